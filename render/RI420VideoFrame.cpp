@@ -10,6 +10,7 @@ namespace Zq {
 namespace {
 
 constexpr std::size_t kAlignment = 64;
+constexpr std::uintptr_t kPage = 4096;
 
 bool planeBytes(int stride, int rows, long long *out)
 {
@@ -20,6 +21,14 @@ bool planeBytes(int stride, int rows, long long *out)
     return true;
 }
 
+// The bytes allocated for a plane of `bytes` (a multiple of kAlignment):
+// whole pages, a page more than it needs, so that it can start anywhere in
+// its first page.
+std::size_t storageSize(std::size_t bytes)
+{
+    return (bytes + kPage - 1) / kPage * kPage + kPage;
+}
+
 } // namespace
 
 RI420VideoFrame::RI420VideoFrame() = default;
@@ -27,7 +36,7 @@ RI420VideoFrame::RI420VideoFrame() = default;
 RI420VideoFrame::~RI420VideoFrame()
 {
     for (Plane &p : m_planes)
-        std::free(p.data);
+        std::free(p.storage);
 }
 
 bool RI420VideoFrame::checkDimensions(int width, int height, int strideY, int strideU, int strideV)
@@ -38,18 +47,21 @@ bool RI420VideoFrame::checkDimensions(int width, int height, int strideY, int st
     return strideY >= width && strideU >= cw && strideV >= cw;
 }
 
-bool RI420VideoFrame::grow(Plane &plane, int size)
+bool RI420VideoFrame::grow(Plane &plane, int size, const std::uint8_t *source)
 {
     if (size <= plane.allocated)
         return true;
     const std::size_t rounded =
         (static_cast<std::size_t>(size) + kAlignment - 1) / kAlignment * kAlignment;
-    auto *data = static_cast<std::uint8_t *>(std::aligned_alloc(kAlignment, rounded));
-    if (!data)
+    auto *storage = static_cast<std::uint8_t *>(std::aligned_alloc(kPage, storageSize(rounded)));
+    if (!storage)
         return false;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(source);
+    std::uint8_t *data = storage + (from + kPage / 2) % kPage / kAlignment * kAlignment;
     if (plane.data && plane.used > 0)
         std::memcpy(data, plane.data, static_cast<std::size_t>(plane.used));
-    std::free(plane.data);
+    std::free(plane.storage);
+    plane.storage = storage;
     plane.data = data;
     plane.allocated = static_cast<int>(rounded);
     return true;
@@ -60,10 +72,11 @@ bool RI420VideoFrame::overlapsStorage(const std::uint8_t *source, long long byte
     const auto first = reinterpret_cast<std::uintptr_t>(source);
     const auto last = first + static_cast<std::uintptr_t>(bytes);
     for (const Plane &plane : m_planes) {
-        if (!plane.data)
+        if (!plane.storage)
             continue;
-        const auto begin = reinterpret_cast<std::uintptr_t>(plane.data);
-        const auto end = begin + static_cast<std::uintptr_t>(plane.allocated);
+        // The whole allocation, the room before and after the plane with it.
+        const auto begin = reinterpret_cast<std::uintptr_t>(plane.storage);
+        const auto end = begin + storageSize(static_cast<std::size_t>(plane.allocated));
         if (first < end && begin < last)
             return true;
     }
@@ -71,6 +84,12 @@ bool RI420VideoFrame::overlapsStorage(const std::uint8_t *source, long long byte
 }
 
 int RI420VideoFrame::CreateEmptyFrame(int width, int height, int strideY, int strideU, int strideV)
+{
+    return sizePlanes(width, height, strideY, strideU, strideV, nullptr);
+}
+
+int RI420VideoFrame::sizePlanes(int width, int height, int strideY, int strideU, int strideV,
+                                const std::uint8_t *const *sources)
 {
     if (!checkDimensions(width, height, strideY, strideU, strideV))
         return -1;
@@ -81,7 +100,7 @@ int RI420VideoFrame::CreateEmptyFrame(int width, int height, int strideY, int st
         return -1;
     const int strides[kNumPlanes] = {strideY, strideU, strideV};
     for (int i = 0; i < kNumPlanes; ++i) {
-        if (!grow(m_planes[i], static_cast<int>(sizes[i])))
+        if (!grow(m_planes[i], static_cast<int>(sizes[i]), sources ? sources[i] : nullptr))
             return -1;
     }
     for (int i = 0; i < kNumPlanes; ++i) {
@@ -126,7 +145,7 @@ int RI420VideoFrame::CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, co
         m_height = height;
         return 0;
     }
-    if (CreateEmptyFrame(width, height, strideY, strideU, strideV) != 0)
+    if (sizePlanes(width, height, strideY, strideU, strideV, sources) != 0)
         return -1;
     // The planes keep the source's strides: each is one run of bytes, copied
     // in one piece (the rows' padding with them), which a large copy does

@@ -11,7 +11,12 @@ namespace Zq {
 // The plane store beneath a render frame: one I420 picture (a full-size luma
 // plane and two chroma planes of ceil(width/2) x ceil(height/2) samples) with
 // the stride of each plane. Buffers are 64-byte aligned, grow when a larger
-// size is needed and never shrink, so pictures of one size reuse them.
+// size is needed and never shrink, so pictures of one size reuse them. A
+// plane that grows for a copy starts half a page from where its source starts
+// in its page: a copy whose loads fall at the page offsets of its own recent
+// stores waits on them (the processor tells them apart by the low twelve
+// address bits only), which made a 1080p copy from the usual buffers, which
+// start just past a page, a tenth slower.
 // Status results: 0 success, -1 failure (the store is then unchanged).
 class DORVASH_EXPORT RI420VideoFrame
 {
@@ -60,14 +65,23 @@ public:
 private:
     struct Plane
     {
+        // What was allocated (freed with the plane), and the plane's first
+        // byte inside it.
+        std::uint8_t *storage = nullptr;
         std::uint8_t *data = nullptr;
+        // Bytes from data on.
         int allocated = 0;
         int used = 0;
         int stride = 0;
     };
 
+    // CreateEmptyFrame, with each plane that must grow placed against its
+    // source (sources null: none known).
+    int sizePlanes(int width, int height, int strideY, int strideU, int strideV,
+                   const std::uint8_t *const *sources);
     static bool checkDimensions(int width, int height, int strideY, int strideU, int strideV);
-    static bool grow(Plane &plane, int size);
+    // Room for size bytes, placed against source (null: none known).
+    static bool grow(Plane &plane, int size, const std::uint8_t *source);
     // Whether [source, source + bytes) lies in any plane's storage.
     bool overlapsStorage(const std::uint8_t *source, long long bytes) const;
 

@@ -9,8 +9,10 @@
 // is captured once the channel holds the last.
 //
 // Against it, in the same run: a plain copy of the frame's three planes.
-// Goal: at most 1.2 times the copy. The conference runs without a talk: the
-// stand-in keeps no copy of a camera frame nobody receives (it shows the own
+// Goal: at most 1.2 times the copy. Each figure is the median of repetitions
+// run interleaved with the reference's (InterleavedRuns.h), and the calling
+// thread's CPU time is printed beside: the whole path runs on that thread. The conference runs
+// without a talk: the stand-in keeps no copy of a camera frame nobody receives (it shows the own
 // preview only of the pictures it captured itself), so the channel's copy,
 // kept because the paint runs later on the window's thread, is the one copy
 // on the way. In a running talk the stand-in keeps one more, to send.
@@ -20,7 +22,7 @@
 // manager's putData, its stream callback the manager's) and the RTC
 // library's forwarding between the engine's stream callback and the
 // meeting's (a signal hub and the facade, which pass the planes on).
-#include "bench/BenchRatios.h"
+#include "bench/render/InterleavedRuns.h"
 #include "engine/managers/ZQEngineImp.h"
 #include "engine/managers/ZQVideSteamCallback.h"
 #include "engine/managers/ZQVideoStreamManagerImp.h"
@@ -39,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -60,6 +63,10 @@ constexpr std::size_t kLuma = std::size_t(kWidth) * kHeight;
 constexpr std::size_t kChroma = kLuma / 4;
 constexpr std::size_t kFrameBytes = kLuma + 2 * kChroma;
 constexpr int kRect = 0;
+// Frames in each repetition and repetitions of each benchmark: a repetition
+// of the path or the copy takes some tens of milliseconds.
+constexpr int kFramesPerRepetition = 300;
+constexpr int kRepetitions = 15;
 
 // The captured frame: packed I420, a gradient so that no plane is uniform.
 const std::vector<std::uint8_t> &capturedFrame()
@@ -279,6 +286,9 @@ void BM_PlaneCopy(benchmark::State &state)
     const std::uint8_t *from = capturedFrame().data();
     std::vector<std::uint8_t> storage;
     std::uint8_t *const to = placedApart(storage, from);
+    // Each repetition has new buffers: their pages are touched before the
+    // timed copies, as the channel's are by the path's first frame.
+    std::memcpy(to, from, kFrameBytes);
     for (auto _ : state) {
         std::memcpy(to, from, kLuma);
         std::memcpy(to + kLuma, from + kLuma, kChroma);
@@ -296,6 +306,8 @@ void BM_PlaneCopyAlternating(benchmark::State &state)
     const std::uint8_t *from = capturedFrame().data();
     std::vector<std::uint8_t> storage[2];
     std::uint8_t *const targets[2] = {placedApart(storage[0], from), placedApart(storage[1], from)};
+    for (std::uint8_t *to : targets)
+        std::memcpy(to, from, kFrameBytes);
     int next = 0;
     for (auto _ : state) {
         std::uint8_t *to = targets[next];
@@ -308,27 +320,87 @@ void BM_PlaneCopyAlternating(benchmark::State &state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
 }
 
-void BM_CameraFrameToChannel(benchmark::State &state)
+// The path, wired once for the run; false (with the benchmark skipped) when
+// it is not wired at all, which its first frame shows.
+bool ready(benchmark::State &state, Path &path)
 {
-    static Path path;
     if (!path.engine) {
         state.SkipWithError("the engine did not initialise");
-        return;
+        return false;
     }
-    // The first frame shows whether the path is wired at all.
     path.sink->OnCapturedFrame(path.frame);
     if (!path.render.waitFor(++path.sent, std::chrono::seconds(30))) {
         state.SkipWithError("no frame reached the render channel");
-        return;
+        return false;
     }
+    return true;
+}
+
+Path &thePath()
+{
+    static Path path;
+    return path;
+}
+
+void BM_CameraFrameToChannel(benchmark::State &state)
+{
+    Path &path = thePath();
+    if (!ready(state, path))
+        return;
     for (auto _ : state)
         path.oneFrame();
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
 }
 
-BENCHMARK(BM_PlaneCopy)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlaneCopyAlternating)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CameraFrameToChannel)->UseRealTime()->Unit(benchmark::kMicrosecond);
+// A frame through the path and a plain copy of its planes in turn, each timed
+// on its own, a few hundred microseconds apart: the median of the pairs'
+// ratios ("ratio"), which a change of load moves least, as it falls on both
+// of a pair alike.
+void BM_PathAndCopyInTurn(benchmark::State &state)
+{
+    Path &path = thePath();
+    if (!ready(state, path))
+        return;
+    const std::uint8_t *from = capturedFrame().data();
+    std::vector<std::uint8_t> storage;
+    std::uint8_t *const to = placedApart(storage, from);
+    std::memcpy(to, from, kFrameBytes);
+    std::vector<double> ratios;
+    ratios.reserve(std::size_t(state.max_iterations));
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        std::memcpy(to, from, kLuma);
+        std::memcpy(to + kLuma, from + kLuma, kChroma);
+        std::memcpy(to + kLuma + kChroma, from + kLuma + kChroma, kChroma);
+        benchmark::ClobberMemory();
+        const Clock::time_point copied = Clock::now();
+        path.oneFrame();
+        const Clock::time_point delivered = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(delivered - copied).count() /
+                         std::chrono::duration<double>(copied - start).count());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    if (!ratios.empty())
+        state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+
+void interleaved(benchmark::internal::Benchmark *b)
+{
+    b->UseRealTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(kFramesPerRepetition)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_PlaneCopy)->Apply(interleaved);
+BENCHMARK(BM_PlaneCopyAlternating)->Apply(interleaved);
+BENCHMARK(BM_CameraFrameToChannel)->Apply(interleaved);
+BENCHMARK(BM_PathAndCopyInTurn)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFramesPerRepetition *kRepetitions);
 
 } // namespace
 
@@ -336,21 +408,31 @@ int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchratios::RatioReporter reporter;
+    interleavedruns::initialize(argc, argv);
+    interleavedruns::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double copy = reporter.ns("BM_PlaneCopy/real_time");
-    const double path = reporter.ns("BM_CameraFrameToChannel/real_time");
+    const double copy = reporter.realNs("BM_PlaneCopy");
+    const double path = reporter.realNs("BM_CameraFrameToChannel");
     if (copy > 0 && path > 0)
         std::printf("\n1080p I420 camera frame, sink to render channel: %.0f us, a plain copy of "
                     "its planes %.0f us: ratio %.2f (goal <= 1.2; the path's floor is one copy, "
                     "the channel's)\n",
                     path / 1e3, copy / 1e3, path / copy);
-    const double alternating = reporter.ns("BM_PlaneCopyAlternating/real_time");
+    const double alternating = reporter.realNs("BM_PlaneCopyAlternating");
     if (alternating > 0 && path > 0)
         std::printf("the same copy into two buffers in turn, as the channel's: %.0f us: "
                     "ratio %.2f\n",
                     alternating / 1e3, path / alternating);
+    const double inTurn = reporter.counter(reporter.nameOf("BM_PathAndCopyInTurn"), "ratio");
+    if (inTurn > 0)
+        std::printf("a frame through the path against a copy of its planes in turn, the median "
+                    "of %d pairs: ratio %.2f (goal <= 1.2)\n",
+                    kFramesPerRepetition * kRepetitions, inTurn);
+    const double copyCpu = reporter.cpuNs("BM_PlaneCopy");
+    const double pathCpu = reporter.cpuNs("BM_CameraFrameToChannel");
+    if (copyCpu > 0 && pathCpu > 0)
+        std::printf("CPU of the calling thread a frame: path %.0f us, copy %.0f us: ratio %.2f\n",
+                    pathCpu / 1e3, copyCpu / 1e3, pathCpu / copyCpu);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "bench/BenchRatios.h"
+#include "bench/render/InterleavedRuns.h"
 #include "platform/corelib/RApp.h"
 #include "render/ROpenglBaseRenderWidget.h"
 #include "render/ROpenglChannel.h"
@@ -32,6 +32,10 @@ constexpr std::size_t kLuma = std::size_t(kWidth) * kHeight;
 constexpr std::size_t kChroma = kLuma / 4;
 constexpr std::size_t kFrameBytes = kLuma + 2 * kChroma; // 3,110,400
 constexpr int kSources = 16;                             // rotated, so caches do not flatter
+// Frames in each repetition and repetitions of each benchmark, interleaved
+// (InterleavedRuns.h): a repetition takes some tens of milliseconds.
+constexpr int kFramesPerRepetition = 40;
+constexpr int kRepetitions = 15;
 
 struct Sources
 {
@@ -69,6 +73,38 @@ void BM_MemcpyPlanes(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The fan-out's own floor: the same k copies of each picture into 2 x k
+// destinations, k at a time in turn, as k channels whose pictures no paint
+// takes put them into their back and pending buffers in turn. Against one
+// destination (above) that stays in the caches, these go to memory.
+void BM_MemcpyPlanesSpread(benchmark::State &state)
+{
+    const int k = int(state.range(0));
+    Sources &s = sources();
+    struct Planes
+    {
+        std::vector<std::uint8_t> y = std::vector<std::uint8_t>(kLuma);
+        std::vector<std::uint8_t> u = std::vector<std::uint8_t>(kChroma);
+        std::vector<std::uint8_t> v = std::vector<std::uint8_t>(kChroma);
+    };
+    std::vector<Planes> targets(std::size_t(2 * k));
+    int i = 0;
+    int half = 0;
+    for (auto _ : state) {
+        for (int c = 0; c < k; ++c) {
+            Planes &to = targets[std::size_t(half * k + c)];
+            std::memcpy(to.y.data(), s.y[i].data(), kLuma);
+            std::memcpy(to.u.data(), s.u[i].data(), kChroma);
+            std::memcpy(to.v.data(), s.v[i].data(), kChroma);
+            benchmark::DoNotOptimize(to.y.data());
+        }
+        half ^= 1;
+        i = (i + 1) % kSources;
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * k * std::int64_t(kFrameBytes));
+    state.SetItemsProcessed(state.iterations());
+}
+
 // Delivery into one render channel on this (producer) thread, as a decoder
 // does: the channel copies the planes into its own buffer and swaps it in.
 void BM_ChannelDelivery(benchmark::State &state)
@@ -76,6 +112,9 @@ void BM_ChannelDelivery(benchmark::State &state)
     Sources &s = sources();
     Zq::ROpenglBaseRenderWidget widget; // render flag 0, no painting
     Zq::ROpenglChannel channel(&widget, 1);
+    // The channel's two buffers get their pages before the timed deliveries.
+    for (int warm = 0; warm < 2; ++warm)
+        channel.renderFrame(s.y[warm].data(), s.u[warm].data(), s.v[warm].data(), kWidth, kHeight);
     int i = 0;
     for (auto _ : state) {
         channel.renderFrame(s.y[i].data(), s.u[i].data(), s.v[i].data(), kWidth, kHeight);
@@ -102,6 +141,10 @@ void BM_AdapterFanOut(benchmark::State &state)
             RRectF(double(r % side) / side, double(r / side) / side, 1.0 / side, 1.0 / side),
             RRect(0, 0, 1920 / side, 1080 / side)));
     adapter.addChannel(1, rects, false);
+    // Every channel's two buffers get their pages before the timed frames.
+    for (int warm = 0; warm < 2; ++warm)
+        adapter.videoDataReceieved(1, s.y[warm].data(), s.u[warm].data(), s.v[warm].data(), kWidth,
+                                   kHeight);
     int i = 0;
     for (auto _ : state) {
         adapter.videoDataReceieved(1, s.y[i].data(), s.u[i].data(), s.v[i].data(), kWidth, kHeight);
@@ -174,9 +217,15 @@ void paintedFramesPerSecond(bool grid)
 
 } // namespace
 
-BENCHMARK(BM_MemcpyPlanes);
-BENCHMARK(BM_ChannelDelivery);
-BENCHMARK(BM_AdapterFanOut)->Arg(4)->Arg(9);
+void interleaved(benchmark::internal::Benchmark *b)
+{
+    b->Iterations(kFramesPerRepetition)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_MemcpyPlanes)->Apply(interleaved);
+BENCHMARK(BM_ChannelDelivery)->Apply(interleaved);
+BENCHMARK(BM_AdapterFanOut)->Arg(4)->Arg(9)->Apply(interleaved);
+BENCHMARK(BM_MemcpyPlanesSpread)->Arg(4)->Arg(9)->Apply(interleaved);
 
 int main(int argc, char **argv)
 {
@@ -190,27 +239,39 @@ int main(int argc, char **argv)
     QSurfaceFormat::setDefaultFormat(format);
     QApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
-    benchratios::RatioReporter reporter;
+    interleavedruns::initialize(argc, argv);
+    interleavedruns::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const std::map<std::string, double> t = reporter.nsByName();
-    const auto ref = t.find("BM_MemcpyPlanes");
-    if (ref != t.end()) {
-        std::printf("\nReference: memcpy of one 1080p I420 frame (%zu bytes): %.0f ns\n",
-                    kFrameBytes, ref->second);
-        for (const auto &entry : t) {
-            if (entry.first == "BM_MemcpyPlanes")
+    const double ref = reporter.realNs("BM_MemcpyPlanes");
+    const double refCpu = reporter.cpuNs("BM_MemcpyPlanes");
+    if (ref > 0) {
+        std::printf("\nReference: memcpy of one 1080p I420 frame (%zu bytes): %.0f ns "
+                    "(CPU %.0f ns)\n",
+                    kFrameBytes, ref, refCpu);
+        const struct
+        {
+            const char *name;
+            int copies;
+        } paths[] = {
+            {"BM_ChannelDelivery", 1}, {"BM_AdapterFanOut/4", 4}, {"BM_AdapterFanOut/9", 9}};
+        for (const auto &p : paths) {
+            const double real = reporter.realNs(p.name);
+            const double cpu = reporter.cpuNs(p.name);
+            if (real <= 0)
                 continue;
-            double copies = 1;
-            if (entry.first == "BM_AdapterFanOut/4")
-                copies = 4;
-            else if (entry.first == "BM_AdapterFanOut/9")
-                copies = 9;
-            std::printf("%-22s %8.0f ns/frame, %7.1f fps, ratio to %g x memcpy: %.2f "
-                        "(goal <= 1.5)\n",
-                        entry.first.c_str(), entry.second, 1e9 / entry.second, copies,
-                        entry.second / (copies * ref->second));
+            std::printf("%-22s %8.0f ns/frame, %7.1f fps, ratio to %d x memcpy: %.2f "
+                        "(goal <= 1.5); CPU ratio %.2f\n",
+                        p.name, real, 1e9 / real, p.copies, real / (p.copies * ref),
+                        refCpu > 0 ? cpu / (p.copies * refCpu) : 0.0);
+        }
+        for (const char *k : {"4", "9"}) {
+            const double fanOut = reporter.realNs(std::string("BM_AdapterFanOut/") + k);
+            const double spread = reporter.realNs(std::string("BM_MemcpyPlanesSpread/") + k);
+            if (fanOut > 0 && spread > 0)
+                std::printf("BM_AdapterFanOut/%s against the same copies into the channels' "
+                            "2 x %s buffers in turn (%.0f ns): ratio %.2f\n",
+                            k, k, spread, fanOut / spread);
         }
     }
     paintedFramesPerSecond(false);

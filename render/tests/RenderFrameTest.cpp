@@ -103,6 +103,49 @@ TEST(RenderFrameTest, BuffersAreReusedAndNeverShrink)
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(y) % 64, 0u);
 }
 
+// Each plane a copy makes starts half a page from where its source starts in
+// its page (64-byte aligned), whatever the source's offset, and holds the
+// source's bytes; a plane that is reused keeps its place.
+TEST(RenderFrameTest, PlanesStartHalfAPageFromTheirSources)
+{
+    constexpr std::uintptr_t kPage = 4096;
+    constexpr int kW = 64, kH = 32, kLuma = kW * kH, kChroma = kLuma / 4;
+    const auto pageOffset = [](const void *p) {
+        return reinterpret_cast<std::uintptr_t>(p) % kPage;
+    };
+    // One page-aligned block, a source's three planes a page and more apart.
+    std::vector<std::uint8_t> block(8 * kPage);
+    std::uint8_t *const aligned = block.data() + (kPage - pageOffset(block.data())) % kPage;
+    for (const std::uintptr_t offset : {0u, 16u, 48u, 64u, 1000u, 2047u, 2048u, 4032u, 4095u}) {
+        SCOPED_TRACE(offset);
+        const std::uint8_t *planes[3] = {aligned + offset, aligned + 2 * kPage + offset + 7,
+                                         aligned + 4 * kPage + offset + 3000};
+        for (int i = 0; i < kLuma; ++i)
+            const_cast<std::uint8_t *>(planes[0])[i] = std::uint8_t(i * 7 + offset);
+        for (int i = 0; i < kChroma; ++i) {
+            const_cast<std::uint8_t *>(planes[1])[i] = std::uint8_t(i * 3 + 1);
+            const_cast<std::uint8_t *>(planes[2])[i] = std::uint8_t(i * 5 + 2);
+        }
+        RI420VideoFrame f;
+        ASSERT_EQ(f.CreateFrame(kLuma, planes[0], kChroma, planes[1], kChroma, planes[2], kW, kH,
+                                kW, kW / 2, kW / 2),
+                  0);
+        const int sizes[3] = {kLuma, kChroma, kChroma};
+        for (int p = 0; p < 3; ++p) {
+            const std::uint8_t *out = f.buffer(RI420VideoFrame::PlaneType(p));
+            EXPECT_EQ(pageOffset(out), (pageOffset(planes[p]) + kPage / 2) % kPage / 64 * 64) << p;
+            EXPECT_EQ(std::vector<std::uint8_t>(out, out + sizes[p]),
+                      std::vector<std::uint8_t>(planes[p], planes[p] + sizes[p]))
+                << p;
+        }
+        const std::uint8_t *y = f.buffer(RI420VideoFrame::kYPlane);
+        ASSERT_EQ(f.CreateFrame(kLuma, planes[1] - 7, kChroma, planes[1], kChroma, planes[2], kW,
+                                kH, kW, kW / 2, kW / 2),
+                  0);
+        EXPECT_EQ(f.buffer(RI420VideoFrame::kYPlane), y);
+    }
+}
+
 TEST(RenderFrameTest, CopyAndSwap)
 {
     RRenderFrame a, b, empty;
@@ -159,6 +202,21 @@ TEST(RenderFrameTest, SourceInsideTheFramesOwnPlanesSurvivesGrowth)
     }
     EXPECT_EQ(f.width(), 64);
     EXPECT_EQ(f.height(), 2);
+
+    // A source in the room the allocation keeps before a plane (the plane
+    // starts half a page into it when its first source started a page): a
+    // one-row picture whose stride makes the plane grow.
+    alignas(4096) static std::uint8_t page[4096];
+    RI420VideoFrame g;
+    ASSERT_EQ(
+        g.CreateFrame(64 * 64, page, 32 * 32, p.u.data(), 32 * 32, p.v.data(), 64, 64, 64, 32, 32),
+        0);
+    std::uint8_t *const room = g.buffer(RI420VideoFrame::kYPlane) - 1024;
+    for (int x = 0; x < 64; ++x)
+        room[x] = std::uint8_t(200 - x);
+    ASSERT_EQ(g.CreateFrame(64, room, 32, p.u.data(), 32, p.v.data(), 64, 1, 5000, 32, 32), 0);
+    for (int x = 0; x < 64; ++x)
+        ASSERT_EQ(g.buffer(RI420VideoFrame::kYPlane)[x], std::uint8_t(200 - x)) << x;
 }
 
 TEST(RenderFrameTest, PaddedStridesAreKept)
