@@ -195,6 +195,16 @@ const std::vector<Step> &steps()
          [](Side &s, int) {
              s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 7)}, false);
          }},
+        // The message names a bound tile's terminal as the cache names it
+        // now, though its selection did not change.
+        {"tiles exchanged, the fixed tile's terminal renamed",
+         [](Side &s, int) {
+             Zq::RRazUvodaItemState t = s.cache.termState(7);
+             t.setNickName("seven \"renamed\"");
+             s.cache.updateItemAutoCreate(7, t);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
         {"join",
          [](Side &s, int) {
              modetest::joinTerminal(s.cache, 9);
