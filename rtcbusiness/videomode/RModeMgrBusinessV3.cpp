@@ -30,6 +30,7 @@ using RMessage::RMessageTool;
 namespace {
 
 constexpr int kMainMode = 10001;
+constexpr int kLectureStyle = 104;
 constexpr const char *kCurrentTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
 
 template <typename T> std::string encoded(const T &record)
@@ -1028,6 +1029,14 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         if (!m_passShortcuts)
             readSelections(id, *read);
         const Beans &stored = m_passShortcuts ? currentSelections(id) : *read;
+        // What follows changes only the fixed, share, speaker and extra
+        // places of the mode and of its saved layouts, and the main mode's
+        // own selections of a lecture or another non-gallery layout: a mode
+        // without any of them is left as it is.
+        if (m_passShortcuts &&
+            (requested || ((style == 0 || id != kMainMode) && style != kLectureStyle)) &&
+            !hasFixedPlaces(id, stored))
+            continue;
         *current = stored;
         if (!requested)
             adjustOwnSelections(id, style, *current);
@@ -1043,6 +1052,27 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     else
         handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+bool RModeMgrBusinessV3::hasFixedPlaces(int mode, const Beans &selects) const
+{
+    // The states updateFixedRectV2 binds again.
+    for (const RRtcRectSelectBean &bean : selects) {
+        const int state = bean.mode();
+        if (state == 0 || state == 1 || state == 4 || state == 7 || state == 10)
+            return true;
+    }
+    // The states updateLocalFixedRectV2 frees in the saved layouts.
+    for (const std::map<int, StyleBeans> *layouts : {&m_localLayouts, &m_masterLayouts}) {
+        const auto it = layouts->find(mode);
+        if (it == layouts->end())
+            continue;
+        for (const auto &[style, beans] : it->second)
+            for (const RRtcRectSelectBean &bean : beans)
+                if (bean.mode() == 0 || bean.mode() == 4 || bean.mode() == 7)
+                    return true;
+    }
+    return false;
 }
 
 bool RModeMgrBusinessV3::refreshSelections(int mode, SelectionsCopy &copy)

@@ -582,6 +582,9 @@ private:
     // ones there written over, those after dropped).
     void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out, std::size_t used)
         ZQ_REQUIRES(m_lock);
+    // Whether a mode's selections or its saved layouts hold a place the
+    // pass binds or frees again (fixed, share, speaker or extra ones).
+    bool hasFixedPlaces(int mode, const Beans &selects) const ZQ_REQUIRES(m_lock);
     // The text of currentLayouts(ids) written straight from the main mode's
     // selections, when the ids ask only the main mode's layouts ("1", "2")
     // and the one shown is among them (every layout then shows the same
