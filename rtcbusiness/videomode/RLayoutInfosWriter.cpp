@@ -464,26 +464,37 @@ struct SharedRects
 const std::string &RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts)
 {
     // The list first, each rectangle copied where the last list had the
-    // same one at its place.
+    // same one at its place: a run of them (with the commas between) in one
+    // piece.
     const std::size_t count = m_next.size();
+    m_copied.resize(count);
     std::size_t room = 2;
-    for (std::size_t k = 0; k < count; ++k)
-        room += k < m_rects.size() && m_rects[k] == m_next[k] ? m_spans[k].length + 1
-                                                              : 320 + 6 * m_next[k].nickname.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        m_copied[k] = k < m_rects.size() && m_rects[k] == m_next[k];
+        room += m_copied[k] ? m_spans[k].length + 1 : 320 + 6 * m_next[k].nickname.size();
+    }
     m_nextList.resize(room);
     m_nextSpans.resize(count);
     Sink list(&m_nextList[0]);
     list.put('[');
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t k = 0; k < count;) {
         if (k != 0)
             list.put(',');
-        const char *begin = list.at();
-        if (k < m_rects.size() && m_rects[k] == m_next[k])
-            list.put(m_list.data() + m_spans[k].begin, m_spans[k].length);
-        else
+        const std::size_t at = static_cast<std::size_t>(list.at() - m_nextList.data());
+        if (!m_copied[k]) {
             putSharedRect(list, m_next[k]);
-        m_nextSpans[k] = {static_cast<std::size_t>(begin - m_nextList.data()),
-                          static_cast<std::size_t>(list.at() - begin)};
+            m_nextSpans[k] = {at, static_cast<std::size_t>(list.at() - m_nextList.data()) - at};
+            ++k;
+            continue;
+        }
+        std::size_t end = k + 1;
+        while (end < count && m_copied[end])
+            ++end;
+        const std::size_t from = m_spans[k].begin;
+        const std::size_t to = m_spans[end - 1].begin + m_spans[end - 1].length;
+        list.put(m_list.data() + from, to - from);
+        for (; k < end; ++k)
+            m_nextSpans[k] = {at + (m_spans[k].begin - from), m_spans[k].length};
     }
     list.put(']');
     m_nextList.resize(static_cast<std::size_t>(list.at() - m_nextList.data()));

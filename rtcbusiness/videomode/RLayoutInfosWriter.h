@@ -116,6 +116,8 @@ private:
     std::vector<Span> m_spans;
     std::string m_nextList;
     std::vector<Span> m_nextSpans;
+    // Per rectangle of the next list, whether its text is the last one's.
+    std::vector<char> m_copied;
     std::string m_text;
 };
 

@@ -954,7 +954,9 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     } else {
         readShownSelections(shown, *before);
     }
-    shown.sort();
+    // The cache keeps them in order as a rule; a sort makes lists of its own.
+    if (!std::is_sorted(shown.begin(), shown.end()))
+        shown.sort();
     shown.unique();
     c->updateShowMode(shown);
     getLocalIsShowLecture();
@@ -1110,7 +1112,8 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
         return;
     m_changedRectSelects.clear();
     std::list<int> shown = c->modes();
-    shown.sort();
+    if (!std::is_sorted(shown.begin(), shown.end()))
+        shown.sort();
     shown.unique();
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
         it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
@@ -1727,20 +1730,17 @@ void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
         currentLayouts(ids, *infos, 0);
         text = &m_layoutMessage.write(*infos);
     }
-    // The same text as the last one sent goes out only when the last one
-    // was forgotten.
-    if (m_lastLayoutsSent && *text == m_lastLayouts)
+    // The envelope is kept and its data is the text last sent: the same text
+    // goes out again only when the last one was forgotten.
+    std::string &sent = m_layoutPush.data;
+    if (m_lastLayoutsSent && *text == sent)
         return;
-    m_lastLayouts.assign(*text);
+    sent.assign(*text);
     m_lastLayoutsSent = true;
-    const std::string &sent = m_lastLayouts;
     rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
-    // The envelope is kept too: its data takes the text over the storage
-    // of the last one's.
     m_layoutPush.header =
         RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
                                       RMessage::eSchemaV1, RMessage::eActionUpdate);
-    m_layoutPush.data.assign(sent);
     push_msg_to_davevo(&m_layoutPush);
 }
 

@@ -661,11 +661,12 @@ private:
     // writing it allocates nothing.
     std::vector<std::pair<int, RRect>> m_geometryScratch ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
-    // The current layouts last sent to the user interface and their text;
-    // forgotten by an operation that must announce its layouts even when
-    // they are unchanged.
+    // The writer of current layouts other than the main screen's alone (and
+    // of every one without the pass shortcuts).
     RLayoutInfosText m_layoutMessage ZQ_GUARDED_BY(m_lock);
-    std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
+    // Whether the push envelope's data is the text last sent and not
+    // forgotten since (by an operation that must announce its layouts even
+    // when they are unchanged).
     bool m_lastLayoutsSent ZQ_GUARDED_BY(m_lock) = false;
     // The main screen's layouts written straight from its selections
     // (writeMainLayouts), their layouts' storage and the state each bound
