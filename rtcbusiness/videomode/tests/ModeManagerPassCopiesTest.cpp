@@ -432,6 +432,18 @@ const std::vector<Step> &ownLectureSteps()
              s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
+        // The layout's own places afresh on every screen: no request binds
+        // them again.
+        {"tiles bound on every screen, then a share's end",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             for (int mode = 10002; mode <= 10003; ++mode)
+                 for (RRtcRectSelectBean bean : s.cache.selectRect(mode)) {
+                     bean.setTermId(RTermSrcId(6, 0, 106, "t6"));
+                     s.cache.updateRectSelectBean(mode, bean);
+                 }
+             s.manager->updateShareState(std::string(), false);
+         }},
     };
     return all;
 }
