@@ -80,6 +80,9 @@ public:
     {
         m_calculates[key] = std::move(calculate);
         m_renderRectsValid = false;
+        m_keys.clear();
+        for (const auto &entry : m_calculates)
+            m_keys.push_back(entry.first);
     }
     RAbstractLayoutCalculate *calculate(int key) const
     {
@@ -91,13 +94,9 @@ public:
     // The lowest key, -1 without calculators.
     int firstIndexKey() const { return m_calculates.empty() ? -1 : m_calculates.begin()->first; }
     int firstCalculateKey() const { return firstIndexKey(); }
-    std::list<int> calculateKeys() const
-    {
-        std::list<int> keys;
-        for (const auto &[key, calc] : m_calculates)
-            keys.push_back(key);
-        return keys;
-    }
+    // The calculators' keys in order, kept as the calculators are added (a
+    // pass asks for them several times per mode).
+    const std::list<int> &calculateKeys() const { return m_keys; }
 
 protected:
     // Beans of the render list: big rectangles with their entry's state and
@@ -117,6 +116,7 @@ private:
     const Zq::eRtcLayoutStyle m_style;
     RRazUvodaCache *const m_cache = nullptr;
     std::map<int, std::unique_ptr<RAbstractLayoutCalculate>> m_calculates;
+    std::list<int> m_keys;
     int m_firstIndex = 0;
     int m_pageCount = 0;
     int m_pageIndex = 0;

@@ -410,4 +410,103 @@ const std::string &RLayoutInfosText::write(slothjson::RRtcLayoutInfos_t &infos)
     return m_text;
 }
 
+bool RSharedRectsText::Rect::operator==(const Rect &o) const
+{
+    return rectid == o.rectid && recttype == o.recttype && termid == o.termid &&
+           videoid == o.videoid && contenttype == o.contenttype && isR == o.isR &&
+           tersuid == o.tersuid && nickname == o.nickname;
+}
+
+std::vector<RSharedRectsText::Rect> &RSharedRectsText::nextRects(std::size_t count)
+{
+    m_next.resize(count);
+    return m_next;
+}
+
+namespace {
+
+// A rectangle as putRect writes a record of these values with the other
+// members at their defaults.
+void putSharedRect(Sink &out, const RSharedRectsText::Rect &r)
+{
+    out.literal("{\"rectid\":");
+    putInt(out, r.rectid);
+    out.literal(",\"recttype\":");
+    putInt(out, r.recttype);
+    out.literal(",\"termid\":");
+    putInt(out, r.termid);
+    out.literal(",\"videoid\":");
+    putInt(out, r.videoid);
+    out.literal(",\"videopri\":0,\"contenttype\":");
+    putInt(out, r.contenttype);
+    out.literal(",\"optype\":1,\"nickname\":");
+    putString(out, r.nickname);
+    out.literal(",\"polltime\":0,\"isR\":");
+    putInt(out, r.isR);
+    out.literal(",\"tersuid\":");
+    putInt(out, r.tersuid);
+    out.literal(",\"pollids\":[]}");
+}
+
+// Every layout's rectangles: the one list's text.
+struct SharedRects
+{
+    void operator()(Sink &out, std::size_t /*info*/,
+                    const std::vector<slothjson::RRtcLayoutInfoRect_t> & /*rects*/)
+    {
+        out.put(list.data(), list.size());
+    }
+    const std::string &list;
+};
+
+} // namespace
+
+const std::string &RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts)
+{
+    // The list first, each rectangle copied where the last list had the
+    // same one at its place: a run of them (with the commas between) in one
+    // piece.
+    const std::size_t count = m_next.size();
+    m_copied.resize(count);
+    std::size_t room = 2;
+    for (std::size_t k = 0; k < count; ++k) {
+        m_copied[k] = k < m_rects.size() && m_rects[k] == m_next[k];
+        room += m_copied[k] ? m_spans[k].length + 1 : 320 + 6 * m_next[k].nickname.size();
+    }
+    m_nextList.resize(room);
+    m_nextSpans.resize(count);
+    Sink list(&m_nextList[0]);
+    list.put('[');
+    for (std::size_t k = 0; k < count;) {
+        if (k != 0)
+            list.put(',');
+        const std::size_t at = static_cast<std::size_t>(list.at() - m_nextList.data());
+        if (!m_copied[k]) {
+            putSharedRect(list, m_next[k]);
+            m_nextSpans[k] = {at, static_cast<std::size_t>(list.at() - m_nextList.data()) - at};
+            ++k;
+            continue;
+        }
+        std::size_t end = k + 1;
+        while (end < count && m_copied[end])
+            ++end;
+        const std::size_t from = m_spans[k].begin;
+        const std::size_t to = m_spans[end - 1].begin + m_spans[end - 1].length;
+        list.put(m_list.data() + from, to - from);
+        for (; k < end; ++k)
+            m_nextSpans[k] = {at + (m_spans[k].begin - from), m_spans[k].length};
+    }
+    list.put(']');
+    m_nextList.resize(static_cast<std::size_t>(list.at() - m_nextList.data()));
+    m_list.swap(m_nextList);
+    m_spans.swap(m_nextSpans);
+    m_rects.swap(m_next);
+    std::size_t textRoom = 32;
+    for (const auto &info : layouts.layoutInfos)
+        textRoom += roomForInfo(info) + m_list.size();
+    SharedRects rects{m_list};
+    putInfos(layouts, m_text, textRoom, rects);
+    return m_text;
+}
+
 } // namespace Zq::RRtc

@@ -70,4 +70,55 @@ private:
     std::vector<std::size_t> m_rectsRoom;
 };
 
+// A layout message whose layouts all show one list of rectangles (the main
+// screen's selections, as asked and as shown), written straight from the
+// values a selection gives each rectangle: the list's text is written once
+// and copied into every layout, and a rectangle the same as the one at its
+// place in the last list written has its text copied. The text is
+// writeLayoutInfos's, byte for byte, for the same layouts holding those
+// rectangles as records with the other members at their defaults (no poll
+// ids, poll time 0, video priority 0, operation type 1) and nothing left out.
+class CORVEND_EXPORT RSharedRectsText
+{
+public:
+    // What a selection sets of one rectangle of the message.
+    struct Rect
+    {
+        int rectid = -1;
+        int recttype = -1;
+        int termid = 0;
+        int videoid = 0;
+        int contenttype = 0;
+        int isR = 0;
+        int tersuid = 0;
+        std::string nickname;
+        bool operator==(const Rect &other) const;
+        bool operator!=(const Rect &other) const { return !(*this == other); }
+    };
+    // The rectangles of the next message, count of them, to be filled in;
+    // they are written over the storage of an earlier message's.
+    std::vector<Rect> &nextRects(std::size_t count);
+    // Writes layouts, each with the rectangles filled in (the layouts' own
+    // rectangle lists are not read), and keeps those rectangles' texts for
+    // the next message. Nothing of layouts may be left out (skip_*).
+    const std::string &write(const slothjson::RRtcLayoutInfos_t &layouts);
+
+private:
+    struct Span
+    {
+        std::size_t begin = 0;
+        std::size_t length = 0;
+    };
+    std::vector<Rect> m_rects;
+    std::vector<Rect> m_next;
+    // The last list's text and where each of its rectangles lies in it.
+    std::string m_list;
+    std::vector<Span> m_spans;
+    std::string m_nextList;
+    std::vector<Span> m_nextSpans;
+    // Per rectangle of the next list, whether its text is the last one's.
+    std::vector<char> m_copied;
+    std::string m_text;
+};
+
 } // namespace Zq::RRtc

@@ -30,6 +30,7 @@ using RMessage::RMessageTool;
 namespace {
 
 constexpr int kMainMode = 10001;
+constexpr int kLectureStyle = 104;
 constexpr const char *kCurrentTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
 
 template <typename T> std::string encoded(const T &record)
@@ -514,7 +515,7 @@ void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
     m_pendingLayouts.clear();
     m_localLayouts.clear();
     m_masterLayouts.clear();
-    m_layoutMessage.forget();
+    clearLastLayouts();
     m_screenCount.store(0);
     m_thumbnail = 0;
     m_masterStyle = -1;
@@ -953,7 +954,9 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     } else {
         readShownSelections(shown, *before);
     }
-    shown.sort();
+    // The cache keeps them in order as a rule; a sort makes lists of its own.
+    if (!std::is_sorted(shown.begin(), shown.end()))
+        shown.sort();
     shown.unique();
     c->updateShowMode(shown);
     getLocalIsShowLecture();
@@ -1028,6 +1031,14 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         if (!m_passShortcuts)
             readSelections(id, *read);
         const Beans &stored = m_passShortcuts ? currentSelections(id) : *read;
+        // What follows changes only the fixed, share, speaker and extra
+        // places of the mode and of its saved layouts, and the main mode's
+        // own selections of a lecture or another non-gallery layout: a mode
+        // without any of them is left as it is.
+        if (m_passShortcuts &&
+            (requested || ((style == 0 || id != kMainMode) && style != kLectureStyle)) &&
+            !hasFixedPlaces(id, stored))
+            continue;
         *current = stored;
         if (!requested)
             adjustOwnSelections(id, style, *current);
@@ -1043,6 +1054,27 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     else
         handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+bool RModeMgrBusinessV3::hasFixedPlaces(int mode, const Beans &selects) const
+{
+    // The states updateFixedRectV2 binds again.
+    for (const RRtcRectSelectBean &bean : selects) {
+        const int state = bean.mode();
+        if (state == 0 || state == 1 || state == 4 || state == 7 || state == 10)
+            return true;
+    }
+    // The states updateLocalFixedRectV2 frees in the saved layouts.
+    for (const std::map<int, StyleBeans> *layouts : {&m_localLayouts, &m_masterLayouts}) {
+        const auto it = layouts->find(mode);
+        if (it == layouts->end())
+            continue;
+        for (const auto &[style, beans] : it->second)
+            for (const RRtcRectSelectBean &bean : beans)
+                if (bean.mode() == 0 || bean.mode() == 4 || bean.mode() == 7)
+                    return true;
+    }
+    return false;
 }
 
 bool RModeMgrBusinessV3::refreshSelections(int mode, SelectionsCopy &copy)
@@ -1080,7 +1112,8 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
         return;
     m_changedRectSelects.clear();
     std::list<int> shown = c->modes();
-    shown.sort();
+    if (!std::is_sorted(shown.begin(), shown.end()))
+        shown.sort();
     shown.unique();
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
         it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
@@ -1378,7 +1411,7 @@ void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &
     rtraceLog(2, "RModeMgrBusinessBase::setLocalLayout {0}", style);
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     // A set layout is announced even when it equals the last one sent.
-    m_layoutMessage.forget();
+    clearLastLayouts();
     if (style == 100)
         style = 104;
     if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
@@ -1439,7 +1472,7 @@ bool RModeMgrBusinessV3::cancelLocalFouseLocked(bool restoreLayout, bool notify)
         return false;
     rtraceLog(2, "RModeMgrBusinessBase::cancelLocalFouse:start");
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
-    m_layoutMessage.forget();
+    clearLastLayouts();
     c->updateConfTermIdByType(Zq::eTerminalType_Selected, 0);
     const auto it = m_layouts.find(kMainMode);
     if (restoreLayout && it != m_layouts.end() && it->second && it->second->layoutStyle() > 100 &&
@@ -1521,7 +1554,7 @@ void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects 
     m_appliedSelections.erase(mode);
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(false);
-    m_layoutMessage.forget();
+    clearLastLayouts();
     m_forceLayoutMessage = true;
     modeLayoutProcessLocked();
     m_forceLayoutMessage = false;
@@ -1535,7 +1568,7 @@ void RModeMgrBusinessV3::cancelMasterLayout(int mode)
     m_appliedSelections.erase(mode);
     m_syncLayoutStep = 1;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
-    m_layoutMessage.forget();
+    clearLastLayouts();
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
     m_forceLayoutMessage = true;
@@ -1690,21 +1723,24 @@ int RModeMgrBusinessV3::getLayoutThumbnail()
 
 void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
 {
-    // Made over the storage of the layouts sent the time before last.
-    Scratch<slothjson::RRtcLayoutInfos_t> infos(m_layoutsScratch);
-    currentLayouts(ids, *infos, 0);
-    // Equal layouts encode to equal text, so the layouts themselves are the
-    // record of what was sent last; the text is written only for a change.
-    if (m_layoutMessage.isSame(*infos))
+    const std::string *text = writeMainLayouts(ids);
+    if (!text) {
+        // Made over the storage of the layouts sent the time before last.
+        Scratch<slothjson::RRtcLayoutInfos_t> infos(m_layoutsScratch);
+        currentLayouts(ids, *infos, 0);
+        text = &m_layoutMessage.write(*infos);
+    }
+    // The envelope is kept and its data is the text last sent: the same text
+    // goes out again only when the last one was forgotten.
+    std::string &sent = m_layoutPush.data;
+    if (m_lastLayoutsSent && *text == sent)
         return;
-    const std::string &sent = m_layoutMessage.write(*infos);
+    sent.assign(*text);
+    m_lastLayoutsSent = true;
     rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
-    // The envelope is kept too: its data takes the text over the storage
-    // of the last one's.
     m_layoutPush.header =
         RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
                                       RMessage::eSchemaV1, RMessage::eActionUpdate);
-    m_layoutPush.data.assign(sent);
     push_msg_to_davevo(&m_layoutPush);
 }
 
@@ -1841,6 +1877,137 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
         }
     }
     infos.resize(used);
+}
+
+const std::string *RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids)
+{
+    RRazUvodaCache *c = cache();
+    if (!m_passShortcuts || !c || ids.empty())
+        return nullptr;
+    const auto main = m_layouts.find(kMainMode);
+    if (main == m_layouts.end() || !main->second)
+        return nullptr;
+    const bool local = c->isShowLocalLayout();
+    const std::string shown = local ? "1" : "2";
+    bool shownAsked = false;
+    for (const std::string &id : ids) {
+        if (id != "1" && id != "2")
+            return nullptr;
+        shownAsked = shownAsked || id == shown;
+    }
+    // The layout shown is then the copy of an asked one.
+    if (!shownAsked)
+        return nullptr;
+    const Beans &selects = currentSelections(kMainMode);
+    const auto byId = [](const auto &a, const auto &b) { return a.rectId() < b.rectId(); };
+    // Ids out of order are sorted by the general path (with its order for
+    // repeated ids).
+    if (!std::is_sorted(selects.begin(), selects.end(), byId))
+        return nullptr;
+    // What beansToRects makes of each selection.
+    std::vector<RSharedRectsText::Rect> &rects = m_mainLayoutsText.nextRects(selects.size());
+    std::optional<uint32_t> sharer;
+    std::optional<uint32_t> speaker;
+    const auto roleName = [c](std::optional<uint32_t> &id, Zq::eTerminalType type) {
+        if (!id)
+            id = c->selectConfTermIdByType(type);
+        return c->termState(*id).nickName();
+    };
+    Zq::RRazUvodaItemState &st = m_rectStateScratch;
+    auto rect = rects.begin();
+    for (const RRtcRectSelectBean &bean : selects) {
+        RSharedRectsText::Rect &r = *rect++;
+        r.rectid = bean.rectId();
+        r.isR = bean.isBigRect() ? 1 : 0;
+        r.contenttype = 0;
+        r.termid = 0;
+        r.videoid = 0;
+        r.tersuid = 0;
+        bool withTerminal = false;
+        switch (bean.mode()) {
+        case 4:
+            r.recttype = 1;
+            withTerminal = true;
+            break;
+        case 0:
+            r.recttype = 1;
+            r.contenttype = 3;
+            withTerminal = true;
+            break;
+        case 7:
+            r.recttype = 4;
+            withTerminal = true;
+            break;
+        case 10:
+            r.recttype = 2;
+            withTerminal = true;
+            break;
+        case 6:
+            r.recttype = 5;
+            break;
+        case 5:
+        case 9:
+            r.recttype = 6;
+            break;
+        default:
+            r.recttype = 3;
+            break;
+        }
+        if (!withTerminal) {
+            r.nickname.clear();
+            continue;
+        }
+        const RTermSrcId &id = bean.termId();
+        r.termid = static_cast<int>(id.terId());
+        r.videoid = id.srcId();
+        r.tersuid = id.suid();
+        r.nickname = id.name();
+        if (r.termid > 0) {
+            c->readTermState(static_cast<uint32_t>(r.termid), st);
+            r.nickname = st.nickName();
+        }
+        if (r.contenttype == 3) {
+            r.videoid = 0;
+            r.nickname = roleName(sharer, Zq::eTerminalType_Sharer);
+        }
+        if (r.recttype == 2) {
+            r.videoid = 0;
+            r.nickname = roleName(speaker, Zq::eTerminalType_Speaker);
+        }
+        if (r.termid > 0) {
+            if (r.videoid == -1)
+                r.videoid = st.selectPrimryVideoId();
+            else if (st.videos().empty())
+                r.videoid = -1;
+        }
+    }
+    // The layouts as layoutInfoOf and currentLayouts make them, the shown
+    // one last.
+    std::vector<slothjson::RRtcLayoutInfo_t> &infos = m_mainLayoutsScratch.layoutInfos;
+    infos.resize(ids.size() + 1);
+    const int mainStyle = main->second->layoutStyle();
+    std::size_t made = ids.size();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        slothjson::RRtcLayoutInfo_t &info = infos[i];
+        const std::string &id = ids[i];
+        info.toSet = id;
+        info.displayid = kMainMode;
+        info.isCurrentDisplay = (id == "1") == local;
+        const auto &saved = id == "1" ? m_localLayouts : m_masterLayouts;
+        int style = mainStyle;
+        const auto s = saved.find(kMainMode);
+        if (!info.isCurrentDisplay && s != saved.end() && !s->second.empty())
+            style = s->second.begin()->first;
+        info.layouttype = reportedStyle(style);
+        if (made == ids.size() && id == shown)
+            made = i;
+    }
+    slothjson::RRtcLayoutInfo_t &last = infos.back();
+    last.toSet = infos[made].toSet;
+    last.layouttype = infos[made].layouttype;
+    last.displayid = 1;
+    last.isCurrentDisplay = true;
+    return &m_mainLayoutsText.write(m_mainLayoutsScratch);
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::currentDisplayInfo()

@@ -13,6 +13,7 @@
 #include "messages/RScreen_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RAbstractLayoutMode.h"
@@ -288,7 +289,7 @@ protected:
     {
         m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     }
-    void clearLastLayouts() ZQ_REQUIRES(m_lock) { m_layoutMessage.forget(); }
+    void clearLastLayouts() ZQ_REQUIRES(m_lock) { m_lastLayoutsSent = false; }
     void setForceLayoutMessage(bool on) ZQ_REQUIRES(m_lock) { m_forceLayoutMessage = on; }
     void storeEngineLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) ZQ_REQUIRES(m_lock)
     {
@@ -581,6 +582,14 @@ private:
     // ones there written over, those after dropped).
     void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out, std::size_t used)
         ZQ_REQUIRES(m_lock);
+    // Whether a mode's selections or its saved layouts hold a place the
+    // pass binds or frees again (fixed, share, speaker or extra ones).
+    bool hasFixedPlaces(int mode, const Beans &selects) const ZQ_REQUIRES(m_lock);
+    // The text of currentLayouts(ids) written straight from the main mode's
+    // selections, when the ids ask only the main mode's layouts ("1", "2")
+    // and the one shown is among them (every layout then shows the same
+    // rectangles); none otherwise, or without the pass shortcuts.
+    const std::string *writeMainLayouts(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
     // The main mode's layout of the id into info (emptied before).
     void layoutInfoOf(int mode, const std::string &id, slothjson::RRtcLayoutInfo_t &info)
         ZQ_REQUIRES(m_lock);
@@ -652,10 +661,19 @@ private:
     // writing it allocates nothing.
     std::vector<std::pair<int, RRect>> m_geometryScratch ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
-    // The current layouts last sent to the user interface and their text;
-    // forgotten by an operation that must announce its layouts even when
-    // they are unchanged.
+    // The writer of current layouts other than the main screen's alone (and
+    // of every one without the pass shortcuts).
     RLayoutInfosText m_layoutMessage ZQ_GUARDED_BY(m_lock);
+    // Whether the push envelope's data is the text last sent and not
+    // forgotten since (by an operation that must announce its layouts even
+    // when they are unchanged).
+    bool m_lastLayoutsSent ZQ_GUARDED_BY(m_lock) = false;
+    // The main screen's layouts written straight from its selections
+    // (writeMainLayouts), their layouts' storage and the state each bound
+    // terminal is read into.
+    RSharedRectsText m_mainLayoutsText ZQ_GUARDED_BY(m_lock);
+    slothjson::RRtcLayoutInfos_t m_mainLayoutsScratch ZQ_GUARDED_BY(m_lock);
+    Zq::RRazUvodaItemState m_rectStateScratch ZQ_GUARDED_BY(m_lock);
     // The storage the next current layouts are made in (Scratch).
     slothjson::RRtcLayoutInfos_t m_layoutsScratch ZQ_GUARDED_BY(m_lock);
     slothjson::RMessage_t m_layoutPush ZQ_GUARDED_BY(m_lock);

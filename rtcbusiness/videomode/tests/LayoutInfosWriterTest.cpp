@@ -219,3 +219,101 @@ TEST(LayoutInfosText, EachMessageIsWhatTheRecordWriterWrites)
     ASSERT_TRUE(slothjson::dump_to_string(layouts, expected));
     EXPECT_EQ(message.text(), expected);
 }
+
+namespace {
+
+// The record of a rectangle the shared list's writer describes: the given
+// values, every other member at its default.
+slothjson::RRtcLayoutInfoRect_t recordOf(const RSharedRectsText::Rect &r)
+{
+    slothjson::RRtcLayoutInfoRect_t out;
+    out.rectid = r.rectid;
+    out.recttype = r.recttype;
+    out.termid = r.termid;
+    out.videoid = r.videoid;
+    out.contenttype = r.contenttype;
+    out.isR = r.isR;
+    out.tersuid = r.tersuid;
+    out.nickname = r.nickname;
+    return out;
+}
+
+RSharedRectsText::Rect sharedRect(int id, int term, const std::string &name)
+{
+    RSharedRectsText::Rect r;
+    r.rectid = id;
+    r.recttype = term > 0 ? 1 : 6;
+    r.termid = term;
+    r.videoid = term > 0 ? 0 : -1;
+    r.isR = id == 0 ? 1 : 0;
+    r.tersuid = term;
+    r.nickname = name;
+    return r;
+}
+
+} // namespace
+
+// The main screen's layouts written from one list of rectangles give the
+// record writer's text of the same layouts, however the list changes from
+// message to message: a rectangle's text is copied only where it is the
+// same in every value.
+TEST(SharedRectsText, EachMessageIsWhatTheRecordWriterWrites)
+{
+    using Rects = std::vector<RSharedRectsText::Rect>;
+    using Change = void (*)(Rects &);
+    const std::vector<std::pair<const char *, Change>> steps = {
+        {"the first message", [](Rects &) {}},
+        {"the same again", [](Rects &) {}},
+        {"a tile fewer", [](Rects &r) { r.pop_back(); }},
+        {"and back", [](Rects &r) { r.push_back(sharedRect(23, 0, "")); }},
+        {"one tile binds a terminal", [](Rects &r) { r[5] = sharedRect(5, 77, "Terminal 77"); }},
+        {"its name only changes", [](Rects &r) { r[5].nickname = "Terminal 77 (renamed)"; }},
+        {"its video only changes", [](Rects &r) { r[5].videoid = -1; }},
+        {"its suid only changes", [](Rects &r) { r[5].tersuid = 12; }},
+        {"its content type only changes", [](Rects &r) { r[5].contenttype = 3; }},
+        {"its type only changes", [](Rects &r) { r[5].recttype = 4; }},
+        {"another tile becomes the big one", [](Rects &r) { r[6].isR = 1; }},
+        {"a tile's id changes", [](Rects &r) { r[7].rectid = 70; }},
+        {"names to escape and extreme numbers",
+         [](Rects &r) {
+             r[0] = sharedRect(0, 1, "quote \" backslash \\ slash /");
+             r[1] = sharedRect(1, 2, std::string("controls \x01\x08\t\n\x0b\x0c\r\x1f\x7f end"));
+             r[2] = sharedRect(2, 3, std::string("cut\0after", 9));
+             r[3] = sharedRect(INT_MAX, INT_MIN, "\xe5\xbc\xa0\xe4\xb8\x89");
+             r[4].nickname = std::string(400, 'x');
+         }},
+        {"a name cut at a NUL differs after it",
+         [](Rects &r) { r[2].nickname = std::string("cut\0other", 9); }},
+        {"a tile more in front", [](Rects &r) { r.insert(r.begin(), sharedRect(99, 3, "T3")); }},
+        {"no tiles", [](Rects &r) { r.clear(); }},
+        {"tiles again", [](Rects &r) { r.assign(3, sharedRect(1, 0, "")); }},
+    };
+    Rects rects;
+    for (int i = 0; i < 24; ++i)
+        rects.push_back(sharedRect(i, 0, ""));
+    RSharedRectsText message;
+    for (int layouts : {1, 3}) {
+        for (const auto &[name, change] : steps) {
+            change(rects);
+            slothjson::RRtcLayoutInfos_t shape;
+            slothjson::RRtcLayoutInfos_t whole;
+            std::vector<slothjson::RRtcLayoutInfoRect_t> records;
+            for (const RSharedRectsText::Rect &r : rects)
+                records.push_back(recordOf(r));
+            for (int i = 0; i < layouts; ++i) {
+                slothjson::RRtcLayoutInfo_t l =
+                    info(i == 0 ? "2" : "1", i == 0 ? 104 : 0,
+                         std::vector<slothjson::RRtcLayoutInfoRect_t>());
+                l.displayid = i + 1;
+                l.isUseLectureToEnd = i == 1;
+                shape.layoutInfos.push_back(l);
+                l.rectList = records;
+                whole.layoutInfos.push_back(l);
+            }
+            std::string expected;
+            ASSERT_TRUE(slothjson::dump_to_string(whole, expected)) << name;
+            message.nextRects(rects.size()) = rects;
+            EXPECT_EQ(message.write(shape), expected) << name << ", " << layouts << " layout(s)";
+        }
+    }
+}

@@ -90,6 +90,12 @@ struct Side
         geometry.geo.size.h = height;
         manager->updateGeometry(modetest::encoded(geometry));
     }
+    void offline(uint32_t id)
+    {
+        Zq::RRazUvodaItemState s = cache.termState(id);
+        s.setOnline(false);
+        cache.updateItemAutoCreate(id, s);
+    }
     void camera(uint32_t id, bool on)
     {
         Zq::RRazUvodaItemState s = cache.termState(id);
@@ -130,6 +136,17 @@ struct Side
             }
             out << '\n';
         }
+        // The layout chosen for the display, as saved: what a pass frees in
+        // it shows here.
+        out << "display " << modetest::encoded(manager->getCurrentDisplaylayouts()) << '\n';
+        // The lecture's figures and the share's flags the pass settles.
+        out << "lecture top " << manager->maxLectureFixRectId() << " places "
+            << manager->lectureRectCount() << " without video " << manager->noVideoFixedCount()
+            << " share places";
+        for (int id : manager->shareRectIds())
+            out << ' ' << id;
+        out << " relay fixed " << manager->isShareRepalyFixed() << " share lecture "
+            << manager->isLocalShowShareLecture() << '\n';
         for (const auto &[mode, change] : manager->getResult()) {
             out << "changed " << mode << " kind " << change.kind << " new ";
             for (const auto &[id, b] : change.newSelections)
@@ -194,6 +211,94 @@ const std::vector<Step> &steps()
         {"another tile fixed",
          [](Side &s, int) {
              s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 7)}, false);
+         }},
+        // The message names a bound tile's terminal as the cache names it
+        // now, though its selection did not change.
+        {"tiles exchanged, the fixed tile's terminal renamed",
+         [](Side &s, int) {
+             Zq::RRazUvodaItemState t = s.cache.termState(7);
+             t.setNickName("seven \"renamed\"");
+             s.cache.updateItemAutoCreate(7, t);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        // A place asked on a rectangle the layout lacks binds nothing in the
+        // cache, but the saved layout holds it until its terminal goes.
+        {"a tile fixed on a rectangle the layout lacks",
+         [](Side &s, int) {
+             s.manager->setLocalLayout(10001, 4, {modetest::fixedRect(40, 8)}, false);
+         }},
+        {"that terminal offline, then a pass",
+         [](Side &s, int) {
+             s.offline(8);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the gallery asked again",
+         [](Side &s, int) {
+             s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 7)}, false);
+         }},
+        // The side screens: a share place, a place fixed and its terminal
+        // gone, another size, another style.
+        {"a side screen's share place",
+         [](Side &s, int) {
+             slothjson::RRtcLayoutInfoRect_t share;
+             share.rectid = 0;
+             share.recttype = 1;
+             share.contenttype = 3;
+             s.manager->setLocalLayout(10002, 1, {share}, false);
+         }},
+        {"a terminal shares, then a pass",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 4);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the share ends, then a pass",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+             s.manager->modeLayoutProcess();
+         }},
+        // A speaker place the selection thread made on a screen that asks
+        // no layout: the pass binds the speaker there.
+        {"a side screen's speaker place, a new speaker, then a pass",
+         [](Side &s, int) {
+             for (RRtcRectSelectBean bean : s.cache.selectRect(10003)) {
+                 bean.setMode(1);
+                 bean.setTermId(RTermSrcId(4, 0, 104, "t4"));
+                 s.cache.updateRectSelectBean(10003, bean);
+             }
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 5);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a side screen's place fixed to a terminal",
+         [](Side &s, int) {
+             s.manager->setLocalLayout(10002, 1, {modetest::fixedRect(0, 6)}, false);
+         }},
+        {"tiles exchanged with the side screen's place fixed",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the side screen's terminal offline, then a pass",
+         [](Side &s, int) {
+             s.offline(6);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a side screen resized",
+         [](Side &s, int) {
+             slothjson::Lurmont_t geometry;
+             geometry.modeid = 10002;
+             geometry.pri = 1;
+             geometry.geo.size.w = 1280;
+             geometry.geo.size.h = 720;
+             s.manager->updateGeometry(modetest::encoded(geometry));
+             s.manager->modeLayoutProcess();
+         }},
+        {"a side screen's style changed",
+         [](Side &s, int) { s.manager->setLocalLayout(10002, 4, {}, false); }},
+        {"tiles exchanged with the side screen's new style",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
          }},
         {"join",
          [](Side &s, int) {
@@ -261,13 +366,94 @@ class ModeManagerPassCopies : public TempAppDirSuite, public ::testing::WithPara
 {
 };
 
-TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGives)
+// The main screen showing its own lecture (no layout chosen): a speaker
+// place without video the selection thread made, a share on it and its end
+// (which lays every place out afresh), the thumbnail turning the lecture
+// into the one-big layout during a share, under the no-video filter.
+const std::vector<Step> &ownLectureSteps()
 {
-    const int screens = GetParam();
+    static const std::vector<Step> all = {
+        {"start without a chosen layout",
+         [](Side &s, int screens) {
+             s.screens(screens);
+             s.manager->start();
+             slothjson::RSelectVideoOptions_t options = s.cache.selectSelectVideoOptions();
+             options.isfilterNoVideo = true;
+             s.cache.setSelectVideoOptions(options);
+             s.manager->modeLayoutProcess();
+         }},
+        {"cameras on",
+         [](Side &s, int) {
+             s.camera(2, true);
+             s.camera(3, true);
+         }},
+        {"a speaker place without video, then a pass",
+         [](Side &s, int) {
+             for (RRtcRectSelectBean bean : s.cache.selectRect(10001)) {
+                 bean.setMode(1);
+                 bean.setTermId(RTermSrcId(4, 0, 104, "t4"));
+                 s.cache.updateRectSelectBean(10001, bean);
+                 break;
+             }
+             s.manager->modeLayoutProcess();
+         }},
+        {"a share starts",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+             s.manager->updateShareState(std::string(), false);
+         }},
+        {"tiles exchanged during the share",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the thumbnail's one big layout during the share",
+         [](Side &s, int) { s.manager->setLayoutThumbnail(2, true); }},
+        {"a pass with the one big layout", [](Side &s, int) { s.manager->modeLayoutProcess(); }},
+        {"the share ends",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+             s.manager->updateShareState(std::string(), false);
+         }},
+        {"the thumbnail back", [](Side &s, int) { s.manager->setLayoutThumbnail(0, true); }},
+        {"another speaker place without video, then a share's end",
+         [](Side &s, int) {
+             s.camera(5, false);
+             for (RRtcRectSelectBean bean : s.cache.selectRect(10001)) {
+                 bean.setMode(1);
+                 bean.setTermId(RTermSrcId(5, 0, 105, "t5"));
+                 s.cache.updateRectSelectBean(10001, bean);
+                 break;
+             }
+             s.manager->updateShareState(std::string(), false);
+         }},
+        {"tiles exchanged at the end",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        // The layout's own places afresh on every screen: no request binds
+        // them again.
+        {"tiles bound on every screen, then a share's end",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             for (int mode = 10002; mode <= 10003; ++mode)
+                 for (RRtcRectSelectBean bean : s.cache.selectRect(mode)) {
+                     bean.setTermId(RTermSrcId(6, 0, 106, "t6"));
+                     s.cache.updateRectSelectBean(mode, bean);
+                 }
+             s.manager->updateShareState(std::string(), false);
+         }},
+    };
+    return all;
+}
+
+void compareSteps(const std::vector<Step> &steps, int screens, int leastMessages)
+{
     Side quick(true);
     Side plain(false);
     int messages = 0;
-    for (const Step &step : steps()) {
+    for (const Step &step : steps) {
         step.run(quick, screens);
         step.run(plain, screens);
         const std::string expected = plain.look();
@@ -277,9 +463,19 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGives)
         messages = static_cast<int>(plain.ui.pushesOf(kCurrentLayouts).size());
     }
     // The steps did send layouts, so the messages were compared too.
-    EXPECT_GT(messages, 3);
+    EXPECT_GE(messages, leastMessages);
     // And the tiles were exchanged between passes.
-    EXPECT_GE(quick.exchanges, 4);
+    EXPECT_GE(quick.exchanges, 2);
+}
+
+TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGives)
+{
+    compareSteps(steps(), GetParam(), 4);
+}
+
+TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesForTheMainScreensOwnLecture)
+{
+    compareSteps(ownLectureSteps(), GetParam(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ModeManagerPassCopies, ::testing::Values(1, 3));
