@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -322,6 +323,56 @@ TEST(StandardErrorStuck, InformationLinesPastTheRingAreCountedAndAWarningStillCo
     EXPECT_EQ(expected, kLines) << "every line before the warning is there or counted";
     EXPECT_GT(droppedInAll, 0u);
     EXPECT_NE(text.find("\nMSG: after " + std::to_string(kLines) + "\n"), std::string::npos);
+}
+
+// A stream read slowly but steadily (a terminal over a slow link, a parent
+// that reads its child's output in small pieces) is no stuck stream: the
+// lines past the ring's room wait for it, and none is dropped.
+TEST(StandardErrorSlowReader, NoLineIsDroppedWhileTheStreamIsRead)
+{
+    ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ASSERT_GE(::dup2(fds[1], STDERR_FILENO), 0);
+    ::close(fds[1]);
+    tsk_debug_set_info_cb(nullptr);
+    tsk_debug_set_warn_cb(nullptr);
+    const int level = tsk_debug_get_level();
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+
+    // Some 2 MB/s at most: the writer's block takes longer than a caller's
+    // wait for room, each of its pieces far less.
+    std::string text;
+    std::thread reader([&] {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n <= 0)
+                return;
+            text.append(buffer, static_cast<std::size_t>(n));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    constexpr long kLines = 100000;
+    for (long i = 0; i < kLines; ++i)
+        ZQ_INFO("line %ld", i);
+    ZQ_WARN("after %ld", kLines);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    reader.join();
+    ::close(fds[0]);
+    tsk_debug_set_level(level);
+
+    std::istringstream lines(text);
+    std::string line;
+    long expected = 0;
+    while (std::getline(lines, line) && line.rfind("**WARN: ", 0) != 0) {
+        ASSERT_EQ(line, "*INFO: line " + std::to_string(expected));
+        ++expected;
+    }
+    EXPECT_EQ(expected, kLines);
 }
 
 } // namespace

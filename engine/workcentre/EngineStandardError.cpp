@@ -35,10 +35,15 @@ constexpr std::chrono::milliseconds kGather{20};
 // the writer taking turns more often.
 constexpr std::size_t kRingLines = 32768;
 constexpr std::size_t kWakeEvery = 1024;
-// How long an information line finding the ring full waits for the writer.
+// How long an information line finding the ring full waits for the writer
+// without the stream taking a piece of what it writes.
 constexpr std::chrono::milliseconds kRoomWait{100};
 constexpr std::size_t kLineMax = 4096;
 constexpr std::size_t kBlockBytes = 256 * 1024;
+// The writer puts a block out in pieces of this, each one a sign to the
+// callers waiting for room that the stream still takes lines: a block's
+// one write to a stream read slowly (2 MB/s) took longer than kRoomWait.
+constexpr std::size_t kPieceBytes = 16 * 1024;
 
 // The ring and its writer thread, made at the first line and ended at exit
 // (after which lines are written directly again). It is never destroyed:
@@ -155,21 +160,31 @@ private:
 
     // A full ring is first a writer that has not run for a while (on a
     // loaded machine, or one processor, the worker that logs can fill it in
-    // one time slice): the caller gives the writer the processor for up to
-    // kRoomWait. A stream that took no line in that time (nobody reads it)
-    // is stuck: the information lines after are dropped at once, until one
-    // finds room again.
+    // one time slice), or one writing to a stream read slowly: the caller
+    // gives the writer the processor, for as long as the stream takes a
+    // piece of the writer's block at least every kRoomWait. A stream that
+    // took nothing in that time (nobody reads it) is stuck: the information
+    // lines after are dropped at once, until one finds room again.
     bool waitForRoom(spdlog::string_view_t line) noexcept
     {
         if (m_stuck.load(std::memory_order_relaxed))
             return false;
-        const auto until = std::chrono::steady_clock::now() + kRoomWait;
-        do {
+        std::uint64_t pieces = m_piecesWritten.load(std::memory_order_relaxed);
+        auto until = std::chrono::steady_clock::now() + kRoomWait;
+        for (;;) {
             m_queue.requestFlush();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             if (m_queue.tryPush(nullptr, spdlog::level::info, 0, 0, line))
                 return true;
-        } while (std::chrono::steady_clock::now() < until);
+            const auto now = std::chrono::steady_clock::now();
+            const std::uint64_t written = m_piecesWritten.load(std::memory_order_relaxed);
+            if (written != pieces) {
+                pieces = written;
+                until = now + kRoomWait;
+            } else if (now >= until) {
+                break;
+            }
+        }
         m_stuck.store(true, std::memory_order_relaxed);
         return false;
     }
@@ -189,7 +204,10 @@ private:
         const std::unique_ptr<char[]> block(new char[kBlockBytes]);
         std::size_t used = 0;
         auto writeOut = [&] {
-            std::fwrite(block.get(), 1, used, stderr);
+            for (std::size_t at = 0; at < used; at += kPieceBytes) {
+                std::fwrite(block.get() + at, 1, std::min(kPieceBytes, used - at), stderr);
+                m_piecesWritten.fetch_add(1, std::memory_order_relaxed);
+            }
             used = 0;
         };
         for (;;) {
@@ -226,6 +244,8 @@ private:
     Zq::RTraceQueue m_queue;
     // Set when an information line waited kRoomWait for room in vain.
     std::atomic<bool> m_stuck{false};
+    // Pieces of its blocks the writer has put on the stream.
+    std::atomic<std::uint64_t> m_piecesWritten{0};
     // Information lines dropped on a full ring, not yet told.
     std::atomic<std::uint64_t> m_dropped{0};
     std::atomic<bool> m_stop{false};

@@ -6,10 +6,11 @@
 // flushes it, instead of one unbuffered write per line. Information lines
 // reach the stream within about 20 ms; a warning, error or fatal line is on
 // the stream, with every line handed before it, when its call returns. A
-// caller of an information line that finds the ring full waits up to 100 ms
-// for the writer to make room (it is behind, as when it shares one processor
-// with the thread that logs); when the stream took nothing in that time
-// (nobody reads it), that line and the information lines after it are
+// caller of an information line that finds the ring full waits for the
+// writer to make room (it is behind, as when it shares one processor with
+// the thread that logs, or the stream is read slowly) for as long as the
+// stream keeps taking what the writer writes; when the stream took nothing
+// for 100 ms (nobody reads it), that line and the information lines after it are
 // dropped without waiting until one finds room again, and the number dropped
 // goes out as "*INFO: <n> lines dropped" in their place, before the next
 // line handed over. A
