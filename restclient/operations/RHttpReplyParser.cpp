@@ -193,6 +193,16 @@ const RHttpReplyParser::Field *RHttpReplyParser::field(std::string_view lowerNam
     return nullptr;
 }
 
+bool RHttpReplyParser::connectionHas(std::string_view lowerToken) const
+{
+    // The field may come more than once, each a part of one list.
+    for (const Field &f : m_fields) {
+        if (nameOf(f) == "connection" && hasToken(valueOf(f), lowerToken))
+            return true;
+    }
+    return false;
+}
+
 std::string_view RHttpReplyParser::nameOf(const Field &f) const
 {
     return std::string_view(m_fieldText).substr(f.nameAt, f.nameSize);
@@ -315,10 +325,7 @@ bool RHttpReplyParser::startBody()
         m_fields.clear();
         return true;
     }
-    const Field *connection = field("connection");
-    const std::string_view connectionText = connection ? valueOf(*connection) : std::string_view();
-    m_keepAlive =
-        m_http10 ? hasToken(connectionText, "keep-alive") : !hasToken(connectionText, "close");
+    m_keepAlive = m_http10 ? connectionHas("keep-alive") : !connectionHas("close");
 
     const Field *codingField = field("content-encoding");
     const std::string_view coding = codingField ? valueOf(*codingField) : std::string_view();
