@@ -327,8 +327,14 @@ bool RHttpReplyParser::startBody()
     }
     m_keepAlive = m_http10 ? connectionHas("keep-alive") : !connectionHas("close");
 
+    // One coding is undone, named in one field; a second field names a second
+    // coding (or hides the first behind "identity"), which is refused.
     const Field *codingField = field("content-encoding");
     const std::string_view coding = codingField ? valueOf(*codingField) : std::string_view();
+    if (codingField && std::count_if(m_fields.begin(), m_fields.end(), [this](const Field &f) {
+                           return nameOf(f) == "content-encoding";
+                       }) != 1)
+        return fail(Error::BadCoding), false;
     if (equalsIgnoringCase(coding, "gzip") || equalsIgnoringCase(coding, "x-gzip") ||
         equalsIgnoringCase(coding, "deflate"))
         m_inflater.reset(new Inflater(!equalsIgnoringCase(coding, "deflate")));

@@ -174,6 +174,12 @@ TEST(HttpReplyParser, FramingTable)
          "HTTP/1.1 100 Continue\r\nContent-Length: 7\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: "
          "1\r\n\r\nx",
          State::Done, Error::None, 200, "x", true},
+        // Each Content-Encoding field is one more coding: a body coded twice,
+        // or coded under a second field, is not read as it stands.
+        {"a coding in a second Content-Encoding field",
+         "HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\ncontent-encoding: gzip\r\n"
+         "Content-Length: 4\r\n\r\nabcd",
+         State::Failed, Error::BadCoding, 0, "", false},
         {"gzip that is not",
          "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd",
          State::Failed, Error::BadCoding, 0, "", false},
