@@ -193,6 +193,16 @@ const RHttpReplyParser::Field *RHttpReplyParser::field(std::string_view lowerNam
     return nullptr;
 }
 
+bool RHttpReplyParser::connectionHas(std::string_view lowerToken) const
+{
+    // The field may come more than once, each a part of one list.
+    for (const Field &f : m_fields) {
+        if (nameOf(f) == "connection" && hasToken(valueOf(f), lowerToken))
+            return true;
+    }
+    return false;
+}
+
 std::string_view RHttpReplyParser::nameOf(const Field &f) const
 {
     return std::string_view(m_fieldText).substr(f.nameAt, f.nameSize);
@@ -315,13 +325,16 @@ bool RHttpReplyParser::startBody()
         m_fields.clear();
         return true;
     }
-    const Field *connection = field("connection");
-    const std::string_view connectionText = connection ? valueOf(*connection) : std::string_view();
-    m_keepAlive =
-        m_http10 ? hasToken(connectionText, "keep-alive") : !hasToken(connectionText, "close");
+    m_keepAlive = m_http10 ? connectionHas("keep-alive") : !connectionHas("close");
 
+    // One coding is undone, named in one field; a second field names a second
+    // coding (or hides the first behind "identity"), which is refused.
     const Field *codingField = field("content-encoding");
     const std::string_view coding = codingField ? valueOf(*codingField) : std::string_view();
+    if (codingField && std::count_if(m_fields.begin(), m_fields.end(), [this](const Field &f) {
+                           return nameOf(f) == "content-encoding";
+                       }) != 1)
+        return fail(Error::BadCoding), false;
     if (equalsIgnoringCase(coding, "gzip") || equalsIgnoringCase(coding, "x-gzip") ||
         equalsIgnoringCase(coding, "deflate"))
         m_inflater.reset(new Inflater(!equalsIgnoringCase(coding, "deflate")));

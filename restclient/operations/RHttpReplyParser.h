@@ -78,6 +78,8 @@ private:
     bool chunkLine(std::string_view line);
     // The first field of the name, or null.
     const Field *field(std::string_view lowerName) const;
+    // Whether any Connection field lists the token.
+    bool connectionHas(std::string_view lowerToken) const;
     std::string_view nameOf(const Field &f) const;
     std::string_view valueOf(const Field &f) const;
     bool startBody();

@@ -307,11 +307,14 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
     }
     rtraceLog(2, "{0}::path:{1}, code:{2}, status:{3}", call.formName, call.path, outcome.code,
               status);
-    // Invalid UTF-8 becomes the replacement character; ASCII, the usual
+    // The answer is text up to its first NUL byte, whatever it holds after
+    // it. Invalid UTF-8 becomes the replacement character; ASCII, the usual
     // answer, is UTF-8 as it stands.
+    const int textSize =
+        static_cast<int>(qstrnlen(replyBody.constData(), static_cast<uint>(replyBody.size())));
     const QByteArray text =
-        BodyEncoding::isAscii(replyBody.constData(), static_cast<std::size_t>(replyBody.size()))
-            ? replyBody
-            : QString::fromUtf8(replyBody).toUtf8();
+        BodyEncoding::isAscii(replyBody.constData(), static_cast<std::size_t>(textSize))
+            ? replyBody.left(textSize)
+            : QString::fromUtf8(replyBody.constData(), textSize).toUtf8();
     return std::string(text.constData(), static_cast<std::size_t>(text.size()));
 }

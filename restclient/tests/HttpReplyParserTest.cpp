@@ -113,6 +113,16 @@ TEST(HttpReplyParser, FramingTable)
         {"names and tokens in any case",
          "HTTP/1.1 200 OK\r\nCONTENT-length: 2\r\nConnection: Keep-Alive, CLOSE\r\n\r\nok",
          State::Done, Error::None, 200, "ok", false},
+        // A server may send the Connection field more than once: a token in
+        // any of them counts.
+        {"close in a second Connection field",
+         "HTTP/1.1 200 OK\r\nConnection: keep-alive\r\nconnection: close\r\nContent-Length: "
+         "1\r\n\r\nx",
+         State::Done, Error::None, 200, "x", false},
+        {"HTTP/1.0 kept alive in a second Connection field",
+         "HTTP/1.0 200 OK\r\nConnection: TE\r\nConnection: keep-alive\r\nContent-Length: "
+         "1\r\n\r\nx",
+         State::Done, Error::None, 200, "x", true},
         {"HTTP/1.0 kept alive in capitals",
          "HTTP/1.0 200 OK\r\nConnection: KEEP-ALIVE\r\nContent-Length: 1\r\n\r\nx", State::Done,
          Error::None, 200, "x", true},
@@ -164,6 +174,12 @@ TEST(HttpReplyParser, FramingTable)
          "HTTP/1.1 100 Continue\r\nContent-Length: 7\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: "
          "1\r\n\r\nx",
          State::Done, Error::None, 200, "x", true},
+        // Each Content-Encoding field is one more coding: a body coded twice,
+        // or coded under a second field, is not read as it stands.
+        {"a coding in a second Content-Encoding field",
+         "HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\ncontent-encoding: gzip\r\n"
+         "Content-Length: 4\r\n\r\nabcd",
+         State::Failed, Error::BadCoding, 0, "", false},
         {"gzip that is not",
          "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd",
          State::Failed, Error::BadCoding, 0, "", false},

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -260,15 +261,38 @@ TEST_F(RestExchangeTest, SendsBodyAndHeadersAsGiven)
     EXPECT_EQ(requests[1].headers.at("authorization"), "Tok en");
 }
 
-TEST_F(RestExchangeTest, InvalidUtf8ComesBackWithReplacementCharacters)
+// An answer comes back as UTF-8 text: invalid bytes become the replacement
+// character, and the text ends at its first NUL byte, whether or not the
+// answer holds anything beyond ASCII.
+TEST_F(RestExchangeTest, AnswersComeBackAsUtf8TextUpToTheirFirstNul)
 {
-    https.route("POST", "/bytes",
-                HttpResponse::text(std::string("a\xff"
-                                               "b",
-                                               3)));
-    RRestExchange::Outcome outcome;
-    EXPECT_EQ(RRestExchange::run(formCall(https.baseUrl(), "/bytes"), outcome), "a\xEF\xBF\xBD"
-                                                                                "b");
+    const struct
+    {
+        const char *name;
+        std::string answer;
+        std::string text;
+    } cases[] = {
+        {"ascii", "{\"a\":1}", "{\"a\":1}"},
+        {"valid UTF-8", "{\"a\":\"\xc3\xa9\"}", "{\"a\":\"\xc3\xa9\"}"},
+        {"invalid UTF-8",
+         std::string("a\xff"
+                     "b",
+                     3),
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"ascii, NUL, ascii", std::string("{\"a\":1}\0{\"a\":2}", 15), "{\"a\":1}"},
+        {"ascii, NUL, UTF-8", std::string("{\"a\":1}\0\xc3\xa9", 10), "{\"a\":1}"},
+        {"UTF-8, NUL, ascii", std::string("\xc3\xa9\0tail", 7), "\xc3\xa9"},
+        {"NUL first", std::string("\0{}", 3), ""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string path = "/bytes" + std::to_string(i);
+        https.route("POST", path, HttpResponse::text(cases[i].answer));
+        RRestExchange::Outcome outcome;
+        EXPECT_EQ(RRestExchange::run(formCall(https.baseUrl(), path), outcome), cases[i].text)
+            << cases[i].name;
+        EXPECT_EQ(outcome.code, "200") << cases[i].name;
+    }
 }
 
 // The trust a call is made under is the trust of the moment, on a thread whose earlier call
