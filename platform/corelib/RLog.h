@@ -382,7 +382,13 @@ bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...a
             const auto store = fmt::make_format_args(args...);
             const fmt::format_args packed(store);
             const std::tuple<const Args &...> typed(args...);
-            if (!RLog::formatPlainFields(out, text, packed, &putArg<Args...>, &typed))
+            // Without an argument written here, the typed view only adds a
+            // call per field.
+            constexpr bool anyDirect = (writtenDirectly<Args>() || ...);
+            const bool plain =
+                anyDirect ? RLog::formatPlainFields(out, text, packed, &putArg<Args...>, &typed)
+                          : RLog::formatPlainFields(out, text, packed);
+            if (!plain)
                 fmt::vformat_to(fmt::appender(out), text, packed);
         } catch (const std::exception &e) {
             out.resize(start);
