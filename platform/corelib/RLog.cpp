@@ -56,9 +56,6 @@ constexpr std::chrono::milliseconds kFlushEvery{200};
 constexpr std::chrono::seconds kDrainWait{5};
 // Lines the writer takes before it hands them to the file and frees room.
 constexpr std::size_t kTakeAtOnce = 1024;
-// Lines a caller waiting for room takes in the writer's place: room for a
-// while, without one call taking long.
-constexpr std::size_t kHelpAtOnce = 256;
 
 // How lines reach the file. Set once, never back.
 enum Mode : int {
@@ -266,46 +263,17 @@ int clampLevel(int level)
     return level < 0 ? 0 : (level > 6 ? 6 : level);
 }
 
-// Set while this thread takes lines in the writer's place: a line logged on
-// the way (which a render function must never do) waits for room instead of
-// taking the lock it holds.
-thread_local bool t_helping __attribute__((tls_model("initial-exec"))) = false;
-
-// The taking side: lines taken from the queue are laid out into one buffer
-// and handed to their file sink in batches, by the writer thread, or by a
-// caller that waits for room while the writer does not run. All the object
-// holds is guarded by the queue's take lock.
+// The writer thread's side: lines taken from the queue are laid out into
+// one buffer and handed to their file sink in batches. The object and all it
+// holds belong to the writer thread alone.
 class Writer
 {
 public:
     explicit Writer(RTraceQueue &queue)
         : m_queue(queue)
     {
-        RMutexLocker lock(m_queue.takeLock());
         m_batch.reserve(kBuffer + kSlack);
         m_ends.reserve(kTakeAtOnce);
-    }
-
-    // A waiting caller's turn (RTraceQueue::Helper): a batch taken and
-    // written when nobody else is taking lines; true when it took some.
-    static bool help(void *context) noexcept
-    {
-        auto *writer = static_cast<Writer *>(context);
-        if (t_helping)
-            return false;
-        if (!writer->m_queue.takeLock().try_lock())
-            return false;
-        t_helping = true;
-        bool urgent = false;
-        const std::size_t taken = writer->takeBatch(kHelpAtOnce, urgent);
-        if (urgent) {
-            // A warning is flushed at once, whoever took it.
-            writer->flushFile();
-            writer->m_queue.reportFlushed();
-        }
-        t_helping = false;
-        writer->m_queue.takeLock().unlock();
-        return taken > 0;
     }
 
     [[noreturn]] void run()
@@ -313,23 +281,24 @@ public:
         auto lastFlush = std::chrono::steady_clock::now();
         int waits = 0; // turns spent on a line still being copied in
         for (;;) {
-            std::size_t taken = 0;
-            {
-                RMutexLocker lock(m_queue.takeLock());
-                bool urgent = false;
-                taken = takeBatch(kTakeAtOnce, urgent);
-                const auto now = std::chrono::steady_clock::now();
-                // The request is taken every turn: left standing (behind a
-                // warning or an empty turn) it would keep the writer from
-                // ever sleeping.
-                const bool asked = m_queue.takeFlushRequest();
-                if (taken == 0 || urgent || asked || now - lastFlush >= kFlushEvery) {
-                    flushFile();
-                    lastFlush = now;
-                    m_queue.reportFlushed();
-                }
-            }
+            bool urgent = false;
+            const std::size_t taken = m_queue.take(
+                [&](const RTraceQueue::Line &line) {
+                    add(line);
+                    urgent = urgent || line.level >= spdlog::level::warn;
+                },
+                kTakeAtOnce);
+            writeOut();
             const auto now = std::chrono::steady_clock::now();
+            // The request is taken every turn: left standing (behind a
+            // warning or an empty turn) it would keep the writer from ever
+            // sleeping.
+            const bool asked = m_queue.takeFlushRequest();
+            if (taken == 0 || urgent || asked || now - lastFlush >= kFlushEvery) {
+                flushFile();
+                lastFlush = now;
+                m_queue.reportFlushed();
+            }
             if (taken == kTakeAtOnce) {
                 waits = 0;
                 continue;
@@ -366,22 +335,7 @@ private:
     // The size a batch of laid-out lines is written out at.
     static constexpr std::size_t kBuffer = 256 * 1024;
 
-    // Takes up to `max` lines, lays them out and writes them to their file;
-    // `urgent` is set when one was a warning or above.
-    std::size_t takeBatch(std::size_t max, bool &urgent) ZQ_REQUIRES(m_queue.takeLock())
-    {
-        const std::size_t taken = m_queue.take(
-            [&](const RTraceQueue::Line &line) ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                // Called by take(), which holds the lock throughout.
-                add(line);
-                urgent = urgent || line.level >= spdlog::level::warn;
-            },
-            max);
-        writeOut();
-        return taken;
-    }
-
-    void add(const RTraceQueue::Line &line) noexcept ZQ_REQUIRES(m_queue.takeLock())
+    void add(const RTraceQueue::Line &line) noexcept
     {
         auto *file = static_cast<RRollingFileSink *>(line.target);
         if (file != m_file) {
@@ -422,7 +376,7 @@ private:
             static_cast<std::uint32_t>(m_batch.size())); // reserved: one per line taken
     }
 
-    void writeOut() noexcept ZQ_REQUIRES(m_queue.takeLock())
+    void writeOut() noexcept
     {
         if (m_ends.empty())
             return;
@@ -444,7 +398,7 @@ private:
         }
     }
 
-    void flushFile() noexcept ZQ_REQUIRES(m_queue.takeLock())
+    void flushFile() noexcept
     {
         if (!m_dirty)
             return;
@@ -459,34 +413,19 @@ private:
     static constexpr std::size_t kSlack = 16 * 1024;
 
     RTraceQueue &m_queue;
-    RTraceLayout m_layout ZQ_GUARDED_BY(m_queue.takeLock());
+    RTraceLayout m_layout;
     // The laid-out lines of the batch, m_ends where each ends; grown for a
     // line longer than it.
-    fmt::memory_buffer m_batch ZQ_GUARDED_BY(m_queue.takeLock());
-    std::vector<std::uint32_t> m_ends ZQ_GUARDED_BY(m_queue.takeLock());
-    // The sink of the lines in m_batch.
-    RRollingFileSink *m_file ZQ_GUARDED_BY(m_queue.takeLock()) = nullptr;
-    bool m_dirty ZQ_GUARDED_BY(m_queue.takeLock()) = false;
+    fmt::memory_buffer m_batch;
+    std::vector<std::uint32_t> m_ends;
+    RRollingFileSink *m_file = nullptr; // the sink of the lines in m_data
+    bool m_dirty = false;
 };
 
-// The queue and its taking side, made together: the queue's helper is the
-// writer's.
-struct TraceWriting
+void writerLoop(RTraceQueue *queue)
 {
-    TraceWriting()
-        : queue(kQueueLines, kWakeEvery, &Writer::help, &writer)
-        , writer(queue)
-    {}
-    RTraceQueue queue;
-    Writer writer;
-};
-
-void writerLoop(Writer *writer)
-{
-    // The walked texts' cache is the writer thread's own: a helping caller
-    // walks each text it formats.
     giveWriterTextCache();
-    writer->run();
+    Writer(*queue).run();
 }
 
 void drainAtExit();
@@ -497,9 +436,9 @@ void ensureWriter(LogState &s) ZQ_REQUIRES(s.mutex)
 {
     if (s.writerStarted || g_mode.load() == kForked)
         return;
-    auto *writing = new TraceWriting; // kept to the end, see g_queue
-    std::thread(&writerLoop, &writing->writer).detach();
-    g_queue.store(&writing->queue, std::memory_order_release);
+    auto *queue = new RTraceQueue(kQueueLines, kWakeEvery); // kept to the end, see g_queue
+    std::thread(&writerLoop, queue).detach();
+    g_queue.store(queue, std::memory_order_release);
     s.writerStarted = true;
     static const bool atExit = std::atexit(&drainAtExit) == 0;
     (void)atExit;

@@ -58,11 +58,8 @@ bool hasFlushOpt() noexcept
 
 } // namespace
 
-RTraceQueue::RTraceQueue(std::size_t capacity, std::size_t wakeEvery, Helper helper,
-                         void *helperContext)
-    : m_helper(helper)
-    , m_helperContext(helperContext)
-    , m_capacity(powerOfTwoAtLeast(capacity))
+RTraceQueue::RTraceQueue(std::size_t capacity, std::size_t wakeEvery)
+    : m_capacity(powerOfTwoAtLeast(capacity))
     , m_mask(m_capacity - 1)
     , m_wakeMask(std::min(powerOfTwoAtLeast(wakeEvery), m_capacity) - 1)
     , m_slots(new Slot[m_capacity])
@@ -77,7 +74,7 @@ RTraceQueue::RTraceQueue(std::size_t capacity, std::size_t wakeEvery, Helper hel
 RTraceQueue::~RTraceQueue()
 {
     // The texts of lines not taken; a taken line's was freed by take().
-    for (std::uint64_t pos = m_head.load(); pos != m_tail.load(); ++pos) {
+    for (std::uint64_t pos = m_head; pos != m_tail.load(); ++pos) {
         Slot &slot = m_slots[pos & m_mask];
         if (slot.seq.load(std::memory_order_acquire) == pos + 1)
             delete[] slot.heap;
@@ -186,13 +183,6 @@ void RTraceQueue::waitForRoom(std::uint64_t pos) noexcept
     // it was taken.
     const std::uint64_t upTo = pos + 1 - m_capacity;
     wakeIfSleeping(upTo);
-    // The writer, woken, may wait long for a processor on a loaded machine,
-    // and this caller's own sleep would add its wait for one again: while
-    // nobody else takes lines, it takes them itself.
-    while (m_helper && m_helper(m_helperContext)) {
-        if (hasRoom(pos))
-            return;
-    }
     for (int i = 0; i < 64; ++i) {
         if (hasRoom(pos))
             return;
@@ -205,8 +195,6 @@ void RTraceQueue::waitForRoom(std::uint64_t pos) noexcept
         if (hasRoom(pos))
             break;
         wakeIfSleeping(upTo);
-        if (m_helper && m_helper(m_helperContext))
-            continue;
         futexWait(m_progress, seen, kRecheck);
     }
     m_waiters.fetch_sub(1, std::memory_order_release);
@@ -278,10 +266,9 @@ bool RTraceQueue::waitFlushed(std::uint64_t count, std::chrono::milliseconds wai
 
 void RTraceQueue::reportFlushed() noexcept
 {
-    const std::uint64_t head = m_head.load(std::memory_order_relaxed);
-    if (m_flushed.load(std::memory_order_relaxed) == head)
+    if (m_flushed.load(std::memory_order_relaxed) == m_head)
         return;
-    m_flushed.store(head, std::memory_order_release);
+    m_flushed.store(m_head, std::memory_order_release);
     wakeWaiters();
 }
 
@@ -300,10 +287,9 @@ void RTraceQueue::lieDown(std::chrono::milliseconds timeout, bool anyLineWakes) 
     const std::uint32_t seen = m_wakeWord.load(std::memory_order_acquire);
     m_sleeping.store(true, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    const bool wanted =
-        m_flushWanted.load(std::memory_order_relaxed) ||
-        m_wakeUpTo.load(std::memory_order_relaxed) > m_head.load(std::memory_order_relaxed) ||
-        (anyLineWakes && pending());
+    const bool wanted = m_flushWanted.load(std::memory_order_relaxed) ||
+                        m_wakeUpTo.load(std::memory_order_relaxed) > m_head ||
+                        (anyLineWakes && pending());
     if (!wanted)
         futexWait(m_wakeWord, seen, timeout);
     m_sleeping.store(false, std::memory_order_relaxed);

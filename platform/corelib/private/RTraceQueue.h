@@ -1,7 +1,6 @@
 #pragma once
 
 #include "abrevo_export.h"
-#include "platform/corelib/RMutex.h"
 #include "platform/corelib/private/RTraceStamp.h"
 
 #include <fmt/format.h>
@@ -21,10 +20,7 @@ namespace Zq {
 // than a slot's room is the only one that allocates) and wakes nobody,
 // except every `wakeEvery`-th line and every warning or above, and only
 // when the writer sleeps. A full ring makes the caller wait for room, so no
-// line is ever dropped; while nobody else is taking lines (the writer waits
-// for a processor on a loaded machine) the waiting caller takes a batch in
-// its place through the helper it was given. The writer finds the rest on
-// its own short timer.
+// line is ever dropped. The writer finds the rest on its own short timer.
 class ABREVO_EXPORT RTraceQueue
 {
 public:
@@ -44,15 +40,9 @@ public:
         Render render;
     };
 
-    // Takes lines in the writer's place for a caller waiting for room, when
-    // the take lock is free (never waiting for it); true when it took some.
-    using Helper = bool (*)(void *context) noexcept;
-
     // `capacity` and `wakeEvery` are rounded up to powers of two;
-    // `wakeEvery` is at most `capacity`. Without a helper a caller waits for
-    // the writer alone.
-    RTraceQueue(std::size_t capacity, std::size_t wakeEvery, Helper helper = nullptr,
-                void *helperContext = nullptr);
+    // `wakeEvery` is at most `capacity`.
+    RTraceQueue(std::size_t capacity, std::size_t wakeEvery);
     ~RTraceQueue();
     RTraceQueue(const RTraceQueue &) = delete;
     RTraceQueue &operator=(const RTraceQueue &) = delete;
@@ -82,19 +72,13 @@ public:
     // Threads now waiting for room or for a flush.
     int waiting() const noexcept { return m_waiters.load(std::memory_order_acquire); }
 
-    // --- Whoever takes lines: the writer thread, or a helper ---
-
-    // Held while lines are taken, laid out and written: by the writer, or
-    // by a waiting caller's helper (which only tries it).
-    RMutex &takeLock() ZQ_RETURN_CAPABILITY(m_takeLock) { return m_takeLock; }
-    // Gives the published lines in order to `sink` (at most `max`), frees
-    // their slots and wakes the callers waiting for room; returns how many.
-    template <typename Sink> std::size_t take(Sink &&sink, std::size_t max) ZQ_REQUIRES(m_takeLock);
-    // Reports every line taken so far as flushed.
-    void reportFlushed() noexcept ZQ_REQUIRES(m_takeLock);
-
     // --- The writer thread only ---
 
+    // Gives the published lines in order to `sink` (at most `max`), frees
+    // their slots and wakes the callers waiting for room; returns how many.
+    template <typename Sink> std::size_t take(Sink &&sink, std::size_t max);
+    // Reports every line taken so far as flushed.
+    void reportFlushed() noexcept;
     // Whether someone asked for a flush since the last call.
     bool takeFlushRequest() noexcept
     {
@@ -103,10 +87,7 @@ public:
     }
     // Whether a line was handed over that is not taken yet (perhaps still
     // being copied in).
-    bool pending() const noexcept
-    {
-        return m_tail.load(std::memory_order_acquire) != m_head.load(std::memory_order_relaxed);
-    }
+    bool pending() const noexcept { return m_tail.load(std::memory_order_acquire) != m_head; }
     // Sleeps until woken or until `timeout`; returns at once when a line or a
     // flush request waits.
     void sleep(std::chrono::milliseconds timeout) noexcept;
@@ -170,11 +151,8 @@ private:
     void wakeWriter() noexcept;
     void wakeWaiters() noexcept;
 
-    RMutex m_takeLock;
-    // Turns the slots' stamps into times.
-    RTraceStamp::Reader m_stamps ZQ_GUARDED_BY(m_takeLock);
-    const Helper m_helper;
-    void *const m_helperContext;
+    // The writer's: turns the slots' stamps into times.
+    RTraceStamp::Reader m_stamps;
 
     const std::size_t m_capacity;
     const std::size_t m_mask;
@@ -186,11 +164,10 @@ private:
     // m_taken as a caller last read it, on the callers' own line; it may
     // lag behind m_taken (callers store what they read, in any order).
     std::atomic<std::uint64_t> m_takenSeen{0};
-    // The next position to take: written under the take lock, read by the
-    // writer outside it. Alone on its cache line: it moves for every line,
-    // and a caller reading a neighbour would wait for the writer's core on
-    // every push.
-    alignas(64) std::atomic<std::uint64_t> m_head{0};
+    // Owned by the writer thread: the next position to take. Alone on its
+    // cache line: the writer moves it for every line, and a caller reading
+    // a neighbour would wait for the writer's core on every push.
+    alignas(64) std::uint64_t m_head = 0;
     // m_head as the callers see it, published once per take: the slots
     // before it are free. Read by every push, written once per batch.
     alignas(64) std::atomic<std::uint64_t> m_taken{0};
@@ -216,7 +193,7 @@ private:
 template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t max)
 {
     std::size_t n = 0;
-    std::uint64_t head = m_head.load(std::memory_order_relaxed);
+    std::uint64_t head = m_head;
     m_stamps.calibrate();
     for (; n < max; ++n) {
         Slot &slot = m_slots[head & m_mask];
@@ -235,7 +212,7 @@ template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t 
         const bool onHeap = slot.heap != nullptr;
         delete[] slot.heap; // the next caller sets its own
         release(slot, onHeap);
-        m_head.store(++head, std::memory_order_relaxed);
+        m_head = ++head;
     }
     if (n > 0) {
         m_taken.store(head, std::memory_order_release);

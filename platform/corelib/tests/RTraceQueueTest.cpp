@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
 #include <thread>
 #include <time.h>
@@ -41,9 +40,8 @@ struct Taken
     std::string text;
 };
 
-// Takes what the queue holds, as the writer thread does (the take lock held).
-std::vector<Taken> takeAllLocked(Zq::RTraceQueue &queue, std::size_t max = 1000000)
-    ZQ_REQUIRES(queue.takeLock())
+// Takes what the queue holds, as the writer thread does.
+std::vector<Taken> takeAll(Zq::RTraceQueue &queue, std::size_t max = 1000000)
 {
     std::vector<Taken> out;
     queue.take(
@@ -53,18 +51,6 @@ std::vector<Taken> takeAllLocked(Zq::RTraceQueue &queue, std::size_t max = 10000
         },
         max);
     return out;
-}
-
-std::vector<Taken> takeAll(Zq::RTraceQueue &queue, std::size_t max = 1000000)
-{
-    Zq::RMutexLocker lock(queue.takeLock());
-    return takeAllLocked(queue, max);
-}
-
-void reportFlushed(Zq::RTraceQueue &queue)
-{
-    Zq::RMutexLocker lock(queue.takeLock());
-    queue.reportFlushed();
 }
 
 int g_targets[4] = {0, 1, 2, 3};
@@ -134,10 +120,10 @@ TEST(RTraceQueueTest, AFlushWaitsForTheWriterToReportItsLines)
     ASSERT_TRUE(waitUntil([&] { return queue.waiting() == 1; }));
     EXPECT_TRUE(queue.takeFlushRequest()) << "the waiter asks the writer to flush";
     ASSERT_EQ(takeAll(queue, 1).size(), 1u);
-    reportFlushed(queue);
+    queue.reportFlushed();
     EXPECT_EQ(result.load(), -1) << "returned with a line not yet flushed";
     ASSERT_EQ(takeAll(queue).size(), 1u);
-    reportFlushed(queue);
+    queue.reportFlushed();
     flusher.join();
     EXPECT_EQ(result.load(), 1);
     EXPECT_TRUE(queue.waitFlushed(handed, std::chrono::milliseconds(0)));
@@ -218,61 +204,6 @@ TEST(RTraceQueueTest, ManyCallersThroughASmallQueueLoseNothingAndKeepTheirOrder)
         if (next[line.threadId] % 7 == 0)
             expected += ":" + std::string(300, char('a' + line.threadId));
         ASSERT_EQ(line.text, expected);
-        ++next[line.threadId];
-    }
-}
-
-// Callers that find the ring full while no writer takes lines take them in
-// its place, through the queue's helper: with no writer at all, every line
-// of many callers arrives whole, once, each caller's in its order.
-TEST(RTraceQueueTest, CallersTakeTheLinesThemselvesWhileNoWriterRuns)
-{
-    struct Helped
-    {
-        std::unique_ptr<Zq::RTraceQueue> queue;
-        std::vector<Taken> seen; // under the queue's take lock
-        static bool help(void *context) noexcept
-        {
-            auto *self = static_cast<Helped *>(context);
-            if (!self->queue->takeLock().try_lock())
-                return false;
-            const std::vector<Taken> got = takeAllLocked(*self->queue, 8);
-            self->seen.insert(self->seen.end(), got.begin(), got.end());
-            self->queue->takeLock().unlock();
-            return !got.empty();
-        }
-    };
-    Helped helped;
-    helped.queue = std::make_unique<Zq::RTraceQueue>(16, 4, &Helped::help, &helped);
-    constexpr int kThreads = 4;
-    constexpr int kLines = 2000;
-    std::atomic<int> done{0};
-    std::vector<std::thread> callers;
-    for (int t = 0; t < kThreads; ++t) {
-        callers.emplace_back([&helped, &done, t] {
-            for (int n = 0; n < kLines; ++n)
-                push(*helped.queue, std::to_string(t) + ":" + std::to_string(n), 0,
-                     spdlog::level::info, std::size_t(t));
-            ++done;
-        });
-    }
-    // Without the helper, a caller would wait here for a writer that never
-    // comes: the safety limit tells, and the lines are taken to let it go.
-    const bool finished = waitUntil([&] { return done.load() == kThreads; });
-    while (done.load() < kThreads) {
-        takeAll(*helped.queue);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    for (auto &c : callers)
-        c.join();
-    ASSERT_TRUE(finished) << "the callers waited for a writer";
-    const std::vector<Taken> rest = takeAll(*helped.queue);
-    helped.seen.insert(helped.seen.end(), rest.begin(), rest.end());
-    ASSERT_EQ(helped.seen.size(), std::size_t(kThreads * kLines));
-    std::map<std::size_t, int> next;
-    for (const Taken &line : helped.seen) {
-        ASSERT_EQ(line.text,
-                  std::to_string(line.threadId) + ":" + std::to_string(next[line.threadId]));
         ++next[line.threadId];
     }
 }
