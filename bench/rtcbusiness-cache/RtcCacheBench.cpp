@@ -175,6 +175,15 @@ void BM_modifyTermStateHand(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same with the information-level lines left out (trace level 3): the
+// table's own part of the hand change.
+void BM_modifyTermStateHandQuiet(benchmark::State &state)
+{
+    Zq::RLog::setTraceLevel(3);
+    BM_modifyTermStateHand(state);
+    Zq::RLog::setTraceLevel(2);
+}
+
 void BM_changeReference(benchmark::State &state)
 {
     auto &map = referenceMap();
@@ -297,6 +306,7 @@ BENCHMARK(BM_changeTermStateAudio);
 BENCHMARK(BM_changeTermStateAudioHandUp);
 BENCHMARK(BM_changeTermStateAudioLogged);
 BENCHMARK(BM_modifyTermStateHand);
+BENCHMARK(BM_modifyTermStateHandQuiet);
 BENCHMARK(BM_changeReference);
 BENCHMARK(BM_stateLineFormat);
 BENCHMARK(BM_stateLineFormatReference);
@@ -332,6 +342,7 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudioHandUp", "BM_changeReference");
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
     ratio("BM_modifyTermStateHand", "BM_changeReference");
+    ratio("BM_modifyTermStateHandQuiet", "BM_changeReference");
     // The line's own cost: the same audio change with and without it.
     ratio("BM_changeTermStateAudioLogged", "BM_changeTermStateAudio");
     ratio("BM_termStateLookup", "BM_lookupReference");

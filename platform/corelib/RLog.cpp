@@ -930,8 +930,17 @@ private:
 
 } // namespace
 
-bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt::format_args args)
+bool RLog::putFormatArg(fmt::memory_buffer &out, fmt::format_args args, int index)
 {
+    return putPlainArg(out, args, index);
+}
+
+bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt::format_args args,
+                             PutArg put, const void *typed)
+{
+    const auto putField = [&](int index) {
+        return put ? put(out, typed, args, index) : putPlainArg(out, args, index);
+    };
     const std::size_t start = out.size();
     PlainText *place = t_plainTexts ? &t_plainTexts->placeOf(text) : nullptr;
     if (place && place->holds(text)) {
@@ -939,7 +948,7 @@ bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt
             const PlainText::Piece &piece = place->piece[i];
             if (piece.arg < 0) {
                 appendRun(out, text.data() + piece.from, piece.size);
-            } else if (!putPlainArg(out, args, piece.arg)) {
+            } else if (!putField(piece.arg)) {
                 out.resize(start); // fmt's errors, as below
                 return false;
             }
@@ -978,7 +987,7 @@ bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt
             continue;
         }
         const int index = *brace == '{' ? plainFieldIndex(p, end) : -1; // a lone '}': fmt's error
-        if (!putPlainArg(out, args, index)) {
+        if (!putField(index)) {
             out.resize(start); // no such argument, a null text: fmt's errors
             return false;
         }

@@ -14,6 +14,7 @@
 #include <thread>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fmt/std.h>
@@ -102,8 +103,18 @@ public:
     // argument for "{}"; false (with `out` as it was) for any other text,
     // which is left to fmt's own parser; nothing is formatted then. Throws
     // what an argument's formatting throws.
+    // Writes argument `index` for formatPlainFields: false, writing nothing,
+    // where putFormatArg would be false. `typed` is the caller's view of the
+    // arguments with their own types.
+    using PutArg = bool (*)(fmt::memory_buffer &out, const void *typed, fmt::format_args args,
+                            int index);
     static bool formatPlainFields(fmt::memory_buffer &out, fmt::string_view text,
-                                  fmt::format_args args);
+                                  fmt::format_args args, PutArg put = nullptr,
+                                  const void *typed = nullptr);
+    // Writes argument `index` of `args` as fmt writes it for "{}"; false,
+    // writing nothing, for a field fmt has to judge (no such argument, a
+    // null text).
+    static bool putFormatArg(fmt::memory_buffer &out, fmt::format_args args, int index);
 
 private:
     static std::atomic<int> s_level;
@@ -287,6 +298,77 @@ private:
     const char *m_text = nullptr;
 };
 
+// Whether an argument of type T is written here rather than through fmt's
+// type-erased argument: an integer (not a bool nor a character type), a text
+// or a char pointer, each exactly as fmt writes it for "{}".
+template <typename T> constexpr bool writtenDirectly()
+{
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_integral_v<U>)
+        return !std::is_same_v<U, bool> && !std::is_same_v<U, char> &&
+               !std::is_same_v<U, signed char> && !std::is_same_v<U, unsigned char> &&
+               !std::is_same_v<U, wchar_t> && !std::is_same_v<U, char16_t> &&
+               !std::is_same_v<U, char32_t> && sizeof(U) <= sizeof(long long);
+    else
+        return std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view> ||
+               std::is_same_v<U, fmt::string_view> || std::is_same_v<U, const char *> ||
+               std::is_same_v<U, char *>;
+}
+
+inline void appendChars(fmt::memory_buffer &out, const char *from, std::size_t size)
+{
+    if (size == 0)
+        return; // `from` may be null then
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    std::memcpy(out.data() + at, from, size);
+}
+
+template <typename T>
+bool putTyped(fmt::memory_buffer &out, const T &arg, fmt::format_args args, int index)
+{
+    using U = std::remove_cv_t<T>;
+    if constexpr (!writtenDirectly<T>()) {
+        return RLog::putFormatArg(out, args, index);
+    } else if constexpr (std::is_integral_v<U>) {
+        const fmt::format_int digits(arg);
+        appendChars(out, digits.data(), digits.size());
+        return true;
+    } else if constexpr (std::is_pointer_v<U>) {
+        if (!arg)
+            return false; // fmt's error, left to fmt
+        appendChars(out, arg, std::strlen(arg));
+        return true;
+    } else {
+        appendChars(out, arg.data(), arg.size());
+        return true;
+    }
+}
+
+// RLog::PutArg over a tuple of references to the arguments: the field's
+// argument is written with its own type, without fmt's type dispatch (most
+// of what the writer thread spent on a line's arguments).
+template <typename Tuple, std::size_t... I>
+bool putAt(fmt::memory_buffer &out, const Tuple &typed, fmt::format_args args, int index,
+           std::index_sequence<I...>)
+{
+    bool written = false;
+    // No such argument (or a negative index) matches none: false, as fmt's.
+    (void)((std::size_t(index) == I
+                ? (written = putTyped(out, std::get<I>(typed), args, index), true)
+                : false) ||
+           ...);
+    return written;
+}
+
+template <typename... Args>
+bool putArg(fmt::memory_buffer &out, const void *typed, fmt::format_args args, int index)
+{
+    using Tuple = std::tuple<const Args &...>;
+    return putAt(out, *static_cast<const Tuple *>(typed), args, index,
+                 std::index_sequence_for<Args...>{});
+}
+
 // Appends `text` formatted with `args` to `out`; a text that does not fit
 // its arguments gives the failure line instead. False for an exception that
 // is no std::exception: the line is dropped. Whatever `out` held before is
@@ -299,7 +381,14 @@ bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...a
         try {
             const auto store = fmt::make_format_args(args...);
             const fmt::format_args packed(store);
-            if (!RLog::formatPlainFields(out, text, packed))
+            const std::tuple<const Args &...> typed(args...);
+            // Without an argument written here, the typed view only adds a
+            // call per field.
+            constexpr bool anyDirect = (writtenDirectly<Args>() || ...);
+            const bool plain =
+                anyDirect ? RLog::formatPlainFields(out, text, packed, &putArg<Args...>, &typed)
+                          : RLog::formatPlainFields(out, text, packed);
+            if (!plain)
                 fmt::vformat_to(fmt::appender(out), text, packed);
         } catch (const std::exception &e) {
             out.resize(start);

@@ -59,13 +59,18 @@ std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point tim
     const auto ms = (duration_cast<std::chrono::milliseconds>(since) -
                      duration_cast<std::chrono::milliseconds>(secs))
                         .count();
+    // The stamp and the tail are copied whole, a fixed size each, which the
+    // compiler turns into a few moves instead of a call per piece; what lies
+    // past their own sizes is written over or left beyond the line's end,
+    // within the room the caller gave.
+    static_assert(sizeof m_stamp + 3 + sizeof m_tail <= kMaxFrame, "whole copies fit the frame");
     char *p = out;
-    std::memcpy(p, m_stamp, m_stampSize);
+    std::memcpy(p, m_stamp, sizeof m_stamp);
     p += m_stampSize;
     *p++ = char('0' + ms / 100 % 10);
     *p++ = char('0' + ms / 10 % 10);
     *p++ = char('0' + ms % 10);
-    std::memcpy(p, m_tail, m_tailSize);
+    std::memcpy(p, m_tail, sizeof m_tail);
     p += m_tailSize;
     return std::size_t(p - out);
 }
