@@ -448,6 +448,158 @@ const std::vector<Step> &ownLectureSteps()
     return all;
 }
 
+// A chair-mode conference on the chair's terminal: the layouts "2" and
+// "1" in every message, the one not shown with its own saved style, the
+// engine's conference layout saved while the local one shows, a roll call
+// and a share on the chair's layout, its end and the focus on a terminal.
+const std::vector<Step> &chairSteps()
+{
+    static const std::vector<Step> all = {
+        {"start in a chair-mode conference",
+         [](Side &s, int screens) {
+             Zq::RRtcConfStatus status = s.cache.selectConfStatus();
+             status.setConfMode(1);
+             s.cache.updateConfStatus(status);
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+             s.screens(screens);
+             s.manager->start();
+             s.manager->setLocalLayout(10001, 0, {}, false);
+         }},
+        {"the chair's layout with a fixed place",
+         [](Side &s, int) {
+             s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, 3)}, true, true, false);
+         }},
+        {"tiles exchanged under the chair's layout",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the fixed terminal renamed, then a pass",
+         [](Side &s, int) {
+             Zq::RRazUvodaItemState t = s.cache.termState(3);
+             t.setNickName("three\\\tthe \"chair's\" pick");
+             s.cache.updateItemAutoCreate(3, t);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the local layout shown in another style",
+         [](Side &s, int) { s.manager->setLocalLayout(10001, 1, {}, false); }},
+        {"the engine's conference layout saved while the local one shows",
+         [](Side &s, int) {
+             slothjson::RRtcLayoutInfo_t info;
+             info.layouttype = 6;
+             info.rectList = {modetest::fixedRect(1, 5)};
+             s.manager->setSdkMasterLayout(info, true);
+         }},
+        {"tiles exchanged with the saved conference layout",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the saved layout's terminal leaves",
+         [](Side &s, int) {
+             s.cache.removeItem(5);
+             s.manager->terminalLeave(5);
+         }},
+        {"the chair's layout with two fixed places",
+         [](Side &s, int) {
+             s.manager->setMasterLayout(10001, 4,
+                                        {modetest::fixedRect(0, 3), modetest::fixedRect(1, 4)},
+                                        true, true, false);
+         }},
+        {"a roll call",
+         [](Side &s, int) {
+             slothjson::RRtcRollCallStateOption_t rollCall;
+             rollCall.rollcalloption.isrollcall = true;
+             s.cache.updateRollCallStatus(rollCall);
+             s.manager->terminalListChanged();
+         }},
+        {"tiles exchanged during the roll call",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the roll call ends",
+         [](Side &s, int) {
+             slothjson::RRtcRollCallStateOption_t rollCall;
+             s.cache.updateRollCallStatus(rollCall);
+             s.manager->terminalListChanged();
+         }},
+        {"a share on the chair's layout, the sharer renamed",
+         [](Side &s, int) {
+             Zq::RRazUvodaItemState t = s.cache.termState(4);
+             t.setNickName("four\nshares");
+             s.cache.updateItemAutoCreate(4, t);
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 4);
+             s.manager->updateShareState(std::string(), false);
+         }},
+        {"tiles exchanged during the share",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the share ends",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+             s.manager->updateShareState(std::string(), false);
+         }},
+        // A share place, a speaker place and a place cut off on the main
+        // screen: their names are the sharer's and the speaker's as the
+        // cache names them at the message.
+        {"the chair's layout with a share, a speaker and a cut-off place",
+         [](Side &s, int) {
+             slothjson::RRtcLayoutInfoRect_t share;
+             share.rectid = 0;
+             share.recttype = 1;
+             share.contenttype = 3;
+             slothjson::RRtcLayoutInfoRect_t speaker;
+             speaker.rectid = 1;
+             speaker.recttype = 2;
+             slothjson::RRtcLayoutInfoRect_t cut;
+             cut.rectid = 2;
+             cut.recttype = 6;
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 6);
+             s.manager->setMasterLayout(10001, 4, {share, speaker, cut}, true, true, false);
+         }},
+        {"a share on them, the speaker renamed",
+         [](Side &s, int) {
+             Zq::RRazUvodaItemState t = s.cache.termState(6);
+             t.setNickName("six \"speaks\"");
+             s.cache.updateItemAutoCreate(6, t);
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 7);
+             s.manager->updateShareState(std::string(), false);
+         }},
+        {"another speaker, tiles exchanged",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 4);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the sharer renamed, tiles exchanged",
+         [](Side &s, int) {
+             Zq::RRazUvodaItemState t = s.cache.termState(7);
+             t.setNickName("seven\x01shares");
+             s.cache.updateItemAutoCreate(7, t);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"that share ends",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+             s.manager->updateShareState(std::string(), false);
+         }},
+        {"the focus on a terminal",
+         [](Side &s, int) { s.manager->setLocalFocus(10001, 1, {modetest::fixedRect(0, 6)}, 6); }},
+        {"the chair's layout cancelled",
+         [](Side &s, int) { s.manager->cancelMasterLayout(10001); }},
+        {"tiles exchanged at the end",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+    };
+    return all;
+}
+
 void compareSteps(const std::vector<Step> &steps, int screens, int leastMessages)
 {
     Side quick(true);
@@ -476,6 +628,11 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGives)
 TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesForTheMainScreensOwnLecture)
 {
     compareSteps(ownLectureSteps(), GetParam(), 3);
+}
+
+TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesInAChairModeConference)
+{
+    compareSteps(chairSteps(), GetParam(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ModeManagerPassCopies, ::testing::Values(1, 3));
