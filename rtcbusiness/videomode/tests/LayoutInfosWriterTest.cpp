@@ -288,11 +288,13 @@ TEST(SharedRectsText, EachMessageIsWhatTheRecordWriterWrites)
         {"no tiles", [](Rects &r) { r.clear(); }},
         {"tiles again", [](Rects &r) { r.assign(3, sharedRect(1, 0, "")); }},
     };
-    Rects rects;
-    for (int i = 0; i < 24; ++i)
-        rects.push_back(sharedRect(i, 0, ""));
     RSharedRectsText message;
     for (int layouts : {1, 3}) {
+        // Each pass over the steps starts from the 24 tiles the steps' places
+        // assume; the message writer keeps the last pass's text.
+        Rects rects;
+        for (int i = 0; i < 24; ++i)
+            rects.push_back(sharedRect(i, 0, ""));
         for (const auto &[name, change] : steps) {
             change(rects);
             slothjson::RRtcLayoutInfos_t shape;
