@@ -821,10 +821,44 @@ int RTerminalTable::modifyTermState(uint32_t terId, const StateChange &change)
 int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
 {
     RRevisionLocker lock(m_lock, m_revision);
-    const RRazUvodaItem item = selectItemBySuidLocked(suid);
-    if (!item.isValid())
+    const RRazUvodaItem *found = nullptr;
+    for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
+        if ((found = l->findBySuid(suid)))
+            break;
+    }
+    if (!found)
         return -1;
-    RRazUvodaItemState state = item.state();
+    if (m_d->scratchBusy) {
+        // As in modifyTermState: a change made inside another's gets states
+        // of its own.
+        const RRazUvodaItem item = *found;
+        RRazUvodaItemState state = item.state();
+        if (!change(state))
+            return 0;
+        return updateTermStateLocked(item, state);
+    }
+    // The write reads of the old state only what decides the lists and the
+    // id (user id, online, special type), and the change may touch the
+    // table against its contract: those are kept, not the whole item.
+    RRazUvodaItemState old;
+    old.setTerId(found->state().terId());
+    old.setSuid(found->state().suid());
+    old.setOnline(found->state().isOnline());
+    old.setSpecialType(found->state().specialType());
+    old.setGroupType(found->state().groupType());
+    old.setHandup(found->state().isHandup());
+    const RRazUvodaItem item(found->id(), old);
+    RRazUvodaItemState &state = m_d->scratch;
+    state.clearSources();
+    state = found->state();
+    state.normalise();
+    struct Busy
+    {
+        bool &flag;
+        ~Busy() { flag = false; }
+    };
+    m_d->scratchBusy = true;
+    const Busy busy{m_d->scratchBusy};
     if (!change(state))
         return 0;
     return updateTermStateLocked(item, state);

@@ -866,3 +866,85 @@ TEST(TerminalTable, AChangeSeesItsOwnTerminalsSourcesOnly)
         });
     }
 }
+
+// The same by user id, which also finds offline and waiting terminals: each
+// change writes what the change made on a copied state and written back by
+// user id writes.
+TEST(TerminalTable, ChangeByUserIdUnderTheLockWritesWhatAChangedCopyWrites)
+{
+    RTerminalTable inPlace;
+    RTerminalTable copied;
+    for (RTerminalTable *t : {&inPlace, &copied}) {
+        RRazUvodaItemState a = term(1, 11, true, 0, 0, true);
+        a.setNickName("a name much longer than the room a short text has");
+        a.setVideos({Zq::RRtcTest::video(1, 0, Open, "cam")});
+        t->addItem(RIdCounter::onlineItems().next(), a);
+        t->addItem(RIdCounter::offlineItems().next(), term(2, 12, false));
+        t->addItem(RIdCounter::onlineItems().next(), term(3, 13, true, 0, 1));
+        t->addItem(RIdCounter::onlineItems().next(), term(4, 14, true, 1));
+        t->addItem(RIdCounter::onlineItems().next(), term(5, 15, true, 2));
+        // Stored exactly: no primary camera (priorities change one camera at
+        // a time), which a copy gives the first.
+        RRazUvodaItemState raw = a;
+        raw.setVideoPrimry(1, 1);
+        t->changeTermState(1, raw);
+    }
+    // Where each terminal sits and from which range its item id comes (the
+    // two tables draw their ids from one counter).
+    const auto places = [](const RTerminalTable &t) {
+        std::vector<std::string> out;
+        for (int suid = 11; suid <= 15; ++suid) {
+            for (const auto &at : where(t, suid))
+                out.push_back(std::to_string(suid) + " " + at.first +
+                              (isOnlineId(at.second) ? " online id" : " offline id"));
+            out.push_back(std::to_string(t.getItemId(suid)));
+        }
+        return out;
+    };
+    using Change = std::function<bool(RRazUvodaItemState &)>;
+    const std::vector<std::pair<int, Change>> changes = {
+        // The change sees the state as its copy would be: with a primary.
+        {11,
+         [](RRazUvodaItemState &s) {
+             EXPECT_EQ(s.videos().empty() ? -1 : s.videos().front().options.pri, 0);
+             return s.setAudioState(Mute), true;
+         }},
+        // A both-online change to or from a special type other than 0 and 1
+        // writes nothing.
+        {15, [](RRazUvodaItemState &s) { return s.setSpecialType(0), true; }},
+        {11, [](RRazUvodaItemState &s) { return s.setHandup(false), true; }},
+        {11, [](RRazUvodaItemState &s) { return s.setHandup(true), true; }},
+        {12, [](RRazUvodaItemState &s) { return s.setHandup(true), true; }},
+        {12, [](RRazUvodaItemState &s) { return s.setOnline(true), true; }},
+        {13, [](RRazUvodaItemState &s) { return s.setGroupType(0), true; }},
+        {14, [](RRazUvodaItemState &s) { return s.setSpecialType(0), true; }},
+        {11, [](RRazUvodaItemState &s) { return s.setOnline(false), true; }},
+        {11, [](RRazUvodaItemState &s) { return s.setHandup(false), true; }},
+        {12, [](RRazUvodaItemState &s) { return s.setGroupType(1), true; }},
+        {13, [](RRazUvodaItemState &s) { return s.setBandWidth(-1), false; }},
+        {99, [](RRazUvodaItemState &s) { return s.setBandWidth(-1), true; }},
+    };
+    // Which terminals' item ids a change renewed, in each table.
+    const auto renewed = [](const std::vector<std::string> &before,
+                            const std::vector<std::string> &after) {
+        std::vector<bool> out;
+        for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+            out.push_back(before[i] != after[i]);
+        return out;
+    };
+    for (size_t k = 0; k < changes.size(); ++k) {
+        const int suid = changes[k].first;
+        const std::vector<std::string> inPlaceBefore = places(inPlace);
+        const std::vector<std::string> copiedBefore = places(copied);
+        const int answer = inPlace.modifyTermStateBySuid(suid, changes[k].second);
+        const RRazUvodaItem item = copied.selectItemBySuid(suid);
+        RRazUvodaItemState copy = item.state();
+        const int expected = !item.isValid()           ? -1
+                             : changes[k].second(copy) ? copied.updateTermState(item, copy)
+                                                       : 0;
+        EXPECT_EQ(answer, expected) << "change " << k;
+        EXPECT_EQ(tableContents(inPlace), tableContents(copied)) << "after change " << k;
+        EXPECT_EQ(renewed(inPlaceBefore, places(inPlace)), renewed(copiedBefore, places(copied)))
+            << "after change " << k;
+    }
+}
