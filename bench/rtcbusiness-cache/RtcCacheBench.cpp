@@ -184,6 +184,25 @@ void BM_modifyTermStateHandQuiet(benchmark::State &state)
     Zq::RLog::setTraceLevel(2);
 }
 
+// The hand change by user id, as the group and state helpers make theirs
+// (logged).
+void BM_modifyTermStateBySuidHand(benchmark::State &state)
+{
+    RRazUvodaCache &cache = seededCache();
+    uint32_t t = 0;
+    bool up = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache.modifyTermStateBySuid(static_cast<int>(50000 + t + 1),
+                                                             [up](RRazUvodaItemState &s) {
+                                                                 s.setHandup(up);
+                                                                 return true;
+                                                             }));
+        t = (t + 7) % kTerminals;
+        up = t == 0 ? !up : up;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_changeReference(benchmark::State &state)
 {
     auto &map = referenceMap();
@@ -307,6 +326,7 @@ BENCHMARK(BM_changeTermStateAudioHandUp);
 BENCHMARK(BM_changeTermStateAudioLogged);
 BENCHMARK(BM_modifyTermStateHand);
 BENCHMARK(BM_modifyTermStateHandQuiet);
+BENCHMARK(BM_modifyTermStateBySuidHand);
 BENCHMARK(BM_changeReference);
 BENCHMARK(BM_stateLineFormat);
 BENCHMARK(BM_stateLineFormatReference);
@@ -343,6 +363,7 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
     ratio("BM_modifyTermStateHand", "BM_changeReference");
     ratio("BM_modifyTermStateHandQuiet", "BM_changeReference");
+    ratio("BM_modifyTermStateBySuidHand", "BM_changeReference");
     // The line's own cost: the same audio change with and without it.
     ratio("BM_changeTermStateAudioLogged", "BM_changeTermStateAudio");
     ratio("BM_termStateLookup", "BM_lookupReference");

@@ -82,10 +82,16 @@ namespace {
 // Sorted by priority, with a primary source.
 void sortVideos(RRazUvodaItemState::Devices &videos)
 {
-    std::sort(videos.begin(), videos.end(),
-              [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
-                  return a.options.pri < b.options.pri;
-              });
+    // A list whose priorities already rise strictly has only this order
+    // (every copy of a stored state normalises it again).
+    const auto notRising = [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
+        return b.options.pri <= a.options.pri;
+    };
+    if (std::adjacent_find(videos.begin(), videos.end(), notRising) != videos.end())
+        std::sort(videos.begin(), videos.end(),
+                  [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
+                      return a.options.pri < b.options.pri;
+                  });
     const bool hasPrimary =
         std::any_of(videos.begin(), videos.end(),
                     [](const slothjson::RDevice_t &d) { return d.options.pri == 0; });

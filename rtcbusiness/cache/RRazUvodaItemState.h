@@ -120,6 +120,13 @@ public:
     // Becomes what its copy would be (see the copy constructor), in place.
     void normalise();
     void setAudios(const Devices &audios) { m_audios = audios; }
+    // Both source lists emptied (setVideos({}) and setAudios({})), their
+    // room kept.
+    void clearSources()
+    {
+        m_videos.clear();
+        m_audios.clear();
+    }
 
     bool isMute() const { return m_audioState == Mute; }
     int videoState(int srcId) const;

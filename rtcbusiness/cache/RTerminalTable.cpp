@@ -274,10 +274,11 @@ struct RTerminalTable::List
         Entries::iterator at; // into `entries`, for an ordered list only
     };
 
-    List(Node::Pool &pool, bool normalise, bool ordered)
+    List(Node::Pool &pool, bool normalise, bool ordered, bool suidIndexed = true)
         : pool(pool)
         , normalise(normalise)
         , ordered(ordered)
+        , suidIndexed(suidIndexed)
     {
         spare.reserve(kSpareEntries);
     }
@@ -290,6 +291,10 @@ struct RTerminalTable::List
     // the lists whose stored states are read in place are.
     const bool normalise;
     const bool ordered;
+    // Whether `bySuid` is kept. The speech lists are changed on every raised
+    // and lowered hand but looked up by user id only when a terminal leaves:
+    // they find that by a walk instead of keeping a third index.
+    const bool suidIndexed;
     // Item id order; empty unless `ordered`.
     Entries entries;
     std::vector<Entries::node_type> spare;
@@ -336,8 +341,8 @@ struct RTerminalTable::List
 
     const RRazUvodaItem *findBySuid(int suid) const
     {
-        const KeyIds *k = bySuid.find(static_cast<uint32_t>(suid));
-        return k ? find(k->minId) : nullptr;
+        uint32_t id = 0;
+        return lowestIdBySuid(suid, &id) ? find(id) : nullptr;
     }
 
     // Stores the state under the id (in place when the id is held and no
@@ -421,8 +426,8 @@ struct RTerminalTable::List
 
     bool eraseBySuid(int suid)
     {
-        const KeyIds *k = bySuid.find(static_cast<uint32_t>(suid));
-        return k && erase(k->minId);
+        uint32_t id = 0;
+        return lowestIdBySuid(suid, &id) && erase(id);
     }
 
     void clear()
@@ -435,6 +440,25 @@ struct RTerminalTable::List
     }
 
 private:
+    // The lowest item id whose state has the user id.
+    bool lowestIdBySuid(int suid, uint32_t *id) const
+    {
+        if (suidIndexed) {
+            const KeyIds *k = bySuid.find(static_cast<uint32_t>(suid));
+            if (k)
+                *id = k->minId;
+            return k != nullptr;
+        }
+        bool seen = false;
+        byId.forEach([&](uint32_t itemId, const Slot &slot) {
+            if (slot.node->item.state().suid() == suid && (!seen || itemId < *id)) {
+                *id = itemId;
+                seen = true;
+            }
+        });
+        return seen;
+    }
+
     void setNode(uint32_t itemId, Node *n)
     {
         Slot *slot = byId.find(itemId);
@@ -473,7 +497,8 @@ private:
     void addKeys(uint32_t itemId, const RRazUvodaItemState &state)
     {
         addKey(byTerId, state.terId(), itemId);
-        addKey(bySuid, static_cast<uint32_t>(state.suid()), itemId);
+        if (suidIndexed)
+            addKey(bySuid, static_cast<uint32_t>(state.suid()), itemId);
     }
 
     // Takes the id out of both key entries of `state`. When it was the
@@ -485,6 +510,8 @@ private:
         const uint32_t suid = static_cast<uint32_t>(state.suid());
         dropKey(byTerId, terId, itemId,
                 [terId](const RRazUvodaItemState &s) { return s.terId() == terId; });
+        if (!suidIndexed)
+            return;
         dropKey(bySuid, suid, itemId, [suid](const RRazUvodaItemState &s) {
             return static_cast<uint32_t>(s.suid()) == suid;
         });
@@ -526,9 +553,9 @@ struct RTerminalTable::Lists
     List offline{pool, true, true};
     List special{pool, true, true};
     List wait{pool, true, true};
-    List speech{pool, false, false};
-    List speechShow{pool, false, false};
-    List speechNotShow{pool, false, false};
+    List speech{pool, false, false, false};
+    List speechShow{pool, false, false, false};
+    List speechNotShow{pool, false, false, false};
     // The state a change by terminal id is made on, kept so that its texts
     // and source lists keep their room from one change to the next; busy
     // while a change runs.
@@ -774,8 +801,7 @@ int RTerminalTable::modifyTermState(uint32_t terId, const StateChange &change)
     // kept one: emptied source lists take the stored sources as a new
     // copy's do.
     RRazUvodaItemState &state = m_d->scratch;
-    state.setVideos({});
-    state.setAudios({});
+    state.clearSources();
     state = found->state();
     state.normalise();
     // Busy until the write is done, however the change ends.
@@ -795,10 +821,44 @@ int RTerminalTable::modifyTermState(uint32_t terId, const StateChange &change)
 int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
 {
     RRevisionLocker lock(m_lock, m_revision);
-    const RRazUvodaItem item = selectItemBySuidLocked(suid);
-    if (!item.isValid())
+    const RRazUvodaItem *found = nullptr;
+    for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
+        if ((found = l->findBySuid(suid)))
+            break;
+    }
+    if (!found)
         return -1;
-    RRazUvodaItemState state = item.state();
+    if (m_d->scratchBusy) {
+        // As in modifyTermState: a change made inside another's gets states
+        // of its own.
+        const RRazUvodaItem item = *found;
+        RRazUvodaItemState state = item.state();
+        if (!change(state))
+            return 0;
+        return updateTermStateLocked(item, state);
+    }
+    // The write reads of the old state only what decides the lists and the
+    // id (user id, online, special type), and the change may touch the
+    // table against its contract: those are kept, not the whole item.
+    RRazUvodaItemState old;
+    old.setTerId(found->state().terId());
+    old.setSuid(found->state().suid());
+    old.setOnline(found->state().isOnline());
+    old.setSpecialType(found->state().specialType());
+    old.setGroupType(found->state().groupType());
+    old.setHandup(found->state().isHandup());
+    const RRazUvodaItem item(found->id(), old);
+    RRazUvodaItemState &state = m_d->scratch;
+    state.clearSources();
+    state = found->state();
+    state.normalise();
+    struct Busy
+    {
+        bool &flag;
+        ~Busy() { flag = false; }
+    };
+    m_d->scratchBusy = true;
+    const Busy busy{m_d->scratchBusy};
     if (!change(state))
         return 0;
     return updateTermStateLocked(item, state);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <map>
@@ -740,4 +741,210 @@ TEST(TerminalTable, ChangeUnderTheLockThatChangesAnotherTerminal)
     EXPECT_EQ(t.selectByTerminalId(1).suid(), 11);
     EXPECT_EQ(t.selectByTerminalId(2).bandwidth(), 2);
     EXPECT_EQ(t.selectByTerminalId(2).suid(), 12);
+}
+
+// Hands raised and lowered through modifyTermState among four online
+// terminals, then each way a terminal leaves: after each row the speech list
+// and its not-shown part hold exactly the terminals with the hand up, in
+// item-id order, and the shown part what it was given.
+TEST(TerminalTable, HandChangesKeepTheSpeechListsInStep)
+{
+    using Step = std::function<void(RTerminalTable &)>;
+    const auto hand = [](uint32_t terId, bool up) {
+        return [terId, up](RTerminalTable &t) {
+            t.modifyTermState(terId, [up](RRazUvodaItemState &s) {
+                s.setHandup(up);
+                return true;
+            });
+        };
+    };
+    struct Row
+    {
+        const char *name;
+        std::vector<Step> steps;
+        std::vector<uint32_t> speech; // terminal ids, in list order
+        std::vector<uint32_t> speechShow;
+        // The not-shown part, where it is not the whole list: the terminals
+        // whose hand is up.
+        std::vector<uint32_t> notShown = speech;
+    };
+    const std::vector<Row> rows = {
+        {"raised out of order", {hand(3, true), hand(1, true), hand(4, true)}, {1, 3, 4}, {}},
+        {"raised twice", {hand(2, true), hand(2, true)}, {2}, {}},
+        {"lowered when not raised", {hand(2, true), hand(3, false)}, {2}, {}},
+        {"lowered", {hand(2, true), hand(3, true), hand(2, false)}, {3}, {}},
+        {"leaves by terminal id with the hand up",
+         {hand(2, true), hand(3, true), [](RTerminalTable &t) { t.removeTerm(2); }},
+         {3},
+         {}},
+        {"leaves by user id with the hand up",
+         {hand(2, true), hand(4, true), [](RTerminalTable &t) { t.removeItemBySuid(104); }},
+         {2},
+         {}},
+        {"leaves by item id with the hand up",
+         {hand(1, true), hand(3, true),
+          [](RTerminalTable &t) { t.removeItem(t.selectItemByTermId(1).id()); }},
+         {3},
+         {}},
+        {"shown, then leaves the shown part by user id",
+         {hand(2, true), hand(3, true),
+          [](RTerminalTable &t) {
+              t.updateSpeechShowTerm(t.selectItemByTermId(3));
+              t.updateSpeechShowTerm(t.selectItemByTermId(2));
+              t.removeSpeechShowTerm(t.selectByTerminalId(3));
+          }},
+         {2, 3},
+         {2}},
+        {"a speech entry given another user id is found by it",
+         {hand(2, true),
+          [](RTerminalTable &t) {
+              RRazUvodaItem item = t.selectItemByTermId(2);
+              RRazUvodaItemState s = item.state();
+              s.setSuid(777);
+              item.setItemState(s);
+              t.updateSpeechTerm(item);
+              EXPECT_EQ(t.removeSpeechTerm(term(0, 102, true)), -1);
+              EXPECT_EQ(t.removeSpeechTerm(term(0, 777, true)), 0);
+          }},
+         {},
+         {},
+         {2}},
+    };
+    const auto terIds = [](const RTerminalTable::StateList &list) {
+        std::vector<uint32_t> ids;
+        for (const auto &s : list)
+            ids.push_back(s.terId());
+        return ids;
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RTerminalTable t;
+        for (uint32_t k = 1; k <= 4; ++k)
+            t.addItem(RIdCounter::onlineItems().next(), term(k, static_cast<int>(100 + k), true));
+        for (const auto &step : row.steps)
+            step(t);
+        EXPECT_EQ(terIds(t.selectSpeechTermList()), row.speech);
+        EXPECT_EQ(terIds(t.selectSpeechNotShowTermList()), row.notShown);
+        EXPECT_EQ(terIds(t.selectSpeechShowTermList()), row.speechShow);
+        for (uint32_t k = 1; k <= 4; ++k) {
+            const RRazUvodaItemState s = t.selectByTerminalId(k);
+            if (s.terId() == 0)
+                continue;
+            const bool up = std::count(row.notShown.begin(), row.notShown.end(), k) != 0;
+            EXPECT_EQ(s.isHandup(), up) << k;
+        }
+    }
+}
+
+// The state a change is made on is the stored one as its copy would be, its
+// sources' flags included, whatever terminal was changed before it.
+TEST(TerminalTable, AChangeSeesItsOwnTerminalsSourcesOnly)
+{
+    RTerminalTable t;
+    for (uint32_t k = 1; k <= 2; ++k) {
+        RRazUvodaItemState s = term(k, static_cast<int>(100 + k), true);
+        slothjson::RDevice_t cam;
+        cam.type = 1;
+        cam.options.id = static_cast<int>(k);
+        cam.options.pri = 0;
+        cam.has_options = k == 1;
+        cam.skip_subtype = k == 1;
+        s.setVideos({cam});
+        t.addItem(RIdCounter::onlineItems().next(), s);
+    }
+    for (uint32_t k : {1u, 2u, 1u}) {
+        SCOPED_TRACE(k);
+        t.modifyTermState(k, [k](RRazUvodaItemState &s) {
+            EXPECT_EQ(s.videos().size(), 1u);
+            if (s.videos().empty())
+                return false;
+            EXPECT_EQ(s.videos()[0].options.id, static_cast<int>(k));
+            EXPECT_EQ(s.videos()[0].has_options, k == 1);
+            EXPECT_EQ(s.videos()[0].skip_subtype, k == 1);
+            s.setHandup(!s.isHandup());
+            return true;
+        });
+    }
+}
+
+// The same by user id, which also finds offline and waiting terminals: each
+// change writes what the change made on a copied state and written back by
+// user id writes.
+TEST(TerminalTable, ChangeByUserIdUnderTheLockWritesWhatAChangedCopyWrites)
+{
+    RTerminalTable inPlace;
+    RTerminalTable copied;
+    for (RTerminalTable *t : {&inPlace, &copied}) {
+        RRazUvodaItemState a = term(1, 11, true, 0, 0, true);
+        a.setNickName("a name much longer than the room a short text has");
+        a.setVideos({Zq::RRtcTest::video(1, 0, Open, "cam")});
+        t->addItem(RIdCounter::onlineItems().next(), a);
+        t->addItem(RIdCounter::offlineItems().next(), term(2, 12, false));
+        t->addItem(RIdCounter::onlineItems().next(), term(3, 13, true, 0, 1));
+        t->addItem(RIdCounter::onlineItems().next(), term(4, 14, true, 1));
+        t->addItem(RIdCounter::onlineItems().next(), term(5, 15, true, 2));
+        // Stored exactly: no primary camera (priorities change one camera at
+        // a time), which a copy gives the first.
+        RRazUvodaItemState raw = a;
+        raw.setVideoPrimry(1, 1);
+        t->changeTermState(1, raw);
+    }
+    // Where each terminal sits and from which range its item id comes (the
+    // two tables draw their ids from one counter).
+    const auto places = [](const RTerminalTable &t) {
+        std::vector<std::string> out;
+        for (int suid = 11; suid <= 15; ++suid) {
+            for (const auto &at : where(t, suid))
+                out.push_back(std::to_string(suid) + " " + at.first +
+                              (isOnlineId(at.second) ? " online id" : " offline id"));
+            out.push_back(std::to_string(t.getItemId(suid)));
+        }
+        return out;
+    };
+    using Change = std::function<bool(RRazUvodaItemState &)>;
+    const std::vector<std::pair<int, Change>> changes = {
+        // The change sees the state as its copy would be: with a primary.
+        {11,
+         [](RRazUvodaItemState &s) {
+             EXPECT_EQ(s.videos().empty() ? -1 : s.videos().front().options.pri, 0);
+             return s.setAudioState(Mute), true;
+         }},
+        // A both-online change to or from a special type other than 0 and 1
+        // writes nothing.
+        {15, [](RRazUvodaItemState &s) { return s.setSpecialType(0), true; }},
+        {11, [](RRazUvodaItemState &s) { return s.setHandup(false), true; }},
+        {11, [](RRazUvodaItemState &s) { return s.setHandup(true), true; }},
+        {12, [](RRazUvodaItemState &s) { return s.setHandup(true), true; }},
+        {12, [](RRazUvodaItemState &s) { return s.setOnline(true), true; }},
+        {13, [](RRazUvodaItemState &s) { return s.setGroupType(0), true; }},
+        {14, [](RRazUvodaItemState &s) { return s.setSpecialType(0), true; }},
+        {11, [](RRazUvodaItemState &s) { return s.setOnline(false), true; }},
+        {11, [](RRazUvodaItemState &s) { return s.setHandup(false), true; }},
+        {12, [](RRazUvodaItemState &s) { return s.setGroupType(1), true; }},
+        {13, [](RRazUvodaItemState &s) { return s.setBandWidth(-1), false; }},
+        {99, [](RRazUvodaItemState &s) { return s.setBandWidth(-1), true; }},
+    };
+    // Which terminals' item ids a change renewed, in each table.
+    const auto renewed = [](const std::vector<std::string> &before,
+                            const std::vector<std::string> &after) {
+        std::vector<bool> out;
+        for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+            out.push_back(before[i] != after[i]);
+        return out;
+    };
+    for (size_t k = 0; k < changes.size(); ++k) {
+        const int suid = changes[k].first;
+        const std::vector<std::string> inPlaceBefore = places(inPlace);
+        const std::vector<std::string> copiedBefore = places(copied);
+        const int answer = inPlace.modifyTermStateBySuid(suid, changes[k].second);
+        const RRazUvodaItem item = copied.selectItemBySuid(suid);
+        RRazUvodaItemState copy = item.state();
+        const int expected = !item.isValid()           ? -1
+                             : changes[k].second(copy) ? copied.updateTermState(item, copy)
+                                                       : 0;
+        EXPECT_EQ(answer, expected) << "change " << k;
+        EXPECT_EQ(tableContents(inPlace), tableContents(copied)) << "after change " << k;
+        EXPECT_EQ(renewed(inPlaceBefore, places(inPlace)), renewed(copiedBefore, places(copied)))
+            << "after change " << k;
+    }
 }
