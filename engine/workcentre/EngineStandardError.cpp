@@ -83,8 +83,10 @@ public:
                m_state.load(std::memory_order_acquire) == kOpen;
     }
     // A warning or worse waits for room; an information line finding the
-    // ring full is dropped and counted instead, and the count goes out as a
-    // line of its own where the gap is, before the next line handed over.
+    // ring full waits while the stream takes what the writer writes
+    // (waitForRoom()), and is dropped and counted once it is stuck: the
+    // count goes out as a line of its own where the gap is, before the next
+    // line handed over.
     void hand(int level, const char *text, std::size_t size) noexcept
     {
         const bool warning = level <= DEBUG_LEVEL_WARN;
