@@ -1,7 +1,7 @@
 // Benchmarks of the engine's worker path and frame input, each next to its
 // reference; the ratios are printed after the runs.
 
-#include "bench/BenchRatios.h"
+#include "bench/InterleavedRuns.h"
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineTypes.h"
@@ -487,62 +487,10 @@ BENCHMARK(BM_SnprintfLine)->UseRealTime();
 BENCHMARK(BM_MediaRawFrameInput)->UseRealTime();
 BENCHMARK(BM_FrameMemcpy)->UseRealTime();
 
-// The ratios' reporter, keeping beside each real time the CPU time per
-// iteration (the median's, or the single run's).
-class FerolinReporter : public benchratios::RatioReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        RatioReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.iterations <= 0)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_cpuNs[run.run_name.str()] =
-                run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-    }
-    // The full name of the benchmark whose name begins with function
-    // ("BM_x/repeats:7/process_time/real_time"), or the empty text.
-    std::string nameOf(const std::string &function) const
-    {
-        for (const auto &entry : nsByName()) {
-            if (entry.first.compare(0, function.size() + 1, function + "/") == 0)
-                return entry.first;
-        }
-        return std::string();
-    }
-    double cpuNs(const std::string &name) const
-    {
-        const auto it = m_cpuNs.find(name);
-        return it == m_cpuNs.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_cpuNs;
-};
-
-bool hasFlag(int argc, char **argv, const char *flag)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
-            return true;
-    }
-    return false;
-}
-
 int main(int argc, char **argv)
 {
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (!hasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
-        args.push_back(interleave);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    FerolinReporter reporter;
+    interleavedruns::initialize(argc, argv);
+    interleavedruns::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char *a, const char *b) {
         const double ta = reporter.ns(std::string(a) + "/real_time");

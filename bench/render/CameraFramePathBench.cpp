@@ -22,7 +22,7 @@
 // manager's putData, its stream callback the manager's) and the RTC
 // library's forwarding between the engine's stream callback and the
 // meeting's (a signal hub and the facade, which pass the planes on).
-#include "bench/render/InterleavedRuns.h"
+#include "bench/InterleavedRuns.h"
 #include "engine/managers/ZQEngineImp.h"
 #include "engine/managers/ZQVideSteamCallback.h"
 #include "engine/managers/ZQVideoStreamManagerImp.h"

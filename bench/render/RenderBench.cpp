@@ -1,4 +1,4 @@
-#include "bench/render/InterleavedRuns.h"
+#include "bench/InterleavedRuns.h"
 #include "platform/corelib/RApp.h"
 #include "render/ROpenglBaseRenderWidget.h"
 #include "render/ROpenglChannel.h"

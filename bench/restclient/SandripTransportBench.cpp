@@ -28,7 +28,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "bench/BenchRatios.h"
+#include "bench/InterleavedRuns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -156,54 +156,6 @@ BENCHMARK(FirstCallOfAThread)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// The ratios' reporter, keeping beside each real time the calling thread's
-// CPU time per iteration (the median's, or the single run's).
-class TransportReporter : public benchratios::RatioReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        RatioReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.iterations <= 0)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_cpuNs[run.run_name.str()] =
-                run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-    }
-
-    // The full name of the benchmark whose name begins with function, or
-    // the empty text.
-    std::string nameOf(const std::string &function) const
-    {
-        for (const auto &entry : nsByName()) {
-            if (entry.first.compare(0, function.size() + 1, function + "/") == 0)
-                return entry.first;
-        }
-        return std::string();
-    }
-
-    double cpuNs(const std::string &name) const
-    {
-        const auto it = m_cpuNs.find(name);
-        return it == m_cpuNs.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_cpuNs;
-};
-
-bool hasFlag(int argc, char **argv, const char *flag)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // The transport's debug lines would drown the benchmark's table.
@@ -221,14 +173,8 @@ int main(int argc, char **argv)
     Zq::RLog::init(logDir.path().toStdString());
     Zq::RLog::CreateTraceCache(0, 1, "");
     QSslConfiguration::setDefaultConfiguration(testsupport::testCaConfiguration());
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (!hasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
-        args.push_back(interleave);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    TransportReporter reporter;
+    interleavedruns::initialize(argc, argv);
+    interleavedruns::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const std::string frame = reporter.nameOf("OperationFramePerCall");

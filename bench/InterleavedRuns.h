@@ -1,6 +1,7 @@
 #pragma once
 
-// What the render benchmarks share to stay fair on a shared machine: their
+// What benchmarks measured against a reference share to stay fair on a
+// shared machine: their
 // repetitions run interleaved in random order (unless the command line says
 // otherwise), so that a burst of load falls on a path and its reference
 // alike, and each figure is the median of the repetitions. Beside the real
