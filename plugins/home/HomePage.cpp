@@ -1904,12 +1904,17 @@ void HomePage::showRosterLoadFinishedTip()
                                       Qt::WindowMinimizeButtonHint | Qt::Tool);
     }
     m_finishedTip->setTipMessage(tr("Address book download completed, I wish you a happy use"));
-    m_finishedTip->move(
-        Lomadex::placeClearOfWindows(m_finishedTip,
-                                     QPoint(x() + (width() - m_finishedTip->width()) / 2,
-                                            y() + (height() - m_finishedTip->height()) / 2),
-                                     this));
-    RWindow::showInFront(m_finishedTip);
+    // Like the download notice it follows: below the update offer where
+    // there is room, otherwise once the offer is gone, never over it.
+    m_finishedTip->ensurePolished();
+    m_finishedTip->adjustSize();
+    Lomadex::openWhenClear(m_finishedTip,
+                           QPoint(x() + (width() - m_finishedTip->width()) / 2,
+                                  y() + (height() - m_finishedTip->height()) / 2),
+                           this, [this](QPoint at) {
+                               m_finishedTip->move(at);
+                               RWindow::showInFront(m_finishedTip);
+                           });
 }
 
 void HomePage::showRosterLoadFailed()
@@ -2156,6 +2161,8 @@ void HomePage::clearUiData()
     m_rosterFinished = false;
     IsFirstLoadRoster = false;
     stopPercentTipWaiting();
+    if (m_finishedTip)
+        Lomadex::cancelOpenWhenClear(m_finishedTip);
     if (m_searchWidget) {
         m_searchWidget->setSearchItems(m_rosterMembers);
         m_searchWidget->setContactsLoading(false);

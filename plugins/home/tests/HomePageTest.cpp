@@ -123,8 +123,13 @@ struct HomeFixture : ::testing::Test
         slothjson::RRosterFinished_t finished;
         finished.have_changed = true;
         bus.push("rrazuvoda:rrosters:finished", json(finished));
+        // Open, or waiting as the download notice does.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return page->finishedTip() && page->finishedTip()->isVisible(); }, 20000));
+            [&] {
+                return page->finishedTip() && (page->finishedTip()->isVisible() ||
+                                               Lomadex::waitsToOpen(page->finishedTip()));
+            },
+            20000));
     }
 
     void activate(const QString &sign = QStringLiteral("Jolvern"))
@@ -349,7 +354,8 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeCoversNoOfferAndStaysGoneAfterAMeeting)
 
 // A window over the lower part of the home window, whose bottom is the
 // screen's or near it: the notice does not go below it out of the home
-// window, but above it, or where it was asked when there is no room.
+// window, but above it, or, when there is no room, where it was asked once
+// the window is gone.
 TEST_F(HomeFixture, TheDownloadDoneNoticeStaysInsideTheHomeWindow)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -379,9 +385,16 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeStaysInsideTheHomeWindow)
                           home.height() - c.top - c.bottom);
         offer.show();
         ASSERT_NO_FATAL_FAILURE(downloadAddressBook());
+        EXPECT_EQ(page->finishedTip()->isVisible(), c.clear) << c.what;
+        if (!c.clear) {
+            offer.hide();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return page->finishedTip()->isVisible(); },
+                                        testsupport::kWaitLimitMs))
+                << c.what << ": the notice opens once the window is gone";
+        }
         const QRect notice = page->finishedTip()->frameGeometry();
         EXPECT_TRUE(home.contains(notice)) << c.what << ": the notice left the home window";
-        EXPECT_EQ(!notice.intersects(offer.frameGeometry()), c.clear) << c.what;
+        EXPECT_TRUE(!c.clear || !notice.intersects(offer.frameGeometry())) << c.what;
         page->finishedTip()->hide();
     }
 }

@@ -9,6 +9,7 @@
 #include "app/pluginhost/GuiPluginManager.h"
 #include "app/shell/MainManager.h"
 #include "app/shell/RDonquilBusiness.h"
+#include "foundation/ui/UiHelpers.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
@@ -353,15 +354,20 @@ private:
     const QWidget *m_login;
 };
 
-// A shown window of the class, and of the home window where `homes`.
-QWidget *visibleOf(const char *className, bool homes = false)
+// A window of the class, shown or not, and of the home window where `homes`.
+QWidget *windowOf(const char *className, bool homes = false, bool shown = false)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->inherits(className) &&
+        if ((!shown || w->isVisible()) && w->inherits(className) &&
             (!homes ||
              (w->parentWidget() && w->parentWidget()->objectName() == QLatin1String("HomePage"))))
             return w;
     return nullptr;
+}
+
+QWidget *visibleOf(const char *className, bool homes = false)
+{
+    return windowOf(className, homes, true);
 }
 
 } // namespace
@@ -385,23 +391,32 @@ TEST_F(ProgramLoginRoad, TheUpdateOfferAndTheAddressBookNoticesOfALoginCoverNone
     ASSERT_TRUE(loaded.wait(testsupport::kWaitLimitMs));
     ASSERT_TRUE(host->homeFrame());
 
-    // The download is short: its done notice comes up, and the offer either
-    // beside it or, with no room there, once the user has closed it.
+    // The download is short: its done notice comes up, or waits for the
+    // offer where there is no room beside it. Whichever came first, the
+    // other comes up beside it or once the user has closed it.
     QWidget *done = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            done = visibleOf("RTipDialog", true);
-            return done != nullptr;
+            done = windowOf("RTipDialog", true);
+            return done && (done->isVisible() || Lomadex::waitsToOpen(done));
         },
         testsupport::kWaitLimitMs))
         << "the address book's download-done notice";
-    if (!visibleOf("Fanlowe::VersionWidget")) {
+    if (!done->isVisible()) {
+        QWidget *offer = visibleOf("Fanlowe::VersionWidget");
+        ASSERT_NE(offer, nullptr) << "the done notice waits for the offer";
+        auto *cancel = offer->findChild<QPushButton *>(QStringLiteral("cancelpushButton"));
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done->isVisible(); }, testsupport::kWaitLimitMs))
+            << "the done notice once the offer is closed";
+    } else if (!visibleOf("Fanlowe::VersionWidget")) {
         auto *ok = done->findChild<QPushButton *>(QStringLiteral("tipOk"));
         ASSERT_NE(ok, nullptr);
         QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([] { return visibleOf("Fanlowe::VersionWidget") != nullptr; },
+                                    testsupport::kWaitLimitMs))
+            << "the update offer";
     }
-    EXPECT_TRUE(QTest::qWaitFor([] { return visibleOf("Fanlowe::VersionWidget") != nullptr; },
-                                testsupport::kWaitLimitMs))
-        << "the update offer";
     EXPECT_TRUE(watch.overlaps.isEmpty()) << qPrintable(watch.overlaps.join(QStringLiteral("; ")));
 }
