@@ -156,10 +156,25 @@ void BM_changeTermStateQuiet(benchmark::State &state)
     Zq::RLog::setTraceLevel(2);
 }
 
-// A raised or lowered hand as the engine's report makes it: the one field
-// changed on the stored state under the table's lock (logged, as the
-// program runs).
+// A raised or lowered hand as the engine's report and the hand requests
+// make it: the hand-only change (logged, as the program runs).
 void BM_modifyTermStateHand(benchmark::State &state)
+{
+    RRazUvodaCache &cache = seededCache();
+    uint32_t t = 0;
+    bool up = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache.setTermHandup(t + 1, up));
+        t = (t + 7) % kTerminals;
+        up = t == 0 ? !up : up;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same hand change made by the general change of a state (the whole
+// state copied out, changed and written back under the table's lock), as
+// a caller changing more than the hand makes it (logged).
+void BM_modifyTermStateHandByChange(benchmark::State &state)
 {
     RRazUvodaCache &cache = seededCache();
     uint32_t t = 0;
@@ -326,6 +341,7 @@ BENCHMARK(BM_changeTermStateAudioHandUp);
 BENCHMARK(BM_changeTermStateAudioLogged);
 BENCHMARK(BM_modifyTermStateHand);
 BENCHMARK(BM_modifyTermStateHandQuiet);
+BENCHMARK(BM_modifyTermStateHandByChange);
 BENCHMARK(BM_modifyTermStateBySuidHand);
 BENCHMARK(BM_changeReference);
 BENCHMARK(BM_stateLineFormat);
@@ -363,6 +379,7 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
     ratio("BM_modifyTermStateHand", "BM_changeReference");
     ratio("BM_modifyTermStateHandQuiet", "BM_changeReference");
+    ratio("BM_modifyTermStateHandByChange", "BM_changeReference");
     ratio("BM_modifyTermStateBySuidHand", "BM_changeReference");
     // The line's own cost: the same audio change with and without it.
     ratio("BM_changeTermStateAudioLogged", "BM_changeTermStateAudio");

@@ -260,6 +260,11 @@ int RRazUvodaCache::modifyTermStateBySuid(int suid, const RTerminalTable::StateC
     return m_terminals->modifyTermStateBySuid(suid, change);
 }
 
+int RRazUvodaCache::setTermHandup(uint32_t terId, bool up)
+{
+    return m_terminals->setTermHandup(terId, up);
+}
+
 void RRazUvodaCache::clearItems()
 {
     m_terminals->clearItems();

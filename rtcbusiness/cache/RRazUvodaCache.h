@@ -554,6 +554,9 @@ public:
     // terminal table's lock (see RTerminalTable::modifyTermState).
     int modifyTermState(uint32_t terId, const RTerminalTable::StateChange &change);
     int modifyTermStateBySuid(int suid, const RTerminalTable::StateChange &change);
+    // A terminal's hand raised or lowered, as modifyTermState with a change
+    // setting only the hand makes it (see RTerminalTable::setTermHandup).
+    int setTermHandup(uint32_t terId, bool up);
     void clearItems();
     int removeItem(uint32_t itemId);
     int removeItemBySuid(int suid);

@@ -35,6 +35,8 @@ public:
     void setItemState(const RRazUvodaItemState &state) { m_state = state; }
     // setItemState writing only the members that differ.
     void updateItemState(const RRazUvodaItemState &state) { m_state.assignChanged(state); }
+    // The state itself, for its holder to change a member in place.
+    RRazUvodaItemState &changeState() { return m_state; }
     RRazUvodaItemState vidoeItemStatus() const { return RRazUvodaItemState(m_state); }
     bool isValid() const { return m_id != 0; }
 

@@ -864,6 +864,74 @@ int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
     return updateTermStateLocked(item, state);
 }
 
+int RTerminalTable::setTermHandup(uint32_t terId, bool up)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    if (terId == 0)
+        return -1;
+    List *home = &m_d->online;
+    const RRazUvodaItem *found = home->findByTerId(terId);
+    if (!found) {
+        home = &m_d->special;
+        found = home->findByTerId(terId);
+    }
+    if (!found)
+        return -1;
+    const uint32_t id = found->id();
+    const RRazUvodaItemState &o = found->state();
+    // The common case: a main-room terminal online in the list its special
+    // type names, under an online id. Its change keeps the id and the list,
+    // so only its own entry and its speech entries change. Anything else
+    // (a waiting or offline state, another special type, an id from the
+    // other side) and the debug line, which shows the whole state, take the
+    // general change.
+    const bool idIsOnline = id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
+    const bool plain = o.groupType() == 0 && o.isOnline() && idIsOnline &&
+                       o.specialType() == (home == &m_d->online ? 0 : 1) && !traceOn(1);
+    if (!plain) {
+        return modifyTermState(terId, [up](RRazUvodaItemState &s) {
+            s.setHandup(up);
+            return true;
+        });
+    }
+    // As changeTermState: a lowered hand leaves the speech lists first (by
+    // terminal id), so that the terminal's entry is no longer shared.
+    if (!up)
+        removeSpeechByTerId(terId);
+    Node *stored = home->node(id);
+    // Changed in place when no list but this one and the two speech lists
+    // the raised hand goes into holds it (the general change's write
+    // through), else a copy of its own, as the general change's store makes.
+    const uint32_t holders = 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
+                             (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u);
+    if (stored->refs == holders) {
+        // The stored state becomes what its copy with the new hand is.
+        RRazUvodaItemState &state = stored->item.changeState();
+        state.normalise();
+        state.setHandup(up);
+    } else {
+        RRazUvodaItemState state(stored->item.state());
+        state.setHandup(up);
+        stored = home->assign(id, state);
+    }
+    const RRazUvodaItemState &n = stored->item.state();
+    if (traceOn(2) && home == &m_d->online)
+        rtraceLog(2,
+                  "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
+                  "nickName:{1},videoState:{2}",
+                  id, n.nickName(), static_cast<int>(n.videoState()));
+    // The same id in another main list leaves it, as the general change's
+    // does.
+    for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
+        if (l != home)
+            l->erase(id);
+    }
+    m_d->wait.erase(id);
+    if (up)
+        putSpeech(id, n, stored);
+    return 0;
+}
+
 int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
                                        const RRazUvodaItemState &n, uint32_t *finalId,
                                        Node **stored)

@@ -62,6 +62,11 @@ public:
     using StateChange = std::function<bool(Zq::RRazUvodaItemState &)>;
     int modifyTermState(uint32_t terId, const StateChange &change);
     int modifyTermStateBySuid(int suid, const StateChange &change);
+    // A raised or lowered hand: what modifyTermState with a change that sets
+    // only the hand stores, keeps in the speech lists, logs and answers,
+    // without copying the whole state out and back. The engine's hand
+    // indication and the hand requests come through here, one per event.
+    int setTermHandup(uint32_t terId, bool up);
     int updateWaitTerm(const Zq::RRazUvodaItem &item);
 
     int removeItem(uint32_t itemId);

@@ -25,13 +25,6 @@ using RMessage::RMessageTool;
 
 namespace {
 
-// A terminal's hand lowered, as a change of its record under the cache's lock.
-bool lowerHand(Zq::RRazUvodaItemState &state)
-{
-    state.setHandup(false);
-    return true;
-}
-
 // A state converted from its record, with the sort value of the current
 // chair and own terminal.
 // The co-host role is the terminal component's to know: the engine's
@@ -393,21 +386,17 @@ void RRtcTerminalMgrBusiness::itemHandUpStateChanged(slothjson::RMessage_t *msg)
     slothjson::load_from_string(msg->data, body);
     const auto termId = static_cast<std::uint32_t>(body.ivalue);
     const bool up = body.bvalue;
-    const auto raise = [up](Zq::RRazUvodaItemState &state) {
-        state.setHandup(up);
-        return true;
-    };
     if (RMessageTool::from_user(*msg)) {
         // The hand is kept raised even when the engine refuses.
         engine()->HandUp(body.bvalue);
         rtraceLog(2, "RRtcTerminalMgrBusiness::itemHandUpStateChanged_1:termId:{0},state:{1}",
                   termId, body.bvalue);
-        c->modifyTermState(termId, raise);
+        c->setTermHandup(termId, up);
         return;
     }
     rtraceLog(2, "RRtcTerminalMgrBusiness::itemHandUpStateChanged_2:termId:{0},state:{1}", termId,
               body.bvalue);
-    c->modifyTermState(termId, raise);
+    c->setTermHandup(termId, up);
     if (RRtcMasterControl *ctrl = masterCtrl())
         ctrl->push_msg(*msg);
 }
@@ -433,10 +422,10 @@ int RRtcTerminalMgrBusiness::handStateChanged(slothjson::RMessage_t *msg)
     } else if (msg->header.from == "rtcengine") {
         engine()->HandUp(false);
         termId = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-        result = c->modifyTermState(termId, lowerHand);
+        result = c->setTermHandup(termId, false);
     }
     if (result == 0 && termId != 0)
-        result = c->modifyTermState(termId, lowerHand);
+        result = c->setTermHandup(termId, false);
     return result;
 }
 
@@ -452,7 +441,7 @@ void RRtcTerminalMgrBusiness::allItemHandDown(slothjson::RMessage_t *msg)
     if (msg->header.from != "rtcengine")
         return;
     for (const Zq::RRazUvodaItemState &state : c->selectSpeechTermList())
-        c->modifyTermState(state.terId(), lowerHand);
+        c->setTermHandup(state.terId(), false);
     c->clearSpeechItems();
 }
 
@@ -541,7 +530,7 @@ void RRtcTerminalMgrBusiness::updateForceMute(slothjson::RMessage_t *msg)
     }
     if (!body.value) {
         for (const Zq::RRazUvodaItemState &state : c->selectSpeechTermList())
-            c->modifyTermState(state.terId(), lowerHand);
+            c->setTermHandup(state.terId(), false);
     }
 }
 

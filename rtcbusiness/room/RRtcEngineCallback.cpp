@@ -380,10 +380,7 @@ void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
     // record written back whole lost a mute or a name another thread stored
     // between the read and the write.
     if (RRazUvodaCache *c = cache())
-        c->modifyTermState(static_cast<uint32_t>(termId), [handUp](Zq::RRazUvodaItemState &s) {
-            s.setHandup(handUp);
-            return true;
-        });
+        c->setTermHandup(static_cast<uint32_t>(termId), handUp);
     slothjson::RHandOper_t body;
     body.ivalue = termId;
     body.bvalue = handUp;

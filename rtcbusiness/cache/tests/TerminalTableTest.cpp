@@ -1,3 +1,4 @@
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RTerminalTable.h"
 #include "rtcbusiness/cache/tests/StateTestSupport.h"
@@ -5,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <list>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Zq;
 using Zq::RRtc::RIdCounter;
@@ -946,5 +952,254 @@ TEST(TerminalTable, ChangeByUserIdUnderTheLockWritesWhatAChangedCopyWrites)
         EXPECT_EQ(tableContents(inPlace), tableContents(copied)) << "after change " << k;
         EXPECT_EQ(renewed(inPlaceBefore, places(inPlace)), renewed(copiedBefore, places(copied)))
             << "after change " << k;
+    }
+}
+
+namespace {
+
+// The trace log's lines of the terminal table from the first `from` on,
+// each from the table's name to its end (the head's time and thread cut).
+std::vector<std::string> tableLines(size_t from)
+{
+    EXPECT_TRUE(Zq::RLog::flush());
+    std::vector<std::string> out;
+    std::ifstream in(Zq::RLog::currentLogFile());
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find("RTerminalTable::");
+        if (at != std::string::npos)
+            out.push_back(line.substr(at));
+    }
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(from, out.size())));
+    return out;
+}
+
+// A trace log of the test's own when the program runs none, at the level
+// given, both undone at the end.
+struct OwnTraceLog
+{
+    explicit OwnTraceLog(int level)
+        : dir(std::filesystem::temp_directory_path() /
+              ("table-trace-" + std::to_string(::getpid())))
+        , own(!Zq::RLog::traceLogger())
+        , before(Zq::RLog::traceLevel())
+    {
+        if (own) {
+            EXPECT_TRUE(Zq::RLog::init(dir.string()));
+            EXPECT_FALSE(Zq::RLog::CreateTraceCache(0, 1, "").empty());
+        }
+        Zq::RLog::setTraceLevel(level);
+    }
+    ~OwnTraceLog()
+    {
+        Zq::RLog::setTraceLevel(before);
+        if (own) {
+            Zq::RLog::quit();
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    }
+    std::filesystem::path dir;
+    bool own;
+    int before;
+};
+
+} // namespace
+
+// The hand-only change against the general change setting the hand, on two
+// tables holding the same terminals under the same item ids: after every
+// step both answer the same, hold the same states in the same lists (the
+// speech lists' order and the shown part included), keep their terminals
+// under ids of the same range and have written the same lines, at the
+// debug, information and warning levels.
+TEST(TerminalTable, AHandChangeIsTheGeneralChangeOfTheHand)
+{
+    // Terminals 1 to 9: online (stored without a primary camera and with an
+    // overall video state its camera does not say), online, online special,
+    // waiting, offline, online of special type 2, listed online with an
+    // offline state, listed online with the waiting group, online under an
+    // offline id.
+    struct Start
+    {
+        uint32_t terId;
+        bool online;
+        int special;
+        int group;
+        bool offlineId;
+        bool autoCreate; // stored as it is, wherever its state says
+    };
+    const std::vector<Start> starts = {
+        {1, true, 0, 0, false, false}, {2, true, 0, 0, false, false}, {3, true, 1, 0, false, false},
+        {4, true, 0, 1, false, false}, {5, false, 0, 0, true, false}, {6, true, 2, 0, false, false},
+        {7, false, 0, 0, false, true}, {8, true, 0, 1, false, true},  {9, true, 0, 0, true, false},
+    };
+    std::vector<uint32_t> ids;
+    for (const Start &s : starts)
+        ids.push_back(s.offlineId ? RIdCounter::offlineItems().next()
+                                  : RIdCounter::onlineItems().next());
+    const auto fill = [&](RTerminalTable &t) {
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const Start &s = starts[k];
+            RRazUvodaItemState state =
+                term(s.terId, static_cast<int>(100 + s.terId), s.online, s.special, s.group);
+            state.setNickName("terminal " + std::to_string(s.terId));
+            state.setVideos({Zq::RRtcTest::video(static_cast<int>(s.terId), 0, Open, "cam")});
+            if (s.autoCreate)
+                t.updateItemAutoCreate(ids[k], state);
+            else
+                t.addItem(ids[k], state);
+        }
+        RRazUvodaItemState raw = t.selectByTerminalId(1);
+        raw.setVideoPrimry(1, 1);
+        raw.setVideoState(Closed);
+        t.changeTermState(1, raw);
+    };
+
+    // A step: the hand of a terminal, or anything else done to both tables.
+    struct Step
+    {
+        uint32_t terId = 0;
+        bool up = false;
+        std::function<void(RTerminalTable &)> both;
+    };
+    const auto hand = [](uint32_t terId, bool up) { return Step{terId, up, {}}; };
+    const auto both = [](std::function<void(RTerminalTable &)> f) { return Step{0, false, f}; };
+    const auto setOnline = [](uint32_t terId, int suid, bool online) {
+        return [=](RTerminalTable &t) {
+            const auto change = [online](RRazUvodaItemState &s) {
+                s.setOnline(online);
+                return true;
+            };
+            if (online)
+                t.modifyTermStateBySuid(suid, change);
+            else
+                t.modifyTermState(terId, change);
+        };
+    };
+    struct Row
+    {
+        const char *name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Row> rows = {
+        {"raised twice, then lowered twice",
+         {hand(2, true), hand(2, true), hand(2, false), hand(2, false)}},
+        {"lowered when not raised", {hand(2, false), hand(3, false)}},
+        {"raised out of order, one lowered and raised again",
+         {hand(3, true), hand(1, true), hand(2, true), hand(1, false), hand(1, true)}},
+        {"a stored state normalised by its hand", {hand(1, true), hand(1, false)}},
+        {"special terminal", {hand(3, true), hand(3, true), hand(3, false)}},
+        {"waiting and offline terminals are not found",
+         {hand(4, true), hand(5, true), hand(5, false), hand(99, true), hand(0, true)}},
+        {"special type 2 keeps its state, the speech lists take it",
+         {hand(6, true), hand(6, false)}},
+        {"listed online with an offline state", {hand(7, true)}},
+        {"listed online with the waiting group", {hand(8, true)}},
+        {"online under an offline id", {hand(9, true), hand(9, false)}},
+        {"its item id also in the offline list and the waiting list",
+         {both([&](RTerminalTable &t) {
+              t.addItem(ids[1], term(2, 102, false));
+              t.addItem(ids[2], term(3, 103, true, 0, 1));
+          }),
+          hand(2, true), hand(3, true), hand(2, false)}},
+        {"leaves with the hand up by terminal id, then raises it",
+         {hand(2, true), hand(3, true), both([](RTerminalTable &t) { t.removeTerm(2); }),
+          hand(2, true), hand(3, false)}},
+        {"leaves with the hand up by user id",
+         {hand(2, true), hand(1, true), both([](RTerminalTable &t) { t.removeItemBySuid(102); }),
+          hand(1, false)}},
+        {"leaves with the hand up by item id",
+         {hand(1, true), both([&](RTerminalTable &t) { t.removeItem(ids[0]); }), hand(1, false)}},
+        {"shown, its entry shared by the shown part after a new id",
+         {hand(2, true),
+          both([](RTerminalTable &t) { t.updateSpeechShowTerm(t.selectItemByTermId(2)); }),
+          both(setOnline(2, 102, false)), both(setOnline(2, 102, true)), hand(2, true),
+          hand(2, false), hand(2, true)}},
+        {"a speech entry of the terminal under a lower item id",
+         {hand(2, true), both([](RTerminalTable &t) {
+              RRazUvodaItemState s = t.selectByTerminalId(2);
+              t.updateSpeechTerm(RRazUvodaItem(RIdCounter::kOnlineFirst, s));
+          }),
+          hand(2, false), hand(2, true), hand(2, false)}},
+        {"the shown part given the terminal, then lowered",
+         {hand(1, true),
+          both([](RTerminalTable &t) { t.updateSpeechShowTerm(t.selectItemByTermId(1)); }),
+          hand(1, true), hand(1, false)}},
+    };
+    // An item id both tables gave, or the range of one each drew itself.
+    const auto idText = [&ids](uint32_t id) {
+        const bool given = std::find(ids.begin(), ids.end(), id) != ids.end();
+        return given || id == RIdCounter::kOnlineFirst ? std::to_string(id)
+               : isOnlineId(id)                        ? std::string("a new online id")
+                                                       : std::string("a new offline id");
+    };
+    const auto contents = [&idText](const RTerminalTable &t) {
+        std::vector<std::string> out = tableContents(t);
+        for (const auto &i : t.selectSpeechvideoTermList())
+            out.push_back("speech item " + idText(i.id()));
+        for (const auto &s : t.selectSpeechShowTermList()) {
+            out.push_back("shown");
+            for (auto &m : Zq::RRtcTest::membersOf(s))
+                out.push_back(std::move(m));
+        }
+        for (int suid = 101; suid <= 109; ++suid) {
+            for (const auto &at : where(t, suid))
+                out.push_back(std::to_string(suid) + " " + at.first +
+                              (isOnlineId(at.second) ? " online id" : " offline id"));
+        }
+        return out;
+    };
+    for (const int level : {1, 2, 3}) {
+        const OwnTraceLog log(level);
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.name) + ", level " + std::to_string(level));
+            RTerminalTable shortcut;
+            RTerminalTable general;
+            fill(shortcut);
+            fill(general);
+            for (size_t k = 0; k < row.steps.size(); ++k) {
+                const Step &step = row.steps[k];
+                if (step.both) {
+                    step.both(shortcut);
+                    step.both(general);
+                    continue;
+                }
+                const size_t from = tableLines(0).size();
+                const int answer = shortcut.setTermHandup(step.terId, step.up);
+                const size_t middle = tableLines(0).size();
+                const int expected =
+                    general.modifyTermState(step.terId, [up = step.up](RRazUvodaItemState &s) {
+                        s.setHandup(up);
+                        return true;
+                    });
+                std::vector<std::string> lines = tableLines(from);
+                std::vector<std::string> generalLines(
+                    lines.begin() + static_cast<std::ptrdiff_t>(middle - from), lines.end());
+                lines.resize(middle - from);
+                // The item ids the lines name, in the terms of both tables.
+                const std::regex idPattern("::id:([0-9]+)");
+                for (auto *text : {&lines, &generalLines}) {
+                    for (std::string &line : *text) {
+                        std::smatch m;
+                        if (!std::regex_search(line, m, idPattern))
+                            continue;
+                        const auto at = static_cast<size_t>(m.position(1));
+                        const auto length = static_cast<size_t>(m.length(1));
+                        const std::string id = idText(static_cast<uint32_t>(std::stoul(m.str(1))));
+                        line.replace(at, length, id);
+                    }
+                }
+                EXPECT_EQ(answer, expected) << "step " << k;
+                EXPECT_EQ(lines, generalLines) << "step " << k;
+                const std::vector<std::string> got = contents(shortcut);
+                const std::vector<std::string> want = contents(general);
+                const auto differs =
+                    std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+                EXPECT_TRUE(got == want)
+                    << "after step " << k << ": entry " << std::distance(got.begin(), differs.first)
+                    << " is \"" << (differs.first == got.end() ? "(none)" : *differs.first)
+                    << "\", not \"" << (differs.second == want.end() ? "(none)" : *differs.second)
+                    << "\"";
+            }
+        }
     }
 }

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -571,5 +572,48 @@ TEST_F(ConferenceFlowTest, OnlyTheChairAnswersARaisedHand)
         EXPECT_EQ(std::count(calls.begin() + long(before), calls.end(), "RspWhoHandUp:9:1"),
                   c.answered ? 1 : 0);
         EXPECT_EQ(cache.termState(9).isHandup(), !c.answered);
+    }
+}
+
+// The engine's hand reports reach the cache through the terminal manager: a
+// peer's hand raised, raised again and lowered, a hand lowered that was not
+// raised, the own hand lowered by the engine's answer, every hand lowered at
+// once. After each, the speech list holds the raised hands in item-id order
+// and each terminal's state says its hand.
+TEST_F(ConferenceFlowTest, TheEnginesHandReportsKeepTheSpeechListInStep)
+{
+    joinAs(7, 3);
+    const struct
+    {
+        const char *endpoint;
+        const char *body;
+        std::set<std::uint32_t> raised;
+    } steps[] = {
+        {"terminals:id:states:handup", R"({"ivalue":9,"bvalue":true})", {9}},
+        {"terminals:id:states:handup", R"({"ivalue":7,"bvalue":true})", {7, 9}},
+        {"terminals:id:states:handup", R"({"ivalue":9,"bvalue":true})", {7, 9}},
+        {"terminals:id:states:handup", R"({"ivalue":3,"bvalue":false})", {7, 9}},
+        {"terminals:id:states:handup", R"({"ivalue":3,"bvalue":true})", {3, 7, 9}},
+        {"terminals:id:states:handup", R"({"ivalue":9,"bvalue":false})", {3, 7}},
+        {"terminals:id:states:handup:respones", R"({"ivalue":7,"bvalue":false})", {3}},
+        {"terminals:id:states:handup", R"({"ivalue":9,"bvalue":true})", {3, 9}},
+        {"terminals:id:states:allhanddown", "{}", {}},
+    };
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        SCOPED_TRACE(k);
+        send(message("terminals", steps[k].endpoint, "rtcengine", 1, steps[k].body));
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> expected; // item id, terminal
+        for (std::uint32_t t : steps[k].raised)
+            expected.emplace_back(cache.terminalTable()->selectItemByTermId(t).id(), t);
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::uint32_t> want;
+        for (const auto &e : expected)
+            want.push_back(e.second);
+        std::vector<std::uint32_t> speech;
+        for (const auto &s : cache.selectSpeechTermList())
+            speech.push_back(s.terId());
+        EXPECT_EQ(speech, want);
+        for (std::uint32_t t : {3u, 7u, 9u})
+            EXPECT_EQ(cache.termState(t).isHandup(), steps[k].raised.count(t) != 0) << t;
     }
 }

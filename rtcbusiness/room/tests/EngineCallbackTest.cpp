@@ -6,6 +6,7 @@
 #include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/cache/tests/StateTestSupport.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcEngineMsgTool.h"
@@ -1164,6 +1165,68 @@ TEST_F(EngineCallback, HandUpIsStoredAndPosted)
     // (which would raise the own hand, and the call's echo again, for ever).
     ASSERT_FALSE(control->reported.empty());
     EXPECT_EQ(control->reported.back().header.from, "rtcengine");
+}
+
+// The engine's hand indications for a peer store what the general change of
+// the hand stores on a twin peer (the stored state as its copy would be:
+// the overall video state its camera says, a primary camera), and keep the
+// speech list holding exactly the raised hands, in item-id order.
+TEST_F(EngineCallback, HandIndicationsStoreWhatTheGeneralChangeOfTheHandStores)
+{
+    RRazUvodaCache *c = control->masterCtrl()->cache();
+    // Terminal 7 (user 77) is the fixture's; 8 (user 88) its twin. Both are
+    // stored without a primary camera and with an overall video state their
+    // camera does not say.
+    Zq::RRazUvodaItemState twin = c->termState(7);
+    twin.setTerId(8);
+    twin.setSuid(88);
+    control->addItem(twin);
+    for (uint32_t terId : {7u, 8u}) {
+        Zq::RRazUvodaItemState raw = c->termState(terId);
+        slothjson::RDevice_t cam;
+        cam.type = 1;
+        cam.options.id = 1;
+        cam.options.pri = 0;
+        cam.options.state = Zq::Open;
+        raw.setVideos({cam});
+        raw.setVideoPrimry(1, 1);
+        raw.setVideoState(Zq::Closed);
+        c->changeTermState(terId, raw);
+    }
+    // Every member, read in place (a copy would normalise it), the ids aside.
+    const auto members = [c](uint32_t terId) {
+        std::vector<std::string> out;
+        c->terminalTable()->visitByTerminalId(terId, [&out](const Zq::RRazUvodaItemState &s) {
+            Zq::RRazUvodaItemState exact;
+            exact = s;
+            exact.setTerId(0);
+            exact.setSuid(0);
+            out = Zq::RRtcTest::membersOf(exact);
+        });
+        return out;
+    };
+    const auto speech = [c] {
+        std::vector<uint32_t> ids;
+        for (const auto &s : c->selectSpeechTermList())
+            ids.push_back(s.terId());
+        return ids;
+    };
+    const struct
+    {
+        bool up;
+        std::vector<uint32_t> speech; // both terminals' hands alike
+    } steps[] = {{true, {7, 8}}, {true, {7, 8}}, {false, {}}, {false, {}}, {true, {7, 8}}};
+    for (size_t k = 0; k < std::size(steps); ++k) {
+        SCOPED_TRACE(k);
+        callback->OnTermHandUp(7, steps[k].up);
+        c->modifyTermState(8, [up = steps[k].up](Zq::RRazUvodaItemState &s) {
+            s.setHandup(up);
+            return true;
+        });
+        EXPECT_EQ(c->termState(7).isHandup(), steps[k].up);
+        EXPECT_EQ(members(7), members(8));
+        EXPECT_EQ(speech(), steps[k].speech);
+    }
 }
 
 // The kind of a terminal: its user type first, then its standard-device
