@@ -883,11 +883,10 @@ int RTerminalTable::setTermHandup(uint32_t terId, bool up)
     // type names, under an online id. Its change keeps the id and the list,
     // so only its own entry and its speech entries change. Anything else
     // (a waiting or offline state, another special type, an id from the
-    // other side) and the debug line, which shows the whole state, take the
-    // general change.
+    // other side) takes the general change.
     const bool idIsOnline = id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
     const bool plain = o.groupType() == 0 && o.isOnline() && idIsOnline &&
-                       o.specialType() == (home == &m_d->online ? 0 : 1) && !traceOn(1);
+                       o.specialType() == (home == &m_d->online ? 0 : 1);
     if (!plain) {
         return modifyTermState(terId, [up](RRazUvodaItemState &s) {
             s.setHandup(up);
@@ -914,7 +913,12 @@ int RTerminalTable::setTermHandup(uint32_t terId, bool up)
         state.setHandup(up);
         stored = home->assign(id, state);
     }
+    // The general change's lines, in its order: the new state, then the
+    // main-room move's.
     const RRazUvodaItemState &n = stored->item.state();
+    if (traceOn(1))
+        rtraceLog(1, "RTerminalTable::changeTermState:termId:{0},termInfo:{1}", terId,
+                  n.traceView());
     if (traceOn(2) && home == &m_d->online)
         rtraceLog(2,
                   "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
