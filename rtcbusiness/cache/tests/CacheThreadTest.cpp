@@ -381,3 +381,52 @@ TEST(CacheThreads, TwoWritersOfOneRecordLoseNoChange)
     EXPECT_EQ(cache.termState(1).bandwidth(),
               before.bandwidth() + kChanges / static_cast<int>(kTerms));
 }
+
+// The hand-only change beside a writer of the whole record: the hand writer
+// raises and lowers every hand in rounds, ending raised, while the other
+// counts on the same records; neither loses a change, and the speech list
+// ends holding every terminal once.
+TEST(CacheThreads, AHandChangeBesideAnotherWriterLosesNeither)
+{
+    constexpr uint32_t kTerms = 4;
+    constexpr int kRounds = 1001;
+    RRazUvodaCache cache;
+    for (uint32_t t = 1; t <= kTerms; ++t)
+        cache.addItem(RRazUvodaCache::getNewItemId(), term(t, true, false));
+    const RRazUvodaItemState before = cache.termState(1);
+    std::atomic<int> ready{0};
+    const auto startTogether = [&ready] {
+        ++ready;
+        while (ready.load() < 2)
+            std::this_thread::yield();
+    };
+    std::thread hands([&] {
+        startTogether();
+        for (int round = 0; round < kRounds; ++round) {
+            for (uint32_t t = 1; t <= kTerms; ++t)
+                cache.setTermHandup(t, round % 2 == 0);
+        }
+    });
+    std::thread counter([&] {
+        startTogether();
+        for (int round = 0; round < kRounds; ++round) {
+            for (uint32_t t = 1; t <= kTerms; ++t) {
+                cache.modifyTermState(t, [](RRazUvodaItemState &s) {
+                    s.setBandWidth(s.bandwidth() + 1);
+                    return true;
+                });
+            }
+        }
+    });
+    hands.join();
+    counter.join();
+    std::vector<uint32_t> speech;
+    for (const RRazUvodaItemState &s : cache.selectSpeechTermList())
+        speech.push_back(s.terId());
+    EXPECT_EQ(speech, (std::vector<uint32_t>{1, 2, 3, 4}));
+    for (uint32_t t = 1; t <= kTerms; ++t) {
+        const RRazUvodaItemState s = cache.termState(t);
+        EXPECT_TRUE(s.isHandup()) << "terminal " << t;
+        EXPECT_EQ(s.bandwidth(), before.bandwidth() + kRounds) << "terminal " << t;
+    }
+}
