@@ -91,10 +91,7 @@ void RRtcTermStateHelper::setHandUp(unsigned termId, bool up)
         termId = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (termId == 0)
         return;
-    c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &s) {
-        s.setHandup(up);
-        return true;
-    });
+    c->setTermHandup(termId, up);
 }
 
 void RRtcTermStateHelper::setNickName(unsigned termId, const std::string &name)
