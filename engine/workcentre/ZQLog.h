@@ -10,6 +10,7 @@
 #include "ferolin_export.h"
 #include "platform/webrtckit/tsk_debug.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -24,14 +25,30 @@ FEROLIN_EXPORT std::string sourceName(const char *file);
 inline void formatCheck(const char *, ...) __attribute__((format(printf, 1, 2)));
 inline void formatCheck(const char *, ...) {}
 
-// A statement's way to the standard error stream: one without arguments is
-// its own text, handed over without formatting when it holds no '%'.
-inline void standardError(int level, const char *text)
+// The length of a statement's text when it is its line as it stands (no
+// '%'), or -1; worked out while compiling.
+constexpr long plainLength(const char *text)
 {
-    textToStandardError(level, text);
+    long n = 0;
+    for (; text[n]; ++n)
+        if (text[n] == '%')
+            return -1;
+    return n;
 }
-template <typename First, typename... Rest>
-inline void standardError(int level, const char *format, First first, Rest... rest)
+
+// A statement's way to the standard error stream: one without arguments is
+// its own text, handed over as its address (a literal's, there for the
+// life of the process) when it holds no '%'.
+template <long PlainLength, std::size_t N>
+inline void standardError(int level, const char (&text)[N])
+{
+    if (PlainLength >= 0)
+        lastingTextToStandardError(level, text, static_cast<std::size_t>(PlainLength));
+    else
+        textToStandardError(level, text);
+}
+template <long PlainLength, std::size_t N, typename First, typename... Rest>
+inline void standardError(int level, const char (&format)[N], First first, Rest... rest)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -51,7 +68,8 @@ inline void standardError(int level, const char *format, First first, Rest... re
             if (tsk_debug_f zq_cb_ = getcb())                                                      \
                 zq_cb_(tsk_debug_get_arg_data(), fmt, ##__VA_ARGS__);                              \
             else                                                                                   \
-                ::VimoroRtc::zqlog::standardError((level), fmt, ##__VA_ARGS__);                    \
+                ::VimoroRtc::zqlog::standardError<::VimoroRtc::zqlog::plainLength(fmt)>(           \
+                    (level), fmt, ##__VA_ARGS__);                                                  \
         }                                                                                          \
     } while (0)
 
