@@ -421,6 +421,36 @@ TEST_F(EngineLogFileTest, MessagesAreFormattedAsPrintfDoes)
     }
 }
 
+// A log statement's line in the file is what printf makes of its text: one
+// without arguments and without '%' is given to the file as it stands, one
+// with a '%' is formatted like any other.
+TEST_F(EngineLogFileTest, StatementsWriteWhatTheirFormatMakes)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    std::string expected;
+    char want[4096];
+#define STATEMENT_CASE(format, ...)                                                                \
+    do {                                                                                           \
+        ZQ_INFO(format, ##__VA_ARGS__);                                                            \
+        std::snprintf(want, sizeof want, "*INFO: " format "\n", ##__VA_ARGS__);                    \
+        expected += want;                                                                          \
+    } while (0)
+    STATEMENT_CASE(
+        "ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute Start");
+    STATEMENT_CASE("");
+    STATEMENT_CASE("x");
+    STATEMENT_CASE("100%% sure");
+    STATEMENT_CASE("%%");
+    STATEMENT_CASE("%s:%d term exsit.", "TermCache::TermCacheAddTermHander", 51);
+    STATEMENT_CASE("a text of some 120 characters, longer than the short copies, written out "
+                   "whole, to its last character: z");
+#undef STATEMENT_CASE
+    ASSERT_EQ(EngineLogFlush(), 0);
+    // The file without its time stamps, line ends and all.
+    static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
+    EXPECT_EQ(std::regex_replace(readAll(EngineLogCurrentPath()), stamp, ""), expected);
+}
+
 // Information lines reach the file by themselves, without a flush, a warning
 // or the close.
 TEST_F(EngineLogFileTest, InformationLinesReachTheFileWithoutAFlush)

@@ -558,6 +558,8 @@ void timeText(char (&text)[64])
 // lines are left to the writer thread. A full queue makes an information
 // caller wait for the writer; a caller that writes the queue out itself
 // makes room itself. A closed log refuses the line with -1.
+int handLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message);
+
 int writeLine(bool urgent, const char *format, va_list ap)
 {
     LogState &s = state();
@@ -576,6 +578,13 @@ int writeLine(bool urgent, const char *format, va_list ap)
         if (message < 0)
             message = 0;
     }
+    return handLine(s, urgent, stamp, line, message);
+}
+
+// The line's `message` bytes (at most kEngineLogBufferSize - 1) into the
+// queue, stamped `stamp`.
+int handLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message)
+{
     const size_t size = recordSize(static_cast<size_t>(message));
     bool writeSelf = false;
     uint64_t number = 0;
@@ -748,6 +757,16 @@ int EngineLogWriteInfo(const void *, const char *format, ...)
     const int r = writeLine(false, format, ap);
     va_end(ap);
     return r;
+}
+
+int EngineLogWriteInfoText(const char *text, std::size_t size)
+{
+    LogState &s = state();
+    if (!s.accepting.load(std::memory_order_relaxed))
+        return -1;
+    const uint64_t stamp = Zq::RTraceStamp::now();
+    const int message = static_cast<int>(std::min<std::size_t>(size, kEngineLogBufferSize - 1));
+    return handLine(s, false, stamp, text, message);
 }
 
 int EngineLogFlush()

@@ -6,6 +6,7 @@
 // Warnings, errors and fatal errors are four-line records naming the
 // qualified function, the source file and the line.
 
+#include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/EngineStandardError.h"
 #include "ferolin_export.h"
 #include "platform/webrtckit/tsk_debug.h"
@@ -57,6 +58,28 @@ inline void standardError(int level, const char (&format)[N], First first, Rest.
 #pragma GCC diagnostic pop
 }
 
+// A statement's way to the callback installed for its severity. One
+// without arguments and without '%' is its line as it stands: when the
+// callback is the engine log file's own information writer, the line is
+// given to it as its text, without formatting.
+template <long PlainLength, std::size_t N>
+inline void toCallback(tsk_debug_f callback, const char (&text)[N])
+{
+    if (PlainLength >= 0 && callback == &EngineLogWriteInfo)
+        EngineLogWriteInfoText(text, static_cast<std::size_t>(PlainLength));
+    else
+        callback(tsk_debug_get_arg_data(), text);
+}
+template <long PlainLength, std::size_t N, typename First, typename... Rest>
+inline void toCallback(tsk_debug_f callback, const char (&format)[N], First first, Rest... rest)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    callback(tsk_debug_get_arg_data(), format, first, rest...);
+#pragma GCC diagnostic pop
+}
+
 } // namespace zqlog
 } // namespace VimoroRtc
 
@@ -66,7 +89,8 @@ inline void standardError(int level, const char (&format)[N], First first, Rest.
             ::VimoroRtc::zqlog::formatCheck(fmt, ##__VA_ARGS__);                                   \
         if (tsk_debug_get_level() >= (level)) {                                                    \
             if (tsk_debug_f zq_cb_ = getcb())                                                      \
-                zq_cb_(tsk_debug_get_arg_data(), fmt, ##__VA_ARGS__);                              \
+                ::VimoroRtc::zqlog::toCallback<::VimoroRtc::zqlog::plainLength(fmt)>(              \
+                    zq_cb_, fmt, ##__VA_ARGS__);                                                   \
             else                                                                                   \
                 ::VimoroRtc::zqlog::standardError<::VimoroRtc::zqlog::plainLength(fmt)>(           \
                     (level), fmt, ##__VA_ARGS__);                                                  \
