@@ -103,6 +103,13 @@ inline void toCallback(tsk_debug_f callback, const char (&format)[N], First firs
         ::VimoroRtc::zqlog::qualifiedName(__PRETTY_FUNCTION__).c_str(),                            \
         ::VimoroRtc::zqlog::sourceName(__FILE__).c_str(), (unsigned)__LINE__, ##__VA_ARGS__)
 
+// The statement's source line as text, for a line that names it: written
+// into the statement's own text, it leaves the line without an argument to
+// format.
+#define ZQ_LINE_TEXT_(line) #line
+#define ZQ_LINE_TEXT_OF_(line) ZQ_LINE_TEXT_(line)
+#define ZQ_LINE_TEXT ZQ_LINE_TEXT_OF_(__LINE__)
+
 #define ZQ_INFO(fmt, ...)                                                                          \
     ZQ_LOG_DISPATCH_(DEBUG_LEVEL_INFO, tsk_debug_get_info_cb, "*INFO: " fmt "\n", ##__VA_ARGS__)
 #define ZQ_WARN(fmt, ...)                                                                          \
