@@ -98,9 +98,12 @@ private:
             }
         }
     };
+    // Initial-exec: the library is loaded with the program, and the list
+    // is found at a fixed offset from the thread pointer instead of through
+    // a __tls_get_addr call for every job.
     static Local &localList()
     {
-        static thread_local Local local;
+        static thread_local Local local __attribute__((tls_model("initial-exec")));
         return local;
     }
 
