@@ -233,19 +233,25 @@ template <typename Record> void assignTermInfo(TermInfo &t, Record &&r)
     t.termid = r.termid;
     t.term_name = std::forward<Record>(r).termname;
     t.ismuted = r.ismuted;
-    std::list<TermDeviceInfo> devices;
-    for (const auto &d : r.devices) {
-        TermDeviceInfo dev;
-        dev.kind = d.type;
-        for (const auto &s : d.sources)
-            dev.sources.push_back({s.srcid, s.name, s.priority, s.isOnLive});
-        devices.push_back(std::move(dev));
+    // Built aside and swapped in; nothing to build or free when both are
+    // empty (a terminal with no device list, joining again).
+    if (!r.devices.empty() || !t.devices.empty()) {
+        std::list<TermDeviceInfo> devices;
+        for (const auto &d : r.devices) {
+            TermDeviceInfo dev;
+            dev.kind = d.type;
+            for (const auto &s : d.sources)
+                dev.sources.push_back({s.srcid, s.name, s.priority, s.isOnLive});
+            devices.push_back(std::move(dev));
+        }
+        t.devices.swap(devices);
     }
-    t.devices.swap(devices);
-    std::list<CameraPresetInfo> presets;
-    for (const auto &p : r.presets)
-        presets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
-    t.presets.swap(presets);
+    if (!r.presets.empty() || !t.presets.empty()) {
+        std::list<CameraPresetInfo> presets;
+        for (const auto &p : r.presets)
+            presets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        t.presets.swap(presets);
+    }
     t.ishandup = r.ishandup;
     t.suid = r.suid;
     t.frameSuid = r.suid;
