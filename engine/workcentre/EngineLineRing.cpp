@@ -27,7 +27,7 @@ LineRing::~LineRing()
     take([](const char *, std::size_t) {}, m_capacity);
 }
 
-bool LineRing::tryPush(const char *text, std::size_t size, bool lasting, bool wake) noexcept
+bool LineRing::tryPush(const char *text, std::size_t size, bool lasting, bool wakeWriter) noexcept
 {
     std::uint64_t pos = m_tail.load(std::memory_order_relaxed);
     Slot *slot;
@@ -40,7 +40,7 @@ bool LineRing::tryPush(const char *text, std::size_t size, bool lasting, bool wa
                 break;
         } else if (ahead < 0) {
             // The slot still holds the line of the lap before: full.
-            this->wake();
+            wake();
             return false;
         } else {
             pos = m_tail.load(std::memory_order_relaxed);
@@ -64,8 +64,8 @@ bool LineRing::tryPush(const char *text, std::size_t size, bool lasting, bool wa
         slot->size = 0;
     }
     slot->seq.store(pos + 1, std::memory_order_release);
-    if (wake || (pos & m_wakeMask) == m_wakeMask)
-        this->wake();
+    if (wakeWriter || (pos & m_wakeMask) == m_wakeMask)
+        wake();
     return true;
 }
 

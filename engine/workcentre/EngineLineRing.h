@@ -7,7 +7,7 @@
 // any other line is copied into its slot, or into memory of its own when it
 // is longer than a slot holds. A full ring refuses the line (tryPush): what
 // then happens is the caller's choice. Nobody is woken for a line, except
-// every `wakeEvery`-th line and a line handed with `wake`, and only when the
+// every `wakeEvery`-th line and a line handed with `wakeWriter`, and only when the
 // writer sleeps; the writer finds the rest on its own short timer.
 
 #include <atomic>
@@ -38,7 +38,7 @@ public:
     // full or memory for a long line's copy could not be had. `lasting`:
     // the text stays as it is for the life of the process, and only its
     // address is kept.
-    bool tryPush(const char *text, std::size_t size, bool lasting, bool wake) noexcept;
+    bool tryPush(const char *text, std::size_t size, bool lasting, bool wakeWriter) noexcept;
     // Lines claimed so far (their hand-over begun).
     std::uint64_t handed() const noexcept { return m_tail.load(std::memory_order_acquire); }
     // Asks the writer to write out and flush at once, and wakes it.
@@ -64,7 +64,7 @@ public:
     // copied in).
     bool pending() const noexcept { return m_tail.load(std::memory_order_acquire) != m_head; }
     // Sleeps until woken (every `wakeEvery`-th line, a line handed with
-    // `wake`, a flush request) or until `timeout`. A wake that came while the
+    // `wakeWriter`, a flush request) or until `timeout`. A wake that came while the
     // writer was awake ends the next sleep at once.
     void sleepUntilWoken(std::chrono::milliseconds timeout) noexcept;
 

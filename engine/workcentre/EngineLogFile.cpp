@@ -558,7 +558,7 @@ void timeText(char (&text)[64])
 // lines are left to the writer thread. A full queue makes an information
 // caller wait for the writer; a caller that writes the queue out itself
 // makes room itself. A closed log refuses the line with -1.
-int handLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message);
+int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message);
 
 int writeLine(bool urgent, const char *format, va_list ap)
 {
@@ -578,12 +578,12 @@ int writeLine(bool urgent, const char *format, va_list ap)
         if (message < 0)
             message = 0;
     }
-    return handLine(s, urgent, stamp, line, message);
+    return queueLine(s, urgent, stamp, line, message);
 }
 
 // The line's `message` bytes (at most kEngineLogBufferSize - 1) into the
 // queue, stamped `stamp`.
-int handLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message)
+int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message)
 {
     const size_t size = recordSize(static_cast<size_t>(message));
     bool writeSelf = false;
@@ -766,7 +766,7 @@ int EngineLogWriteInfoText(const char *text, std::size_t size)
         return -1;
     const uint64_t stamp = Zq::RTraceStamp::now();
     const int message = static_cast<int>(std::min<std::size_t>(size, kEngineLogBufferSize - 1));
-    return handLine(s, false, stamp, text, message);
+    return queueLine(s, false, stamp, text, message);
 }
 
 int EngineLogFlush()
