@@ -363,13 +363,17 @@ TEST_F(EngineLogFileTest, AddressesAreWrittenWithoutTheirLogin)
     ZQ_INFO("open %s now", "rtsp://admin:Cam-Pwd-31@10.0.0.9:554/live");
     ZQ_INFO("raw slash %s", "rtsp://admin:Cam/Pwd-32@10.0.0.9/live");
     ZQ_INFO("mail a@b.example, no address");
+    // In a statement's own text, without arguments.
+    ZQ_INFO("fixed rtsp://guest:Fixed-Pwd-34@10.0.0.8/live");
     ZQ_ERROR("failed %s", "https://bob:Web-Pwd-33@h.example/x");
     const std::string text = readAll(EngineLogCurrentPath());
-    for (const char *secret : {"Cam-Pwd-31", "Cam/Pwd-32", "Web-Pwd-33", "admin", "bob"})
+    for (const char *secret :
+         {"Cam-Pwd-31", "Cam/Pwd-32", "Web-Pwd-33", "Fixed-Pwd-34", "admin", "bob", "guest"})
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     EXPECT_NE(text.find("*INFO: open rtsp://***@10.0.0.9:554/live now\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("MSG: failed https://***@h.example/x\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("*INFO: fixed rtsp://***@10.0.0.8/live\n"), std::string::npos) << text;
     EXPECT_NE(text.find("mail a@b.example, no address"), std::string::npos) << text;
     EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
 }

@@ -26,29 +26,38 @@ FEROLIN_EXPORT std::string sourceName(const char *file);
 inline void formatCheck(const char *, ...) __attribute__((format(printf, 1, 2)));
 inline void formatCheck(const char *, ...) {}
 
-// The length of a statement's text when it is its line as it stands (no
-// '%'), or -1; worked out while compiling.
-constexpr long plainLength(const char *text)
+// What is known of a statement's text while compiling: -1 when it holds a
+// '%' (it must be formatted), else its length times two, plus one when it
+// holds an '@' (and so may hold an address with a login, which the log file
+// masks). One number: the macros below pass it as one template argument,
+// without a comma a macro around a statement could split.
+constexpr long plainText(const char *text)
 {
     long n = 0;
-    for (; text[n]; ++n)
+    bool at = false;
+    for (; text[n]; ++n) {
         if (text[n] == '%')
             return -1;
-    return n;
+        at = at || text[n] == '@';
+    }
+    return n * 2 + (at ? 1 : 0);
+}
+constexpr std::size_t plainLength(long plain)
+{
+    return static_cast<std::size_t>(plain / 2);
 }
 
 // A statement's way to the standard error stream: one without arguments is
 // its own text, handed over as its address (a literal's, there for the
 // life of the process) when it holds no '%'.
-template <long PlainLength, std::size_t N>
-inline void standardError(int level, const char (&text)[N])
+template <long PlainText, std::size_t N> inline void standardError(int level, const char (&text)[N])
 {
-    if (PlainLength >= 0)
-        lastingTextToStandardError(level, text, static_cast<std::size_t>(PlainLength));
+    if (PlainText >= 0)
+        lastingTextToStandardError(level, text, plainLength(PlainText));
     else
         textToStandardError(level, text);
 }
-template <long PlainLength, std::size_t N, typename First, typename... Rest>
+template <long PlainText, std::size_t N, typename First, typename... Rest>
 inline void standardError(int level, const char (&format)[N], First first, Rest... rest)
 {
 #pragma GCC diagnostic push
@@ -62,15 +71,15 @@ inline void standardError(int level, const char (&format)[N], First first, Rest.
 // without arguments and without '%' is its line as it stands: when the
 // callback is the engine log file's own information writer, the line is
 // given to it as its text, without formatting.
-template <long PlainLength, std::size_t N>
+template <long PlainText, std::size_t N>
 inline void toCallback(tsk_debug_f callback, const char (&text)[N])
 {
-    if (PlainLength >= 0 && callback == &EngineLogWriteInfo)
-        EngineLogWriteInfoText(text, static_cast<std::size_t>(PlainLength));
+    if (PlainText >= 0 && callback == &EngineLogWriteInfo)
+        EngineLogWriteInfoText(text, plainLength(PlainText), (PlainText & 1) != 0);
     else
         callback(tsk_debug_get_arg_data(), text);
 }
-template <long PlainLength, std::size_t N, typename First, typename... Rest>
+template <long PlainText, std::size_t N, typename First, typename... Rest>
 inline void toCallback(tsk_debug_f callback, const char (&format)[N], First first, Rest... rest)
 {
 #pragma GCC diagnostic push
@@ -89,10 +98,10 @@ inline void toCallback(tsk_debug_f callback, const char (&format)[N], First firs
             ::VimoroRtc::zqlog::formatCheck(fmt, ##__VA_ARGS__);                                   \
         if (tsk_debug_get_level() >= (level)) {                                                    \
             if (tsk_debug_f zq_cb_ = getcb())                                                      \
-                ::VimoroRtc::zqlog::toCallback<::VimoroRtc::zqlog::plainLength(fmt)>(              \
-                    zq_cb_, fmt, ##__VA_ARGS__);                                                   \
+                ::VimoroRtc::zqlog::toCallback<::VimoroRtc::zqlog::plainText(fmt)>(zq_cb_, fmt,    \
+                                                                                   ##__VA_ARGS__); \
             else                                                                                   \
-                ::VimoroRtc::zqlog::standardError<::VimoroRtc::zqlog::plainLength(fmt)>(           \
+                ::VimoroRtc::zqlog::standardError<::VimoroRtc::zqlog::plainText(fmt)>(             \
                     (level), fmt, ##__VA_ARGS__);                                                  \
         }                                                                                          \
     } while (0)
