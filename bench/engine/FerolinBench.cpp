@@ -247,9 +247,93 @@ struct IndicationPath
     void inject() { wc.GetFostrelEvent()->OnIndNewTerJoinConf(1, term.termid, term); }
 };
 
-// The reference: the same callback reached through a bare mutex and
-// condition-variable hand-off to one worker.
+// The bare hand-off of a record to one worker: a mutex, a condition variable
+// and a list of records the worker takes whole, its storage kept from one
+// batch to the next (so no allocation once it has grown).
+class BareRecordWorker
+{
+public:
+    explicit BareRecordWorker(std::function<void(const IFOSTREL::TermRecord &)> run)
+        : m_run(std::move(run))
+    {
+        // Room for a burst from the start, so that a short run (callgrind's)
+        // counts the hand-off, not the list's first growth.
+        m_records.reserve(kRoom);
+        m_thread = std::thread([this] { loop(); });
+    }
+    ~BareRecordWorker()
+    {
+        {
+            std::lock_guard<std::mutex> g(m_lock);
+            m_stop = true;
+        }
+        m_cv.notify_one();
+        m_thread.join();
+    }
+    void post(const IFOSTREL::TermRecord &record)
+    {
+        {
+            std::lock_guard<std::mutex> g(m_lock);
+            m_records.push_back(record);
+        }
+        m_cv.notify_one();
+    }
+
+private:
+    void loop()
+    {
+        std::vector<IFOSTREL::TermRecord> taken;
+        taken.reserve(kRoom);
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            m_cv.wait(lock, [this] { return m_stop || !m_records.empty(); });
+            if (m_stop)
+                return;
+            taken.swap(m_records);
+            lock.unlock();
+            for (const IFOSTREL::TermRecord &record : taken)
+                m_run(record);
+            taken.clear();
+            lock.lock();
+        }
+    }
+
+    static constexpr std::size_t kRoom = 16384;
+    const std::function<void(const IFOSTREL::TermRecord &)> m_run;
+    std::mutex m_lock;
+    std::condition_variable m_cv;
+    std::vector<IFOSTREL::TermRecord> m_records; // guarded by m_lock
+    bool m_stop = false;                         // guarded by m_lock
+    std::thread m_thread;
+};
+
+// The reference: the same record handed to one worker through the bare
+// hand-off above, and the same callback called there with its user id and
+// name. The record is copied on the way in, as any hand-over to another
+// thread must copy it (the call-server library lends it only for the call);
+// the engine's work on it (the terminal's entry, the caches, its lines) is
+// what the reference leaves out.
 struct BareIndicationPath
+{
+    Done done;
+    CountingCallback callback{done};
+    IFOSTREL::TermRecord term;
+    BareRecordWorker worker{[this](const IFOSTREL::TermRecord &record) {
+        callback.onUserJoinIndication(record.suid, record.termname.c_str());
+    }};
+    BareIndicationPath()
+    {
+        term.termid = 2;
+        term.suid = 6001;
+        term.termname = "bob";
+    }
+    void inject() { worker.post(term); }
+};
+
+// The earlier reference, kept for comparison with the figures before the
+// record was carried: the callback called with two constants through the
+// bare hand-off of a std::function, no record handed over.
+struct BareCallPath
 {
     Done done;
     CountingCallback callback{done};
@@ -372,6 +456,10 @@ void BM_BareIndicationBurst10000(benchmark::State &state)
 {
     indicationBurst<BareIndicationPath>(state);
 }
+void BM_BareCallBurst10000(benchmark::State &state)
+{
+    indicationBurst<BareCallPath>(state);
+}
 
 // One information line as the worker writes it at a job's start, with the
 // engine log file open: what the caller pays per line, next to formatting
@@ -481,6 +569,11 @@ BENCHMARK(BM_BareIndicationBurst10000)
     ->MeasureProcessCPUTime()
     ->Repetitions(kBurstRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareCallBurst10000)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(kBurstRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineLogInfoLine)->UseRealTime();
 BENCHMARK(BM_StandardErrorInfoLine)->UseRealTime();
 BENCHMARK(BM_SnprintfLine)->UseRealTime();
@@ -517,6 +610,10 @@ int main(int argc, char **argv)
     burstRatio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000", "goal <= 3");
     burstRatio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000", "no goal");
     burstRatio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000", "goal <= 3");
+    burstRatio("BM_IndicationBurst10000", "BM_BareCallBurst10000",
+               "the earlier reference, no record carried");
+    burstRatio("BM_IndicationBurst10000LogFile", "BM_BareCallBurst10000",
+               "the earlier reference, no record carried");
     ratio("BM_EngineLogInfoLine", "BM_SnprintfLine");
     ratio("BM_StandardErrorInfoLine", "BM_SnprintfLine");
     ratio("BM_MediaRawFrameInput", "BM_FrameMemcpy");

@@ -98,9 +98,13 @@ private:
             }
         }
     };
+    // Initial-exec: the library is loaded with the program, and the list
+    // is found at a fixed offset from the thread pointer (only the guard
+    // that registers its end with the thread still takes a __tls_get_addr
+    // call, one a job where there were three).
     static Local &localList()
     {
-        static thread_local Local local;
+        static thread_local Local local __attribute__((tls_model("initial-exec")));
         return local;
     }
 

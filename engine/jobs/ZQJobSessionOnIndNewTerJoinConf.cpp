@@ -15,6 +15,14 @@ ZQJobSessionOnIndNewTerJoinConf::ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter
     jobType = 4007;
 }
 
+ZQJobSessionOnIndNewTerJoinConf::ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter *conference,
+                                                                 const IFOSTREL::TermRecord &record)
+    : ZQJobBase(conference)
+    , record(record)
+{
+    jobType = 4007;
+}
+
 namespace {
 using Recycler = ZQJobRecycler<sizeof(ZQJobSessionOnIndNewTerJoinConf)>;
 
@@ -66,7 +74,8 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
         wc->notOnlineParticipants.erase(offline);
     }
     TermInfo &term = *wc->TermAt(record.termid);
-    ZQFostrelEvent::AssignTermInfo(term, record);
+    // The record is the job's, and the job ends with this run.
+    ZQFostrelEvent::AssignTermInfo(term, std::move(record));
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheAddTermHander(term.termid);
     // A terminal of special type 1 sends no audio.

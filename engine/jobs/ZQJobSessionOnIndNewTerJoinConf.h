@@ -15,6 +15,9 @@ class FEROLIN_EXPORT ZQJobSessionOnIndNewTerJoinConf : public ZQJobBase
 {
 public:
     explicit ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter *conference);
+    // With the call server's record copied in as the job is made.
+    ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter *conference,
+                                    const IFOSTREL::TermRecord &record);
     int Execute() override;
     // A burst of joins allocates on the call-server thread and frees on the
     // worker: the memory is recycled (ZQJobRecycler) instead of going through

@@ -27,7 +27,7 @@ int TermCache::TermCacheInitHander(int capacity)
         return -1;
     }
     if (capacity > kSize) {
-        ZQ_INFO("%s:%d maxTermNbr is too max limit.", kFn, __LINE__);
+        ZQ_INFO("TermCache::TermCacheInitHander:" ZQ_LINE_TEXT " maxTermNbr is too max limit.");
         capacity = kSize;
     }
     Zq::RMutexLocker guard(lock_);
@@ -48,7 +48,7 @@ int TermCache::TermCacheAddTermHander(int id)
     // The whole active range first: an id behind a hole is still found.
     for (int i = 0; i < maxTermNbr_; ++i) {
         if (termIds_[i] == id) {
-            ZQ_INFO("%s:%d term exsit.", kFn, __LINE__);
+            ZQ_INFO("TermCache::TermCacheAddTermHander:" ZQ_LINE_TEXT " term exsit.");
             return -1;
         }
     }
@@ -76,7 +76,7 @@ int TermCache::TermCacheDeleteTermHander(int id)
             return 0;
         }
     }
-    ZQ_INFO("%s:%d delete termid err.", kFn, __LINE__);
+    ZQ_INFO("TermCache::TermCacheDeleteTermHander:" ZQ_LINE_TEXT " delete termid err.");
     return -1;
 }
 

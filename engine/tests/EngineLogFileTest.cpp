@@ -363,13 +363,17 @@ TEST_F(EngineLogFileTest, AddressesAreWrittenWithoutTheirLogin)
     ZQ_INFO("open %s now", "rtsp://admin:Cam-Pwd-31@10.0.0.9:554/live");
     ZQ_INFO("raw slash %s", "rtsp://admin:Cam/Pwd-32@10.0.0.9/live");
     ZQ_INFO("mail a@b.example, no address");
+    // In a statement's own text, without arguments.
+    ZQ_INFO("fixed rtsp://guest:Fixed-Pwd-34@10.0.0.8/live");
     ZQ_ERROR("failed %s", "https://bob:Web-Pwd-33@h.example/x");
     const std::string text = readAll(EngineLogCurrentPath());
-    for (const char *secret : {"Cam-Pwd-31", "Cam/Pwd-32", "Web-Pwd-33", "admin", "bob"})
+    for (const char *secret :
+         {"Cam-Pwd-31", "Cam/Pwd-32", "Web-Pwd-33", "Fixed-Pwd-34", "admin", "bob", "guest"})
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     EXPECT_NE(text.find("*INFO: open rtsp://***@10.0.0.9:554/live now\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("MSG: failed https://***@h.example/x\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("*INFO: fixed rtsp://***@10.0.0.8/live\n"), std::string::npos) << text;
     EXPECT_NE(text.find("mail a@b.example, no address"), std::string::npos) << text;
     EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
 }
@@ -419,6 +423,36 @@ TEST_F(EngineLogFileTest, MessagesAreFormattedAsPrintfDoes)
         EXPECT_EQ(got[i], expected[i].substr(0, 4095)) << i;
         EXPECT_LE(got[i].size(), 4095u) << i;
     }
+}
+
+// A log statement's line in the file is what printf makes of its text: one
+// without arguments and without '%' is given to the file as it stands, one
+// with a '%' is formatted like any other.
+TEST_F(EngineLogFileTest, StatementsWriteWhatTheirFormatMakes)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    std::string expected;
+    char want[4096];
+#define STATEMENT_CASE(format, ...)                                                                \
+    do {                                                                                           \
+        ZQ_INFO(format, ##__VA_ARGS__);                                                            \
+        std::snprintf(want, sizeof want, "*INFO: " format "\n", ##__VA_ARGS__);                    \
+        expected += want;                                                                          \
+    } while (0)
+    STATEMENT_CASE(
+        "ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute Start");
+    STATEMENT_CASE("");
+    STATEMENT_CASE("x");
+    STATEMENT_CASE("100%% sure");
+    STATEMENT_CASE("%%");
+    STATEMENT_CASE("%s:%d term exsit.", "TermCache::TermCacheAddTermHander", 51);
+    STATEMENT_CASE("a text of some 120 characters, longer than the short copies, written out "
+                   "whole, to its last character: z");
+#undef STATEMENT_CASE
+    ASSERT_EQ(EngineLogFlush(), 0);
+    // The file without its time stamps, line ends and all.
+    static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
+    EXPECT_EQ(std::regex_replace(readAll(EngineLogCurrentPath()), stamp, ""), expected);
 }
 
 // Information lines reach the file by themselves, without a flush, a warning

@@ -118,6 +118,20 @@ TEST_F(StandardErrorToFile, LinesAreFormattedAsPrintfDoes)
     STDERR_CASE("%5d|%-4s|%05x|%.2f|%+d|%3c|%.3s", 42, "ab", 0x1f, 3.14159, 7, 'z', "abcdef");
     STDERR_CASE("null text: %s.", none);
     STDERR_CASE("%s|%s|%s", "1234567", "12345678901234567", "123456789012345678901234567890123");
+    // Lines about as long as a slot of the hand-over holds, and longer: in
+    // the slot or in memory of their own.
+    for (int size = 90; size <= 130; ++size)
+        STDERR_CASE("%s", std::string(static_cast<std::size_t>(size), 'a' + size % 26).c_str());
+        // A statement that names its source line in its own text says what
+        // "%d" of the line says (both are read in the one expansion).
+#define LINE_CASE(name, text)                                                                      \
+    do {                                                                                           \
+        ZQ_INFO(name ":" ZQ_LINE_TEXT text);                                                       \
+        std::snprintf(want, sizeof want, "*INFO: %s:%d%s\n", name, __LINE__, text);                \
+        expected += want;                                                                          \
+    } while (0)
+    LINE_CASE("TermCache::TermCacheAddTermHander", " term exsit.");
+#undef LINE_CASE
     // Past the line's room: cut, with the line's end cut off too.
     STDERR_CASE("%d then %s", 1, longText.c_str());
     STDERR_CASE("%s and twenty more bytes", nearLimit.c_str());

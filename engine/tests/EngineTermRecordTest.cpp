@@ -97,6 +97,39 @@ TEST(EngineTermRecords, NamesTypesSourcesAndPresets)
     EXPECT_EQ(presets, (std::vector<std::string>{"2 door", "5 sofa", "2 window"}));
 }
 
+// A terminal that joins again is what its new record says, whole: its texts,
+// and its devices and presets, none when the record has none.
+TEST(EngineTermRecords, AJoinAgainReplacesTheWholeEntry)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithCarol(m);
+    struct Step
+    {
+        IFOSTREL::TermRecord record;
+        std::size_t devices, presets;
+    };
+    IFOSTREL::TermRecord bare;
+    bare.termid = 3;
+    bare.suid = 7001;
+    bare.termname = "carol at home";
+    bare.ip = "10.1.2.3";
+    bare.text2 = "second text";
+    IFOSTREL::TermRecord presetsOnly = bare;
+    presetsOnly.presets = {{4, 2, "hall"}};
+    const Step steps[] = {{bare, 0, 0}, {carol(), 3, 3}, {presetsOnly, 0, 1}, {bare, 0, 0}};
+    for (const Step &step : steps) {
+        m.mc->inject([&](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(1, 1, step.record); });
+        ASSERT_TRUE(m.settle());
+        const TermInfo &t = *m.wc->TermAt(3);
+        EXPECT_EQ(t.term_name, step.record.termname);
+        EXPECT_EQ(t.ip, step.record.ip);
+        EXPECT_EQ(t.text2, step.record.text2);
+        EXPECT_EQ(t.devices.size(), step.devices) << step.record.termname;
+        EXPECT_EQ(t.presets.size(), step.presets) << step.record.termname;
+    }
+}
+
 TEST(EngineTermRecords, WithoutARoomCallbackPresetsAreNotTouched)
 {
     Meeting m;

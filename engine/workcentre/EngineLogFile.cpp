@@ -53,13 +53,15 @@ constexpr size_t kFileBufferSize = 64 * 1024;
 constexpr size_t kBatchBytes = 256 * 1024;
 constexpr size_t kStampMax = 64;
 
-// A queued line: its stamp (Zq::RTraceStamp::now()), the message's length
-// and the message with its terminating zero, padded to 8 bytes.
+// A queued line: its stamp (Zq::RTraceStamp::now()), the message's length,
+// whether it can hold a login to mask (false: a statement's own text known
+// to have no '@') and the message with its terminating zero, padded to 8
+// bytes.
 struct Record
 {
     uint64_t stamp;
     uint32_t length;
-    uint32_t reserved;
+    uint32_t mayHoldLogin;
 };
 constexpr size_t alignRecord(size_t n)
 {
@@ -352,7 +354,8 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     // its host and loses the login, whoever logged it.
     size_t textLength = record.length;
     std::string masked;
-    if (textLength > 0 && std::memchr(text, '@', textLength) && std::strstr(text, "://")) {
+    if (record.mayHoldLogin && textLength > 0 && std::memchr(text, '@', textLength) &&
+        std::strstr(text, "://")) {
         masked = Zq::RSecretMask::maskUserInfo(std::string(text, textLength));
         textLength = std::min(masked.size(), static_cast<size_t>(kEngineLogBufferSize - 1));
         text = masked.data();
@@ -360,7 +363,7 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     if (s.batchUsed + kStampMax + textLength > kBatchBytes)
         writeBatchLocked(s);
     char *stamp = s.batch + s.batchUsed;
-    std::memcpy(stamp, s.stampText, s.stampLength);
+    zqlog::copyBytes(stamp, s.stampText, s.stampLength);
     size_t length = s.stampLength;
     int ms = static_cast<int>(recordMs % 1000);
     if (ms < 0)
@@ -558,6 +561,9 @@ void timeText(char (&text)[64])
 // lines are left to the writer thread. A full queue makes an information
 // caller wait for the writer; a caller that writes the queue out itself
 // makes room itself. A closed log refuses the line with -1.
+int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message,
+              bool mayHoldLogin = true);
+
 int writeLine(bool urgent, const char *format, va_list ap)
 {
     LogState &s = state();
@@ -576,6 +582,14 @@ int writeLine(bool urgent, const char *format, va_list ap)
         if (message < 0)
             message = 0;
     }
+    return queueLine(s, urgent, stamp, line, message);
+}
+
+// The line's `message` bytes (at most kEngineLogBufferSize - 1) into the
+// queue, stamped `stamp`.
+int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message,
+              bool mayHoldLogin)
+{
     const size_t size = recordSize(static_cast<size_t>(message));
     bool writeSelf = false;
     uint64_t number = 0;
@@ -613,7 +627,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
                     return -1;
 
                 char *slot = s.ring + s.tail;
-                const Record record{stamp, static_cast<uint32_t>(message), 0};
+                const Record record{stamp, static_cast<uint32_t>(message), mayHoldLogin};
                 std::memcpy(slot, &record, sizeof record);
                 zqlog::copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
                 slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
@@ -748,6 +762,16 @@ int EngineLogWriteInfo(const void *, const char *format, ...)
     const int r = writeLine(false, format, ap);
     va_end(ap);
     return r;
+}
+
+int EngineLogWriteInfoText(const char *text, std::size_t size, bool mayHoldLogin)
+{
+    LogState &s = state();
+    if (!s.accepting.load(std::memory_order_relaxed))
+        return -1;
+    const uint64_t stamp = Zq::RTraceStamp::now();
+    const int message = static_cast<int>(std::min<std::size_t>(size, kEngineLogBufferSize - 1));
+    return queueLine(s, false, stamp, text, message, mayHoldLogin);
 }
 
 int EngineLogFlush()

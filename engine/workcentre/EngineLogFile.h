@@ -16,6 +16,7 @@
 
 #include "ferolin_export.h"
 
+#include <cstddef>
 #include <string>
 
 namespace VimoroRtc {
@@ -38,6 +39,12 @@ FEROLIN_EXPORT int EngineLogWrite(const void *argData, const char *format, ...)
 // and refuses the lines after it.
 FEROLIN_EXPORT int EngineLogWriteInfo(const void *argData, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
+// The information lines' callback's way for a line given as its own text
+// (a log statement without arguments and without '%'): the same line,
+// without formatting. `mayHoldLogin` false: the text has no '@', so no
+// address with a login to mask.
+FEROLIN_EXPORT int EngineLogWriteInfoText(const char *text, std::size_t size,
+                                          bool mayHoldLogin = true);
 // Writes out what waits in the buffer; -1 when no log is open or a line
 // could not be written.
 FEROLIN_EXPORT int EngineLogFlush();

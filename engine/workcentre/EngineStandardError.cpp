@@ -1,8 +1,8 @@
 #include "engine/workcentre/EngineStandardError.h"
 
+#include "engine/workcentre/EngineLineRing.h"
 #include "engine/workcentre/EngineLogFormat.h"
 
-#include "platform/corelib/private/RTraceQueue.h"
 #include "platform/webrtckit/tsk_debug.h"
 
 #include <pthread.h>
@@ -86,23 +86,21 @@ public:
     // ring full waits while the stream takes what the writer writes
     // (waitForRoom()), and is dropped and counted once it is stuck: the
     // count goes out as a line of its own where the gap is, before the next
-    // line handed over.
-    void hand(int level, const char *text, std::size_t size) noexcept
+    // line handed over. `lasting`: the text is a log statement's own, there
+    // for the life of the process, and handed over as its address.
+    void hand(int level, const char *text, std::size_t size, bool lasting) noexcept
     {
         const bool warning = level <= DEBUG_LEVEL_WARN;
-        // No time is taken: the stream gets the line's text only, and a
-        // stamp per line was a fifth of what handing it over cost.
-        const std::uint64_t stamp = 0;
         // A line may not go ahead of a gap still untold: the ring can have
         // room for it an instant after it had none for the note.
-        if (m_dropped.load(std::memory_order_relaxed) > 0 && !handDropped(warning, stamp)) {
+        if (m_dropped.load(std::memory_order_relaxed) > 0 && !handDropped(warning)) {
             m_dropped.fetch_add(1, std::memory_order_relaxed);
             return;
         }
-        const spdlog::string_view_t line(text, size);
+        const Text line{text, size, lasting};
         if (warning)
-            m_queue.push(nullptr, spdlog::level::warn, stamp, 0, line);
-        else if (m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, line))
+            push(line, true);
+        else if (m_queue.tryPush(text, size, lasting, false))
             m_stuck.store(false, std::memory_order_relaxed);
         else if (!waitForRoom(line))
             m_dropped.fetch_add(1, std::memory_order_relaxed);
@@ -140,8 +138,25 @@ public:
 private:
     enum State { kOpen, kClosing, kEnded };
 
+    struct Text
+    {
+        const char *text;
+        std::size_t size;
+        bool lasting;
+    };
+
+    // Hands a line over whatever it takes: a warning or worse, or the note
+    // of a gap before one. The writer is asked to make room until there is.
+    void push(const Text &line, bool wake) noexcept
+    {
+        while (!m_queue.tryPush(line.text, line.size, line.lasting, wake)) {
+            m_queue.requestFlush();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+
     // Whether the gap is told (or there was none).
-    bool handDropped(bool wait, std::uint64_t stamp) noexcept
+    bool handDropped(bool wait) noexcept
     {
         const std::uint64_t dropped = m_dropped.exchange(0, std::memory_order_relaxed);
         if (dropped == 0)
@@ -149,12 +164,12 @@ private:
         char note[64];
         const int n = std::snprintf(note, sizeof note, "*INFO: %llu lines dropped\n",
                                     static_cast<unsigned long long>(dropped));
-        const spdlog::string_view_t text(note, static_cast<std::size_t>(n));
+        const Text text{note, static_cast<std::size_t>(n), false};
         if (wait) {
-            m_queue.push(nullptr, spdlog::level::info, stamp, 0, text);
+            push(text, false);
             return true;
         }
-        if (m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, text))
+        if (m_queue.tryPush(text.text, text.size, false, false))
             return true;
         m_dropped.fetch_add(dropped, std::memory_order_relaxed);
         return false;
@@ -167,7 +182,7 @@ private:
     // piece of the writer's block at least every kRoomWait. A stream that
     // took nothing in that time (nobody reads it) is stuck: the information
     // lines after are dropped at once, until one finds room again.
-    bool waitForRoom(spdlog::string_view_t line) noexcept
+    bool waitForRoom(const Text &line) noexcept
     {
         if (m_stuck.load(std::memory_order_relaxed))
             return false;
@@ -176,7 +191,7 @@ private:
         for (;;) {
             m_queue.requestFlush();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-            if (m_queue.tryPush(nullptr, spdlog::level::info, 0, 0, line))
+            if (m_queue.tryPush(line.text, line.size, line.lasting, false))
                 return true;
             const auto now = std::chrono::steady_clock::now();
             const std::uint64_t written = m_piecesWritten.load(std::memory_order_relaxed);
@@ -216,11 +231,11 @@ private:
             const bool stopping = m_stop.load(std::memory_order_seq_cst);
             bool took = false;
             while (m_queue.take(
-                       [&](const Zq::RTraceQueue::Line &line) {
-                           if (used + line.text.size() > kBlockBytes)
+                       [&](const char *text, std::size_t size) {
+                           if (used + size > kBlockBytes)
                                writeOut();
-                           copyBytes(block.get() + used, line.text.data(), line.text.size());
-                           used += line.text.size();
+                           copyBytes(block.get() + used, text, size);
+                           used += size;
                        },
                        4096) > 0) {
                 took = true;
@@ -236,14 +251,14 @@ private:
                 return;
             m_queue.takeFlushRequest();
             if (stopping)
-                m_queue.sleep(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             else
                 m_queue.sleepUntilWoken(kGather);
         }
     }
 
     static inline std::atomic<bool> s_forked{false};
-    Zq::RTraceQueue m_queue;
+    LineRing m_queue;
     // Set when an information line waited kRoomWait for room in vain.
     std::atomic<bool> m_stuck{false};
     // Pieces of its blocks the writer has put on the stream.
@@ -271,14 +286,14 @@ Channel &channel()
 
 // Hands one line (without its terminating zero) to the writer, or writes
 // it itself once this process's writer takes no lines.
-void handLine(int level, const char *line, std::size_t size)
+void handLine(int level, const char *line, std::size_t size, bool lasting = false)
 {
     Channel &c = channel();
     if (!c.enter()) {
         std::fwrite(line, 1, size, stderr);
         return;
     }
-    c.hand(level, line, size);
+    c.hand(level, line, size, lasting);
     if (level <= DEBUG_LEVEL_WARN)
         c.waitAll();
     c.leave();
@@ -326,6 +341,11 @@ void textToStandardError(int level, const char *text)
     }
     handLine(level, text,
              std::min<std::size_t>(static_cast<std::size_t>(end - text), kLineMax - 1));
+}
+
+void lastingTextToStandardError(int level, const char *text, std::size_t size)
+{
+    handLine(level, text, std::min<std::size_t>(size, kLineMax - 1), true);
 }
 
 bool flushStandardError()

@@ -1,8 +1,8 @@
 #pragma once
 
 // The engine's log lines while no engine log file (no callback) is installed:
-// they go to the standard error stream through the trace log's hand-over
-// ring and one writer thread, which writes the waiting lines in one block and
+// they go to the standard error stream through a hand-over ring
+// (EngineLineRing.h) and one writer thread, which writes the waiting lines in one block and
 // flushes it, instead of one unbuffered write per line. Information lines
 // reach the stream within about 20 ms; a warning, error or fatal line is on
 // the stream, with every line handed before it, when its call returns. A
@@ -19,6 +19,8 @@
 
 #include "ferolin_export.h"
 
+#include <cstddef>
+
 namespace VimoroRtc {
 namespace zqlog {
 
@@ -29,6 +31,10 @@ FEROLIN_EXPORT void toStandardError(int level, const char *format, ...)
 // over as it is, without formatting, when it holds no '%'; one that does
 // ("100%%") is formatted as printf would.
 FEROLIN_EXPORT void textToStandardError(int level, const char *text);
+// A line given as text that stays as it is for the life of the process
+// (a log statement's own, with no '%' and no argument) and its length:
+// handed over as its address, without a copy.
+FEROLIN_EXPORT void lastingTextToStandardError(int level, const char *text, std::size_t size);
 // Waits until every line handed so far is on the stream; false when that
 // did not happen within a few seconds.
 FEROLIN_EXPORT bool flushStandardError();

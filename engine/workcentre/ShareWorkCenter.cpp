@@ -171,7 +171,10 @@ int ShareWorkCenter::Release()
 void ShareWorkCenter::Wake()
 {
     // One outstanding set is enough: the event keeps it until the next wait.
-    if (wakeEvent_ && !wakePending_.exchange(true))
+    // Read first, so that the posts of a burst, which find it set, make no
+    // locked exchange each (a post that reads it set before the worker takes
+    // it back has its job seen by the worker's count after that).
+    if (wakeEvent_ && !wakePending_.load() && !wakePending_.exchange(true))
         wakeEvent_->Set();
 }
 

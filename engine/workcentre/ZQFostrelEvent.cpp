@@ -225,32 +225,41 @@ TermInfo ZQFostrelEvent::ToTermInfo(const IFOSTREL::TermRecord &r)
     return t;
 }
 
-void ZQFostrelEvent::AssignTermInfo(TermInfo &t, const IFOSTREL::TermRecord &r)
+namespace {
+// The record's members written into the terminal's entry; from a record
+// about to go (`Record` an rvalue), its texts are moved instead of copied.
+template <typename Record> void assignTermInfo(TermInfo &t, Record &&r)
 {
     t.termid = r.termid;
-    t.term_name = r.termname;
+    t.term_name = std::forward<Record>(r).termname;
     t.ismuted = r.ismuted;
-    std::list<TermDeviceInfo> devices;
-    for (const auto &d : r.devices) {
-        TermDeviceInfo dev;
-        dev.kind = d.type;
-        for (const auto &s : d.sources)
-            dev.sources.push_back({s.srcid, s.name, s.priority, s.isOnLive});
-        devices.push_back(std::move(dev));
+    // Built aside and swapped in; nothing to build or free when both are
+    // empty (a terminal with no device list, joining again).
+    if (!r.devices.empty() || !t.devices.empty()) {
+        std::list<TermDeviceInfo> devices;
+        for (const auto &d : r.devices) {
+            TermDeviceInfo dev;
+            dev.kind = d.type;
+            for (const auto &s : d.sources)
+                dev.sources.push_back({s.srcid, s.name, s.priority, s.isOnLive});
+            devices.push_back(std::move(dev));
+        }
+        t.devices.swap(devices);
     }
-    t.devices.swap(devices);
-    std::list<CameraPresetInfo> presets;
-    for (const auto &p : r.presets)
-        presets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
-    t.presets.swap(presets);
+    if (!r.presets.empty() || !t.presets.empty()) {
+        std::list<CameraPresetInfo> presets;
+        for (const auto &p : r.presets)
+            presets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        t.presets.swap(presets);
+    }
     t.ishandup = r.ishandup;
     t.suid = r.suid;
     t.frameSuid = r.suid;
     t.isonline = r.isonline;
     t.specialtype = r.specialtype;
     t.producttype = r.producttype;
-    t.ip = r.ip;
-    t.text2 = r.text2;
+    t.ip = std::forward<Record>(r).ip;
+    t.text2 = std::forward<Record>(r).text2;
     t.protocoltype = r.protocoltype;
     t.bandwidth = r.bandwidth;
     t.usertype = r.usertype;
@@ -261,6 +270,17 @@ void ZQFostrelEvent::AssignTermInfo(TermInfo &t, const IFOSTREL::TermRecord &r)
     t.spare.clear(); // the call server's record has none
     t.orderno = r.orderno;
     t.isCoHost = r.isCoHost;
+}
+} // namespace
+
+void ZQFostrelEvent::AssignTermInfo(TermInfo &t, const IFOSTREL::TermRecord &r)
+{
+    assignTermInfo(t, r);
+}
+
+void ZQFostrelEvent::AssignTermInfo(TermInfo &t, IFOSTREL::TermRecord &&r)
+{
+    assignTermInfo(t, std::move(r));
 }
 
 int ZQFostrelEvent::UserUnInitMC(bool bCallwaiting)
@@ -403,11 +423,11 @@ void ZQFostrelEvent::OnIndNewTerJoinConf(uint64_t confid, int32_t termid,
 {
     if (userExited("ZQFostrelEvent::OnIndNewTerJoinConf"))
         return;
-    auto *job = new ZQJobSessionOnIndNewTerJoinConf(conference_);
+    // The record as it came, copied once into the job as it is made: the
+    // worker moves it into the terminal's entry, so no terminal is built
+    // here only to be copied again there.
+    auto *job = new ZQJobSessionOnIndNewTerJoinConf(conference_, term);
     job->confid = confid;
-    // The record as it came: the worker writes it into the terminal's entry,
-    // so no terminal is built here only to be copied again there.
-    job->record = term;
     if (job->record.termid == 0)
         job->record.termid = termid;
     conference_->PostSessionJob(job, true);

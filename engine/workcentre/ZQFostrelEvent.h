@@ -48,6 +48,9 @@ public:
     // The same values written over an existing terminal: what assigning
     // ToTermInfo(r) to it does (its subscription slots and sharing flag stay).
     static void AssignTermInfo(TermInfo &t, const IFOSTREL::TermRecord &r);
+    // The same from a record that is not needed afterwards: its texts are
+    // moved into the entry.
+    static void AssignTermInfo(TermInfo &t, IFOSTREL::TermRecord &&r);
     // The control code of a peer message marked as coming from the SDK
     // control: an object whose "fromsdklog" is an integer; the code is its
     // integer "log", else 0. False for anything else (text not JSON too).
