@@ -976,7 +976,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         readShownSelections(shownBefore, *before);
     }
     c->updateShowMode(shown);
-    getLocalIsShowLecture();
     // What the item counts of the modes are made of is the same for every
     // mode of the pass: nothing the pass writes takes part in it.
     struct PassCounts
@@ -990,6 +989,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         std::optional<CountInputs> m_outer;
     } counts(m_passCounts, m_passShortcuts ? std::optional<CountInputs>(readCountInputs(*c))
                                            : std::optional<CountInputs>());
+    getLocalIsShowLecture();
     const int placeHolder = confPlaceHolderState(*c);
     // The terminals a layout may show are the same for every mode of the
     // pass: nothing the pass writes takes part in them.
@@ -1761,7 +1761,8 @@ int RModeMgrBusinessV3::getLayoutThumbnail()
 
 void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
 {
-    const std::string *text = writeMainLayouts(ids);
+    std::string *mainText = writeMainLayouts(ids);
+    const std::string *text = mainText;
     if (!text) {
         // Made over the storage of the layouts sent the time before last.
         Scratch<slothjson::RRtcLayoutInfos_t> infos(m_layoutsScratch);
@@ -1773,7 +1774,12 @@ void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
     std::string &sent = m_layoutPush.data;
     if (m_lastLayoutsSent && *text == sent)
         return;
-    sent.assign(*text);
+    // The main screen's writer makes its whole text afresh each time: its
+    // text is taken rather than copied.
+    if (mainText)
+        sent.swap(*mainText);
+    else
+        sent.assign(*text);
     m_lastLayoutsSent = true;
     rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
     // The envelope's header is made once; each message after takes only a
@@ -1922,7 +1928,7 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
     infos.resize(used);
 }
 
-const std::string *RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids)
+std::string *RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids)
 {
     RRazUvodaCache *c = cache();
     if (!m_passShortcuts || !c || ids.empty())

@@ -596,7 +596,8 @@ private:
     // selections, when the ids ask only the main mode's layouts ("1", "2")
     // and the one shown is among them (every layout then shows the same
     // rectangles); none otherwise, or without the pass shortcuts.
-    const std::string *writeMainLayouts(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
+    // The text is the writer's storage, which the caller may take.
+    std::string *writeMainLayouts(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
     // The main mode's layout of the id into info (emptied before).
     void layoutInfoOf(int mode, const std::string &id, slothjson::RRtcLayoutInfo_t &info)
         ZQ_REQUIRES(m_lock);

@@ -124,8 +124,12 @@ bool RModeMgrBusinessV3::getLocalIsShowLecture()
 {
     RRazUvodaCache *c = cache();
     bool show = false;
-    if (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0 &&
-        m_screenCount.load() == 1) {
+    // In a pass, the sharer the pass's counts read.
+    const auto sharer = [&] {
+        return m_passCounts ? m_passCounts->sharer
+                            : c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    };
+    if (c && sharer() != 0 && m_screenCount.load() == 1) {
         const bool local = c->isShowLocalLayout();
         show = (!m_localLayoutChanged && local) || (!local && !m_masterLayoutChanged) ||
                c->isProjector();
