@@ -11,6 +11,7 @@
 #include "messages/RModes_t.h"
 #include "messages/RScreens_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
@@ -671,6 +672,19 @@ void compareSteps(const std::vector<Step> &steps, int screens, int leastMessages
     }
     // The steps did send layouts, so the messages were compared too.
     EXPECT_GE(messages, leastMessages);
+    // Each message's header is a new one: its own id, later than the last
+    // one's, and the same addressing as a header made for it afresh.
+    const slothjson::RMessageHeader_t made = Zq::RMessage::RMessageTool::make_msg_header(
+        "conference", kCurrentLayouts, "davevo", "razuvoda", Zq::RMessage::eSchemaV1,
+        Zq::RMessage::eActionUpdate);
+    std::uint64_t lastId = 0;
+    for (const slothjson::RMessage_t &m : quick.ui.pushesOf(kCurrentLayouts)) {
+        EXPECT_GT(m.header.id, lastId);
+        lastId = m.header.id;
+        slothjson::RMessageHeader_t header = m.header;
+        header.id = made.id;
+        EXPECT_EQ(header, made);
+    }
     // And the tiles were exchanged between passes.
     EXPECT_GE(quick.exchanges, 2);
 }
