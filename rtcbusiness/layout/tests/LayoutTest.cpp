@@ -79,6 +79,34 @@ TEST(LayoutStyles, KeysAndFile)
     std::filesystem::remove_all(dir);
 }
 
+// The count and the visit a layout's paging and render list read give the
+// calculator's own rectangles, in order, for every fixed template (one with
+// none among them), before and after a geometry.
+TEST(FixedCalculate, CountAndVisitAreTheRenderRects)
+{
+    for (int style : {1, 2, 4, 6, 9, 13, 16, 102}) {
+        RFixedCalculate calc(style);
+        for (int round = 0; round < 2; ++round) {
+            const std::list<RRenderRect> rects = calc.renderRects();
+            EXPECT_EQ(calc.renderRectCount(), static_cast<int>(rects.size())) << style;
+            std::vector<int> visited;
+            calc.visitRenderRects([&](const RRenderRect &r) {
+                visited.push_back(r.rectId());
+                visited.push_back(r.rect().x);
+                visited.push_back(r.rect().width);
+            });
+            std::vector<int> expected;
+            for (const RRenderRect &r : rects) {
+                expected.push_back(r.rectId());
+                expected.push_back(r.rect().x);
+                expected.push_back(r.rect().width);
+            }
+            EXPECT_EQ(visited, expected) << style;
+            calc.setItemAndGemotry(0, RRect{0, 0, 1920, 1080});
+        }
+    }
+}
+
 TEST(FixedCalculate, ScalesTheTemplateToTheGeometry)
 {
     RFixedCalculate four(4);
