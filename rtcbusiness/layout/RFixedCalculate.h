@@ -22,6 +22,13 @@ public:
     void setItemMinimumSize(RSize) override {}
     std::list<RRenderRect> itemRects() const override { return m_rects; }
     std::list<RRenderRect> renderRects() const override { return m_rects; }
+    // The kept rectangles, read where they are.
+    void visitRenderRects(const RectVisitor &visit) const override
+    {
+        for (const RRenderRect &r : m_rects)
+            visit(r);
+    }
+    int renderRectCount() const override { return static_cast<int>(m_rects.size()); }
     int fixedCount() const override { return 0; }
     // True once after the rectangles changed.
     bool isItemChanged() override;

@@ -100,6 +100,21 @@ slothjson::RMode_t RScreenTable::selectModeByModeId(int modeId) const
     return slothjson::RMode_t();
 }
 
+void RScreenTable::readShownModes(std::list<int> &into) const
+{
+    RRevisionMutexLocker lock(m_lock, m_revision);
+    auto next = into.begin();
+    for (const auto &screen : m_screens.screens) {
+        if (screen.options.is_hidden)
+            continue;
+        if (next != into.end())
+            *next++ = screen.options.modeid;
+        else
+            into.push_back(screen.options.modeid);
+    }
+    into.erase(next, into.end());
+}
+
 slothjson::RMode_t RScreenTable::selectModeByPri(int pri) const
 {
     RRevisionMutexLocker lock(m_lock, m_revision);

@@ -10,6 +10,7 @@
 #include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
 
+#include <list>
 #include <string>
 
 namespace Zq::RRtc {
@@ -35,6 +36,10 @@ public:
     slothjson::RScreen_t selectScreenById(int id) const;
     slothjson::RScreen_t selectScreenByModeId(int modeId) const;
     slothjson::RMode_t selectModeByModeId(int modeId) const;
+    // The modes of the screens not hidden, in the screens' order, into the
+    // caller's list (its nodes written over, so that a reader that keeps it
+    // allocates nothing).
+    void readShownModes(std::list<int> &into) const;
     slothjson::RMode_t selectModeByPri(int pri) const;
     slothjson::RViewOptions_t selectViewByModeAndPri(int modeId, int pri) const;
     std::string selectScreensStr() const;

@@ -402,14 +402,14 @@ bool LurmontTable::isModeLayoutStyleChanged()
 
 bool LurmontTable::isShowLocalLayout() const
 {
-    RRevisionLocker lock(m_lock, m_revision);
-    return m_showLocalLayout;
+    return m_showLocalLayout.load(std::memory_order_acquire);
 }
 
 void LurmontTable::updateIsShowLocalLayout(bool show)
 {
+    // Written under the lock so that the change is counted with the others.
     RRevisionLocker lock(m_lock, m_revision);
-    m_showLocalLayout = show;
+    m_showLocalLayout.store(show, std::memory_order_release);
 }
 
 void LurmontTable::clear()

@@ -10,6 +10,7 @@
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
 
+#include <atomic>
 #include <list>
 #include <map>
 #include <utility>
@@ -138,7 +139,9 @@ private:
     std::list<Zq::eRtcMode> m_showModes ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, Zq::eRtcLayoutStyle> m_layoutStyles ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, bool> m_layoutStyleChanged ZQ_GUARDED_BY(m_lock);
-    bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = true;
+    // Read without the lock (a layout pass asks for it several times),
+    // written under it.
+    std::atomic<bool> m_showLocalLayout{true};
 };
 
 } // namespace Zq::RRtc

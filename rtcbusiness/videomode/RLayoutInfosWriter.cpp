@@ -461,7 +461,7 @@ struct SharedRects
 
 } // namespace
 
-const std::string &RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts)
+std::string &RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts)
 {
     // The list first, each rectangle copied where the last list had the
     // same one at its place: a run of them (with the commas between) in one

@@ -100,8 +100,10 @@ public:
     std::vector<Rect> &nextRects(std::size_t count);
     // Writes layouts, each with the rectangles filled in (the layouts' own
     // rectangle lists are not read), and keeps those rectangles' texts for
-    // the next message. Nothing of layouts may be left out (skip_*).
-    const std::string &write(const slothjson::RRtcLayoutInfos_t &layouts);
+    // the next message. Nothing of layouts may be left out (skip_*). The
+    // text is made afresh by every write: the caller may take it (swap it
+    // out), and the next write fills whatever was left in its place.
+    std::string &write(const slothjson::RRtcLayoutInfos_t &layouts);
 
 private:
     struct Span

@@ -816,11 +816,12 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
     return changed;
 }
 
-void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object)
+std::uint64_t RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object)
 {
     RRazUvodaCache *c = cache();
     if (!c)
-        return;
+        return LurmontTable::kNoRevision;
+    std::uint64_t ownPlaces = LurmontTable::kNoRevision;
     if (m_passShortcuts) {
         // Written over the record the cache holds: a mode laid out again
         // keeps the storage of its rectangles. The geometries are read
@@ -845,6 +846,8 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
     if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 ||
         m_resetPending) {
         object.initSelectRectBean(mode);
+        if (m_passShortcuts)
+            ownPlaces = c->layoutTable()->rectSelectsRevision(mode);
         // The layout's own places are back: a requested layout is applied to
         // them again.
         m_appliedSelections.erase(mode);
@@ -854,10 +857,11 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
         object.takePageChanged();
     }
     c->updateModeLayoutStyle(mode, style);
+    return ownPlaces;
 }
 
 void RModeMgrBusinessV3::applySelections(int mode, RAbstractLayoutMode &object,
-                                         const Beans &selects)
+                                         const Beans &selects, std::uint64_t ownPlaces)
 {
     RRazUvodaCache *c = cache();
     if (!c)
@@ -869,7 +873,11 @@ void RModeMgrBusinessV3::applySelections(int mode, RAbstractLayoutMode &object,
     if (last != m_appliedSelections.end() && last->second == selects)
         return;
     m_appliedSelections[mode] = selects;
-    object.initSelectRectBean(mode);
+    // The layout's own places written again give what they gave: nothing to
+    // do while the mode's selections are still those it wrote.
+    if (ownPlaces == LurmontTable::kNoRevision ||
+        c->layoutTable()->rectSelectsRevision(mode) != ownPlaces)
+        object.initSelectRectBean(mode);
     // A requested layout binds terminals to rectangle ids; ids the layout
     // does not have are left out.
     for (const RRtcRectSelectBean &wanted : selects) {
@@ -927,7 +935,21 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
     m_shareRelayFixed = false;
     layoutPassStarting();
-    std::list<int> shown = c->modes();
+    // The shown modes as the screens list them (read into kept storage),
+    // and in order without repeats, a list of its own only when they are
+    // not that already (the cache keeps them so as a rule).
+    Scratch<std::list<int>> listed(m_shownScratch);
+    c->screenTable()->readShownModes(*listed);
+    const std::list<int> &shownBefore = *listed;
+    std::list<int> ordered;
+    const bool inOrder = std::adjacent_find(listed->begin(), listed->end(),
+                                            std::greater_equal<int>()) == listed->end();
+    if (!inOrder) {
+        ordered = *listed;
+        ordered.sort();
+        ordered.unique();
+    }
+    const std::list<int> &shown = inOrder ? *listed : ordered;
     // The outermost pass keeps its copies of what it starts from; a pass
     // inside another (a subscriber answering a push) reads its own.
     struct Depth
@@ -942,7 +964,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     } depth(m_passDepth);
     // Without the shortcuts every pass reads and compares everything afresh.
     const bool outermost = m_passDepth == 1 && m_passShortcuts;
-    const std::list<int> shownBefore = shown;
     Scratch<std::map<int, Beans>> before(m_selectionsBefore);
     if (outermost) {
         for (auto it = m_selectionsAtStart.begin(); it != m_selectionsAtStart.end();)
@@ -952,14 +973,9 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         for (int mode : shown)
             refreshSelections(mode, m_selectionsAtStart[mode]);
     } else {
-        readShownSelections(shown, *before);
+        readShownSelections(shownBefore, *before);
     }
-    // The cache keeps them in order as a rule; a sort makes lists of its own.
-    if (!std::is_sorted(shown.begin(), shown.end()))
-        shown.sort();
-    shown.unique();
     c->updateShowMode(shown);
-    getLocalIsShowLecture();
     // What the item counts of the modes are made of is the same for every
     // mode of the pass: nothing the pass writes takes part in it.
     struct PassCounts
@@ -973,6 +989,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         std::optional<CountInputs> m_outer;
     } counts(m_passCounts, m_passShortcuts ? std::optional<CountInputs>(readCountInputs(*c))
                                            : std::optional<CountInputs>());
+    getLocalIsShowLecture();
     const int placeHolder = confPlaceHolderState(*c);
     // The terminals a layout may show are the same for every mode of the
     // pass: nothing the pass writes takes part in them.
@@ -986,12 +1003,26 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         c->deleteModeBeanByMode(it->first);
         c->deleteRectSelectBeanByMode(it->first);
         m_appliedSelections.erase(it->first);
+        m_modeRecords.erase(it->first);
         it = m_layouts.erase(it);
     }
     for (int id : shown) {
-        slothjson::RMode_t mode = c->selectModeByModeId(id);
-        if (mode.modeid != id)
+        // The mode's record, read again only when the screen table changed
+        // since it was (the revision is read first: a change made meanwhile
+        // has the record read again next time).
+        ModeRecord &record = m_modeRecords[id];
+        const std::uint64_t screensRevision = c->screenTable()->revision();
+        if (!m_passShortcuts || record.revision != screensRevision || !record.mode) {
+            // Made afresh as a copy of the table's, its flags included
+            // (assignment would keep the old record's).
+            record.mode.emplace(c->selectModeByModeId(id));
+            record.revision = screensRevision;
+        }
+        slothjson::RMode_t &mode = *record.mode;
+        if (mode.modeid != id) {
             mode = defaultMode(id, id - kMainMode, getDefaultStyle(id));
+            record.revision = LurmontTable::kNoRevision;
+        }
         int style = mode.options.style;
         Beans selects;
         const bool found = getLayoutStyle2RectSelects_inShowMode(id, true, style, selects);
@@ -1003,6 +1034,8 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             if (empty != selects.end())
                 m_localShowsShareLecture = false;
         }
+        // A style the rules change is written back to the table, whose
+        // revision then moves: the record is read again next time.
         handleLayoutStyle(mode, style, found);
         // A requested layout is adjusted before it is applied; otherwise the
         // layout's own selections in the cache are, after the calculation.
@@ -1021,10 +1054,12 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         RAbstractLayoutMode &laid = id == kMainMode && m_listLayout ? *m_listLayout : *object;
         changed = updateLayout(id, laid) || listChanged || changed;
         // After a share's end every mode starts from its layout's own places.
+        std::uint64_t ownPlaces = LurmontTable::kNoRevision;
         if (changed || m_resetPending)
-            updateVideoModeBeanV3(id, laid);
+            ownPlaces = updateVideoModeBeanV3(id, laid);
         if (found)
-            applySelections(id, *object, selects);
+            applySelections(id, *object, selects,
+                            &laid == object ? ownPlaces : LurmontTable::kNoRevision);
         // Each mode's own storage: the modes' lists differ in length.
         Scratch<Beans> current(m_currentScratch[id]);
         Scratch<Beans> read(m_storedScratch);
@@ -1111,10 +1146,13 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
     if (!c)
         return;
     m_changedRectSelects.clear();
-    std::list<int> shown = c->modes();
-    if (!std::is_sorted(shown.begin(), shown.end()))
+    Scratch<std::list<int>> listed(m_shownAfterScratch);
+    c->screenTable()->readShownModes(*listed);
+    std::list<int> &shown = *listed;
+    if (std::adjacent_find(shown.begin(), shown.end(), std::greater_equal<int>()) != shown.end()) {
         shown.sort();
-    shown.unique();
+        shown.unique();
+    }
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
         it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
                  ? m_selectionsSeen.erase(it)
@@ -1723,7 +1761,8 @@ int RModeMgrBusinessV3::getLayoutThumbnail()
 
 void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
 {
-    const std::string *text = writeMainLayouts(ids);
+    std::string *mainText = writeMainLayouts(ids);
+    const std::string *text = mainText;
     if (!text) {
         // Made over the storage of the layouts sent the time before last.
         Scratch<slothjson::RRtcLayoutInfos_t> infos(m_layoutsScratch);
@@ -1735,12 +1774,22 @@ void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
     std::string &sent = m_layoutPush.data;
     if (m_lastLayoutsSent && *text == sent)
         return;
-    sent.assign(*text);
+    // The main screen's writer makes its whole text afresh each time: its
+    // text is taken rather than copied.
+    if (mainText)
+        sent.swap(*mainText);
+    else
+        sent.assign(*text);
     m_lastLayoutsSent = true;
     rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
-    m_layoutPush.header =
-        RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
-                                      RMessage::eSchemaV1, RMessage::eActionUpdate);
+    // The envelope's header is made once; each message after takes only a
+    // new id (delivery reads the envelope, nothing writes it).
+    if (m_layoutPush.header.endpoint == kCurrentTopic)
+        m_layoutPush.header.id = RMessageTool::next_msg_id();
+    else
+        m_layoutPush.header =
+            RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
+                                          RMessage::eSchemaV1, RMessage::eActionUpdate);
     push_msg_to_davevo(&m_layoutPush);
 }
 
@@ -1879,7 +1928,7 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
     infos.resize(used);
 }
 
-const std::string *RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids)
+std::string *RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids)
 {
     RRazUvodaCache *c = cache();
     if (!m_passShortcuts || !c || ids.empty())

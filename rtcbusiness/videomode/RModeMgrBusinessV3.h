@@ -567,9 +567,16 @@ private:
     // and this terminal keep without an open video (the further screens
     // show them), as far as the sharer and the locked terminal leave them.
     int idleSpecialPlaces(RRazUvodaCache &c, uint32_t sharer, uint32_t own) ZQ_REQUIRES(m_lock);
-    void updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
-    void applySelections(int mode, RAbstractLayoutMode &object, const Beans &selects)
-        ZQ_REQUIRES(m_lock);
+    // Writes the mode's rectangles; when it wrote the layout's own places
+    // into the selections too, the answer is their revision just after
+    // (kNoRevision otherwise, or without the pass shortcuts).
+    std::uint64_t updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
+    // A requested layout's selections bound over the layout's own places,
+    // once per request; ownPlaces is the revision at which the object's own
+    // places were last written, so that they are not written again while the
+    // selections are still those.
+    void applySelections(int mode, RAbstractLayoutMode &object, const Beans &selects,
+                         std::uint64_t ownPlaces) ZQ_REQUIRES(m_lock);
     void sendLayoutChanged(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
     void setLocalLayoutLocked(int mode, int style, const Rects &rects, bool keepFlags)
         ZQ_REQUIRES(m_lock);
@@ -589,7 +596,8 @@ private:
     // selections, when the ids ask only the main mode's layouts ("1", "2")
     // and the one shown is among them (every layout then shows the same
     // rectangles); none otherwise, or without the pass shortcuts.
-    const std::string *writeMainLayouts(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
+    // The text is the writer's storage, which the caller may take.
+    std::string *writeMainLayouts(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
     // The main mode's layout of the id into info (emptied before).
     void layoutInfoOf(int mode, const std::string &id, slothjson::RRtcLayoutInfo_t &info)
         ZQ_REQUIRES(m_lock);
@@ -655,6 +663,17 @@ private:
     std::optional<CountInputs> m_passCounts ZQ_GUARDED_BY(m_lock);
     bool m_passShortcuts ZQ_GUARDED_BY(m_lock) = true;
     std::map<int, Beans> m_currentScratch ZQ_GUARDED_BY(m_lock);
+    // Each shown mode's record as the pass last read it from the screen
+    // table, and the table's revision then (kNoRevision: read it again).
+    struct ModeRecord
+    {
+        std::uint64_t revision = LurmontTable::kNoRevision;
+        std::optional<slothjson::RMode_t> mode;
+    };
+    std::map<int, ModeRecord> m_modeRecords ZQ_GUARDED_BY(m_lock);
+    // The shown modes a pass reads at its start and at its end (Scratch).
+    std::list<int> m_shownScratch ZQ_GUARDED_BY(m_lock);
+    std::list<int> m_shownAfterScratch ZQ_GUARDED_BY(m_lock);
     // Where a pass without the shortcuts reads the cache's selections.
     Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
     // The geometries of the mode record being written, kept so that

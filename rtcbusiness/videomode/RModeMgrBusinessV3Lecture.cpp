@@ -124,8 +124,13 @@ bool RModeMgrBusinessV3::getLocalIsShowLecture()
 {
     RRazUvodaCache *c = cache();
     bool show = false;
-    if (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0 &&
-        m_screenCount.load() == 1) {
+    // In a pass, the sharer the pass's counts read.
+    uint32_t sharer = 0;
+    if (m_passCounts)
+        sharer = m_passCounts->sharer;
+    else if (c)
+        sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    if (c && sharer != 0 && m_screenCount.load() == 1) {
         const bool local = c->isShowLocalLayout();
         show = (!m_localLayoutChanged && local) || (!local && !m_masterLayoutChanged) ||
                c->isProjector();

@@ -1,11 +1,13 @@
 #include "rtcbusiness/layout/LayoutXmlBuiltins.h"
 #include "rtcbusiness/layout/LayoutXmlStyleConfig.h"
 #include "rtcbusiness/layout/RFixedCalculate.h"
+#include "rtcbusiness/layout/RScreenTable.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <unistd.h>
 #include <vector>
 
@@ -77,6 +79,34 @@ TEST(LayoutStyles, KeysAndFile)
     std::filesystem::remove_all(dir);
 }
 
+// The count and the visit a layout's paging and render list read give the
+// calculator's own rectangles, in order, for every fixed template (one with
+// none among them), before and after a geometry.
+TEST(FixedCalculate, CountAndVisitAreTheRenderRects)
+{
+    for (int style : {1, 2, 4, 6, 9, 13, 16, 102}) {
+        RFixedCalculate calc(style);
+        for (int round = 0; round < 2; ++round) {
+            const std::list<RRenderRect> rects = calc.renderRects();
+            EXPECT_EQ(calc.renderRectCount(), static_cast<int>(rects.size())) << style;
+            std::vector<int> visited;
+            calc.visitRenderRects([&](const RRenderRect &r) {
+                visited.push_back(r.rectId());
+                visited.push_back(r.rect().x);
+                visited.push_back(r.rect().width);
+            });
+            std::vector<int> expected;
+            for (const RRenderRect &r : rects) {
+                expected.push_back(r.rectId());
+                expected.push_back(r.rect().x);
+                expected.push_back(r.rect().width);
+            }
+            EXPECT_EQ(visited, expected) << style;
+            calc.setItemAndGemotry(0, RRect{0, 0, 1920, 1080});
+        }
+    }
+}
+
 TEST(FixedCalculate, ScalesTheTemplateToTheGeometry)
 {
     RFixedCalculate four(4);
@@ -106,4 +136,42 @@ TEST(FixedCalculate, ScalesTheTemplateToTheGeometry)
     EXPECT_EQ(big.front().rectId, 2);
     EXPECT_EQ(big.front().priority, 1);
     EXPECT_TRUE(RFixedCalculate(13).renderRects().empty());
+}
+
+// The shown modes read into a kept list are the modes of the screens not
+// hidden, in the screens' order, whatever the list held before (longer,
+// shorter or empty).
+TEST(ScreenTable, ShownModesAreTheScreensNotHiddenInTheirOrder)
+{
+    struct Case
+    {
+        std::vector<std::pair<int, bool>> screens; // mode, hidden
+        std::list<int> before;
+        std::list<int> shown;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, {}},
+        {{}, {10001, 10002}, {}},
+        {{{10001, false}}, {}, {10001}},
+        {{{10003, false}, {10001, false}, {10002, false}}, {7}, {10003, 10001, 10002}},
+        {{{10001, false}, {10002, true}, {10003, false}}, {1, 2, 3, 4, 5}, {10001, 10003}},
+        {{{10002, true}, {10002, false}, {10001, false}}, {9, 9}, {10002, 10001}},
+        {{{10001, true}, {10002, true}}, {10001}, {}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        RScreenTable t;
+        slothjson::RScreens_t list;
+        int id = 0;
+        for (const auto &[mode, hidden] : cases[i].screens) {
+            slothjson::RScreen_t screen;
+            screen.id = id++;
+            screen.options.modeid = mode;
+            screen.options.is_hidden = hidden;
+            list.screens.push_back(screen);
+        }
+        t.updateAllScreens(list);
+        std::list<int> shown = cases[i].before;
+        t.readShownModes(shown);
+        EXPECT_EQ(shown, cases[i].shown) << "case " << i;
+    }
 }

@@ -10,7 +10,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace Zq::RRtc;
 using modetest::fixedRect;
@@ -188,4 +191,95 @@ TEST_F(ExtensibleLectureTest, AJoinKeepsTheFixedPlacesOfTheLecture)
     EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 2u);
     EXPECT_EQ(cache.findRectSelectByRectId(10001, 2).mode(), 4);
     EXPECT_EQ(cache.findRectSelectByRectId(10001, 2).termId().terId(), 3u);
+}
+
+namespace {
+
+// A manager of its own over a cache of its own, as the rig makes them, with
+// the pass shortcuts on or off.
+struct LectureTwin
+{
+    explicit LectureTwin(bool shortcuts)
+    {
+        ctrl.setDaveVOCallback(&ui);
+        ctrl.setVideoProcess(&engine);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        for (uint32_t id = 1; id <= 4; ++id)
+            modetest::joinTerminal(cache, id);
+        manager = std::make_unique<RModeMgrBusinessV3>(RRtcBusinessConfig(&ctrl));
+        manager->setPassShortcuts(shortcuts);
+    }
+    ~LectureTwin()
+    {
+        manager.reset();
+        ctrl.setVideoProcess(nullptr);
+        ctrl.setDaveVOCallback(nullptr);
+    }
+    // The main screen's selections and rectangles.
+    std::string look()
+    {
+        std::string out = "selections";
+        for (const RRtcRectSelectBean &b : cache.selectRect(10001))
+            out += ' ' + std::to_string(b.rectId()) + ':' + std::to_string(b.mode()) + ':' +
+                   std::to_string(b.termId().terId()) + ':' + std::to_string(b.isBigRect());
+        out += " rects";
+        for (const RRenderRect &r : cache.selectVideoModeBean(10001).rects())
+            out += ' ' + std::to_string(r.rectId()) + '@' + std::to_string(r.rect().x) + ',' +
+                   std::to_string(r.rect().y) + ',' + std::to_string(r.rect().width);
+        return out;
+    }
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    hubtest::RecordingUi ui;
+    modetest::RecordingEngine engine;
+    std::unique_ptr<RModeMgrBusinessV3> manager;
+};
+
+} // namespace
+
+// This terminal's share shows the list in a pass that lays the list's own
+// places out and then applies the layout asked before over the lecture's:
+// the lecture's own places are written again for it, as a manager that
+// reads everything afresh writes them.
+TEST_F(ExtensibleLectureTest, AnAskedLectureUnderTheListGivesWhatReadingAfreshGives)
+{
+    LectureTwin quick(true);
+    LectureTwin plain(false);
+    const std::vector<std::pair<const char *, std::function<void(LectureTwin &)>>> steps = {
+        {"shown with the list's area",
+         [](LectureTwin &t) {
+             modetest::showScreens(*t.manager, 1);
+             t.manager->start();
+             slothjson::Lurmont_t listArea;
+             listArea.modeid = 10001;
+             listArea.pri = 1;
+             listArea.geo.size.w = 320;
+             listArea.geo.size.h = 1080;
+             t.manager->updateGeometry(modetest::encoded(listArea));
+             t.manager->modeLayoutProcess();
+         }},
+        {"the lecture asked with fixed places",
+         [](LectureTwin &t) {
+             t.manager->setLocalLayout(10001, 104, {fixedRect(0, 2), fixedRect(2, 3)}, false);
+         }},
+        {"this terminal shares",
+         [](LectureTwin &t) {
+             t.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
+             t.manager->updateShareState(std::string(), false);
+         }},
+        {"a pass during the share", [](LectureTwin &t) { t.manager->terminalListChanged(); }},
+        {"the share ends",
+         [](LectureTwin &t) {
+             t.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+             t.manager->updateShareState(std::string(), false);
+         }},
+    };
+    bool listShown = false;
+    for (const auto &[name, run] : steps) {
+        run(quick);
+        run(plain);
+        EXPECT_EQ(quick.look(), plain.look()) << "after the step \"" << name << '"';
+        listShown = listShown || quick.cache.selectModeLayoutStyle(10001) == 2000;
+    }
+    EXPECT_TRUE(listShown);
 }

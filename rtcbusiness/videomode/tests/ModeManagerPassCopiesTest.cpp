@@ -8,14 +8,17 @@
 #include "ModeTestSupport.h"
 
 #include "messages/Lurmont_t.h"
+#include "messages/RModes_t.h"
 #include "messages/RScreens_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -82,6 +85,23 @@ struct Side
         cache.updateRectSelectBean(10001, tiles[1]);
         ++exchanges;
     }
+    // The first `screens` of the modes as the user interface's screen list,
+    // in that order, the mode `hidden` hidden (0: none).
+    void listScreens(int screens, const std::vector<int> &modes, int hidden)
+    {
+        slothjson::RScreens_t list;
+        for (int mode : modes) {
+            if (mode - 10001 >= screens)
+                continue;
+            slothjson::RScreen_t screen;
+            screen.id = mode - 10001;
+            screen.options.id = screen.id;
+            screen.options.modeid = mode;
+            screen.options.is_hidden = mode == hidden;
+            list.screens.push_back(screen);
+        }
+        manager->screenCountChanged(modetest::encoded(list));
+    }
     void resize(int width, int height)
     {
         slothjson::Lurmont_t geometry;
@@ -134,8 +154,13 @@ struct Side
                 out << window << '=' << g.x << ',' << g.y << ',' << g.width << ',' << g.height
                     << ' ';
             }
-            out << '\n';
+            const RRtcPageBean page = cache.getPageBean(mode);
+            out << "page " << page.id() << '/' << page.count() << '/'
+                << page.currentShowTermFirstIndex() << '\n';
         }
+        // The modes' records as the screen table holds them: the styles a
+        // pass settles, written back.
+        out << "modes " << modetest::encoded(cache.selectModes()) << '\n';
         // The layout chosen for the display, as saved: what a pass frees in
         // it shows here.
         out << "display " << modetest::encoded(manager->getCurrentDisplaylayouts()) << '\n';
@@ -297,6 +322,37 @@ const std::vector<Step> &steps()
          [](Side &s, int) { s.manager->setLocalLayout(10002, 4, {}, false); }},
         {"tiles exchanged with the side screen's new style",
          [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        // A mode's record changed in the screen table between two passes:
+        // the pass reads it again.
+        {"a side screen restyled in the screen table, then a pass",
+         [](Side &s, int) {
+             s.manager->updateModeStyleByModeId(10003, 4);
+             s.manager->modeLayoutProcess();
+         }},
+        {"restyled back, tiles exchanged",
+         [](Side &s, int) {
+             s.manager->updateModeStyleByModeId(10003, 1);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        // The screens listed out of order and with a hidden one: the pass
+        // lays out the shown ones in order.
+        {"the screens listed backwards, one hidden, then a pass",
+         [](Side &s, int screens) {
+             s.listScreens(screens, {10003, 10001, 10002}, 10002);
+             s.manager->modeLayoutProcess();
+         }},
+        {"all shown again, listed backwards, then a pass",
+         [](Side &s, int screens) {
+             s.listScreens(screens, {10003, 10002, 10001}, 0);
+             s.manager->modeLayoutProcess();
+         }},
+        {"listed in order again, tiles exchanged",
+         [](Side &s, int screens) {
+             s.listScreens(screens, {10001, 10002, 10003}, 0);
              s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
@@ -616,6 +672,19 @@ void compareSteps(const std::vector<Step> &steps, int screens, int leastMessages
     }
     // The steps did send layouts, so the messages were compared too.
     EXPECT_GE(messages, leastMessages);
+    // Each message's header is a new one: its own id, later than the last
+    // one's, and the same addressing as a header made for it afresh.
+    const slothjson::RMessageHeader_t made = Zq::RMessage::RMessageTool::make_msg_header(
+        "conference", kCurrentLayouts, "davevo", "razuvoda", Zq::RMessage::eSchemaV1,
+        Zq::RMessage::eActionUpdate);
+    std::uint64_t lastId = 0;
+    for (const slothjson::RMessage_t &m : quick.ui.pushesOf(kCurrentLayouts)) {
+        EXPECT_GT(m.header.id, lastId);
+        lastId = m.header.id;
+        slothjson::RMessageHeader_t header = m.header;
+        header.id = made.id;
+        EXPECT_EQ(header, made);
+    }
     // And the tiles were exchanged between passes.
     EXPECT_GE(quick.exchanges, 2);
 }
@@ -633,6 +702,23 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesForTheMainScreensOwnLect
 TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesInAChairModeConference)
 {
     compareSteps(chairSteps(), GetParam(), 6);
+}
+
+// The screens listed out of order, one twice and one hidden: the pass
+// shows each listed mode once, in order, and lays out each of them.
+TEST_P(ModeManagerPassCopies, ShowTheListedModesOnceInOrder)
+{
+    Side side(true);
+    side.screens(GetParam());
+    side.manager->start();
+    side.listScreens(GetParam(), {10003, 10001, 10003, 10002}, 10002);
+    side.manager->modeLayoutProcess();
+    std::list<int> expected = {10001};
+    if (GetParam() == 3)
+        expected.push_back(10003);
+    EXPECT_EQ(side.cache.layoutTable()->selectShowMode(), expected);
+    for (int mode : expected)
+        EXPECT_FALSE(side.cache.selectRect(mode).empty()) << mode;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ModeManagerPassCopies, ::testing::Values(1, 3));
