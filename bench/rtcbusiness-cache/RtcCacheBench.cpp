@@ -218,6 +218,25 @@ void BM_modifyTermStateBySuidHand(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// A microphone's state by user id, as the state helper makes it for the
+// engine's audio reports (logged).
+void BM_modifyTermStateBySuidAudio(benchmark::State &state)
+{
+    RRazUvodaCache &cache = seededCache();
+    uint32_t t = 0;
+    bool mute = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache.modifyTermStateBySuid(
+            static_cast<int>(50000 + t + 1), [mute](RRazUvodaItemState &s) {
+                s.setAudioState(mute ? Zq::Mute : Zq::UnMute);
+                return true;
+            }));
+        t = (t + 7) % kTerminals;
+        mute = t == 0 ? !mute : mute;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_changeReference(benchmark::State &state)
 {
     auto &map = referenceMap();
@@ -343,6 +362,7 @@ BENCHMARK(BM_modifyTermStateHand);
 BENCHMARK(BM_modifyTermStateHandQuiet);
 BENCHMARK(BM_modifyTermStateHandByChange);
 BENCHMARK(BM_modifyTermStateBySuidHand);
+BENCHMARK(BM_modifyTermStateBySuidAudio);
 BENCHMARK(BM_changeReference);
 BENCHMARK(BM_stateLineFormat);
 BENCHMARK(BM_stateLineFormatReference);
@@ -381,6 +401,7 @@ int main(int argc, char **argv)
     ratio("BM_modifyTermStateHandQuiet", "BM_changeReference");
     ratio("BM_modifyTermStateHandByChange", "BM_changeReference");
     ratio("BM_modifyTermStateBySuidHand", "BM_changeReference");
+    ratio("BM_modifyTermStateBySuidAudio", "BM_changeReference");
     // The line's own cost: the same audio change with and without it.
     ratio("BM_changeTermStateAudioLogged", "BM_changeTermStateAudio");
     ratio("BM_termStateLookup", "BM_lookupReference");
