@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -270,6 +271,42 @@ TEST(StandardErrorAtExit, ExitEndsWhileAThreadLogsAndNoLineGoesMissing)
         EXPECT_TRUE(inOrder) << "line " << expected << " missing; came: " << first;
         EXPECT_GE(expected, 20000);
     }
+}
+
+// A line longer than the hand-over holds in place, handed over when the heap
+// has no room for its copy: its start still comes, on a line of its own, and
+// the lines after it come as they are.
+TEST(StandardErrorNoMemory, ALongLineWithoutRoomForItsCopyStillComesCut)
+{
+    char name[] = "/tmp/ferolin-nomem-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(fd, STDERR_FILENO);
+        ::execl(STANDARD_ERROR_NO_MEMORY_CHILD, STANDARD_ERROR_NO_MEMORY_CHILD,
+                static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fd);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::ifstream in(name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::remove(name);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "the heap could not be used up here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "*INFO: before");
+    EXPECT_EQ(lines[1].rfind("*INFO: " + std::string(64, 'L'), 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].find_first_not_of('L', 7), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], "*INFO: after");
 }
 
 // A writer that cannot write (a stream nobody reads) makes no caller wait

@@ -58,10 +58,13 @@ bool LineRing::tryPush(const char *text, std::size_t size, bool lasting, bool wa
         slot->text = copy;
         slot->own = true;
     } else {
-        // The position is claimed: it goes out empty rather than hold up
-        // every line after it.
+        // No memory for the copy: the line's start rather than nothing, and
+        // its line end, so that the next line is not joined onto it.
+        const std::size_t room = sizeof slot->inPlace;
         slot->text = nullptr;
-        slot->size = 0;
+        slot->size = static_cast<std::uint32_t>(room);
+        copyBytes(slot->inPlace, text, room - 1);
+        slot->inPlace[room - 1] = text[size - 1];
     }
     slot->seq.store(pos + 1, std::memory_order_release);
     if (wakeWriter || (pos & m_wakeMask) == m_wakeMask)

@@ -35,7 +35,8 @@ public:
     // --- Any thread ---
 
     // Hands a line over; false, with nothing handed over, when the ring is
-    // full or memory for a long line's copy could not be had. `lasting`:
+    // full. A long line that can have no copy of its own (no memory) is
+    // handed over cut to what its slot holds, its last byte kept. `lasting`:
     // the text stays as it is for the life of the process, and only its
     // address is kept.
     bool tryPush(const char *text, std::size_t size, bool lasting, bool wakeWriter) noexcept;
