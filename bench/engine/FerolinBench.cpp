@@ -11,6 +11,7 @@
 #include "engine/workcentre/ZQFostrelEvent.h"
 #include "engine/workcentre/ZQLog.h"
 #include "platform/callserver/IFostrel.h"
+#include "platform/corelib/RMutex.h"
 #include "platform/webrtckit/ThreadWrapper.h"
 #include "platform/webrtckit/tsk_debug.h"
 
@@ -109,30 +110,33 @@ struct EngineWorker
 // The reference: a bare mutex, deque and condition variable with one worker.
 struct BareWorker
 {
-    std::mutex m;
+    Zq::RMutex m;
     std::condition_variable cv;
-    std::deque<std::function<void()>> q;
-    bool stop = false;
+    std::deque<std::function<void()>> q ZQ_GUARDED_BY(m);
+    bool stop ZQ_GUARDED_BY(m) = false;
     std::thread t;
     BareWorker()
-        : t([this] {
-            std::unique_lock<std::mutex> lock(m);
-            for (;;) {
-                cv.wait(lock, [this] { return stop || !q.empty(); });
+        : t([this] { loop(); })
+    {}
+    void loop()
+    {
+        for (;;) {
+            std::function<void()> fn;
+            {
+                Zq::RUniqueLock lock(m);
+                lock.wait(cv, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return stop || !q.empty(); });
                 if (stop)
                     return;
-                auto fn = std::move(q.front());
+                fn = std::move(q.front());
                 q.pop_front();
-                lock.unlock();
-                fn();
-                lock.lock();
             }
-        })
-    {}
+            fn();
+        }
+    }
     void post(std::function<void()> fn)
     {
         {
-            std::lock_guard<std::mutex> g(m);
+            Zq::RMutexLocker g(m);
             q.push_back(std::move(fn));
         }
         cv.notify_one();
@@ -140,7 +144,7 @@ struct BareWorker
     ~BareWorker()
     {
         {
-            std::lock_guard<std::mutex> g(m);
+            Zq::RMutexLocker g(m);
             stop = true;
         }
         cv.notify_one();
@@ -264,7 +268,7 @@ public:
     ~BareRecordWorker()
     {
         {
-            std::lock_guard<std::mutex> g(m_lock);
+            Zq::RMutexLocker g(m_lock);
             m_stop = true;
         }
         m_cv.notify_one();
@@ -273,7 +277,7 @@ public:
     void post(const IFOSTREL::TermRecord &record)
     {
         {
-            std::lock_guard<std::mutex> g(m_lock);
+            Zq::RMutexLocker g(m_lock);
             m_records.push_back(record);
         }
         m_cv.notify_one();
@@ -284,26 +288,28 @@ private:
     {
         std::vector<IFOSTREL::TermRecord> taken;
         taken.reserve(kRoom);
-        std::unique_lock<std::mutex> lock(m_lock);
         for (;;) {
-            m_cv.wait(lock, [this] { return m_stop || !m_records.empty(); });
-            if (m_stop)
-                return;
-            taken.swap(m_records);
-            lock.unlock();
+            {
+                Zq::RUniqueLock lock(m_lock);
+                lock.wait(m_cv, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                    return m_stop || !m_records.empty();
+                });
+                if (m_stop)
+                    return;
+                taken.swap(m_records);
+            }
             for (const IFOSTREL::TermRecord &record : taken)
                 m_run(record);
             taken.clear();
-            lock.lock();
         }
     }
 
     static constexpr std::size_t kRoom = 16384;
     const std::function<void(const IFOSTREL::TermRecord &)> m_run;
-    std::mutex m_lock;
+    Zq::RMutex m_lock;
     std::condition_variable m_cv;
-    std::vector<IFOSTREL::TermRecord> m_records; // guarded by m_lock
-    bool m_stop = false;                         // guarded by m_lock
+    std::vector<IFOSTREL::TermRecord> m_records ZQ_GUARDED_BY(m_lock);
+    bool m_stop ZQ_GUARDED_BY(m_lock) = false;
     std::thread m_thread;
 };
 
