@@ -43,6 +43,9 @@ unsigned long long addressSpace()
 } // namespace
 #endif
 
+// The heap's pieces, kept where the compiler must assume someone reads them.
+static void *volatile s_kept = nullptr;
+
 int main()
 {
 #ifdef NO_MEMORY_CHILD_SANITIZED
@@ -71,7 +74,6 @@ int main()
         *piece = pieces;
         pieces = piece;
     }
-    static void *volatile s_kept;
     s_kept = pieces;
     if (void *room = std::malloc(text.size() + 16)) {
         s_kept = room;
