@@ -821,10 +821,13 @@ int RTerminalTable::modifyTermState(uint32_t terId, const StateChange &change)
 int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
 {
     RRevisionLocker lock(m_lock, m_revision);
+    List *home = nullptr;
     const RRazUvodaItem *found = nullptr;
-    for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
-        if ((found = l->findBySuid(suid)))
+    for (List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
+        if ((found = l->findBySuid(suid))) {
+            home = l;
             break;
+        }
     }
     if (!found)
         return -1;
@@ -838,19 +841,19 @@ int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
         return updateTermStateLocked(item, state);
     }
     // The write reads of the old state only what decides the lists and the
-    // id (user id, online, special type), and the change may touch the
-    // table against its contract: those are kept, not the whole item.
-    RRazUvodaItemState old;
-    old.setTerId(found->state().terId());
-    old.setSuid(found->state().suid());
-    old.setOnline(found->state().isOnline());
-    old.setSpecialType(found->state().specialType());
-    old.setGroupType(found->state().groupType());
-    old.setHandup(found->state().isHandup());
-    const RRazUvodaItem item(found->id(), old);
+    // id, and the change may touch the table against its contract: those
+    // are kept, not the whole item.
+    const uint32_t id = found->id();
+    const RRazUvodaItemState &f = found->state();
+    const uint32_t oldTerId = f.terId();
+    const int oldSuid = f.suid();
+    const bool oldOnline = f.isOnline();
+    const int oldSpecial = f.specialType();
+    const int oldGroup = f.groupType();
+    const bool oldHandup = f.isHandup();
     RRazUvodaItemState &state = m_d->scratch;
     state.clearSources();
-    state = found->state();
+    state = f;
     state.normalise();
     struct Busy
     {
@@ -861,7 +864,43 @@ int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
     const Busy busy{m_d->scratchBusy};
     if (!change(state))
         return 0;
-    return updateTermStateLocked(item, state);
+    // The common change (a microphone, a camera, a name) of a main-room
+    // terminal online in the list its special type (0 or 1) names, under an
+    // online id, that keeps its user id, online flag, special type and
+    // group: the general write keeps the id and the list then, and is
+    // written here in its order without building the old item.
+    const bool idIsOnline = id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
+    const bool plain =
+        oldGroup == 0 && oldOnline && idIsOnline &&
+        ((oldSpecial == 0 && home == &m_d->online) || (oldSpecial == 1 && home == &m_d->special));
+    if (plain && state.suid() == oldSuid && state.isOnline() && state.specialType() == oldSpecial &&
+        state.groupType() == 0 && home->find(id)) {
+        // A lowered hand's speech entries go first, as in the general write.
+        if (!state.isHandup())
+            removeFromSpeechById(id);
+        if (traceOn(2) && home == &m_d->online)
+            rtraceLog(2,
+                      "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
+                      "nickName:{1},videoState:{2}",
+                      id, state.nickName(), static_cast<int>(state.videoState()));
+        Node *stored = home->assign(id, state);
+        for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
+            if (l != home)
+                l->erase(id);
+        }
+        m_d->wait.erase(id);
+        if (state.isHandup())
+            putSpeech(id, state, stored);
+        return 0;
+    }
+    RRazUvodaItemState old;
+    old.setTerId(oldTerId);
+    old.setSuid(oldSuid);
+    old.setOnline(oldOnline);
+    old.setSpecialType(oldSpecial);
+    old.setGroupType(oldGroup);
+    old.setHandup(oldHandup);
+    return updateTermStateLocked(RRazUvodaItem(id, old), state);
 }
 
 int RTerminalTable::setTermHandup(uint32_t terId, bool up)

@@ -1203,3 +1203,206 @@ TEST(TerminalTable, AHandChangeIsTheGeneralChangeOfTheHand)
         }
     }
 }
+
+TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
+{
+    // Terminals 1 to 8 (user ids 101 to 108): online (stored without a
+    // primary camera), online with the hand up, online special, waiting,
+    // offline, online of special type 2, online under an offline id, online
+    // and listed online with the waiting group.
+    struct Start
+    {
+        uint32_t terId;
+        bool online;
+        int special;
+        int group;
+        bool handup;
+        bool offlineId;
+    };
+    const std::vector<Start> starts = {
+        {1, true, 0, 0, false, false}, {2, true, 0, 0, true, false},  {3, true, 1, 0, false, false},
+        {4, true, 0, 1, false, false}, {5, false, 0, 0, false, true}, {6, true, 2, 0, false, false},
+        {7, true, 0, 0, false, true},  {8, true, 0, 0, false, false},
+    };
+    std::vector<uint32_t> ids;
+    for (const Start &s : starts)
+        ids.push_back(s.offlineId ? RIdCounter::offlineItems().next()
+                                  : RIdCounter::onlineItems().next());
+    const auto fill = [&](RTerminalTable &t) {
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const Start &s = starts[k];
+            RRazUvodaItemState state = term(s.terId, static_cast<int>(100 + s.terId), s.online,
+                                            s.special, s.group, s.handup);
+            state.setNickName("terminal " + std::to_string(s.terId));
+            state.setVideos({Zq::RRtcTest::video(static_cast<int>(s.terId), 0, Open, "cam")});
+            t.addItem(ids[k], state);
+        }
+        t.updateItemAutoCreate(ids[7], term(8, 108, true, 0, 1));
+        RRazUvodaItemState raw = t.selectByTerminalId(1);
+        raw.setVideoPrimry(1, 1);
+        raw.setVideoState(Closed);
+        t.changeTermState(1, raw);
+    };
+
+    // A change is given the way its table makes a change by user id, for
+    // the changes it makes inside its own.
+    using ByUser = std::function<int(int, const RTerminalTable::StateChange &)>;
+    using Change = std::function<bool(RRazUvodaItemState &, const ByUser &)>;
+    struct Step
+    {
+        int suid = 0;
+        Change change;
+        std::function<void(RTerminalTable &)> both;
+    };
+    const auto step = [](int suid, Change c) { return Step{suid, std::move(c), {}}; };
+    const auto both = [](std::function<void(RTerminalTable &)> f) { return Step{0, {}, f}; };
+    const auto set = [](std::function<void(RRazUvodaItemState &)> f) {
+        return [f](RRazUvodaItemState &s, const ByUser &) { return f(s), true; };
+    };
+    const auto mute =
+        set([](RRazUvodaItemState &s) { s.setAudioState(s.isMute() ? UnMute : Mute); });
+    const auto hand = [&set](bool up) {
+        return set([up](RRazUvodaItemState &s) { s.setHandup(up); });
+    };
+    struct Row
+    {
+        const char *name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Row> rows = {
+        {"a microphone, twice, of a terminal stored without a primary",
+         {step(101, mute), step(101, mute)}},
+        {"a name and a camera", {step(101, set([](RRazUvodaItemState &s) {
+                                          s.setNickName(
+                                              "a name much longer than a short text's room");
+                                          s.setVideos({Zq::RRtcTest::video(1, 0, Closed, "cam"),
+                                                       Zq::RRtcTest::video(2, 1, Open, "other")});
+                                      }))}},
+        {"hands raised and lowered by user id",
+         {step(101, hand(true)), step(101, mute), step(101, hand(false)), step(102, hand(false)),
+          step(102, hand(true))}},
+        {"a raised hand's shared entries, then the shown part's",
+         {step(102, mute),
+          both([](RTerminalTable &t) { t.updateSpeechShowTerm(t.selectItemByTermId(2)); }),
+          step(102, mute), step(102, hand(false))}},
+        {"a speech entry of a lowered hand",
+         {both([&ids](RTerminalTable &t) {
+              t.updateSpeechTerm(RRazUvodaItem(ids[0], t.selectByTerminalId(1)));
+          }),
+          step(101, mute)}},
+        {"special terminals", {step(103, mute), step(103, hand(true)), step(106, mute)}},
+        {"waiting and offline terminals", {step(104, mute), step(105, mute), step(108, mute)}},
+        {"online under an offline id", {step(107, mute)}},
+        {"its item id also in the offline list and the waiting list",
+         {both([&](RTerminalTable &t) {
+              t.addItem(ids[0], term(1, 101, false));
+              t.addItem(ids[0], term(1, 101, true, 0, 1));
+          }),
+          step(101, mute)}},
+        {"deciding fields changed",
+         {step(101, set([](RRazUvodaItemState &s) { s.setOnline(false); })),
+          step(101, set([](RRazUvodaItemState &s) { s.setOnline(true); })),
+          step(102, set([](RRazUvodaItemState &s) { s.setSpecialType(1); })),
+          step(103, set([](RRazUvodaItemState &s) { s.setSpecialType(0); })),
+          step(101, set([](RRazUvodaItemState &s) { s.setGroupType(1); })),
+          step(104, set([](RRazUvodaItemState &s) { s.setGroupType(0); })),
+          step(105, set([](RRazUvodaItemState &s) { s.setSuid(555); })),
+          step(102, set([](RRazUvodaItemState &s) { s.setTerId(20); }))}},
+        {"a change that writes nothing, and an unknown user",
+         {step(101,
+               [](RRazUvodaItemState &s, const ByUser &) { return s.setAudioState(Mute), false; }),
+          step(999, mute)}},
+        {"changes made inside another's",
+         {step(101,
+               [&mute](RRazUvodaItemState &s, const ByUser &byUser) {
+                   byUser(102, [&](RRazUvodaItemState &o) { return mute(o, byUser); });
+                   byUser(101, [](RRazUvodaItemState &o) { return o.setNickName("inner"), true; });
+                   return s.setAudioState(Mute), true;
+               }),
+          step(102,
+               [](RRazUvodaItemState &s, const ByUser &byUser) {
+                   byUser(102, [](RRazUvodaItemState &o) { return o.setHandup(false), true; });
+                   return s.setBandWidth(7), true;
+               })}},
+    };
+    const auto idText = [&ids](uint32_t id) {
+        const bool given = std::find(ids.begin(), ids.end(), id) != ids.end();
+        return given            ? std::to_string(id)
+               : isOnlineId(id) ? std::string("a new online id")
+                                : std::string("a new offline id");
+    };
+    const auto contents = [&idText](const RTerminalTable &t) {
+        std::vector<std::string> out = tableContents(t);
+        for (const auto &i : t.selectSpeechvideoTermList())
+            out.push_back("speech item " + idText(i.id()));
+        for (const auto &i : t.selectWaitvideoTermList())
+            out.push_back("waiting item " + idText(i.id()));
+        for (const auto &s : t.selectSpeechShowTermList()) {
+            out.push_back("shown");
+            for (auto &m : Zq::RRtcTest::membersOf(s))
+                out.push_back(std::move(m));
+        }
+        for (int suid = 101; suid <= 108; ++suid) {
+            for (const auto &at : where(t, suid))
+                out.push_back(std::to_string(suid) + " " + at.first + " " + idText(at.second));
+        }
+        return out;
+    };
+    const auto linesFrom = [&idText](size_t from, size_t to) {
+        std::vector<std::string> lines = tableLines(from);
+        lines.resize(to - from);
+        const std::regex idPattern("::id:([0-9]+)");
+        for (std::string &line : lines) {
+            std::smatch m;
+            if (std::regex_search(line, m, idPattern))
+                line.replace(static_cast<size_t>(m.position(1)), static_cast<size_t>(m.length(1)),
+                             idText(static_cast<uint32_t>(std::stoul(m.str(1)))));
+        }
+        return lines;
+    };
+    for (const int level : {1, 2, 3}) {
+        const OwnTraceLog log(level);
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.name) + ", level " + std::to_string(level));
+            RTerminalTable shortcut;
+            RTerminalTable general;
+            fill(shortcut);
+            fill(general);
+            // The general write of a changed copy, for the outer change and
+            // for those made inside it.
+            const ByUser copied = [&general, &copied](int suid,
+                                                      const RTerminalTable::StateChange &c) {
+                const RRazUvodaItem item = general.selectItemBySuid(suid);
+                RRazUvodaItemState copy = item.state();
+                return !item.isValid() ? -1 : c(copy) ? general.updateTermState(item, copy) : 0;
+            };
+            const ByUser inTable = [&shortcut](int suid, const RTerminalTable::StateChange &c) {
+                return shortcut.modifyTermStateBySuid(suid, c);
+            };
+            for (size_t k = 0; k < row.steps.size(); ++k) {
+                const Step &s = row.steps[k];
+                if (s.both) {
+                    s.both(shortcut);
+                    s.both(general);
+                    continue;
+                }
+                const size_t from = tableLines(0).size();
+                const std::uint64_t revision = shortcut.revision();
+                const int answer =
+                    inTable(s.suid, [&](RRazUvodaItemState &st) { return s.change(st, inTable); });
+                const size_t middle = tableLines(0).size();
+                const std::uint64_t generalRevision = general.revision();
+                const int expected =
+                    copied(s.suid, [&](RRazUvodaItemState &st) { return s.change(st, copied); });
+                const size_t end = tableLines(0).size();
+                EXPECT_EQ(answer, expected) << "step " << k;
+                EXPECT_EQ(linesFrom(from, middle), linesFrom(middle, end)) << "step " << k;
+                EXPECT_EQ(contents(shortcut), contents(general)) << "after step " << k;
+                // One change counted for each write the general one counts.
+                if (general.revision() != generalRevision)
+                    EXPECT_EQ(shortcut.revision() - revision, general.revision() - generalRevision)
+                        << "step " << k;
+            }
+        }
+    }
+}
