@@ -219,18 +219,16 @@ void BM_modifyTermStateBySuidHand(benchmark::State &state)
 }
 
 // A microphone's state by user id, as the state helper makes it for the
-// engine's audio reports (logged).
+// engine's audio reports: the microphone's own change (logged); the hand by
+// user id above goes through the general change by user id.
 void BM_modifyTermStateBySuidAudio(benchmark::State &state)
 {
     RRazUvodaCache &cache = seededCache();
     uint32_t t = 0;
     bool mute = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(cache.modifyTermStateBySuid(
-            static_cast<int>(50000 + t + 1), [mute](RRazUvodaItemState &s) {
-                s.setAudioState(mute ? Zq::Mute : Zq::UnMute);
-                return true;
-            }));
+        benchmark::DoNotOptimize(cache.setTermAudioStateBySuid(static_cast<int>(50000 + t + 1),
+                                                               mute ? Zq::Mute : Zq::UnMute));
         t = (t + 7) % kTerminals;
         mute = t == 0 ? !mute : mute;
     }

@@ -265,6 +265,11 @@ int RRazUvodaCache::setTermHandup(uint32_t terId, bool up)
     return m_terminals->setTermHandup(terId, up);
 }
 
+int RRazUvodaCache::setTermAudioStateBySuid(int suid, Zq::eAudioState audio)
+{
+    return m_terminals->setTermAudioStateBySuid(suid, audio);
+}
+
 void RRazUvodaCache::clearItems()
 {
     m_terminals->clearItems();

@@ -557,6 +557,9 @@ public:
     // A terminal's hand raised or lowered, as modifyTermState with a change
     // setting only the hand makes it (see RTerminalTable::setTermHandup).
     int setTermHandup(uint32_t terId, bool up);
+    // A microphone's state by user id, as modifyTermStateBySuid with a
+    // change setting only it makes it (see RTerminalTable).
+    int setTermAudioStateBySuid(int suid, Zq::eAudioState audio);
     void clearItems();
     int removeItem(uint32_t itemId);
     int removeItemBySuid(int suid);

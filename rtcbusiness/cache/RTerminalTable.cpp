@@ -903,6 +903,69 @@ int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
     return updateTermStateLocked(RRazUvodaItem(id, old), state);
 }
 
+int RTerminalTable::setTermAudioStateBySuid(int suid, Zq::eAudioState audio)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    List *home = nullptr;
+    const RRazUvodaItem *found = nullptr;
+    for (List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
+        if ((found = l->findBySuid(suid))) {
+            home = l;
+            break;
+        }
+    }
+    const uint32_t id = found ? found->id() : 0;
+    const bool idIsOnline = id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
+    // The common case of modifyTermStateBySuid's own shortcut: a main-room
+    // terminal online in the list its special type names, under an online
+    // id; the microphone decides no list. Anything else takes that change,
+    // which counts itself.
+    if (!found || m_d->scratchBusy || !idIsOnline || found->state().groupType() != 0 ||
+        !found->state().isOnline() ||
+        !((found->state().specialType() == 0 && home == &m_d->online) ||
+          (found->state().specialType() == 1 && home == &m_d->special))) {
+        lock.unchanged();
+        return modifyTermStateBySuid(suid, [audio](RRazUvodaItemState &s) {
+            s.setAudioState(audio);
+            return true;
+        });
+    }
+    const bool up = found->state().isHandup();
+    // As there: a lowered hand's speech entries go first.
+    if (!up)
+        removeFromSpeechById(id);
+    Node *stored = home->node(id);
+    // Changed in place when no list but this one and the speech lists the
+    // raised hand is put in again hold it, else a copy of its own, as the
+    // store makes.
+    const uint32_t holders = 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
+                             (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u);
+    if (stored->refs == holders) {
+        RRazUvodaItemState &state = stored->item.changeState();
+        state.normalise();
+        state.setAudioState(audio);
+    } else {
+        RRazUvodaItemState state(stored->item.state());
+        state.normalise();
+        state.setAudioState(audio);
+        stored = home->assign(id, state);
+    }
+    const RRazUvodaItemState &n = stored->item.state();
+    if (traceOn(2) && home == &m_d->online)
+        rtraceLog(2,
+                  "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
+                  "nickName:{1},videoState:{2}",
+                  id, n.nickName(), static_cast<int>(n.videoState()));
+    for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
+        if (l != home)
+            l->erase(id);
+    }
+    m_d->wait.erase(id);
+    if (up)
+        putSpeech(id, n, stored);
+    return 0;
+}
+
 int RTerminalTable::setTermHandup(uint32_t terId, bool up)
 {
     RRevisionLocker lock(m_lock, m_revision);

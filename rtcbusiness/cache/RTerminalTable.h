@@ -67,6 +67,10 @@ public:
     // without copying the whole state out and back. The engine's hand
     // indication and the hand requests come through here, one per event.
     int setTermHandup(uint32_t terId, bool up);
+    // A microphone's state by user id: what modifyTermStateBySuid with a
+    // change that sets only it stores, logs and answers, changed where it is
+    // stored. The engine's audio reports come through here, one per event.
+    int setTermAudioStateBySuid(int suid, Zq::eAudioState audio);
     int updateWaitTerm(const Zq::RRazUvodaItem &item);
 
     int removeItem(uint32_t itemId);

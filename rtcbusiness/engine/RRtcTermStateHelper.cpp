@@ -76,10 +76,9 @@ void RRtcTermStateHelper::setAudioState(int suid, int state)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    c->modifyTermStateBySuid(suid, [&](Zq::RRazUvodaItemState &s) {
-        s.setAudioState(state == 1 ? Zq::Mute : state == 2 ? Zq::UnMute : Zq::NoAudioDevice);
-        return true;
-    });
+    c->setTermAudioStateBySuid(suid, state == 1   ? Zq::Mute
+                                     : state == 2 ? Zq::UnMute
+                                                  : Zq::NoAudioDevice);
 }
 
 void RRtcTermStateHelper::setHandUp(unsigned termId, bool up)

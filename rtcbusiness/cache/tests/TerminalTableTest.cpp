@@ -1253,6 +1253,9 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
         int suid = 0;
         Change change;
         std::function<void(RTerminalTable &)> both;
+        // Only the microphone turned over: the third table takes it through
+        // its own entry point (setTermAudioStateBySuid).
+        bool mic = false;
     };
     const auto step = [](int suid, Change c) { return Step{suid, std::move(c), {}}; };
     const auto both = [](std::function<void(RTerminalTable &)> f) { return Step{0, {}, f}; };
@@ -1261,6 +1264,7 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
     };
     const auto mute =
         set([](RRazUvodaItemState &s) { s.setAudioState(s.isMute() ? UnMute : Mute); });
+    const auto mic = [&](int suid) { return Step{suid, mute, {}, true}; };
     const auto hand = [&set](bool up) {
         return set([up](RRazUvodaItemState &s) { s.setHandup(up); });
     };
@@ -1270,8 +1274,7 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
         std::vector<Step> steps;
     };
     const std::vector<Row> rows = {
-        {"a microphone, twice, of a terminal stored without a primary",
-         {step(101, mute), step(101, mute)}},
+        {"a microphone, twice, of a terminal stored without a primary", {mic(101), mic(101)}},
         {"a name and a camera", {step(101, set([](RRazUvodaItemState &s) {
                                           s.setNickName(
                                               "a name much longer than a short text's room");
@@ -1279,26 +1282,26 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
                                                        Zq::RRtcTest::video(2, 1, Open, "other")});
                                       }))}},
         {"hands raised and lowered by user id",
-         {step(101, hand(true)), step(101, mute), step(101, hand(false)), step(102, hand(false)),
+         {step(101, hand(true)), mic(101), step(101, hand(false)), step(102, hand(false)),
           step(102, hand(true))}},
         {"a raised hand's shared entries, then the shown part's",
-         {step(102, mute),
+         {mic(102),
           both([](RTerminalTable &t) { t.updateSpeechShowTerm(t.selectItemByTermId(2)); }),
-          step(102, mute), step(102, hand(false))}},
+          mic(102), step(102, hand(false))}},
         {"a speech entry of a lowered hand",
          {both([&ids](RTerminalTable &t) {
               t.updateSpeechTerm(RRazUvodaItem(ids[0], t.selectByTerminalId(1)));
           }),
-          step(101, mute)}},
-        {"special terminals", {step(103, mute), step(103, hand(true)), step(106, mute)}},
-        {"waiting and offline terminals", {step(104, mute), step(105, mute), step(108, mute)}},
-        {"online under an offline id", {step(107, mute)}},
+          mic(101)}},
+        {"special terminals", {mic(103), step(103, hand(true)), mic(106)}},
+        {"waiting and offline terminals", {mic(104), mic(105), mic(108)}},
+        {"online under an offline id", {mic(107)}},
         {"its item id also in the offline list and the waiting list",
          {both([&](RTerminalTable &t) {
               t.addItem(ids[0], term(1, 101, false));
               t.addItem(ids[0], term(1, 101, true, 0, 1));
           }),
-          step(101, mute)}},
+          mic(101)}},
         {"deciding fields changed",
          {step(101, set([](RRazUvodaItemState &s) { s.setOnline(false); })),
           step(101, set([](RRazUvodaItemState &s) { s.setOnline(true); })),
@@ -1311,7 +1314,7 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
         {"a change that writes nothing, and an unknown user",
          {step(101,
                [](RRazUvodaItemState &s, const ByUser &) { return s.setAudioState(Mute), false; }),
-          step(999, mute)}},
+          mic(999)}},
         {"changes made inside another's",
          {step(101,
                [&mute](RRazUvodaItemState &s, const ByUser &byUser) {
@@ -1366,8 +1369,10 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
             SCOPED_TRACE(std::string(row.name) + ", level " + std::to_string(level));
             RTerminalTable shortcut;
             RTerminalTable general;
+            RTerminalTable audio;
             fill(shortcut);
             fill(general);
+            fill(audio);
             // The general write of a changed copy, for the outer change and
             // for those made inside it.
             const ByUser copied = [&general, &copied](int suid,
@@ -1379,13 +1384,18 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
             const ByUser inTable = [&shortcut](int suid, const RTerminalTable::StateChange &c) {
                 return shortcut.modifyTermStateBySuid(suid, c);
             };
+            const ByUser inAudio = [&audio](int suid, const RTerminalTable::StateChange &c) {
+                return audio.modifyTermStateBySuid(suid, c);
+            };
             for (size_t k = 0; k < row.steps.size(); ++k) {
                 const Step &s = row.steps[k];
                 if (s.both) {
                     s.both(shortcut);
                     s.both(general);
+                    s.both(audio);
                     continue;
                 }
+                const bool wasMute = general.selectItemBySuid(s.suid).state().isMute();
                 const size_t from = tableLines(0).size();
                 const std::uint64_t revision = shortcut.revision();
                 const int answer =
@@ -1399,9 +1409,27 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
                 EXPECT_EQ(linesFrom(from, middle), linesFrom(middle, end)) << "step " << k;
                 EXPECT_EQ(contents(shortcut), contents(general)) << "after step " << k;
                 // One change counted for each write the general one counts.
-                if (general.revision() != generalRevision)
+                if (general.revision() != generalRevision) {
                     EXPECT_EQ(shortcut.revision() - revision, general.revision() - generalRevision)
                         << "step " << k;
+                }
+
+                const std::uint64_t audioRevision = audio.revision();
+                const int audioAnswer =
+                    s.mic ? audio.setTermAudioStateBySuid(s.suid, wasMute ? UnMute : Mute)
+                          : inAudio(s.suid,
+                                    [&](RRazUvodaItemState &st) { return s.change(st, inAudio); });
+                const size_t audioEnd = tableLines(0).size();
+                EXPECT_EQ(audioAnswer, expected) << "step " << k << ", the microphone's own";
+                EXPECT_EQ(linesFrom(end, audioEnd), linesFrom(middle, end))
+                    << "step " << k << ", the microphone's own";
+                EXPECT_EQ(contents(audio), contents(general))
+                    << "after step " << k << ", the microphone's own";
+                if (general.revision() != generalRevision) {
+                    EXPECT_EQ(audio.revision() - audioRevision,
+                              general.revision() - generalRevision)
+                        << "step " << k << ", the microphone's own";
+                }
             }
         }
     }
