@@ -221,6 +221,30 @@ TEST_F(StandardErrorToFile, LinesBelowTheLevelAndCallbackLinesDoNotReachTheStrea
     EXPECT_EQ(s_taken, "*INFO: to the callback\n");
 }
 
+// Runs `program` with its standard error in a file of its own: its wait
+// status and the lines it wrote there.
+void runWithStandardErrorToFile(const char *program, int &status, std::vector<std::string> &lines)
+{
+    char name[] = "/tmp/ferolin-child-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(fd, STDERR_FILENO);
+        ::execl(program, program, static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fd);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::ifstream in(name);
+    lines.clear();
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::remove(name);
+}
+
 // A process that exits while one of its threads logs without pause: its exit
 // ends, and its lines are all on the stream in order, without a gap where
 // the writer thread stopped taking them (a gap told as lines dropped, where
@@ -228,27 +252,14 @@ TEST_F(StandardErrorToFile, LinesBelowTheLevelAndCallbackLinesDoNotReachTheStrea
 TEST(StandardErrorAtExit, ExitEndsWhileAThreadLogsAndNoLineGoesMissing)
 {
     for (int run = 0; run < 3; ++run) {
-        char name[] = "/tmp/ferolin-exit-XXXXXX";
-        const int fd = ::mkstemp(name);
-        ASSERT_GE(fd, 0);
-        std::fflush(stderr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::dup2(fd, STDERR_FILENO);
-            ::execl(STANDARD_ERROR_EXIT_CHILD, STANDARD_ERROR_EXIT_CHILD,
-                    static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fd);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        std::ifstream in(name);
-        std::string line;
+        std::vector<std::string> lines;
+        ASSERT_NO_FATAL_FAILURE(
+            runWithStandardErrorToFile(STANDARD_ERROR_EXIT_CHILD, status, lines));
         long expected = 0;
         bool inOrder = true;
         std::string first;
-        while (std::getline(in, line)) {
+        for (const std::string &line : lines) {
             // Lines the writer could not keep up with are told by their
             // number where they are missing.
             unsigned long long dropped = 0;
@@ -265,7 +276,6 @@ TEST(StandardErrorAtExit, ExitEndsWhileAThreadLogsAndNoLineGoesMissing)
             }
             ++expected;
         }
-        std::remove(name);
         ASSERT_TRUE(WIFEXITED(status)) << status;
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_TRUE(inOrder) << "line " << expected << " missing; came: " << first;
@@ -278,26 +288,10 @@ TEST(StandardErrorAtExit, ExitEndsWhileAThreadLogsAndNoLineGoesMissing)
 // the lines after it come as they are.
 TEST(StandardErrorNoMemory, ALongLineWithoutRoomForItsCopyStillComesCut)
 {
-    char name[] = "/tmp/ferolin-nomem-XXXXXX";
-    const int fd = ::mkstemp(name);
-    ASSERT_GE(fd, 0);
-    std::fflush(stderr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(fd, STDERR_FILENO);
-        ::execl(STANDARD_ERROR_NO_MEMORY_CHILD, STANDARD_ERROR_NO_MEMORY_CHILD,
-                static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fd);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    std::ifstream in(name);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    std::remove(name);
+    ASSERT_NO_FATAL_FAILURE(
+        runWithStandardErrorToFile(STANDARD_ERROR_NO_MEMORY_CHILD, status, lines));
     ASSERT_TRUE(WIFEXITED(status)) << status;
     if (WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "the heap could not be used up here";
