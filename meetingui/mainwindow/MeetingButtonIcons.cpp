@@ -209,9 +209,16 @@ public:
         const int base = isSmallBarButton(name) ? 14 : (m_picture ? 24 : 18);
         const int side = static_cast<int>(base * Wendrill::displayRadio());
         const QSize size(side, side);
+        // A picture set again, even the same one, lays its label out again,
+        // which asks the frame for a layout, which redraws: the picture is
+        // set only when something it is drawn from changed, or that request
+        // would come back for ever and keep the window painting.
         if (m_picture) {
-            m_picture->setPixmap(
-                RSkinIcon::pixmap(icon, size, colour, m_button->devicePixelRatioF()));
+            const Drawn drawn{icon, colour.rgba(), side, m_button->devicePixelRatioF()};
+            const bool same = drawn == m_drawn;
+            m_drawn = drawn;
+            if (!same || m_picture->pixmap(Qt::ReturnByValue).isNull())
+                m_picture->setPixmap(RSkinIcon::pixmap(icon, size, colour, drawn.ratio));
             m_picture->setMinimumSize(size);
             fitCaption();
             return;
@@ -338,6 +345,19 @@ private:
         return m_light ? QColor(0xE6, 0xE8, 0xEB) : MeetingButtonColours::normal();
     }
 
+    // What the button's picture label was last given.
+    struct Drawn
+    {
+        QString icon;
+        QRgb colour = 0;
+        int side = 0;
+        qreal ratio = 0;
+        bool operator==(const Drawn &o) const
+        {
+            return icon == o.icon && colour == o.colour && side == o.side && ratio == o.ratio;
+        }
+    };
+
     QPointer<QWidget> m_button;
     QPointer<QLabel> m_picture;
     QPointer<QLabel> m_caption;
@@ -346,6 +366,7 @@ private:
     QMargins m_arrowMargins;
     bool m_light = false;
     bool m_pending = false;
+    Drawn m_drawn;
 };
 
 } // namespace

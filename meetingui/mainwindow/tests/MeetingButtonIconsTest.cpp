@@ -150,3 +150,61 @@ TEST(MeetingButtonIcons, CaptionsAreWholeInEitherLanguageAndAfterAChange)
     };
     EXPECT_TRUE(QTest::qWaitFor(apart, 5000)) << "a grown caption overlaps its neighbour";
 }
+
+// A bar at rest lays out and paints nothing more: a dressed button that set
+// its picture again at each of its own layout requests, or an arrow with no
+// neighbour that set its margins again, kept the window painting as fast as
+// the event loop turned, a core's worth in a meeting.
+TEST(MeetingButtonIcons, ABarAtRestPaintsNothingMore)
+{
+    RMainControlBarWidget bar;
+    bar.resize(1000, 64);
+    bar.setFixedHeight(64); // as the meeting window holds it
+    const auto button = [&](const char *name, const QString &caption) {
+        auto *b = new RGraphicButton;
+        b->setObjectName(QLatin1String(name));
+        b->setProperty("CurStyle", 0);
+        if (!caption.isEmpty()) {
+            b->setTextAndAutoResize(caption);
+        } else {
+            // An arrow as the components make theirs.
+            b->setStretchList({28, 24});
+            b->setOrientation(Qt::Vertical);
+            b->setLayoutMargins(QMargins(0, 0, 0, 0));
+            b->setTextVisible(false);
+        }
+        bar.addLeftWidget(b);
+        return b;
+    };
+    // An arrow with nobody to its left, a button, the arrow beside it.
+    RGraphicButton *const buttons[] = {button("videoMoreWidget", QString()),
+                                       button("btnMute", QStringLiteral("Microphone")),
+                                       button("audioMoreWidget", QString())};
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownIcon(buttons[1]) == "meeting-mic"; }, 5000));
+
+    struct Counter : QObject
+    {
+        QStringList events;
+        bool eventFilter(QObject *watched, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint || e->type() == QEvent::LayoutRequest)
+                events << watched->objectName() +
+                              (e->type() == QEvent::Paint ? " paint" : " layout");
+            return false;
+        }
+    } counter;
+    for (RGraphicButton *b : buttons) {
+        b->installEventFilter(&counter);
+        b->frame()->installEventFilter(&counter);
+        b->pictureLabel()->installEventFilter(&counter);
+    }
+    // Whatever the first layouts still ask is done within a few turns.
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    counter.events.clear();
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(counter.events.isEmpty()) << counter.events.join(", ").toStdString();
+}
