@@ -3,7 +3,8 @@
 // the library's facade: after the join the bar carries the Share button; the
 // microphone and camera buttons show what the user chose and what the
 // chair's mute report brings to the presenter; the chair's More menu lists
-// its entries and closes on Escape and on a click elsewhere.
+// its entries and closes on Escape and on a click elsewhere; at rest the
+// window asks for no layout turn after turn.
 #include "meeting/tests/JoinedMeeting.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/RParticipantEvent.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -269,4 +271,46 @@ TEST(MeetingBarWiring, LeavingWhileAnnotatingTheOwnSharePutsEveryShareWindowAway
             << "still shown: " << shown().join(", ").toStdString();
         EXPECT_FALSE(share->isShareing()) << "the share outlived the meeting";
     }
+}
+
+// A meeting window at rest asks for no layout: a button that laid itself
+// out again at each of its own layout requests kept the window painting as
+// fast as the event loop turned, a core's worth in every meeting. A clock
+// or a peer's report may still ask for one now and then, never every turn.
+TEST(MeetingBarWiring, TheWindowAtRestAsksForNoLayoutTurnAfterTurn)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_NE(m.bar(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.bar()->isVisible(); }, 30000));
+    struct Counter : QObject
+    {
+        QMap<QString, int> layouts;
+        bool eventFilter(QObject *watched, QEvent *e) override
+        {
+            if (e->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
+                const QWidget *w = static_cast<QWidget *>(watched);
+                while (w->parentWidget() && w->objectName().isEmpty())
+                    w = w->parentWidget();
+                ++layouts[w->objectName()];
+            }
+            return false;
+        }
+    } counter;
+    // Whatever the join's last steps still ask is done within a few turns.
+    for (int turn = 0; turn < 50; ++turn)
+        QCoreApplication::processEvents();
+    qApp->installEventFilter(&counter);
+    constexpr int kTurns = 100;
+    for (int turn = 0; turn < kTurns; ++turn)
+        QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    int total = 0;
+    QStringList asked;
+    for (auto it = counter.layouts.cbegin(); it != counter.layouts.cend(); ++it) {
+        total += it.value();
+        asked << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    }
+    EXPECT_LT(total, kTurns / 4) << "layouts asked in " << kTurns
+                                 << " turns: " << asked.join(", ").toStdString();
 }

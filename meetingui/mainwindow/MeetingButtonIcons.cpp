@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>
@@ -317,7 +318,16 @@ private:
             2 * labelTop + (neighbour->height() - drawnSide) / 2 * 2 + drawnSide;
         const int top =
             std::clamp((twiceCentre - side) / 2 - m_button->y(), 0, m_button->height() - side);
-        const QMargins margins(0, top, 0, m_button->height() - side - top);
+        // The room below is what the picture and whatever else the frame
+        // shows under it (an empty caption's row) leave: counting the picture
+        // alone made a button whose height follows its contents a row taller
+        // at each pass, for ever.
+        int rest = 0;
+        if (const QLayout *parts = graphic->frame()->layout()) {
+            const QMargins held = parts->contentsMargins();
+            rest = std::max(0, parts->minimumSize().height() - held.top() - held.bottom() - side);
+        }
+        const QMargins margins(0, top, 0, std::max(0, m_button->height() - side - top - rest));
         // Only a change: new margins lay the button out again, which moves
         // nothing the second time.
         if (margins == m_arrowMargins)

@@ -152,34 +152,39 @@ TEST(MeetingButtonIcons, CaptionsAreWholeInEitherLanguageAndAfterAChange)
 }
 
 // A bar at rest lays out and paints nothing more: a dressed button that set
-// its picture again at each of its own layout requests, or an arrow with no
-// neighbour that set its margins again, kept the window painting as fast as
-// the event loop turned, a core's worth in a meeting.
+// its picture again at each of its own layout requests kept the window
+// painting as fast as the event loop turned, a core's worth in a meeting;
+// an arrow whose frame shows a row under its picture grew a row taller at
+// each of its passes.
 TEST(MeetingButtonIcons, ABarAtRestPaintsNothingMore)
 {
     RMainControlBarWidget bar;
     bar.resize(1000, 64);
     bar.setFixedHeight(64); // as the meeting window holds it
-    const auto button = [&](const char *name, const QString &caption) {
+    enum Kind { Captioned, Arrow, ArrowWithCaptionRow };
+    const auto button = [&](const char *name, Kind kind) {
         auto *b = new RGraphicButton;
         b->setObjectName(QLatin1String(name));
         b->setProperty("CurStyle", 0);
-        if (!caption.isEmpty()) {
-            b->setTextAndAutoResize(caption);
+        if (kind == Captioned) {
+            b->setTextAndAutoResize(QStringLiteral("Caption"));
         } else {
-            // An arrow as the components make theirs.
+            // An arrow as the components make theirs; one keeps its empty
+            // caption's row.
             b->setStretchList({28, 24});
             b->setOrientation(Qt::Vertical);
             b->setLayoutMargins(QMargins(0, 0, 0, 0));
-            b->setTextVisible(false);
+            b->setTextVisible(kind == ArrowWithCaptionRow);
         }
         bar.addLeftWidget(b);
         return b;
     };
-    // An arrow with nobody to its left, a button, the arrow beside it.
-    RGraphicButton *const buttons[] = {button("videoMoreWidget", QString()),
-                                       button("btnMute", QStringLiteral("Microphone")),
-                                       button("audioMoreWidget", QString())};
+    // An arrow with nobody to its left, a button and the arrow beside it,
+    // another button and its arrow with a caption's row.
+    RGraphicButton *const buttons[] = {
+        button("videoMoreWidget", Arrow), button("btnMute", Captioned),
+        button("audioMoreWidget", Arrow), button("btnSubTitle", Captioned),
+        button("btnSubtitleMore", ArrowWithCaptionRow)};
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownIcon(buttons[1]) == "meeting-mic"; }, 5000));
