@@ -7,6 +7,7 @@
 // main-room move's, with the nickname); its debug lines are left out.
 // Prints the ratios at the end.
 #include "bench/BenchRatios.h"
+#include "bench/InterleavedRuns.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
@@ -199,8 +200,8 @@ void BM_modifyTermStateHandQuiet(benchmark::State &state)
     Zq::RLog::setTraceLevel(2);
 }
 
-// The hand change by user id, as the group and state helpers make theirs
-// (logged).
+// A hand changed through the general change by user id (logged), which no
+// caller makes for a hand alone any more: the general path by user id.
 void BM_modifyTermStateBySuidHand(benchmark::State &state)
 {
     RRazUvodaCache &cache = seededCache();
@@ -351,22 +352,27 @@ void BM_fixedLayoutReference(benchmark::State &state)
 BENCHMARK(BM_fixedLayout)->DenseRange(1, 25);
 BENCHMARK(BM_fixedLayoutReference)->DenseRange(1, 25);
 
-BENCHMARK(BM_changeTermState);
-BENCHMARK(BM_changeTermStateQuiet);
-BENCHMARK(BM_changeTermStateAudio);
-BENCHMARK(BM_changeTermStateAudioHandUp);
-BENCHMARK(BM_changeTermStateAudioLogged);
-BENCHMARK(BM_modifyTermStateHand);
-BENCHMARK(BM_modifyTermStateHandQuiet);
-BENCHMARK(BM_modifyTermStateHandByChange);
-BENCHMARK(BM_modifyTermStateBySuidHand);
-BENCHMARK(BM_modifyTermStateBySuidAudio);
-BENCHMARK(BM_changeReference);
-BENCHMARK(BM_stateLineFormat);
-BENCHMARK(BM_stateLineFormatReference);
-BENCHMARK(BM_termStateLookup);
-BENCHMARK(BM_suidLookup);
-BENCHMARK(BM_lookupReference);
+// Each figure the median of its repetitions, run interleaved in random
+// order with the references' (InterleavedRuns.h), so that a burst of load
+// on a busy machine falls on both sides of a ratio alike.
+constexpr int kRepetitions = 5;
+
+BENCHMARK(BM_changeTermState)->Repetitions(kRepetitions);
+BENCHMARK(BM_changeTermStateQuiet)->Repetitions(kRepetitions);
+BENCHMARK(BM_changeTermStateAudio)->Repetitions(kRepetitions);
+BENCHMARK(BM_changeTermStateAudioHandUp)->Repetitions(kRepetitions);
+BENCHMARK(BM_changeTermStateAudioLogged)->Repetitions(kRepetitions);
+BENCHMARK(BM_modifyTermStateHand)->Repetitions(kRepetitions);
+BENCHMARK(BM_modifyTermStateHandQuiet)->Repetitions(kRepetitions);
+BENCHMARK(BM_modifyTermStateHandByChange)->Repetitions(kRepetitions);
+BENCHMARK(BM_modifyTermStateBySuidHand)->Repetitions(kRepetitions);
+BENCHMARK(BM_modifyTermStateBySuidAudio)->Repetitions(kRepetitions);
+BENCHMARK(BM_changeReference)->Repetitions(kRepetitions);
+BENCHMARK(BM_stateLineFormat)->Repetitions(kRepetitions);
+BENCHMARK(BM_stateLineFormatReference)->Repetitions(kRepetitions);
+BENCHMARK(BM_termStateLookup)->Repetitions(kRepetitions);
+BENCHMARK(BM_suidLookup)->Repetitions(kRepetitions);
+BENCHMARK(BM_lookupReference)->Repetitions(kRepetitions);
 
 } // namespace
 
@@ -380,16 +386,19 @@ int main(int argc, char **argv)
     Zq::RLog::init(dir + "/rtrace");
     Zq::RLog::CreateTraceCache(16u << 20, 1, dir + "/rtrace");
     Zq::RLog::setTraceLevel(2);
-    benchmark::Initialize(&argc, argv);
-    benchratios::RatioReporter reporter;
+    interleavedruns::initialize(argc, argv);
+    interleavedruns::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ratio = [&](const char *ours, const char *ref) {
-        const double a = reporter.ns(ours);
-        const double b = reporter.ns(ref);
+    const auto ratio = [&](const char *ours, const char *ref, const char *goal = "goal <= 3") {
+        const double a = reporter.realNs(ours);
+        const double b = reporter.realNs(ref);
         if (a > 0 && b > 0)
-            std::printf("%s / %s: %.2f (goal <= 3)\n", ours, ref, a / b);
+            std::printf("%s / %s: %.2f (%s)\n", ours, ref, a / b, goal);
     };
+    // A hand changed through the general paths, which no caller takes for a
+    // hand alone any more: beside the hand's own entry point, no goal.
+    constexpr const char *kComparison = "for comparison, no goal";
     ratio("BM_changeTermState", "BM_changeReference");
     ratio("BM_changeTermStateQuiet", "BM_changeReference");
     ratio("BM_changeTermStateAudio", "BM_changeReference");
@@ -397,20 +406,21 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
     ratio("BM_modifyTermStateHand", "BM_changeReference");
     ratio("BM_modifyTermStateHandQuiet", "BM_changeReference");
-    ratio("BM_modifyTermStateHandByChange", "BM_changeReference");
-    ratio("BM_modifyTermStateBySuidHand", "BM_changeReference");
+    ratio("BM_modifyTermStateHandByChange", "BM_changeReference", kComparison);
+    ratio("BM_modifyTermStateBySuidHand", "BM_changeReference", kComparison);
     ratio("BM_modifyTermStateBySuidAudio", "BM_changeReference");
     // The line's own cost: the same audio change with and without it.
     ratio("BM_changeTermStateAudioLogged", "BM_changeTermStateAudio");
     ratio("BM_termStateLookup", "BM_lookupReference");
     ratio("BM_suidLookup", "BM_lookupReference");
-    if (reporter.ns("BM_stateLineFormatReference") > 0)
+    if (reporter.realNs("BM_stateLineFormatReference") > 0)
         std::printf("BM_stateLineFormat / BM_stateLineFormatReference: %.2f (goal <= 1)\n",
-                    reporter.ns("BM_stateLineFormat") / reporter.ns("BM_stateLineFormatReference"));
+                    reporter.realNs("BM_stateLineFormat") /
+                        reporter.realNs("BM_stateLineFormatReference"));
     double ours = 0, ref = 0;
     for (int k = 1; k <= 25; ++k) {
-        ours += reporter.ns("BM_fixedLayout/" + std::to_string(k));
-        ref += reporter.ns("BM_fixedLayoutReference/" + std::to_string(k));
+        ours += reporter.realNs("BM_fixedLayout/" + std::to_string(k));
+        ref += reporter.realNs("BM_fixedLayoutReference/" + std::to_string(k));
     }
     if (ours > 0 && ref > 0)
         std::printf("fixed layout 1..25 panes / plain scaling: %.2f\n", ours / ref);
