@@ -522,6 +522,35 @@ TEST_F(EngineLogFileTest, ALineKeepsTheTimeOfItsCallWhileItWaitsInTheQueue)
     EXPECT_LE(stamps[1], laterAfter + 1) << text;
 }
 
+// Lines written out together whose calls fell in different seconds each
+// show their own second: the second's text is made once and kept, and a
+// line of the next second must not be written with it.
+TEST_F(EngineLogFileTest, LinesWrittenTogetherShowTheSecondOfTheirCall)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    std::vector<std::pair<int64_t, int64_t>> calls;
+    for (int i = 0; i < 2; ++i) {
+        const int64_t before = wallMs();
+        ZQ_INFO("one");
+        ZQ_INFO("two");
+        const int64_t after = wallMs();
+        calls.emplace_back(before, after);
+        // The clock, not the test, is waited for: the lines stay queued.
+        ASSERT_TRUE(waitFor([&] { return wallMs() / 1000 > after / 1000; }));
+    }
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogHoldWriter(false);
+    const std::string text = readAll(EngineLogCurrentPath());
+    const std::vector<int64_t> stamps = stampsMs(text);
+    ASSERT_EQ(stamps.size(), 4u) << text;
+    for (size_t i = 0; i < stamps.size(); ++i) {
+        // A millisecond either way: the stamp's conversion rounds.
+        EXPECT_GE(stamps[i], calls[i / 2].first - 1) << i << "\n" << text;
+        EXPECT_LE(stamps[i], calls[i / 2].second + 1) << i << "\n" << text;
+    }
+}
+
 // A warning is in the file when its call returns, after every line handed
 // before it, even while the writer thread does not run.
 TEST_F(EngineLogFileTest, AWarningIsInTheFileWhenItsCallReturns)
