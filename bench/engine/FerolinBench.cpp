@@ -466,7 +466,7 @@ void BM_BareIndicationBurst10000(benchmark::State &state)
 // What the log-file burst cannot go below besides the engine's own work:
 // the file's writes alone. The bytes the burst puts in the file (its three
 // stamped lines an indication), written by one thread in the log writer's
-// batches of 256 KiB to a file emptied once it passed 50 MiB, as the log
+// batches of 1 MiB to a file emptied once it passed 50 MiB, as the log
 // does; nothing formatted, stamped or handed over.
 void BM_LogFileWritesOfABurst(benchmark::State &state)
 {
@@ -479,7 +479,7 @@ void BM_LogFileWritesOfABurst(benchmark::State &state)
         stamp + "*INFO: ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute " +
         "Start\n" + stamp + "*INFO: TermCache::TermCacheAddTermHander:51 term exsit.\n" + stamp +
         "*INFO: ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute End\n";
-    constexpr size_t kBatch = 256 * 1024;
+    constexpr size_t kBatch = 1024 * 1024;
     std::string batch;
     while (batch.size() + lines.size() <= kBatch)
         batch += lines;
