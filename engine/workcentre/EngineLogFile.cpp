@@ -399,6 +399,57 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     return true;
 }
 
+// The stamps of one drain in whole milliseconds since the epoch, as the
+// reader converts them, with the reader asked about once a millisecond of
+// stamps rather than once a line: its conversion never decreases as the
+// stamp grows, so a stamp between two that fall in one millisecond falls in
+// it too. Each conversion's millisecond is kept with the range of stamps
+// known to fall in it: the stamp converted, up to a later one guessed to be
+// near the millisecond's end and converted to check it.
+class StampMilliseconds
+{
+public:
+    explicit StampMilliseconds(const Zq::RTraceStamp::Reader &reader)
+        : m_reader(reader)
+    {}
+    int64_t operator()(uint64_t stamp)
+    {
+        if (stamp >= m_from && stamp <= m_to)
+            return m_ms;
+        const int64_t ns = nsOf(stamp);
+        m_ms = msOf(ns);
+        m_from = m_to = stamp;
+        if (m_ticksPerNs == 0) {
+            // The stamps' rate, for the guesses only.
+            const int64_t later = nsOf(stamp + 1000000000);
+            m_ticksPerNs = later > ns ? 1e9 / double(later - ns) : -1;
+        }
+        if (m_ticksPerNs > 0) {
+            const int64_t left = (m_ms + 1) * 1000000 - 1 - ns;
+            const uint64_t guess = stamp + static_cast<uint64_t>(double(left) * m_ticksPerNs * 0.9);
+            if (guess > stamp && msOf(nsOf(guess)) == m_ms)
+                m_to = guess;
+        }
+        return m_ms;
+    }
+
+private:
+    int64_t nsOf(uint64_t stamp) const
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   m_reader.toTime(stamp).time_since_epoch())
+            .count();
+    }
+    static int64_t msOf(int64_t ns) { return ns >= 0 ? ns / 1000000 : -((-ns + 999999) / 1000000); }
+
+    const Zq::RTraceStamp::Reader &m_reader;
+    // No range yet.
+    uint64_t m_from = 1;
+    uint64_t m_to = 0;
+    int64_t m_ms = 0;
+    double m_ticksPerNs = 0;
+};
+
 // Moves every queued line into the file, in the order handed; flush writes
 // the file's buffer out as well. false when a line was lost on the way.
 bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
@@ -427,24 +478,22 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     size_t used = s.batchUsed;
     int written = s.written;
     uint64_t batchedTo = s.batchedTo;
-    int64_t secondNs = static_cast<int64_t>(s.stampSecond) * 1000000000;
+    int64_t secondMs = static_cast<int64_t>(s.stampSecond) * 1000;
     size_t stampLength = s.stampLength;
+    StampMilliseconds stampMs(s.stamps);
     for (size_t i = 0; i < count; ++i) {
         Record record;
         std::memcpy(&record, ring + pos, sizeof record);
         const char *text = recordText(record, ring + pos + sizeof(Record));
         const size_t length = record.length;
-        const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               s.stamps.toTime(record.stamp).time_since_epoch())
-                               .count();
-        const int64_t inSecond = ns - secondNs;
+        const int64_t inSecond = stampMs(record.stamp) - secondMs;
         if (batch && written <= kEngineLogRollBytes && stampLength > 0 && inSecond >= 0 &&
-            inSecond < 1000000000 && used + kStampMax + length <= kBatchBytes &&
+            inSecond < 1000 && used + kStampMax + length <= kBatchBytes &&
             !(record.mayHoldLogin && length > 0 && std::memchr(text, '@', length))) {
             char *out = batch + used;
             zqlog::copyBytes(out, s.stampText, stampLength);
             size_t n = stampLength;
-            const int ms = static_cast<int>(inSecond / 1000000);
+            const int ms = static_cast<int>(inSecond);
             out[n++] = static_cast<char>('0' + ms / 100);
             out[n++] = static_cast<char>('0' + ms / 10 % 10);
             out[n++] = static_cast<char>('0' + ms % 10);
@@ -467,7 +516,7 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
             used = s.batchUsed;
             written = s.written;
             batchedTo = s.batchedTo;
-            secondNs = static_cast<int64_t>(s.stampSecond) * 1000000000;
+            secondMs = static_cast<int64_t>(s.stampSecond) * 1000;
             stampLength = s.stampLength;
         }
         const size_t size = recordSize(record);
