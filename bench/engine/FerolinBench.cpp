@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sched.h>
 
 #include <atomic>
@@ -462,6 +463,54 @@ void BM_BareIndicationBurst10000(benchmark::State &state)
 {
     indicationBurst<BareIndicationPath>(state);
 }
+// What the log-file burst cannot go below besides the engine's own work:
+// the file's writes alone. The bytes the burst puts in the file (its three
+// stamped lines an indication), written by one thread in the log writer's
+// batches of 1 MiB to a file emptied once it passed 50 MiB, as the log
+// does; nothing formatted, stamped or handed over.
+void BM_LogFileWritesOfABurst(benchmark::State &state)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ferolin-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "zqengine_log-writes.log").string();
+    const std::string stamp = "[2026-12-31-22.18.28-619]   ";
+    const std::string lines =
+        stamp + "*INFO: ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute " +
+        "Start\n" + stamp + "*INFO: TermCache::TermCacheAddTermHander:51 term exsit.\n" + stamp +
+        "*INFO: ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute End\n";
+    constexpr size_t kBatch = 1024 * 1024;
+    std::string batch;
+    while (batch.size() + lines.size() <= kBatch)
+        batch += lines;
+    const size_t burstBytes = 10000 * lines.size();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) {
+        state.SkipWithError("no file");
+        return;
+    }
+    size_t inFile = 0;
+    for (auto _ : state) {
+        for (size_t done = 0; done < burstBytes;) {
+            const size_t n = std::min(batch.size(), burstBytes - done);
+            if (inFile > size_t(kEngineLogRollBytes)) {
+                if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+                    state.SkipWithError("no roll");
+                    break;
+                }
+                inFile = 0;
+            }
+            if (::write(fd, batch.data(), n) != static_cast<ssize_t>(n)) {
+                state.SkipWithError("short write");
+                break;
+            }
+            inFile += n;
+            done += n;
+        }
+    }
+    ::close(fd);
+    std::filesystem::remove_all(dir);
+}
 void BM_BareCallBurst10000(benchmark::State &state)
 {
     indicationBurst<BareCallPath>(state);
@@ -580,6 +629,11 @@ BENCHMARK(BM_BareCallBurst10000)
     ->MeasureProcessCPUTime()
     ->Repetitions(kBurstRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LogFileWritesOfABurst)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(kBurstRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineLogInfoLine)->UseRealTime();
 BENCHMARK(BM_StandardErrorInfoLine)->UseRealTime();
 BENCHMARK(BM_SnprintfLine)->UseRealTime();
@@ -616,6 +670,19 @@ int main(int argc, char **argv)
     burstRatio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000", "goal <= 3");
     burstRatio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000", "no goal");
     burstRatio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000", "goal <= 3");
+    burstRatio("BM_LogFileWritesOfABurst", "BM_BareIndicationBurst10000",
+               "the file's writes alone, no goal");
+    {
+        // The log-file burst's floor: the engine's own work with its lines
+        // off, and the file's writes of its lines.
+        const double own = reporter.ns(reporter.nameOf("BM_IndicationBurst10000NoInfoLog"));
+        const double writes = reporter.ns(reporter.nameOf("BM_LogFileWritesOfABurst"));
+        const double bare = reporter.ns(reporter.nameOf("BM_BareIndicationBurst10000"));
+        if (own > 0 && writes > 0 && bare > 0)
+            std::printf("(BM_IndicationBurst10000NoInfoLog + BM_LogFileWritesOfABurst) / "
+                        "BM_BareIndicationBurst10000 = %.2f (the log-file burst's floor)\n",
+                        (own + writes) / bare);
+    }
     burstRatio("BM_IndicationBurst10000", "BM_BareCallBurst10000",
                "the earlier reference, no record carried");
     burstRatio("BM_IndicationBurst10000LogFile", "BM_BareCallBurst10000",

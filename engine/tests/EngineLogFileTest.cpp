@@ -522,6 +522,42 @@ TEST_F(EngineLogFileTest, ALineKeepsTheTimeOfItsCallWhileItWaitsInTheQueue)
     EXPECT_LE(stamps[1], laterAfter + 1) << text;
 }
 
+// Lines written out together show the time of their own call, to the
+// millisecond: the writer works a millisecond's and a second's text out once
+// and keeps it for the lines after, which must not take it when their call
+// came a few milliseconds later, or in the next second.
+TEST_F(EngineLogFileTest, LinesWrittenTogetherShowTheTimeOfTheirCall)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    // How long the clock is waited for after each pair of lines (the lines
+    // stay queued meanwhile): past a 1 ms margin of the last call, or into
+    // the next second.
+    enum class Wait { FewMs, NextSecond };
+    const Wait waits[] = {Wait::FewMs, Wait::FewMs, Wait::NextSecond, Wait::FewMs};
+    std::vector<std::pair<int64_t, int64_t>> calls;
+    for (const Wait wait : waits) {
+        const int64_t before = wallMs();
+        ZQ_INFO("one");
+        ZQ_INFO("two");
+        const int64_t after = wallMs();
+        calls.emplace_back(before, after);
+        ASSERT_TRUE(waitFor([&] {
+            return wait == Wait::FewMs ? wallMs() > after + 3 : wallMs() / 1000 > after / 1000;
+        }));
+    }
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogHoldWriter(false);
+    const std::string text = readAll(EngineLogCurrentPath());
+    const std::vector<int64_t> stamps = stampsMs(text);
+    ASSERT_EQ(stamps.size(), 2 * calls.size()) << text;
+    for (size_t i = 0; i < stamps.size(); ++i) {
+        // A millisecond either way: the stamp's conversion rounds.
+        EXPECT_GE(stamps[i], calls[i / 2].first - 1) << i << "\n" << text;
+        EXPECT_LE(stamps[i], calls[i / 2].second + 1) << i << "\n" << text;
+    }
+}
+
 // A warning is in the file when its call returns, after every line handed
 // before it, even while the writer thread does not run.
 TEST_F(EngineLogFileTest, AWarningIsInTheFileWhenItsCallReturns)

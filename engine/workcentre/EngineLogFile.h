@@ -41,8 +41,10 @@ FEROLIN_EXPORT int EngineLogWriteInfo(const void *argData, const char *format, .
     __attribute__((format(printf, 2, 3)));
 // The information lines' callback's way for a line given as its own text
 // (a log statement without arguments and without '%'): the same line,
-// without formatting. `mayHoldLogin` false: the text has no '@', so no
-// address with a login to mask.
+// without formatting. The text must stay as it is for the life of the
+// process (a statement's literal): only its address is queued, and the
+// text is read when the line is written. `mayHoldLogin` false: the text has
+// no '@', so no address with a login to mask.
 FEROLIN_EXPORT int EngineLogWriteInfoText(const char *text, std::size_t size,
                                           bool mayHoldLogin = true);
 // Writes out what waits in the buffer; -1 when no log is open or a line
