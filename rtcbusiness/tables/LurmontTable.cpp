@@ -172,6 +172,8 @@ void LurmontTable::copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const
 
 std::uint64_t LurmontTable::rectSelectsRevision(Zq::eRtcMode mode) const
 {
+    if (const std::atomic<std::uint64_t> *fast = fastRevision(mode))
+        return fast->load(std::memory_order_acquire);
     RRevisionLocker lock(m_lock, m_revision);
     const auto counted = m_selectRevisions.find(mode);
     return counted == m_selectRevisions.end() ? 0 : counted->second;
@@ -180,6 +182,10 @@ std::uint64_t LurmontTable::rectSelectsRevision(Zq::eRtcMode mode) const
 bool LurmontTable::copyRectSelectsIfChanged(Zq::eRtcMode mode, RectSelects &into,
                                             std::uint64_t &seen) const
 {
+    // An unchanged screen's mode is known without the lock.
+    if (const std::atomic<std::uint64_t> *fast = fastRevision(mode))
+        if (fast->load(std::memory_order_acquire) == seen)
+            return false;
     RRevisionLocker lock(m_lock, m_revision);
     const auto counted = m_selectRevisions.find(mode);
     const std::uint64_t now = counted == m_selectRevisions.end() ? 0 : counted->second;
