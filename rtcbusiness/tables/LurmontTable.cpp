@@ -367,10 +367,15 @@ std::vector<RRtcModeRectSelect> LurmontTable::selectShowModeRectsOrdered() const
 void LurmontTable::updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle style)
 {
     RRevisionLocker lock(m_lock, m_revision);
+    // A layout pass sets the style of every mode it lays out: one lock and
+    // one search when the mode has its style already.
     const auto it = m_layoutStyles.find(mode);
     const bool changed = it == m_layoutStyles.end() || it->second != style;
-    updateModeLayoutStyleChanged(mode, changed);
-    m_layoutStyles[mode] = style;
+    m_layoutStyleChanged[mode] = changed;
+    if (it == m_layoutStyles.end())
+        m_layoutStyles.emplace(mode, style);
+    else
+        it->second = style;
 }
 
 void LurmontTable::updateModeLayoutStyleChanged(Zq::eRtcMode mode, bool changed)

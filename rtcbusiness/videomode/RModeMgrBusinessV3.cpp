@@ -615,7 +615,12 @@ void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style,
     RRazUvodaCache *c = cache();
     const int before = mode.options.style;
     const int id = mode.modeid;
-    if (found || (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && id == kMainMode))
+    // In a pass the sharer is the one its counts were read with.
+    const auto sharer = [this, c] {
+        return m_passCounts ? m_passCounts->sharer
+                            : c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    };
+    if (found || (c && id == kMainMode && sharer() == 0))
         mode.options.style = style;
     if (m_localShowsShareLecture && id == kMainMode)
         mode.options.style = 104;
@@ -694,6 +699,25 @@ RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCac
     return in;
 }
 
+template <class Visit> void RModeMgrBusinessV3::visitSelectionsNow(int mode, Visit &&visit)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    // The pass's start copy while the mode is as the pass found it (a mode
+    // is counted before the pass writes it), without the table's lock.
+    if (m_passShortcuts) {
+        const auto start = m_selectionsAtStart.find(mode);
+        if (start != m_selectionsAtStart.end() &&
+            start->second.revision == c->layoutTable()->rectSelectsRevision(mode)) {
+            for (const RRtcRectSelectBean &bean : start->second.beans)
+                visit(bean);
+            return;
+        }
+    }
+    c->layoutTable()->visitRectSelects(mode, visit);
+}
+
 int RModeMgrBusinessV3::itemCountLocked(int mode)
 {
     RRazUvodaCache *c = cache();
@@ -708,7 +732,7 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     // The place holders and extra places the mode's selections hold, looked
     // at where the cache keeps them.
     if (countsRequestedPlaces())
-        c->layoutTable()->visitRectSelects(mode, [&count](const RRtcRectSelectBean &bean) {
+        visitSelectionsNow(mode, [&count](const RRtcRectSelectBean &bean) {
             const RTermSrcId &t = bean.termId();
             if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
                 ++count;
@@ -1130,16 +1154,8 @@ void assignChanged(std::list<RRtcRectSelectBean> &into, const std::list<RRtcRect
 
 bool RModeMgrBusinessV3::hasFixedPlacesNow(int mode)
 {
-    RRazUvodaCache *c = cache();
-    if (!c)
-        return hasFixedPlaces(mode, Beans());
-    // The pass's start copy while the mode is as the pass found it.
-    const auto start = m_selectionsAtStart.find(mode);
-    if (start != m_selectionsAtStart.end() &&
-        start->second.revision == c->layoutTable()->rectSelectsRevision(mode))
-        return hasFixedPlaces(mode, start->second.beans);
     bool fixed = false;
-    c->layoutTable()->visitRectSelects(mode, [&fixed](const RRtcRectSelectBean &bean) {
+    visitSelectionsNow(mode, [&fixed](const RRtcRectSelectBean &bean) {
         fixed = fixed || isFixedState(bean.mode());
     });
     return fixed || hasSavedFixedPlaces(mode);
@@ -1275,12 +1291,16 @@ void RModeMgrBusinessV3::sendLayoutIfChanged()
     if (!c)
         return;
     if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
+        // The asked ids are made once, not at every message.
+        static const LayoutIds chair = {"2", "1"};
+        static const LayoutIds local = {"1"};
+        static const LayoutIds master = {"2"};
         if (confModeOf(*c) == 1)
-            sendLayoutChanged({"2", "1"});
+            sendLayoutChanged(chair);
         else if (c->isShowLocalLayout())
-            sendLayoutChanged({"1"});
+            sendLayoutChanged(local);
         else
-            sendLayoutChanged({"2"});
+            sendLayoutChanged(master);
     }
 }
 

@@ -595,6 +595,10 @@ private:
     // The same for the mode's selections as the cache holds them now, read
     // where they are kept unless the pass's start copy still holds them.
     bool hasFixedPlacesNow(int mode) ZQ_REQUIRES(m_lock);
+    // Hands each of the mode's selections as the cache holds them now to
+    // visit: from the pass's start copy while it is current, else where the
+    // cache keeps them, under its lock (visit takes no table's lock).
+    template <class Visit> void visitSelectionsNow(int mode, Visit &&visit) ZQ_REQUIRES(m_lock);
     // Whether the mode's saved layouts hold a place the pass frees again.
     bool hasSavedFixedPlaces(int mode) const ZQ_REQUIRES(m_lock);
     // The text of currentLayouts(ids) written straight from the main mode's
