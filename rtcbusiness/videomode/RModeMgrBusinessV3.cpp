@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstring>
 #include <optional>
 
 namespace Zq::RRtc {
@@ -1131,10 +1132,13 @@ bool sameInEveryMember(const RRtcRectSelectBean &a, const RRtcRectSelectBean &b)
 {
     const RTermSrcId &s = a.termId();
     const RTermSrcId &t = b.termId();
+    // The names compared here, not in a call: most tiles have none.
+    const std::string &x = s.name();
+    const std::string &y = t.name();
     return a.rectId() == b.rectId() && a.mode() == b.mode() && a.rectMode() == b.rectMode() &&
            a.isBigRect() == b.isBigRect() && a.priority() == b.priority() &&
            s.terId() == t.terId() && s.srcId() == t.srcId() && s.suid() == t.suid() &&
-           s.name() == t.name();
+           x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size()) == 0);
 }
 
 // Makes into a copy of from, writing only the selections that differ: a
