@@ -172,6 +172,8 @@ void LurmontTable::copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const
 
 std::uint64_t LurmontTable::rectSelectsRevision(Zq::eRtcMode mode) const
 {
+    if (const std::atomic<std::uint64_t> *fast = fastRevision(mode))
+        return fast->load(std::memory_order_acquire);
     RRevisionLocker lock(m_lock, m_revision);
     const auto counted = m_selectRevisions.find(mode);
     return counted == m_selectRevisions.end() ? 0 : counted->second;
@@ -180,6 +182,10 @@ std::uint64_t LurmontTable::rectSelectsRevision(Zq::eRtcMode mode) const
 bool LurmontTable::copyRectSelectsIfChanged(Zq::eRtcMode mode, RectSelects &into,
                                             std::uint64_t &seen) const
 {
+    // An unchanged screen's mode is known without the lock.
+    if (const std::atomic<std::uint64_t> *fast = fastRevision(mode))
+        if (fast->load(std::memory_order_acquire) == seen)
+            return false;
     RRevisionLocker lock(m_lock, m_revision);
     const auto counted = m_selectRevisions.find(mode);
     const std::uint64_t now = counted == m_selectRevisions.end() ? 0 : counted->second;
@@ -361,10 +367,15 @@ std::vector<RRtcModeRectSelect> LurmontTable::selectShowModeRectsOrdered() const
 void LurmontTable::updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle style)
 {
     RRevisionLocker lock(m_lock, m_revision);
+    // A layout pass sets the style of every mode it lays out: one lock and
+    // one search when the mode has its style already.
     const auto it = m_layoutStyles.find(mode);
     const bool changed = it == m_layoutStyles.end() || it->second != style;
-    updateModeLayoutStyleChanged(mode, changed);
-    m_layoutStyles[mode] = style;
+    m_layoutStyleChanged[mode] = changed;
+    if (it == m_layoutStyles.end())
+        m_layoutStyles.emplace(mode, style);
+    else
+        it->second = style;
 }
 
 void LurmontTable::updateModeLayoutStyleChanged(Zq::eRtcMode mode, bool changed)

@@ -10,6 +10,7 @@
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
 
+#include <array>
 #include <atomic>
 #include <list>
 #include <map>
@@ -86,6 +87,19 @@ public:
             for (const RRtcRectSelectBean &bean : it->second)
                 visit(bean);
     }
+    // Hands the mode's selections (an empty list for a mode without any)
+    // and their revision to read, under the table's lock and without a
+    // copy, so that a reader may bring a copy of its own up to them as it
+    // likes; read must take no other table's lock.
+    template <class Read> void readRectSelects(Zq::eRtcMode mode, Read &&read) const
+    {
+        RRevisionLocker lock(m_lock, m_revision);
+        const RectSelects none;
+        const auto it = m_rectSelects.find(mode);
+        const auto counted = m_selectRevisions.find(mode);
+        read(it == m_rectSelects.end() ? none : it->second,
+             counted == m_selectRevisions.end() ? std::uint64_t(0) : counted->second);
+    }
     RRtcRectSelectBean findRectSelectModeByRectId(Zq::eRtcMode mode, int rectId) const;
     RRtcRectSelectBean findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const;
     // For state 5 the big rectangles are left out.
@@ -124,7 +138,25 @@ private:
     void iniMode() ZQ_REQUIRES(m_lock);
     void setBigRectSelectOrderList(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock);
     // Every change of a mode's selections counts one.
-    void selectionsChanged(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock) { ++m_selectRevisions[mode]; }
+    void selectionsChanged(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock)
+    {
+        const std::uint64_t now = ++m_selectRevisions[mode];
+        if (std::atomic<std::uint64_t> *fast = fastRevision(mode))
+            fast->store(now, std::memory_order_release);
+    }
+    // The screens' modes (10001 on) have their selections' revisions also
+    // where a reader finds them without the lock: a layout pass asks for
+    // them many times. Written under the lock, after the change they count,
+    // so that a reader that sees a revision unchanged takes the selections
+    // as they were before a change still being made.
+    static constexpr Zq::eRtcMode kFirstFastMode = 10001;
+    static constexpr int kFastModes = 32;
+    std::atomic<std::uint64_t> *fastRevision(Zq::eRtcMode mode) const
+    {
+        const int index = mode - kFirstFastMode;
+        return index >= 0 && index < kFastModes ? &m_fastRevisions[static_cast<std::size_t>(index)]
+                                                : nullptr;
+    }
 
     mutable Zq::RRecursiveMutex m_lock;
     // Counts the changes of the content (see RRevisionLocker).
@@ -134,6 +166,8 @@ private:
     // The changes of each mode's selections so far; a mode deleted keeps
     // its count, so that a copy taken before never passes for a later one.
     std::map<Zq::eRtcMode, std::uint64_t> m_selectRevisions ZQ_GUARDED_BY(m_lock);
+    // The same counts of the screens' modes (fastRevision), atomic.
+    mutable std::array<std::atomic<std::uint64_t>, kFastModes> m_fastRevisions{};
     std::map<Zq::eRtcScreen, Zq::eRtcMode> m_displayModes ZQ_GUARDED_BY(m_lock);
     std::list<RRtcModeRectSelect> m_bigRects ZQ_GUARDED_BY(m_lock);
     std::list<Zq::eRtcMode> m_showModes ZQ_GUARDED_BY(m_lock);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstring>
 #include <optional>
 
 namespace Zq::RRtc {
@@ -615,7 +616,12 @@ void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style,
     RRazUvodaCache *c = cache();
     const int before = mode.options.style;
     const int id = mode.modeid;
-    if (found || (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && id == kMainMode))
+    // In a pass the sharer is the one its counts were read with.
+    const auto sharer = [this, c] {
+        return m_passCounts ? m_passCounts->sharer
+                            : c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    };
+    if (found || (c && id == kMainMode && sharer() == 0))
         mode.options.style = style;
     if (m_localShowsShareLecture && id == kMainMode)
         mode.options.style = 104;
@@ -694,6 +700,25 @@ RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCac
     return in;
 }
 
+template <class Visit> void RModeMgrBusinessV3::visitSelectionsNow(int mode, Visit &&visit)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    // The pass's start copy while the mode is as the pass found it (a mode
+    // is counted before the pass writes it), without the table's lock.
+    if (m_passShortcuts) {
+        const auto start = m_selectionsAtStart.find(mode);
+        if (start != m_selectionsAtStart.end() &&
+            start->second.revision == c->layoutTable()->rectSelectsRevision(mode)) {
+            for (const RRtcRectSelectBean &bean : start->second.beans)
+                visit(bean);
+            return;
+        }
+    }
+    c->layoutTable()->visitRectSelects(mode, visit);
+}
+
 int RModeMgrBusinessV3::itemCountLocked(int mode)
 {
     RRazUvodaCache *c = cache();
@@ -708,7 +733,7 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     // The place holders and extra places the mode's selections hold, looked
     // at where the cache keeps them.
     if (countsRequestedPlaces())
-        c->layoutTable()->visitRectSelects(mode, [&count](const RRtcRectSelectBean &bean) {
+        visitSelectionsNow(mode, [&count](const RRtcRectSelectBean &bean) {
             const RTermSrcId &t = bean.termId();
             if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
                 ++count;
@@ -1060,20 +1085,22 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         if (found)
             applySelections(id, *object, selects,
                             &laid == object ? ownPlaces : LurmontTable::kNoRevision);
+        // What follows changes only the fixed, share, speaker and extra
+        // places of the mode and of its saved layouts, and the main mode's
+        // own selections of a lecture or another non-gallery layout: a mode
+        // without any of them is left as it is, its selections looked at
+        // where the cache keeps them (a mode the pass laid out again has
+        // changed since its start copy, and most have no such place).
+        if (m_passShortcuts &&
+            (requested || ((style == 0 || id != kMainMode) && style != kLectureStyle)) &&
+            !hasFixedPlacesNow(id))
+            continue;
         // Each mode's own storage: the modes' lists differ in length.
         Scratch<Beans> current(m_currentScratch[id]);
         Scratch<Beans> read(m_storedScratch);
         if (!m_passShortcuts)
             readSelections(id, *read);
         const Beans &stored = m_passShortcuts ? currentSelections(id) : *read;
-        // What follows changes only the fixed, share, speaker and extra
-        // places of the mode and of its saved layouts, and the main mode's
-        // own selections of a lecture or another non-gallery layout: a mode
-        // without any of them is left as it is.
-        if (m_passShortcuts &&
-            (requested || ((style == 0 || id != kMainMode) && style != kLectureStyle)) &&
-            !hasFixedPlaces(id, stored))
-            continue;
         *current = stored;
         if (!requested)
             adjustOwnSelections(id, style, *current);
@@ -1091,14 +1118,63 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
 }
 
+namespace {
+
+// The states updateFixedRectV2 binds again.
+bool isFixedState(int state)
+{
+    return state == 0 || state == 1 || state == 4 || state == 7 || state == 10;
+}
+
+// Whether two selections are the same in every member (a selection's own
+// comparison leaves its rect state and its source's user id and name out).
+bool sameInEveryMember(const RRtcRectSelectBean &a, const RRtcRectSelectBean &b)
+{
+    const RTermSrcId &s = a.termId();
+    const RTermSrcId &t = b.termId();
+    // The names compared here, not in a call: most tiles have none.
+    const std::string &x = s.name();
+    const std::string &y = t.name();
+    return a.rectId() == b.rectId() && a.mode() == b.mode() && a.rectMode() == b.rectMode() &&
+           a.isBigRect() == b.isBigRect() && a.priority() == b.priority() &&
+           s.terId() == t.terId() && s.srcId() == t.srcId() && s.suid() == t.suid() &&
+           x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size()) == 0);
+}
+
+// Makes into a copy of from, writing only the selections that differ: a
+// list mostly the same as before keeps its nodes and names untouched.
+void assignChanged(std::list<RRtcRectSelectBean> &into, const std::list<RRtcRectSelectBean> &from)
+{
+    auto to = into.begin();
+    auto it = from.begin();
+    for (; it != from.end() && to != into.end(); ++it, ++to)
+        if (!sameInEveryMember(*to, *it))
+            *to = *it;
+    into.erase(to, into.end());
+    into.insert(into.end(), it, from.end());
+}
+
+} // namespace
+
+bool RModeMgrBusinessV3::hasFixedPlacesNow(int mode)
+{
+    bool fixed = false;
+    visitSelectionsNow(mode, [&fixed](const RRtcRectSelectBean &bean) {
+        fixed = fixed || isFixedState(bean.mode());
+    });
+    return fixed || hasSavedFixedPlaces(mode);
+}
+
 bool RModeMgrBusinessV3::hasFixedPlaces(int mode, const Beans &selects) const
 {
-    // The states updateFixedRectV2 binds again.
-    for (const RRtcRectSelectBean &bean : selects) {
-        const int state = bean.mode();
-        if (state == 0 || state == 1 || state == 4 || state == 7 || state == 10)
+    for (const RRtcRectSelectBean &bean : selects)
+        if (isFixedState(bean.mode()))
             return true;
-    }
+    return hasSavedFixedPlaces(mode);
+}
+
+bool RModeMgrBusinessV3::hasSavedFixedPlaces(int mode) const
+{
     // The states updateLocalFixedRectV2 frees in the saved layouts.
     for (const std::map<int, StyleBeans> *layouts : {&m_localLayouts, &m_masterLayouts}) {
         const auto it = layouts->find(mode);
@@ -1164,15 +1240,40 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
             m_changedRectSelects[mode] = RModeMgrParam();
             continue;
         }
-        const Beans &now = currentSelections(mode);
-        // The start copy itself: nothing changed in the pass.
-        if (&now == &start->second.beans)
+        SelectionsCopy &atStart = start->second;
+        SelectionsCopy &seen = m_selectionsSeen[mode];
+        const std::uint64_t revision = c->layoutTable()->rectSelectsRevision(mode);
+        // Nothing changed in the pass.
+        if (atStart.revision == revision)
             continue;
-        recordSelectionChanges(mode, start->second.beans, now);
+        if (seen.revision != revision) {
+            // Read now: a count other than the start's is a change of the
+            // whole mode, whatever the selections, and the start copy is
+            // brought up to them where it stands (a tile more or less
+            // leaves most of them as they were); otherwise the start copy
+            // is compared with a copy of them.
+            bool whole = false;
+            c->layoutTable()->readRectSelects(
+                mode, [&](const Beans &stored, std::uint64_t storedRevision) {
+                    if (stored.size() != atStart.beans.size()) {
+                        whole = true;
+                        assignChanged(atStart.beans, stored);
+                        atStart.revision = storedRevision;
+                    } else {
+                        seen.beans = stored;
+                        seen.revision = storedRevision;
+                    }
+                });
+            if (whole) {
+                m_changedRectSelects[mode] = RModeMgrParam();
+                continue;
+            }
+        }
+        recordSelectionChanges(mode, atStart.beans, seen.beans);
         // Both copies stay true to their revisions: the newer one becomes
         // the next pass's start (and what the message reads), the older
         // one storage for the next read.
-        std::swap(start->second, m_selectionsSeen[mode]);
+        std::swap(atStart, seen);
     }
     sendLayoutIfChanged();
 }
@@ -1194,12 +1295,16 @@ void RModeMgrBusinessV3::sendLayoutIfChanged()
     if (!c)
         return;
     if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
+        // The asked ids are made once, not at every message.
+        static const LayoutIds chair = {"2", "1"};
+        static const LayoutIds local = {"1"};
+        static const LayoutIds master = {"2"};
         if (confModeOf(*c) == 1)
-            sendLayoutChanged({"2", "1"});
+            sendLayoutChanged(chair);
         else if (c->isShowLocalLayout())
-            sendLayoutChanged({"1"});
+            sendLayoutChanged(local);
         else
-            sendLayoutChanged({"2"});
+            sendLayoutChanged(master);
     }
 }
 

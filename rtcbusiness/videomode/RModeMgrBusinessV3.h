@@ -592,6 +592,15 @@ private:
     // Whether a mode's selections or its saved layouts hold a place the
     // pass binds or frees again (fixed, share, speaker or extra ones).
     bool hasFixedPlaces(int mode, const Beans &selects) const ZQ_REQUIRES(m_lock);
+    // The same for the mode's selections as the cache holds them now, read
+    // where they are kept unless the pass's start copy still holds them.
+    bool hasFixedPlacesNow(int mode) ZQ_REQUIRES(m_lock);
+    // Hands each of the mode's selections as the cache holds them now to
+    // visit: from the pass's start copy while it is current, else where the
+    // cache keeps them, under its lock (visit takes no table's lock).
+    template <class Visit> void visitSelectionsNow(int mode, Visit &&visit) ZQ_REQUIRES(m_lock);
+    // Whether the mode's saved layouts hold a place the pass frees again.
+    bool hasSavedFixedPlaces(int mode) const ZQ_REQUIRES(m_lock);
     // The text of currentLayouts(ids) written straight from the main mode's
     // selections, when the ids ask only the main mode's layouts ("1", "2")
     // and the one shown is among them (every layout then shows the same

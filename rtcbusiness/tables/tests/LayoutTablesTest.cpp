@@ -498,42 +498,59 @@ TEST(LurmontTable, ClearResetsFirstOwnBindingOnly)
 // A reader that keeps its copy of a mode's selections copies again after
 // every kind of change, and only then: a change left uncounted would leave it
 // with the selections of before (after a meeting's end, its fixed
-// rectangle's old terminal).
+// rectangle's old terminal). The screens' modes have their counts where they
+// are read without the lock, other modes not: both kinds, at the ends of the
+// screens' range and past them, each changed beside a neighbour that keeps
+// its copy.
 TEST(LurmontTable, AKeptCopyOfTheSelectionsFollowsEveryKindOfChange)
 {
-    using Change = std::function<void(LurmontTable &)>;
+    using Change = std::function<void(LurmontTable &, int)>;
     const std::vector<std::pair<const char *, Change>> changes = {
         {"init",
-         [](LurmontTable &t) {
-             t.initRectSelectBeans(10001, {bean(0, 6, 1, false, 0), bean(1, 4, 2, false, 0),
-                                           bean(2, 5, 0, false, 0)});
+         [](LurmontTable &t, int m) {
+             t.initRectSelectBeans(
+                 m, {bean(0, 6, 1, false, 0), bean(1, 4, 2, false, 0), bean(2, 5, 0, false, 0)});
          }},
         {"update one",
-         [](LurmontTable &t) { t.updateRectSelectBean(10001, bean(2, 5, 9, false, 0)); }},
+         [](LurmontTable &t, int m) { t.updateRectSelectBean(m, bean(2, 5, 9, false, 0)); }},
         {"update many",
-         [](LurmontTable &t) {
-             t.updateRectSelectBeans(10001, {bean(0, 6, 7, false, 0), bean(2, 5, 8, false, 0)});
+         [](LurmontTable &t, int m) {
+             t.updateRectSelectBeans(m, {bean(0, 6, 7, false, 0), bean(2, 5, 8, false, 0)});
          }},
         {"exchange",
-         [](LurmontTable &t) {
+         [](LurmontTable &t, int m) {
              LurmontTable::RectSelects other = {bean(0, 6, 1, false, 0), bean(1, 4, 3, false, 0)};
-             t.exchangeRectSelectBeans(10001, other);
+             t.exchangeRectSelectBeans(m, other);
          }},
-        {"clear at a meeting's end", [](LurmontTable &t) { t.clear(); }},
-        {"delete", [](LurmontTable &t) { t.deleteRectSelectBeanByMode(10001); }},
+        {"clear at a meeting's end", [](LurmontTable &t, int) { t.clear(); }},
+        {"delete", [](LurmontTable &t, int m) { t.deleteRectSelectBeanByMode(m); }},
     };
-    LurmontTable t;
-    LurmontTable::RectSelects kept;
-    std::uint64_t seen = LurmontTable::kNoRevision;
-    t.copyRectSelectsIfChanged(10001, kept, seen);
-    for (const auto &[name, change] : changes) {
-        change(t);
-        LurmontTable::RectSelects fresh;
-        t.copyRectSelects(10001, fresh);
-        EXPECT_TRUE(t.copyRectSelectsIfChanged(10001, kept, seen)) << name;
-        EXPECT_EQ(kept, fresh) << name;
-        EXPECT_EQ(seen, t.rectSelectsRevision(10001)) << name;
-        EXPECT_FALSE(t.copyRectSelectsIfChanged(10001, kept, seen)) << name << ", unchanged";
+    for (const int mode : {10001, 10002, 10032, 10033, 10501, 10000}) {
+        SCOPED_TRACE(mode);
+        LurmontTable t;
+        // The neighbour's one rectangle is of a state the meeting's end
+        // leaves alone: nothing of it changes.
+        const int neighbour = mode + 1;
+        t.initRectSelectBeans(neighbour, {bean(0, 6, 1, false, 0)});
+        LurmontTable::RectSelects kept;
+        LurmontTable::RectSelects neighbours;
+        std::uint64_t seen = LurmontTable::kNoRevision;
+        std::uint64_t neighbourSeen = LurmontTable::kNoRevision;
+        t.copyRectSelectsIfChanged(mode, kept, seen);
+        t.copyRectSelectsIfChanged(neighbour, neighbours, neighbourSeen);
+        for (const auto &[name, change] : changes) {
+            const std::uint64_t before = t.rectSelectsRevision(mode);
+            change(t, mode);
+            LurmontTable::RectSelects fresh;
+            t.copyRectSelects(mode, fresh);
+            EXPECT_NE(t.rectSelectsRevision(mode), before) << name;
+            EXPECT_TRUE(t.copyRectSelectsIfChanged(mode, kept, seen)) << name;
+            EXPECT_EQ(kept, fresh) << name;
+            EXPECT_EQ(seen, t.rectSelectsRevision(mode)) << name;
+            EXPECT_FALSE(t.copyRectSelectsIfChanged(mode, kept, seen)) << name << ", unchanged";
+            EXPECT_FALSE(t.copyRectSelectsIfChanged(neighbour, neighbours, neighbourSeen))
+                << name << ", the neighbour";
+        }
     }
 }
 

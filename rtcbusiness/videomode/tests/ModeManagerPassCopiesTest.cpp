@@ -262,6 +262,38 @@ const std::vector<Step> &steps()
          [](Side &s, int) {
              s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 7)}, false);
          }},
+        // The main screen's share place, which a pass binds to the sharer
+        // under the sharer's user id. The selection thread gave it another;
+        // the next pass, which also changes the tile count, binds it again:
+        // the kept copy must take it as that pass left it, to the last
+        // member, for the message that pass sends (which carries the user id).
+        {"the main screen's share place, a terminal sharing",
+         [](Side &s, int) {
+             slothjson::RRtcLayoutInfoRect_t share;
+             share.rectid = 0;
+             share.recttype = 1;
+             share.contenttype = 3;
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 4);
+             s.manager->setLocalLayout(10001, 0, {share}, false);
+         }},
+        {"the share place given another user id, and a join",
+         [](Side &s, int) {
+             for (RRtcRectSelectBean bean : s.cache.selectRect(10001)) {
+                 if (bean.mode() != 0)
+                     continue;
+                 RTermSrcId t = bean.termId();
+                 t.setSuid(t.suid() + 1000);
+                 bean.setTermId(t);
+                 s.cache.updateRectSelectBean(10001, bean);
+             }
+             modetest::joinTerminal(s.cache, 11);
+             s.manager->terminalJoin("11");
+         }},
+        {"the share ends, the gallery asked again",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+             s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 7)}, false);
+         }},
         // The side screens: a share place, a place fixed and its terminal
         // gone, another size, another style.
         {"a side screen's share place",
