@@ -5,6 +5,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace Zq {
 
 namespace {
@@ -29,14 +33,89 @@ std::size_t storageSize(std::size_t bytes)
     return (bytes + kPage - 1) / kPage * kPage + kPage;
 }
 
+// The address checker sees overruns of heap blocks, not of mappings of our
+// own: its builds keep every plane on the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZQ_FRAME_ADDRESS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZQ_FRAME_ADDRESS_CHECKED 1
+#endif
+#endif
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(ZQ_FRAME_ADDRESS_CHECKED)
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+// A plane of a megabyte or more lies in whole huge pages when they waste
+// little (an eighth at most; a 1080p luma plane fills one): the copy into it
+// and the upload from it then need one translation entry where they needed
+// five hundred, and a channel's two buffers in turn with their source no
+// longer overflow the processor's translation cache, which made a 1080p copy
+// into the buffer not written last a tenth slower than into the one that
+// was. Null: the plane takes ordinary storage.
+std::uint8_t *mapHuge(std::size_t bytes, std::size_t *mapped)
+{
+    const std::size_t huge = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    if (bytes < kHugePage / 2 || huge - bytes > bytes / 8)
+        return nullptr;
+    // Mapped one huge page larger and trimmed to a huge page's boundary:
+    // only an aligned range can be backed by huge pages.
+    const std::size_t span = huge + kHugePage;
+    void *const p = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > start)
+        munmap(p, aligned - start);
+    const std::uintptr_t end = aligned + huge;
+    if (start + span > end)
+        munmap(reinterpret_cast<void *>(end), start + span - end);
+    // Advice: where the kernel has no huge page to give, ordinary pages back
+    // the range and the plane works as any other.
+    madvise(reinterpret_cast<void *>(aligned), huge, MADV_HUGEPAGE);
+    *mapped = huge;
+    return reinterpret_cast<std::uint8_t *>(aligned);
+}
+
+void unmap(std::uint8_t *storage, std::size_t mapped)
+{
+    munmap(storage, mapped);
+}
+
+constexpr bool kHugePlanes = true;
+#else
+constexpr bool kHugePlanes = false;
+
+std::uint8_t *mapHuge(std::size_t, std::size_t *)
+{
+    return nullptr;
+}
+
+void unmap(std::uint8_t *, std::size_t) {}
+#endif
+
 } // namespace
 
 RI420VideoFrame::RI420VideoFrame() = default;
 
+bool RI420VideoFrame::largePlanesInHugePages()
+{
+    return kHugePlanes;
+}
+
 RI420VideoFrame::~RI420VideoFrame()
 {
     for (Plane &p : m_planes)
-        std::free(p.storage);
+        release(p);
+}
+
+void RI420VideoFrame::release(Plane &plane)
+{
+    if (plane.mapped)
+        unmap(plane.storage, plane.storageBytes);
+    else
+        std::free(plane.storage);
 }
 
 bool RI420VideoFrame::checkDimensions(int width, int height, int strideY, int strideU, int strideV)
@@ -53,15 +132,21 @@ bool RI420VideoFrame::grow(Plane &plane, int size, const std::uint8_t *source)
         return true;
     const std::size_t rounded =
         (static_cast<std::size_t>(size) + kAlignment - 1) / kAlignment * kAlignment;
-    auto *storage = static_cast<std::uint8_t *>(std::aligned_alloc(kPage, storageSize(rounded)));
+    std::size_t bytes = storageSize(rounded);
+    std::uint8_t *storage = mapHuge(bytes, &bytes);
+    const bool mapped = storage != nullptr;
+    if (!mapped)
+        storage = static_cast<std::uint8_t *>(std::aligned_alloc(kPage, bytes));
     if (!storage)
         return false;
     const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(source);
     std::uint8_t *data = storage + (from + kPage / 2) % kPage / kAlignment * kAlignment;
     if (plane.data && plane.used > 0)
         std::memcpy(data, plane.data, static_cast<std::size_t>(plane.used));
-    std::free(plane.storage);
+    release(plane);
     plane.storage = storage;
+    plane.storageBytes = bytes;
+    plane.mapped = mapped;
     plane.data = data;
     plane.allocated = static_cast<int>(rounded);
     return true;
@@ -76,7 +161,7 @@ bool RI420VideoFrame::overlapsStorage(const std::uint8_t *source, long long byte
             continue;
         // The whole allocation, the room before and after the plane with it.
         const auto begin = reinterpret_cast<std::uintptr_t>(plane.storage);
-        const auto end = begin + storageSize(static_cast<std::size_t>(plane.allocated));
+        const auto end = begin + plane.storageBytes;
         if (first < end && begin < last)
             return true;
     }

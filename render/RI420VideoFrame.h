@@ -16,7 +16,9 @@ namespace Zq {
 // in its page: a copy whose loads fall at the page offsets of its own recent
 // stores waits on them (the processor tells them apart by the low twelve
 // address bits only), which made a 1080p copy from the usual buffers, which
-// start just past a page, a tenth slower.
+// start just past a page, a tenth slower. A plane of a megabyte or more that
+// fills most of its huge pages (a 1080p luma plane, every plane of 4K) lies in
+// huge pages where the system gives them (mapHuge in the source).
 // Status results: 0 success, -1 failure (the store is then unchanged).
 class DORVASH_EXPORT RI420VideoFrame
 {
@@ -59,6 +61,10 @@ public:
     std::int64_t timestamp() const { return m_timestamp; }
     void set_timestamp(std::int64_t t) { m_timestamp = t; }
 
+    // Whether this build places large planes in huge pages (Linux, outside
+    // the address checker's builds), for tests and tools.
+    static bool largePlanesInHugePages();
+
     // Chroma sample count along a side of the given length.
     static int chromaSize(int length) { return (length + 1) / 2; }
 
@@ -68,6 +74,9 @@ private:
         // What was allocated (freed with the plane), and the plane's first
         // byte inside it.
         std::uint8_t *storage = nullptr;
+        std::size_t storageBytes = 0;
+        // Whether storage is a mapping of its own (unmapped, not freed).
+        bool mapped = false;
         std::uint8_t *data = nullptr;
         // Bytes from data on.
         int allocated = 0;
@@ -82,6 +91,7 @@ private:
     static bool checkDimensions(int width, int height, int strideY, int strideU, int strideV);
     // Room for size bytes, placed against source (null: none known).
     static bool grow(Plane &plane, int size, const std::uint8_t *source);
+    static void release(Plane &plane);
     // Whether [source, source + bytes) lies in any plane's storage.
     bool overlapsStorage(const std::uint8_t *source, long long bytes) const;
 

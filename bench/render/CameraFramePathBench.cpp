@@ -33,6 +33,7 @@
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "platform/webrtckit/tsk_debug.h"
+#include "render/RI420VideoFrame.h"
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RRazUvodaRender.h"
 
@@ -300,7 +301,7 @@ void BM_PlaneCopy(benchmark::State &state)
 
 // The same copy into two targets in turn, as the channel's back and pending
 // buffers take the pictures when no paint takes one: twice the memory the
-// copy above keeps in the caches, the channel's own floor.
+// copy above keeps in the caches, in ordinary pages.
 void BM_PlaneCopyAlternating(benchmark::State &state)
 {
     const std::uint8_t *from = capturedFrame().data();
@@ -315,6 +316,34 @@ void BM_PlaneCopyAlternating(benchmark::State &state)
         std::memcpy(to, from, kLuma);
         std::memcpy(to + kLuma, from + kLuma, kChroma);
         std::memcpy(to + kLuma + kChroma, from + kLuma + kChroma, kChroma);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
+}
+
+// The same copy into the planes of two of the channel's own frame stores in
+// turn, placed as the channel's are (a luma plane of 1080p in a huge page
+// where the system gives one): the channel's copy with nothing of the path
+// around it, for comparison; the goal stays against the plain copy above.
+void BM_PlaneCopyIntoFrameStores(benchmark::State &state)
+{
+    const std::uint8_t *from = capturedFrame().data();
+    const std::uint8_t *const planes[3] = {from, from + kLuma, from + kLuma + kChroma};
+    const std::size_t sizes[3] = {kLuma, kChroma, kChroma};
+    Zq::RI420VideoFrame stores[2];
+    for (Zq::RI420VideoFrame &store : stores) {
+        if (store.CreateFrame(int(kLuma), planes[0], int(kChroma), planes[1], int(kChroma),
+                              planes[2], kWidth, kHeight, kWidth, kWidth / 2, kWidth / 2) != 0) {
+            state.SkipWithError("no frame store");
+            return;
+        }
+    }
+    int next = 0;
+    for (auto _ : state) {
+        Zq::RI420VideoFrame &to = stores[next];
+        next ^= 1;
+        for (int p = 0; p < 3; ++p)
+            std::memcpy(to.buffer(Zq::RI420VideoFrame::PlaneType(p)), planes[p], sizes[p]);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
@@ -396,6 +425,7 @@ void interleaved(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_PlaneCopy)->Apply(interleaved);
 BENCHMARK(BM_PlaneCopyAlternating)->Apply(interleaved);
+BENCHMARK(BM_PlaneCopyIntoFrameStores)->Apply(interleaved);
 BENCHMARK(BM_CameraFrameToChannel)->Apply(interleaved);
 BENCHMARK(BM_PathAndCopyInTurn)
     ->UseRealTime()
@@ -420,9 +450,14 @@ int main(int argc, char **argv)
                     path / 1e3, copy / 1e3, path / copy);
     const double alternating = reporter.realNs("BM_PlaneCopyAlternating");
     if (alternating > 0 && path > 0)
-        std::printf("the same copy into two buffers in turn, as the channel's: %.0f us: "
+        std::printf("the same copy into two buffers of ordinary pages in turn: %.0f us: "
                     "ratio %.2f\n",
                     alternating / 1e3, path / alternating);
+    const double stores = reporter.realNs("BM_PlaneCopyIntoFrameStores");
+    if (stores > 0 && path > 0)
+        std::printf("the same copy into two of the channel's frame stores in turn, placed as "
+                    "its planes are: %.0f us: ratio %.2f\n",
+                    stores / 1e3, path / stores);
     const double inTurn = reporter.counter(reporter.nameOf("BM_PathAndCopyInTurn"), "ratio");
     if (inTurn > 0)
         std::printf("a frame through the path against a copy of its planes in turn, the median "

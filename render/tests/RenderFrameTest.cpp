@@ -4,12 +4,44 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
 
 using Zq::RI420VideoFrame;
 using Zq::RRenderFrame;
+
+constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+
+// The flags the kernel lists for the mapping that holds `address` ("" when
+// none is found), e.g. "rd wr mr mw me ac hg": "hg" is the huge-page advice.
+std::string mappingFlags(const void *address)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    while (std::getline(smaps, line)) {
+        unsigned long long begin = 0, end = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> begin >> dash >> end && dash == '-') {
+            inside = begin <= at && at < end;
+            continue;
+        }
+        if (inside && line.rfind("VmFlags:", 0) == 0)
+            return line.substr(8);
+    }
+    return "";
+}
+
+bool kernelHasHugePages()
+{
+    return std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled").good();
+}
 
 TEST(RenderFrameTest, ChromaPlanesRoundUpForOddSizes)
 {
@@ -144,6 +176,107 @@ TEST(RenderFrameTest, PlanesStartHalfAPageFromTheirSources)
                   0);
         EXPECT_EQ(f.buffer(RI420VideoFrame::kYPlane), y);
     }
+}
+
+// A plane of a megabyte or more that huge pages fit with little waste (a
+// 1080p luma plane, every plane of 4K) starts in the first page of a huge
+// page of storage advised for huge pages; smaller planes, and planes huge
+// pages would leave a good part empty (720p's luma), keep ordinary storage.
+TEST(RenderFrameTest, LargePlanesLieInHugePages)
+{
+    if (!RI420VideoFrame::largePlanesInHugePages())
+        GTEST_SKIP() << "this build keeps every plane on the heap";
+    struct Case
+    {
+        int width, height;
+        bool huge[3];
+    };
+    const Case cases[] = {
+        {1920, 1080, {true, false, false}},
+        {3840, 2160, {true, true, true}},
+        {1280, 720, {false, false, false}},
+        {320, 180, {false, false, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        TestPlanes p(c.width, c.height, 40, 50, 60);
+        p.y.back() = 41;
+        RRenderFrame f;
+        ASSERT_EQ(f.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), c.width, c.height), 0);
+        const std::vector<std::uint8_t> *sources[3] = {&p.y, &p.u, &p.v};
+        for (int plane = 0; plane < 3; ++plane) {
+            SCOPED_TRACE(plane);
+            const unsigned char *out = f.buffer(RRenderFrame::ePlaneType(plane));
+            const std::vector<std::uint8_t> &source = *sources[plane];
+            EXPECT_EQ(std::vector<std::uint8_t>(out, out + source.size()), source);
+            const std::string flags = mappingFlags(out);
+            if (c.huge[plane]) {
+                EXPECT_LT(reinterpret_cast<std::uintptr_t>(out) % kHugePage, 4096u);
+                if (kernelHasHugePages()) {
+                    EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
+                }
+            } else if (kernelHasHugePages()) {
+                EXPECT_EQ(flags.find(" hg"), std::string::npos) << flags;
+            }
+        }
+    }
+}
+
+// Planes in huge pages and on the heap through growth, copies, swaps and
+// destruction: each picture comes out whole and each storage is given back
+// the way it was taken (freeing a mapping, or unmapping a heap block, stops
+// the program).
+TEST(RenderFrameTest, HugeAndHeapPlanesGrowSwapAndFree)
+{
+    const int sizes[][2] = {{320, 180}, {1920, 1080}, {1280, 720}, {3840, 2160}, {1920, 1080}};
+    RRenderFrame kept;
+    std::uint8_t seed = 1;
+    for (const auto &size : sizes) {
+        const int w = size[0], h = size[1];
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TestPlanes p(w, h, seed, std::uint8_t(seed + 1), std::uint8_t(seed + 2));
+        p.y[p.y.size() / 2] = std::uint8_t(seed + 3);
+        seed = std::uint8_t(seed + 10);
+        {
+            RRenderFrame f;
+            ASSERT_EQ(f.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), w, h), 0);
+            RRenderFrame copy;
+            ASSERT_EQ(copy.CopyFrame(f), 0);
+            // The kept frame takes this picture; f goes with the last one.
+            ASSERT_EQ(kept.SwapFrame(&copy), 0);
+            ASSERT_EQ(f.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), w, h), 0);
+        }
+        const unsigned char *y = kept.buffer(RRenderFrame::eYPlane);
+        EXPECT_EQ(std::vector<std::uint8_t>(y, y + p.y.size()), p.y);
+        const unsigned char *v = kept.buffer(RRenderFrame::eVPlane);
+        EXPECT_EQ(std::vector<std::uint8_t>(v, v + p.v.size()), p.v);
+    }
+}
+
+// A source in the part of a huge page a plane leaves unused, which the plane
+// then grows past: the old mapping is given back only after the copy.
+TEST(RenderFrameTest, SourceInTheRoomOfAHugePlaneSurvivesGrowth)
+{
+    if (!RI420VideoFrame::largePlanesInHugePages())
+        GTEST_SKIP() << "this build keeps every plane on the heap";
+    TestPlanes p(1920, 1080);
+    RI420VideoFrame f;
+    ASSERT_EQ(f.CreateFrame(int(p.y.size()), p.y.data(), int(p.u.size()), p.u.data(),
+                            int(p.v.size()), p.v.data(), 1920, 1080, 1920, 960, 960),
+              0);
+    std::uint8_t *const y = f.buffer(RI420VideoFrame::kYPlane);
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(y) % kHugePage;
+    ASSERT_LT(start, 4096u);
+    // The last page of the huge page, past the plane and the page of room an
+    // ordinary plane's storage would have.
+    std::uint8_t *const room = y - start + kHugePage - 4096;
+    ASSERT_GT(room, y + 1920 * 1080 + 4096);
+    for (int x = 0; x < 64; ++x)
+        room[x] = std::uint8_t(200 - x);
+    // One row whose stride makes the plane grow.
+    ASSERT_EQ(f.CreateFrame(64, room, 32, p.u.data(), 32, p.v.data(), 64, 1, 3 << 20, 32, 32), 0);
+    for (int x = 0; x < 64; ++x)
+        ASSERT_EQ(f.buffer(RI420VideoFrame::kYPlane)[x], std::uint8_t(200 - x)) << x;
 }
 
 TEST(RenderFrameTest, CopyAndSwap)
