@@ -291,6 +291,38 @@ TEST(RenderFrameTest, HugeAndHeapPlanesGrowSwapAndFree)
     }
 }
 
+// The address space the process has mapped, in kilobytes (-1: not known).
+long long mappedKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmSize:", 0) == 0)
+            return std::stoll(line.substr(7));
+    }
+    return -1;
+}
+
+// Planes in mappings of their own give back all they mapped: the head and
+// tail trimmed off the mapping when it is made, the whole of it when the
+// frame goes. Twenty 4K frames in turn, each plane of them mapped: leaving
+// either part mapped, or unmapping only what an ordinary plane's storage
+// would have been, grows the process by megabytes.
+TEST(RenderFrameTest, HugePlanesGiveBackAllTheyMapped)
+{
+    if (!RI420VideoFrame::largePlanesInHugePages())
+        GTEST_SKIP() << "this build keeps every plane on the heap";
+    TestPlanes p(3840, 2160);
+    const long long before = mappedKilobytes();
+    if (before < 0)
+        GTEST_SKIP() << "the system does not say how much the process has mapped";
+    for (int i = 0; i < 20; ++i) {
+        RRenderFrame f;
+        ASSERT_EQ(f.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), 3840, 2160), 0);
+    }
+    EXPECT_LT(mappedKilobytes() - before, 1024);
+}
+
 // A source in the part of a huge page a plane leaves unused, which the plane
 // then grows past: the old mapping is given back only after the copy.
 TEST(RenderFrameTest, SourceInTheRoomOfAHugePlaneSurvivesGrowth)
