@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -38,9 +43,38 @@ std::string mappingFlags(const void *address)
     return "";
 }
 
-bool kernelHasHugePages()
+bool hasHugePageAdvice(const std::string &flags)
 {
-    return std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled").good();
+    return flags.find(" hg") != std::string::npos;
+}
+
+// Whether the advice shows in a mapping's flags at all: not where the kernel
+// has no transparent huge pages or lists no flags (older kernels, some
+// sandboxes). Probed on a mapping advised here, whatever the system's
+// huge-page setting.
+bool adviceIsListed()
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    void *const p =
+        mmap(nullptr, kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return false;
+    const bool listed =
+        madvise(p, kHugePage, MADV_HUGEPAGE) == 0 && hasHugePageAdvice(mappingFlags(p));
+    munmap(p, kHugePage);
+    return listed;
+#else
+    return false;
+#endif
+}
+
+// Whether the heap may advise its own blocks for huge pages, which glibc does
+// under GLIBC_TUNABLES=glibc.malloc.hugetlb (to regions of whatever blocks it
+// placed there before): a plane on the heap may then carry the advice too.
+bool heapMayAdvise()
+{
+    const char *const tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables && std::string(tunables).find("malloc.hugetlb") != std::string::npos;
 }
 
 TEST(RenderFrameTest, ChromaPlanesRoundUpForOddSizes)
@@ -191,6 +225,7 @@ TEST(RenderFrameTest, LargePlanesLieInHugePages)
         int width, height;
         bool huge[3];
     };
+    const bool listed = adviceIsListed();
     const Case cases[] = {
         {1920, 1080, {true, false, false}},
         {3840, 2160, {true, true, true}},
@@ -211,12 +246,15 @@ TEST(RenderFrameTest, LargePlanesLieInHugePages)
             EXPECT_EQ(std::vector<std::uint8_t>(out, out + source.size()), source);
             const std::string flags = mappingFlags(out);
             if (c.huge[plane]) {
-                EXPECT_LT(reinterpret_cast<std::uintptr_t>(out) % kHugePage, 4096u);
-                if (kernelHasHugePages()) {
-                    EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
+                // Half a page from its source in the huge page's first page.
+                const auto from = reinterpret_cast<std::uintptr_t>(source.data());
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(out) % kHugePage,
+                          (from + 2048) % 4096 / 64 * 64);
+                if (listed) {
+                    EXPECT_TRUE(hasHugePageAdvice(flags)) << flags;
                 }
-            } else if (kernelHasHugePages()) {
-                EXPECT_EQ(flags.find(" hg"), std::string::npos) << flags;
+            } else if (listed && !heapMayAdvise()) {
+                EXPECT_FALSE(hasHugePageAdvice(flags)) << flags;
             }
         }
     }
@@ -224,8 +262,8 @@ TEST(RenderFrameTest, LargePlanesLieInHugePages)
 
 // Planes in huge pages and on the heap through growth, copies, swaps and
 // destruction: each picture comes out whole and each storage is given back
-// the way it was taken (freeing a mapping, or unmapping a heap block, stops
-// the program).
+// the way it was taken (freeing a mapping stops the program; unmapping a heap
+// block instead of freeing it goes unseen here).
 TEST(RenderFrameTest, HugeAndHeapPlanesGrowSwapAndFree)
 {
     const int sizes[][2] = {{320, 180}, {1920, 1080}, {1280, 720}, {3840, 2160}, {1920, 1080}};
@@ -251,6 +289,38 @@ TEST(RenderFrameTest, HugeAndHeapPlanesGrowSwapAndFree)
         const unsigned char *v = kept.buffer(RRenderFrame::eVPlane);
         EXPECT_EQ(std::vector<std::uint8_t>(v, v + p.v.size()), p.v);
     }
+}
+
+// The address space the process has mapped, in kilobytes (-1: not known).
+long long mappedKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmSize:", 0) == 0)
+            return std::stoll(line.substr(7));
+    }
+    return -1;
+}
+
+// Planes in mappings of their own give back all they mapped: the head and
+// tail trimmed off the mapping when it is made, the whole of it when the
+// frame goes. Twenty 4K frames in turn, each plane of them mapped: leaving
+// either part mapped, or unmapping only what an ordinary plane's storage
+// would have been, grows the process by megabytes.
+TEST(RenderFrameTest, HugePlanesGiveBackAllTheyMapped)
+{
+    if (!RI420VideoFrame::largePlanesInHugePages())
+        GTEST_SKIP() << "this build keeps every plane on the heap";
+    TestPlanes p(3840, 2160);
+    const long long before = mappedKilobytes();
+    if (before < 0)
+        GTEST_SKIP() << "the system does not say how much the process has mapped";
+    for (int i = 0; i < 20; ++i) {
+        RRenderFrame f;
+        ASSERT_EQ(f.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), 3840, 2160), 0);
+    }
+    EXPECT_LT(mappedKilobytes() - before, 1024);
 }
 
 // A source in the part of a huge page a plane leaves unused, which the plane
