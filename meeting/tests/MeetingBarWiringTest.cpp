@@ -4,15 +4,18 @@
 // microphone and camera buttons show what the user chose and what the
 // chair's mute report brings to the presenter; the chair's More menu lists
 // its entries and closes on Escape and on a click elsewhere; at rest the
-// window asks for no layout turn after turn.
+// window, and each window whose buttons are dressed as the bar's, asks for
+// no layout turn after turn.
 #include "meeting/tests/JoinedMeeting.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
@@ -24,6 +27,7 @@
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -31,6 +35,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using meetingtest::drawsPicture;
 using meetingtest::iconOf;
@@ -273,16 +279,13 @@ TEST(MeetingBarWiring, LeavingWhileAnnotatingTheOwnSharePutsEveryShareWindowAway
     }
 }
 
-// A meeting window at rest asks for no layout: a button that laid itself
-// out again at each of its own layout requests kept the window painting as
-// fast as the event loop turned, a core's worth in every meeting. A clock
-// or a peer's report may still ask for one now and then, never every turn.
-TEST(MeetingBarWiring, TheWindowAtRestAsksForNoLayoutTurnAfterTurn)
+namespace {
+
+// The layout requests of every widget over `turns` turns of the event loop,
+// by the nearest named widget; whatever the state's last steps still ask is
+// done within the first few turns, which are not counted.
+QMap<QString, int> layoutsAskedOver(int turns)
 {
-    JoinedMeeting m;
-    ASSERT_NO_FATAL_FAILURE(m.join());
-    ASSERT_NE(m.bar(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.bar()->isVisible(); }, 30000));
     struct Counter : QObject
     {
         QMap<QString, int> layouts;
@@ -297,20 +300,127 @@ TEST(MeetingBarWiring, TheWindowAtRestAsksForNoLayoutTurnAfterTurn)
             return false;
         }
     } counter;
-    // Whatever the join's last steps still ask is done within a few turns.
     for (int turn = 0; turn < 50; ++turn)
         QCoreApplication::processEvents();
     qApp->installEventFilter(&counter);
-    constexpr int kTurns = 100;
-    for (int turn = 0; turn < kTurns; ++turn)
+    for (int turn = 0; turn < turns; ++turn)
         QCoreApplication::processEvents();
     qApp->removeEventFilter(&counter);
+    return counter.layouts;
+}
+
+// Fewer requests than one in four turns: a clock or a peer's report may ask
+// now and then, a loop asks every turn or two.
+void expectNoLayoutTurnAfterTurn(int turns)
+{
+    const QMap<QString, int> layouts = layoutsAskedOver(turns);
     int total = 0;
     QStringList asked;
-    for (auto it = counter.layouts.cbegin(); it != counter.layouts.cend(); ++it) {
+    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it) {
         total += it.value();
         asked << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     }
-    EXPECT_LT(total, kTurns / 4) << "layouts asked in " << kTurns
-                                 << " turns: " << asked.join(", ").toStdString();
+    EXPECT_LT(total, turns / 4) << "layouts asked in " << turns
+                                << " turns: " << asked.join(", ").toStdString();
+}
+
+// The pointer moved to `at` in `widget`, as a user moves it (the bars that
+// hide after a while without one come back).
+void movePointer(QWidget *widget, QPoint at)
+{
+    QCursor::setPos(widget->mapToGlobal(at));
+    QTest::mouseMove(widget, at);
+}
+
+} // namespace
+
+// A meeting window at rest asks for no layout: a button that laid itself
+// out again at each of its own layout requests kept the window painting as
+// fast as the event loop turned, a core's worth in every meeting. A clock
+// or a peer's report may still ask for one now and then, never every turn.
+TEST(MeetingBarWiring, TheWindowAtRestAsksForNoLayoutTurnAfterTurn)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_NE(m.bar(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.bar()->isVisible(); }, 30000));
+    expectNoLayoutTurnAfterTurn(100);
+}
+
+// The other windows whose buttons the control bar's dresser dresses, each
+// at rest: the full-screen top bar (dressed light), the chair's More menu,
+// the share bar over the shared screen (which widens itself at its own
+// layout requests) and the annotation tools over it. The meeting window is
+// hidden while sharing, so the window's own test above does not see them.
+TEST(MeetingBarWiring, TheDressedWindowsAtRestAskForNoLayoutTurnAfterTurn)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOView::RMainWindow *window = m.ui->meetingWindow();
+    const auto clickShown = [&](QWidget *button) {
+        ASSERT_NE(button, nullptr);
+        if (!button->isVisible())
+            movePointer(window, QPoint(window->width() / 2, window->height() - 20));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 30000))
+            << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+    struct State
+    {
+        const char *name;
+        // Brings the state up; call it through ASSERT_NO_FATAL_FAILURE.
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    QWidget *exitFullScreen = nullptr;
+    const State states[] = {
+        {"the full-screen top bar",
+         [&] {
+             clickShown(window->titleBar()->findChild<QPushButton *>(QStringLiteral("btnMax")));
+             const QRect screen = window->screen()->geometry();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == screen; }, 30000));
+             exitFullScreen =
+                 window->fullScreenTopBar()->findChild<QWidget *>(QStringLiteral("btnExit"));
+             ASSERT_NE(exitFullScreen, nullptr);
+             movePointer(window, QPoint(window->width() / 2, 3));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return exitFullScreen->isVisible(); }, 30000));
+         },
+         [&] {
+             const QRect screen = window->screen()->geometry();
+             movePointer(window, QPoint(window->width() / 2, 3));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return exitFullScreen->isVisible(); }, 30000));
+             QTest::mouseClick(exitFullScreen, Qt::LeftButton, {}, exitFullScreen->rect().center());
+             ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() != screen; }, 30000));
+         }},
+        {"the chair's More menu",
+         [&] {
+             clickShown(m.ui->moderator.button());
+             ASSERT_TRUE(
+                 QTest::qWaitFor([&] { return m.ui->moderator.menu()->isVisible(); }, 30000));
+         },
+         [&] { m.ui->moderator.menu()->hide(); }},
+        {"the share bar", [&] { ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen()); }, [] {}},
+        {"the annotation tools",
+         [&] {
+             auto *control = m.ui->shareWindow()->shareBar()->controlToolbar();
+             QWidget *mark = control->buttonOf(Zq::RDaveVOView::PelmarkShareControlBar::eMark);
+             ASSERT_NE(mark, nullptr);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return mark->isVisible(); }, 30000));
+             QTest::mouseClick(mark, Qt::LeftButton, {}, mark->rect().center());
+             Zq::RDaveVOView::RShareMarkController *marks = m.ui->shareWindow()->marks();
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     return marks->markContrlToolBar() && marks->markContrlToolBar()->isVisible();
+                 },
+                 30000))
+                 << "Mark never opened the annotation tools";
+         },
+         [] {}},
+    };
+    for (const State &state : states) {
+        SCOPED_TRACE(state.name);
+        ASSERT_NO_FATAL_FAILURE(state.open());
+        expectNoLayoutTurnAfterTurn(100);
+        ASSERT_NO_FATAL_FAILURE(state.close());
+    }
 }
