@@ -616,12 +616,12 @@ void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style,
     RRazUvodaCache *c = cache();
     const int before = mode.options.style;
     const int id = mode.modeid;
-    // In a pass the sharer is the one its counts were read with.
-    const auto sharer = [this, c] {
-        return m_passCounts ? m_passCounts->sharer
-                            : c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
-    };
-    if (found || (c && id == kMainMode && sharer() == 0))
+    // In a pass the sharer is the one its counts were read with (read in
+    // place, not in a lambda: the lock analysis does not see a lambda
+    // called under the manager lock as holding it).
+    if (found || (c && id == kMainMode &&
+                  (m_passCounts ? m_passCounts->sharer
+                                : c->selectConfTermIdByType(Zq::eTerminalType_Sharer)) == 0))
         mode.options.style = style;
     if (m_localShowsShareLecture && id == kMainMode)
         mode.options.style = 104;
