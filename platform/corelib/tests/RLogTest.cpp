@@ -988,8 +988,12 @@ TEST_F(RLogTest, LinesOfThreadsLoggingThroughFlushAndQuitAreAllThereAndNoneAfter
     marks = snapshot();
     Zq::RLog::quit();
     const std::string atQuit = fileText(path);
+    // Where the threads stand before they may go on: taken after the
+    // raise, a thread that logged its whole allowance meanwhile (a line
+    // after quit costs next to nothing) would be asked for lines past it.
+    const std::vector<int> beforeRaise = snapshot();
     allowed += 4000;
-    const bool goneOn = waitAllPast(snapshot(), 200);
+    const bool goneOn = waitAllPast(beforeRaise, 200);
     stop = true;
     for (auto &th : threads)
         th.join();
