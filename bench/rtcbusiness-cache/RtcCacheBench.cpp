@@ -413,6 +413,21 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudioLogged", "BM_changeTermStateAudio");
     ratio("BM_termStateLookup", "BM_lookupReference");
     ratio("BM_suidLookup", "BM_lookupReference");
+    // Real time over the caller's CPU time: beyond the reference's, the time
+    // a logged change's caller spent off its processor, mostly waiting for
+    // room in the trace log's ring, which is the writer thread's share of
+    // the machine rather than the caller's own work.
+    const auto waits = [&](const char *name) {
+        const double real = reporter.realNs(name);
+        const double cpu = reporter.cpuNs(name);
+        if (real > 0 && cpu > 0)
+            std::printf("%s real / CPU time: %.2f\n", name, real / cpu);
+    };
+    waits("BM_changeReference");
+    waits("BM_changeTermState");
+    waits("BM_changeTermStateQuiet");
+    waits("BM_modifyTermStateHand");
+    waits("BM_modifyTermStateHandQuiet");
     if (reporter.realNs("BM_stateLineFormatReference") > 0)
         std::printf("BM_stateLineFormat / BM_stateLineFormatReference: %.2f (goal <= 1)\n",
                     reporter.realNs("BM_stateLineFormat") /
