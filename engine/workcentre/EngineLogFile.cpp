@@ -77,9 +77,27 @@ constexpr size_t recordSize(size_t length)
     return alignRecord(sizeof(Record) + length + 1);
 }
 constexpr size_t kAddressRecordSize = sizeof(Record) + sizeof(const char *);
+size_t queuedSize(size_t length, bool byAddress)
+{
+    return byAddress ? kAddressRecordSize : recordSize(length);
+}
 size_t recordSize(const Record &record)
 {
-    return record.byAddress ? kAddressRecordSize : recordSize(record.length);
+    return queuedSize(record.length, record.byAddress);
+}
+// A line's record at `slot`: the message's bytes and a terminating zero, or
+// for a lasting text only its address.
+void putRecord(char *slot, uint64_t stamp, const char *line, size_t message, bool mayHoldLogin,
+               bool lasting)
+{
+    const Record record{stamp, static_cast<uint32_t>(message), mayHoldLogin, lasting};
+    std::memcpy(slot, &record, sizeof record);
+    if (lasting) {
+        std::memcpy(slot + sizeof(Record), &line, sizeof line);
+    } else {
+        zqlog::copyBytes(slot + sizeof(Record), line, message);
+        slot[sizeof(Record) + message] = '\0';
+    }
 }
 // The record's message, where it is.
 const char *recordText(const Record &record, const char *afterRecord)
@@ -339,6 +357,23 @@ void addWritten(LogState &s, int n) ZQ_REQUIRES(s.fileLock)
         s.written += n;
 }
 
+// A line as the file holds it, at `out`: the stamp's text of its second,
+// its millisecond (0..999) in three digits, "]   " and the message. Its
+// length.
+size_t putLine(char *out, const char *stampText, size_t stampLength, int ms, const char *text,
+               size_t textLength)
+{
+    zqlog::copyBytes(out, stampText, stampLength);
+    size_t n = stampLength;
+    out[n++] = static_cast<char>('0' + ms / 100);
+    out[n++] = static_cast<char>('0' + ms / 10 % 10);
+    out[n++] = static_cast<char>('0' + ms % 10);
+    std::memcpy(out + n, "]   ", 4);
+    n += 4;
+    zqlog::copyBytes(out + n, text, textLength);
+    return n + textLength;
+}
+
 // One queued line into the file: the roll when the count has passed the
 // limit, the stamp, then the message. false when the line is lost.
 bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_REQUIRES(s.fileLock)
@@ -381,19 +416,11 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     }
     if (s.batchUsed + kStampMax + textLength > kBatchBytes)
         writeBatchLocked(s);
-    char *stamp = s.batch + s.batchUsed;
-    zqlog::copyBytes(stamp, s.stampText, s.stampLength);
-    size_t length = s.stampLength;
     int ms = static_cast<int>(recordMs % 1000);
     if (ms < 0)
         ms += 1000;
-    stamp[length++] = static_cast<char>('0' + ms / 100);
-    stamp[length++] = static_cast<char>('0' + ms / 10 % 10);
-    stamp[length++] = static_cast<char>('0' + ms % 10);
-    std::memcpy(stamp + length, "]   ", 4);
-    length += 4;
-    std::memcpy(stamp + length, text, textLength);
-    length += textLength;
+    const size_t length =
+        putLine(s.batch + s.batchUsed, s.stampText, s.stampLength, ms, text, textLength);
     s.batchUsed += length;
     addWritten(s, static_cast<int>(length));
     return true;
@@ -490,17 +517,8 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
         if (batch && written <= kEngineLogRollBytes && stampLength > 0 && inSecond >= 0 &&
             inSecond < 1000 && used + kStampMax + length <= kBatchBytes &&
             !(record.mayHoldLogin && length > 0 && std::memchr(text, '@', length))) {
-            char *out = batch + used;
-            zqlog::copyBytes(out, s.stampText, stampLength);
-            size_t n = stampLength;
-            const int ms = static_cast<int>(inSecond);
-            out[n++] = static_cast<char>('0' + ms / 100);
-            out[n++] = static_cast<char>('0' + ms / 10 % 10);
-            out[n++] = static_cast<char>('0' + ms % 10);
-            std::memcpy(out + n, "]   ", 4);
-            n += 4;
-            zqlog::copyBytes(out + n, text, length);
-            n += length;
+            const size_t n = putLine(batch + used, s.stampText, stampLength,
+                                     static_cast<int>(inSecond), text, length);
             used += n;
             written += static_cast<int>(n);
             batchedTo = first + i + 1;
@@ -692,7 +710,7 @@ int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int me
 bool handInfoLine(LogState &s, uint64_t stamp, const char *line, size_t message, bool mayHoldLogin,
                   bool lasting)
 {
-    const size_t size = lasting ? kAddressRecordSize : recordSize(message);
+    const size_t size = queuedSize(message, lasting);
     bool wakeWriter;
     {
         Zq::RMutexLocker lock(s.queueLock);
@@ -715,15 +733,7 @@ bool handInfoLine(LogState &s, uint64_t stamp, const char *line, size_t message,
         wakeWriter = (writer == Writer::Idle && pending == 0) ||
                      (writer == Writer::Gathering && pendingBytes < kWakeWriterBytes &&
                       pendingBytes + size >= kWakeWriterBytes);
-        char *const slot = ring + tail;
-        const Record record{stamp, static_cast<uint32_t>(message), mayHoldLogin, lasting};
-        std::memcpy(slot, &record, sizeof record);
-        if (lasting) {
-            std::memcpy(slot + sizeof(Record), &line, sizeof line);
-        } else {
-            zqlog::copyBytes(slot + sizeof(Record), line, message);
-            slot[sizeof(Record) + message] = '\0';
-        }
+        putRecord(ring + tail, stamp, line, message, mayHoldLogin, lasting);
     }
     // Woken after the lock is let go, as in queueLine.
     if (wakeWriter)
@@ -759,7 +769,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
 int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int message,
               bool mayHoldLogin, bool lasting)
 {
-    const size_t size = lasting ? kAddressRecordSize : recordSize(static_cast<size_t>(message));
+    const size_t size = queuedSize(static_cast<size_t>(message), lasting);
     bool writeSelf = false;
     uint64_t number = 0;
     for (bool handed = false; !handed;) {
@@ -795,15 +805,8 @@ int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int me
                 if (!s.open || !s.ring)
                     return -1;
 
-                char *slot = s.ring + s.tail;
-                const Record record{stamp, static_cast<uint32_t>(message), mayHoldLogin, lasting};
-                std::memcpy(slot, &record, sizeof record);
-                if (lasting) {
-                    std::memcpy(slot + sizeof(Record), &line, sizeof line);
-                } else {
-                    zqlog::copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
-                    slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
-                }
+                putRecord(s.ring + s.tail, stamp, line, static_cast<size_t>(message), mayHoldLogin,
+                          lasting);
                 s.tail += size;
                 if (s.tail >= kQueueBytes)
                     s.tail = 0;
