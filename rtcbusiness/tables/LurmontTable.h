@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <utility>
@@ -153,7 +154,8 @@ private:
     static constexpr int kFastModes = 32;
     std::atomic<std::uint64_t> *fastRevision(Zq::eRtcMode mode) const
     {
-        const int index = mode - kFirstFastMode;
+        // In 64 bits: any mode id, however far below, gives no overflow.
+        const std::int64_t index = std::int64_t(mode) - kFirstFastMode;
         return index >= 0 && index < kFastModes ? &m_fastRevisions[static_cast<std::size_t>(index)]
                                                 : nullptr;
     }
