@@ -108,11 +108,14 @@ ROpenglRenderWidget_570::ROpenglRenderWidget_570(QWidget *parent)
     qDebug() << "Zq::ROpenglRenderWidget_570::ROpenglRenderWidget_570"
              << ", _renderableType = " << _renderableType;
 
+    // The catch-up poll starts with a frame's arrival and stops at the first
+    // tick that finds nothing left to show: a widget with no video, or whose
+    // last frame was painted, wakes nothing.
     _pRenderTimer = new QTimer(this);
+    _pRenderTimer->setInterval(33);
     connect(_pRenderTimer, &QTimer::timeout, this, &ROpenglRenderWidget_570::slot_timeout_render);
     connect(this, &ROpenglRenderWidget_570::signal_update, this,
             &ROpenglRenderWidget_570::slot_q_update);
-    _pRenderTimer->start(33);
     _pRefreshTimer = new QTimer(this);
     _pRefreshTimer->setSingleShot(true);
     _pRefreshTimer->setTimerType(Qt::PreciseTimer);
@@ -528,6 +531,11 @@ std::size_t ROpenglRenderWidget_570::retiredChannelCount() const
     return _retired.size();
 }
 
+bool ROpenglRenderWidget_570::pollRunning() const
+{
+    return _pRenderTimer->isActive();
+}
+
 int ROpenglRenderWidget_570::refreshIntervalMs() const
 {
     const QScreen *s = screen();
@@ -572,6 +580,9 @@ void ROpenglRenderWidget_570::slot_update()
 void ROpenglRenderWidget_570::slot_q_update()
 {
     _paintRequested = false;
+    // A frame arrived: the poll watches until a paint has shown it.
+    if (!_pRenderTimer->isActive())
+        _pRenderTimer->start();
     schedulePaint();
 }
 
@@ -581,12 +592,29 @@ void ROpenglRenderWidget_570::slot_text()
 }
 
 // The poll only catches up with a delivered frame that no paint has shown
-// yet; with nothing new the widget is left alone (no repaint, no upload).
+// yet; with nothing new the widget is left alone (no repaint, no upload) and
+// the poll stops until the next frame. A hidden or minimised widget cannot
+// paint: its showing paints it (a minimised window keeps the region marked
+// here for its first exposure), so the poll stops there too and a show
+// starts it again.
 void ROpenglRenderWidget_570::slot_timeout_render()
 {
     ++_pollCount;
-    if (_framePending.load())
-        slot_update();
+    if (!_framePending.load()) {
+        _pRenderTimer->stop();
+        return;
+    }
+    if (!canPaintNow()) {
+        update();
+        _pRenderTimer->stop();
+        return;
+    }
+    slot_update();
+}
+
+bool ROpenglRenderWidget_570::canPaintNow() const
+{
+    return isVisible() && !isMinimised() && !rect().isEmpty();
 }
 
 void ROpenglRenderWidget_570::showEvent(QShowEvent *event)
@@ -595,6 +623,8 @@ void ROpenglRenderWidget_570::showEvent(QShowEvent *event)
               name8(this), width(), height());
     QOpenGLWidget::showEvent(event);
     hasBeenShow = true;
+    if (_framePending.load() && !_pRenderTimer->isActive())
+        _pRenderTimer->start();
 }
 
 void ROpenglRenderWidget_570::hideEvent(QHideEvent *event)

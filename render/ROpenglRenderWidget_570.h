@@ -39,7 +39,8 @@ typedef int rint32;
 // coalesced to at most one paint per display refresh; a paint uploads only
 // the channels that have a new picture. A 33 ms poll repaints only when a
 // delivered frame has waited 40 ms unpainted: with no new frames nothing is
-// painted.
+// painted, and the poll itself runs only from a frame's arrival until a
+// paint has shown it.
 class DORVASH_EXPORT ROpenglRenderWidget_570 : public QOpenGLWidget,
                                                protected QOpenGLFunctions,
                                                public ROpenglBaseRenderWidget
@@ -88,6 +89,9 @@ public:
     int paintCount() const { return _paintCount; }
     // Ticks of the 33 ms poll since construction (GUI thread).
     int pollCount() const { return _pollCount; }
+    // Whether the poll runs: only while a delivered frame may still be
+    // unpainted (GUI thread).
+    bool pollRunning() const;
     // The shortest time between two paints: one display refresh, at most
     // 33 ms so that a 30 fps source is never painted at less than its rate.
     int refreshIntervalMs() const;
@@ -162,6 +166,8 @@ private:
     void releaseChannelTextures(ROpenglChannel *channel);
     void releaseContextResources();
     bool isMinimised() const;
+    // Shown, not minimised and of some size: a paint asked for now comes.
+    bool canPaintNow() const;
     // Any thread: one queued paint request however many frames arrive
     // before the GUI thread takes it.
     void requestPaint();

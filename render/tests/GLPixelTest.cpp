@@ -6,6 +6,7 @@
 #include "render/tests/TestPlanes.h"
 #include "testsupport/GtestWait.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -265,10 +266,21 @@ TEST_F(GLWidget, NewestFrameIsShownAndUnfedStreamsStayBlack)
     EXPECT_TRUE(isBlack(image, 480, 180));
 }
 
+// Timers running for the widget and everything it owns.
+int runningTimers(QObject &root)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    int running = dispatcher->registeredTimers(&root).size();
+    for (QObject *child : root.findChildren<QObject *>())
+        running += dispatcher->registeredTimers(child).size();
+    return running;
+}
+
 // Frames arrive as a decoder delivers them (a producer thread) and the widget
-// paints from its own event loop. With nothing new the poll leaves it alone:
-// no paint and no upload; a frame of one stream paints once more and uploads
-// only that stream's picture, the other drawn from its texture.
+// paints from its own event loop. With nothing new it is left alone: no
+// paint, no upload, and no timer waking its thread once the last frame is
+// shown; a frame of one stream after the quiet spell is painted on arrival,
+// uploading only that stream's picture, the other drawn from its texture.
 TEST_F(GLWidget, OnlyNewPicturesAreUploadedAndAnIdleWidgetIsNotPainted)
 {
     auto *a = static_cast<Zq::ROpenglChannel *>(
@@ -283,27 +295,32 @@ TEST_F(GLWidget, OnlyNewPicturesAreUploadedAndAnIdleWidgetIsNotPainted)
             [&] { sink->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180); });
         producer.join();
     };
+    // Idle, many turns of the event loop: nothing painted, nothing running.
+    auto expectIdle = [&](int paints, int uploadsA, int uploadsB) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.pollRunning(); }));
+        for (int turn = 0; turn < 200; ++turn) {
+            QCoreApplication::processEvents();
+            ASSERT_EQ(runningTimers(widget), 0) << "turn " << turn;
+        }
+        EXPECT_EQ(widget.paintCount(), paints);
+        EXPECT_EQ(a->uploadCount(), uploadsA);
+        EXPECT_EQ(b->uploadCount(), uploadsB);
+    };
     deliver(a, red);
     deliver(b, blue);
     ASSERT_TRUE(QTest::qWaitFor([&] { return a->uploadCount() == 1 && b->uploadCount() == 1; }));
-
-    // Idle: several poll ticks pass without a frame.
     const int paints = widget.paintCount();
-    const int polls = widget.pollCount();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.pollCount() >= polls + 4; }));
-    EXPECT_EQ(widget.paintCount(), paints);
-    EXPECT_EQ(a->uploadCount(), 1);
-    EXPECT_EQ(b->uploadCount(), 1);
+    expectIdle(paints, 1, 1);
 
-    // One stream's frame: painted on arrival, only its picture uploaded.
+    // One stream's frame: painted on arrival, only its picture uploaded, and
+    // the poll woke again for it.
+    const int polls = widget.pollCount();
     deliver(a, green);
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget.paintCount() > paints; }));
     EXPECT_EQ(a->uploadCount(), 2);
     EXPECT_EQ(b->uploadCount(), 1);
-    const int afterFrame = widget.paintCount();
-    const int pollsAfterFrame = widget.pollCount();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.pollCount() >= pollsAfterFrame + 4; }));
-    EXPECT_EQ(widget.paintCount(), afterFrame) << "one frame, one paint";
+    expectIdle(paints + 1, 2, 1);
+    EXPECT_GT(widget.pollCount(), polls);
 
     // Both pictures are still on the screen: the one not uploaded again is
     // drawn from its texture.
@@ -314,6 +331,37 @@ TEST_F(GLWidget, OnlyNewPicturesAreUploadedAndAnIdleWidgetIsNotPainted)
     limitedYuv(0, 0, 255, &Y, &U, &V);
     EXPECT_TRUE(near(image, 480, 180, expectedRgb(Y, U, V, false)));
     EXPECT_EQ(b->uploadCount(), 1);
+}
+
+// A frame that arrives while the widget is hidden cannot be painted: the
+// poll gives up instead of ticking for as long as the widget stays hidden,
+// and the picture is shown when the widget shows again.
+TEST_F(GLWidget, AFrameDeliveredWhileHiddenIsShownOnTheNextShow)
+{
+    RAbstractRenderCallback *sink = widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1));
+    const TestPlanes white = flat(320, 180, 255, 255, 255);
+    sink->renderFrame(white.y.data(), white.u.data(), white.v.data(), 320, 180);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.paintCount() > 0 && !widget.pollRunning(); }));
+    widget.hide();
+    const int paints = widget.paintCount();
+    const int polls = widget.pollCount();
+    const TestPlanes red = flat(320, 180, 255, 0, 0);
+    std::thread producer(
+        [&] { sink->renderFrame(red.y.data(), red.u.data(), red.v.data(), 320, 180); });
+    producer.join();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return widget.pollCount() > polls && !widget.pollRunning(); }));
+    for (int turn = 0; turn < 200; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(runningTimers(widget), 0);
+    EXPECT_EQ(widget.paintCount(), paints);
+
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.paintCount() > paints; }));
+    EXPECT_TRUE(near(grab(), 320, 180, expectedRgb(81, 90, 240, false)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.pollRunning(); }));
+    EXPECT_EQ(runningTimers(widget), 0);
 }
 
 TEST_F(GLWidget, PaddedStridesDoNotShear)

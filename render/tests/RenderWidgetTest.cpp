@@ -4,7 +4,9 @@
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RYuvHelper.h"
 #include "render/tests/TestPlanes.h"
+#include "testsupport/GtestWait.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -183,6 +185,57 @@ TEST_F(RenderWidget, PollRepaintsOnlyAfterFortyMilliseconds)
     QSignalSpy spy(&widget, &ROpenglRenderWidget_570::signal_update);
     widget.slot_update(); // just constructed: less than 40 ms since the start
     EXPECT_EQ(spy.count(), 0);
+}
+
+// Timers running for the widget and everything it owns.
+int runningTimers(QObject &root)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    int running = dispatcher->registeredTimers(&root).size();
+    for (QObject *child : root.findChildren<QObject *>())
+        running += dispatcher->registeredTimers(child).size();
+    return running;
+}
+
+// A widget with nothing to show wakes its thread for nothing: no stream, a
+// stream that never had a frame, or a frame it cannot paint while hidden
+// (the poll that the frame started gives up at its first tick).
+TEST(RenderWidgetIdle, NothingToShowRunsNoTimer)
+{
+    const struct
+    {
+        const char *name;
+        bool stream;
+        bool frame;
+        bool shown;
+    } cases[] = {
+        {"made, no stream", false, false, false},
+        {"shown, no stream", false, false, true},
+        {"shown, a stream with no frame", true, false, true},
+        {"hidden, a frame delivered", true, true, false},
+    };
+    TestPlanes p(320, 180, 90);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ROpenglRenderWidget_570 w;
+        w.resize(640, 360);
+        if (c.shown)
+            w.show();
+        if (c.stream) {
+            auto *sink = w.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1));
+            if (c.frame) {
+                std::thread producer(
+                    [&] { sink->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180); });
+                producer.join();
+                QUENLOR_WAIT_UNTIL(w.pollCount() > 0 && !w.pollRunning());
+            }
+        }
+        for (int turn = 0; turn < 200; ++turn) {
+            QCoreApplication::processEvents();
+            ASSERT_EQ(runningTimers(w), 0) << "turn " << turn;
+        }
+        EXPECT_FALSE(w.pollRunning());
+    }
 }
 
 // Every delivered frame asks for a paint, whatever the size of its cell and
