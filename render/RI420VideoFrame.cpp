@@ -1,5 +1,9 @@
 #include "render/RI420VideoFrame.h"
 
+#include "platform/corelib/RLog.h"
+
+#include <cerrno>
+
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -46,14 +50,34 @@ std::size_t storageSize(std::size_t bytes)
 #if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(ZQ_FRAME_ADDRESS_CHECKED)
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
+// Gives back a range mapped here. At the system's limit on mappings an unmap
+// that would split a mapping merged with a neighbour fails: its pages are
+// then given back to the system all the same (advice that splits nothing)
+// and only the address range stays reserved. False: the range stays mapped.
+bool unmap(void *start, std::size_t bytes)
+{
+    if (munmap(start, bytes) == 0)
+        return true;
+    const int error = errno;
+    madvise(start, bytes, MADV_DONTNEED);
+    rtraceLog(4,
+              "RI420VideoFrame: unmapping {0} bytes at {1} failed (errno {2}); its pages were "
+              "given back, the range stays reserved",
+              bytes, start, error);
+    return false;
+}
+
 // A plane of a megabyte or more lies in whole huge pages when they waste
 // little (an eighth at most; a 1080p luma plane fills one): the copy into it
 // and the upload from it then need one translation entry where they needed
 // five hundred, and a channel's two buffers in turn with their source no
 // longer overflow the processor's translation cache, which made a 1080p copy
 // into the buffer not written last a tenth slower than into the one that
-// was. Null: the plane takes ordinary storage.
-std::uint8_t *mapHuge(std::size_t bytes, std::size_t *mapped)
+// was. Returns the aligned room of `bytes` rounded to huge pages, with the
+// range still mapped around it in *base and *mapped (more than the room
+// where a trim failed: that range is then given back with the plane). Null:
+// the plane takes ordinary storage.
+std::uint8_t *mapHuge(std::size_t bytes, std::uint8_t **base, std::size_t *mapped)
 {
     const std::size_t huge = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     if (bytes < kHugePage / 2 || huge - bytes > bytes / 8)
@@ -66,33 +90,34 @@ std::uint8_t *mapHuge(std::size_t bytes, std::size_t *mapped)
         return nullptr;
     const auto start = reinterpret_cast<std::uintptr_t>(p);
     const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
-    if (aligned > start)
-        munmap(p, aligned - start);
     const std::uintptr_t end = aligned + huge;
-    if (start + span > end)
-        munmap(reinterpret_cast<void *>(end), start + span - end);
+    std::uintptr_t first = aligned;
+    std::uintptr_t last = end;
+    if (aligned > start && !unmap(p, aligned - start))
+        first = start;
+    if (start + span > end && !unmap(reinterpret_cast<void *>(end), start + span - end))
+        last = start + span;
     // Advice: where the kernel has no huge page to give, ordinary pages back
     // the range and the plane works as any other.
     madvise(reinterpret_cast<void *>(aligned), huge, MADV_HUGEPAGE);
-    *mapped = huge;
+    *base = reinterpret_cast<std::uint8_t *>(first);
+    *mapped = last - first;
     return reinterpret_cast<std::uint8_t *>(aligned);
-}
-
-void unmap(std::uint8_t *storage, std::size_t mapped)
-{
-    munmap(storage, mapped);
 }
 
 constexpr bool kHugePlanes = true;
 #else
 constexpr bool kHugePlanes = false;
 
-std::uint8_t *mapHuge(std::size_t, std::size_t *)
+std::uint8_t *mapHuge(std::size_t, std::uint8_t **, std::size_t *)
 {
     return nullptr;
 }
 
-void unmap(std::uint8_t *, std::size_t) {}
+bool unmap(void *, std::size_t)
+{
+    return true;
+}
 #endif
 
 } // namespace
@@ -112,10 +137,15 @@ RI420VideoFrame::~RI420VideoFrame()
 
 void RI420VideoFrame::release(Plane &plane)
 {
+    // A mapping that could not be unmapped has given its pages back (see
+    // unmap); the plane forgets it either way.
     if (plane.mapped)
         unmap(plane.storage, plane.storageBytes);
     else
         std::free(plane.storage);
+    plane.storage = nullptr;
+    plane.storageBytes = 0;
+    plane.mapped = false;
 }
 
 bool RI420VideoFrame::checkDimensions(int width, int height, int strideY, int strideU, int strideV)
@@ -133,14 +163,17 @@ bool RI420VideoFrame::grow(Plane &plane, int size, const std::uint8_t *source)
     const std::size_t rounded =
         (static_cast<std::size_t>(size) + kAlignment - 1) / kAlignment * kAlignment;
     std::size_t bytes = storageSize(rounded);
-    std::uint8_t *storage = mapHuge(bytes, &bytes);
-    const bool mapped = storage != nullptr;
+    // The room the plane is placed in; storage and bytes are what is given
+    // back with it (for a mapping, the room and any range a trim left).
+    std::uint8_t *storage = nullptr;
+    std::uint8_t *room = mapHuge(bytes, &storage, &bytes);
+    const bool mapped = room != nullptr;
     if (!mapped)
-        storage = static_cast<std::uint8_t *>(std::aligned_alloc(kPage, bytes));
+        storage = room = static_cast<std::uint8_t *>(std::aligned_alloc(kPage, bytes));
     if (!storage)
         return false;
     const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(source);
-    std::uint8_t *data = storage + (from + kPage / 2) % kPage / kAlignment * kAlignment;
+    std::uint8_t *data = room + (from + kPage / 2) % kPage / kAlignment * kAlignment;
     if (plane.data && plane.used > 0)
         std::memcpy(data, plane.data, static_cast<std::size_t>(plane.used));
     release(plane);
