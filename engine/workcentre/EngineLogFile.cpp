@@ -409,11 +409,9 @@ void addWritten(LogState &s, int n) ZQ_REQUIRES(s.fileLock)
         s.written += n;
 }
 
-// A line as the file holds it, at `out`: the stamp's text of its second,
-// its millisecond (0..999) in three digits, "]   " and the message. Its
-// length.
-size_t putLine(char *out, const char *stampText, size_t stampLength, int ms, const char *text,
-               size_t textLength)
+// A line's stamp as the file holds it, at `out`: the stamp's text of its
+// second, its millisecond (0..999) in three digits and "]   ". Its length.
+size_t putStamp(char *out, const char *stampText, size_t stampLength, int ms)
 {
     zqlog::copyBytes(out, stampText, stampLength);
     size_t n = stampLength;
@@ -421,7 +419,15 @@ size_t putLine(char *out, const char *stampText, size_t stampLength, int ms, con
     out[n++] = static_cast<char>('0' + ms / 10 % 10);
     out[n++] = static_cast<char>('0' + ms % 10);
     std::memcpy(out + n, "]   ", 4);
-    n += 4;
+    return n + 4;
+}
+
+// A line as the file holds it, at `out`: its stamp, then the message. Its
+// length.
+size_t putLine(char *out, const char *stampText, size_t stampLength, int ms, const char *text,
+               size_t textLength)
+{
+    const size_t n = putStamp(out, stampText, stampLength, ms);
     zqlog::copyBytes(out + n, text, textLength);
     return n + textLength;
 }
@@ -559,6 +565,11 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     uint64_t batchedTo = s.batchedTo;
     int64_t secondMs = static_cast<int64_t>(s.stampSecond) * 1000;
     size_t stampLength = s.stampLength;
+    // The common line's stamp as the file shows it, made once for each
+    // millisecond (inSecond) of the lines: a drain's lines mostly share it.
+    char stamp[kStampMax];
+    size_t stampShown = 0;
+    int64_t stampShownMs = -1;
     StampMilliseconds stampMs(s.stamps);
     for (size_t i = 0; i < count; ++i) {
         Record record;
@@ -569,8 +580,13 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
         if (batch && written <= kEngineLogRollBytes && stampLength > 0 && inSecond >= 0 &&
             inSecond < 1000 && used + kStampMax + length <= kBatchBytes &&
             !(record.mayHoldLogin && length > 0 && std::memchr(text, '@', length))) {
-            const size_t n = putLine(batch + used, s.stampText, stampLength,
-                                     static_cast<int>(inSecond), text, length);
+            if (inSecond != stampShownMs) {
+                stampShown = putStamp(stamp, s.stampText, stampLength, static_cast<int>(inSecond));
+                stampShownMs = inSecond;
+            }
+            zqlog::copyBytes(batch + used, stamp, stampShown);
+            zqlog::copyBytes(batch + used + stampShown, text, length);
+            const size_t n = stampShown + length;
             used += n;
             written += static_cast<int>(n);
             batchedTo = first + i + 1;
@@ -588,6 +604,7 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
             batchedTo = s.batchedTo;
             secondMs = static_cast<int64_t>(s.stampSecond) * 1000;
             stampLength = s.stampLength;
+            stampShownMs = -1; // the stamp's text may be another second's
         }
         const size_t size = recordSize(record);
         bytes += size;
