@@ -29,21 +29,20 @@ inline void copyHeadAndTail(char *to, const char *from, std::size_t length)
 // the 4 KiB line, GCC expands memcpy into an inline "rep movsq", whose start
 // costs 30-60 ns on the AMD machines we measure on, against some 10 ns for
 // libc's memcpy; with four such copies a line, that was most of a caller's
-// time. Up to 128 bytes (a format's pieces and arguments, most messages,
-// a file line's stamp) the copy is two overlapping moves of a fixed size,
-// without a call; longer ones call libc's, the length hidden from the
-// optimizer so that it does not expand them again.
+// time. Up to 64 bytes (a format's pieces and arguments, a file line's
+// stamp, short messages) the copy is two overlapping moves of a fixed size,
+// without a call; longer ones call libc's (fewer instructions there, in
+// wider moves), the length hidden from the optimizer so that it does not
+// expand them again.
 inline void copyBytes(char *to, const char *from, std::size_t length)
 {
-    if (length >= 8 && length <= 128) {
+    if (length >= 8 && length <= 64) {
         if (length <= 16)
             copyHeadAndTail<8>(to, from, length);
         else if (length <= 32)
             copyHeadAndTail<16>(to, from, length);
-        else if (length <= 64)
-            copyHeadAndTail<32>(to, from, length);
         else
-            copyHeadAndTail<64>(to, from, length);
+            copyHeadAndTail<32>(to, from, length);
         return;
     }
     asm("" : "+r"(length));
