@@ -607,16 +607,26 @@ TEST_F(EngineLogFileTest, ALineKeepsTheTimeOfItsCallWhileItWaitsInTheQueue)
 // Lines written out together show the time of their own call, to the
 // millisecond: the writer works a millisecond's and a second's text out once
 // and keeps it for the lines after, which must not take it when their call
-// came a few milliseconds later, or in the next second.
+// came a few milliseconds later, in the next second, or in the same
+// millisecond of the next second.
 TEST_F(EngineLogFileTest, LinesWrittenTogetherShowTheTimeOfTheirCall)
 {
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
     EngineLogHoldWriter(true);
     // How long the clock is waited for after each pair of lines (the lines
-    // stay queued meanwhile): past a 1 ms margin of the last call, or into
-    // the next second.
-    enum class Wait { FewMs, NextSecond };
-    const Wait waits[] = {Wait::FewMs, Wait::FewMs, Wait::NextSecond, Wait::FewMs};
+    // stay queued meanwhile): past a 1 ms margin of the last call, into the
+    // next second, or a second on from the last call (spun for, so that the
+    // next pair mostly falls in that call's millisecond of the next second;
+    // three times, so that one does).
+    enum class Wait { FewMs, NextSecond, SameMsNextSecond };
+    const Wait waits[] = {Wait::FewMs,
+                          Wait::FewMs,
+                          Wait::NextSecond,
+                          Wait::FewMs,
+                          Wait::SameMsNextSecond,
+                          Wait::SameMsNextSecond,
+                          Wait::SameMsNextSecond,
+                          Wait::FewMs};
     std::vector<std::pair<int64_t, int64_t>> calls;
     for (const Wait wait : waits) {
         const int64_t before = wallMs();
@@ -624,6 +634,11 @@ TEST_F(EngineLogFileTest, LinesWrittenTogetherShowTheTimeOfTheirCall)
         ZQ_INFO("two");
         const int64_t after = wallMs();
         calls.emplace_back(before, after);
+        if (wait == Wait::SameMsNextSecond) {
+            while (wallMs() < after + 1000)
+                std::this_thread::yield();
+            continue;
+        }
         ASSERT_TRUE(waitFor([&] {
             return wait == Wait::FewMs ? wallMs() > after + 3 : wallMs() / 1000 > after / 1000;
         }));
