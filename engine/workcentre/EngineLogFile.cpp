@@ -782,9 +782,12 @@ int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int me
 // written back before the line's bytes are copied in (after a byte is
 // written, every field would have to be read again: any of them could be
 // that byte). false, with nothing handed, in any other case: the caller
-// then goes queueLine's whole way.
-bool handInfoLine(LogState &s, uint64_t stamp, const char *line, size_t message, bool mayHoldLogin,
-                  bool lasting)
+// then goes queueLine's whole way. Inlined into its two callers, each with
+// its own kind of record (a lasting text's address, a formatted message):
+// the caller's instructions a lasting line 195 -> 157.
+__attribute__((always_inline)) inline bool handInfoLine(LogState &s, uint64_t stamp,
+                                                        const char *line, size_t message,
+                                                        bool mayHoldLogin, bool lasting)
 {
     const size_t size = queuedSize(message, lasting);
     bool wakeWriter;
