@@ -466,8 +466,9 @@ void BM_BareIndicationBurst10000(benchmark::State &state)
 // What the log-file burst cannot go below besides the engine's own work:
 // the file's writes alone. The bytes the burst puts in the file (its three
 // stamped lines an indication), written by one thread in the log writer's
-// batches of 1 MiB to a file emptied once it passed 50 MiB, as the log
-// does; nothing formatted, stamped or handed over.
+// batches of 1 MiB to a file emptied once it passed 50 MiB, its blocks
+// reserved 4 MiB ahead of its end, as the log does; nothing formatted,
+// stamped or handed over.
 void BM_LogFileWritesOfABurst(benchmark::State &state)
 {
     const std::filesystem::path dir =
@@ -489,7 +490,9 @@ void BM_LogFileWritesOfABurst(benchmark::State &state)
         state.SkipWithError("no file");
         return;
     }
+    constexpr off_t kReserve = 4 * 1024 * 1024;
     size_t inFile = 0;
+    off_t reservedTo = 0;
     for (auto _ : state) {
         for (size_t done = 0; done < burstBytes;) {
             const size_t n = std::min(batch.size(), burstBytes - done);
@@ -499,6 +502,12 @@ void BM_LogFileWritesOfABurst(benchmark::State &state)
                     break;
                 }
                 inFile = 0;
+                reservedTo = 0;
+            }
+            if (off_t(inFile + n) > reservedTo) {
+                const off_t to = off_t(inFile + n) + kReserve;
+                if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, reservedTo, to - reservedTo) == 0)
+                    reservedTo = to;
             }
             if (::write(fd, batch.data(), n) != static_cast<ssize_t>(n)) {
                 state.SkipWithError("short write");

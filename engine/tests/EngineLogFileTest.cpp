@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -201,6 +202,87 @@ TEST_F(EngineLogFileTest, ARollLeavesAFileMovedAwayAsItWas)
     ASSERT_EQ(EngineLogFlush(), 0);
     EXPECT_EQ(messages(readAll(moved.string())), std::vector<std::string>{"moved with the file"});
     EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"after the roll"});
+}
+
+// The log reserves the file's blocks ahead of its end while it writes; a
+// file it leaves, or writes on beside a forked child that may write it too,
+// holds no block past its end (the disk's room is not kept for nothing).
+TEST_F(EngineLogFileTest, AFileTheLogLeavesHoldsNoBlocksPastItsEnd)
+{
+    auto allocated = [](const std::string &path) {
+        struct stat st
+        {
+        };
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return std::make_pair(static_cast<int64_t>(st.st_size),
+                              static_cast<int64_t>(st.st_blocks) * 512);
+    };
+    // A file's own blocks, with room for the file system's rounding; a
+    // reservation left behind is megabytes.
+    auto ownBlocks = [](int64_t size) { return (size + 4095) / 4096 * 4096 + 64 * 1024; };
+    auto writeLines = [] {
+        for (int i = 0; i < 2000; ++i)
+            ZQ_INFO("line %d of the blocks' test", i);
+        ASSERT_EQ(EngineLogFlush(), 0);
+    };
+    struct Case
+    {
+        const char *name;
+        // Leaves the file the log wrote; the path of the file to look at.
+        std::function<std::string(const std::string &path)> leave;
+    };
+    const fs::path moved = dir / "moved.log";
+    const std::string otherPrefix = (dir / "other").string();
+    const Case cases[] = {
+        {"closed",
+         [](const std::string &path) {
+             EngineLogClose();
+             return path;
+         }},
+        {"replaced by a new opening",
+         [&](const std::string &path) {
+             EXPECT_EQ(EngineLogFile(otherPrefix.c_str(), 4), 0);
+             return path;
+         }},
+        {"moved away, then rolled",
+         [&](const std::string &path) {
+             fs::rename(path, moved);
+             EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+             ZQ_INFO("after the roll");
+             EXPECT_EQ(EngineLogFlush(), 0);
+             return moved.string();
+         }},
+        // Last: a forked process no longer reserves, in this file or the
+        // next.
+        {"forked, and written on through a roll",
+         [&](const std::string &path) {
+             const pid_t child = ::fork();
+             if (child == 0)
+                 ::_exit(0);
+             EXPECT_GT(child, 0);
+             int status = 0;
+             EXPECT_EQ(::waitpid(child, &status, 0), child);
+             writeLines();
+             const auto [size, blocks] = allocated(path);
+             EXPECT_LE(blocks, ownBlocks(size)) << "before the roll, " << size;
+             EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+             writeLines();
+             return path;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+        const std::string path = EngineLogCurrentPath();
+        writeLines();
+        const std::string left = c.leave(path);
+        const auto [size, blocks] = allocated(left);
+        EXPECT_GT(size, 0);
+        EXPECT_LE(blocks, ownBlocks(size)) << size;
+        EngineLogClose();
+        fs::remove(left);
+        fs::remove(moved);
+    }
 }
 
 // A process that has used up its descriptors still rolls its log: the file
@@ -525,16 +607,26 @@ TEST_F(EngineLogFileTest, ALineKeepsTheTimeOfItsCallWhileItWaitsInTheQueue)
 // Lines written out together show the time of their own call, to the
 // millisecond: the writer works a millisecond's and a second's text out once
 // and keeps it for the lines after, which must not take it when their call
-// came a few milliseconds later, or in the next second.
+// came a few milliseconds later, in the next second, or in the same
+// millisecond of the next second.
 TEST_F(EngineLogFileTest, LinesWrittenTogetherShowTheTimeOfTheirCall)
 {
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
     EngineLogHoldWriter(true);
     // How long the clock is waited for after each pair of lines (the lines
-    // stay queued meanwhile): past a 1 ms margin of the last call, or into
-    // the next second.
-    enum class Wait { FewMs, NextSecond };
-    const Wait waits[] = {Wait::FewMs, Wait::FewMs, Wait::NextSecond, Wait::FewMs};
+    // stay queued meanwhile): past a 1 ms margin of the last call, into the
+    // next second, or a second on from the last call (spun for, so that the
+    // next pair mostly falls in that call's millisecond of the next second;
+    // three times, so that one does).
+    enum class Wait { FewMs, NextSecond, SameMsNextSecond };
+    const Wait waits[] = {Wait::FewMs,
+                          Wait::FewMs,
+                          Wait::NextSecond,
+                          Wait::FewMs,
+                          Wait::SameMsNextSecond,
+                          Wait::SameMsNextSecond,
+                          Wait::SameMsNextSecond,
+                          Wait::FewMs};
     std::vector<std::pair<int64_t, int64_t>> calls;
     for (const Wait wait : waits) {
         const int64_t before = wallMs();
@@ -542,6 +634,11 @@ TEST_F(EngineLogFileTest, LinesWrittenTogetherShowTheTimeOfTheirCall)
         ZQ_INFO("two");
         const int64_t after = wallMs();
         calls.emplace_back(before, after);
+        if (wait == Wait::SameMsNextSecond) {
+            while (wallMs() < after + 1000)
+                std::this_thread::yield();
+            continue;
+        }
         ASSERT_TRUE(waitFor([&] {
             return wait == Wait::FewMs ? wallMs() > after + 3 : wallMs() / 1000 > after / 1000;
         }));

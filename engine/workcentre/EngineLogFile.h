@@ -13,6 +13,8 @@
 // caller wait for the writer; a warning writes the queue out itself. No line
 // is dropped while the log is open. A forked child, having no writer thread,
 // writes its own lines, as does any line logged after the exit handler ran.
+// While the file is written its blocks are reserved a few MiB past its end
+// (its size is what was written); a file the log leaves keeps only its own.
 
 #include "ferolin_export.h"
 

@@ -13,30 +13,36 @@
 namespace VimoroRtc {
 namespace zqlog {
 
+// The short copy below: the first and the last `Chunk` bytes of a copy of
+// Chunk to 2 * Chunk bytes, as two moves of a fixed size that may overlap.
+template <std::size_t Chunk>
+inline void copyHeadAndTail(char *to, const char *from, std::size_t length)
+{
+    char head[Chunk], tail[Chunk];
+    std::memcpy(head, from, Chunk);
+    std::memcpy(tail, from + length - Chunk, Chunk);
+    std::memcpy(to, head, Chunk);
+    std::memcpy(to + length - Chunk, tail, Chunk);
+}
+
 // memcpy for the short copies of a line's pieces. Knowing that a copy fits
 // the 4 KiB line, GCC expands memcpy into an inline "rep movsq", whose start
 // costs 30-60 ns on the AMD machines we measure on, against some 10 ns for
 // libc's memcpy; with four such copies a line, that was most of a caller's
-// time. Up to 32 bytes (most of a format's pieces and arguments) the copy is
-// two overlapping moves of a fixed size, without a call; longer ones call
-// libc's, the length hidden from the optimizer so that it does not expand
-// them again.
+// time. Up to 64 bytes (a format's pieces and arguments, a file line's
+// stamp, short messages) the copy is two overlapping moves of a fixed size,
+// without a call; longer ones call libc's (fewer instructions there, in
+// wider moves), the length hidden from the optimizer so that it does not
+// expand them again.
 inline void copyBytes(char *to, const char *from, std::size_t length)
 {
-    if (length >= 8 && length <= 32) {
-        if (length <= 16) {
-            std::uint64_t head, tail;
-            std::memcpy(&head, from, 8);
-            std::memcpy(&tail, from + length - 8, 8);
-            std::memcpy(to, &head, 8);
-            std::memcpy(to + length - 8, &tail, 8);
-        } else {
-            std::uint64_t head[2], tail[2];
-            std::memcpy(head, from, 16);
-            std::memcpy(tail, from + length - 16, 16);
-            std::memcpy(to, head, 16);
-            std::memcpy(to + length - 16, tail, 16);
-        }
+    if (length >= 8 && length <= 64) {
+        if (length <= 16)
+            copyHeadAndTail<8>(to, from, length);
+        else if (length <= 32)
+            copyHeadAndTail<16>(to, from, length);
+        else
+            copyHeadAndTail<32>(to, from, length);
         return;
     }
     asm("" : "+r"(length));
