@@ -333,35 +333,49 @@ TEST_F(GLWidget, OnlyNewPicturesAreUploadedAndAnIdleWidgetIsNotPainted)
     EXPECT_EQ(b->uploadCount(), 1);
 }
 
-// A frame that arrives while the widget is hidden cannot be painted: the
-// poll gives up instead of ticking for as long as the widget stays hidden,
-// and the picture is shown when the widget shows again.
+// A frame that arrives while the widget is hidden or its window minimised
+// cannot be painted: the poll gives up instead of ticking for as long as the
+// widget stays so, and the picture is shown when the widget shows again. A
+// window restored from its minimised state need not be repainted by the
+// system: the show that comes with the restoring starts the poll again.
 TEST_F(GLWidget, AFrameDeliveredWhileHiddenIsShownOnTheNextShow)
 {
+    const struct
+    {
+        const char *name;
+        void (QWidget::*away)();
+        void (QWidget::*back)();
+    } cases[] = {
+        {"hidden", &QWidget::hide, &QWidget::show},
+        {"minimised", &QWidget::showMinimized, &QWidget::showNormal},
+    };
     RAbstractRenderCallback *sink = widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1));
     const TestPlanes white = flat(320, 180, 255, 255, 255);
-    sink->renderFrame(white.y.data(), white.u.data(), white.v.data(), 320, 180);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.paintCount() > 0 && !widget.pollRunning(); }));
-    widget.hide();
-    const int paints = widget.paintCount();
-    const int polls = widget.pollCount();
     const TestPlanes red = flat(320, 180, 255, 0, 0);
-    std::thread producer(
-        [&] { sink->renderFrame(red.y.data(), red.u.data(), red.v.data(), 320, 180); });
-    producer.join();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return widget.pollCount() > polls && !widget.pollRunning(); }));
-    for (int turn = 0; turn < 200; ++turn)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(runningTimers(widget), 0);
-    EXPECT_EQ(widget.paintCount(), paints);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = widget.paintCount();
+        sink->renderFrame(white.y.data(), white.u.data(), white.v.data(), 320, 180);
+        QUENLOR_WAIT_UNTIL(widget.paintCount() > before && !widget.pollRunning());
+        (widget.*c.away)();
+        const int paints = widget.paintCount();
+        const int polls = widget.pollCount();
+        std::thread producer(
+            [&] { sink->renderFrame(red.y.data(), red.u.data(), red.v.data(), 320, 180); });
+        producer.join();
+        QUENLOR_WAIT_UNTIL(widget.pollCount() > polls && !widget.pollRunning());
+        for (int turn = 0; turn < 200; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(runningTimers(widget), 0);
+        EXPECT_EQ(widget.paintCount(), paints);
 
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.paintCount() > paints; }));
-    EXPECT_TRUE(near(grab(), 320, 180, expectedRgb(81, 90, 240, false)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.pollRunning(); }));
-    EXPECT_EQ(runningTimers(widget), 0);
+        (widget.*c.back)();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
+        QUENLOR_WAIT_UNTIL(widget.paintCount() > paints);
+        EXPECT_TRUE(near(grab(), 320, 180, expectedRgb(81, 90, 240, false)));
+        QUENLOR_WAIT_UNTIL(!widget.pollRunning());
+        EXPECT_EQ(runningTimers(widget), 0);
+    }
 }
 
 TEST_F(GLWidget, PaddedStridesDoNotShear)
