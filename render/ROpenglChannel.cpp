@@ -225,21 +225,18 @@ RRenderFrame *ROpenglChannel::frame()
     return &m_front;
 }
 
-int ROpenglChannel::frameWidth()
+int ROpenglChannel::frameWidth() const
 {
-    latch();
     return m_frontWidth;
 }
 
-int ROpenglChannel::frameHeight()
+int ROpenglChannel::frameHeight() const
 {
-    latch();
     return m_frontHeight;
 }
 
-bool ROpenglChannel::needsUpload()
+bool ROpenglChannel::needsUpload() const
 {
-    latch();
     return m_frontFresh;
 }
 

@@ -85,14 +85,17 @@ public:
     bool busy() const { return m_deliveries.load() != 0; }
 
     // GUI thread. The picture to paint: the newest delivered one, taken over
-    // from the producers when one is waiting.
+    // from the producers when one is waiting. Only this call takes one over,
+    // so a paint that calls it once reads one picture throughout, however
+    // many arrive meanwhile.
     RRenderFrame *frame();
-    // The delivered size of frame()'s picture (before any widening).
-    int frameWidth();
-    int frameHeight();
-    // Whether frame()'s picture has not been uploaded yet; markUploaded
-    // counts an upload and clears it.
-    bool needsUpload();
+    // The delivered size of frame()'s picture (before any widening), as of
+    // the last frame() call.
+    int frameWidth() const;
+    int frameHeight() const;
+    // Whether frame()'s picture, as of the last frame() call, has not been
+    // uploaded yet; markUploaded counts an upload and clears it.
+    bool needsUpload() const;
     void markUploaded();
     // Uploads made since construction, for tests and tools.
     int uploadCount() const { return m_uploads; }

@@ -781,7 +781,7 @@ void ROpenglRenderWidget_570::paintGL_default()
     glEnable(GL_SCISSOR_TEST);
     for (auto &entry : _channels) {
         ROpenglChannel *channel = entry.second;
-        if (!channel || channel->frameWidth() == 0 || channel->frameHeight() == 0)
+        if (!channel || channel->frame()->i420Frame().IsZeroSize())
             continue;
         if (_renderFlag == eRenderScale)
             renderFrame(channel);
@@ -829,13 +829,13 @@ void ROpenglRenderWidget_570::renderFrame(ROpenglChannel *channel)
 void ROpenglRenderWidget_570::renderFrame_default(ROpenglChannel *channel)
 {
     if (channel)
-        drawChannel(channel, channel->needsUpload(), false, false);
+        drawChannel(channel, false, false);
 }
 
 void ROpenglRenderWidget_570::renderFrame_openGLES(ROpenglChannel *channel)
 {
     if (channel)
-        drawChannel(channel, channel->needsUpload(), true, true);
+        drawChannel(channel, true, true);
 }
 
 void ROpenglRenderWidget_570::renderFrame_new(ROpenglChannel *channel)
@@ -843,7 +843,7 @@ void ROpenglRenderWidget_570::renderFrame_new(ROpenglChannel *channel)
     // The direct hand-over kept the planes in the channel: upload them here,
     // on the GUI thread.
     if (channel)
-        drawChannel(channel, channel->needsUpload(), false, false);
+        drawChannel(channel, false, false);
 }
 
 void ROpenglRenderWidget_570::uploadPlane(int unit, ROpenglChannel::RTexture &texture,
@@ -881,15 +881,18 @@ void ROpenglRenderWidget_570::uploadPlane(int unit, ROpenglChannel::RTexture &te
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void ROpenglRenderWidget_570::drawChannel(ROpenglChannel *channel, bool upload, bool luminance,
-                                          bool nearest)
+void ROpenglRenderWidget_570::drawChannel(ROpenglChannel *channel, bool luminance, bool nearest)
 {
     if (!_pProgram)
         return;
+    // The picture is taken over once here; its size, its upload and its
+    // rectangle below all read that one picture, even when a producer
+    // delivers another (of another size) while this paint runs.
     RRenderFrame *frame = channel->frame();
     RI420VideoFrame &store = frame->i420Frame();
     if (store.IsZeroSize())
         return;
+    const bool upload = channel->needsUpload();
     const int fw = store.width();
     const int fh = store.height();
     const bool fresh = !channel->textures()[0].texture;

@@ -157,9 +157,9 @@ private:
                               bool setFullRect);
     RRect viewPortRect(RRectF rectF, int videoWidth, int videoHeight, bool);
     RRect scaleRect(ROpenglChannel *channel, RRect r);
-    // Draws one channel's picture into its cell; with `upload` the picture
-    // goes to the textures first.
-    void drawChannel(ROpenglChannel *channel, bool upload, bool luminance, bool nearest);
+    // Draws one channel's newest picture into its cell, uploading it to the
+    // textures first when it was not uploaded yet.
+    void drawChannel(ROpenglChannel *channel, bool luminance, bool nearest);
     void uploadPlane(int unit, ROpenglChannel::RTexture &texture, const unsigned char *data,
                      int width, int height, int stride, bool luminance);
     QRect labelGeometry(const RRectF &rf, int width, int height) const;

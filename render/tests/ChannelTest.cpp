@@ -226,6 +226,31 @@ TEST_F(Channel, DeliveriesNeverWriteThePaintersPicture)
     EXPECT_EQ(channel.uploadCount(), 2);
 }
 
+// A paint takes its picture over once and then reads its size, its upload
+// state and its planes: a smaller picture delivered in between must not
+// change any of them under it (the upload would read the old size from the
+// new, smaller planes).
+TEST_F(Channel, APictureDeliveredDuringAPaintWaitsForTheNextOne)
+{
+    TestPlanes large(640, 360, 90), small(320, 180, 200);
+    channel.renderFrame(large.y.data(), large.u.data(), large.v.data(), 640, 360);
+    RRenderFrame *painted = channel.frame();
+    channel.markUploaded();
+    std::thread producer(
+        [&] { channel.renderFrame(small.y.data(), small.u.data(), small.v.data(), 320, 180); });
+    producer.join();
+    EXPECT_EQ(channel.frameWidth(), 640);
+    EXPECT_EQ(channel.frameHeight(), 360);
+    EXPECT_FALSE(channel.needsUpload());
+    EXPECT_EQ(painted->width(), 640u);
+    EXPECT_EQ(painted->buffer(RRenderFrame::eYPlane)[0], 90);
+    // The next paint takes it.
+    EXPECT_EQ(channel.frame(), painted);
+    EXPECT_EQ(channel.frameWidth(), 320);
+    EXPECT_TRUE(channel.needsUpload());
+    EXPECT_EQ(painted->buffer(RRenderFrame::eYPlane)[0], 200);
+}
+
 TEST_F(Channel, RectanglesAndTimer)
 {
     RRenderRect r(3, RRectF(0.5, 0, 0.5, 0.5), RRect(640, 0, 640, 360));
