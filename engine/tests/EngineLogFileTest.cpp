@@ -21,10 +21,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace VimoroRtc;
@@ -79,6 +81,24 @@ size_t count(const std::string &text, const std::string &what)
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++n;
     return n;
+}
+
+// A file's size and the bytes of the blocks it holds.
+std::pair<int64_t, int64_t> allocated(const std::string &path)
+{
+    struct stat st
+    {
+    };
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return std::make_pair(static_cast<int64_t>(st.st_size),
+                          static_cast<int64_t>(st.st_blocks) * 512);
+}
+
+// A file's own blocks, with room for the file system's rounding; a
+// reservation left behind is megabytes.
+int64_t ownBlocks(int64_t size)
+{
+    return (size + 4095) / 4096 * 4096 + 64 * 1024;
 }
 
 class EngineLogFileTest : public ::testing::Test
@@ -209,17 +229,6 @@ TEST_F(EngineLogFileTest, ARollLeavesAFileMovedAwayAsItWas)
 // holds no block past its end (the disk's room is not kept for nothing).
 TEST_F(EngineLogFileTest, AFileTheLogLeavesHoldsNoBlocksPastItsEnd)
 {
-    auto allocated = [](const std::string &path) {
-        struct stat st
-        {
-        };
-        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-        return std::make_pair(static_cast<int64_t>(st.st_size),
-                              static_cast<int64_t>(st.st_blocks) * 512);
-    };
-    // A file's own blocks, with room for the file system's rounding; a
-    // reservation left behind is megabytes.
-    auto ownBlocks = [](int64_t size) { return (size + 4095) / 4096 * 4096 + 64 * 1024; };
     auto writeLines = [] {
         for (int i = 0; i < 2000; ++i)
             ZQ_INFO("line %d of the blocks' test", i);
@@ -789,6 +798,65 @@ TEST_F(EngineLogFileTest, WritersRacingFlushAndCloseLoseNothingHandedBeforeTheCl
             ASSERT_EQ(accepted[k], static_cast<int>(k)) << "thread " << t;
         EXPECT_EQ(inFile[t], accepted) << "thread " << t;
     }
+}
+
+// Lines logged after the exit handler ran (by later exit handlers, static
+// destructors) are written by their callers up to the program's end, and
+// nothing gives reserved blocks back then: none are reserved, in the file
+// the handler left or in one a roll starts after it.
+TEST_F(EngineLogFileTest, LinesLoggedAfterTheExitHandlerReserveNoBlocks)
+{
+    // The child re-runs this test from the start: it finds the folder the
+    // parent chose in the environment.
+    const char *chosen = std::getenv("ENGINE_LOG_EXIT_DIR");
+    const std::string exitDir = chosen ? chosen : (dir / "exit").string();
+    if (!chosen)
+        ::setenv("ENGINE_LOG_EXIT_DIR", exitDir.c_str(), 1);
+    struct Case
+    {
+        const char *name;
+        bool writeBefore; // lines written (and blocks reserved) before the exit
+        bool rollAfter;   // the lines after the exit start with a roll
+    };
+    const Case cases[] = {
+        {"nothing written before the exit", false, false},
+        {"written before, rolled after", true, true},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.name);
+        const fs::path caseDir = fs::path(exitDir) / std::to_string(i);
+        fs::create_directories(caseDir);
+        EXPECT_EXIT(
+            {
+                static bool rollAfter;
+                rollAfter = c.rollAfter;
+                // Registered before the log's own handler, so run after it.
+                std::atexit(+[] {
+                    if (rollAfter)
+                        EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+                    for (int k = 0; k < 100; ++k)
+                        ZQ_INFO("after the exit %d", k);
+                });
+                if (EngineLogFile((caseDir / "zqengine_log").c_str(), 4) != 0)
+                    std::_Exit(3);
+                for (int k = 0; c.writeBefore && k < 2000; ++k)
+                    ZQ_INFO("before the exit %d", k);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        std::vector<fs::path> files;
+        for (const auto &entry : fs::directory_iterator(caseDir))
+            files.push_back(entry.path());
+        ASSERT_EQ(files.size(), 1u);
+        const std::vector<std::string> lines = messages(readAll(files[0].string()));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "*INFO: after the exit 99");
+        const auto [size, blocks] = allocated(files[0].string());
+        EXPECT_LE(blocks, ownBlocks(size)) << size;
+    }
+    ::unsetenv("ENGINE_LOG_EXIT_DIR");
 }
 
 // At the end of the program the lines still queued are written out.

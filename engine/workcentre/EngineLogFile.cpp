@@ -160,12 +160,14 @@ struct LogState
     // The bytes given to the file since it was opened or emptied, and the
     // end of the blocks reserved for it beyond its size (0: none). Reserving
     // is given up for the file when the file system refuses it, and for good
-    // once the process has forked: a child may write the file then, and the
-    // trim that gives the unused blocks back could cut its lines.
+    // (reservingEnded) once the process has forked, as a child may write the
+    // file then and the trim that gives the unused blocks back could cut its
+    // lines, or once the exit handler has run, as nothing would give them
+    // back after it.
     int64_t fileBytes ZQ_GUARDED_BY(fileLock) = 0;
     int64_t reservedTo ZQ_GUARDED_BY(fileLock) = 0;
     bool reserving ZQ_GUARDED_BY(fileLock) = false;
-    bool forked ZQ_GUARDED_BY(fileLock) = false;
+    bool reservingEnded ZQ_GUARDED_BY(fileLock) = false;
     // The lines last lost, by their number in handed order, in runs: from
     // `from` up to, not including, `to`. A warning whose number falls in one
     // reports that its line did not reach the file. Several runs are kept:
@@ -276,7 +278,7 @@ void openFileLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     s.lastFlushMs = nowMs();
     s.fileBytes = 0;
     s.reservedTo = 0;
-    s.reserving = s.file && !s.forked;
+    s.reserving = s.file && !s.reservingEnded;
 }
 
 // Counts the lines from `from` up to, not including, `to` as lost, with
@@ -697,7 +699,7 @@ void beforeFork() ZQ_NO_THREAD_SAFETY_ANALYSIS
         trimReservedLocked(s, s.file);
     }
     s.reserving = false;
-    s.forked = true;
+    s.reservingEnded = true;
     s.queueLock.lock();
 }
 void afterForkParent() ZQ_NO_THREAD_SAFETY_ANALYSIS
@@ -734,9 +736,12 @@ void flushAtExit()
     }
     Zq::RMutexLocker guard(s.fileLock);
     drainLocked(s, true);
-    // The callers that write from here on append without reserving.
+    // The callers that write from here on append without reserving, also
+    // into a file a roll starts.
     if (s.file)
         trimReservedLocked(s, s.file);
+    s.reserving = false;
+    s.reservingEnded = true;
 }
 
 void startWriterOnce(LogState &s) ZQ_REQUIRES(s.queueLock)
