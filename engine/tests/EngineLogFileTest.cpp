@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -292,6 +295,77 @@ TEST_F(EngineLogFileTest, AFileTheLogLeavesHoldsNoBlocksPastItsEnd)
         fs::remove(left);
         fs::remove(moved);
     }
+}
+
+// On a disk with less room than the log reserves, the reservation fails
+// with part of it made (ext4 keeps what it could reserve): the file the log
+// leaves gives that part back too. Needs a small ext4 file system of its
+// own, mounted in a mount namespace of the test's child; skipped where it
+// cannot be made.
+TEST_F(EngineLogFileTest, AReservationTheFullDiskCutsShortIsGivenBackToo)
+{
+    if (::geteuid() != 0 || !fs::exists("/dev/loop-control") ||
+        std::system("command -v mkfs.ext4 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no root, loop devices or mkfs.ext4 here";
+    // The child re-runs this test from the start: it finds the folder the
+    // parent chose in the environment.
+    const char *chosen = std::getenv("ENGINE_LOG_DISK_DIR");
+    const fs::path diskDir = chosen ? fs::path(chosen) : dir / "disk";
+    if (!chosen)
+        ::setenv("ENGINE_LOG_DISK_DIR", diskDir.c_str(), 1);
+    fs::create_directories(diskDir);
+    const fs::path result = diskDir / "result";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto finish = [&](const std::string &text) {
+                std::ofstream(result) << text;
+                std::_Exit(0);
+            };
+            const fs::path image = diskDir / "image";
+            const fs::path mounted = diskDir / "mounted";
+            fs::create_directories(mounted);
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                finish("skip: no mount namespace");
+            const std::string make = "truncate -s 32M '" + image.string() +
+                                     "' && mkfs.ext4 -q -F '" + image.string() +
+                                     "' >/dev/null 2>&1 && mount -o loop '" + image.string() +
+                                     "' '" + mounted.string() + "' >/dev/null 2>&1";
+            if (std::system(make.c_str()) != 0)
+                finish("skip: no ext4 file system mounted");
+            // All but 1 MiB of the disk's room taken.
+            struct statvfs vfs
+            {
+            };
+            if (::statvfs(mounted.c_str(), &vfs) != 0)
+                finish("statvfs failed");
+            const int64_t room = static_cast<int64_t>(vfs.f_bfree) * vfs.f_frsize;
+            const int filler = ::open((mounted / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+            if (filler < 0 || ::fallocate(filler, 0, 0, room - 1024 * 1024) != 0)
+                finish("no filler");
+            ::close(filler);
+            if (EngineLogFile((mounted / "zqengine_log").c_str(), 4) != 0)
+                finish("no log");
+            const std::string path = EngineLogCurrentPath();
+            for (int i = 0; i < 100; ++i)
+                ZQ_INFO("line %d on a full disk", i);
+            if (EngineLogFlush() != 0)
+                finish("lines lost");
+            EngineLogClose();
+            const auto taken = allocated(path); // its size and its blocks
+
+            finish(taken.second <= ownBlocks(taken.first)
+                       ? "given back"
+                       : "kept " + std::to_string(taken.second) + " bytes of blocks for " +
+                             std::to_string(taken.first));
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::unsetenv("ENGINE_LOG_DISK_DIR");
+    const std::string text = readAll(result.string());
+    if (text.rfind("skip: ", 0) == 0)
+        GTEST_SKIP() << text;
+    EXPECT_EQ(text, "given back");
 }
 
 // A process that has used up its descriptors still rolls its log: the file

@@ -158,12 +158,12 @@ struct LogState
     char *batch ZQ_GUARDED_BY(fileLock) = nullptr;
     size_t batchUsed ZQ_GUARDED_BY(fileLock) = 0;
     // The bytes given to the file since it was opened or emptied, and the
-    // end of the blocks reserved for it beyond its size (0: none). Reserving
-    // is given up for the file when the file system refuses it, and for good
-    // (reservingEnded) once the process has forked, as a child may write the
-    // file then and the trim that gives the unused blocks back could cut its
-    // lines, or once the exit handler has run, as nothing would give them
-    // back after it.
+    // end of the blocks that may be reserved for it past its size (0: none).
+    // Reserving is given up for the file when the file system refuses it,
+    // and for good (reservingEnded) once the process has forked, as a child
+    // may write the file then and the trim that gives the unused blocks back
+    // could cut its lines, or once the exit handler has run, as nothing
+    // would give them back after it.
     int64_t fileBytes ZQ_GUARDED_BY(fileLock) = 0;
     int64_t reservedTo ZQ_GUARDED_BY(fileLock) = 0;
     bool reserving ZQ_GUARDED_BY(fileLock) = false;
@@ -334,15 +334,15 @@ bool flushLocked(LogState &s, FILE *file) ZQ_REQUIRES(s.fileLock)
 
 // Reserves the file's blocks up to kReserveBytes past `end`, its size left
 // as it is; a file system or file that cannot (a pipe, a full disk) is
-// written as it was, without.
+// written as it was, without. A refusal may still have reserved a part of
+// the range (ext4 keeps what it could reserve before the disk was full):
+// the range stays counted as reserved, for the trim to give back.
 void reserveLocked(LogState &s, int64_t end) ZQ_REQUIRES(s.fileLock)
 {
     if (::fallocate(fileno_unlocked(s.file), FALLOC_FL_KEEP_SIZE, s.reservedTo,
-                    end + kReserveBytes - s.reservedTo) == 0) {
-        s.reservedTo = end + kReserveBytes;
-    } else {
+                    end + kReserveBytes - s.reservedTo) != 0)
         s.reserving = false;
-    }
+    s.reservedTo = end + kReserveBytes;
 }
 
 // Gives back the reserved blocks the file did not use: its buffer written
