@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,10 +24,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace VimoroRtc;
@@ -79,6 +84,24 @@ size_t count(const std::string &text, const std::string &what)
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++n;
     return n;
+}
+
+// A file's size and the bytes of the blocks it holds.
+std::pair<int64_t, int64_t> allocated(const std::string &path)
+{
+    struct stat st
+    {
+    };
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return std::make_pair(static_cast<int64_t>(st.st_size),
+                          static_cast<int64_t>(st.st_blocks) * 512);
+}
+
+// A file's own blocks, with room for the file system's rounding; a
+// reservation left behind is megabytes.
+int64_t ownBlocks(int64_t size)
+{
+    return (size + 4095) / 4096 * 4096 + 64 * 1024;
 }
 
 class EngineLogFileTest : public ::testing::Test
@@ -209,17 +232,6 @@ TEST_F(EngineLogFileTest, ARollLeavesAFileMovedAwayAsItWas)
 // holds no block past its end (the disk's room is not kept for nothing).
 TEST_F(EngineLogFileTest, AFileTheLogLeavesHoldsNoBlocksPastItsEnd)
 {
-    auto allocated = [](const std::string &path) {
-        struct stat st
-        {
-        };
-        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-        return std::make_pair(static_cast<int64_t>(st.st_size),
-                              static_cast<int64_t>(st.st_blocks) * 512);
-    };
-    // A file's own blocks, with room for the file system's rounding; a
-    // reservation left behind is megabytes.
-    auto ownBlocks = [](int64_t size) { return (size + 4095) / 4096 * 4096 + 64 * 1024; };
     auto writeLines = [] {
         for (int i = 0; i < 2000; ++i)
             ZQ_INFO("line %d of the blocks' test", i);
@@ -283,6 +295,77 @@ TEST_F(EngineLogFileTest, AFileTheLogLeavesHoldsNoBlocksPastItsEnd)
         fs::remove(left);
         fs::remove(moved);
     }
+}
+
+// On a disk with less room than the log reserves, the reservation fails
+// with part of it made (ext4 keeps what it could reserve): the file the log
+// leaves gives that part back too. Needs a small ext4 file system of its
+// own, mounted in a mount namespace of the test's child; skipped where it
+// cannot be made.
+TEST_F(EngineLogFileTest, AReservationTheFullDiskCutsShortIsGivenBackToo)
+{
+    if (::geteuid() != 0 || !fs::exists("/dev/loop-control") ||
+        std::system("command -v mkfs.ext4 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no root, loop devices or mkfs.ext4 here";
+    // The child re-runs this test from the start: it finds the folder the
+    // parent chose in the environment.
+    const char *chosen = std::getenv("ENGINE_LOG_DISK_DIR");
+    const fs::path diskDir = chosen ? fs::path(chosen) : dir / "disk";
+    if (!chosen)
+        ::setenv("ENGINE_LOG_DISK_DIR", diskDir.c_str(), 1);
+    fs::create_directories(diskDir);
+    const fs::path result = diskDir / "result";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto finish = [&](const std::string &text) {
+                std::ofstream(result) << text;
+                std::_Exit(0);
+            };
+            const fs::path image = diskDir / "image";
+            const fs::path mounted = diskDir / "mounted";
+            fs::create_directories(mounted);
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                finish("skip: no mount namespace");
+            const std::string make = "truncate -s 32M '" + image.string() +
+                                     "' && mkfs.ext4 -q -F '" + image.string() +
+                                     "' >/dev/null 2>&1 && mount -o loop '" + image.string() +
+                                     "' '" + mounted.string() + "' >/dev/null 2>&1";
+            if (std::system(make.c_str()) != 0)
+                finish("skip: no ext4 file system mounted");
+            // All but 1 MiB of the disk's room taken.
+            struct statvfs vfs
+            {
+            };
+            if (::statvfs(mounted.c_str(), &vfs) != 0)
+                finish("statvfs failed");
+            const int64_t room = static_cast<int64_t>(vfs.f_bfree) * vfs.f_frsize;
+            const int filler = ::open((mounted / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+            if (filler < 0 || ::fallocate(filler, 0, 0, room - 1024 * 1024) != 0)
+                finish("no filler");
+            ::close(filler);
+            if (EngineLogFile((mounted / "zqengine_log").c_str(), 4) != 0)
+                finish("no log");
+            const std::string path = EngineLogCurrentPath();
+            for (int i = 0; i < 100; ++i)
+                ZQ_INFO("line %d on a full disk", i);
+            if (EngineLogFlush() != 0)
+                finish("lines lost");
+            EngineLogClose();
+            const auto taken = allocated(path); // its size and its blocks
+
+            finish(taken.second <= ownBlocks(taken.first)
+                       ? "given back"
+                       : "kept " + std::to_string(taken.second) + " bytes of blocks for " +
+                             std::to_string(taken.first));
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::unsetenv("ENGINE_LOG_DISK_DIR");
+    const std::string text = readAll(result.string());
+    if (text.rfind("skip: ", 0) == 0)
+        GTEST_SKIP() << text;
+    EXPECT_EQ(text, "given back");
 }
 
 // A process that has used up its descriptors still rolls its log: the file
@@ -789,6 +872,65 @@ TEST_F(EngineLogFileTest, WritersRacingFlushAndCloseLoseNothingHandedBeforeTheCl
             ASSERT_EQ(accepted[k], static_cast<int>(k)) << "thread " << t;
         EXPECT_EQ(inFile[t], accepted) << "thread " << t;
     }
+}
+
+// Lines logged after the exit handler ran (by later exit handlers, static
+// destructors) are written by their callers up to the program's end, and
+// nothing gives reserved blocks back then: none are reserved, in the file
+// the handler left or in one a roll starts after it.
+TEST_F(EngineLogFileTest, LinesLoggedAfterTheExitHandlerReserveNoBlocks)
+{
+    // The child re-runs this test from the start: it finds the folder the
+    // parent chose in the environment.
+    const char *chosen = std::getenv("ENGINE_LOG_EXIT_DIR");
+    const std::string exitDir = chosen ? chosen : (dir / "exit").string();
+    if (!chosen)
+        ::setenv("ENGINE_LOG_EXIT_DIR", exitDir.c_str(), 1);
+    struct Case
+    {
+        const char *name;
+        bool writeBefore; // lines written (and blocks reserved) before the exit
+        bool rollAfter;   // the lines after the exit start with a roll
+    };
+    const Case cases[] = {
+        {"nothing written before the exit", false, false},
+        {"written before, rolled after", true, true},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.name);
+        const fs::path caseDir = fs::path(exitDir) / std::to_string(i);
+        fs::create_directories(caseDir);
+        EXPECT_EXIT(
+            {
+                static bool rollAfter;
+                rollAfter = c.rollAfter;
+                // Registered before the log's own handler, so run after it.
+                std::atexit(+[] {
+                    if (rollAfter)
+                        EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+                    for (int k = 0; k < 100; ++k)
+                        ZQ_INFO("after the exit %d", k);
+                });
+                if (EngineLogFile((caseDir / "zqengine_log").c_str(), 4) != 0)
+                    std::_Exit(3);
+                for (int k = 0; c.writeBefore && k < 2000; ++k)
+                    ZQ_INFO("before the exit %d", k);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        std::vector<fs::path> files;
+        for (const auto &entry : fs::directory_iterator(caseDir))
+            files.push_back(entry.path());
+        ASSERT_EQ(files.size(), 1u);
+        const std::vector<std::string> lines = messages(readAll(files[0].string()));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "*INFO: after the exit 99");
+        const auto [size, blocks] = allocated(files[0].string());
+        EXPECT_LE(blocks, ownBlocks(size)) << size;
+    }
+    ::unsetenv("ENGINE_LOG_EXIT_DIR");
 }
 
 // At the end of the program the lines still queued are written out.

@@ -158,14 +158,16 @@ struct LogState
     char *batch ZQ_GUARDED_BY(fileLock) = nullptr;
     size_t batchUsed ZQ_GUARDED_BY(fileLock) = 0;
     // The bytes given to the file since it was opened or emptied, and the
-    // end of the blocks reserved for it beyond its size (0: none). Reserving
-    // is given up for the file when the file system refuses it, and for good
-    // once the process has forked: a child may write the file then, and the
-    // trim that gives the unused blocks back could cut its lines.
+    // end of the blocks that may be reserved for it past its size (0: none).
+    // Reserving is given up for the file when the file system refuses it,
+    // and for good (reservingEnded) once the process has forked, as a child
+    // may write the file then and the trim that gives the unused blocks back
+    // could cut its lines, or once the exit handler has run, as nothing
+    // would give them back after it.
     int64_t fileBytes ZQ_GUARDED_BY(fileLock) = 0;
     int64_t reservedTo ZQ_GUARDED_BY(fileLock) = 0;
     bool reserving ZQ_GUARDED_BY(fileLock) = false;
-    bool forked ZQ_GUARDED_BY(fileLock) = false;
+    bool reservingEnded ZQ_GUARDED_BY(fileLock) = false;
     // The lines last lost, by their number in handed order, in runs: from
     // `from` up to, not including, `to`. A warning whose number falls in one
     // reports that its line did not reach the file. Several runs are kept:
@@ -276,7 +278,7 @@ void openFileLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     s.lastFlushMs = nowMs();
     s.fileBytes = 0;
     s.reservedTo = 0;
-    s.reserving = s.file && !s.forked;
+    s.reserving = s.file && !s.reservingEnded;
 }
 
 // Counts the lines from `from` up to, not including, `to` as lost, with
@@ -332,15 +334,15 @@ bool flushLocked(LogState &s, FILE *file) ZQ_REQUIRES(s.fileLock)
 
 // Reserves the file's blocks up to kReserveBytes past `end`, its size left
 // as it is; a file system or file that cannot (a pipe, a full disk) is
-// written as it was, without.
+// written as it was, without. A refusal may still have reserved a part of
+// the range (ext4 keeps what it could reserve before the disk was full):
+// the range stays counted as reserved, for the trim to give back.
 void reserveLocked(LogState &s, int64_t end) ZQ_REQUIRES(s.fileLock)
 {
     if (::fallocate(fileno_unlocked(s.file), FALLOC_FL_KEEP_SIZE, s.reservedTo,
-                    end + kReserveBytes - s.reservedTo) == 0) {
-        s.reservedTo = end + kReserveBytes;
-    } else {
+                    end + kReserveBytes - s.reservedTo) != 0)
         s.reserving = false;
-    }
+    s.reservedTo = end + kReserveBytes;
 }
 
 // Gives back the reserved blocks the file did not use: its buffer written
@@ -697,7 +699,7 @@ void beforeFork() ZQ_NO_THREAD_SAFETY_ANALYSIS
         trimReservedLocked(s, s.file);
     }
     s.reserving = false;
-    s.forked = true;
+    s.reservingEnded = true;
     s.queueLock.lock();
 }
 void afterForkParent() ZQ_NO_THREAD_SAFETY_ANALYSIS
@@ -734,9 +736,12 @@ void flushAtExit()
     }
     Zq::RMutexLocker guard(s.fileLock);
     drainLocked(s, true);
-    // The callers that write from here on append without reserving.
+    // The callers that write from here on append without reserving, also
+    // into a file a roll starts.
     if (s.file)
         trimReservedLocked(s, s.file);
+    s.reserving = false;
+    s.reservingEnded = true;
 }
 
 void startWriterOnce(LogState &s) ZQ_REQUIRES(s.queueLock)
