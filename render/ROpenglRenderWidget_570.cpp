@@ -595,8 +595,8 @@ void ROpenglRenderWidget_570::slot_text()
 // yet; with nothing new the widget is left alone (no repaint, no upload) and
 // the poll stops until the next frame. A hidden or minimised widget cannot
 // paint: its showing paints it (a minimised window keeps the region marked
-// here for its first exposure), so the poll stops there too and a show
-// starts it again.
+// here for its first exposure), so the poll stops there too and a show, or
+// its window leaving the minimised state, starts it again.
 void ROpenglRenderWidget_570::slot_timeout_render()
 {
     ++_pollCount;
@@ -623,6 +623,32 @@ void ROpenglRenderWidget_570::showEvent(QShowEvent *event)
               name8(this), width(), height());
     QOpenGLWidget::showEvent(event);
     hasBeenShow = true;
+    QWidget *top = window();
+    if (top != this && top != _stateWindow) {
+        if (_stateWindow)
+            _stateWindow->removeEventFilter(this);
+        top->installEventFilter(this);
+        _stateWindow = top;
+    }
+    resumePoll();
+}
+
+void ROpenglRenderWidget_570::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        resumePoll();
+    QOpenGLWidget::changeEvent(event);
+}
+
+bool ROpenglRenderWidget_570::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _stateWindow && event->type() == QEvent::WindowStateChange)
+        resumePoll();
+    return QOpenGLWidget::eventFilter(watched, event);
+}
+
+void ROpenglRenderWidget_570::resumePoll()
+{
     if (_framePending.load() && !_pRenderTimer->isActive())
         _pRenderTimer->start();
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QPointer>
 
 #include <atomic>
 #include <climits>
@@ -131,6 +132,8 @@ protected:
     void paintGL() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString configFileName() const;
@@ -168,6 +171,8 @@ private:
     bool isMinimised() const;
     // Shown, not minimised and of some size: a paint asked for now comes.
     bool canPaintNow() const;
+    // Starts the poll again when a delivered frame is still unpainted.
+    void resumePoll();
     // Any thread: one queued paint request however many frames arrive
     // before the GUI thread takes it.
     void requestPaint();
@@ -202,6 +207,9 @@ private:
     QTimer *_pRenderTimer = nullptr;
     // Single-shot, GUI thread: the paint deferred to the next refresh.
     QTimer *_pRefreshTimer = nullptr;
+    // The window whose state changes (a restore from minimised) restart the
+    // poll: a restore need not show or expose anything anew (GUI thread).
+    QPointer<QWidget> _stateWindow;
     // Set by the producer that posts a paint request, cleared by the GUI
     // thread when it takes the request.
     std::atomic<bool> _paintRequested{false};

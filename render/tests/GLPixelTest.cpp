@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 extern QString g_appDir;
@@ -336,18 +337,23 @@ TEST_F(GLWidget, OnlyNewPicturesAreUploadedAndAnIdleWidgetIsNotPainted)
 // A frame that arrives while the widget is hidden or its window minimised
 // cannot be painted: the poll gives up instead of ticking for as long as the
 // widget stays so, and the picture is shown when the widget shows again. A
-// window restored from its minimised state need not be repainted by the
-// system: the show that comes with the restoring starts the poll again.
+// window restored from its minimised state need not be repainted, nor even
+// shown again, by the system: the restore itself starts the poll again.
 TEST_F(GLWidget, AFrameDeliveredWhileHiddenIsShownOnTheNextShow)
 {
+    const auto restoreState = [](QWidget &w) {
+        w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    };
     const struct
     {
         const char *name;
-        void (QWidget::*away)();
-        void (QWidget::*back)();
+        std::function<void(QWidget &)> away;
+        std::function<void(QWidget &)> back;
     } cases[] = {
         {"hidden", &QWidget::hide, &QWidget::show},
         {"minimised", &QWidget::showMinimized, &QWidget::showNormal},
+        // A restore that comes as a state change alone, with no show.
+        {"minimised, state restored", &QWidget::showMinimized, restoreState},
     };
     RAbstractRenderCallback *sink = widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1));
     const TestPlanes white = flat(320, 180, 255, 255, 255);
@@ -357,7 +363,7 @@ TEST_F(GLWidget, AFrameDeliveredWhileHiddenIsShownOnTheNextShow)
         const int before = widget.paintCount();
         sink->renderFrame(white.y.data(), white.u.data(), white.v.data(), 320, 180);
         QUENLOR_WAIT_UNTIL(widget.paintCount() > before && !widget.pollRunning());
-        (widget.*c.away)();
+        c.away(widget);
         const int paints = widget.paintCount();
         const int polls = widget.pollCount();
         std::thread producer(
@@ -369,7 +375,7 @@ TEST_F(GLWidget, AFrameDeliveredWhileHiddenIsShownOnTheNextShow)
         EXPECT_EQ(runningTimers(widget), 0);
         EXPECT_EQ(widget.paintCount(), paints);
 
-        (widget.*c.back)();
+        c.back(widget);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
         QUENLOR_WAIT_UNTIL(widget.paintCount() > paints);
         EXPECT_TRUE(near(grab(), 320, 180, expectedRgb(81, 90, 240, false)));
