@@ -689,14 +689,40 @@ RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCac
 {
     CountInputs in;
     in.sources = c.layoutOnlineTermSrcCount();
-    in.filter = c.isFilterNoVideo();
+    if (m_passShortcuts) {
+        // The roles, the filter and the product kept while the tables they
+        // come from are unchanged.
+        SeldomCountInputs &kept = m_seldomCounts;
+        const std::uint64_t info = c.infoTable()->revision();
+        const std::uint64_t options = c.optionsTable()->revision();
+        const bool showLocal = c.isShowLocalLayout();
+        if (info != kept.info || options != kept.options || showLocal != kept.showLocal) {
+            kept.info = info;
+            kept.options = options;
+            kept.showLocal = showLocal;
+            kept.filter = c.isFilterNoVideo(showLocal);
+            kept.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
+            kept.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+        }
+        const std::uint64_t product = c.productOptionTable()->revision();
+        if (product != kept.product) {
+            kept.product = product;
+            kept.is4K = c.is4K();
+        }
+        in.filter = kept.filter;
+        in.sharer = kept.sharer;
+        in.own = kept.own;
+        in.is4K = kept.is4K;
+    } else {
+        in.filter = c.isFilterNoVideo();
+        in.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
+        in.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+        in.is4K = c.is4K();
+    }
     if (in.filter)
         in.openVideos = static_cast<int>(c.selectLayoutTerms_openVideo().size());
-    in.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
-    in.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
     if (countsRequestedPlaces() && in.filter && m_screenCount.load() > 1)
         in.idlePlaces = idleSpecialPlaces(c, in.sharer, in.own);
-    in.is4K = c.is4K();
     return in;
 }
 
@@ -733,13 +759,7 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     // The place holders and extra places the mode's selections hold, looked
     // at where the cache keeps them.
     if (countsRequestedPlaces())
-        visitSelectionsNow(mode, [&count](const RRtcRectSelectBean &bean) {
-            const RTermSrcId &t = bean.termId();
-            if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
-                ++count;
-            if (bean.mode() == 10 || t.srcId() == 100)
-                ++count;
-        });
+        count += selectionsSummary(mode).requested;
     count += in.idlePlaces;
     count = std::max(1, count - m_screenCount.load() + 1);
     if (in.is4K)
@@ -1029,6 +1049,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         c->deleteRectSelectBeanByMode(it->first);
         m_appliedSelections.erase(it->first);
         m_modeRecords.erase(it->first);
+        m_selectionsSummaries.erase(it->first);
         it = m_layouts.erase(it);
     }
     for (int id : shown) {
@@ -1158,11 +1179,32 @@ void assignChanged(std::list<RRtcRectSelectBean> &into, const std::list<RRtcRect
 
 bool RModeMgrBusinessV3::hasFixedPlacesNow(int mode)
 {
-    bool fixed = false;
-    visitSelectionsNow(mode, [&fixed](const RRtcRectSelectBean &bean) {
-        fixed = fixed || isFixedState(bean.mode());
+    return selectionsSummary(mode).fixed || hasSavedFixedPlaces(mode);
+}
+
+const RModeMgrBusinessV3::SelectionsSummary &RModeMgrBusinessV3::selectionsSummary(int mode)
+{
+    SelectionsSummary &kept = m_selectionsSummaries[mode];
+    RRazUvodaCache *c = cache();
+    std::uint64_t now = LurmontTable::kNoRevision;
+    // Without the shortcuts (or a cache) summed up afresh every time.
+    if (c && m_passShortcuts) {
+        now = c->layoutTable()->rectSelectsRevision(mode);
+        if (kept.revision == now && now != LurmontTable::kNoRevision)
+            return kept;
+    }
+    SelectionsSummary fresh;
+    fresh.revision = now;
+    visitSelectionsNow(mode, [&fresh](const RRtcRectSelectBean &bean) {
+        fresh.fixed = fresh.fixed || isFixedState(bean.mode());
+        const RTermSrcId &t = bean.termId();
+        if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
+            ++fresh.requested;
+        if (bean.mode() == 10 || t.srcId() == 100)
+            ++fresh.requested;
     });
-    return fixed || hasSavedFixedPlaces(mode);
+    kept = fresh;
+    return kept;
 }
 
 bool RModeMgrBusinessV3::hasFixedPlaces(int mode, const Beans &selects) const
