@@ -713,6 +713,7 @@ RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCac
         in.sharer = kept.sharer;
         in.own = kept.own;
         in.is4K = kept.is4K;
+        in.pagingTerminals = c.selectVideoTermCount();
     } else {
         in.filter = c.isFilterNoVideo();
         in.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
@@ -846,6 +847,9 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
     if (style == 2000)
         sendVerticalLayoutCountChanged(count);
     bool changed = false;
+    // The pages count the terminals the pass read at its start (the pass
+    // writes nothing of them), not read again for every mode.
+    object.setPagingTerminals(m_passCounts ? m_passCounts->pagingTerminals : std::nullopt);
     for (int key : object.calculateKeys()) {
         const RRect geometry = selectGeometryLocked(mode, key);
         object.setItemAndGemotry(calculatedItemCount(mode, key, count, object), geometry, key);
@@ -857,6 +861,7 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
                       mode, count, geometry.x, geometry.y, geometry.width, geometry.height);
         }
     }
+    object.setPagingTerminals(std::nullopt);
     layoutCalculated(mode, object);
     return changed;
 }
@@ -984,6 +989,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // and in order without repeats, a list of its own only when they are
     // not that already (the cache keeps them so as a rule).
     Scratch<std::list<int>> listed(m_shownScratch);
+    const std::uint64_t screensBefore = c->screenTable()->revision();
     c->screenTable()->readShownModes(*listed);
     const std::list<int> &shownBefore = *listed;
     std::list<int> ordered;
@@ -1133,7 +1139,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     print_select_result();
     handOverMasterLayout();
     if (outermost)
-        handlePassSendMsg(shownBefore);
+        handlePassSendMsg(shownBefore, shown, screensBefore);
     else
         handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
@@ -1258,19 +1264,27 @@ const RModeMgrBusinessV3::Beans &RModeMgrBusinessV3::currentSelections(int mode)
     return copy.beans;
 }
 
-void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
+void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
+                                           const std::list<int> &shownInOrder,
+                                           std::uint64_t screensBefore)
 {
     RRazUvodaCache *c = cache();
     if (!c)
         return;
     m_changedRectSelects.clear();
+    // The shown modes as the screens list them now: those of the start
+    // while the screen table is as it was then.
     Scratch<std::list<int>> listed(m_shownAfterScratch);
-    c->screenTable()->readShownModes(*listed);
-    std::list<int> &shown = *listed;
-    if (std::adjacent_find(shown.begin(), shown.end(), std::greater_equal<int>()) != shown.end()) {
-        shown.sort();
-        shown.unique();
+    const bool screensAsBefore = c->screenTable()->revision() == screensBefore;
+    if (!screensAsBefore) {
+        c->screenTable()->readShownModes(*listed);
+        if (std::adjacent_find(listed->begin(), listed->end(), std::greater_equal<int>()) !=
+            listed->end()) {
+            listed->sort();
+            listed->unique();
+        }
     }
+    const std::list<int> &shown = screensAsBefore ? shownInOrder : *listed;
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
         it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
                  ? m_selectionsSeen.erase(it)
