@@ -690,25 +690,7 @@ RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCac
     CountInputs in;
     in.sources = c.layoutOnlineTermSrcCount();
     if (m_passShortcuts) {
-        // The roles, the filter and the product kept while the tables they
-        // come from are unchanged.
-        SeldomCountInputs &kept = m_seldomCounts;
-        const std::uint64_t info = c.infoTable()->revision();
-        const std::uint64_t options = c.optionsTable()->revision();
-        const bool showLocal = c.isShowLocalLayout();
-        if (info != kept.info || options != kept.options || showLocal != kept.showLocal) {
-            kept.info = info;
-            kept.options = options;
-            kept.showLocal = showLocal;
-            kept.filter = c.isFilterNoVideo(showLocal);
-            kept.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
-            kept.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
-        }
-        const std::uint64_t product = c.productOptionTable()->revision();
-        if (product != kept.product) {
-            kept.product = product;
-            kept.is4K = c.is4K();
-        }
+        const SeldomCountInputs &kept = seldomCountInputs(c);
         in.filter = kept.filter;
         in.sharer = kept.sharer;
         in.own = kept.own;
@@ -727,23 +709,41 @@ RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCac
     return in;
 }
 
-template <class Visit> void RModeMgrBusinessV3::visitSelectionsNow(int mode, Visit &&visit)
+const RModeMgrBusinessV3::SeldomCountInputs &
+RModeMgrBusinessV3::seldomCountInputs(RRazUvodaCache &c)
 {
-    RRazUvodaCache *c = cache();
-    if (!c)
-        return;
-    // The pass's start copy while the mode is as the pass found it (a mode
-    // is counted before the pass writes it), without the table's lock.
-    if (m_passShortcuts) {
-        const auto start = m_selectionsAtStart.find(mode);
-        if (start != m_selectionsAtStart.end() &&
-            start->second.revision == c->layoutTable()->rectSelectsRevision(mode)) {
-            for (const RRtcRectSelectBean &bean : start->second.beans)
-                visit(bean);
-            return;
-        }
+    // The roles, the filter, the conference status and the product kept
+    // while the tables they come from are unchanged.
+    SeldomCountInputs &kept = m_seldomCounts;
+    const std::uint64_t info = c.infoTable()->revision();
+    const std::uint64_t options = c.optionsTable()->revision();
+    const bool showLocal = c.isShowLocalLayout();
+    if (info != kept.info || options != kept.options || showLocal != kept.showLocal) {
+        kept.info = info;
+        kept.options = options;
+        kept.showLocal = showLocal;
+        kept.filter = c.isFilterNoVideo(showLocal);
+        kept.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
+        kept.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+        kept.placeHolder = confPlaceHolderState(c);
+        kept.confMode = confModeOf(c);
     }
-    c->layoutTable()->visitRectSelects(mode, visit);
+    const std::uint64_t product = c.productOptionTable()->revision();
+    if (product != kept.product) {
+        kept.product = product;
+        kept.is4K = c.is4K();
+    }
+    return kept;
+}
+
+int RModeMgrBusinessV3::placeHolderState(RRazUvodaCache &c)
+{
+    return m_passShortcuts ? seldomCountInputs(c).placeHolder : confPlaceHolderState(c);
+}
+
+int RModeMgrBusinessV3::conferenceMode(RRazUvodaCache &c)
+{
+    return m_passShortcuts ? seldomCountInputs(c).confMode : confModeOf(c);
 }
 
 int RModeMgrBusinessV3::itemCountLocked(int mode)
@@ -1026,7 +1026,12 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     } else {
         readShownSelections(shownBefore, *before);
     }
-    c->updateShowMode(shown);
+    LurmontTable *table = c->layoutTable();
+    if (!m_passShortcuts || table->showModesRevision() != m_shownWrittenRevision ||
+        shown != m_shownWritten) {
+        m_shownWrittenRevision = table->updateShowMode(shown);
+        m_shownWritten = shown;
+    }
     // What the item counts of the modes are made of is the same for every
     // mode of the pass: nothing the pass writes takes part in it.
     struct PassCounts
@@ -1041,7 +1046,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     } counts(m_passCounts, m_passShortcuts ? std::optional<CountInputs>(readCountInputs(*c))
                                            : std::optional<CountInputs>());
     getLocalIsShowLecture();
-    const int placeHolder = confPlaceHolderState(*c);
+    const int placeHolder = placeHolderState(*c);
     // The terminals a layout may show are the same for every mode of the
     // pass: nothing the pass writes takes part in them.
     ValidSources valid(c);
@@ -1192,24 +1197,51 @@ const RModeMgrBusinessV3::SelectionsSummary &RModeMgrBusinessV3::selectionsSumma
 {
     SelectionsSummary &kept = m_selectionsSummaries[mode];
     RRazUvodaCache *c = cache();
-    std::uint64_t now = LurmontTable::kNoRevision;
-    // Without the shortcuts (or a cache) summed up afresh every time.
-    if (c && m_passShortcuts) {
-        now = c->layoutTable()->rectSelectsRevision(mode);
-        if (kept.revision == now && now != LurmontTable::kNoRevision)
-            return kept;
+    if (!c) {
+        kept = SelectionsSummary();
+        return kept;
     }
-    SelectionsSummary fresh;
-    fresh.revision = now;
-    visitSelectionsNow(mode, [&fresh](const RRtcRectSelectBean &bean) {
-        fresh.fixed = fresh.fixed || isFixedState(bean.mode());
-        const RTermSrcId &t = bean.termId();
-        if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
-            ++fresh.requested;
-        if (bean.mode() == 10 || t.srcId() == 100)
-            ++fresh.requested;
+    const auto sumUp = [](const Beans &beans, std::uint64_t revision) {
+        SelectionsSummary out;
+        out.revision = revision;
+        for (const RRtcRectSelectBean &bean : beans) {
+            const int state = bean.mode();
+            const RTermSrcId &t = bean.termId();
+            out.fixed = out.fixed || isFixedState(state);
+            if (state == 0 && t.terId() == 0 && t.suid() == 40)
+                ++out.requested;
+            if (state == 10 || t.srcId() == 100)
+                ++out.requested;
+        }
+        return out;
+    };
+    // Without the shortcuts summed up afresh every time.
+    if (!m_passShortcuts) {
+        c->layoutTable()->readRectSelects(mode, [&](const Beans &stored, std::uint64_t) {
+            kept = sumUp(stored, LurmontTable::kNoRevision);
+        });
+        return kept;
+    }
+    const std::uint64_t now = c->layoutTable()->rectSelectsRevision(mode);
+    if (kept.revision == now && now != LurmontTable::kNoRevision)
+        return kept;
+    // The pass's start copy while the mode is as the pass found it, without
+    // the table's lock.
+    const auto start = m_selectionsAtStart.find(mode);
+    if (start != m_selectionsAtStart.end() && start->second.revision == now) {
+        kept = sumUp(start->second.beans, now);
+        return kept;
+    }
+    // Otherwise read where the cache keeps them, into the copy of the mode's
+    // selections as last read (where they differ from it): the end of the
+    // pass compares that copy with the start's without reading them again
+    // while they stay as they are.
+    SelectionsCopy &seen = m_selectionsSeen[mode];
+    c->layoutTable()->readRectSelects(mode, [&](const Beans &stored, std::uint64_t revision) {
+        assignChanged(seen.beans, stored);
+        seen.revision = revision;
+        kept = sumUp(stored, revision);
     });
-    kept = fresh;
     return kept;
 }
 
@@ -1355,7 +1387,7 @@ void RModeMgrBusinessV3::sendLayoutIfChanged()
         static const LayoutIds chair = {"2", "1"};
         static const LayoutIds local = {"1"};
         static const LayoutIds master = {"2"};
-        if (confModeOf(*c) == 1)
+        if (conferenceMode(*c) == 1)
             sendLayoutChanged(chair);
         else if (c->isShowLocalLayout())
             sendLayoutChanged(local);

@@ -611,10 +611,6 @@ private:
         int requested = 0;
     };
     const SelectionsSummary &selectionsSummary(int mode) ZQ_REQUIRES(m_lock);
-    // Hands each of the mode's selections as the cache holds them now to
-    // visit: from the pass's start copy while it is current, else where the
-    // cache keeps them, under its lock (visit takes no table's lock).
-    template <class Visit> void visitSelectionsNow(int mode, Visit &&visit) ZQ_REQUIRES(m_lock);
     // Whether the mode's saved layouts hold a place the pass frees again.
     bool hasSavedFixedPlaces(int mode) const ZQ_REQUIRES(m_lock);
     // The text of currentLayouts(ids) written straight from the main mode's
@@ -701,8 +697,18 @@ private:
         uint32_t sharer = 0;
         uint32_t own = 0;
         bool is4K = false;
+        // The conference status's place holder state and conference mode.
+        int placeHolder = 0;
+        int confMode = 0;
     };
     SeldomCountInputs m_seldomCounts ZQ_GUARDED_BY(m_lock);
+    // The seldom count inputs brought up to the tables they come from (with
+    // the pass shortcuts).
+    const SeldomCountInputs &seldomCountInputs(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
+    // The conference status's place holder state and conference mode, as
+    // kept while the information table is unchanged (with the shortcuts).
+    int placeHolderState(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
+    int conferenceMode(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
     bool m_passShortcuts ZQ_GUARDED_BY(m_lock) = true;
     std::map<int, Beans> m_currentScratch ZQ_GUARDED_BY(m_lock);
     // Each shown mode's record as the pass last read it from the screen
@@ -716,6 +722,10 @@ private:
     // The shown modes a pass reads at its start and at its end (Scratch).
     std::list<int> m_shownScratch ZQ_GUARDED_BY(m_lock);
     std::list<int> m_shownAfterScratch ZQ_GUARDED_BY(m_lock);
+    // The shown modes the pass last wrote to the layout table, and the
+    // table's revision of them then: not written again while both hold.
+    std::list<int> m_shownWritten ZQ_GUARDED_BY(m_lock);
+    std::uint64_t m_shownWrittenRevision ZQ_GUARDED_BY(m_lock) = LurmontTable::kNoRevision;
     // Where a pass without the shortcuts reads the cache's selections.
     Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
     // The geometries of the mode record being written, kept so that
