@@ -989,7 +989,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // and in order without repeats, a list of its own only when they are
     // not that already (the cache keeps them so as a rule).
     Scratch<std::list<int>> listed(m_shownScratch);
-    const std::uint64_t screensBefore = c->screenTable()->revision();
     c->screenTable()->readShownModes(*listed);
     const std::list<int> &shownBefore = *listed;
     std::list<int> ordered;
@@ -1144,7 +1143,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     print_select_result();
     handOverMasterLayout();
     if (outermost)
-        handlePassSendMsg(shownBefore, shown, screensBefore);
+        handlePassSendMsg(shownBefore);
     else
         handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
@@ -1296,27 +1295,19 @@ const RModeMgrBusinessV3::Beans &RModeMgrBusinessV3::currentSelections(int mode)
     return copy.beans;
 }
 
-void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
-                                           const std::list<int> &shownInOrder,
-                                           std::uint64_t screensBefore)
+void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
 {
     RRazUvodaCache *c = cache();
     if (!c)
         return;
     m_changedRectSelects.clear();
-    // The shown modes as the screens list them now: those of the start
-    // while the screen table is as it was then.
     Scratch<std::list<int>> listed(m_shownAfterScratch);
-    const bool screensAsBefore = c->screenTable()->revision() == screensBefore;
-    if (!screensAsBefore) {
-        c->screenTable()->readShownModes(*listed);
-        if (std::adjacent_find(listed->begin(), listed->end(), std::greater_equal<int>()) !=
-            listed->end()) {
-            listed->sort();
-            listed->unique();
-        }
+    c->screenTable()->readShownModes(*listed);
+    std::list<int> &shown = *listed;
+    if (std::adjacent_find(shown.begin(), shown.end(), std::greater_equal<int>()) != shown.end()) {
+        shown.sort();
+        shown.unique();
     }
-    const std::list<int> &shown = screensAsBefore ? shownInOrder : *listed;
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
         it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
                  ? m_selectionsSeen.erase(it)

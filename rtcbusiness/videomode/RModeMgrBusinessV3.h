@@ -536,10 +536,8 @@ private:
     // of them (valid until the next call for the mode).
     const Beans &currentSelections(int mode) ZQ_REQUIRES(m_lock);
     // The end of an outermost pass: what changed since its start, from the
-    // copies taken then (modes shown then, as listed and in order, read at
-    // the screen table's revision screensBefore or later), then the message.
-    void handlePassSendMsg(const std::list<int> &shownBefore, const std::list<int> &shownInOrder,
-                           std::uint64_t screensBefore) ZQ_REQUIRES(m_lock);
+    // copies taken then (modes shown then), then the message.
+    void handlePassSendMsg(const std::list<int> &shownBefore) ZQ_REQUIRES(m_lock);
     // The message of the current layouts when the main mode's selections
     // changed (or one is due anyway).
     void sendLayoutIfChanged() ZQ_REQUIRES(m_lock);
