@@ -738,14 +738,16 @@ const std::vector<Step> &conferenceAndProductSteps()
          }},
         {"a 4K product, then a pass",
          [](Side &s, int) {
-             slothjson::RProductOptions_t product = s.cache.productOptionTable()->getProductOptions();
+             slothjson::RProductOptions_t product =
+                 s.cache.productOptionTable()->getProductOptions();
              product.pdtype = 1;
              s.cache.setProductOptions(product);
              s.manager->modeLayoutProcess();
          }},
         {"an ordinary product again, then a pass",
          [](Side &s, int) {
-             slothjson::RProductOptions_t product = s.cache.productOptionTable()->getProductOptions();
+             slothjson::RProductOptions_t product =
+                 s.cache.productOptionTable()->getProductOptions();
              product.pdtype = 0;
              s.cache.setProductOptions(product);
              s.exchangeTiles();
