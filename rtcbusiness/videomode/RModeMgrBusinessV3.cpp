@@ -1022,6 +1022,14 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
                      : std::next(it);
         for (int mode : shown)
             refreshSelections(mode, m_selectionsAtStart[mode]);
+        // Summaries of modes no longer shown (or asked for their item count
+        // outside the screens) go once they outnumber the shown modes: the
+        // kept ones stay as few as those.
+        if (m_selectionsSummaries.size() > shown.size())
+            for (auto it = m_selectionsSummaries.begin(); it != m_selectionsSummaries.end();)
+                it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
+                         ? m_selectionsSummaries.erase(it)
+                         : std::next(it);
     } else {
         readShownSelections(shownBefore, *before);
     }
@@ -1059,7 +1067,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         c->deleteRectSelectBeanByMode(it->first);
         m_appliedSelections.erase(it->first);
         m_modeRecords.erase(it->first);
-        m_selectionsSummaries.erase(it->first);
         it = m_layouts.erase(it);
     }
     for (int id : shown) {
