@@ -1454,7 +1454,12 @@ bool RRazUvodaCache::isShowLocal() const
 
 bool RRazUvodaCache::isFilterNoVideo() const
 {
-    if (isShowLocalLayout())
+    return isFilterNoVideo(isShowLocalLayout());
+}
+
+bool RRazUvodaCache::isFilterNoVideo(bool showLocalLayout) const
+{
+    if (showLocalLayout)
         return m_selectOptions->selectSelectVideoOptions().isfilterNoVideo;
     return m_info->confStatus().filterNoVideoState() == 1;
 }

@@ -829,6 +829,9 @@ public:
     int maxSelect() const;
     bool isShowLocal() const;
     bool isFilterNoVideo() const;
+    // The same with the local layout shown or not as given (a reader that
+    // keeps the answer keys it by what it read).
+    bool isFilterNoVideo(bool showLocalLayout) const;
     void setPollduration(int ms);
     void updateGetMoreAudioFrameDataCount(int n);
     int selectGetMoreAudioFrameDataCount() const;

@@ -209,6 +209,8 @@ const std::list<RRenderRect> &RAbstractLayoutMode::renderRectList() const
 
 int RAbstractLayoutMode::pagingTerminals() const
 {
+    if (m_pagingTerminals)
+        return *m_pagingTerminals;
     return m_cache ? m_cache->selectVideoTermCount() : 0;
 }
 

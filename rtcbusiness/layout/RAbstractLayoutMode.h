@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace Zq::RRtc {
 
@@ -56,6 +57,10 @@ public:
     const std::list<RRenderRect> &renderRectList() const;
     // The length of the render list.
     int renderRectCount() const;
+    // The number of terminals the pages count, as a caller that lays out
+    // several modes in one go read it once for all (none: read from the
+    // cache each time, as without the call).
+    void setPagingTerminals(std::optional<int> count) { m_pagingTerminals = count; }
     virtual bool isItemChanged(int key);
     // Stores the display mode's first rectangle selections in the cache;
     // the base has none.
@@ -118,6 +123,7 @@ private:
     std::map<int, std::unique_ptr<RAbstractLayoutCalculate>> m_calculates;
     std::list<int> m_keys;
     int m_firstIndex = 0;
+    std::optional<int> m_pagingTerminals;
     int m_pageCount = 0;
     int m_pageIndex = 0;
     bool m_pageChanged = false;

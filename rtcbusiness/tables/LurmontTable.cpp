@@ -290,10 +290,16 @@ std::list<RRtcModeRectSelect> LurmontTable::selectBigRectsByPriority(int priorit
     return out;
 }
 
-void LurmontTable::updateShowMode(const std::list<Zq::eRtcMode> &modes)
+std::uint64_t LurmontTable::updateShowMode(const std::list<Zq::eRtcMode> &modes)
 {
     RRevisionLocker lock(m_lock, m_revision);
-    m_showModes = modes;
+    if (m_showModes == modes) {
+        lock.unchanged();
+    } else {
+        m_showModes = modes;
+        m_showModesRevision.fetch_add(1, std::memory_order_release);
+    }
+    return m_showModesRevision.load(std::memory_order_relaxed);
 }
 
 std::list<Zq::eRtcMode> LurmontTable::selectShowMode() const

@@ -112,7 +112,15 @@ public:
     std::list<RRtcModeRectSelect> selectBigRectsByMode(Zq::eRtcMode mode) const;
     std::list<RRtcModeRectSelect> selectBigRectsByPriority(int priority) const;
 
-    void updateShowMode(const std::list<Zq::eRtcMode> &modes);
+    // Writes the shown modes; the answer is the revision of the shown modes
+    // (showModesRevision) at which the table holds them.
+    std::uint64_t updateShowMode(const std::list<Zq::eRtcMode> &modes);
+    // Moves with every change of the shown modes, after it and under the
+    // lock; read without it.
+    std::uint64_t showModesRevision() const
+    {
+        return m_showModesRevision.load(std::memory_order_acquire);
+    }
     std::list<Zq::eRtcMode> selectShowMode() const;
     std::map<Zq::eRtcMode, RectSelects> selectShowModeRects() const;
     std::vector<RRtcModeRectSelect> selectShowModeRectsOrdered() const;
@@ -173,6 +181,7 @@ private:
     std::map<Zq::eRtcScreen, Zq::eRtcMode> m_displayModes ZQ_GUARDED_BY(m_lock);
     std::list<RRtcModeRectSelect> m_bigRects ZQ_GUARDED_BY(m_lock);
     std::list<Zq::eRtcMode> m_showModes ZQ_GUARDED_BY(m_lock);
+    std::atomic<std::uint64_t> m_showModesRevision{0};
     std::map<Zq::eRtcMode, Zq::eRtcLayoutStyle> m_layoutStyles ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, bool> m_layoutStyleChanged ZQ_GUARDED_BY(m_lock);
     // Read without the lock (a layout pass asks for it several times),

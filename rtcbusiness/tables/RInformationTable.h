@@ -119,10 +119,11 @@ public:
         return read(static_cast<const Zq::RRtcConfStatus &>(m_confStatusValue));
     }
     // A change of the conference status made whole under the lock; answers
-    // what the change answers.
+    // what the change answers. Counted as a change like every other write,
+    // so that a reader keeping what it read of the table knows of it.
     template <typename Change> auto modifyConfStatus(Change &&change)
     {
-        Zq::RRecursiveMutexLocker lock(m_lock);
+        RRevisionLocker lock(m_lock, m_revision);
         return change(m_confStatusValue);
     }
 

@@ -689,34 +689,61 @@ RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCac
 {
     CountInputs in;
     in.sources = c.layoutOnlineTermSrcCount();
-    in.filter = c.isFilterNoVideo();
+    if (m_passShortcuts) {
+        const SeldomCountInputs &kept = seldomCountInputs(c);
+        in.filter = kept.filter;
+        in.sharer = kept.sharer;
+        in.own = kept.own;
+        in.is4K = kept.is4K;
+        in.pagingTerminals = c.selectVideoTermCount();
+    } else {
+        in.filter = c.isFilterNoVideo();
+        in.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
+        in.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+        in.is4K = c.is4K();
+    }
     if (in.filter)
         in.openVideos = static_cast<int>(c.selectLayoutTerms_openVideo().size());
-    in.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
-    in.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
     if (countsRequestedPlaces() && in.filter && m_screenCount.load() > 1)
         in.idlePlaces = idleSpecialPlaces(c, in.sharer, in.own);
-    in.is4K = c.is4K();
     return in;
 }
 
-template <class Visit> void RModeMgrBusinessV3::visitSelectionsNow(int mode, Visit &&visit)
+const RModeMgrBusinessV3::SeldomCountInputs &
+RModeMgrBusinessV3::seldomCountInputs(RRazUvodaCache &c)
 {
-    RRazUvodaCache *c = cache();
-    if (!c)
-        return;
-    // The pass's start copy while the mode is as the pass found it (a mode
-    // is counted before the pass writes it), without the table's lock.
-    if (m_passShortcuts) {
-        const auto start = m_selectionsAtStart.find(mode);
-        if (start != m_selectionsAtStart.end() &&
-            start->second.revision == c->layoutTable()->rectSelectsRevision(mode)) {
-            for (const RRtcRectSelectBean &bean : start->second.beans)
-                visit(bean);
-            return;
-        }
+    // The roles, the filter, the conference status and the product kept
+    // while the tables they come from are unchanged.
+    SeldomCountInputs &kept = m_seldomCounts;
+    const std::uint64_t info = c.infoTable()->revision();
+    const std::uint64_t options = c.optionsTable()->revision();
+    const bool showLocal = c.isShowLocalLayout();
+    if (info != kept.info || options != kept.options || showLocal != kept.showLocal) {
+        kept.info = info;
+        kept.options = options;
+        kept.showLocal = showLocal;
+        kept.filter = c.isFilterNoVideo(showLocal);
+        kept.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
+        kept.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+        kept.placeHolder = confPlaceHolderState(c);
+        kept.confMode = confModeOf(c);
     }
-    c->layoutTable()->visitRectSelects(mode, visit);
+    const std::uint64_t product = c.productOptionTable()->revision();
+    if (product != kept.product) {
+        kept.product = product;
+        kept.is4K = c.is4K();
+    }
+    return kept;
+}
+
+int RModeMgrBusinessV3::placeHolderState(RRazUvodaCache &c)
+{
+    return m_passShortcuts ? seldomCountInputs(c).placeHolder : confPlaceHolderState(c);
+}
+
+int RModeMgrBusinessV3::conferenceMode(RRazUvodaCache &c)
+{
+    return m_passShortcuts ? seldomCountInputs(c).confMode : confModeOf(c);
 }
 
 int RModeMgrBusinessV3::itemCountLocked(int mode)
@@ -733,13 +760,7 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     // The place holders and extra places the mode's selections hold, looked
     // at where the cache keeps them.
     if (countsRequestedPlaces())
-        visitSelectionsNow(mode, [&count](const RRtcRectSelectBean &bean) {
-            const RTermSrcId &t = bean.termId();
-            if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
-                ++count;
-            if (bean.mode() == 10 || t.srcId() == 100)
-                ++count;
-        });
+        count += selectionsSummary(mode).requested;
     count += in.idlePlaces;
     count = std::max(1, count - m_screenCount.load() + 1);
     if (in.is4K)
@@ -826,6 +847,9 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
     if (style == 2000)
         sendVerticalLayoutCountChanged(count);
     bool changed = false;
+    // The pages count the terminals the pass read at its start (the pass
+    // writes nothing of them), not read again for every mode.
+    object.setPagingTerminals(m_passCounts ? m_passCounts->pagingTerminals : std::nullopt);
     for (int key : object.calculateKeys()) {
         const RRect geometry = selectGeometryLocked(mode, key);
         object.setItemAndGemotry(calculatedItemCount(mode, key, count, object), geometry, key);
@@ -837,6 +861,7 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
                       mode, count, geometry.x, geometry.y, geometry.width, geometry.height);
         }
     }
+    object.setPagingTerminals(std::nullopt);
     layoutCalculated(mode, object);
     return changed;
 }
@@ -997,10 +1022,23 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
                      : std::next(it);
         for (int mode : shown)
             refreshSelections(mode, m_selectionsAtStart[mode]);
+        // Summaries of modes no longer shown (or asked for their item count
+        // outside the screens) go once they outnumber the shown modes: the
+        // kept ones stay as few as those.
+        if (m_selectionsSummaries.size() > shown.size())
+            for (auto it = m_selectionsSummaries.begin(); it != m_selectionsSummaries.end();)
+                it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
+                         ? m_selectionsSummaries.erase(it)
+                         : std::next(it);
     } else {
         readShownSelections(shownBefore, *before);
     }
-    c->updateShowMode(shown);
+    LurmontTable *table = c->layoutTable();
+    if (!m_passShortcuts || table->showModesRevision() != m_shownWrittenRevision ||
+        shown != m_shownWritten) {
+        m_shownWrittenRevision = table->updateShowMode(shown);
+        m_shownWritten = shown;
+    }
     // What the item counts of the modes are made of is the same for every
     // mode of the pass: nothing the pass writes takes part in it.
     struct PassCounts
@@ -1015,7 +1053,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     } counts(m_passCounts, m_passShortcuts ? std::optional<CountInputs>(readCountInputs(*c))
                                            : std::optional<CountInputs>());
     getLocalIsShowLecture();
-    const int placeHolder = confPlaceHolderState(*c);
+    const int placeHolder = placeHolderState(*c);
     // The terminals a layout may show are the same for every mode of the
     // pass: nothing the pass writes takes part in them.
     ValidSources valid(c);
@@ -1158,11 +1196,59 @@ void assignChanged(std::list<RRtcRectSelectBean> &into, const std::list<RRtcRect
 
 bool RModeMgrBusinessV3::hasFixedPlacesNow(int mode)
 {
-    bool fixed = false;
-    visitSelectionsNow(mode, [&fixed](const RRtcRectSelectBean &bean) {
-        fixed = fixed || isFixedState(bean.mode());
+    return selectionsSummary(mode).fixed || hasSavedFixedPlaces(mode);
+}
+
+const RModeMgrBusinessV3::SelectionsSummary &RModeMgrBusinessV3::selectionsSummary(int mode)
+{
+    SelectionsSummary &kept = m_selectionsSummaries[mode];
+    RRazUvodaCache *c = cache();
+    if (!c) {
+        kept = SelectionsSummary();
+        return kept;
+    }
+    const auto sumUp = [](const Beans &beans, std::uint64_t revision) {
+        SelectionsSummary out;
+        out.revision = revision;
+        for (const RRtcRectSelectBean &bean : beans) {
+            const int state = bean.mode();
+            const RTermSrcId &t = bean.termId();
+            out.fixed = out.fixed || isFixedState(state);
+            if (state == 0 && t.terId() == 0 && t.suid() == 40)
+                ++out.requested;
+            if (state == 10 || t.srcId() == 100)
+                ++out.requested;
+        }
+        return out;
+    };
+    // Without the shortcuts summed up afresh every time.
+    if (!m_passShortcuts) {
+        c->layoutTable()->readRectSelects(mode, [&](const Beans &stored, std::uint64_t) {
+            kept = sumUp(stored, LurmontTable::kNoRevision);
+        });
+        return kept;
+    }
+    const std::uint64_t now = c->layoutTable()->rectSelectsRevision(mode);
+    if (kept.revision == now && now != LurmontTable::kNoRevision)
+        return kept;
+    // The pass's start copy while the mode is as the pass found it, without
+    // the table's lock.
+    const auto start = m_selectionsAtStart.find(mode);
+    if (start != m_selectionsAtStart.end() && start->second.revision == now) {
+        kept = sumUp(start->second.beans, now);
+        return kept;
+    }
+    // Otherwise read where the cache keeps them, into the copy of the mode's
+    // selections as last read (where they differ from it): the end of the
+    // pass compares that copy with the start's without reading them again
+    // while they stay as they are.
+    SelectionsCopy &seen = m_selectionsSeen[mode];
+    c->layoutTable()->readRectSelects(mode, [&](const Beans &stored, std::uint64_t revision) {
+        assignChanged(seen.beans, stored);
+        seen.revision = revision;
+        kept = sumUp(stored, revision);
     });
-    return fixed || hasSavedFixedPlaces(mode);
+    return kept;
 }
 
 bool RModeMgrBusinessV3::hasFixedPlaces(int mode, const Beans &selects) const
@@ -1299,7 +1385,7 @@ void RModeMgrBusinessV3::sendLayoutIfChanged()
         static const LayoutIds chair = {"2", "1"};
         static const LayoutIds local = {"1"};
         static const LayoutIds master = {"2"};
-        if (confModeOf(*c) == 1)
+        if (conferenceMode(*c) == 1)
             sendLayoutChanged(chair);
         else if (c->isShowLocalLayout())
             sendLayoutChanged(local);

@@ -561,6 +561,8 @@ private:
         uint32_t own = 0;
         int idlePlaces = 0;
         bool is4K = false;
+        // The terminals the layouts' pages count (with the pass shortcuts).
+        std::optional<int> pagingTerminals;
     };
     CountInputs readCountInputs(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
     // With the no-video filter on several screens: the places the speaker
@@ -595,10 +597,18 @@ private:
     // The same for the mode's selections as the cache holds them now, read
     // where they are kept unless the pass's start copy still holds them.
     bool hasFixedPlacesNow(int mode) ZQ_REQUIRES(m_lock);
-    // Hands each of the mode's selections as the cache holds them now to
-    // visit: from the pass's start copy while it is current, else where the
-    // cache keeps them, under its lock (visit takes no table's lock).
-    template <class Visit> void visitSelectionsNow(int mode, Visit &&visit) ZQ_REQUIRES(m_lock);
+    // What the pass looks for in a mode's selections as the cache holds
+    // them: whether one is in a state the pass binds again, and the place
+    // holders and extra places the item count adds. Worked out once per
+    // revision of them (read before them: a change made meanwhile has them
+    // worked out again next time).
+    struct SelectionsSummary
+    {
+        std::uint64_t revision = LurmontTable::kNoRevision;
+        bool fixed = false;
+        int requested = 0;
+    };
+    const SelectionsSummary &selectionsSummary(int mode) ZQ_REQUIRES(m_lock);
     // Whether the mode's saved layouts hold a place the pass frees again.
     bool hasSavedFixedPlaces(int mode) const ZQ_REQUIRES(m_lock);
     // The text of currentLayouts(ids) written straight from the main mode's
@@ -666,10 +676,37 @@ private:
     // outermost pass found them at its start (SelectionsCopy).
     std::map<int, SelectionsCopy> m_selectionsSeen ZQ_GUARDED_BY(m_lock);
     std::map<int, SelectionsCopy> m_selectionsAtStart ZQ_GUARDED_BY(m_lock);
+    // Each shown mode's selections summed up (selectionsSummary).
+    std::map<int, SelectionsSummary> m_selectionsSummaries ZQ_GUARDED_BY(m_lock);
     // Passes running, a pass started inside another counted too.
     int m_passDepth ZQ_GUARDED_BY(m_lock) = 0;
     // The count inputs of the pass running, read once at its start.
     std::optional<CountInputs> m_passCounts ZQ_GUARDED_BY(m_lock);
+    // The count inputs that change seldom as the last pass read them, and
+    // the revisions of the tables they come from, read before them (a
+    // change made meanwhile has them read again next time).
+    struct SeldomCountInputs
+    {
+        std::uint64_t info = LurmontTable::kNoRevision;
+        std::uint64_t product = LurmontTable::kNoRevision;
+        std::uint64_t options = LurmontTable::kNoRevision;
+        bool showLocal = false;
+        bool filter = false;
+        uint32_t sharer = 0;
+        uint32_t own = 0;
+        bool is4K = false;
+        // The conference status's place holder state and conference mode.
+        int placeHolder = 0;
+        int confMode = 0;
+    };
+    SeldomCountInputs m_seldomCounts ZQ_GUARDED_BY(m_lock);
+    // The seldom count inputs brought up to the tables they come from (with
+    // the pass shortcuts).
+    const SeldomCountInputs &seldomCountInputs(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
+    // The conference status's place holder state and conference mode, as
+    // kept while the information table is unchanged (with the shortcuts).
+    int placeHolderState(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
+    int conferenceMode(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
     bool m_passShortcuts ZQ_GUARDED_BY(m_lock) = true;
     std::map<int, Beans> m_currentScratch ZQ_GUARDED_BY(m_lock);
     // Each shown mode's record as the pass last read it from the screen
@@ -683,6 +720,10 @@ private:
     // The shown modes a pass reads at its start and at its end (Scratch).
     std::list<int> m_shownScratch ZQ_GUARDED_BY(m_lock);
     std::list<int> m_shownAfterScratch ZQ_GUARDED_BY(m_lock);
+    // The shown modes the pass last wrote to the layout table, and the
+    // table's revision of them then: not written again while both hold.
+    std::list<int> m_shownWritten ZQ_GUARDED_BY(m_lock);
+    std::uint64_t m_shownWrittenRevision ZQ_GUARDED_BY(m_lock) = LurmontTable::kNoRevision;
     // Where a pass without the shortcuts reads the cache's selections.
     Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
     // The geometries of the mode record being written, kept so that

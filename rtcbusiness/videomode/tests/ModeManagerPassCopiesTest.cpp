@@ -159,8 +159,13 @@ struct Side
                 << page.currentShowTermFirstIndex() << '\n';
         }
         // The modes' records as the screen table holds them: the styles a
-        // pass settles, written back.
+        // pass settles, written back; the shown modes as the layout table
+        // holds them.
         out << "modes " << modetest::encoded(cache.selectModes()) << '\n';
+        out << "shown";
+        for (int mode : cache.layoutTable()->selectShowMode())
+            out << ' ' << mode;
+        out << '\n';
         // The layout chosen for the display, as saved: what a pass frees in
         // it shows here.
         out << "display " << modetest::encoded(manager->getCurrentDisplaylayouts()) << '\n';
@@ -688,6 +693,96 @@ const std::vector<Step> &chairSteps()
     return all;
 }
 
+// What a pass reads besides the terminals and the selections, changed
+// between passes where the pass does not change it: the conference's no-video
+// filter and its mode (written through the conference status), the product,
+// the local layout's filter option, and the shown modes written by another
+// hand. A pass that kept an older reading of any of them lays out, or
+// addresses its message, otherwise than one that reads it afresh.
+const std::vector<Step> &conferenceAndProductSteps()
+{
+    static const std::vector<Step> all = {
+        {"start",
+         [](Side &s, int screens) {
+             s.screens(screens);
+             s.manager->start();
+             s.manager->setLocalLayout(10001, 0, {}, false);
+             s.camera(2, true);
+             s.camera(3, true);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the conference's layout shown, its no-video filter on, then a pass",
+         [](Side &s, int) {
+             s.cache.updateIsShowLocalLayout(false);
+             s.cache.modifyConfStatus([](Zq::RRtcConfStatus &c) { c.setFilterNoVideoState(1); });
+             s.manager->modeLayoutProcess();
+         }},
+        {"the conference's filter off again, then a pass",
+         [](Side &s, int) {
+             s.cache.modifyConfStatus([](Zq::RRtcConfStatus &c) { c.setFilterNoVideoState(0); });
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"a chair-mode conference, then a join",
+         [](Side &s, int) {
+             s.cache.modifyConfStatus([](Zq::RRtcConfStatus &c) { c.setConfMode(1); });
+             modetest::joinTerminal(s.cache, 11);
+             s.manager->terminalJoin("11");
+         }},
+        {"an ordinary conference again, then a leave",
+         [](Side &s, int) {
+             s.cache.modifyConfStatus([](Zq::RRtcConfStatus &c) { c.setConfMode(0); });
+             s.offline(11);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a 4K product, then a pass",
+         [](Side &s, int) {
+             slothjson::RProductOptions_t product =
+                 s.cache.productOptionTable()->getProductOptions();
+             product.pdtype = 1;
+             s.cache.setProductOptions(product);
+             s.manager->modeLayoutProcess();
+         }},
+        {"an ordinary product again, then a pass",
+         [](Side &s, int) {
+             slothjson::RProductOptions_t product =
+                 s.cache.productOptionTable()->getProductOptions();
+             product.pdtype = 0;
+             s.cache.setProductOptions(product);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the local layout shown with its filter option on, then a pass",
+         [](Side &s, int) {
+             s.cache.updateIsShowLocalLayout(true);
+             slothjson::RSelectVideoOptions_t options = s.cache.selectSelectVideoOptions();
+             options.isfilterNoVideo = true;
+             s.cache.setSelectVideoOptions(options);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the filter option off, then a pass",
+         [](Side &s, int) {
+             slothjson::RSelectVideoOptions_t options = s.cache.selectSelectVideoOptions();
+             options.isfilterNoVideo = false;
+             s.cache.setSelectVideoOptions(options);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"the shown modes written by another hand, then a pass",
+         [](Side &s, int) {
+             s.cache.updateShowMode({10001, 10007});
+             s.manager->modeLayoutProcess();
+         }},
+        {"and once more, then a pass",
+         [](Side &s, int) {
+             s.cache.updateShowMode({10007});
+             s.manager->modeLayoutProcess();
+         }},
+    };
+    return all;
+}
+
 void compareSteps(const std::vector<Step> &steps, int screens, int leastMessages)
 {
     Side quick(true);
@@ -734,6 +829,11 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesForTheMainScreensOwnLect
 TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesInAChairModeConference)
 {
     compareSteps(chairSteps(), GetParam(), 6);
+}
+
+TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesAsTheConferenceAndProductChange)
+{
+    compareSteps(conferenceAndProductSteps(), GetParam(), 3);
 }
 
 // The screens listed out of order, one twice and one hidden: the pass
