@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -66,11 +67,17 @@ protected:
     void flush_() override;
 
 private:
+    static constexpr std::size_t kAlign = 256 * 1024;
+
     bool openNewFile();
     void closeFile();
     void setCrashPath(const std::string &path);
-    // Writes [from, to) of a batch to the open file.
+    // Writes [from, to) of a batch to the open file, which ends at
+    // m_written: up to the last boundary of kAlign bytes it crosses, the
+    // rest kept back in m_carry for the next run.
     void writeRun(const char *from, const char *to);
+    // Writes what m_carry holds to the open file. Safe in a signal handler.
+    void writeCarry() noexcept;
     void removeSurplusFiles();
     static std::string nextFileName();
 
@@ -78,7 +85,17 @@ private:
     std::uint64_t m_sizeLimit;
     std::uint32_t m_count;
     std::FILE *m_file = nullptr;
-    std::uint64_t m_written = 0;
+    std::uint64_t m_written = 0; // of the open file, m_carry's bytes included
+    // The last bytes of a batch, which the file has not been given yet: a
+    // run of lines ends where a boundary of kAlign bytes in the file is
+    // (the rest waits here for the next run, or for a flush), so that the
+    // kernel keeps the file in large pages instead of many small ones
+    // (measured: a fifth of the writer's time in the kernel, and fewer
+    // allocations from the machine's shared page lists). It begins on such
+    // a boundary and is shorter than kAlign; when it holds bytes, the
+    // stream's buffer holds none.
+    std::unique_ptr<char[]> m_carry;
+    std::size_t m_carrySize = 0;
     std::string m_path;
     std::deque<std::string> m_files; // this sink's files, oldest first
     bool m_closed = false;
