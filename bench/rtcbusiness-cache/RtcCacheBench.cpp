@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -66,8 +67,43 @@ std::unordered_map<uint32_t, RRazUvodaItemState> &referenceMap()
     return map;
 }
 
+double cpuNs(clockid_t clock)
+{
+    timespec t{};
+    ::clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// The trace log's writer thread's processor time over a benchmark, per
+// iteration, as the counter "writer_ns": the process's processor time less
+// the calling thread's (the program runs no other thread), taken once the
+// writer has written what it still held. Beside the caller's CPU time it
+// tells a writer that costs more per line from one that got less of the
+// machine.
+class WriterCpu
+{
+public:
+    WriterCpu()
+        : m_process(cpuNs(CLOCK_PROCESS_CPUTIME_ID))
+        , m_caller(cpuNs(CLOCK_THREAD_CPUTIME_ID))
+    {}
+    void report(benchmark::State &state) const
+    {
+        Zq::RLog::flush();
+        const double writer = (cpuNs(CLOCK_PROCESS_CPUTIME_ID) - m_process) -
+                              (cpuNs(CLOCK_THREAD_CPUTIME_ID) - m_caller);
+        if (state.iterations() > 0)
+            state.counters["writer_ns"] = writer / double(state.iterations());
+    }
+
+private:
+    const double m_process;
+    const double m_caller;
+};
+
 void BM_changeTermState(benchmark::State &state)
 {
+    const WriterCpu writer;
     RRazUvodaCache &cache = seededCache();
     std::vector<RRazUvodaItemState> states;
     for (uint32_t t = 1; t <= kTerminals; ++t)
@@ -80,6 +116,7 @@ void BM_changeTermState(benchmark::State &state)
         t = (t + 7) % kTerminals;
     }
     state.SetItemsProcessed(state.iterations());
+    writer.report(state);
 }
 
 // A change that leaves the hand as it is (audio muted and unmuted): the
@@ -161,6 +198,7 @@ void BM_changeTermStateQuiet(benchmark::State &state)
 // make it: the hand-only change (logged, as the program runs).
 void BM_modifyTermStateHand(benchmark::State &state)
 {
+    const WriterCpu writer;
     RRazUvodaCache &cache = seededCache();
     uint32_t t = 0;
     bool up = true;
@@ -170,6 +208,7 @@ void BM_modifyTermStateHand(benchmark::State &state)
         up = t == 0 ? !up : up;
     }
     state.SetItemsProcessed(state.iterations());
+    writer.report(state);
 }
 
 // The same hand change made by the general change of a state (the whole
@@ -428,6 +467,15 @@ int main(int argc, char **argv)
     waits("BM_changeTermStateQuiet");
     waits("BM_modifyTermStateHand");
     waits("BM_modifyTermStateHandQuiet");
+    // The writer thread's processor time per logged change over its
+    // caller's: above 1, a writer with a processor of its own is the limit.
+    for (const char *name : {"BM_changeTermState", "BM_modifyTermStateHand"}) {
+        const double writer = reporter.counter(reporter.nameOf(name), "writer_ns");
+        const double cpu = reporter.cpuNs(name);
+        if (writer > 0 && cpu > 0)
+            std::printf("%s writer thread CPU / caller CPU: %.2f (%.0f ns a line)\n", name,
+                        writer / cpu, writer);
+    }
     if (reporter.realNs("BM_stateLineFormatReference") > 0)
         std::printf("BM_stateLineFormat / BM_stateLineFormatReference: %.2f (goal <= 1)\n",
                     reporter.realNs("BM_stateLineFormat") /
