@@ -867,6 +867,104 @@ TEST_F(RLogTest, LinesReachTheFileWithoutBeingAskedFor)
     }
 }
 
+// The numbers n of the lines "<tag> n ..." in `text`, in file order.
+std::vector<int> numbersOf(const std::string &text, const std::string &tag)
+{
+    std::vector<int> numbers;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::string::size_type at = line.find(tag + " ");
+        if (at != std::string::npos)
+            numbers.push_back(std::stoi(line.substr(at + tag.size() + 1)));
+    }
+    return numbers;
+}
+
+std::vector<int> zeroTo(int count)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n)
+        numbers[static_cast<std::size_t>(n)] = n;
+    return numbers;
+}
+
+// Lines of about 100 bytes: a burst of kBurstLines crosses several of the
+// boundaries the writer writes a burst up to, and its tail is kept back for
+// the next write.
+constexpr int kBurstLines = 9000;
+void logBurst(const char *tag)
+{
+    for (int n = 0; n < kBurstLines; ++n)
+        rtraceLog(2, "{0} {1} of a burst, padded to about a hundred bytes: ..........", tag, n);
+}
+
+// A burst's last lines, which the writer keeps back until its next write,
+// are in the file, once each and in order, whatever ends the wait for them:
+// a flush, the file's name asked for, quit, or the next line starting a new
+// file (the kept lines belong to the one before).
+TEST_F(RLogTest, TheLinesKeptBackFromABurstAreInTheFileWhenItIsFlushedClosedOrRolled)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"flush", [] { EXPECT_TRUE(Zq::RLog::flush()); }},
+        {"current file", [] { EXPECT_FALSE(Zq::RLog::currentLogFile().empty()); }},
+        {"quit", [] { Zq::RLog::quit(); }},
+    };
+    for (const Case &c : cases) {
+        const std::string path = start(64u << 20, 2);
+        logBurst("RBurst::line");
+        c.end();
+        EXPECT_EQ(numbersOf(fileText(path), "RBurst::line"), zeroTo(kBurstLines)) << c.name;
+        Zq::RLog::quit();
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    // A limit the burst stays under, and a line that goes past it.
+    const std::string first = start(1200000, 2);
+    logBurst("RBurst::line");
+    rtraceLog(2, "RBurst::long {0}", std::string(400000, 'x'));
+    const std::string second = Zq::RLog::currentLogFile();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(numbersOf(fileText(first), "RBurst::line"), zeroTo(kBurstLines));
+    EXPECT_EQ(fileText(first).find("RBurst::long"), std::string::npos);
+    const std::string next = fileText(second);
+    EXPECT_EQ(next.find("RBurst::line"), std::string::npos) << next.substr(0, 200);
+    EXPECT_NE(next.find("RBurst::long"), std::string::npos);
+}
+
+// A child forked while the writer keeps a burst's last lines back writes
+// none of them (they are the parent's, which writes them once).
+TEST_F(RLogTest, AForkedChildWritesNoneOfTheParentsKeptBackLines)
+{
+    const std::string path = start(64u << 20, 2);
+    logBurst("RBurst::line");
+    // The writer has written up to a boundary: the rest of its batch waits
+    // for the next write, most likely still when the fork comes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::error_code ec;
+    while (fs::file_size(path, ec) < (512u << 10) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rtraceLog(2, "RBurst::child");
+        Zq::RLog::quit();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    Zq::RLog::quit();
+    const std::string text = fileText(path);
+    EXPECT_EQ(numbersOf(text, "RBurst::line"), zeroTo(kBurstLines));
+    EXPECT_NE(text.find("RBurst::child"), std::string::npos);
+}
+
 TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)
 {
     start(256u << 20, 2);
