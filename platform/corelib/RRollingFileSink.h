@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abrevo_export.h"
 #include "platform/corelib/private/RTraceLayout.h"
 
 #include <atomic>
@@ -22,7 +23,7 @@ namespace Zq {
 // process, so sorting a folder's names sorts its files by age. The file is
 // opened on the first line (or by openNow), with mode 0600. Lines are laid
 // out by RTraceLayout, whatever pattern spdlog is given.
-class RRollingFileSink final : public spdlog::sinks::base_sink<std::mutex>
+class ABREVO_EXPORT RRollingFileSink final : public spdlog::sinks::base_sink<std::mutex>
 {
 public:
     RRollingFileSink(std::string folder, std::uint64_t sizeLimit, std::uint32_t count);

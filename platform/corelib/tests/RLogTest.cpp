@@ -924,17 +924,24 @@ TEST_F(RLogTest, TheLinesKeptBackFromABurstAreInTheFileWhenItIsFlushedClosedOrRo
         fs::remove_all(m_dir, ec);
     }
 
-    // A limit the burst stays under, and a line that goes past it.
-    const std::string first = start(1200000, 2);
+    // A limit the burst goes past halfway: the file is rolled in the middle
+    // of a batch, with lines kept back from the run before the roll.
+    constexpr std::uint32_t kLimit = 600000;
+    start(kLimit, 3);
     logBurst("RBurst::line");
-    rtraceLog(2, "RBurst::long {0}", std::string(400000, 'x'));
-    const std::string second = Zq::RLog::currentLogFile();
-    ASSERT_NE(second, first);
-    EXPECT_EQ(numbersOf(fileText(first), "RBurst::line"), zeroTo(kBurstLines));
-    EXPECT_EQ(fileText(first).find("RBurst::long"), std::string::npos);
-    const std::string next = fileText(second);
-    EXPECT_EQ(next.find("RBurst::line"), std::string::npos) << next.substr(0, 200);
-    EXPECT_NE(next.find("RBurst::long"), std::string::npos);
+    const std::vector<std::string> names = logFilesSorted();
+    ASSERT_EQ(names.size(), 2u);
+    std::vector<int> numbers;
+    for (const std::string &name : names) {
+        const std::string text = fileText(m_dir + "/" + name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_LE(text.size(), kLimit) << name;
+        EXPECT_EQ(text.front(), '[') << name;
+        EXPECT_EQ(text.back(), '\n') << name;
+        for (const int n : numbersOf(text, "RBurst::line"))
+            numbers.push_back(n);
+    }
+    EXPECT_EQ(numbers, zeroTo(kBurstLines));
 }
 
 // A child forked while the writer keeps a burst's last lines back writes
