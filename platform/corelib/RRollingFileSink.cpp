@@ -169,7 +169,7 @@ void RRollingFileSink::writeRun(const char *from, const char *to)
         if (boundary <= start + m_carrySize) {
             // No boundary in the run: kept back when bytes wait already (they
             // go out with the run that reaches the next), else written.
-            if (m_carrySize > 0) {
+            if (m_carrySize > 0 && m_carrySize + size <= kAlign) { // it always fits
                 std::memcpy(m_carry.get() + m_carrySize, from, size);
                 m_carrySize += size;
                 return;
@@ -197,10 +197,10 @@ void RRollingFileSink::writeRun(const char *from, const char *to)
 
 void RRollingFileSink::writeCarry() noexcept
 {
-    if (m_carrySize == 0 || !m_file)
+    if (m_carrySize == 0)
         return;
     struct iovec piece = {m_carry.get(), m_carrySize};
-    if (!writeAll(::fileno(m_file), &piece, 1))
+    if (!m_file || !writeAll(::fileno(m_file), &piece, 1))
         m_lost = true;
     m_carrySize = 0;
 }
