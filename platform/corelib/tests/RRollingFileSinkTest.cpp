@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileText(const std::string &path)
+std::string sinkFileText(const std::string &path)
 {
     std::ifstream in(path);
     std::stringstream text;
@@ -29,7 +29,7 @@ std::string fileText(const std::string &path)
 }
 
 // The folder's files, oldest first, and their texts joined.
-std::vector<std::string> filesOf(const std::string &dir)
+std::vector<std::string> sinkFilesOf(const std::string &dir)
 {
     std::vector<std::string> names;
     for (const auto &e : fs::directory_iterator(dir))
@@ -40,15 +40,15 @@ std::vector<std::string> filesOf(const std::string &dir)
 
 // A batch as the writer thread hands it over: lines "b<batch> l<n> ...\n"
 // of about 110 bytes, and where each ends.
-struct Batch
+struct SinkBatch
 {
     std::string data;
     std::vector<std::uint32_t> ends;
 };
 
-Batch makeBatch(int batch, int lines)
+SinkBatch makeSinkBatch(int batch, int lines)
 {
-    Batch b;
+    SinkBatch b;
     for (int n = 0; n < lines; ++n) {
         b.data += "b" + std::to_string(batch) + " l" + std::to_string(n) +
                   " a line of a batch, padded to about a hundred and ten bytes ..............."
@@ -124,7 +124,7 @@ TEST_F(RRollingFileSinkTest, KeptBackBytesReachTheFileInOrderWhateverComesNext)
          }},
         {"a small batch, then flush",
          [](Zq::RRollingFileSink &sink) {
-             const Batch b = makeBatch(9, 3);
+             const SinkBatch b = makeSinkBatch(9, 3);
              sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
              sink.flush();
              return b.data;
@@ -138,14 +138,14 @@ TEST_F(RRollingFileSinkTest, KeptBackBytesReachTheFileInOrderWhateverComesNext)
         // 2,500 and 1,200 lines: the first batch ends past 256 KiB, the
         // second past 384 KiB, each kept back from its last boundary.
         for (const int lines : {2500, 1200}) {
-            const Batch b = makeBatch(int(batches.size()), lines);
+            const SinkBatch b = makeSinkBatch(int(batches.size()), lines);
             sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
             batches += b.data;
         }
         ASSERT_NE(batches.size() % (256 << 10), 0u);
         const std::string after = c.next(sink);
-        ASSERT_EQ(filesOf(dir).size(), 1u) << c.name;
-        const std::string text = fileText(filesOf(dir).front());
+        ASSERT_EQ(sinkFilesOf(dir).size(), 1u) << c.name;
+        const std::string text = sinkFileText(sinkFilesOf(dir).front());
         EXPECT_EQ(text.substr(0, batches.size()), batches) << c.name;
         ASSERT_GE(text.size(), batches.size() + after.size()) << c.name;
         EXPECT_EQ(text.substr(text.size() - after.size()), after) << c.name;
@@ -163,16 +163,16 @@ TEST_F(RRollingFileSinkTest, ARollWhileBytesAreKeptBackLeavesEachFileWhole)
     Zq::RRollingFileSink sink(m_dir, kLimit, 3);
     std::string all;
     for (int batch = 0; batch < 5; ++batch) {
-        const Batch b = makeBatch(batch, 1500);
+        const SinkBatch b = makeSinkBatch(batch, 1500);
         sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
         all += b.data;
     }
     sink.flush();
-    const std::vector<std::string> files = filesOf(m_dir);
+    const std::vector<std::string> files = sinkFilesOf(m_dir);
     ASSERT_EQ(files.size(), 2u);
     std::string joined;
     for (const std::string &f : files) {
-        const std::string text = fileText(f);
+        const std::string text = sinkFileText(f);
         ASSERT_FALSE(text.empty()) << f;
         EXPECT_LE(text.size(), kLimit) << f;
         EXPECT_EQ(text.front(), 'b') << f;
