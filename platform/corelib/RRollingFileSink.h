@@ -41,6 +41,9 @@ public:
     // The writer thread's batch: `data` holds `count` laid-out lines, line i
     // ending at offset ends[i]. Taken under one lock; the size limit is kept
     // line by line, as for single lines. Dropped when the sink is closed.
+    // The batch's last bytes may wait in the sink for the next batch; a
+    // flush, a line written on its own, a roll, close and the crash and
+    // fork handlers write them first.
     void writeLines(const char *data, const std::uint32_t *ends, std::size_t count);
     // The crash handler's flush: the file is flushed if the sink's lock can be
     // had within about 100 ms.
