@@ -900,8 +900,8 @@ void logBurst(const char *tag)
 
 // A burst's last lines, which the writer keeps back until its next write,
 // are in the file, once each and in order, whatever ends the wait for them:
-// a flush, the file's name asked for, quit, or the next line starting a new
-// file (the kept lines belong to the one before).
+// a flush, the file's name asked for, quit, or a roll to a new file in the
+// middle of the burst (the kept lines belong to the file before).
 TEST_F(RLogTest, TheLinesKeptBackFromABurstAreInTheFileWhenItIsFlushedClosedOrRolled)
 {
     struct Case
