@@ -16,7 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -66,8 +68,75 @@ std::unordered_map<uint32_t, RRazUvodaItemState> &referenceMap()
     return map;
 }
 
+double cpuNs(clockid_t clock)
+{
+    timespec t{};
+    ::clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// Nanoseconds the calling thread has waited for a processor while it could
+// run (the kernel's scheduler statistics), 0 where they cannot be read.
+double queuedNs()
+{
+    std::FILE *f = std::fopen("/proc/thread-self/schedstat", "re");
+    if (!f)
+        return 0;
+    unsigned long long run = 0, queued = 0;
+    const bool read = std::fscanf(f, "%llu %llu", &run, &queued) == 2;
+    std::fclose(f);
+    return read ? double(queued) : 0;
+}
+
+double wallNs()
+{
+    return cpuNs(CLOCK_MONOTONIC);
+}
+
+// Where a benchmark's time went besides its caller's own work, per
+// iteration, as counters: "writer_ns", the trace log's writer thread's
+// processor time (the process's processor time less the calling thread's,
+// the program running no other thread), taken once the writer has written
+// what it still held; "queued_ns", the caller's time waiting for a processor
+// while it could run; "slept_ns", the rest of its time off the processor,
+// which is waiting for room in the trace log's ring. A writer that costs
+// more per line, a caller that got less of the machine and a caller that
+// waited for the writer are told apart.
+class ThreadTimes
+{
+public:
+    ThreadTimes()
+        : m_process(cpuNs(CLOCK_PROCESS_CPUTIME_ID))
+        , m_caller(cpuNs(CLOCK_THREAD_CPUTIME_ID))
+        , m_wall(wallNs())
+        , m_queued(queuedNs())
+    {}
+    void report(benchmark::State &state) const
+    {
+        const double caller = cpuNs(CLOCK_THREAD_CPUTIME_ID) - m_caller;
+        const double wall = wallNs() - m_wall;
+        const double queued = queuedNs() - m_queued;
+        Zq::RLog::flush();
+        const double writer = (cpuNs(CLOCK_PROCESS_CPUTIME_ID) - m_process) -
+                              (cpuNs(CLOCK_THREAD_CPUTIME_ID) - m_caller);
+        if (state.iterations() <= 0)
+            return;
+        const double n = double(state.iterations());
+        state.counters["writer_ns"] = writer / n;
+        state.counters["queued_ns"] = queued / n;
+        state.counters["slept_ns"] = std::max(0.0, wall - caller - queued) / n;
+    }
+
+private:
+    const double m_process;
+    const double m_caller;
+    const double m_wall;
+    const double m_queued;
+};
+
 void BM_changeTermState(benchmark::State &state)
 {
+    const ThreadTimes times;
     RRazUvodaCache &cache = seededCache();
     std::vector<RRazUvodaItemState> states;
     for (uint32_t t = 1; t <= kTerminals; ++t)
@@ -80,6 +149,7 @@ void BM_changeTermState(benchmark::State &state)
         t = (t + 7) % kTerminals;
     }
     state.SetItemsProcessed(state.iterations());
+    times.report(state);
 }
 
 // A change that leaves the hand as it is (audio muted and unmuted): the
@@ -161,6 +231,7 @@ void BM_changeTermStateQuiet(benchmark::State &state)
 // make it: the hand-only change (logged, as the program runs).
 void BM_modifyTermStateHand(benchmark::State &state)
 {
+    const ThreadTimes times;
     RRazUvodaCache &cache = seededCache();
     uint32_t t = 0;
     bool up = true;
@@ -170,6 +241,7 @@ void BM_modifyTermStateHand(benchmark::State &state)
         up = t == 0 ? !up : up;
     }
     state.SetItemsProcessed(state.iterations());
+    times.report(state);
 }
 
 // The same hand change made by the general change of a state (the whole
@@ -238,6 +310,7 @@ void BM_modifyTermStateBySuidAudio(benchmark::State &state)
 
 void BM_changeReference(benchmark::State &state)
 {
+    const ThreadTimes times;
     auto &map = referenceMap();
     std::vector<RRazUvodaItemState> states;
     for (uint32_t t = 1; t <= kTerminals; ++t)
@@ -252,6 +325,7 @@ void BM_changeReference(benchmark::State &state)
         t = (t + 7) % kTerminals;
     }
     state.SetItemsProcessed(state.iterations());
+    times.report(state);
 }
 
 // The writer thread's work for a state change's debug line, the part of it
@@ -428,6 +502,25 @@ int main(int argc, char **argv)
     waits("BM_changeTermStateQuiet");
     waits("BM_modifyTermStateHand");
     waits("BM_modifyTermStateHandQuiet");
+    // The writer thread's processor time per logged change over its
+    // caller's (above 1, a writer with a processor of its own is the
+    // limit), and the caller's time off its processor: waiting for one, and
+    // waiting for room in the ring.
+    for (const char *name :
+         {"BM_changeReference", "BM_changeTermState", "BM_modifyTermStateHand"}) {
+        const std::string full = reporter.nameOf(name);
+        const double writer = reporter.counter(full, "writer_ns");
+        const double cpu = reporter.cpuNs(name);
+        if (cpu <= 0)
+            continue;
+        if (writer > 1) // a line a change or more
+            std::printf("%s writer thread CPU / caller CPU: %.2f (%.0f ns a line)\n", name,
+                        writer / cpu, writer);
+        std::printf("%s caller waiting for a processor / CPU: %.2f, for room in the ring / CPU: "
+                    "%.2f\n",
+                    name, reporter.counter(full, "queued_ns") / cpu,
+                    reporter.counter(full, "slept_ns") / cpu);
+    }
     if (reporter.realNs("BM_stateLineFormatReference") > 0)
         std::printf("BM_stateLineFormat / BM_stateLineFormatReference: %.2f (goal <= 1)\n",
                     reporter.realNs("BM_stateLineFormat") /

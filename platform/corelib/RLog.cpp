@@ -273,7 +273,7 @@ public:
         : m_queue(queue)
     {
         m_batch.reserve(kBuffer + kSlack);
-        m_ends.reserve(kTakeAtOnce);
+        m_ends.reserve(kMaxLines);
     }
 
     [[noreturn]] void run()
@@ -288,13 +288,17 @@ public:
                     urgent = urgent || line.level >= spdlog::level::warn;
                 },
                 kTakeAtOnce);
-            writeOut();
+            // While more lines wait, the batch fills on: a burst reaches the
+            // file in batches of kBuffer (add writes a full one out).
+            if (taken < kTakeAtOnce)
+                writeOut();
             const auto now = std::chrono::steady_clock::now();
             // The request is taken every turn: left standing (behind a
             // warning or an empty turn) it would keep the writer from ever
             // sleeping.
             const bool asked = m_queue.takeFlushRequest();
             if (taken == 0 || urgent || asked || now - lastFlush >= kFlushEvery) {
+                writeOut();
                 flushFile();
                 lastFlush = now;
                 m_queue.reportFlushed();
@@ -332,8 +336,16 @@ public:
     }
 
 private:
-    // The size a batch of laid-out lines is written out at.
-    static constexpr std::size_t kBuffer = 256 * 1024;
+    // The size a batch of laid-out lines is written out at. The file sink
+    // keeps back what lies past the last 256 KiB boundary of the file a
+    // batch reaches, a copy of about half of such a boundary whatever the
+    // batch's size: a burst written in batches of 1 MiB copies an eighth of
+    // its bytes (measured: batches of a take's lines, about 110 KiB, copied
+    // nearly all, some 35 instructions a line).
+    static constexpr std::size_t kBuffer = 1024 * 1024;
+    // Lines a batch holds at most (it is written out at this many): room
+    // for them is reserved, so that adding a line never allocates.
+    static constexpr std::size_t kMaxLines = kBuffer / 64;
 
     void add(const RTraceQueue::Line &line) noexcept
     {
@@ -347,7 +359,8 @@ private:
         // A packed line's length is known once it is rendered: the batch
         // goes out before it is full rather than after.
         const std::size_t known = line.render ? 0 : text.size();
-        if (m_batch.size() + RTraceLayout::kMaxFrame + known > kBuffer)
+        if (m_batch.size() + RTraceLayout::kMaxFrame + known > kBuffer ||
+            m_ends.size() == kMaxLines)
             writeOut();
         const std::size_t start = m_batch.size();
         try {
@@ -372,8 +385,7 @@ private:
             m_batch.resize(start); // no memory for the line: it is lost, not the writer
             return;
         }
-        m_ends.push_back(
-            static_cast<std::uint32_t>(m_batch.size())); // reserved: one per line taken
+        m_ends.push_back(static_cast<std::uint32_t>(m_batch.size())); // reserved: see kMaxLines
     }
 
     void writeOut() noexcept

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -118,6 +120,35 @@ void RRollingFileSink::writeLines(const char *data, const std::uint32_t *ends, s
     writeRun(run, start);
 }
 
+namespace {
+
+// Writes the pieces in order to `fd`, as much as one call takes and the
+// rest after it; false when the file took no more (the disk is full or
+// gone).
+bool writeAll(int fd, struct iovec *pieces, int count) noexcept
+{
+    while (count > 0) {
+        const ssize_t n = ::writev(fd, pieces, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        std::size_t done = std::size_t(n);
+        while (count > 0 && done >= pieces->iov_len) {
+            done -= pieces->iov_len;
+            ++pieces;
+            --count;
+        }
+        if (count > 0) {
+            pieces->iov_base = static_cast<char *>(pieces->iov_base) + done;
+            pieces->iov_len -= done;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void RRollingFileSink::writeRun(const char *from, const char *to)
 {
     if (!m_file || to <= from)
@@ -126,23 +157,59 @@ void RRollingFileSink::writeRun(const char *from, const char *to)
     // stream's buffer (emptied first, so that the order stays).
     if (std::fflush(m_file) != 0)
         m_lost = true;
-    const int fd = ::fileno(m_file);
-    while (from < to) {
-        const ssize_t n = ::write(fd, from, size_t(to - from));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            m_lost = true; // the disk is full or gone: the rest of the batch is lost
-            return;
+    const std::size_t size = std::size_t(to - from);
+    // Where in the file the kept bytes and the run begin, and the last
+    // boundary before the run's end.
+    const std::uint64_t start = m_written - m_carrySize - size;
+    const std::uint64_t boundary = m_written / kAlign * kAlign;
+    if (!m_carry && boundary > start)
+        m_carry.reset(new (std::nothrow) char[kAlign]); // without it, written whole
+    std::size_t now = size;                             // of the run, written now
+    if (m_carry) {
+        if (boundary <= start + m_carrySize) {
+            // No boundary in the run: kept back when bytes wait already (they
+            // go out with the run that reaches the next), else written.
+            if (m_carrySize > 0 && m_carrySize + size <= kAlign) { // it always fits
+                std::memcpy(m_carry.get() + m_carrySize, from, size);
+                m_carrySize += size;
+                return;
+            }
+        } else {
+            now = std::size_t(boundary - start) - m_carrySize;
         }
-        from += n;
     }
+    struct iovec pieces[2];
+    int count = 0;
+    if (m_carrySize > 0)
+        pieces[count++] = {m_carry.get(), m_carrySize};
+    pieces[count++] = {const_cast<char *>(from), now};
+    const bool written = writeAll(::fileno(m_file), pieces, count);
+    m_carrySize = 0;
+    if (!written) {
+        m_lost = true; // the disk is full or gone: the rest of the batch is lost
+        return;
+    }
+    if (now < size) {
+        std::memcpy(m_carry.get(), from + now, size - now);
+        m_carrySize = size - now;
+    }
+}
+
+void RRollingFileSink::writeCarry() noexcept
+{
+    if (m_carrySize == 0)
+        return;
+    struct iovec piece = {m_carry.get(), m_carrySize};
+    if (!m_file || !writeAll(::fileno(m_file), &piece, 1))
+        m_lost = true;
+    m_carrySize = 0;
 }
 
 void RRollingFileSink::flushForCrash() noexcept
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (mutex_.try_lock()) {
+            writeCarry();
             if (m_file)
                 std::fflush(m_file);
             mutex_.unlock();
@@ -156,6 +223,7 @@ void RRollingFileSink::flushForCrash() noexcept
 void RRollingFileSink::lockForFork()
 {
     mutex_.lock();
+    writeCarry();
     if (m_file)
         std::fflush(m_file);
 }
@@ -191,6 +259,7 @@ void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
 {
     if (m_closed)
         return;
+    writeCarry(); // older than this line
     std::string formatted;
     m_layout.append(formatted, msg.time, msg.level, msg.thread_id, msg.payload);
     if (m_file && m_sizeLimit > 0 && m_written > 0 && m_written + formatted.size() > m_sizeLimit) {
@@ -208,6 +277,7 @@ void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
 
 void RRollingFileSink::flush_()
 {
+    writeCarry();
     if (m_file && std::fflush(m_file) != 0)
         m_lost = true;
 }
@@ -245,6 +315,7 @@ bool RRollingFileSink::openNewFile()
 void RRollingFileSink::closeFile()
 {
     if (m_file) {
+        writeCarry();
         setCrashPath(std::string());
         if (std::fclose(m_file) != 0)
             m_lost = true; // what was still buffered did not reach the file

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "abrevo_export.h"
 #include "platform/corelib/private/RTraceLayout.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -21,7 +23,7 @@ namespace Zq {
 // process, so sorting a folder's names sorts its files by age. The file is
 // opened on the first line (or by openNow), with mode 0600. Lines are laid
 // out by RTraceLayout, whatever pattern spdlog is given.
-class RRollingFileSink final : public spdlog::sinks::base_sink<std::mutex>
+class ABREVO_EXPORT RRollingFileSink final : public spdlog::sinks::base_sink<std::mutex>
 {
 public:
     RRollingFileSink(std::string folder, std::uint64_t sizeLimit, std::uint32_t count);
@@ -39,6 +41,9 @@ public:
     // The writer thread's batch: `data` holds `count` laid-out lines, line i
     // ending at offset ends[i]. Taken under one lock; the size limit is kept
     // line by line, as for single lines. Dropped when the sink is closed.
+    // The batch's last bytes may wait in the sink for the next batch; a
+    // flush, a line written on its own, a roll, close and the crash and
+    // fork handlers write them first.
     void writeLines(const char *data, const std::uint32_t *ends, std::size_t count);
     // The crash handler's flush: the file is flushed if the sink's lock can be
     // had within about 100 ms.
@@ -66,11 +71,17 @@ protected:
     void flush_() override;
 
 private:
+    static constexpr std::size_t kAlign = 256 * 1024;
+
     bool openNewFile();
     void closeFile();
     void setCrashPath(const std::string &path);
-    // Writes [from, to) of a batch to the open file.
+    // Writes [from, to) of a batch to the open file, which ends at
+    // m_written: up to the last boundary of kAlign bytes it crosses, the
+    // rest kept back in m_carry for the next run.
     void writeRun(const char *from, const char *to);
+    // Writes what m_carry holds to the open file. Safe in a signal handler.
+    void writeCarry() noexcept;
     void removeSurplusFiles();
     static std::string nextFileName();
 
@@ -78,7 +89,17 @@ private:
     std::uint64_t m_sizeLimit;
     std::uint32_t m_count;
     std::FILE *m_file = nullptr;
-    std::uint64_t m_written = 0;
+    std::uint64_t m_written = 0; // of the open file, m_carry's bytes included
+    // The last bytes of a batch, which the file has not been given yet: a
+    // run of lines ends where a boundary of kAlign bytes in the file is
+    // (the rest waits here for the next run, or for a flush), so that the
+    // kernel keeps the file in large pages instead of many small ones
+    // (measured: a fifth of the writer's time in the kernel, and fewer
+    // allocations from the machine's shared page lists). It begins on such
+    // a boundary and is shorter than kAlign; when it holds bytes, the
+    // stream's buffer holds none.
+    std::unique_ptr<char[]> m_carry;
+    std::size_t m_carrySize = 0;
     std::string m_path;
     std::deque<std::string> m_files; // this sink's files, oldest first
     bool m_closed = false;

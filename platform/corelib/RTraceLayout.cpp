@@ -25,17 +25,31 @@ std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point tim
                                     spdlog::level::level_enum level, std::size_t threadId)
 {
     using std::chrono::duration_cast;
-    const auto since = time.time_since_epoch();
-    const auto secs = duration_cast<std::chrono::seconds>(since);
-    if (secs.count() != m_second) {
-        const std::time_t t = spdlog::log_clock::to_time_t(time);
-        std::tm tm{};
-        ::localtime_r(&t, &tm);
-        const int n = std::snprintf(m_stamp, sizeof m_stamp, "[%d-%02d-%02d %02d:%02d:%02d.",
-                                    tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                                    tm.tm_min, tm.tm_sec);
-        m_stampSize = n > 0 ? std::min<std::size_t>(std::size_t(n), sizeof m_stamp - 1) : 0;
-        m_second = secs.count();
+    const std::int64_t ns =
+        duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    int ms;
+    if (ns >= m_secondStart && ns - m_secondStart < kNsPerSecond) {
+        // The second of the line before: only its millisecond is worked out.
+        ms = int((ns - m_secondStart) / 1000000);
+    } else {
+        const auto since = time.time_since_epoch();
+        const auto secs = duration_cast<std::chrono::seconds>(since);
+        if (secs.count() != m_second) {
+            const std::time_t t = spdlog::log_clock::to_time_t(time);
+            std::tm tm{};
+            ::localtime_r(&t, &tm);
+            const int n = std::snprintf(m_stamp, sizeof m_stamp, "[%d-%02d-%02d %02d:%02d:%02d.",
+                                        tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                                        tm.tm_min, tm.tm_sec);
+            m_stampSize = n > 0 ? std::min<std::size_t>(std::size_t(n), sizeof m_stamp - 1) : 0;
+            m_second = secs.count();
+        }
+        ms = int((duration_cast<std::chrono::milliseconds>(since) -
+                  duration_cast<std::chrono::milliseconds>(secs))
+                     .count());
+        // Before the epoch a second's milliseconds count the other way (as
+        // the pattern counts them): such a line takes this way each time.
+        m_secondStart = ns >= 0 ? secs.count() * kNsPerSecond : INT64_MAX;
     }
     if (int(level) != m_tailLevel || threadId != m_tailThread) {
         const spdlog::string_view_t name = spdlog::level::to_string_view(level);
@@ -56,9 +70,6 @@ std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point tim
         m_tailLevel = int(level);
         m_tailThread = threadId;
     }
-    const auto ms = (duration_cast<std::chrono::milliseconds>(since) -
-                     duration_cast<std::chrono::milliseconds>(secs))
-                        .count();
     // The stamp and the tail are copied whole, a fixed size each, which the
     // compiler turns into a few moves instead of a call per piece; what lies
     // past their own sizes is written over or left beyond the line's end,

@@ -33,7 +33,12 @@ public:
                 spdlog::level::level_enum level, std::size_t threadId, spdlog::string_view_t text);
 
 private:
+    static constexpr std::int64_t kNsPerSecond = 1000000000;
+
     std::int64_t m_second = INT64_MIN;
+    // Where m_second begins, in nanoseconds since the epoch, while the
+    // stamp holds it (INT64_MAX: none).
+    std::int64_t m_secondStart = INT64_MAX;
     char m_stamp[40] = {0}; // "[YYYY-MM-DD HH:MM:SS."
     std::size_t m_stampSize = 0;
     // "] [info] [4711] " of the last line's level and thread, made again

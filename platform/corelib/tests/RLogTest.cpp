@@ -867,6 +867,111 @@ TEST_F(RLogTest, LinesReachTheFileWithoutBeingAskedFor)
     }
 }
 
+// The numbers n of the lines "<tag> n ..." in `text`, in file order.
+std::vector<int> numbersOf(const std::string &text, const std::string &tag)
+{
+    std::vector<int> numbers;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::string::size_type at = line.find(tag + " ");
+        if (at != std::string::npos)
+            numbers.push_back(std::stoi(line.substr(at + tag.size() + 1)));
+    }
+    return numbers;
+}
+
+std::vector<int> zeroTo(int count)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n)
+        numbers[static_cast<std::size_t>(n)] = n;
+    return numbers;
+}
+
+// Lines of about 100 bytes: a burst of kBurstLines crosses several of the
+// boundaries the writer writes a burst up to, and its tail is kept back for
+// the next write.
+constexpr int kBurstLines = 9000;
+void logBurst(const char *tag)
+{
+    for (int n = 0; n < kBurstLines; ++n)
+        rtraceLog(2, "{0} {1} of a burst, padded to about a hundred bytes: ..........", tag, n);
+}
+
+// A burst's last lines, which the writer keeps back until its next write,
+// are in the file, once each and in order, whatever ends the wait for them:
+// a flush, the file's name asked for, quit, or a roll to a new file in the
+// middle of the burst (the kept lines belong to the file before).
+TEST_F(RLogTest, TheLinesKeptBackFromABurstAreInTheFileWhenItIsFlushedClosedOrRolled)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"flush", [] { EXPECT_TRUE(Zq::RLog::flush()); }},
+        {"current file", [] { EXPECT_FALSE(Zq::RLog::currentLogFile().empty()); }},
+        {"quit", [] { Zq::RLog::quit(); }},
+    };
+    for (const Case &c : cases) {
+        const std::string path = start(64u << 20, 2);
+        logBurst("RBurst::line");
+        c.end();
+        EXPECT_EQ(numbersOf(fileText(path), "RBurst::line"), zeroTo(kBurstLines)) << c.name;
+        Zq::RLog::quit();
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    // A limit the burst goes past halfway: the file is rolled in the middle
+    // of a batch, with lines kept back from the run before the roll.
+    constexpr std::uint32_t kLimit = 600000;
+    start(kLimit, 3);
+    logBurst("RBurst::line");
+    const std::vector<std::string> names = logFilesSorted();
+    ASSERT_EQ(names.size(), 2u);
+    std::vector<int> numbers;
+    for (const std::string &name : names) {
+        const std::string text = fileText(m_dir + "/" + name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_LE(text.size(), kLimit) << name;
+        EXPECT_EQ(text.front(), '[') << name;
+        EXPECT_EQ(text.back(), '\n') << name;
+        for (const int n : numbersOf(text, "RBurst::line"))
+            numbers.push_back(n);
+    }
+    EXPECT_EQ(numbers, zeroTo(kBurstLines));
+}
+
+// A child forked while the writer keeps a burst's last lines back writes
+// none of them (they are the parent's, which writes them once).
+TEST_F(RLogTest, AForkedChildWritesNoneOfTheParentsKeptBackLines)
+{
+    const std::string path = start(64u << 20, 2);
+    logBurst("RBurst::line");
+    // The writer has written up to a boundary: the rest of its batch waits
+    // for the next write, most likely still when the fork comes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::error_code ec;
+    while (fs::file_size(path, ec) < (512u << 10) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rtraceLog(2, "RBurst::child");
+        Zq::RLog::quit();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    Zq::RLog::quit();
+    const std::string text = fileText(path);
+    EXPECT_EQ(numbersOf(text, "RBurst::line"), zeroTo(kBurstLines));
+    EXPECT_NE(text.find("RBurst::child"), std::string::npos);
+}
+
 TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)
 {
     start(256u << 20, 2);

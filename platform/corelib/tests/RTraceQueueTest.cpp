@@ -235,6 +235,9 @@ TEST(RTraceLayoutTest, LinesAreLaidOutAsTheFilePatternLaysThemOut)
         {base + 42, spdlog::level::debug, 22, "{0} and %v stay as they are"},
         {base + 999, spdlog::level::warn, 333, ""},
         {base + 1000, spdlog::level::err, 4444, "the next second"},
+        // The last millisecond of a second, then the first of the next.
+        {base + 1999, spdlog::level::err, 4444, "its last millisecond"},
+        {base + 2000, spdlog::level::err, 4444, "the second after"},
         {base - 1, spdlog::level::critical, 55555, "a second back"},
         {base + 16 * 3600 * 1000, spdlog::level::off, 666666, "past local midnight"},
         {base, spdlog::level::info, std::size_t(-1), std::string(300, 'x')},

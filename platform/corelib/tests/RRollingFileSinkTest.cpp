@@ -1,0 +1,185 @@
+#include "platform/corelib/RRollingFileSink.h"
+
+#include <gtest/gtest.h>
+
+#include <spdlog/details/log_msg.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string sinkFileText(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The folder's files, oldest first, and their texts joined.
+std::vector<std::string> sinkFilesOf(const std::string &dir)
+{
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir))
+        names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A batch as the writer thread hands it over: lines "b<batch> l<n> ...\n"
+// of about 110 bytes, and where each ends.
+struct SinkBatch
+{
+    std::string data;
+    std::vector<std::uint32_t> ends;
+};
+
+SinkBatch makeSinkBatch(int batch, int lines)
+{
+    SinkBatch b;
+    for (int n = 0; n < lines; ++n) {
+        b.data += "b" + std::to_string(batch) + " l" + std::to_string(n) +
+                  " a line of a batch, padded to about a hundred and ten bytes ..............."
+                  "...........\n";
+        b.ends.push_back(static_cast<std::uint32_t>(b.data.size()));
+    }
+    return b;
+}
+
+class RRollingFileSinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/rsinktest-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        m_dir = tmpl;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    std::string m_dir;
+};
+
+// The sink writes a batch up to the last 256 KiB boundary of the file it
+// reaches and keeps the rest back for the next batch. Whatever comes after a
+// batch whose end is kept back, the file holds every byte handed over, in
+// order, and a file that is rolled holds its own lines whole: a flush, a
+// line written on its own, close, the crash handler's flush, the fork
+// handler's lock, a roll in the middle of the next batch, a small batch
+// after it (kept back too, then flushed).
+TEST_F(RRollingFileSinkTest, KeptBackBytesReachTheFileInOrderWhateverComesNext)
+{
+    struct Case
+    {
+        const char *name;
+        // What comes next; returns what the file holds after the batches.
+        std::function<std::string(Zq::RRollingFileSink &)> next;
+    };
+    const Case cases[] = {
+        {"flush",
+         [](Zq::RRollingFileSink &sink) {
+             sink.flush();
+             return std::string();
+         }},
+        {"a single line",
+         [](Zq::RRollingFileSink &sink) {
+             // Longer than the stream's buffer, so it is written at once.
+             const std::string line(100000, 'x');
+             spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), spdlog::level::info,
+                                          spdlog::string_view_t(line.data(), line.size()));
+             sink.log(msg);
+             sink.flush();
+             return line + "\n"; // after its time and thread
+         }},
+        {"close",
+         [](Zq::RRollingFileSink &sink) {
+             sink.close();
+             return std::string();
+         }},
+        {"crash flush",
+         [](Zq::RRollingFileSink &sink) {
+             sink.flushForCrash();
+             return std::string();
+         }},
+        {"fork lock",
+         [](Zq::RRollingFileSink &sink) {
+             sink.lockForFork();
+             sink.unlockAfterFork();
+             return std::string();
+         }},
+        {"a small batch, then flush",
+         [](Zq::RRollingFileSink &sink) {
+             const SinkBatch b = makeSinkBatch(9, 3);
+             sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
+             sink.flush();
+             return b.data;
+         }},
+    };
+    for (const Case &c : cases) {
+        const std::string dir = m_dir + "/" + std::to_string(&c - cases);
+        fs::create_directories(dir);
+        Zq::RRollingFileSink sink(dir, 0, 1);
+        std::string batches;
+        // 2,500 and 1,200 lines: the first batch ends past 256 KiB, the
+        // second past 384 KiB, each kept back from its last boundary.
+        for (const int lines : {2500, 1200}) {
+            const SinkBatch b = makeSinkBatch(int(batches.size()), lines);
+            sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
+            batches += b.data;
+        }
+        ASSERT_NE(batches.size() % (256 << 10), 0u);
+        const std::string after = c.next(sink);
+        ASSERT_EQ(sinkFilesOf(dir).size(), 1u) << c.name;
+        const std::string text = sinkFileText(sinkFilesOf(dir).front());
+        EXPECT_EQ(text.substr(0, batches.size()), batches) << c.name;
+        ASSERT_GE(text.size(), batches.size() + after.size()) << c.name;
+        EXPECT_EQ(text.substr(text.size() - after.size()), after) << c.name;
+        if (std::string(c.name) != "a single line")
+            EXPECT_EQ(text.size(), batches.size() + after.size()) << c.name;
+    }
+}
+
+// A roll in the middle of a batch, while the end of the batch before is
+// kept back: the kept bytes close the file they belong to, and the new file
+// starts with its own first line.
+TEST_F(RRollingFileSinkTest, ARollWhileBytesAreKeptBackLeavesEachFileWhole)
+{
+    constexpr std::uint64_t kLimit = 600000;
+    Zq::RRollingFileSink sink(m_dir, kLimit, 3);
+    std::string all;
+    for (int batch = 0; batch < 5; ++batch) {
+        const SinkBatch b = makeSinkBatch(batch, 1500);
+        sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
+        all += b.data;
+    }
+    sink.flush();
+    const std::vector<std::string> files = sinkFilesOf(m_dir);
+    ASSERT_EQ(files.size(), 2u);
+    std::string joined;
+    for (const std::string &f : files) {
+        const std::string text = sinkFileText(f);
+        ASSERT_FALSE(text.empty()) << f;
+        EXPECT_LE(text.size(), kLimit) << f;
+        EXPECT_EQ(text.front(), 'b') << f;
+        EXPECT_EQ(text.back(), '\n') << f;
+        joined += text;
+    }
+    EXPECT_EQ(joined, all);
+}
+
+} // namespace
