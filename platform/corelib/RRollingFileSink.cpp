@@ -162,10 +162,10 @@ void RRollingFileSink::writeRun(const char *from, const char *to)
     // boundary before the run's end.
     const std::uint64_t start = m_written - m_carrySize - size;
     const std::uint64_t boundary = m_written / kAlign * kAlign;
-    if (!m_carry && boundary > start)
+    if (!m_carry && boundary > start && !m_sharedWithChild)
         m_carry.reset(new (std::nothrow) char[kAlign]); // without it, written whole
     std::size_t now = size;                             // of the run, written now
-    if (m_carry) {
+    if (m_carry && !m_sharedWithChild) {
         if (boundary <= start + m_carrySize) {
             // No boundary in the run: kept back when bytes wait already (they
             // go out with the run that reaches the next), else written.
@@ -230,6 +230,10 @@ void RRollingFileSink::lockForFork()
 
 void RRollingFileSink::unlockAfterFork()
 {
+    // The child may append to this file too: from now on a run ends where
+    // its last line does, so that none of the child's lines lands inside
+    // one of ours.
+    m_sharedWithChild = true;
     mutex_.unlock();
 }
 
@@ -238,6 +242,7 @@ void RRollingFileSink::unlockInForkedChild()
     // The child may go on appending to the parent's open file, but never
     // removes it or any other of the parent's.
     m_files.clear();
+    m_sharedWithChild = true;
     mutex_.unlock();
 }
 
@@ -305,6 +310,7 @@ bool RRollingFileSink::openNewFile()
         m_path = path;
         setCrashPath(path);
         m_written = 0;
+        m_sharedWithChild = false;
         m_files.push_back(path);
         removeSurplusFiles();
         return true;

@@ -100,6 +100,10 @@ private:
     // stream's buffer holds none.
     std::unique_ptr<char[]> m_carry;
     std::size_t m_carrySize = 0;
+    // A process forked while this file was open may append its own lines
+    // to it: nothing is kept back (a line cut at a boundary could have one
+    // of the child's put inside it) until the next file is opened.
+    bool m_sharedWithChild = false;
     std::string m_path;
     std::deque<std::string> m_files; // this sink's files, oldest first
     bool m_closed = false;

@@ -183,3 +183,59 @@ TEST_F(RRollingFileSinkTest, ARollWhileBytesAreKeptBackLeavesEachFileWhole)
 }
 
 } // namespace
+
+// After a fork the child may append its own lines to the file the parent is
+// writing. The parent's batches then end at a line's end, not at a boundary
+// in the middle of one, so that a line of the child's never lands inside a
+// line of the parent's.
+TEST_F(RRollingFileSinkTest, AForkedChildsLineNeverLandsInsideALineOfTheParents)
+{
+    Zq::RRollingFileSink sink(m_dir, 0, 1);
+    const SinkBatch first = makeSinkBatch(0, 100);
+    sink.writeLines(first.data.data(), first.ends.data(), first.ends.size());
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    sink.lockForFork();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sink.unlockInForkedChild();
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1)
+            ::_exit(1);
+        const std::string line = "child line";
+        spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), spdlog::level::info,
+                                     spdlog::string_view_t(line.data(), line.size()));
+        sink.log(msg);
+        sink.flush();
+        ::_exit(0);
+    }
+    sink.unlockAfterFork();
+    // Past the first boundary of the file, and not ending on one.
+    const SinkBatch second = makeSinkBatch(1, 3000);
+    sink.writeLines(second.data.data(), second.ends.data(), second.ends.size());
+    ASSERT_GT(first.data.size() + second.data.size(), 256u << 10);
+    ASSERT_NE((first.data.size() + second.data.size()) % (256 << 10), 0u);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(go[0]);
+    ::close(go[1]);
+    sink.flush();
+
+    ASSERT_EQ(sinkFilesOf(m_dir).size(), 1u);
+    std::istringstream text(sinkFileText(sinkFilesOf(m_dir).front()));
+    std::string parents;
+    int childLines = 0;
+    for (std::string line; std::getline(text, line);) {
+        if (line.find("child line") != std::string::npos) {
+            EXPECT_NE(line.front(), 'b') << "the child's line inside a parent's: " << line;
+            ++childLines;
+        } else {
+            parents += line + "\n";
+        }
+    }
+    EXPECT_EQ(childLines, 1);
+    EXPECT_TRUE(parents == first.data + second.data) << "the parent's lines, whole and in order";
+}
