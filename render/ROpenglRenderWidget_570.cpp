@@ -623,11 +623,14 @@ void ROpenglRenderWidget_570::showEvent(QShowEvent *event)
               name8(this), width(), height());
     QOpenGLWidget::showEvent(event);
     hasBeenShow = true;
-    QWidget *top = window();
-    if (top != this && top != _stateWindow) {
+    // A widget that is a window itself hears its state changes in
+    // changeEvent; one that moved out of a window stops watching it.
+    QWidget *top = window() == this ? nullptr : window();
+    if (top != _stateWindow) {
         if (_stateWindow)
             _stateWindow->removeEventFilter(this);
-        top->installEventFilter(this);
+        if (top)
+            top->installEventFilter(this);
         _stateWindow = top;
     }
     resumePoll();

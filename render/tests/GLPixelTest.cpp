@@ -594,4 +594,55 @@ TEST(GLContextChange, MovingToAnotherWindowRemakesTheTextures)
     delete widget;
 }
 
+// A frame left unpainted while the widget's window is minimised is painted
+// when that window is restored by its state alone, after the widget has
+// moved to another window or become a window itself; the window it left no
+// longer wakes the poll.
+TEST(GLWindowState, TheRestoreOfTheWidgetsCurrentWindowPaintsIt)
+{
+    const struct
+    {
+        const char *name;
+        bool ownWindow;
+    } cases[] = {{"moved to another window", false}, {"made a window of its own", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget first;
+        first.resize(640, 360);
+        QWidget second;
+        second.resize(640, 360);
+        auto *widget = new ROpenglRenderWidget_570(&first);
+        widget->resize(640, 360);
+        first.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, ::testsupport::kWaitLimitMs));
+        widget->setParent(c.ownWindow ? nullptr : &second);
+        QWidget *current = c.ownWindow ? static_cast<QWidget *>(widget) : &second;
+        widget->show();
+        current->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(current, ::testsupport::kWaitLimitMs));
+        RAbstractRenderCallback *sink = widget->addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1));
+
+        current->showMinimized();
+        const int paints = widget->paintCount();
+        const int polls = widget->pollCount();
+        const TestPlanes red = flat(320, 180, 255, 0, 0);
+        std::thread producer(
+            [&] { sink->renderFrame(red.y.data(), red.u.data(), red.v.data(), 320, 180); });
+        producer.join();
+        QUENLOR_WAIT_UNTIL(widget->pollCount() > polls && !widget->pollRunning());
+        EXPECT_EQ(widget->paintCount(), paints);
+
+        first.setWindowState(first.windowState() ^ Qt::WindowMaximized);
+        EXPECT_FALSE(widget->pollRunning()) << "the window left behind woke the poll";
+
+        current->setWindowState(current->windowState() & ~Qt::WindowMinimized);
+        QUENLOR_WAIT_UNTIL(widget->paintCount() > paints);
+        int Y, U, V;
+        limitedYuv(255, 0, 0, &Y, &U, &V);
+        EXPECT_TRUE(near(widget->grabFramebuffer(), 320, 180, expectedRgb(Y, U, V, false)));
+        EXPECT_EQ(widget->deleteIncomingRenderStream(1), 0);
+        delete widget;
+    }
+}
+
 } // namespace
