@@ -149,8 +149,9 @@ TEST_F(RRollingFileSinkTest, KeptBackBytesReachTheFileInOrderWhateverComesNext)
         EXPECT_EQ(text.substr(0, batches.size()), batches) << c.name;
         ASSERT_GE(text.size(), batches.size() + after.size()) << c.name;
         EXPECT_EQ(text.substr(text.size() - after.size()), after) << c.name;
-        if (std::string(c.name) != "a single line")
+        if (std::string(c.name) != "a single line") {
             EXPECT_EQ(text.size(), batches.size() + after.size()) << c.name;
+        }
     }
 }
 
