@@ -345,8 +345,11 @@ void reserveLocked(LogState &s, int64_t end) ZQ_REQUIRES(s.fileLock)
     s.reservedTo = end + kReserveBytes;
 }
 
-// Gives back the reserved blocks the file did not use: its buffer written
-// out, the file is cut to the size it has, which frees the blocks past it.
+// Gives back the reserved blocks the file did not use: the file is cut to
+// the size it has, which frees the blocks past it. Every caller has just
+// flushed the file. A flush that failed leaves bytes in the buffer, which
+// any later write appends at the file's end, past the cut: the cut is made
+// all the same.
 // Only ever without a child that could write the file (see reserving).
 void trimReservedLocked(LogState &s, FILE *file) ZQ_REQUIRES(s.fileLock)
 {
@@ -354,8 +357,6 @@ void trimReservedLocked(LogState &s, FILE *file) ZQ_REQUIRES(s.fileLock)
         return;
     s.reservedTo = 0;
     s.reserving = false;
-    if (!flushLocked(s, file))
-        return;
     const int fd = fileno_unlocked(file);
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
