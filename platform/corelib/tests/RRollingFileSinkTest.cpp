@@ -28,7 +28,7 @@ std::string sinkFileText(const std::string &path)
     return text.str();
 }
 
-// The folder's files, oldest first, and their texts joined.
+// The folder's files, oldest first.
 std::vector<std::string> sinkFilesOf(const std::string &dir)
 {
     std::vector<std::string> names;
