@@ -1454,7 +1454,7 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
     for (RRtcRectSelectBean &bean : selects) {
         const int state = bean.mode();
-        if (state != 0 && state != 1 && state != 4 && state != 7 && state != 10)
+        if (!isFixedState(state))
             continue;
         RTermSrcId source = bean.termId();
         // A kept place is filled again when its user is back.
