@@ -1448,7 +1448,7 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    const int placeHolder = confPlaceHolderState(*c);
+    const int placeHolder = placeHolderState(*c);
     const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
@@ -1542,7 +1542,7 @@ bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, ValidSources &valid)
     RRazUvodaCache *c = cache();
     if (!c)
         return false;
-    const int placeHolder = confPlaceHolderState(*c);
+    const int placeHolder = placeHolderState(*c);
     const bool sharing = c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0;
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
     bool changed = false;
