@@ -3,10 +3,10 @@
 #include "render/ROpenglRenderWidget.h"
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RRazUvodaRender.h"
+#include "render/tests/RunningTimers.h"
 #include "render/tests/TestPlanes.h"
 #include "testsupport/GtestWait.h"
 
-#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -265,16 +265,6 @@ TEST_F(GLWidget, NewestFrameIsShownAndUnfedStreamsStayBlack)
     limitedYuv(0, 0, 255, &Y, &U, &V);
     EXPECT_TRUE(near(image, 160, 180, expectedRgb(Y, U, V, false)));
     EXPECT_TRUE(isBlack(image, 480, 180));
-}
-
-// Timers running for the widget and everything it owns.
-int runningTimers(QObject &root)
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    int running = dispatcher->registeredTimers(&root).size();
-    for (QObject *child : root.findChildren<QObject *>())
-        running += dispatcher->registeredTimers(child).size();
-    return running;
 }
 
 // Frames arrive as a decoder delivers them (a producer thread) and the widget

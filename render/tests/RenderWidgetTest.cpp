@@ -3,10 +3,10 @@
 #include "render/ROpenglRenderWidget.h"
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RYuvHelper.h"
+#include "render/tests/RunningTimers.h"
 #include "render/tests/TestPlanes.h"
 #include "testsupport/GtestWait.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -185,16 +185,6 @@ TEST_F(RenderWidget, PollRepaintsOnlyAfterFortyMilliseconds)
     QSignalSpy spy(&widget, &ROpenglRenderWidget_570::signal_update);
     widget.slot_update(); // just constructed: less than 40 ms since the start
     EXPECT_EQ(spy.count(), 0);
-}
-
-// Timers running for the widget and everything it owns.
-int runningTimers(QObject &root)
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    int running = dispatcher->registeredTimers(&root).size();
-    for (QObject *child : root.findChildren<QObject *>())
-        running += dispatcher->registeredTimers(child).size();
-    return running;
 }
 
 // A widget with nothing to show wakes its thread for nothing: no stream, a

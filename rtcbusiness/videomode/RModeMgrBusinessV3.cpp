@@ -1448,13 +1448,13 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    const int placeHolder = confPlaceHolderState(*c);
+    const int placeHolder = placeHolderState(*c);
     const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
     for (RRtcRectSelectBean &bean : selects) {
         const int state = bean.mode();
-        if (state != 0 && state != 1 && state != 4 && state != 7 && state != 10)
+        if (!isFixedState(state))
             continue;
         RTermSrcId source = bean.termId();
         // A kept place is filled again when its user is back.
@@ -1542,7 +1542,7 @@ bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, ValidSources &valid)
     RRazUvodaCache *c = cache();
     if (!c)
         return false;
-    const int placeHolder = confPlaceHolderState(*c);
+    const int placeHolder = placeHolderState(*c);
     const bool sharing = c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0;
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
     bool changed = false;

@@ -693,12 +693,21 @@ const std::vector<Step> &chairSteps()
     return all;
 }
 
+// The conference status's place holder state, the rest of it as it was.
+void setPlaceHolders(Side &s, int state)
+{
+    slothjson::OnRspConfStatus_t notice;
+    notice.confstatus = s.cache.selectConfStatus().status();
+    notice.confstatus.placeholder = state;
+    s.cache.updateConfStatus(Zq::RRtcConfStatus(notice));
+}
+
 // What a pass reads besides the terminals and the selections, changed
 // between passes where the pass does not change it: the conference's no-video
-// filter and its mode (written through the conference status), the product,
-// the local layout's filter option, and the shown modes written by another
-// hand. A pass that kept an older reading of any of them lays out, or
-// addresses its message, otherwise than one that reads it afresh.
+// filter, its mode and its place holders (written through the conference
+// status), the product, the local layout's filter option, and the shown modes
+// written by another hand. A pass that kept an older reading of any of them
+// lays out, or addresses its message, otherwise than one that reads it afresh.
 const std::vector<Step> &conferenceAndProductSteps()
 {
     static const std::vector<Step> all = {
@@ -734,6 +743,19 @@ const std::vector<Step> &conferenceAndProductSteps()
          [](Side &s, int) {
              s.cache.modifyConfStatus([](Zq::RRtcConfStatus &c) { c.setConfMode(0); });
              s.offline(11);
+             s.manager->modeLayoutProcess();
+         }},
+        {"place holders kept, a fixed place whose terminal leaves, then a pass",
+         [](Side &s, int) {
+             setPlaceHolders(s, 1);
+             s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 3)}, false);
+             s.offline(3);
+             s.manager->modeLayoutProcess();
+         }},
+        {"place holders no longer kept, then a pass",
+         [](Side &s, int) {
+             setPlaceHolders(s, 0);
+             s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
         {"a 4K product, then a pass",
