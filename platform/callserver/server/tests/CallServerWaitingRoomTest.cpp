@@ -85,7 +85,9 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
     // sees him join.
     alice.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, a, 0,
                                              {admitting(1002, "Bob"), admitting(1002, "Bob")});
-    QUENLOR_WAIT_UNTIL(bob.term() > 0);
+    // The client takes his terminal before it tells of the join: wait for
+    // the telling, not only the terminal.
+    QUENLOR_WAIT_UNTIL(bob.term() > 0 && bob.sink.of("join").size() >= 2u);
     ASSERT_EQ(bob.sink.of("join").size(), 2u);
     EXPECT_EQ(bob.sink.of("join").back().term, bob.term());
     EXPECT_EQ(bob.sink.of("join").back().text, "") << "admitted into the main room";
