@@ -30,7 +30,10 @@ private:
 ROpenglChannel::ROpenglChannel(ROpenglBaseRenderWidget *widget, unsigned int streamId)
     : m_streamId(streamId)
     , m_widget(widget)
-{}
+{
+    // The widget makes its channels on the GUI thread.
+    m_gui.attach();
+}
 
 ROpenglChannel::~ROpenglChannel()
 {
@@ -221,27 +224,50 @@ void ROpenglChannel::latch()
 
 RRenderFrame *ROpenglChannel::frame()
 {
+    ZQ_RUN_ON(m_gui);
     latch();
     return &m_front;
 }
 
 int ROpenglChannel::frameWidth() const
 {
+    ZQ_RUN_ON(m_gui);
     return m_frontWidth;
 }
 
 int ROpenglChannel::frameHeight() const
 {
+    ZQ_RUN_ON(m_gui);
     return m_frontHeight;
 }
 
 bool ROpenglChannel::needsUpload() const
 {
+    ZQ_RUN_ON(m_gui);
     return m_frontFresh;
+}
+
+int ROpenglChannel::uploadCount() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_uploads;
+}
+
+const ROpenglChannel::RTexture *ROpenglChannel::textures() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_textures;
+}
+
+ROpenglChannel::RTexture *ROpenglChannel::textures()
+{
+    ZQ_RUN_ON(m_gui);
+    return m_textures;
 }
 
 void ROpenglChannel::markUploaded()
 {
+    ZQ_RUN_ON(m_gui);
     m_frontFresh = false;
     ++m_uploads;
 }
@@ -326,6 +352,7 @@ void ROpenglChannel::setFullRect(bool full)
 
 bool ROpenglChannel::ensureTextures()
 {
+    ZQ_RUN_ON(m_gui);
     if (!widget())
         return false;
     for (RTexture &t : m_textures) {
@@ -342,6 +369,7 @@ bool ROpenglChannel::ensureTextures()
 
 void ROpenglChannel::releaseTextures()
 {
+    ZQ_RUN_ON(m_gui);
     for (RTexture &t : m_textures) {
         if (t.texture) {
             if (t.texture->isCreated())
@@ -356,7 +384,12 @@ void ROpenglChannel::releaseTextures()
 
 void ROpenglChannel::retire()
 {
-    // Waits for a copy under way; the pictures' buffers go with `empty`.
+    // The widget retires a channel where it removes its stream, on the GUI
+    // thread, and frees the textures there with its context current: the
+    // painted picture is dropped by its own thread, the producers' buffers
+    // under their locks. Waits for a copy under way; the pictures' buffers
+    // go with `empty`.
+    ZQ_RUN_ON(m_gui);
     RMutexLocker write(m_writeLock);
     RMutexLocker guard(m_lock);
     m_retired = true;
@@ -386,6 +419,7 @@ void ROpenglChannel::retire()
 
 void ROpenglChannel::revive(ROpenglBaseRenderWidget *widget)
 {
+    ZQ_RUN_ON(m_gui);
     RMutexLocker guard(m_lock);
     m_widget = widget;
     m_retired = false;

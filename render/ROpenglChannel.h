@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "platform/corelib/RThreadChecker.h"
 #include "platform/corelib/RTimer.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/RRenderFrame.h"
@@ -22,7 +23,8 @@ namespace Zq {
 class ROpenglBaseRenderWidget;
 
 // The frame sink of one stream of an OpenGL render widget. Producers call it
-// on their own threads; the widget paints it on the GUI thread.
+// on their own threads; the widget paints it on the GUI thread, the thread
+// that makes the channel (m_gui), which alone also retires and revives it.
 //
 // Buffers: a producer copies a picture into the channel's back buffer (under
 // m_writeLock, which only the producers of this channel take), then swaps it
@@ -98,14 +100,14 @@ public:
     bool needsUpload() const;
     void markUploaded();
     // Uploads made since construction, for tests and tools.
-    int uploadCount() const { return m_uploads; }
+    int uploadCount() const;
 
     // GUI thread, with the widget's context current: make or free the three
     // plane textures.
     bool ensureTextures();
     void releaseTextures();
-    const RTexture *textures() const { return m_textures; }
-    RTexture *textures() { return m_textures; }
+    const RTexture *textures() const;
+    RTexture *textures();
 
     // Copies tightly packed planes into the channel's picture as they are
     // (the direct hand-over lands here, so uploads stay on the GUI thread).
@@ -113,7 +115,8 @@ public:
                     int width, int height);
 
     // The removal protocol above. retire() drops the pictures; the caller
-    // releases the textures with its context current. GUI thread.
+    // releases the textures with its context current. GUI thread: it drops
+    // the painted picture too, which only that thread touches.
     void retire();
     void revive(ROpenglBaseRenderWidget *widget);
     bool isRetired();
@@ -137,10 +140,12 @@ private:
                 bool fullRange) ZQ_EXCLUDES(m_writeLock, m_lock);
     ROpenglBaseRenderWidget *widget() ZQ_EXCLUDES(m_lock);
     // Takes the pending picture into the front buffer (GUI thread).
-    void latch() ZQ_EXCLUDES(m_lock);
+    void latch() ZQ_REQUIRES(m_gui) ZQ_EXCLUDES(m_lock);
 
     const unsigned int m_streamId;
     std::atomic<int> m_deliveries{0};
+    // The GUI thread, which makes the channel and paints it.
+    RThreadChecker m_gui;
 
     // Producers of this channel, one at a time; held across a copy.
     RMutex m_writeLock ZQ_ACQUIRED_BEFORE(m_lock);
@@ -165,12 +170,12 @@ private:
 
     // The GUI thread's: the painted picture, its textures and its upload
     // state.
-    RRenderFrame m_front;
-    int m_frontWidth = 0;
-    int m_frontHeight = 0;
-    bool m_frontFresh = false;
-    int m_uploads = 0;
-    RTexture m_textures[3];
+    RRenderFrame m_front ZQ_GUARDED_BY(m_gui);
+    int m_frontWidth ZQ_GUARDED_BY(m_gui) = 0;
+    int m_frontHeight ZQ_GUARDED_BY(m_gui) = 0;
+    bool m_frontFresh ZQ_GUARDED_BY(m_gui) = false;
+    int m_uploads ZQ_GUARDED_BY(m_gui) = 0;
+    RTexture m_textures[3] ZQ_GUARDED_BY(m_gui);
 };
 
 } // namespace Zq

@@ -44,6 +44,8 @@ QBrush brushOf(const RenderItem &item)
 ROpenglRenderLabel::ROpenglRenderLabel(QString text, RCriticalSectionWrapper &, QWidget *parent)
     : QLabel(text, parent)
 {
+    // Labels are made on the GUI thread, with their widget's streams.
+    m_gui.attach();
     registerItemTypes();
     m_maxNickNameWidth = getCurrentRenderNickNameWidth();
     connect(this, &ROpenglRenderLabel::signal_updateState, this,
@@ -71,6 +73,7 @@ void ROpenglRenderLabel::updateState(RenderItem::eType type, const RenderItem &i
 
 void ROpenglRenderLabel::slot_updateState(Zq::RenderItem::eType type, const Zq::RenderItem &item)
 {
+    ZQ_RUN_ON(m_gui);
     if (m_renderType == 1)
         slot_updateState_openGLES(type, item);
     else
@@ -104,11 +107,13 @@ void ROpenglRenderLabel::slot_updateState_openGLES(RenderItem::eType type, const
 
 void ROpenglRenderLabel::setRenderType(int type)
 {
+    ZQ_RUN_ON(m_gui);
     m_renderType = type;
 }
 
 void ROpenglRenderLabel::setLabelFont(const QString &description)
 {
+    ZQ_RUN_ON(m_gui);
     QFont font;
     font.fromString(description);
     QFont scaled = font;
@@ -121,13 +126,51 @@ void ROpenglRenderLabel::setLabelFont(const QString &description)
 
 void ROpenglRenderLabel::setNickNameFont(const QString &description)
 {
+    ZQ_RUN_ON(m_gui);
     QFont font;
     font.fromString(description);
     m_font = font;
 }
 
+QRect ROpenglRenderLabel::textRect() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_textRect;
+}
+
+QRect ROpenglRenderLabel::imageRect() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_imageRect;
+}
+
+QRect ROpenglRenderLabel::backgroundRect() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_backgroundRect;
+}
+
+int ROpenglRenderLabel::maxNickNameWidth() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_maxNickNameWidth;
+}
+
+const QFont &ROpenglRenderLabel::nickNameFont() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_font;
+}
+
+int ROpenglRenderLabel::repaintRequests() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_repaintRequests;
+}
+
 int ROpenglRenderLabel::textRectWidth() const
 {
+    ZQ_RUN_ON(m_gui);
     return m_textWidth;
 }
 
@@ -141,11 +184,13 @@ RenderItem ROpenglRenderLabel::defaultOutsideItem()
 
 bool ROpenglRenderLabel::hasItem(RenderItem::eType type) const
 {
+    ZQ_RUN_ON(m_gui);
     return m_items.count(type) != 0;
 }
 
 RenderItem ROpenglRenderLabel::item(RenderItem::eType type) const
 {
+    ZQ_RUN_ON(m_gui);
     const auto it = m_items.find(type);
     return it == m_items.end() ? RenderItem() : it->second;
 }
@@ -178,6 +223,7 @@ bool ROpenglRenderLabel::hasImage() const
 
 void ROpenglRenderLabel::paintEvent(QPaintEvent *)
 {
+    ZQ_RUN_ON(m_gui);
     const int rh = rectDefaultHeight();
     const int image = imageDefaultWidth();
     const int space = itemDefaultSpace();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/corelib/RThreadChecker.h"
 #include "render/RenderItem.h"
 
 #include <QFont>
@@ -16,7 +17,8 @@ class RCriticalSectionWrapper;
 
 // The overlay over one stream: keeps one item per type and paints the
 // nickname box, the microphone image and the border. Items may arrive from
-// any thread; they are stored and painted on the GUI thread. Clicks pass
+// any thread; they are stored and painted on the GUI thread, the thread that
+// makes the label (m_gui), which alone touches its state. Clicks pass
 // through to the widget below.
 class DORVASH_EXPORT ROpenglRenderLabel : public QLabel
 {
@@ -27,6 +29,7 @@ public:
 
     // Any thread: the item reaches the label through a queued signal.
     void updateState(RenderItem::eType type, const RenderItem &item);
+    // The others: GUI thread.
     void setRenderType(int type);
     // A Qt font description; the stored font is scaled by the display ratio.
     void setLabelFont(const QString &description);
@@ -37,12 +40,12 @@ public:
     // What the label holds and where it last painted (GUI thread).
     bool hasItem(RenderItem::eType type) const;
     RenderItem item(RenderItem::eType type) const;
-    QRect textRect() const { return m_textRect; }
-    QRect imageRect() const { return m_imageRect; }
-    QRect backgroundRect() const { return m_backgroundRect; }
-    int maxNickNameWidth() const { return m_maxNickNameWidth; }
-    const QFont &nickNameFont() const { return m_font; }
-    int repaintRequests() const { return m_repaintRequests; }
+    QRect textRect() const;
+    QRect imageRect() const;
+    QRect backgroundRect() const;
+    int maxNickNameWidth() const;
+    const QFont &nickNameFont() const;
+    int repaintRequests() const;
 
 signals:
     void signal_updateState(Zq::RenderItem::eType type, const Zq::RenderItem &item);
@@ -51,36 +54,40 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    virtual void drawOutside(QPainter &painter);
-    virtual void drawFlagRect(QPainter &painter);
-    virtual void drawNickName(QPainter &painter);
-    virtual void drawMuteImage(QPainter &painter);
-    virtual void drawImage(QPainter &painter);
-    virtual void drawSharePauseImage(QPainter &painter);
-    virtual bool hasImage() const;
+    virtual void drawOutside(QPainter &painter) ZQ_REQUIRES(m_gui);
+    virtual void drawFlagRect(QPainter &painter) ZQ_REQUIRES(m_gui);
+    virtual void drawNickName(QPainter &painter) ZQ_REQUIRES(m_gui);
+    virtual void drawMuteImage(QPainter &painter) ZQ_REQUIRES(m_gui);
+    virtual void drawImage(QPainter &painter) ZQ_REQUIRES(m_gui);
+    virtual void drawSharePauseImage(QPainter &painter) ZQ_REQUIRES(m_gui);
+    virtual bool hasImage() const ZQ_REQUIRES(m_gui);
 
 private slots:
     void slot_updateState(Zq::RenderItem::eType type, const Zq::RenderItem &item);
 
 private:
-    void slot_updateState_default(RenderItem::eType type, const RenderItem &item);
-    void slot_updateState_openGLES(RenderItem::eType type, const RenderItem &item);
-    bool storeItem(RenderItem::eType type, const RenderItem &item);
+    void slot_updateState_default(RenderItem::eType type, const RenderItem &item)
+        ZQ_REQUIRES(m_gui);
+    void slot_updateState_openGLES(RenderItem::eType type, const RenderItem &item)
+        ZQ_REQUIRES(m_gui);
+    bool storeItem(RenderItem::eType type, const RenderItem &item) ZQ_REQUIRES(m_gui);
     static int getCurrentRenderNickNameWidth();
     int imageDefaultWidth() const;
     int imageDefaultHeight() const;
     int itemDefaultSpace() const { return 2; }
-    int rectDefaultHeight() const;
+    int rectDefaultHeight() const ZQ_REQUIRES(m_gui);
 
-    std::map<RenderItem::eType, RenderItem> m_items;
-    QRect m_backgroundRect;
-    QRect m_textRect;
-    QRect m_imageRect;
-    int m_textWidth = 0;
-    QFont m_font;
-    int m_maxNickNameWidth = 142;
-    int m_renderType = 0;
-    int m_repaintRequests = 0;
+    // The GUI thread.
+    RThreadChecker m_gui;
+    std::map<RenderItem::eType, RenderItem> m_items ZQ_GUARDED_BY(m_gui);
+    QRect m_backgroundRect ZQ_GUARDED_BY(m_gui);
+    QRect m_textRect ZQ_GUARDED_BY(m_gui);
+    QRect m_imageRect ZQ_GUARDED_BY(m_gui);
+    int m_textWidth ZQ_GUARDED_BY(m_gui) = 0;
+    QFont m_font ZQ_GUARDED_BY(m_gui);
+    int m_maxNickNameWidth ZQ_GUARDED_BY(m_gui) = 142;
+    int m_renderType ZQ_GUARDED_BY(m_gui) = 0;
+    int m_repaintRequests ZQ_GUARDED_BY(m_gui) = 0;
 };
 
 } // namespace Zq

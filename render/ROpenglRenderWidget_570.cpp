@@ -94,17 +94,24 @@ std::string threadIdText()
     return s.str();
 }
 
+// The render type, read from the program's own settings and never written:
+// a missing or empty value means the default painter.
+int readRenderType(const QString &configFile)
+{
+    Wendrill::RIniSettings settings(configFile);
+    settings.setIniCodec("UTF-8");
+    return settings.value(QStringLiteral("/VideoRender/rendertype")).toString().toInt();
+}
+
 } // namespace
 
 ROpenglRenderWidget_570::ROpenglRenderWidget_570(QWidget *parent)
     : QOpenGLWidget(parent)
     , _pLock(RCriticalSectionWrapper::CreateCriticalSection())
+    , _renderableType(readRenderType(configFileName()))
 {
-    // The render type is read from the program's own settings and never
-    // written: a missing or empty value means the default painter.
-    Wendrill::RIniSettings settings(configFileName());
-    settings.setIniCodec("UTF-8");
-    _renderableType = settings.value(QStringLiteral("/VideoRender/rendertype")).toString().toInt();
+    // Widgets are made on the GUI thread.
+    _gui.attach();
     qDebug() << "Zq::ROpenglRenderWidget_570::ROpenglRenderWidget_570"
              << ", _renderableType = " << _renderableType;
 
@@ -171,6 +178,7 @@ int ROpenglRenderWidget_570::init()
 
 int ROpenglRenderWidget_570::setConfiguration(const RRenderConfiguration &configuration)
 {
+    ZQ_RUN_ON(_gui);
     RCriticalSectionScoped guard(_pLock);
     _configuration = configuration;
     return 0;
@@ -185,6 +193,7 @@ RAbstractRenderCallback *ROpenglRenderWidget_570::addIncomingRenderStream(unsign
                                                                           unsigned int,
                                                                           RRenderRect rect)
 {
+    ZQ_RUN_ON(_gui);
     rtraceLog(2,
               "ROpenglRenderWidget_570::addIncomingRenderStream::objectName:{0},streamId:{1}, "
               "rectSize:{2},{3}, hasBeenShow:{4}",
@@ -220,6 +229,7 @@ RAbstractRenderCallback *ROpenglRenderWidget_570::addIncomingRenderStream(unsign
 int ROpenglRenderWidget_570::updateIncomingRenderRect(unsigned int streamId,
                                                       const RRenderRect &rect)
 {
+    ZQ_RUN_ON(_gui);
     rtraceLog(1,
               "ROpenglRenderWidget_570::updateIncomingRenderRect::objectName:{0}, streamId:{1}, "
               "rectSize:{2},{3}, hasBeenShow:{4}",
@@ -246,6 +256,7 @@ void ROpenglRenderWidget_570::releaseChannelTextures(ROpenglChannel *channel)
 
 int ROpenglRenderWidget_570::deleteIncomingRenderStream(unsigned int streamId)
 {
+    ZQ_RUN_ON(_gui);
     rtraceLog(2,
               "ROpenglRenderWidget_570::deleteIncomingRenderStream::objectName:{0}, streamId:{1}",
               name8(this), streamId);
@@ -292,11 +303,13 @@ int ROpenglRenderWidget_570::changeWindow(void *)
 
 void ROpenglRenderWidget_570::updateVideoBuffer(RAbstractVideoBuffer *buffer)
 {
+    ZQ_RUN_ON(_gui);
     _pVideoBuffer = buffer;
 }
 
 int ROpenglRenderWidget_570::changeSelectShowType(int type)
 {
+    ZQ_RUN_ON(_gui);
     _selectShowType = type;
     return 0;
 }
@@ -304,6 +317,7 @@ int ROpenglRenderWidget_570::changeSelectShowType(int type)
 int ROpenglRenderWidget_570::updateStreamState(unsigned int streamId, RenderItem::eType type,
                                                const RenderItem &item)
 {
+    ZQ_RUN_ON(_gui);
     if (_renderableType == 1)
         return updateStreamState_openGLES(streamId, type, item);
     return updateStreamState_default(streamId, type, item);
@@ -371,11 +385,13 @@ int ROpenglRenderWidget_570::updateStreamStateImpl(unsigned int streamId, Render
 
 void ROpenglRenderWidget_570::setRenderItemVisible(unsigned int streamId, bool visible)
 {
+    ZQ_RUN_ON(_gui);
     _itemVisible[streamId] = visible;
 }
 
 int ROpenglRenderWidget_570::updateFont(const std::string &font)
 {
+    ZQ_RUN_ON(_gui);
     RCriticalSectionScoped guard(_pLock);
     if (!_pNicknameFont)
         _pNicknameFont = new QFont;
@@ -397,6 +413,7 @@ QFont ROpenglRenderWidget_570::nickNameFont()
 
 rint32 ROpenglRenderWidget_570::updateRenderSurface(int w, int h)
 {
+    ZQ_RUN_ON(_gui);
     RCriticalSectionScoped guard(_pLock);
     for (auto &entry : _channels) {
         const auto label = _labels.find(entry.first);
@@ -414,6 +431,7 @@ QWidget *ROpenglRenderWidget_570::widget()
 
 ROpenglRenderLabel *ROpenglRenderWidget_570::label(unsigned int streamId) const
 {
+    ZQ_RUN_ON(_gui);
     const auto it = _labels.find(streamId);
     return it == _labels.end() ? nullptr : it->second;
 }
@@ -481,6 +499,7 @@ void ROpenglRenderWidget_570::updateRender() {}
 
 void ROpenglRenderWidget_570::initRender()
 {
+    ZQ_RUN_ON(_gui);
     // Forgets every stream; their channels are retired and their labels go.
     RCriticalSectionScoped guard(_pLock);
     for (auto &entry : _channels)
@@ -533,6 +552,7 @@ std::size_t ROpenglRenderWidget_570::retiredChannelCount() const
 
 bool ROpenglRenderWidget_570::pollRunning() const
 {
+    ZQ_RUN_ON(_gui);
     return _pRenderTimer->isActive();
 }
 
@@ -573,12 +593,14 @@ void ROpenglRenderWidget_570::slot_update(ROpenglChannel *pChannel)
 
 void ROpenglRenderWidget_570::slot_update()
 {
+    ZQ_RUN_ON(_gui);
     if (_paintTimer.elapsed() > 40)
         emit signal_update();
 }
 
 void ROpenglRenderWidget_570::slot_q_update()
 {
+    ZQ_RUN_ON(_gui);
     _paintRequested = false;
     // A frame arrived: the poll watches until a paint has shown it.
     if (!_pRenderTimer->isActive())
@@ -599,6 +621,7 @@ void ROpenglRenderWidget_570::slot_text()
 // its window leaving the minimised state, starts it again.
 void ROpenglRenderWidget_570::slot_timeout_render()
 {
+    ZQ_RUN_ON(_gui);
     ++_pollCount;
     if (!_framePending.load()) {
         _pRenderTimer->stop();
@@ -619,6 +642,7 @@ bool ROpenglRenderWidget_570::canPaintNow() const
 
 void ROpenglRenderWidget_570::showEvent(QShowEvent *event)
 {
+    ZQ_RUN_ON(_gui);
     rtraceLog(2, "ROpenglRenderWidget_570::showEvent::objectName:{0}, rectSize:{1},{2}",
               name8(this), width(), height());
     QOpenGLWidget::showEvent(event);
@@ -638,6 +662,7 @@ void ROpenglRenderWidget_570::showEvent(QShowEvent *event)
 
 void ROpenglRenderWidget_570::changeEvent(QEvent *event)
 {
+    ZQ_RUN_ON(_gui);
     if (event->type() == QEvent::WindowStateChange)
         resumePoll();
     QOpenGLWidget::changeEvent(event);
@@ -645,6 +670,7 @@ void ROpenglRenderWidget_570::changeEvent(QEvent *event)
 
 bool ROpenglRenderWidget_570::eventFilter(QObject *watched, QEvent *event)
 {
+    ZQ_RUN_ON(_gui);
     if (watched == _stateWindow && event->type() == QEvent::WindowStateChange)
         resumePoll();
     return QOpenGLWidget::eventFilter(watched, event);
@@ -658,6 +684,7 @@ void ROpenglRenderWidget_570::resumePoll()
 
 void ROpenglRenderWidget_570::hideEvent(QHideEvent *event)
 {
+    ZQ_RUN_ON(_gui);
     rtraceLog(2, "ROpenglRenderWidget_570::hideEvent::objectName:{0}, rectSize:{1},{2}",
               name8(this), width(), height());
     hasBeenShow = false;
@@ -704,6 +731,7 @@ const char *ROpenglRenderWidget_570::getFSrc_openGLES()
 
 void ROpenglRenderWidget_570::releaseContextResources()
 {
+    ZQ_RUN_ON(_gui);
     // Qt replaces the widget's context when the widget moves to another
     // window; everything made in the old one goes with it, while it can still
     // be made current, and initializeGL makes it again in the new one.
@@ -724,6 +752,7 @@ void ROpenglRenderWidget_570::releaseContextResources()
 
 void ROpenglRenderWidget_570::initializeGL()
 {
+    ZQ_RUN_ON(_gui);
     rtraceLog(2, "ROpenglRenderWidget_570::initializeGL");
     RCriticalSectionScoped guard(_pLock);
     if (!isVisible())
@@ -786,6 +815,7 @@ bool ROpenglRenderWidget_570::isMinimised() const
 
 void ROpenglRenderWidget_570::paintGL()
 {
+    ZQ_RUN_ON(_gui);
     if (!isVisible())
         return;
     if (_renderableType == 1)
@@ -810,12 +840,17 @@ void ROpenglRenderWidget_570::paintGL_default()
     glEnable(GL_SCISSOR_TEST);
     for (auto &entry : _channels) {
         ROpenglChannel *channel = entry.second;
-        if (!channel || channel->frame()->i420Frame().IsZeroSize())
+        if (!channel)
+            continue;
+        // The paint's one take-over of the channel's picture: one delivered
+        // from here on waits for the next paint.
+        RRenderFrame *frame = channel->frame();
+        if (frame->i420Frame().IsZeroSize())
             continue;
         if (_renderFlag == eRenderScale)
-            renderFrame(channel);
+            renderFrame(channel, frame);
         else if (_renderFlag == eRenderDirect)
-            renderFrame_new(channel);
+            renderFrame_new(channel, frame);
         channel->clearNewFrame();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -836,9 +871,13 @@ void ROpenglRenderWidget_570::paintGL_openGLES()
     glEnable(GL_SCISSOR_TEST);
     for (auto &entry : _channels) {
         ROpenglChannel *channel = entry.second;
-        if (!channel || channel->frame()->i420Frame().IsZeroSize())
+        if (!channel)
             continue;
-        renderFrame(channel);
+        // The paint's one take-over of the channel's picture.
+        RRenderFrame *frame = channel->frame();
+        if (frame->i420Frame().IsZeroSize())
+            continue;
+        renderFrame(channel, frame);
         channel->clearNewFrame();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -847,32 +886,32 @@ void ROpenglRenderWidget_570::paintGL_openGLES()
               threadIdText(), name8(this), sinceLast);
 }
 
-void ROpenglRenderWidget_570::renderFrame(ROpenglChannel *channel)
+void ROpenglRenderWidget_570::renderFrame(ROpenglChannel *channel, RRenderFrame *frame)
 {
     if (_renderableType == 1)
-        renderFrame_openGLES(channel);
+        renderFrame_openGLES(channel, frame);
     else
-        renderFrame_default(channel);
+        renderFrame_default(channel, frame);
 }
 
-void ROpenglRenderWidget_570::renderFrame_default(ROpenglChannel *channel)
+void ROpenglRenderWidget_570::renderFrame_default(ROpenglChannel *channel, RRenderFrame *frame)
 {
     if (channel)
-        drawChannel(channel, false, false);
+        drawChannel(channel, frame, false, false);
 }
 
-void ROpenglRenderWidget_570::renderFrame_openGLES(ROpenglChannel *channel)
+void ROpenglRenderWidget_570::renderFrame_openGLES(ROpenglChannel *channel, RRenderFrame *frame)
 {
     if (channel)
-        drawChannel(channel, true, true);
+        drawChannel(channel, frame, true, true);
 }
 
-void ROpenglRenderWidget_570::renderFrame_new(ROpenglChannel *channel)
+void ROpenglRenderWidget_570::renderFrame_new(ROpenglChannel *channel, RRenderFrame *frame)
 {
     // The direct hand-over kept the planes in the channel: upload them here,
     // on the GUI thread.
     if (channel)
-        drawChannel(channel, false, false);
+        drawChannel(channel, frame, false, false);
 }
 
 void ROpenglRenderWidget_570::uploadPlane(int unit, ROpenglChannel::RTexture &texture,
@@ -910,14 +949,14 @@ void ROpenglRenderWidget_570::uploadPlane(int unit, ROpenglChannel::RTexture &te
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void ROpenglRenderWidget_570::drawChannel(ROpenglChannel *channel, bool luminance, bool nearest)
+void ROpenglRenderWidget_570::drawChannel(ROpenglChannel *channel, RRenderFrame *frame,
+                                          bool luminance, bool nearest)
 {
     if (!_pProgram)
         return;
-    // The picture is taken over once here; its size, its upload and its
-    // rectangle below all read that one picture, even when a producer
-    // delivers another (of another size) while this paint runs.
-    RRenderFrame *frame = channel->frame();
+    // The paint took the picture over once, before this call; its size, its
+    // upload and its rectangle below all read that one picture, even when a
+    // producer delivers another (of another size) while this paint runs.
     RI420VideoFrame &store = frame->i420Frame();
     if (store.IsZeroSize())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/corelib/RThreadChecker.h"
 #include "render/ROpenglBaseRenderWidget.h"
 #include "render/ROpenglChannel.h"
 #include "render/RRenderConfiguration.h"
@@ -34,6 +35,7 @@ typedef int rint32;
 // and a shader converts them to RGB.
 //
 // The stream tables are the GUI thread's, under the widget's recursive lock;
+// the rest of the widget's state is the GUI thread's alone (_gui);
 // producers touch only their own channel, which has locks of its own (see
 // ROpenglChannel), so a delivery never waits for a paint. Painting is on the
 // GUI thread: every new frame asks for a paint, and the requests are
@@ -87,9 +89,17 @@ public:
     ROpenglRenderLabel *label(unsigned int streamId) const;
     bool hasStream(unsigned int streamId) const;
     // Paints counted since construction (GUI thread).
-    int paintCount() const { return _paintCount; }
+    int paintCount() const
+    {
+        ZQ_RUN_ON(_gui);
+        return _paintCount;
+    }
     // Ticks of the 33 ms poll since construction (GUI thread).
-    int pollCount() const { return _pollCount; }
+    int pollCount() const
+    {
+        ZQ_RUN_ON(_gui);
+        return _pollCount;
+    }
     // Whether the poll runs: only while a delivered frame may still be
     // unpainted (GUI thread).
     bool pollRunning() const;
@@ -140,12 +150,13 @@ private:
     const char *getFSrc();
     const char *getFSrc_default();
     const char *getFSrc_openGLES();
-    void paintGL_default();
-    void paintGL_openGLES();
-    void renderFrame(ROpenglChannel *channel);
-    void renderFrame_default(ROpenglChannel *channel);
-    void renderFrame_openGLES(ROpenglChannel *channel);
-    void renderFrame_new(ROpenglChannel *channel);
+    void paintGL_default() ZQ_REQUIRES(_gui);
+    void paintGL_openGLES() ZQ_REQUIRES(_gui);
+    // Draw `frame`, the channel's picture as this paint took it over.
+    void renderFrame(ROpenglChannel *channel, RRenderFrame *frame) ZQ_REQUIRES(_gui);
+    void renderFrame_default(ROpenglChannel *channel, RRenderFrame *frame) ZQ_REQUIRES(_gui);
+    void renderFrame_openGLES(ROpenglChannel *channel, RRenderFrame *frame) ZQ_REQUIRES(_gui);
+    void renderFrame_new(ROpenglChannel *channel, RRenderFrame *frame) ZQ_REQUIRES(_gui);
     void updateRender_default(ROpenglChannel *channel, const unsigned char *y,
                               const unsigned char *u, const unsigned char *v, int width,
                               int height);
@@ -153,37 +164,44 @@ private:
                                const unsigned char *u, const unsigned char *v, int width,
                                int height);
     int updateStreamState_default(unsigned int streamId, RenderItem::eType type,
-                                  const RenderItem &item);
+                                  const RenderItem &item) ZQ_REQUIRES(_gui);
     int updateStreamState_openGLES(unsigned int streamId, RenderItem::eType type,
-                                   const RenderItem &item);
+                                   const RenderItem &item) ZQ_REQUIRES(_gui);
     int updateStreamStateImpl(unsigned int streamId, RenderItem::eType type, const RenderItem &item,
-                              bool setFullRect);
+                              bool setFullRect) ZQ_REQUIRES(_gui);
     RRect viewPortRect(RRectF rectF, int videoWidth, int videoHeight, bool);
-    RRect scaleRect(ROpenglChannel *channel, RRect r);
-    // Draws one channel's newest picture into its cell, uploading it to the
-    // textures first when it was not uploaded yet.
-    void drawChannel(ROpenglChannel *channel, bool luminance, bool nearest);
+    RRect scaleRect(ROpenglChannel *channel, RRect r) ZQ_REQUIRES(_gui);
+    // Draws `frame`, the channel's picture as this paint took it over, into
+    // its cell, uploading it to the textures first when it was not uploaded
+    // yet.
+    void drawChannel(ROpenglChannel *channel, RRenderFrame *frame, bool luminance, bool nearest)
+        ZQ_REQUIRES(_gui);
     void uploadPlane(int unit, ROpenglChannel::RTexture &texture, const unsigned char *data,
-                     int width, int height, int stride, bool luminance);
+                     int width, int height, int stride, bool luminance) ZQ_REQUIRES(_gui);
     QRect labelGeometry(const RRectF &rf, int width, int height) const;
-    void releaseChannelTextures(ROpenglChannel *channel);
+    void releaseChannelTextures(ROpenglChannel *channel) ZQ_REQUIRES(_gui);
     void releaseContextResources();
     bool isMinimised() const;
     // Shown, not minimised and of some size: a paint asked for now comes.
     bool canPaintNow() const;
     // Starts the poll again when a delivered frame is still unpainted.
-    void resumePoll();
+    void resumePoll() ZQ_REQUIRES(_gui);
     // Any thread: one queued paint request however many frames arrive
     // before the GUI thread takes it.
     void requestPaint();
     // GUI thread: paint now, or at the next refresh when the last paint was
     // less than one refresh ago.
-    void schedulePaint();
-    void retireChannel(unsigned int streamId, ROpenglChannel *channel) ZQ_REQUIRES(_pLock);
+    void schedulePaint() ZQ_REQUIRES(_gui);
+    // GUI thread: a stream is removed there, and its textures are freed
+    // with the widget's context current.
+    void retireChannel(unsigned int streamId, ROpenglChannel *channel) ZQ_REQUIRES(_pLock, _gui);
 
-    RRenderConfiguration _configuration;
+    // The thread that makes the widget: the GUI thread. Its own operations,
+    // events and paints run there; producers reach only the channels, the
+    // atomics below, renderFlag, updateRender and slot_update(channel).
+    RThreadChecker _gui;
+    RRenderConfiguration _configuration ZQ_GUARDED_BY(_gui);
     // Shared with every channel; producers deliver on their own threads.
-    // Everything else below is the GUI thread's.
     RCriticalSectionWrapper *const _pLock;
     std::map<unsigned int, ROpenglChannel *> _channels ZQ_GUARDED_BY(_pLock);
     // Channels of deleted streams, kept so a producer still holding the sink
@@ -192,24 +210,24 @@ private:
     // Retirement order of the stream ids in _retired, oldest first.
     std::deque<unsigned int> _retiredOrder ZQ_GUARDED_BY(_pLock);
     std::map<unsigned int, int> _streamTerIds ZQ_GUARDED_BY(_pLock);
-    std::map<unsigned int, ROpenglRenderLabel *> _labels;
-    std::map<unsigned int, bool> _itemVisible;
-    unsigned int _selectedStreamId = UINT_MAX;
-    QOpenGLShader *_pVertexShader = nullptr;
-    QOpenGLShader *_pFragmentShader = nullptr;
-    QOpenGLShaderProgram *_pProgram = nullptr;
-    bool hasBeenShow = false;
-    QElapsedTimer _paintTimer;
-    int _uniformY = 0;
-    int _uniformU = 0;
-    int _uniformV = 0;
-    int _uniformFullRange = -1;
-    QTimer *_pRenderTimer = nullptr;
-    // Single-shot, GUI thread: the paint deferred to the next refresh.
-    QTimer *_pRefreshTimer = nullptr;
+    std::map<unsigned int, ROpenglRenderLabel *> _labels ZQ_GUARDED_BY(_gui);
+    std::map<unsigned int, bool> _itemVisible ZQ_GUARDED_BY(_gui);
+    unsigned int _selectedStreamId ZQ_GUARDED_BY(_gui) = UINT_MAX;
+    QOpenGLShader *_pVertexShader ZQ_GUARDED_BY(_gui) = nullptr;
+    QOpenGLShader *_pFragmentShader ZQ_GUARDED_BY(_gui) = nullptr;
+    QOpenGLShaderProgram *_pProgram ZQ_GUARDED_BY(_gui) = nullptr;
+    bool hasBeenShow ZQ_GUARDED_BY(_gui) = false;
+    QElapsedTimer _paintTimer ZQ_GUARDED_BY(_gui);
+    int _uniformY ZQ_GUARDED_BY(_gui) = 0;
+    int _uniformU ZQ_GUARDED_BY(_gui) = 0;
+    int _uniformV ZQ_GUARDED_BY(_gui) = 0;
+    int _uniformFullRange ZQ_GUARDED_BY(_gui) = -1;
+    QTimer *_pRenderTimer ZQ_GUARDED_BY(_gui) = nullptr;
+    // Single-shot: the paint deferred to the next refresh.
+    QTimer *_pRefreshTimer ZQ_GUARDED_BY(_gui) = nullptr;
     // The window whose state changes (a restore from minimised) restart the
-    // poll: a restore need not show or expose anything anew (GUI thread).
-    QPointer<QWidget> _stateWindow;
+    // poll: a restore need not show or expose anything anew.
+    QPointer<QWidget> _stateWindow ZQ_GUARDED_BY(_gui);
     // Set by the producer that posts a paint request, cleared by the GUI
     // thread when it takes the request.
     std::atomic<bool> _paintRequested{false};
@@ -218,12 +236,14 @@ private:
     // A delivered frame that no paint has shown yet: set by producers,
     // cleared when a paint starts.
     std::atomic<bool> _framePending{false};
-    int _pollCount = 0;
-    RAbstractVideoBuffer *_pVideoBuffer = nullptr;
-    int _selectShowType = 0;
-    int _renderableType = 0;
-    bool _unpackRowLength = true;
-    int _paintCount = 0;
+    int _pollCount ZQ_GUARDED_BY(_gui) = 0;
+    RAbstractVideoBuffer *_pVideoBuffer ZQ_GUARDED_BY(_gui) = nullptr;
+    int _selectShowType ZQ_GUARDED_BY(_gui) = 0;
+    // Read from the program's settings once, when the widget is made; the
+    // direct hand-over reads it on the producers' threads.
+    const int _renderableType;
+    bool _unpackRowLength ZQ_GUARDED_BY(_gui) = true;
+    int _paintCount ZQ_GUARDED_BY(_gui) = 0;
 
     static QFont *_pNicknameFont;
 };
