@@ -477,33 +477,76 @@ void putInfoHead(Sink &out, const slothjson::RRtcLayoutInfo_t &info)
     m.leaveOpen();
 }
 
+// Whether two layouts give the same text before their lists: the same
+// members before the list, and the same ones left out.
+bool sameHead(const slothjson::RRtcLayoutInfo_t &a, const slothjson::RRtcLayoutInfo_t &b)
+{
+    return a.op == b.op && a.isCurrentDisplay == b.isCurrentDisplay &&
+           a.isUseLectureToEnd == b.isUseLectureToEnd && a.displayid == b.displayid &&
+           a.toSet == b.toSet && a.layouttype == b.layouttype && a.skip_op == b.skip_op &&
+           a.skip_isCurrentDisplay == b.skip_isCurrentDisplay &&
+           a.skip_isUseLectureToEnd == b.skip_isUseLectureToEnd &&
+           a.skip_displayid == b.skip_displayid && a.skip_toSet == b.skip_toSet &&
+           a.skip_layouttype == b.skip_layouttype;
+}
+
+// What sameHead compares, copied.
+void copyHead(const slothjson::RRtcLayoutInfo_t &from, slothjson::RRtcLayoutInfo_t &to)
+{
+    to.op = from.op;
+    to.isCurrentDisplay = from.isCurrentDisplay;
+    to.isUseLectureToEnd = from.isUseLectureToEnd;
+    to.displayid = from.displayid;
+    to.toSet = from.toSet;
+    to.layouttype = from.layouttype;
+    to.skip_op = from.skip_op;
+    to.skip_isCurrentDisplay = from.skip_isCurrentDisplay;
+    to.skip_isUseLectureToEnd = from.skip_isUseLectureToEnd;
+    to.skip_displayid = from.skip_displayid;
+    to.skip_toSet = from.skip_toSet;
+    to.skip_layouttype = from.skip_layouttype;
+}
+
 } // namespace
 
 bool RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts, std::string &text,
                              bool holdsLast)
 {
     // The text is its gaps with the one list between every two of them:
-    // the gaps first, into storage of their own.
+    // the gaps first, into storage of their own, unless the layouts are the
+    // last ones (as a rule), whose gaps are kept.
     const std::size_t layoutCount = layouts.layoutInfos.size();
-    std::size_t gapsRoom = 32;
-    for (const auto &info : layouts.layoutInfos)
-        gapsRoom += roomForInfo(info);
-    m_nextGaps.resize(gapsRoom);
-    m_nextGapEnds.clear();
-    Sink gaps(&m_nextGaps[0]);
-    const auto gapsAt = [&] { return static_cast<std::size_t>(gaps.at() - m_nextGaps.data()); };
-    gaps.literal("{\"layoutInfos\":[");
-    for (std::size_t i = 0; i < layoutCount; ++i) {
-        if (i != 0)
-            gaps.literal("},");
-        putInfoHead(gaps, layouts.layoutInfos[i]);
+    const bool sameHeads =
+        m_heads.size() == layoutCount &&
+        std::equal(m_heads.begin(), m_heads.end(), layouts.layoutInfos.begin(), sameHead);
+    if (sameHeads) {
+        m_nextGaps = m_gaps;
+        m_nextGapEnds = m_gapEnds;
+    } else {
+        std::size_t gapsRoom = 32;
+        for (const auto &info : layouts.layoutInfos)
+            gapsRoom += roomForInfo(info);
+        m_nextGaps.resize(gapsRoom);
+        m_nextGapEnds.clear();
+        Sink gaps(&m_nextGaps[0]);
+        const auto gapsAt = [&] { return static_cast<std::size_t>(gaps.at() - m_nextGaps.data()); };
+        gaps.literal("{\"layoutInfos\":[");
+        for (std::size_t i = 0; i < layoutCount; ++i) {
+            if (i != 0)
+                gaps.literal("},");
+            putInfoHead(gaps, layouts.layoutInfos[i]);
+            m_nextGapEnds.push_back(gapsAt());
+        }
+        if (layoutCount != 0)
+            gaps.put('}');
+        gaps.literal("]}");
         m_nextGapEnds.push_back(gapsAt());
+        m_nextGaps.resize(gapsAt());
+        // The layouts' members before their lists, for the next message.
+        m_heads.resize(layoutCount);
+        for (std::size_t i = 0; i < layoutCount; ++i)
+            copyHead(layouts.layoutInfos[i], m_heads[i]);
     }
-    if (layoutCount != 0)
-        gaps.put('}');
-    gaps.literal("]}");
-    m_nextGapEnds.push_back(gapsAt());
-    m_nextGaps.resize(gapsAt());
 
     const std::size_t count = m_next.size();
     if (layoutCount == 0) {

@@ -131,6 +131,8 @@ private:
     std::vector<std::size_t> m_gapEnds;
     std::string m_nextGaps;
     std::vector<std::size_t> m_nextGapEnds;
+    // The layouts the gaps were written from, their lists aside.
+    std::vector<slothjson::RRtcLayoutInfo_t> m_heads;
     // The next list's text from its first changed rectangle on, made before
     // the text is written over (it copies from the last list).
     std::string m_tail;

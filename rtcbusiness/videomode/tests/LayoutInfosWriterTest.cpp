@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,8 @@ TEST(SharedRectsText, EachMessageIsWhatTheRecordWriterWrites)
         {"its type only changes", [](Rects &r) { r[5].recttype = 4; }},
         {"another tile becomes the big one", [](Rects &r) { r[6].isR = 1; }},
         {"a tile's id changes", [](Rects &r) { r[7].rectid = 70; }},
+        {"another style, the same tiles", [](Rects &) {}},
+        {"the style back, the same tiles", [](Rects &) {}},
         {"the first tile and the last change",
          [](Rects &r) {
              r.front().termid = 8;
@@ -325,8 +328,13 @@ TEST(SharedRectsText, EachMessageIsWhatTheRecordWriterWrites)
                     records.push_back(recordOf(r));
                 for (int i = 0; i < layouts; ++i) {
                     const bool other = layouts == 2 && i == 0;
+                    // One step changes the style of the layout shown last.
+                    const bool restyled = std::strcmp(name, "another style, the same tiles") == 0;
                     slothjson::RRtcLayoutInfo_t l =
-                        info(i == 0 && !other ? "2" : "1", i == 0 ? 104 : 0,
+                        info(i == 0 && !other ? "2" : "1",
+                             i == 0                         ? 104
+                             : restyled && i + 1 == layouts ? 3
+                                                            : 0,
                              std::vector<slothjson::RRtcLayoutInfoRect_t>());
                     l.displayid = i + 1;
                     l.isUseLectureToEnd = i == 1 || other;
