@@ -131,16 +131,14 @@ public:
     {
         RRevisionLocker lock(m_lock, m_revision);
         const slothjson::RConfStatus_t before = m_confStatusValue.status();
-        const auto sameAsBefore = [&] {
-            if (m_confStatusValue.status() == before)
-                lock.unchanged();
-        };
         if constexpr (std::is_void_v<decltype(change(m_confStatusValue))>) {
             change(m_confStatusValue);
-            sameAsBefore();
+            if (m_confStatusValue.status() == before)
+                lock.unchanged();
         } else {
             auto answer = change(m_confStatusValue);
-            sameAsBefore();
+            if (m_confStatusValue.status() == before)
+                lock.unchanged();
             return answer;
         }
     }
