@@ -229,8 +229,11 @@ int RInformationTable::updateConfTermIdByType(int role, uint32_t terId)
 {
     RRevisionLocker lock(m_lock, m_revision);
     auto it = m_termIdByRole.find(role);
-    if (it != m_termIdByRole.end() && it->second == terId)
+    if (it != m_termIdByRole.end() && it->second == terId) {
+        // The speaker callbacks name the same speaker most of the time.
+        lock.unchanged();
         return -1;
+    }
     m_termIdByRole[role] = terId;
     return 0;
 }
@@ -245,7 +248,10 @@ uint32_t RInformationTable::selectConfTermIdByType(int role) const
 int RInformationTable::removeConfTermIdByType(int role)
 {
     RRevisionLocker lock(m_lock, m_revision);
-    return m_termIdByRole.erase(role) ? 0 : -1;
+    if (m_termIdByRole.erase(role) != 0)
+        return 0;
+    lock.unchanged();
+    return -1;
 }
 
 int RInformationTable::updateConfTermPriByType(int role, int priority)
@@ -276,8 +282,10 @@ int RInformationTable::removeConfTermPriByType(int role)
     RRevisionLocker lock(m_lock, m_revision);
     auto it = std::find_if(m_videoPri.begin(), m_videoPri.end(),
                            [&](const auto &p) { return p.first == role; });
-    if (it == m_videoPri.end())
+    if (it == m_videoPri.end()) {
+        lock.unchanged();
         return -1;
+    }
     m_videoPri.erase(it);
     return 0;
 }

@@ -26,6 +26,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct RSpeakekrVolume
 {
     int first = 0;
     int second = 0;
+    bool operator==(const RSpeakekrVolume &o) const
+    {
+        return first == o.first && second == o.second;
+    }
+    bool operator!=(const RSpeakekrVolume &o) const { return !(*this == o); }
 };
 
 // The state of the running conference kept between engine callbacks, REST
@@ -64,8 +70,6 @@ public:
     X(int, projectorState, 0, updateProjectorState, selectProjectorState)                          \
     X(Zq::eRtcMode, shareMode, -1, updateShareScreen, selectShareMode)                             \
     X(std::string, shareScreenName, std::string(), updateShareScreenName, selectShareScreenName)   \
-    X(RSpeakekrVolume, speakerVolume, RSpeakekrVolume(), updateSpeakekrVolume,                     \
-      selectSpeakerVolume)                                                                         \
     X(std::vector<Zq::ErrorInfo>, errorInfos, std::vector<Zq::ErrorInfo>(), updateErrorInfo,       \
       selectErrorInfo)                                                                             \
     X(slothjson::RRtcRollCallStateOption_t, rollCallStatus,                                        \
@@ -119,12 +123,39 @@ public:
         return read(static_cast<const Zq::RRtcConfStatus &>(m_confStatusValue));
     }
     // A change of the conference status made whole under the lock; answers
-    // what the change answers. Counted as a change like every other write,
-    // so that a reader keeping what it read of the table knows of it.
+    // what the change answers. Counted as a change like every other write
+    // when it changed the status's values, so that a reader keeping what it
+    // read of the table knows of it; one that left them as they were is not
+    // (its readers would redo their work for nothing).
     template <typename Change> auto modifyConfStatus(Change &&change)
     {
         RRevisionLocker lock(m_lock, m_revision);
-        return change(m_confStatusValue);
+        const slothjson::RConfStatus_t before = m_confStatusValue.status();
+        if constexpr (std::is_void_v<decltype(change(m_confStatusValue))>) {
+            change(m_confStatusValue);
+            if (m_confStatusValue.status() == before)
+                lock.unchanged();
+        } else {
+            auto answer = change(m_confStatusValue);
+            if (m_confStatusValue.status() == before)
+                lock.unchanged();
+            return answer;
+        }
+    }
+    // The volume of the loudest speaker, written at the engine's callback
+    // rate: the same volume again is no change.
+    void updateSpeakekrVolume(const RSpeakekrVolume &volume)
+    {
+        RRevisionLocker lock(m_lock, m_revision);
+        if (m_speakerVolume == volume)
+            lock.unchanged();
+        else
+            m_speakerVolume = volume;
+    }
+    RSpeakekrVolume selectSpeakerVolume() const
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        return m_speakerVolume;
     }
 
     slothjson::RRtcSDKZQLayoutInfo_t confLayout() const;
@@ -196,6 +227,7 @@ private:
     slothjson::RRtcSDKZQLayoutInfo_t m_recordLiveLayout ZQ_GUARDED_BY(m_lock);
     std::list<VimoroRtc::ZQMediaPInfo> m_mpInfos ZQ_GUARDED_BY(m_lock);
     bool m_hideShareTip ZQ_GUARDED_BY(m_lock) = false;
+    RSpeakekrVolume m_speakerVolume ZQ_GUARDED_BY(m_lock);
     std::map<int, uint32_t> m_termIdByRole ZQ_GUARDED_BY(m_lock);
     std::map<int, slothjson::RLockVideoOptions_t> m_lockVideos ZQ_GUARDED_BY(m_lock);
     slothjson::RBeforeJoiningInfos_t m_beforeJoining ZQ_GUARDED_BY(m_lock);

@@ -42,7 +42,11 @@ public:
     {
         m_out.put('{');
     }
-    ~Members() { m_out.put('}'); }
+    ~Members()
+    {
+        if (m_close)
+            m_out.put('}');
+    }
     Members(const Members &) = delete;
     Members &operator=(const Members &) = delete;
 
@@ -55,10 +59,14 @@ public:
         m_out.literal(quotedKey);
         return m_out;
     }
+    // The object is left open: what follows is its last member's value, and
+    // the brace is its writer's.
+    void leaveOpen() { m_close = false; }
 
 private:
     Sink &m_out;
     bool m_first = true;
+    bool m_close = true;
 };
 
 void putInt(Sink &out, int value)
@@ -448,42 +456,145 @@ void putSharedRect(Sink &out, const RSharedRectsText::Rect &r)
     out.literal(",\"pollids\":[]}");
 }
 
-// Every layout's rectangles: the one list's text.
-struct SharedRects
+// A layout's text up to its list of rectangles: its members before the
+// list as putInfo writes them, then the list's key.
+void putInfoHead(Sink &out, const slothjson::RRtcLayoutInfo_t &info)
 {
-    void operator()(Sink &out, std::size_t /*info*/,
-                    const std::vector<slothjson::RRtcLayoutInfoRect_t> & /*rects*/)
-    {
-        out.put(list.data(), list.size());
-    }
-    const std::string &list;
-};
+    Members m(out);
+    if (!info.skip_op)
+        putString(m.key("\"op\":"), info.op);
+    if (!info.skip_isCurrentDisplay)
+        putBool(m.key("\"isCurrentDisplay\":"), info.isCurrentDisplay);
+    if (!info.skip_isUseLectureToEnd)
+        putBool(m.key("\"isUseLectureToEnd\":"), info.isUseLectureToEnd);
+    if (!info.skip_displayid)
+        putInt(m.key("\"displayid\":"), info.displayid);
+    if (!info.skip_toSet)
+        putString(m.key("\"toSet\":"), info.toSet);
+    if (!info.skip_layouttype)
+        putInt(m.key("\"layouttype\":"), info.layouttype);
+    m.key("\"rectList\":");
+    m.leaveOpen();
+}
+
+// Whether two layouts give the same text before their lists: the same
+// members before the list, and the same ones left out.
+bool sameHead(const slothjson::RRtcLayoutInfo_t &a, const slothjson::RRtcLayoutInfo_t &b)
+{
+    return a.op == b.op && a.isCurrentDisplay == b.isCurrentDisplay &&
+           a.isUseLectureToEnd == b.isUseLectureToEnd && a.displayid == b.displayid &&
+           a.toSet == b.toSet && a.layouttype == b.layouttype && a.skip_op == b.skip_op &&
+           a.skip_isCurrentDisplay == b.skip_isCurrentDisplay &&
+           a.skip_isUseLectureToEnd == b.skip_isUseLectureToEnd &&
+           a.skip_displayid == b.skip_displayid && a.skip_toSet == b.skip_toSet &&
+           a.skip_layouttype == b.skip_layouttype;
+}
+
+// What sameHead compares, copied.
+void copyHead(const slothjson::RRtcLayoutInfo_t &from, slothjson::RRtcLayoutInfo_t &to)
+{
+    to.op = from.op;
+    to.isCurrentDisplay = from.isCurrentDisplay;
+    to.isUseLectureToEnd = from.isUseLectureToEnd;
+    to.displayid = from.displayid;
+    to.toSet = from.toSet;
+    to.layouttype = from.layouttype;
+    to.skip_op = from.skip_op;
+    to.skip_isCurrentDisplay = from.skip_isCurrentDisplay;
+    to.skip_isUseLectureToEnd = from.skip_isUseLectureToEnd;
+    to.skip_displayid = from.skip_displayid;
+    to.skip_toSet = from.skip_toSet;
+    to.skip_layouttype = from.skip_layouttype;
+}
 
 } // namespace
 
-std::string &RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts)
+bool RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts, std::string &text,
+                             bool holdsLast)
 {
-    // The list first, each rectangle copied where the last list had the
-    // same one at its place: a run of them (with the commas between) in one
-    // piece.
-    const std::size_t count = m_next.size();
-    m_copied.resize(count);
-    std::size_t room = 2;
-    for (std::size_t k = 0; k < count; ++k) {
-        m_copied[k] = k < m_rects.size() && m_rects[k] == m_next[k];
-        room += m_copied[k] ? m_spans[k].length + 1 : 320 + 6 * m_next[k].nickname.size();
+    // The text is its gaps with the one list between every two of them:
+    // the gaps first, into storage of their own, unless the layouts are the
+    // last ones (as a rule), whose gaps are kept.
+    const std::size_t layoutCount = layouts.layoutInfos.size();
+    const bool sameHeads =
+        m_heads.size() == layoutCount &&
+        std::equal(m_heads.begin(), m_heads.end(), layouts.layoutInfos.begin(), sameHead);
+    if (sameHeads) {
+        m_nextGaps = m_gaps;
+        m_nextGapEnds = m_gapEnds;
+    } else {
+        std::size_t gapsRoom = 32;
+        for (const auto &info : layouts.layoutInfos)
+            gapsRoom += roomForInfo(info);
+        m_nextGaps.resize(gapsRoom);
+        m_nextGapEnds.clear();
+        Sink gaps(&m_nextGaps[0]);
+        const auto gapsAt = [&] { return static_cast<std::size_t>(gaps.at() - m_nextGaps.data()); };
+        gaps.literal("{\"layoutInfos\":[");
+        for (std::size_t i = 0; i < layoutCount; ++i) {
+            if (i != 0)
+                gaps.literal("},");
+            putInfoHead(gaps, layouts.layoutInfos[i]);
+            m_nextGapEnds.push_back(gapsAt());
+        }
+        if (layoutCount != 0)
+            gaps.put('}');
+        gaps.literal("]}");
+        m_nextGapEnds.push_back(gapsAt());
+        m_nextGaps.resize(gapsAt());
+        // The layouts' members before their lists, for the next message.
+        m_heads.resize(layoutCount);
+        for (std::size_t i = 0; i < layoutCount; ++i)
+            copyHead(layouts.layoutInfos[i], m_heads[i]);
     }
-    m_nextList.resize(room);
-    m_nextSpans.resize(count);
-    Sink list(&m_nextList[0]);
-    list.put('[');
-    for (std::size_t k = 0; k < count;) {
+
+    const std::size_t count = m_next.size();
+    if (layoutCount == 0) {
+        // No list: the text is the one gap.
+        const bool changed = !holdsLast || text != m_nextGaps;
+        if (changed)
+            text.assign(m_nextGaps);
+        m_listInText = false;
+        m_rects.swap(m_next);
+        m_spans.assign(count, Span());
+        m_gaps.swap(m_nextGaps);
+        m_gapEnds.swap(m_nextGapEnds);
+        return changed;
+    }
+    // Where the last list's text is to be read, and whether the text up to
+    // the first changed rectangle stays (the list starts where it did).
+    const bool copies = holdsLast && m_listInText;
+    const std::size_t lastAt = copies ? m_gapEnds.front() : 0;
+    const std::size_t listAt = m_nextGapEnds.front();
+    const bool keepFront =
+        copies && lastAt == listAt && std::memcmp(m_gaps.data(), m_nextGaps.data(), listAt) == 0;
+    std::size_t first = keepFront ? count : 0;
+    m_copied.resize(count);
+    std::size_t tailRoom = 2;
+    for (std::size_t k = 0; k < count; ++k) {
+        m_copied[k] = copies && k < m_rects.size() && m_rects[k] == m_next[k];
+        if (!m_copied[k] && first > k)
+            first = k;
+        if (k >= first)
+            tailRoom += m_copied[k] ? m_spans[k].length + 1 : 320 + 6 * m_next[k].nickname.size();
+    }
+    // The list's text kept: up to the end of the rectangle before the first
+    // changed one (or its opening bracket).
+    const std::size_t kept = first == 0 ? 1 : m_spans[first - 1].begin + m_spans[first - 1].length;
+    // The rest of the list (its closing bracket aside) made first, from the
+    // last list's text where a run of rectangles (with the commas between)
+    // is the same; the spans of its rectangles follow it.
+    m_tail.resize(tailRoom);
+    m_spans.resize(count);
+    Sink tail(&m_tail[0]);
+    const auto tailAt = [&] { return static_cast<std::size_t>(tail.at() - m_tail.data()); };
+    for (std::size_t k = first; k < count;) {
         if (k != 0)
-            list.put(',');
-        const std::size_t at = static_cast<std::size_t>(list.at() - m_nextList.data());
+            tail.put(',');
+        const std::size_t at = kept + tailAt();
         if (!m_copied[k]) {
-            putSharedRect(list, m_next[k]);
-            m_nextSpans[k] = {at, static_cast<std::size_t>(list.at() - m_nextList.data()) - at};
+            putSharedRect(tail, m_next[k]);
+            m_spans[k] = {at, kept + tailAt() - at};
             ++k;
             continue;
         }
@@ -492,21 +603,46 @@ std::string &RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts
             ++end;
         const std::size_t from = m_spans[k].begin;
         const std::size_t to = m_spans[end - 1].begin + m_spans[end - 1].length;
-        list.put(m_list.data() + from, to - from);
+        tail.put(text.data() + lastAt + from, to - from);
         for (; k < end; ++k)
-            m_nextSpans[k] = {at + (m_spans[k].begin - from), m_spans[k].length};
+            m_spans[k].begin = at + (m_spans[k].begin - from);
     }
-    list.put(']');
-    m_nextList.resize(static_cast<std::size_t>(list.at() - m_nextList.data()));
-    m_list.swap(m_nextList);
-    m_spans.swap(m_nextSpans);
+    const std::size_t tailLength = tailAt();
+    const std::size_t listLength = kept + tailLength + 1;
+    // The same text: the same gaps and the same list, whose front was kept.
+    const bool same = keepFront && m_nextGaps == m_gaps && m_nextGapEnds == m_gapEnds &&
+                      listLength == m_listLength &&
+                      std::memcmp(m_tail.data(), text.data() + listAt + kept, tailLength) == 0;
     m_rects.swap(m_next);
-    std::size_t textRoom = 32;
-    for (const auto &info : layouts.layoutInfos)
-        textRoom += roomForInfo(info) + m_list.size();
-    SharedRects rects{m_list};
-    putInfos(layouts, m_text, textRoom, rects);
-    return m_text;
+    m_gaps.swap(m_nextGaps);
+    m_gapEnds.swap(m_nextGapEnds);
+    m_listLength = listLength;
+    m_listInText = true;
+    if (same)
+        return false;
+    // Written from the end of what is kept: the list's front and the first
+    // gap stay in place (or are written first); every later layout's list
+    // is a copy of the first one's.
+    const std::size_t total = m_gaps.size() + layoutCount * listLength;
+    if (text.size() < total)
+        text.resize(total);
+    char *base = &text[0];
+    const std::size_t keptBytes = keepFront ? listAt + kept : 0;
+    Sink out(base + keptBytes);
+    if (!keepFront) {
+        out.put(m_gaps.data(), listAt);
+        out.put('[');
+    }
+    out.put(m_tail.data(), tailLength);
+    out.put(']');
+    for (std::size_t i = 1; i <= layoutCount; ++i) {
+        const std::size_t gapBegin = m_gapEnds[i - 1];
+        out.put(m_gaps.data() + gapBegin, m_gapEnds[i] - gapBegin);
+        if (i != layoutCount)
+            out.put(base + listAt, listLength);
+    }
+    text.resize(static_cast<std::size_t>(out.at() - base));
+    return true;
 }
 
 } // namespace Zq::RRtc

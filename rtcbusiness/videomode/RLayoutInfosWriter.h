@@ -78,6 +78,10 @@ private:
 // writeLayoutInfos's, byte for byte, for the same layouts holding those
 // rectangles as records with the other members at their defaults (no poll
 // ids, poll time 0, video priority 0, operation type 1) and nothing left out.
+//
+// Written over the text it wrote last, the message changes only what
+// changed: the text up to the first rectangle that differs stays where it
+// is, and an unchanged message is not written at all.
 class CORVEND_EXPORT RSharedRectsText
 {
 public:
@@ -98,12 +102,14 @@ public:
     // The rectangles of the next message, count of them, to be filled in;
     // they are written over the storage of an earlier message's.
     std::vector<Rect> &nextRects(std::size_t count);
-    // Writes layouts, each with the rectangles filled in (the layouts' own
-    // rectangle lists are not read), and keeps those rectangles' texts for
-    // the next message. Nothing of layouts may be left out (skip_*). The
-    // text is made afresh by every write: the caller may take it (swap it
-    // out), and the next write fills whatever was left in its place.
-    std::string &write(const slothjson::RRtcLayoutInfos_t &layouts);
+    // Writes layouts into text, each with the rectangles filled in (the
+    // layouts' own rectangle lists are not read). Nothing of layouts may be
+    // left out (skip_*). With holdsLast, text is the text this writer wrote
+    // last, as it left it: what stays the same is kept in place (and what it
+    // copies is read there). Otherwise text is written whole. The answer is
+    // whether text is other than it was: false only with holdsLast and the
+    // same text.
+    bool write(const slothjson::RRtcLayoutInfos_t &layouts, std::string &text, bool holdsLast);
 
 private:
     struct Span
@@ -111,16 +117,27 @@ private:
         std::size_t begin = 0;
         std::size_t length = 0;
     };
+    // The last message's rectangles, and where each one's text lies from
+    // the start of the list's text (the first layout's, the others are
+    // copies of it); the list's length; whether the text has a list.
     std::vector<Rect> m_rects;
     std::vector<Rect> m_next;
-    // The last list's text and where each of its rectangles lies in it.
-    std::string m_list;
     std::vector<Span> m_spans;
-    std::string m_nextList;
-    std::vector<Span> m_nextSpans;
+    std::size_t m_listLength = 0;
+    bool m_listInText = false;
+    // The text around the lists, one piece before each list and one after
+    // the last (its ends in m_gaps), the last message's and the next one's.
+    std::string m_gaps;
+    std::vector<std::size_t> m_gapEnds;
+    std::string m_nextGaps;
+    std::vector<std::size_t> m_nextGapEnds;
+    // The layouts the gaps were written from, their lists aside.
+    std::vector<slothjson::RRtcLayoutInfo_t> m_heads;
+    // The next list's text from its first changed rectangle on, made before
+    // the text is written over (it copies from the last list).
+    std::string m_tail;
     // Per rectangle of the next list, whether its text is the last one's.
     std::vector<char> m_copied;
-    std::string m_text;
 };
 
 } // namespace Zq::RRtc

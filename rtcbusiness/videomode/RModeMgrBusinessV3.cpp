@@ -1952,27 +1952,40 @@ int RModeMgrBusinessV3::getLayoutThumbnail()
 
 void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
 {
-    std::string *mainText = writeMainLayouts(ids);
-    const std::string *text = mainText;
-    if (!text) {
-        // Made over the storage of the layouts sent the time before last.
-        Scratch<slothjson::RRtcLayoutInfos_t> infos(m_layoutsScratch);
-        currentLayouts(ids, *infos, 0);
-        text = &m_layoutMessage.write(*infos);
-    }
     // The envelope is kept and its data is the text last sent: the same text
     // goes out again only when the last one was forgotten.
     std::string &sent = m_layoutPush.data;
-    if (m_lastLayoutsSent && *text == sent)
+    if (m_sentIsMainText) {
+        // The main screen's writer changes its own last text where it lies.
+        if (const std::optional<bool> changed = writeMainLayouts(ids, sent, true)) {
+            if (*changed || !m_lastLayoutsSent)
+                deliverLayouts();
+            return;
+        }
+    } else if (writeMainLayouts(ids, m_mainTextScratch, false)) {
+        // Either way the envelope then holds the writer's last text.
+        m_sentIsMainText = true;
+        if (m_lastLayoutsSent && m_mainTextScratch == sent)
+            return;
+        sent.swap(m_mainTextScratch);
+        deliverLayouts();
         return;
-    // The main screen's writer makes its whole text afresh each time: its
-    // text is taken rather than copied.
-    if (mainText)
-        sent.swap(*mainText);
-    else
-        sent.assign(*text);
+    }
+    // Made over the storage of the layouts sent the time before last.
+    Scratch<slothjson::RRtcLayoutInfos_t> infos(m_layoutsScratch);
+    currentLayouts(ids, *infos, 0);
+    const std::string &text = m_layoutMessage.write(*infos);
+    if (m_lastLayoutsSent && text == sent)
+        return;
+    sent.assign(text);
+    m_sentIsMainText = false;
+    deliverLayouts();
+}
+
+void RModeMgrBusinessV3::deliverLayouts()
+{
     m_lastLayoutsSent = true;
-    rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
+    rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", m_layoutPush.data);
     // The envelope's header is made once; each message after takes only a
     // new id (delivery reads the envelope, nothing writes it).
     if (m_layoutPush.header.endpoint == kCurrentTopic)
@@ -2119,31 +2132,32 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
     infos.resize(used);
 }
 
-std::string *RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids)
+std::optional<bool> RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids, std::string &text,
+                                                         bool holdsLast)
 {
     RRazUvodaCache *c = cache();
     if (!m_passShortcuts || !c || ids.empty())
-        return nullptr;
+        return std::nullopt;
     const auto main = m_layouts.find(kMainMode);
     if (main == m_layouts.end() || !main->second)
-        return nullptr;
+        return std::nullopt;
     const bool local = c->isShowLocalLayout();
     const std::string shown = local ? "1" : "2";
     bool shownAsked = false;
     for (const std::string &id : ids) {
         if (id != "1" && id != "2")
-            return nullptr;
+            return std::nullopt;
         shownAsked = shownAsked || id == shown;
     }
     // The layout shown is then the copy of an asked one.
     if (!shownAsked)
-        return nullptr;
+        return std::nullopt;
     const Beans &selects = currentSelections(kMainMode);
     const auto byId = [](const auto &a, const auto &b) { return a.rectId() < b.rectId(); };
     // Ids out of order are sorted by the general path (with its order for
     // repeated ids).
     if (!std::is_sorted(selects.begin(), selects.end(), byId))
-        return nullptr;
+        return std::nullopt;
     // What beansToRects makes of each selection.
     std::vector<RSharedRectsText::Rect> &rects = m_mainLayoutsText.nextRects(selects.size());
     std::optional<uint32_t> sharer;
@@ -2247,7 +2261,7 @@ std::string *RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids)
     last.layouttype = infos[made].layouttype;
     last.displayid = 1;
     last.isCurrentDisplay = true;
-    return &m_mainLayoutsText.write(m_mainLayoutsScratch);
+    return m_mainLayoutsText.write(m_mainLayoutsScratch, text, holdsLast);
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::currentDisplayInfo()

@@ -611,12 +611,16 @@ private:
     const SelectionsSummary &selectionsSummary(int mode) ZQ_REQUIRES(m_lock);
     // Whether the mode's saved layouts hold a place the pass frees again.
     bool hasSavedFixedPlaces(int mode) const ZQ_REQUIRES(m_lock);
-    // The text of currentLayouts(ids) written straight from the main mode's
-    // selections, when the ids ask only the main mode's layouts ("1", "2")
-    // and the one shown is among them (every layout then shows the same
-    // rectangles); none otherwise, or without the pass shortcuts.
-    // The text is the writer's storage, which the caller may take.
-    std::string *writeMainLayouts(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
+    // The text of currentLayouts(ids) written into text straight from the
+    // main mode's selections, when the ids ask only the main mode's layouts
+    // ("1", "2") and the one shown is among them (every layout then shows
+    // the same rectangles): whether text changed (RSharedRectsText::write,
+    // holdsLast as there). None otherwise, or without the pass shortcuts,
+    // text untouched.
+    std::optional<bool> writeMainLayouts(const LayoutIds &ids, std::string &text, bool holdsLast)
+        ZQ_REQUIRES(m_lock);
+    // The envelope's text goes out as the current layouts.
+    void deliverLayouts() ZQ_REQUIRES(m_lock);
     // The main mode's layout of the id into info (emptied before).
     void layoutInfoOf(int mode, const std::string &id, slothjson::RRtcLayoutInfo_t &info)
         ZQ_REQUIRES(m_lock);
@@ -741,6 +745,11 @@ private:
     // (writeMainLayouts), their layouts' storage and the state each bound
     // terminal is read into.
     RSharedRectsText m_mainLayoutsText ZQ_GUARDED_BY(m_lock);
+    // Whether the envelope's data is that writer's last text, as it wrote
+    // it (the next text is written over it); else the writer's next text is
+    // made here and compared with the envelope's.
+    bool m_sentIsMainText ZQ_GUARDED_BY(m_lock) = false;
+    std::string m_mainTextScratch ZQ_GUARDED_BY(m_lock);
     slothjson::RRtcLayoutInfos_t m_mainLayoutsScratch ZQ_GUARDED_BY(m_lock);
     Zq::RRazUvodaItemState m_rectStateScratch ZQ_GUARDED_BY(m_lock);
     // The storage the next current layouts are made in (Scratch).

@@ -314,6 +314,90 @@ TEST(InformationTable, EveryWriterCountsAChange)
     EXPECT_GT(table.revision(), before) << "modifyConfInfo";
 }
 
+// A write that leaves the table as it was counts no change, so that the
+// readers keyed on the count (the mode manager's pass, the selection
+// thread) do not redo their work for it: the speaker callbacks write the
+// same speaker and volume again and again. One that changes it counts.
+TEST(InformationTable, OnlyAWriteThatChangesSomethingCountsAChange)
+{
+    // The roles as the cache numbers them.
+    constexpr int kSharer = 0;
+    constexpr int kSpeaker = 3;
+    RInformationTable table;
+    table.updateConfTermIdByType(kSpeaker, 7);
+    table.updateConfTermPriByType(2, 5);
+    table.updateSpeakekrVolume(RSpeakekrVolume{7, 30});
+    table.modifyConfStatus([](Zq::RRtcConfStatus &s) { s.setFilterNoVideoState(1); });
+    using Write = void (*)(RInformationTable &);
+    const struct
+    {
+        const char *name;
+        Write write;
+        bool changes;
+    } cases[] = {
+        {"the same speaker", [](RInformationTable &t) { t.updateConfTermIdByType(kSpeaker, 7); },
+         false},
+        {"another speaker", [](RInformationTable &t) { t.updateConfTermIdByType(kSpeaker, 8); },
+         true},
+        {"a role nobody holds removed",
+         [](RInformationTable &t) { t.removeConfTermIdByType(kSharer); }, false},
+        {"a role held removed", [](RInformationTable &t) { t.removeConfTermIdByType(kSpeaker); },
+         true},
+        {"a priority nobody holds removed",
+         [](RInformationTable &t) { t.removeConfTermPriByType(3); }, false},
+        {"a priority held removed", [](RInformationTable &t) { t.removeConfTermPriByType(2); },
+         true},
+        {"the same volume",
+         [](RInformationTable &t) {
+             t.updateSpeakekrVolume(RSpeakekrVolume{7, 30});
+         },
+         false},
+        {"a louder voice",
+         [](RInformationTable &t) {
+             t.updateSpeakekrVolume(RSpeakekrVolume{7, 31});
+         },
+         true},
+        {"another speaker's volume",
+         [](RInformationTable &t) {
+             t.updateSpeakekrVolume(RSpeakekrVolume{8, 31});
+         },
+         true},
+        {"the status looked at only",
+         [](RInformationTable &t) { t.modifyConfStatus([](Zq::RRtcConfStatus &) {}); }, false},
+        {"the status's value written again",
+         [](RInformationTable &t) {
+             t.modifyConfStatus([](Zq::RRtcConfStatus &s) { s.setFilterNoVideoState(1); });
+         },
+         false},
+        {"the status changed",
+         [](RInformationTable &t) {
+             t.modifyConfStatus([](Zq::RRtcConfStatus &s) { s.setFilterNoVideoState(0); });
+         },
+         true},
+        {"the status changed by a change that answers",
+         [](RInformationTable &t) {
+             EXPECT_TRUE(t.modifyConfStatus([](Zq::RRtcConfStatus &s) {
+                 s.setConfMode(1);
+                 return true;
+             }));
+         },
+         true},
+        {"the same by a change that answers",
+         [](RInformationTable &t) {
+             EXPECT_EQ(t.modifyConfStatus([](Zq::RRtcConfStatus &s) { return s.confMode(); }), 1);
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        const std::uint64_t before = table.revision();
+        c.write(table);
+        EXPECT_EQ(table.revision() != before, c.changes) << c.name;
+    }
+    EXPECT_EQ(table.selectSpeakerVolume(), (RSpeakekrVolume{8, 31}));
+    EXPECT_EQ(table.confStatus().filterNoVideoState(), 0);
+    EXPECT_EQ(table.selectConfTermIdByType(kSpeaker), 0u);
+}
+
 TEST(InformationTable, ClearKeepsWhatARejoinNeeds)
 {
     RInformationTable t;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -256,7 +257,10 @@ RSharedRectsText::Rect sharedRect(int id, int term, const std::string &name)
 // The main screen's layouts written from one list of rectangles give the
 // record writer's text of the same layouts, however the list changes from
 // message to message: a rectangle's text is copied only where it is the
-// same in every value.
+// same in every value. Written over its own last text, the writer keeps
+// what stays in place and says whether the text changed; over another
+// text (the general writer's message sent in between, or a copy of its
+// own), it writes the text whole.
 TEST(SharedRectsText, EachMessageIsWhatTheRecordWriterWrites)
 {
     using Rects = std::vector<RSharedRectsText::Rect>;
@@ -274,6 +278,15 @@ TEST(SharedRectsText, EachMessageIsWhatTheRecordWriterWrites)
         {"its type only changes", [](Rects &r) { r[5].recttype = 4; }},
         {"another tile becomes the big one", [](Rects &r) { r[6].isR = 1; }},
         {"a tile's id changes", [](Rects &r) { r[7].rectid = 70; }},
+        {"another style, the same tiles", [](Rects &) {}},
+        {"the style back, the same tiles", [](Rects &) {}},
+        {"the first tile and the last change",
+         [](Rects &r) {
+             r.front().termid = 8;
+             r.back().tersuid = 9;
+         }},
+        {"a longer text in the middle", [](Rects &r) { r[11].nickname = std::string(90, 'n'); }},
+        {"and shorter again", [](Rects &r) { r[11].nickname.clear(); }},
         {"names to escape and extreme numbers",
          [](Rects &r) {
              r[0] = sharedRect(0, 1, "quote \" backslash \\ slash /");
@@ -286,36 +299,69 @@ TEST(SharedRectsText, EachMessageIsWhatTheRecordWriterWrites)
          [](Rects &r) { r[2].nickname = std::string("cut\0other", 9); }},
         {"a tile more in front", [](Rects &r) { r.insert(r.begin(), sharedRect(99, 3, "T3")); }},
         {"no tiles", [](Rects &r) { r.clear(); }},
+        {"no tiles again", [](Rects &) {}},
         {"tiles again", [](Rects &r) { r.assign(3, sharedRect(1, 0, "")); }},
     };
-    RSharedRectsText message;
-    for (int layouts : {1, 3}) {
-        // Each pass over the steps starts from the 24 tiles the steps' places
-        // assume; the message writer keeps the last pass's text.
-        Rects rects;
-        for (int i = 0; i < 24; ++i)
-            rects.push_back(sharedRect(i, 0, ""));
-        for (const auto &[name, change] : steps) {
-            change(rects);
-            slothjson::RRtcLayoutInfos_t shape;
-            slothjson::RRtcLayoutInfos_t whole;
-            std::vector<slothjson::RRtcLayoutInfoRect_t> records;
-            for (const RSharedRectsText::Rect &r : rects)
-                records.push_back(recordOf(r));
-            for (int i = 0; i < layouts; ++i) {
-                slothjson::RRtcLayoutInfo_t l =
-                    info(i == 0 ? "2" : "1", i == 0 ? 104 : 0,
-                         std::vector<slothjson::RRtcLayoutInfoRect_t>());
-                l.displayid = i + 1;
-                l.isUseLectureToEnd = i == 1;
-                shape.layoutInfos.push_back(l);
-                l.rectList = records;
-                whole.layoutInfos.push_back(l);
+    // What holds the text between two messages: the writer's own last text,
+    // another message's text every other step, or a copy of the writer's
+    // last text that it is not told is its own.
+    enum class Between { Own, Other, OwnCopy };
+    for (Between between : {Between::Own, Between::Other, Between::OwnCopy}) {
+        RSharedRectsText message;
+        std::string text;
+        bool holdsLast = false;
+        int step = 0;
+        // One layout, three, then a first layout of another kind (its text
+        // before the list changes) and none.
+        for (int layouts : {1, 3, 2, 0, 3}) {
+            // Each pass over the steps starts from the 24 tiles the steps'
+            // places assume; the message writer keeps the last pass's text.
+            Rects rects;
+            for (int i = 0; i < 24; ++i)
+                rects.push_back(sharedRect(i, 0, ""));
+            for (const auto &[name, change] : steps) {
+                change(rects);
+                slothjson::RRtcLayoutInfos_t shape;
+                slothjson::RRtcLayoutInfos_t whole;
+                std::vector<slothjson::RRtcLayoutInfoRect_t> records;
+                for (const RSharedRectsText::Rect &r : rects)
+                    records.push_back(recordOf(r));
+                for (int i = 0; i < layouts; ++i) {
+                    const bool other = layouts == 2 && i == 0;
+                    // One step changes the style of the layout shown last.
+                    const bool restyled = std::strcmp(name, "another style, the same tiles") == 0;
+                    slothjson::RRtcLayoutInfo_t l =
+                        info(i == 0 && !other ? "2" : "1",
+                             i == 0                         ? 104
+                             : restyled && i + 1 == layouts ? 3
+                                                            : 0,
+                             std::vector<slothjson::RRtcLayoutInfoRect_t>());
+                    l.displayid = i + 1;
+                    l.isUseLectureToEnd = i == 1 || other;
+                    shape.layoutInfos.push_back(l);
+                    l.rectList = records;
+                    whole.layoutInfos.push_back(l);
+                }
+                std::string expected;
+                ASSERT_TRUE(slothjson::dump_to_string(whole, expected)) << name;
+                const std::string before = text;
+                message.nextRects(rects.size()) = rects;
+                const bool changed = message.write(shape, text, holdsLast);
+                const std::string where = std::string(name) + ", " + std::to_string(layouts) +
+                                          " layout(s), between " +
+                                          std::to_string(static_cast<int>(between));
+                EXPECT_EQ(text, expected) << where;
+                EXPECT_EQ(changed, !holdsLast || text != before) << where;
+                holdsLast = true;
+                if (between == Between::Other && ++step % 2 == 0) {
+                    text = "{\"layoutInfos\":[]}";
+                    holdsLast = false;
+                } else if (between == Between::OwnCopy) {
+                    // A new string of the same text: only the caller knows.
+                    text = std::string(text.data(), text.size());
+                    holdsLast = false;
+                }
             }
-            std::string expected;
-            ASSERT_TRUE(slothjson::dump_to_string(whole, expected)) << name;
-            message.nextRects(rects.size()) = rects;
-            EXPECT_EQ(message.write(shape), expected) << name << ", " << layouts << " layout(s)";
         }
     }
 }
