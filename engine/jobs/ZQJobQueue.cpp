@@ -13,14 +13,14 @@ ZQJobQueue::~ZQJobQueue()
 
 void ZQJobQueue::PushUserJob(ZQJobBase *job)
 {
-    Zq::RMutexLocker lock(user_.lock);
+    EngineMutexLocker lock(user_.lock);
     user_.jobs.push_back(job);
     user_.size.fetch_add(1);
 }
 
 void ZQJobQueue::PushSessionJob(ZQJobBase *job)
 {
-    Zq::RMutexLocker lock(session_.lock);
+    EngineMutexLocker lock(session_.lock);
     session_.jobs.push_back(job);
     session_.size.fetch_add(1);
 }
@@ -29,8 +29,8 @@ void ZQJobQueue::clear(Lane &lane)
 {
     std::deque<ZQJobBase *> dropped, more;
     {
-        Zq::RMutexLocker taken(lane.takenLock);
-        Zq::RMutexLocker guard(lane.lock);
+        EngineMutexLocker taken(lane.takenLock);
+        EngineMutexLocker guard(lane.lock);
         dropped.swap(lane.taken);
         more.swap(lane.jobs);
         lane.size.fetch_sub(static_cast<int>(dropped.size() + more.size()));
@@ -52,9 +52,9 @@ ZQJobBase *ZQJobQueue::takeFront(Lane &lane)
 {
     if (lane.size.load() == 0)
         return nullptr; // a job pushed meanwhile waits for the next run
-    Zq::RMutexLocker taken(lane.takenLock);
+    EngineMutexLocker taken(lane.takenLock);
     if (lane.taken.empty()) {
-        Zq::RMutexLocker guard(lane.lock);
+        EngineMutexLocker guard(lane.lock);
         lane.taken.swap(lane.jobs);
     }
     if (lane.taken.empty())

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/workcentre/EngineMutex.h"
 #include "ferolin_export.h"
-#include "platform/corelib/RMutex.h"
 
 #include <atomic>
 #include <deque>
@@ -38,9 +38,9 @@ private:
     // and the worker meet on `lock` once per batch, not once per job.
     struct Lane
     {
-        Zq::RMutex takenLock ZQ_ACQUIRED_BEFORE(lock);
+        EngineMutex takenLock ZQ_ACQUIRED_BEFORE(lock);
         std::deque<ZQJobBase *> taken ZQ_GUARDED_BY(takenLock);
-        Zq::RMutex lock;
+        EngineMutex lock;
         std::deque<ZQJobBase *> jobs ZQ_GUARDED_BY(lock);
         // Jobs in both lists; changed under a lock, read without one, so an
         // empty lane is passed over without taking a lock.
