@@ -11,29 +11,34 @@ ZQJobQueue::~ZQJobQueue()
     clear(session_);
 }
 
+void ZQJobQueue::push(Lane &lane, ZQJobBase *job)
+{
+    EngineMutexLocker lock(lane.lock);
+    lane.jobs.push_back(job);
+    lane.pushed.store(lane.pushed.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+}
+
 void ZQJobQueue::PushUserJob(ZQJobBase *job)
 {
-    Zq::RMutexLocker lock(user_.lock);
-    user_.jobs.push_back(job);
-    user_.size.fetch_add(1);
+    push(user_, job);
 }
 
 void ZQJobQueue::PushSessionJob(ZQJobBase *job)
 {
-    Zq::RMutexLocker lock(session_.lock);
-    session_.jobs.push_back(job);
-    session_.size.fetch_add(1);
+    push(session_, job);
 }
 
 void ZQJobQueue::clear(Lane &lane)
 {
     std::deque<ZQJobBase *> dropped, more;
     {
-        Zq::RMutexLocker taken(lane.takenLock);
-        Zq::RMutexLocker guard(lane.lock);
+        EngineMutexLocker taken(lane.takenLock);
+        EngineMutexLocker guard(lane.lock);
         dropped.swap(lane.taken);
         more.swap(lane.jobs);
-        lane.size.fetch_sub(static_cast<int>(dropped.size() + more.size()));
+        lane.removed.store(lane.removed.load(std::memory_order_relaxed) + dropped.size() +
+                               more.size(),
+                           std::memory_order_release);
     }
     // Deleted outside the locks: a job's destructor may post or log.
     for (ZQJobBase *job : dropped)
@@ -50,18 +55,18 @@ void ZQJobQueue::ClearAll()
 
 ZQJobBase *ZQJobQueue::takeFront(Lane &lane)
 {
-    if (lane.size.load() == 0)
+    if (lane.size() == 0)
         return nullptr; // a job pushed meanwhile waits for the next run
-    Zq::RMutexLocker taken(lane.takenLock);
+    EngineMutexLocker taken(lane.takenLock);
     if (lane.taken.empty()) {
-        Zq::RMutexLocker guard(lane.lock);
+        EngineMutexLocker guard(lane.lock);
         lane.taken.swap(lane.jobs);
     }
     if (lane.taken.empty())
         return nullptr;
     ZQJobBase *job = lane.taken.front();
     lane.taken.pop_front();
-    lane.size.fetch_sub(1);
+    lane.removed.store(lane.removed.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     return job;
 }
 
@@ -85,7 +90,7 @@ void ZQJobQueue::RunOne()
 
 int ZQJobQueue::Count()
 {
-    return user_.size.load() + session_.size.load();
+    return user_.size() + session_.size();
 }
 
 } // namespace VimoroRtc

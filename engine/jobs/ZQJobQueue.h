@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/workcentre/EngineMutex.h"
 #include "ferolin_export.h"
-#include "platform/corelib/RMutex.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 
 namespace VimoroRtc {
@@ -38,15 +39,28 @@ private:
     // and the worker meet on `lock` once per batch, not once per job.
     struct Lane
     {
-        Zq::RMutex takenLock ZQ_ACQUIRED_BEFORE(lock);
+        EngineMutex takenLock ZQ_ACQUIRED_BEFORE(lock);
         std::deque<ZQJobBase *> taken ZQ_GUARDED_BY(takenLock);
-        Zq::RMutex lock;
+        EngineMutex lock;
         std::deque<ZQJobBase *> jobs ZQ_GUARDED_BY(lock);
-        // Jobs in both lists; changed under a lock, read without one, so an
-        // empty lane is passed over without taking a lock.
-        std::atomic<int> size{0};
+        // Jobs pushed and jobs taken (or cleared) since the lane was made:
+        // the jobs in both lists are their difference, read without a lock,
+        // so an empty lane is passed over without taking one. Each count has
+        // one lock its writers hold, so it is written by a plain store, not
+        // a locked read-modify-write shared by posters and the worker.
+        std::atomic<std::uint64_t> pushed ZQ_GUARDED_BY(lock){0};
+        std::atomic<std::uint64_t> removed ZQ_GUARDED_BY(takenLock){0};
+        // The jobs in both lists, as a hint (no lock).
+        int size() const ZQ_NO_THREAD_SAFETY_ANALYSIS
+        {
+            // `removed` first: it never passes `pushed`, so read before it,
+            // it never passes the later value either.
+            const std::uint64_t out = removed.load(std::memory_order_acquire);
+            return static_cast<int>(pushed.load(std::memory_order_acquire) - out);
+        }
     };
 
+    static void push(Lane &lane, ZQJobBase *job);
     ZQJobBase *takeFront(Lane &lane);
     static void runAndDelete(ZQJobBase *job);
     void clear(Lane &lane);

@@ -8,7 +8,7 @@ TermCache::TermCache() = default;
 
 TermCache::~TermCache()
 {
-    Zq::RMutexLocker guard(lock_);
+    EngineMutexLocker guard(lock_);
     resetLocked();
 }
 
@@ -30,7 +30,7 @@ int TermCache::TermCacheInitHander(int capacity)
         ZQ_INFO("TermCache::TermCacheInitHander:" ZQ_LINE_TEXT " maxTermNbr is too max limit.");
         capacity = kSize;
     }
-    Zq::RMutexLocker guard(lock_);
+    EngineMutexLocker guard(lock_);
     maxTermNbr_ = capacity;
     for (int i = 0; i < capacity; ++i)
         termIds_[i] = 0;
@@ -44,7 +44,7 @@ int TermCache::TermCacheAddTermHander(int id)
         ZQ_ERROR("%s:%d termid<=0.", kFn, __LINE__);
         return -1;
     }
-    Zq::RMutexLocker guard(lock_);
+    EngineMutexLocker guard(lock_);
     // The whole active range first: an id behind a hole is still found.
     for (int i = 0; i < maxTermNbr_; ++i) {
         if (termIds_[i] == id) {
@@ -69,7 +69,7 @@ int TermCache::TermCacheDeleteTermHander(int id)
         ZQ_ERROR("%s:%d termid<=0.", kFn, __LINE__);
         return -1;
     }
-    Zq::RMutexLocker guard(lock_);
+    EngineMutexLocker guard(lock_);
     for (int i = 0; i < maxTermNbr_; ++i) {
         if (termIds_[i] == id) {
             termIds_[i] = 0;
@@ -82,7 +82,7 @@ int TermCache::TermCacheDeleteTermHander(int id)
 
 int TermCache::TermCacheClearHander()
 {
-    Zq::RMutexLocker guard(lock_);
+    EngineMutexLocker guard(lock_);
     for (int i = 0; i < maxTermNbr_; ++i)
         termIds_[i] = 0;
     return 0;
@@ -94,7 +94,7 @@ int TermCache::TermCacheIsExsitHander(int id) const
         ZQ_ERROR("%s:%d termid<=0.", "TermCache::TermCacheIsExsitHander", __LINE__);
         return -1;
     }
-    Zq::RMutexLocker guard(lock_);
+    EngineMutexLocker guard(lock_);
     for (int i = 0; i < maxTermNbr_; ++i) {
         if (termIds_[i] == id)
             return 1;
@@ -104,7 +104,7 @@ int TermCache::TermCacheIsExsitHander(int id) const
 
 int TermCache::TermCacheResetHander()
 {
-    Zq::RMutexLocker guard(lock_);
+    EngineMutexLocker guard(lock_);
     resetLocked();
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/workcentre/EngineMutex.h"
 #include "ferolin_export.h"
-#include "platform/corelib/RMutex.h"
 
 namespace VimoroRtc {
 
@@ -40,7 +40,7 @@ public:
 private:
     void resetLocked() ZQ_REQUIRES(lock_);
 
-    mutable Zq::RMutex lock_;
+    mutable EngineMutex lock_;
     int maxTermNbr_ ZQ_GUARDED_BY(lock_) = kSize;
     int termIds_[kSize] ZQ_GUARDED_BY(lock_) = {};
 };

@@ -1,6 +1,7 @@
 #include "engine/workcentre/EngineLogFile.h"
 
 #include "engine/workcentre/EngineLogFormat.h"
+#include "engine/workcentre/EngineMutex.h"
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RSecretMask.h"
@@ -186,7 +187,7 @@ struct LogState
 
     // On a cache line of its own: the writer changes the fields above with
     // every line it writes, the callers take this lock with every line.
-    alignas(64) Zq::RMutex queueLock;
+    alignas(64) EngineMutex queueLock;
     // The ring's bytes from head up to tail are queued records; a caller
     // fills a record past tail under queueLock, a writer reads the records it
     // took under fileLock and then moves head. The ring is freed only under
@@ -207,8 +208,8 @@ struct LogState
     bool holdWriter ZQ_GUARDED_BY(queueLock) = false;
     int spaceWaiters ZQ_GUARDED_BY(queueLock) = 0;
     Writer writer ZQ_GUARDED_BY(queueLock) = Writer::None;
-    std::condition_variable writerWake;
-    std::condition_variable spaceFreed;
+    std::condition_variable_any writerWake;
+    std::condition_variable_any spaceFreed;
 };
 
 // The ring is mapped, not allocated: calloc clears the whole of it when it
@@ -446,7 +447,7 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
         if (!s.file) {
             // A roll that cannot reopen the file closes the log: later lines
             // are refused until the next opening.
-            Zq::RMutexLocker q(s.queueLock);
+            EngineMutexLocker q(s.queueLock);
             setOpen(s, false);
             return false;
         }
@@ -547,7 +548,7 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     size_t pos, count;
     uint64_t first;
     {
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         ring = s.ring;
         pos = s.head;
         count = s.pending;
@@ -627,7 +628,7 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
         return s.losses == losses;
     bool wakeCallers, wakeWriter;
     {
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         s.head = pos;
         s.pending -= count;
         s.pendingBytes -= bytes;
@@ -660,7 +661,7 @@ void writerLoop()
     LogState &s = state();
     for (;;) {
         {
-            Zq::RUniqueLock lock(s.queueLock);
+            EngineUniqueLock lock(s.queueLock);
             s.writer = Writer::Idle;
             lock.wait(s.writerWake, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
                 return s.pending > 0 && !s.holdWriter;
@@ -679,7 +680,7 @@ void writerLoop()
         {
             // Past the exit handler the callers write; the writer stays out
             // of the way of the program's own closing of its files.
-            Zq::RMutexLocker q(s.queueLock);
+            EngineMutexLocker q(s.queueLock);
             if (s.direct)
                 return;
         }
@@ -720,8 +721,8 @@ void afterForkChild() ZQ_NO_THREAD_SAFETY_ANALYSIS
     // The copied condition variables may count the parent's waiters, which
     // do not exist here; fresh ones are made over them (destroying the old
     // ones could wait for those waiters).
-    new (&s.writerWake) std::condition_variable();
-    new (&s.spaceFreed) std::condition_variable();
+    new (&s.writerWake) std::condition_variable_any();
+    new (&s.spaceFreed) std::condition_variable_any();
     s.queueLock.unlock();
     s.fileLock.unlock();
 }
@@ -732,7 +733,7 @@ void flushAtExit()
 {
     LogState &s = state();
     {
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         s.direct = true;
     }
     Zq::RMutexLocker guard(s.fileLock);
@@ -798,7 +799,7 @@ __attribute__((always_inline)) inline bool handInfoLine(LogState &s, uint64_t st
     const size_t size = queuedSize(message, lasting);
     bool wakeWriter;
     {
-        Zq::RMutexLocker lock(s.queueLock);
+        EngineMutexLocker lock(s.queueLock);
         char *const ring = s.ring;
         if (!s.open || !ring || s.direct)
             return false;
@@ -861,7 +862,7 @@ int queueLine(LogState &s, bool urgent, uint64_t stamp, const char *line, int me
         bool makeRoom = false;
         bool wakeWriter = false;
         {
-            Zq::RUniqueLock lock(s.queueLock);
+            EngineUniqueLock lock(s.queueLock);
             auto fits = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
                 if (s.pending == 0) {
                     s.head = s.tail = 0;
@@ -965,7 +966,7 @@ int EngineLogFile(const char *prefix, int level)
     }
 
     auto fail = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         closeQueueLocked(s);
         return -1;
     };
@@ -987,7 +988,7 @@ int EngineLogFile(const char *prefix, int level)
         return fail();
     }
     {
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         if (!s.ring)
             s.ring = mapRing();
         if (!s.ring) {
@@ -1054,14 +1055,14 @@ int EngineLogReopen()
     // empty it. Closed by EngineLogClose, and also by a roll or a reopen that
     // could not open the file, which leave the buffer and refuse lines.
     {
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         if (!s.open || !s.batch)
             return -1;
     }
     drainLocked(s, false);
     reopenLocked(s);
     if (!s.file) {
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         closeQueueLocked(s);
         return -1;
     }
@@ -1074,7 +1075,7 @@ int EngineLogClose()
     Zq::RMutexLocker guard(s.fileLock);
     {
         // Lines handed before this point are written; later ones are refused.
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         setOpen(s, false);
         s.spaceFreed.notify_all();
     }
@@ -1085,7 +1086,7 @@ int EngineLogClose()
         s.file = nullptr;
     }
     {
-        Zq::RMutexLocker q(s.queueLock);
+        EngineMutexLocker q(s.queueLock);
         closeQueueLocked(s);
         unmapRing(s.ring);
     }
@@ -1120,7 +1121,7 @@ void EngineLogSetWrittenBytes(int count)
 void EngineLogHoldWriter(bool hold)
 {
     LogState &s = state();
-    Zq::RMutexLocker q(s.queueLock);
+    EngineMutexLocker q(s.queueLock);
     s.holdWriter = hold;
     s.writerWake.notify_one();
 }
@@ -1128,7 +1129,7 @@ void EngineLogHoldWriter(bool hold)
 int EngineLogQueuedBytes()
 {
     LogState &s = state();
-    Zq::RMutexLocker q(s.queueLock);
+    EngineMutexLocker q(s.queueLock);
     return static_cast<int>(s.pendingBytes);
 }
 

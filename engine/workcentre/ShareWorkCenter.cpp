@@ -154,14 +154,14 @@ int ShareWorkCenter::Release()
     }
     fostrelEvent_.reset();
     {
-        Zq::RMutexLocker posting(postLock_);
+        EngineMutexLocker posting(postLock_);
         jobq_.reset();
     }
     termCache_.reset();
     audioChannelCache_.reset();
     cameraManager_.reset();
     {
-        Zq::RMutexLocker posting(postLock_);
+        EngineMutexLocker posting(postLock_);
         wakeEvent_.reset();
     }
     config_ = nullptr;
@@ -185,7 +185,7 @@ void ShareWorkCenter::SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event)
 
 void ShareWorkCenter::PostUserJob(ZQJobBase *job, bool wake)
 {
-    Zq::RMutexLocker posting(postLock_);
+    EngineMutexLocker posting(postLock_);
     if (!jobq_) {
         delete job;
         return;
@@ -197,7 +197,7 @@ void ShareWorkCenter::PostUserJob(ZQJobBase *job, bool wake)
 
 void ShareWorkCenter::PostSessionJob(ZQJobBase *job, bool wake)
 {
-    Zq::RMutexLocker posting(postLock_);
+    EngineMutexLocker posting(postLock_);
     if (!jobq_) {
         delete job;
         return;

@@ -5,6 +5,7 @@
 #include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
+#include "engine/workcentre/EngineMutex.h"
 #include "ferolin_export.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/mediasdk/emvarin.h"
@@ -451,7 +452,7 @@ private:
     // Held by a post for its push and wake and by Release while the queue
     // and the wake event go, so a post from an API thread that raced a
     // destroy on the worker finishes before either is freed.
-    Zq::RMutex postLock_;
+    EngineMutex postLock_;
     mutable Zq::RMutex clockLock_;
     std::function<uint32_t()> clock_ ZQ_GUARDED_BY(clockLock_);
     std::function<int64_t()> msClock_ ZQ_GUARDED_BY(clockLock_);

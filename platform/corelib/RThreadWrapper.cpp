@@ -23,9 +23,11 @@ struct ThreadState
     void *obj = nullptr;
     std::string name;
 
-    std::mutex mutex; // guards the flags below
+    std::mutex mutex; // guards the flags below (alive is changed under it)
     std::condition_variable cv;
-    bool alive = false;   // the loop may go on
+    // The loop may go on. Changed under the mutex; atomic so that the loop
+    // may read it without the mutex on its way to the next call.
+    std::atomic<bool> alive{false};
     bool running = false; // the loop has not ended yet
     unsigned int tid = 0; // OS id of the running thread
     std::atomic<std::thread::id> threadId{std::thread::id()};
@@ -49,6 +51,11 @@ void runLoop(const std::shared_ptr<ThreadState> &s)
         } catch (...) {
             again = false; // an escaping exception ends the thread, not the process
         }
+        // Going on needs no lock: a SetNotAlive just after this read ends
+        // the loop after the next call, as it would had it waited for the
+        // lock here. Only an end is decided under the lock.
+        if (again && s->alive.load())
+            continue;
         std::lock_guard<std::mutex> lock(s->mutex);
         if (!again || !s->alive) {
             // Decided under the lock, so a Start racing with this end either
