@@ -434,6 +434,14 @@ private:
     bool m_dirty = false;
 };
 
+// The writer runs with the scheduler's defaults. On a loaded machine a
+// logging thread loses processor time to it through the process's share of
+// the machine, not through the writer's wakes: the process's threads make
+// one scheduling group (its session's), whose weight the writer's running
+// and waiting take part of. Measured under load, a batch-policy writer (no
+// wake-up preemption) and a writer kept off its waker's processor left the
+// caller's wait for a processor as it was; a niced writer fell behind, so
+// that callers waited for room in the ring.
 void writerLoop(RTraceQueue *queue)
 {
     giveWriterTextCache();

@@ -47,13 +47,14 @@ RRollingFileSink::RRollingFileSink(std::string folder, std::uint64_t sizeLimit, 
 
 RRollingFileSink::~RRollingFileSink()
 {
+    RMutexLocker lock(m_mutex);
     closeFile();
 }
 
 void RRollingFileSink::configure(const std::string &folder, std::uint64_t sizeLimit,
                                  std::uint32_t count)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    RMutexLocker lock(m_mutex);
     if (folder != m_folder) {
         closeFile();
         m_files.clear();
@@ -67,7 +68,7 @@ void RRollingFileSink::configure(const std::string &folder, std::uint64_t sizeLi
 
 std::string RRollingFileSink::openNow()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    RMutexLocker lock(m_mutex);
     if (m_closed)
         return std::string();
     if (!m_file && !openNewFile())
@@ -77,26 +78,26 @@ std::string RRollingFileSink::openNow()
 
 void RRollingFileSink::close()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    RMutexLocker lock(m_mutex);
     closeFile();
     m_closed = true;
 }
 
 std::string RRollingFileSink::currentPath()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    RMutexLocker lock(m_mutex);
     return m_file ? m_path : std::string();
 }
 
 std::string RRollingFileSink::folder()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    RMutexLocker lock(m_mutex);
     return m_folder;
 }
 
 void RRollingFileSink::writeLines(const char *data, const std::uint32_t *ends, std::size_t count)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    RMutexLocker lock(m_mutex);
     if (m_closed)
         return;
     // A run of lines bound for the same file goes out in one write.
@@ -207,12 +208,13 @@ void RRollingFileSink::writeCarry() noexcept
 
 void RRollingFileSink::flushForCrash() noexcept
 {
+    // Taken only if free: the crashing thread may be the one holding it.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (mutex_.try_lock()) {
+        if (m_mutex.try_lock()) {
             writeCarry();
             if (m_file)
                 std::fflush(m_file);
-            mutex_.unlock();
+            m_mutex.unlock();
             return;
         }
         struct timespec ms = {0, 1000000};
@@ -222,7 +224,7 @@ void RRollingFileSink::flushForCrash() noexcept
 
 void RRollingFileSink::lockForFork()
 {
-    mutex_.lock();
+    m_mutex.lock();
     writeCarry();
     if (m_file)
         std::fflush(m_file);
@@ -234,7 +236,7 @@ void RRollingFileSink::unlockAfterFork()
     // its last line does, so that none of the child's lines lands inside
     // one of ours.
     m_sharedWithChild = true;
-    mutex_.unlock();
+    m_mutex.unlock();
 }
 
 void RRollingFileSink::unlockInForkedChild()
@@ -243,24 +245,36 @@ void RRollingFileSink::unlockInForkedChild()
     // removes it or any other of the parent's.
     m_files.clear();
     m_sharedWithChild = true;
-    mutex_.unlock();
+    m_mutex.unlock();
 }
 
 bool RRollingFileSink::hasLost()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    RMutexLocker lock(m_mutex);
     return m_lost;
 }
 
 bool RRollingFileSink::takeLost()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    RMutexLocker lock(m_mutex);
     const bool lost = m_lost;
     m_lost = false;
     return lost;
 }
 
-void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
+void RRollingFileSink::log(const spdlog::details::log_msg &msg)
+{
+    RMutexLocker lock(m_mutex);
+    writeLine(msg);
+}
+
+void RRollingFileSink::flush()
+{
+    RMutexLocker lock(m_mutex);
+    flushLocked();
+}
+
+void RRollingFileSink::writeLine(const spdlog::details::log_msg &msg)
 {
     if (m_closed)
         return;
@@ -280,7 +294,7 @@ void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
     m_written += n;
 }
 
-void RRollingFileSink::flush_()
+void RRollingFileSink::flushLocked()
 {
     writeCarry();
     if (m_file && std::fflush(m_file) != 0)

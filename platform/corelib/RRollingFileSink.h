@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abrevo_export.h"
+#include "platform/corelib/RMutex.h"
 #include "platform/corelib/private/RTraceLayout.h"
 
 #include <atomic>
@@ -8,10 +9,9 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 
-#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/sink.h>
 
 namespace Zq {
 
@@ -23,20 +23,34 @@ namespace Zq {
 // process, so sorting a folder's names sorts its files by age. The file is
 // opened on the first line (or by openNow), with mode 0600. Lines are laid
 // out by RTraceLayout, whatever pattern spdlog is given.
-class ABREVO_EXPORT RRollingFileSink final : public spdlog::sinks::base_sink<std::mutex>
+//
+// Reached from the trace log's writer thread, from the threads that log
+// through it directly, flush, configure or close it, and from the fork and
+// crash handlers: all it holds is guarded by m_mutex, but for the crash
+// handler's path, which is read without a lock (see crashPath).
+class ABREVO_EXPORT RRollingFileSink final : public spdlog::sinks::sink
 {
 public:
     RRollingFileSink(std::string folder, std::uint64_t sizeLimit, std::uint32_t count);
     ~RRollingFileSink() override;
 
+    // A line on its own (written at once into the stream's buffer), and the
+    // stream flushed to the file.
+    void log(const spdlog::details::log_msg &msg) override ZQ_EXCLUDES(m_mutex);
+    void flush() override ZQ_EXCLUDES(m_mutex);
+    // The layout is the sink's own.
+    void set_pattern(const std::string &) override {}
+    void set_formatter(std::unique_ptr<spdlog::formatter>) override {}
+
     // Changes folder and limits; a changed folder closes the current file.
-    void configure(const std::string &folder, std::uint64_t sizeLimit, std::uint32_t count);
+    void configure(const std::string &folder, std::uint64_t sizeLimit, std::uint32_t count)
+        ZQ_EXCLUDES(m_mutex);
     // Opens the file now when none is open; returns its path or "" on failure.
-    std::string openNow();
+    std::string openNow() ZQ_EXCLUDES(m_mutex);
     // Closes the file; later lines are dropped.
-    void close();
-    std::string currentPath();
-    std::string folder();
+    void close() ZQ_EXCLUDES(m_mutex);
+    std::string currentPath() ZQ_EXCLUDES(m_mutex);
+    std::string folder() ZQ_EXCLUDES(m_mutex);
 
     // The writer thread's batch: `data` holds `count` laid-out lines, line i
     // ending at offset ends[i]. Taken under one lock; the size limit is kept
@@ -44,52 +58,55 @@ public:
     // The batch's last bytes may wait in the sink for the next batch; a
     // flush, a line written on its own, a roll, close and the crash and
     // fork handlers write them first.
-    void writeLines(const char *data, const std::uint32_t *ends, std::size_t count);
+    void writeLines(const char *data, const std::uint32_t *ends, std::size_t count)
+        ZQ_EXCLUDES(m_mutex);
     // The crash handler's flush: the file is flushed if the sink's lock can be
     // had within about 100 ms.
-    void flushForCrash() noexcept;
+    void flushForCrash() noexcept ZQ_EXCLUDES(m_mutex);
     // Around fork: holds the sink with its file flushed, so that a child
     // inherits no buffered line of the parent's to write a second time.
-    void lockForFork();
-    void unlockAfterFork();
+    // Returns with m_mutex held; the fork's parent releases it with
+    // unlockAfterFork, the child with unlockInForkedChild.
+    void lockForFork() ZQ_ACQUIRE(m_mutex);
+    void unlockAfterFork() ZQ_RELEASE(m_mutex);
     // The forked child's side of unlockAfterFork: the files made so far are
     // the parent's, which goes on writing and rolling them; the child forgets
     // them, so that its own rolling removes only files it made itself.
-    void unlockInForkedChild();
+    void unlockInForkedChild() ZQ_RELEASE(m_mutex);
     // Whether a line was lost since the last call (the file could not be
     // opened, or a write or flush failed); the mark is cleared.
-    bool takeLost();
+    bool takeLost() ZQ_EXCLUDES(m_mutex);
     // The same without clearing the mark.
-    bool hasLost();
+    bool hasLost() ZQ_EXCLUDES(m_mutex);
     // The open file's path for the crash handler (no lock; "" when none).
-    // The text a reader is given is whole: a new path is written into the
-    // other buffer and published after it.
+    // The text a reader is given is whole: a new path is written, under the
+    // lock, into the buffer not published last and published after it.
     const char *crashPath() const noexcept { return m_crashPath.load(std::memory_order_acquire); }
-
-protected:
-    void sink_it_(const spdlog::details::log_msg &msg) override;
-    void flush_() override;
 
 private:
     static constexpr std::size_t kAlign = 256 * 1024;
 
-    bool openNewFile();
-    void closeFile();
-    void setCrashPath(const std::string &path);
+    void writeLine(const spdlog::details::log_msg &msg) ZQ_REQUIRES(m_mutex);
+    void flushLocked() ZQ_REQUIRES(m_mutex);
+    bool openNewFile() ZQ_REQUIRES(m_mutex);
+    void closeFile() ZQ_REQUIRES(m_mutex);
+    void setCrashPath(const std::string &path) ZQ_REQUIRES(m_mutex);
     // Writes [from, to) of a batch to the open file, which ends at
     // m_written: up to the last boundary of kAlign bytes it crosses, the
     // rest kept back in m_carry for the next run.
-    void writeRun(const char *from, const char *to);
+    void writeRun(const char *from, const char *to) ZQ_REQUIRES(m_mutex);
     // Writes what m_carry holds to the open file. Safe in a signal handler.
-    void writeCarry() noexcept;
-    void removeSurplusFiles();
+    void writeCarry() noexcept ZQ_REQUIRES(m_mutex);
+    void removeSurplusFiles() ZQ_REQUIRES(m_mutex);
     static std::string nextFileName();
 
-    std::string m_folder;
-    std::uint64_t m_sizeLimit;
-    std::uint32_t m_count;
-    std::FILE *m_file = nullptr;
-    std::uint64_t m_written = 0; // of the open file, m_carry's bytes included
+    RMutex m_mutex;
+    std::string m_folder ZQ_GUARDED_BY(m_mutex);
+    std::uint64_t m_sizeLimit ZQ_GUARDED_BY(m_mutex);
+    std::uint32_t m_count ZQ_GUARDED_BY(m_mutex);
+    std::FILE *m_file ZQ_GUARDED_BY(m_mutex) = nullptr;
+    // Of the open file, m_carry's bytes included.
+    std::uint64_t m_written ZQ_GUARDED_BY(m_mutex) = 0;
     // The last bytes of a batch, which the file has not been given yet: a
     // run of lines ends where a boundary of kAlign bytes in the file is
     // (the rest waits here for the next run, or for a flush), so that the
@@ -98,20 +115,22 @@ private:
     // allocations from the machine's shared page lists). It begins on such
     // a boundary and is shorter than kAlign; when it holds bytes, the
     // stream's buffer holds none.
-    std::unique_ptr<char[]> m_carry;
-    std::size_t m_carrySize = 0;
+    std::unique_ptr<char[]> m_carry ZQ_GUARDED_BY(m_mutex);
+    std::size_t m_carrySize ZQ_GUARDED_BY(m_mutex) = 0;
     // A process forked while this file was open may append its own lines
     // to it: nothing is kept back (a line cut at a boundary could have one
     // of the child's put inside it) until the next file is opened.
-    bool m_sharedWithChild = false;
-    std::string m_path;
-    std::deque<std::string> m_files; // this sink's files, oldest first
-    bool m_closed = false;
-    bool m_lost = false;   // a line dropped since the last takeLost
-    RTraceLayout m_layout; // for lines written one by one
-    // Two buffers taken in turn for the crash handler's path, under the lock.
-    char m_crashPaths[2][1024] = {};
-    int m_crashNext = 0;
+    bool m_sharedWithChild ZQ_GUARDED_BY(m_mutex) = false;
+    std::string m_path ZQ_GUARDED_BY(m_mutex);
+    std::deque<std::string> m_files ZQ_GUARDED_BY(m_mutex); // this sink's files, oldest first
+    bool m_closed ZQ_GUARDED_BY(m_mutex) = false;
+    bool m_lost ZQ_GUARDED_BY(m_mutex) = false;   // a line dropped since the last takeLost
+    RTraceLayout m_layout ZQ_GUARDED_BY(m_mutex); // for lines written one by one
+    // Two buffers taken in turn for the crash handler's path, written under
+    // the lock; the crash handler reads the one m_crashPath points at, which
+    // is not written again until a second newer path is published after it.
+    char m_crashPaths[2][1024] ZQ_GUARDED_BY(m_mutex) = {};
+    int m_crashNext ZQ_GUARDED_BY(m_mutex) = 0;
     std::atomic<const char *> m_crashPath{""};
 };
 

@@ -945,31 +945,61 @@ TEST_F(RLogTest, TheLinesKeptBackFromABurstAreInTheFileWhenItIsFlushedClosedOrRo
 }
 
 // A child forked while the writer keeps a burst's last lines back writes
-// none of them (they are the parent's, which writes them once).
+// none of them (they are the parent's, which writes them once). The fork
+// comes once the writer has written the burst up to the last boundary of
+// 256 KiB it crosses: the file then ends on that boundary, and the rest
+// waits in the sink until the writer's next flush, at the latest its timer.
+// Whether the fork came before that flush is told by the file's size just
+// before it; a fork that came after is made again with a new burst.
 TEST_F(RLogTest, AForkedChildWritesNoneOfTheParentsKeptBackLines)
 {
-    const std::string path = start(64u << 20, 2);
-    logBurst("RBurst::line");
-    // The writer has written up to a boundary: the rest of its batch waits
-    // for the next write, most likely still when the fork comes.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::error_code ec;
-    while (fs::file_size(path, ec) < (512u << 10) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        rtraceLog(2, "RBurst::child");
+    constexpr std::uintmax_t kAlign = 256u << 10;
+    // A burst's file always holds the same bytes (stamps are of fixed
+    // width, the thread is this one): its size, and its last boundary.
+    std::uintmax_t whole = 0;
+    {
+        const std::string path = start(64u << 20, 2);
+        logBurst("RBurst::line");
+        ASSERT_TRUE(Zq::RLog::flush());
+        whole = fs::file_size(path);
         Zq::RLog::quit();
-        ::_exit(0);
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    Zq::RLog::quit();
-    const std::string text = fileText(path);
-    EXPECT_EQ(numbersOf(text, "RBurst::line"), zeroTo(kBurstLines));
-    EXPECT_NE(text.find("RBurst::child"), std::string::npos);
+    const std::uintmax_t lastBoundary = whole / kAlign * kAlign;
+    ASSERT_GE(lastBoundary, kAlign);
+    ASSERT_LT(lastBoundary, whole);
+
+    bool keptAtFork = false;
+    for (int attempt = 0; attempt < 20 && !keptAtFork; ++attempt) {
+        const std::string path = start(64u << 20, 2);
+        logBurst("RBurst::line");
+        // Waits for the writer to reach the last boundary (a safety net of
+        // 20 s, for a writer that never does).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::error_code ec;
+        std::uintmax_t atFork = 0;
+        while ((atFork = fs::file_size(path, ec)) < lastBoundary &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            rtraceLog(2, "RBurst::child");
+            Zq::RLog::quit();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        Zq::RLog::quit();
+        const std::string text = fileText(path);
+        EXPECT_EQ(numbersOf(text, "RBurst::line"), zeroTo(kBurstLines)) << "attempt " << attempt;
+        EXPECT_NE(text.find("RBurst::child"), std::string::npos) << "attempt " << attempt;
+        keptAtFork = atFork == lastBoundary;
+        fs::remove_all(m_dir, ec);
+    }
+    EXPECT_TRUE(keptAtFork) << "no fork came while the burst's last lines were kept back";
 }
 
 TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)

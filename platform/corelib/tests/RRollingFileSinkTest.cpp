@@ -198,7 +198,6 @@ TEST_F(RRollingFileSinkTest, AForkedChildsLineNeverLandsInsideALineOfTheParents)
     ASSERT_EQ(::pipe(go), 0);
     sink.lockForFork();
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         sink.unlockInForkedChild();
         char byte = 0;
@@ -212,6 +211,7 @@ TEST_F(RRollingFileSinkTest, AForkedChildsLineNeverLandsInsideALineOfTheParents)
         ::_exit(0);
     }
     sink.unlockAfterFork();
+    ASSERT_GE(child, 0);
     // Past the first boundary of the file, and not ending on one.
     const SinkBatch second = makeSinkBatch(1, 3000);
     sink.writeLines(second.data.data(), second.ends.data(), second.ends.size());
