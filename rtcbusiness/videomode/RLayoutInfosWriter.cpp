@@ -516,8 +516,10 @@ bool RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts, std::s
     // the gaps first, into storage of their own, unless the layouts are the
     // last ones (as a rule), whose gaps are kept.
     const std::size_t layoutCount = layouts.layoutInfos.size();
+    // Before the first message there are no gaps to keep, though no heads
+    // compare equal to none.
     const bool sameHeads =
-        m_heads.size() == layoutCount &&
+        !m_gaps.empty() && m_heads.size() == layoutCount &&
         std::equal(m_heads.begin(), m_heads.end(), layouts.layoutInfos.begin(), sameHead);
     if (sameHeads) {
         m_nextGaps = m_gaps;

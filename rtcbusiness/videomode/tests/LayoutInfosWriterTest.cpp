@@ -311,9 +311,10 @@ TEST(SharedRectsText, EachMessageIsWhatTheRecordWriterWrites)
         std::string text;
         bool holdsLast = false;
         int step = 0;
-        // One layout, three, then a first layout of another kind (its text
-        // before the list changes) and none.
-        for (int layouts : {1, 3, 2, 0, 3}) {
+        // No layout (a new writer's first message), one, three, then a
+        // first layout of another kind (its text before the list changes)
+        // and none.
+        for (int layouts : {0, 1, 3, 2, 0, 3}) {
             // Each pass over the steps starts from the 24 tiles the steps'
             // places assume; the message writer keeps the last pass's text.
             Rects rects;
