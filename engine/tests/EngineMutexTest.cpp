@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <thread>
 #include <vector>
@@ -44,16 +45,27 @@ TEST(EngineMutex, ThreadsTakingItAtOnceExcludeEachOtherAndAreAllWoken)
 }
 
 // A thread waiting on a condition variable with the lock lets it go while it
-// waits and holds it again when it returns.
+// waits and holds it again when it returns. The lock is taken and the
+// notification made only once the waiter has found its condition false under
+// the lock, so the lock can be had only if the wait let it go, and the
+// notification comes between the waiter's check and its sleep as often as
+// not: a wait that kept the lock, or a notification lost in that gap, leaves
+// the test hanging.
 TEST(EngineMutex, AWaitLetsTheLockGoAndTakesItBack)
 {
     Counted c;
     std::condition_variable_any cv;
+    std::atomic<bool> checked{false};
     std::thread waiter([&] {
         EngineUniqueLock lock(c.lock);
-        lock.wait(cv, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return c.count == 1; });
+        lock.wait(cv, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+            checked.store(true);
+            return c.count == 1;
+        });
         c.count = 2;
     });
+    while (!checked.load())
+        std::this_thread::yield();
     {
         EngineMutexLocker g(c.lock);
         c.count = 1;
