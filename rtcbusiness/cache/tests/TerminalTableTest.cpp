@@ -1434,8 +1434,7 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
             fill(audio);
             // The general write of a changed copy, for the outer change and
             // for those made inside it.
-            const ByUser copied = [&general, &copied](int suid,
-                                                      const RTerminalTable::StateChange &c) {
+            const ByUser copied = [&general](int suid, const RTerminalTable::StateChange &c) {
                 const RRazUvodaItem item = general.selectItemBySuid(suid);
                 RRazUvodaItemState copy = item.state();
                 return !item.isValid() ? -1 : c(copy) ? general.updateTermState(item, copy) : 0;
