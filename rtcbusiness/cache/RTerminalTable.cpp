@@ -272,6 +272,8 @@ struct RTerminalTable::List
     {
         Node *node = nullptr;
         Entries::iterator at; // into `entries`, for an ordered list only
+        // What the entry adds to `sources`, as last counted.
+        uint32_t sources = 0;
     };
 
     List(Node::Pool &pool, bool normalise, bool ordered, bool suidIndexed = true)
@@ -301,8 +303,19 @@ struct RTerminalTable::List
     IdIndex<Slot> byId;
     IdIndex<KeyIds> byTerId;
     IdIndex<KeyIds> bySuid;
+    // The sources the entries give a layout (a source per video, one for a
+    // terminal without any, none for terminal id 0), kept as entries come,
+    // go and change, so that a layout's count reads no entry.
+    size_t sources = 0;
 
     size_t size() const { return byId.size(); }
+
+    static uint32_t sourcesOf(const RRazUvodaItemState &state)
+    {
+        if (state.terId() == 0)
+            return 0;
+        return static_cast<uint32_t>(std::max<std::size_t>(1, state.videos().size()));
+    }
 
     // Visits (item id, node) in ascending item id.
     template <typename F> void forEach(F f) const
@@ -368,6 +381,9 @@ struct RTerminalTable::List
             setNode(itemId, copy);
             n = copy;
         }
+        // Counted against the entry's own last count, not the node's old
+        // state: a shared node written in place may already hold the new one.
+        recount(*slot, n->item.state());
         if (rekeyed)
             addKeys(itemId, state);
         return n;
@@ -395,6 +411,7 @@ struct RTerminalTable::List
             dropKeys(itemId, was);
         ++n->refs;
         setNode(itemId, n);
+        recount(*slot, now);
         pool.release(old);
         if (rekeyed)
             addKeys(itemId, now);
@@ -407,6 +424,7 @@ struct RTerminalTable::List
             return false;
         const Slot slot = *found;
         byId.erase(itemId);
+        sources -= slot.sources;
         dropKeys(itemId, slot.node->item.state());
         if (ordered) {
             if (spare.size() < kSpareEntries)
@@ -437,9 +455,17 @@ struct RTerminalTable::List
         byId.clear();
         byTerId.clear();
         bySuid.clear();
+        sources = 0;
     }
 
 private:
+    void recount(Slot &slot, const RRazUvodaItemState &state)
+    {
+        const uint32_t now = sourcesOf(state);
+        sources = sources - slot.sources + now;
+        slot.sources = now;
+    }
+
     // The lowest item id whose state has the user id.
     bool lowestIdBySuid(int suid, uint32_t *id) const
     {
@@ -471,6 +497,8 @@ private:
     {
         Slot slot;
         slot.node = n;
+        slot.sources = sourcesOf(n->item.state());
+        sources += slot.sources;
         if (ordered) {
             if (!spare.empty()) {
                 auto handle = std::move(spare.back());
@@ -1552,15 +1580,8 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
 int RTerminalTable::layoutOnlineTermSrcCount() const
 {
     RRevisionLocker lock(m_lock, m_revision);
-    // As layoutOnlineTermSrcs_ordered lists them: a source per video, one for
-    // a terminal without any.
-    std::size_t n = 0;
-    for (const auto &kv : m_d->online.entries) {
-        const auto &s = kv.second->item.state();
-        if (s.terId() != 0)
-            n += std::max<std::size_t>(1, s.videos().size());
-    }
-    return static_cast<int>(n);
+    // As layoutOnlineTermSrcs_ordered lists them, counted by the list.
+    return static_cast<int>(m_d->online.sources);
 }
 
 std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const

@@ -367,6 +367,65 @@ TEST(TerminalTable, LayoutSources)
     }
 }
 
+// The layout's source count is kept by the table as terminals come, go and
+// change (their videos, their terminal id, their list, a hand raised while
+// their entry is shared with the speech lists and written in place): after
+// every change it is what the ordered sources list holds.
+TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
+{
+    std::mt19937 rng(20270101);
+    RTerminalTable t;
+    const auto withVideos = [&](RRazUvodaItemState s) {
+        std::vector<slothjson::RDevice_t> videos;
+        const int n = static_cast<int>(rng() % 4);
+        for (int i = 0; i < n; ++i)
+            videos.push_back(Zq::RRtcTest::video(i, i, rng() % 2 ? Open : Closed, "v"));
+        s.setVideos(videos);
+        return s;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const int suid = 1 + static_cast<int>(rng() % 12);
+        // Terminal id 0 now and then: such an entry gives no source.
+        const uint32_t terId = rng() % 10 == 0 ? 0u : static_cast<uint32_t>(suid + 100);
+        RRazUvodaItemState s = withVideos(term(terId, suid, rng() % 5 != 0, rng() % 6 == 0 ? 1 : 0,
+                                               rng() % 8 == 0 ? 1 : 0, rng() % 2 == 0));
+        const auto item = t.selectItemBySuid(suid);
+        const int op = static_cast<int>(rng() % 9);
+        if (!item.isValid() || op == 0) {
+            t.addItem(RIdCounter::onlineItems().next(), s);
+        } else if (op == 1) {
+            t.removeItem(item.id());
+            t.removeWaitTerm(suid);
+        } else if (op == 2) {
+            t.changeItemState(item.id(), s);
+        } else if (op == 3) {
+            t.changeTermStateBySuid(s);
+        } else if (op == 4) {
+            // By terminal id, the hand kept up: the entry shared with the
+            // speech lists is changed in place for all of them.
+            RRazUvodaItemState same = withVideos(item.state());
+            same.setHandup(true);
+            t.changeTermState(item.state().terId(), same);
+        } else if (op == 5) {
+            t.modifyTermState(item.state().terId(), [&](RRazUvodaItemState &state) {
+                state = withVideos(state);
+                return true;
+            });
+        } else if (op == 6) {
+            t.setTermHandup(item.state().terId(), rng() % 2 == 0);
+        } else if (op == 7) {
+            t.updateTermState(item, s);
+        } else if (rng() % 20 == 0) {
+            t.clearItems();
+        } else {
+            t.removeItemBySuid(suid);
+        }
+        ASSERT_EQ(t.layoutOnlineTermSrcCount(),
+                  static_cast<int>(t.layoutOnlineTermSrcs_ordered().size()))
+            << "step " << step << " op " << op;
+    }
+}
+
 TEST(TerminalTable, PollingList)
 {
     RTerminalTable t;
@@ -1375,8 +1434,7 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
             fill(audio);
             // The general write of a changed copy, for the outer change and
             // for those made inside it.
-            const ByUser copied = [&general, &copied](int suid,
-                                                      const RTerminalTable::StateChange &c) {
+            const ByUser copied = [&general](int suid, const RTerminalTable::StateChange &c) {
                 const RRazUvodaItem item = general.selectItemBySuid(suid);
                 RRazUvodaItemState copy = item.state();
                 return !item.isValid() ? -1 : c(copy) ? general.updateTermState(item, copy) : 0;
