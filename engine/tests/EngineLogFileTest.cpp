@@ -1133,3 +1133,148 @@ TEST_F(EngineLogFileTest, ALineHandedDuringAWarningsWriteIsNotLeftQueued)
     EXPECT_EQ(warnResult.load(), 0);
     EXPECT_NE(text.find("the warning\n"), std::string::npos);
 }
+
+namespace {
+
+// The lines of a file without their stamps (each 28 characters), and
+// whether every line had one.
+std::vector<std::string> unstamped(const std::string &text, bool *whole)
+{
+    static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
+    std::vector<std::string> out;
+    *whole = true;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 28 || !std::regex_match(line.substr(0, 28), stamp))
+            *whole = false;
+        out.push_back(line.size() < 28 ? line : line.substr(28));
+    }
+    return out;
+}
+
+constexpr int64_t kAlign = 256 * 1024;
+
+// A burst the writer drains while the log holds its lines back: more than a
+// quarter of the queue's 4 MiB in records, some 1.25 MB of text. The writer
+// writes the file in whole 256 KiB stretches during a burst, so the last
+// ~200 KB stay with it after its drain. Held again at once, the writer
+// keeps them; true when it did (the file ends at a 256 KiB boundary, short
+// of the lines' bytes), false when its timer wrote them out first (a slow
+// machine: the caller tries again).
+bool burstWithAKeptTail(std::vector<std::string> &lines)
+{
+    const std::string path = EngineLogCurrentPath();
+    EngineLogHoldWriter(true);
+    lines.clear();
+    size_t bytes = 0;
+    for (int i = 0; i < 14000; ++i) {
+        char text[80];
+        std::snprintf(text, sizeof text,
+                      "*INFO: burst line %05d of the kept tail's test, padded....", i);
+        lines.push_back(text);
+        EngineLogWriteInfo(nullptr, "%s\n", text);
+        bytes += 28 + lines.back().size() + 1;
+    }
+    EngineLogHoldWriter(false);
+    const bool drained = waitFor([&] { return allocated(path).first >= kAlign; });
+    EngineLogHoldWriter(true);
+    const int64_t size = allocated(path).first;
+    return drained && EngineLogQueuedBytes() == 0 && size % kAlign == 0 &&
+           size < static_cast<int64_t>(bytes);
+}
+
+} // namespace
+
+// The part of a burst the writer keeps back reaches the file whichever way
+// it goes out: on the writer's own timer when no line follows, before a
+// fork (the child, writing its own lines, has no copy of it to write
+// again), with a warning, a flush or the close. Every line once, in order,
+// each whole.
+TEST_F(EngineLogFileTest, TheTailKeptFromABurstReachesTheFileWhicheverWayItGoesOut)
+{
+    // The fork last: after one the process keeps no tail back any more.
+    struct Case
+    {
+        const char *name;
+        // Lets the tail out; the line it adds after the burst's, if any.
+        std::function<std::string()> release;
+    };
+    const Case cases[] = {
+        {"the writer's timer, nothing following",
+         [] {
+             EngineLogHoldWriter(false);
+             return std::string();
+         }},
+        {"a warning",
+         [] {
+             EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "the warning"), 0);
+             return std::string("the warning");
+         }},
+        {"a flush",
+         [] {
+             EXPECT_EQ(EngineLogFlush(), 0);
+             return std::string();
+         }},
+        {"the close",
+         [] {
+             EXPECT_EQ(EngineLogClose(), 0);
+             return std::string();
+         }},
+        {"a fork whose child logs",
+         [] {
+             const pid_t child = ::fork();
+             if (child == 0) {
+                 const int info = EngineLogWriteInfo(nullptr, "*INFO: %s\n", "from the child");
+                 ::_exit(info == 0 && EngineLogFlush() == 0 ? 0 : 1);
+             }
+             int status = 0;
+             EXPECT_EQ(::waitpid(child, &status, 0), child);
+             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+             EngineLogHoldWriter(false);
+             EXPECT_EQ(EngineLogFlush(), 0);
+             return std::string("*INFO: from the child");
+         }},
+    };
+    // In a process of its own: a process that has forked (as other tests
+    // here do) keeps no tail back.
+    auto run = [&] {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            std::vector<std::string> lines;
+            bool kept = false;
+            std::string path;
+            for (int attempt = 0; attempt < 10 && !kept; ++attempt) {
+                EngineLogHoldWriter(false);
+                ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+                path = EngineLogCurrentPath();
+                kept = burstWithAKeptTail(lines);
+            }
+            ASSERT_TRUE(kept) << "the writer never kept a burst's tail";
+            const std::string added = c.release();
+            if (!added.empty())
+                lines.push_back(added);
+            const std::string last = lines.back() + "\n";
+            // Seen in the file when the call returns, or for the timer once it
+            // ran.
+            EXPECT_TRUE(waitFor([&] {
+                const std::string text = readAll(path);
+                return text.size() >= last.size() &&
+                       text.compare(text.size() - last.size(), last.size(), last) == 0;
+            }));
+            EngineLogHoldWriter(false);
+            bool whole = false;
+            const std::vector<std::string> got = unstamped(readAll(path), &whole);
+            EXPECT_TRUE(whole);
+            EXPECT_EQ(got, lines);
+            EngineLogClose();
+            fs::remove(path);
+        }
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            run();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

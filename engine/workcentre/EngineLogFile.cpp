@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdarg>
@@ -55,11 +56,22 @@ constexpr size_t kFileBufferSize = 64 * 1024;
 // 256 KiB, writing a burst's 3 MB of lines took some 20 % less of it.
 constexpr size_t kBatchBytes = 1024 * 1024;
 constexpr size_t kStampMax = 64;
+// The batch holds a longest line more than kBatchBytes, so that a full
+// batch whose front is at a kWriteAlign boundary of the file (as a kept
+// tail's is) reaches past the boundary kBatchBytes on: its write is then
+// kBatchBytes whole, and only the bytes past it are kept.
+constexpr size_t kBatchRoom = kBatchBytes + kStampMax + kEngineLogBufferSize;
 // The file's blocks are reserved this far ahead of its end (its size stays
 // as written). Appending into blocks the file already has spares the kernel
 // the per-block reservation and extent bookkeeping of delayed allocation: a
 // burst's 3 MB of lines took some 17 % less time to write.
 constexpr int64_t kReserveBytes = 4 * 1024 * 1024;
+// During a burst the writer hands the file only whole 256 KiB stretches of
+// it, ending on a multiple of this size, and keeps the rest of a batch for
+// the next: the kernel keeps the file's pages in large folios, and writes
+// that end mid-folio cost it more (a burst's 2.9 MB written so: some 15 %
+// less of its time).
+constexpr int64_t kWriteAlign = 256 * 1024;
 
 // A queued line: its stamp (Zq::RTraceStamp::now()), the message's length,
 // whether it can hold a login to mask (false: a statement's own text known
@@ -158,6 +170,11 @@ struct LogState
     size_t stampLength ZQ_GUARDED_BY(fileLock) = 0;
     char *batch ZQ_GUARDED_BY(fileLock) = nullptr;
     size_t batchUsed ZQ_GUARDED_BY(fileLock) = 0;
+    // Set by the writer for a drain during a burst: the batch writes may
+    // keep their tail past the last kWriteAlign boundary of the file (see
+    // writeBatchLocked). Every other drain, flush, roll, fork and close
+    // writes the batch whole.
+    bool keepTail ZQ_GUARDED_BY(fileLock) = false;
     // The bytes given to the file since it was opened or emptied, and the
     // end of the blocks that may be reserved for it past its size (0: none).
     // Reserving is given up for the file when the file system refuses it,
@@ -364,21 +381,58 @@ void trimReservedLocked(LogState &s, FILE *file) ZQ_REQUIRES(s.fileLock)
         (void)::ftruncate(fd, st.st_size);
 }
 
-// The lines put together so far into the file; the count loses what the
-// file did not take.
-void writeBatchLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
+// Up to `n` bytes at `data` into the descriptor; how many it took. The
+// batch goes to the descriptor itself, not through the stream's buffer,
+// which would first copy a buffer's worth of it; nothing else writes the
+// stream, so its buffer stays empty and its flush has nothing to write.
+size_t writeAll(int fd, const char *data, size_t n)
 {
-    if (s.file && s.batchUsed > 0) {
-        if (s.reserving && s.fileBytes + static_cast<int64_t>(s.batchUsed) > s.reservedTo)
-            reserveLocked(s, s.fileBytes + static_cast<int64_t>(s.batchUsed));
-        const size_t n = fwrite_unlocked(s.batch, 1, s.batchUsed, s.file);
-        s.fileBytes += static_cast<int64_t>(n);
-        if (n < s.batchUsed) {
-            s.written -= static_cast<int>(s.batchUsed - n);
-            failedWriteLocked(s, s.file);
-        }
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::write(fd, data + done, n - done);
+        if (w > 0)
+            done += static_cast<size_t>(w);
+        else if (w < 0 && errno == EINTR)
+            continue;
+        else
+            break;
     }
-    s.batchUsed = 0;
+    return done;
+}
+
+// The lines put together so far into the file; the count loses what the
+// file did not take. With keepTail, while the process alone appends to the
+// file (reserving: a regular file, no fork, before the exit handler), the
+// bytes past the file's last kWriteAlign boundary stay in the batch, at its
+// front, for the next write; a batch that reaches no boundary stays whole.
+void writeBatchLocked(LogState &s, bool keepTail) ZQ_REQUIRES(s.fileLock)
+{
+    if (!s.file || s.batchUsed == 0) {
+        s.batchUsed = 0;
+        return;
+    }
+    size_t n = s.batchUsed;
+    if (keepTail && s.reserving) {
+        const int64_t end = s.fileBytes + static_cast<int64_t>(n);
+        const int64_t boundary = end / kWriteAlign * kWriteAlign;
+        if (boundary <= s.fileBytes)
+            return;
+        n = static_cast<size_t>(boundary - s.fileBytes);
+    }
+    if (s.reserving && s.fileBytes + static_cast<int64_t>(n) > s.reservedTo)
+        reserveLocked(s, s.fileBytes + static_cast<int64_t>(n));
+    const size_t w = writeAll(fileno_unlocked(s.file), s.batch, n);
+    s.fileBytes += static_cast<int64_t>(w);
+    if (w < n) {
+        // The tail kept is lost with the rest: it would not follow on from
+        // what the file holds.
+        s.written -= static_cast<int>(s.batchUsed - w);
+        failedWriteLocked(s, s.file);
+        s.batchUsed = 0;
+        return;
+    }
+    std::memmove(s.batch, s.batch + n, s.batchUsed - n);
+    s.batchUsed -= n;
 }
 
 // The new file is opened (and emptied) before the old one is closed; see
@@ -390,7 +444,7 @@ void writeBatchLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 // is closed, in its descriptor, rather than the log closing.
 void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
-    writeBatchLocked(s);
+    writeBatchLocked(s, false);
     FILE *old = s.file;
     if (old) {
         flushLocked(s, old);
@@ -476,8 +530,8 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
         textLength = std::min(masked.size(), static_cast<size_t>(kEngineLogBufferSize - 1));
         text = masked.data();
     }
-    if (s.batchUsed + kStampMax + textLength > kBatchBytes)
-        writeBatchLocked(s);
+    if (s.batchUsed + kStampMax + textLength > kBatchRoom)
+        writeBatchLocked(s, s.keepTail);
     int ms = static_cast<int>(recordMs % 1000);
     if (ms < 0)
         ms += 1000;
@@ -540,9 +594,13 @@ private:
 };
 
 // Moves every queued line into the file, in the order handed; flush writes
-// the file's buffer out as well. false when a line was lost on the way.
-bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
+// the file's buffer out as well. keepTail (the writer's drains during a
+// burst, never with flush) may leave the batch's tail past the file's last
+// kWriteAlign boundary in the batch, for the next drain or the writer's
+// next timer. false when a line was lost on the way.
+bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.fileLock)
 {
+    s.keepTail = keepTail && !flush;
     const uint64_t losses = s.losses;
     const char *ring;
     size_t pos, count;
@@ -582,7 +640,7 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
         const size_t length = record.length;
         const int64_t inSecond = stampMs(record.stamp) - secondMs;
         if (batch && written <= kEngineLogRollBytes && stampLength > 0 && inSecond >= 0 &&
-            inSecond < 1000 && used + kStampMax + length <= kBatchBytes &&
+            inSecond < 1000 && used + kStampMax + length <= kBatchRoom &&
             !(record.mayHoldLogin && length > 0 && std::memchr(text, '@', length))) {
             if (inSecond != stampShownMs) {
                 stampShown = putStamp(stamp, s.stampText, stampLength, static_cast<int>(inSecond));
@@ -619,7 +677,8 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     s.batchUsed = used;
     s.written = written;
     s.batchedTo = batchedTo;
-    writeBatchLocked(s);
+    writeBatchLocked(s, s.keepTail);
+    s.keepTail = false;
     if (flush && s.file) {
         flushLocked(s, s.file);
         s.lastFlushMs = nowMs();
@@ -659,19 +718,35 @@ void closeQueueLocked(LogState &s) ZQ_REQUIRES(s.fileLock, s.queueLock)
 void writerLoop()
 {
     LogState &s = state();
+    // Whether the writer's last drain kept a batch's tail back (it may have
+    // been written since by another drain: then the timer finds none).
+    bool keptTail = false;
     for (;;) {
+        // A drain woken by the queue filling up (a burst) keeps its tail;
+        // one on the gathering timer, or a kept tail's timer, writes
+        // everything and flushes, as the lines' time is up.
+        bool burst = false;
         {
             EngineUniqueLock lock(s.queueLock);
             s.writer = Writer::Idle;
-            lock.wait(s.writerWake, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+            auto linesWait = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
                 return s.pending > 0 && !s.holdWriter;
-            });
-            s.writer = Writer::Gathering;
-            lock.wait_for(s.writerWake, std::chrono::milliseconds(kWriterBatchMs),
-                          [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                              return !s.holdWriter &&
-                                     (s.pendingBytes >= kWakeWriterBytes || s.spaceWaiters > 0);
-                          });
+            };
+            bool lines = true;
+            if (!keptTail)
+                lock.wait(s.writerWake, linesWait);
+            else
+                lines = lock.wait_for(s.writerWake, std::chrono::milliseconds(kWriterBatchMs),
+                                      linesWait);
+            if (lines) {
+                s.writer = Writer::Gathering;
+                burst =
+                    lock.wait_for(s.writerWake, std::chrono::milliseconds(kWriterBatchMs),
+                                  [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                                      return !s.holdWriter && (s.pendingBytes >= kWakeWriterBytes ||
+                                                               s.spaceWaiters > 0);
+                                  });
+            }
             if (s.holdWriter)
                 continue;
             s.writer = Writer::Writing;
@@ -684,7 +759,8 @@ void writerLoop()
             if (s.direct)
                 return;
         }
-        drainLocked(s, true);
+        drainLocked(s, !burst, burst);
+        keptTail = s.batchUsed > 0;
     }
 }
 
@@ -696,6 +772,8 @@ void beforeFork() ZQ_NO_THREAD_SAFETY_ANALYSIS
 {
     LogState &s = state();
     s.fileLock.lock();
+    // A tail the writer kept goes out first: the child would write its copy.
+    writeBatchLocked(s, false);
     if (s.file) {
         flushLocked(s, s.file);
         trimReservedLocked(s, s.file);
@@ -979,7 +1057,7 @@ int EngineLogFile(const char *prefix, int level)
 
     openFileLocked(s);
     if (!s.batch)
-        s.batch = static_cast<char *>(tsk_malloc(kBatchBytes));
+        s.batch = static_cast<char *>(tsk_malloc(kBatchRoom));
     if (!s.file || !s.batch) {
         if (s.file) {
             std::fclose(s.file);

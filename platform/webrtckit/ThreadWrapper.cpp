@@ -28,9 +28,11 @@ ThreadWrapper::ThreadWrapper(ThreadRunFunction func, void *obj, ThreadPriority p
 ThreadWrapper::~ThreadWrapper()
 {
     // The core loop waits for the current call, or, on the thread itself,
-    // marks the loop to end after it; the state it reads stays alive through
-    // that call (see Run).
+    // marks the loop to end after it; inside the call the state stays alive
+    // until Run has returned (see Run).
     state_->alive = false;
+    if (state_->inCall.load(std::memory_order_relaxed) == std::this_thread::get_id())
+        state_->kept = state_;
     thread_.reset();
 }
 
@@ -65,20 +67,26 @@ bool ThreadWrapper::Stop()
 
 bool ThreadWrapper::Run(void *p)
 {
+    // The state lives as long as the wrapper, which outlives every call but
+    // one that destroys it; that call leaves the state in `kept`, dropped
+    // here once it has returned. No reference is counted per call.
     State *s = static_cast<State *>(p);
-    // The wrapper may be destroyed inside the call; the state may not.
-    std::shared_ptr<State> keep = s->shared_from_this();
-    if (!keep->alive.load())
+    if (!s->alive.load())
         return false;
     bool again = false;
+    s->inCall.store(std::this_thread::get_id(), std::memory_order_relaxed);
     try {
-        again = keep->func(keep->obj);
+        again = s->func(s->obj);
     } catch (...) {
         again = false; // a throwing body ends its thread, not the process
     }
+    s->inCall.store(std::thread::id(), std::memory_order_relaxed);
     if (!again)
-        keep->alive = false;
-    return again && keep->alive.load();
+        s->alive = false;
+    again = again && s->alive.load();
+    // Last: dropping it may free the state.
+    std::shared_ptr<State> last = std::move(s->kept);
+    return again;
 }
 
 } // namespace webrtc

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace Zq {
 class RThreadWrapper;
@@ -50,13 +51,21 @@ public:
     const std::string &Name() const { return name_; }
 
 private:
-    // Shared with the running loop, which may outlive this object when it is
-    // destroyed on its own thread.
-    struct State : std::enable_shared_from_this<State>
+    // What the running loop reads. Owned by this object; when the object is
+    // destroyed inside a call of the body on its own thread, the reference
+    // moves to `kept`, which Run drops once that call has returned.
+    struct State
     {
         ThreadRunFunction func = nullptr;
         void *obj = nullptr;
         std::atomic<bool> alive{false};
+        // The thread inside a call of the body, none between calls: set and
+        // cleared by that thread, so the destructor tells from it alone
+        // whether it runs inside the call.
+        std::atomic<std::thread::id> inCall{std::thread::id()};
+        // Written by the destructor inside the call and read after it, both
+        // on the looping thread.
+        std::shared_ptr<State> kept;
     };
 
     ThreadWrapper(ThreadRunFunction func, void *obj, ThreadPriority prio, const char *name);
