@@ -14,6 +14,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -369,7 +370,8 @@ TEST(TerminalTable, LayoutSources)
 
 // The layout's source count is kept by the table as terminals come, go and
 // change (their videos, their terminal id, their list, a hand raised while
-// their entry is shared with the speech lists and written in place): after
+// their entry is shared with the speech lists and written in place, a change
+// by user id, one that gives up, throws or is made inside another's): after
 // every change it is what the ordered sources list holds.
 TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
 {
@@ -390,7 +392,7 @@ TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
         RRazUvodaItemState s = withVideos(term(terId, suid, rng() % 5 != 0, rng() % 6 == 0 ? 1 : 0,
                                                rng() % 8 == 0 ? 1 : 0, rng() % 2 == 0));
         const auto item = t.selectItemBySuid(suid);
-        const int op = static_cast<int>(rng() % 9);
+        const int op = static_cast<int>(rng() % 16);
         if (!item.isValid() || op == 0) {
             t.addItem(RIdCounter::onlineItems().next(), s);
         } else if (op == 1) {
@@ -415,6 +417,46 @@ TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
             t.setTermHandup(item.state().terId(), rng() % 2 == 0);
         } else if (op == 7) {
             t.updateTermState(item, s);
+        } else if (op == 9) {
+            t.updateItemAutoCreate(rng() % 2 == 0 ? item.id() : RIdCounter::onlineItems().next(),
+                                   s);
+        } else if (op == 10) {
+            // By user id, its videos and now and then its terminal id.
+            t.modifyTermStateBySuid(suid, [&](RRazUvodaItemState &state) {
+                state = withVideos(state);
+                if (rng() % 4 == 0)
+                    state.setTerId(terId);
+                return true;
+            });
+        } else if (op == 11) {
+            t.setTermAudioStateBySuid(suid, rng() % 2 == 0 ? Zq::Mute : Zq::UnMute);
+        } else if (op == 12) {
+            t.removeTerm(item.state().terId());
+        } else if (op == 13) {
+            // The speech entries, shared with the online one, written alone.
+            t.updateSpeechTerm(RRazUvodaItem(item.id(), s));
+            t.updateSpeechNotShowTerm(RRazUvodaItem(item.id(), s));
+        } else if (op == 14) {
+            // A change that gives up or throws after changing its copy.
+            try {
+                t.modifyTermState(item.state().terId(), [&](RRazUvodaItemState &state) {
+                    state = withVideos(state);
+                    if (rng() % 2 == 0)
+                        throw std::runtime_error("given up");
+                    return false;
+                });
+            } catch (const std::runtime_error &) {
+            }
+        } else if (op == 15) {
+            // A change made inside another's (against the contract).
+            t.modifyTermStateBySuid(suid, [&](RRazUvodaItemState &state) {
+                t.modifyTermState(state.terId(), [&](RRazUvodaItemState &inner) {
+                    inner = withVideos(inner);
+                    return true;
+                });
+                state = withVideos(state);
+                return true;
+            });
         } else if (rng() % 20 == 0) {
             t.clearItems();
         } else {
