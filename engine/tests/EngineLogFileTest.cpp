@@ -1335,3 +1335,44 @@ TEST_F(EngineLogFileTest, TheTailKeptFromABurstIsWrittenAtExit)
     EXPECT_EQ(unstamped(text, &whole), expected);
     EXPECT_TRUE(whole);
 }
+
+// A file moved away and reopened in its place (a rotation) keeps the whole
+// burst, the tail the writer had kept back included; the new file starts
+// with the next line, not with the rest of a cut one.
+TEST_F(EngineLogFileTest, TheTailKeptFromABurstStaysWithTheFileMovedAway)
+{
+    auto run = [&] {
+        std::vector<std::string> lines;
+        std::string path;
+        bool kept = false;
+        for (int attempt = 0; attempt < 10 && !kept; ++attempt) {
+            EngineLogHoldWriter(false);
+            ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+            path = EngineLogCurrentPath();
+            kept = burstWithAKeptTail(lines);
+        }
+        ASSERT_TRUE(kept) << "the writer never kept a burst's tail";
+        const std::string moved = path + ".moved";
+        fs::rename(path, moved);
+        ASSERT_EQ(EngineLogReopen(), 0);
+        EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "after the reopen"), 0);
+        EngineLogHoldWriter(false);
+        bool whole = false;
+        EXPECT_EQ(unstamped(readAll(moved), &whole), lines);
+        EXPECT_TRUE(whole);
+        EXPECT_EQ(unstamped(readAll(path), &whole), std::vector<std::string>{"after the reopen"});
+        EXPECT_TRUE(whole);
+        EngineLogClose();
+        fs::remove(path);
+        fs::remove(moved);
+    };
+    // In a process of its own: one that has forked (as other tests here do)
+    // keeps no tail back.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            run();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
