@@ -1161,19 +1161,27 @@ constexpr int64_t kAlign = 256 * 1024;
 // keeps them; true when it did (the file ends at a 256 KiB boundary, short
 // of the lines' bytes), false when its timer wrote them out first (a slow
 // machine: the caller tries again).
-bool burstWithAKeptTail(std::vector<std::string> &lines)
+// The burst's messages, in order.
+void burstLines(std::vector<std::string> &lines)
 {
-    const std::string path = EngineLogCurrentPath();
-    EngineLogHoldWriter(true);
     lines.clear();
-    size_t bytes = 0;
     for (int i = 0; i < 14000; ++i) {
         char text[80];
         std::snprintf(text, sizeof text,
                       "*INFO: burst line %05d of the kept tail's test, padded....", i);
         lines.push_back(text);
-        EngineLogWriteInfo(nullptr, "%s\n", text);
-        bytes += 28 + lines.back().size() + 1;
+    }
+}
+
+bool burstWithAKeptTail(std::vector<std::string> &lines)
+{
+    const std::string path = EngineLogCurrentPath();
+    EngineLogHoldWriter(true);
+    burstLines(lines);
+    size_t bytes = 0;
+    for (const std::string &text : lines) {
+        EngineLogWriteInfo(nullptr, "%s\n", text.c_str());
+        bytes += 28 + text.size() + 1;
     }
     EngineLogHoldWriter(false);
     const bool drained = waitFor([&] { return allocated(path).first >= kAlign; });
@@ -1270,6 +1278,96 @@ TEST_F(EngineLogFileTest, TheTailKeptFromABurstReachesTheFileWhicheverWayItGoesO
             fs::remove(path);
         }
     };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            run();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The tail the writer keeps back from a burst is written by the exit
+// handler when the process ends with exit() (or returns from main) before
+// the writer's timer: every line of the burst once, whole, in order.
+TEST_F(EngineLogFileTest, TheTailKeptFromABurstIsWrittenAtExit)
+{
+    // The child re-runs this test from the start: it finds the folder the
+    // parent chose in the environment.
+    const char *chosen = std::getenv("ENGINE_LOG_TAIL_EXIT_DIR");
+    const std::string exitDir = chosen ? chosen : (dir / "tail-exit").string();
+    if (!chosen)
+        ::setenv("ENGINE_LOG_TAIL_EXIT_DIR", exitDir.c_str(), 1);
+    fs::create_directories(exitDir);
+    std::vector<std::string> lines;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool kept = false;
+            for (int attempt = 0; attempt < 10 && !kept; ++attempt) {
+                EngineLogHoldWriter(false);
+                if (EngineLogFile((fs::path(exitDir) / "zqengine_log").c_str(), 4) != 0)
+                    std::_Exit(3);
+                const std::string path = EngineLogCurrentPath();
+                kept = burstWithAKeptTail(lines);
+                if (!kept) {
+                    EngineLogClose();
+                    fs::remove(path);
+                }
+            }
+            if (!kept)
+                std::_Exit(4);
+            // Held: only the exit handler can write the tail now.
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::unsetenv("ENGINE_LOG_TAIL_EXIT_DIR");
+    std::vector<std::string> expected;
+    burstLines(expected);
+    std::string text;
+    int files = 0;
+    for (const auto &entry : fs::directory_iterator(exitDir)) {
+        text += readAll(entry.path().string());
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    bool whole = false;
+    EXPECT_EQ(unstamped(text, &whole), expected);
+    EXPECT_TRUE(whole);
+}
+
+// A file moved away and reopened in its place (a rotation) keeps the whole
+// burst, the tail the writer had kept back included; the new file starts
+// with the next line, not with the rest of a cut one.
+TEST_F(EngineLogFileTest, TheTailKeptFromABurstStaysWithTheFileMovedAway)
+{
+    auto run = [&] {
+        std::vector<std::string> lines;
+        std::string path;
+        bool kept = false;
+        for (int attempt = 0; attempt < 10 && !kept; ++attempt) {
+            EngineLogHoldWriter(false);
+            ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+            path = EngineLogCurrentPath();
+            kept = burstWithAKeptTail(lines);
+        }
+        ASSERT_TRUE(kept) << "the writer never kept a burst's tail";
+        const std::string moved = path + ".moved";
+        fs::rename(path, moved);
+        ASSERT_EQ(EngineLogReopen(), 0);
+        EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "after the reopen"), 0);
+        EngineLogHoldWriter(false);
+        bool whole = false;
+        EXPECT_EQ(unstamped(readAll(moved), &whole), lines);
+        EXPECT_TRUE(whole);
+        EXPECT_EQ(unstamped(readAll(path), &whole), std::vector<std::string>{"after the reopen"});
+        EXPECT_TRUE(whole);
+        EngineLogClose();
+        fs::remove(path);
+        fs::remove(moved);
+    };
+    // In a process of its own: one that has forked (as other tests here do)
+    // keeps no tail back.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
