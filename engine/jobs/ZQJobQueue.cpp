@@ -93,4 +93,14 @@ int ZQJobQueue::Count()
     return user_.size() + session_.size();
 }
 
+int ZQJobQueue::SettledCount()
+{
+    int n = 0;
+    for (Lane *lane : {&user_, &session_}) {
+        EngineMutexLocker guard(lane->lock);
+        n += lane->size();
+    }
+    return n;
+}
+
 } // namespace VimoroRtc

@@ -32,6 +32,12 @@ public:
     virtual void RunOne();
     // A hint: jobs queued in both queues, read without taking either lock.
     virtual int Count();
+    // Jobs queued in both queues, counted after taking each queue's posting
+    // lock once: every push that released that lock before is counted, and
+    // whatever a post did before its push (or, through the lock, a later
+    // post sees of what the caller did before this call) is ordered with it.
+    // Two lock pairs; for the worker once a wake-up, not once a job.
+    virtual int SettledCount();
 
 private:
     // Posters append to `jobs`; the worker moves the whole of it to
