@@ -23,8 +23,13 @@ public:
     ZQJobQueue(const ZQJobQueue &) = delete;
     ZQJobQueue &operator=(const ZQJobQueue &) = delete;
 
-    virtual void PushUserJob(ZQJobBase *job);
-    virtual void PushSessionJob(ZQJobBase *job);
+    // False when the queue is closed: the job is not queued and stays the
+    // caller's.
+    virtual bool PushUserJob(ZQJobBase *job);
+    virtual bool PushSessionJob(ZQJobBase *job);
+    // A queue is open when made; closed, it refuses pushes until opened
+    // again (the jobs it holds stay until run or cleared).
+    virtual void SetOpen(bool open);
     // Deletes every queued job without running it; a job that is running is
     // not touched.
     virtual void ClearAll();
@@ -49,6 +54,7 @@ private:
         std::deque<ZQJobBase *> taken ZQ_GUARDED_BY(takenLock);
         EngineMutex lock;
         std::deque<ZQJobBase *> jobs ZQ_GUARDED_BY(lock);
+        bool open ZQ_GUARDED_BY(lock) = true;
         // Jobs pushed and jobs taken (or cleared) since the lane was made:
         // the jobs in both lists are their difference, read without a lock,
         // so an empty lane is passed over without taking one. Each count has
@@ -66,7 +72,7 @@ private:
         }
     };
 
-    static void push(Lane &lane, ZQJobBase *job);
+    static bool push(Lane &lane, ZQJobBase *job);
     ZQJobBase *takeFront(Lane &lane);
     static void runAndDelete(ZQJobBase *job);
     void clear(Lane &lane);

@@ -76,6 +76,7 @@ ShareWorkCenter::ShareWorkCenter(RudvaneCallback *callback, ZQEngineContext *con
         termIdList[i] = -1;
         audioRecvChannelOpend[i] = -1;
     }
+    jobq_->SetOpen(false); // until Initialize
 }
 
 ShareWorkCenter::~ShareWorkCenter()
@@ -133,10 +134,7 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
         }
         termCache_.reset(new TermCache());
         audioChannelCache_.reset(new TermCache());
-        {
-            EngineMutexLocker posting(postLock_);
-            acceptingJobs_ = true;
-        }
+        jobq_->SetOpen(true);
         cameraManager_.reset(new InnerCameraManager(this));
     } catch (...) {
         ZQ_ERROR("Unknown exception");
@@ -160,12 +158,9 @@ int ShareWorkCenter::Release()
         media_.reset();
     }
     fostrelEvent_.reset();
-    {
-        EngineMutexLocker posting(postLock_);
-        acceptingJobs_ = false;
-    }
-    // Outside the lock: a job's destructor may post (and finds the posts
-    // closed).
+    // Closed first: a post that raced a destroy on the worker either queued
+    // its job before, and the job is deleted here, or deletes it itself.
+    jobq_->SetOpen(false);
     jobq_->ClearAll();
     termCache_.reset();
     audioChannelCache_.reset();
@@ -186,24 +181,20 @@ void ShareWorkCenter::Wake()
 
 void ShareWorkCenter::PostUserJob(ZQJobBase *job, bool wake)
 {
-    EngineMutexLocker posting(postLock_);
-    if (!acceptingJobs_) {
+    if (!jobq_->PushUserJob(job)) {
         delete job;
         return;
     }
-    jobq_->PushUserJob(job);
     if (wake)
         Wake();
 }
 
 void ShareWorkCenter::PostSessionJob(ZQJobBase *job, bool wake)
 {
-    EngineMutexLocker posting(postLock_);
-    if (!acceptingJobs_) {
+    if (!jobq_->PushSessionJob(job)) {
         delete job;
         return;
     }
-    jobq_->PushSessionJob(job);
     if (wake)
         Wake();
 }

@@ -5,7 +5,6 @@
 #include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
-#include "engine/workcentre/EngineMutex.h"
 #include "ferolin_export.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/mediasdk/emvarin.h"
@@ -435,8 +434,9 @@ private:
     std::unique_ptr<TermCache> termCache_;
     std::unique_ptr<TermCache> audioChannelCache_;
     // Made with the work centre and kept until it goes, so the worker and
-    // the posters read them without a lock; Release closes the posts
-    // (`acceptingJobs_`) and empties the queue instead of freeing it.
+    // the posters read them without a lock. The queue is open from
+    // Initialize to Release, which closes it and empties it instead of
+    // freeing it; a post to the closed queue deletes its job.
     const std::unique_ptr<ZQJobQueue> jobq_;
     const std::unique_ptr<webrtc::EventWrapper> wakeEvent_;
     std::unique_ptr<InnerCameraManager> cameraManager_;
@@ -457,12 +457,6 @@ private:
     // already woken or busy and passes a wake on to jobs still queued.
     std::atomic<bool> wakePending_{false};
 
-    // Held by a post for its push and wake and by Initialize and Release
-    // while they open and close the posts, so a post from an API thread that
-    // raced a destroy on the worker either queues its job before the queue
-    // is emptied or deletes it.
-    EngineMutex postLock_;
-    bool acceptingJobs_ ZQ_GUARDED_BY(postLock_) = false;
     mutable Zq::RMutex clockLock_;
     std::function<uint32_t()> clock_ ZQ_GUARDED_BY(clockLock_);
     std::function<int64_t()> msClock_ ZQ_GUARDED_BY(clockLock_);
