@@ -11,21 +11,32 @@ ZQJobQueue::~ZQJobQueue()
     clear(session_);
 }
 
-void ZQJobQueue::push(Lane &lane, ZQJobBase *job)
+bool ZQJobQueue::push(Lane &lane, ZQJobBase *job)
 {
     EngineMutexLocker lock(lane.lock);
+    if (!lane.open)
+        return false;
     lane.jobs.push_back(job);
     lane.pushed.store(lane.pushed.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    return true;
 }
 
-void ZQJobQueue::PushUserJob(ZQJobBase *job)
+bool ZQJobQueue::PushUserJob(ZQJobBase *job)
 {
-    push(user_, job);
+    return push(user_, job);
 }
 
-void ZQJobQueue::PushSessionJob(ZQJobBase *job)
+bool ZQJobQueue::PushSessionJob(ZQJobBase *job)
 {
-    push(session_, job);
+    return push(session_, job);
+}
+
+void ZQJobQueue::SetOpen(bool open)
+{
+    for (Lane *lane : {&user_, &session_}) {
+        EngineMutexLocker guard(lane->lock);
+        lane->open = open;
+    }
 }
 
 void ZQJobQueue::clear(Lane &lane)
@@ -91,6 +102,16 @@ void ZQJobQueue::RunOne()
 int ZQJobQueue::Count()
 {
     return user_.size() + session_.size();
+}
+
+int ZQJobQueue::SettledCount()
+{
+    int n = 0;
+    for (Lane *lane : {&user_, &session_}) {
+        EngineMutexLocker guard(lane->lock);
+        n += lane->size();
+    }
+    return n;
 }
 
 } // namespace VimoroRtc

@@ -23,8 +23,13 @@ public:
     ZQJobQueue(const ZQJobQueue &) = delete;
     ZQJobQueue &operator=(const ZQJobQueue &) = delete;
 
-    virtual void PushUserJob(ZQJobBase *job);
-    virtual void PushSessionJob(ZQJobBase *job);
+    // False when the queue is closed: the job is not queued and stays the
+    // caller's.
+    virtual bool PushUserJob(ZQJobBase *job);
+    virtual bool PushSessionJob(ZQJobBase *job);
+    // A queue is open when made; closed, it refuses pushes until opened
+    // again (the jobs it holds stay until run or cleared).
+    virtual void SetOpen(bool open);
     // Deletes every queued job without running it; a job that is running is
     // not touched.
     virtual void ClearAll();
@@ -32,6 +37,12 @@ public:
     virtual void RunOne();
     // A hint: jobs queued in both queues, read without taking either lock.
     virtual int Count();
+    // Jobs queued in both queues, counted after taking each queue's posting
+    // lock once: every push that released that lock before is counted, and
+    // whatever a post did before its push (or, through the lock, a later
+    // post sees of what the caller did before this call) is ordered with it.
+    // Two lock pairs; for the worker once a wake-up, not once a job.
+    virtual int SettledCount();
 
 private:
     // Posters append to `jobs`; the worker moves the whole of it to
@@ -43,6 +54,7 @@ private:
         std::deque<ZQJobBase *> taken ZQ_GUARDED_BY(takenLock);
         EngineMutex lock;
         std::deque<ZQJobBase *> jobs ZQ_GUARDED_BY(lock);
+        bool open ZQ_GUARDED_BY(lock) = true;
         // Jobs pushed and jobs taken (or cleared) since the lane was made:
         // the jobs in both lists are their difference, read without a lock,
         // so an empty lane is passed over without taking one. Each count has
@@ -60,7 +72,7 @@ private:
         }
     };
 
-    static void push(Lane &lane, ZQJobBase *job);
+    static bool push(Lane &lane, ZQJobBase *job);
     ZQJobBase *takeFront(Lane &lane);
     static void runAndDelete(ZQJobBase *job);
     void clear(Lane &lane);

@@ -103,6 +103,29 @@ TEST(ZQJobQueue, NullJobIsSkippedAndQueuedJobsDieWithTheQueue)
     EXPECT_EQ(j.deleted, 3);
 }
 
+// A closed queue refuses pushes to either lane (the job stays the caller's)
+// and keeps and runs what it held; opened again it takes pushes.
+TEST(ZQJobQueue, AClosedQueueRefusesPushesAndKeepsWhatItHolds)
+{
+    Journal j;
+    ZQJobQueue q;
+    ASSERT_TRUE(q.PushUserJob(new NamedJob(j, "u1")));
+    q.SetOpen(false);
+    NamedJob refusedUser(j, "refused"), refusedSession(j, "refused");
+    EXPECT_FALSE(q.PushUserJob(&refusedUser));
+    EXPECT_FALSE(q.PushSessionJob(&refusedSession));
+    EXPECT_EQ(q.Count(), 1);
+    EXPECT_EQ(q.SettledCount(), 1);
+    q.RunOne();
+    EXPECT_EQ(j.ran, (std::vector<std::string>{"u1"}));
+    q.SetOpen(true);
+    EXPECT_TRUE(q.PushSessionJob(new NamedJob(j, "s1")));
+    EXPECT_EQ(q.SettledCount(), 1);
+    q.RunOne();
+    EXPECT_EQ(j.ran, (std::vector<std::string>{"u1", "s1"}));
+    EXPECT_EQ(j.deleted, 2);
+}
+
 TEST(ZQJobQueue, ClearAllLeavesTheRunningJobAlone)
 {
     Journal j;

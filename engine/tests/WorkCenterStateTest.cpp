@@ -1,3 +1,4 @@
+#include "engine/jobs/ZQJobQueue.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,9 @@ TEST_F(WorkCenterStateTest, InitialiseAndReleaseTwice)
     EXPECT_EQ(wc->Release(), 0);
     EXPECT_EQ(wc->Release(), 0);
     EXPECT_EQ(wc->GetMedia(), nullptr);
-    EXPECT_EQ(wc->GetJobQueue(), nullptr);
+    // The queue stays, emptied, for the lifetime of the work centre.
+    ASSERT_NE(wc->GetJobQueue(), nullptr);
+    EXPECT_EQ(wc->GetJobQueue()->Count(), 0);
 }
 
 TEST_F(WorkCenterStateTest, UserAndTerminalIds)

@@ -68,10 +68,9 @@ protected:
     void SetUp() override
     {
         config.fake_engine = true;
-        wc.reset(new ShareWorkCenter(nullptr, &config));
         auto ev = std::unique_ptr<RecordingEvent>(new RecordingEvent());
         event = ev.get();
-        wc->SetWakeEvent(std::move(ev));
+        wc.reset(new ShareWorkCenter(nullptr, &config, std::move(ev)));
         ASSERT_EQ(wc->Initialize(nullptr, nullptr), 0);
     }
     ZQEngineContext config;
@@ -127,6 +126,42 @@ TEST_F(WorkerTest, PostingAfterReleaseDropsTheJob)
     wc->PostUserJob(new CountingJob(wc.get(), runs), true); // deleted, not leaked
     wc->Iterate();
     EXPECT_EQ(runs, 0);
+}
+
+// Release empties the queue, which stays (the worker and the posters read it
+// without a lock), deleting the queued jobs unrun; a later Initialize takes
+// posts again.
+TEST_F(WorkerTest, ReleaseDeletesTheQueuedJobsAndInitializeTakesPostsAgain)
+{
+    struct Job : CountingJob
+    {
+        Job(ShareWorkCenter *wc, std::atomic<int> &runs, std::atomic<int> &deleted)
+            : CountingJob(wc, runs)
+            , deleted_(deleted)
+        {}
+        ~Job() override { ++deleted_; }
+        std::atomic<int> &deleted_;
+    };
+    std::atomic<int> deleted{0};
+    wc->PostUserJob(new Job(wc.get(), runs, deleted), false);
+    wc->PostSessionJob(new Job(wc.get(), runs, deleted), true);
+    ZQJobQueue *queue = wc->GetJobQueue();
+    ASSERT_EQ(queue->Count(), 2);
+    wc->Release();
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(wc->GetJobQueue(), queue);
+    EXPECT_EQ(queue->Count(), 0);
+    wc->PostUserJob(new Job(wc.get(), runs, deleted), true);
+    EXPECT_EQ(deleted, 3);
+    EXPECT_EQ(queue->Count(), 0);
+
+    ASSERT_EQ(wc->Initialize(nullptr, nullptr), 0);
+    wc->PostUserJob(new Job(wc.get(), runs, deleted), true);
+    EXPECT_EQ(queue->SettledCount(), 1);
+    wc->Iterate();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(deleted, 4);
 }
 
 TEST_F(WorkerTest, AWakeTakenByTheWaitIsPassedOnToTheJobStillQueued)

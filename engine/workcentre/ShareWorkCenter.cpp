@@ -61,14 +61,22 @@ int qualityLevel(int status)
 } // namespace
 
 ShareWorkCenter::ShareWorkCenter(RudvaneCallback *callback, ZQEngineContext *config)
+    : ShareWorkCenter(callback, config, webrtc::EventWrapper::Create())
+{}
+
+ShareWorkCenter::ShareWorkCenter(RudvaneCallback *callback, ZQEngineContext *config,
+                                 std::unique_ptr<webrtc::EventWrapper> wakeEvent)
     : event_conference_callback(callback)
     , config_(config)
+    , jobq_(new ZQJobQueue())
+    , wakeEvent_(wakeEvent ? std::move(wakeEvent) : webrtc::EventWrapper::Create())
     , ConferenceTerms(new TermInfo[kMaxTerms])
 {
     for (int i = 0; i < kMaxTerms; ++i) {
         termIdList[i] = -1;
         audioRecvChannelOpend[i] = -1;
     }
+    jobq_->SetOpen(false); // until Initialize
 }
 
 ShareWorkCenter::~ShareWorkCenter()
@@ -126,9 +134,7 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
         }
         termCache_.reset(new TermCache());
         audioChannelCache_.reset(new TermCache());
-        jobq_.reset(new ZQJobQueue());
-        if (!wakeEvent_)
-            wakeEvent_ = webrtc::EventWrapper::Create();
+        jobq_->SetOpen(true);
         cameraManager_.reset(new InnerCameraManager(this));
     } catch (...) {
         ZQ_ERROR("Unknown exception");
@@ -143,8 +149,7 @@ int ShareWorkCenter::Release()
 {
     // The engine stops the worker before it calls this, so no job is inside
     // the media engine, the sink or the queue while they go away.
-    if (wakeEvent_)
-        wakeEvent_->Set();
+    wakeEvent_->Set();
     wakePending_ = false;
     DeleteMediaStatsTimer();
     if (media_) {
@@ -153,17 +158,13 @@ int ShareWorkCenter::Release()
         media_.reset();
     }
     fostrelEvent_.reset();
-    {
-        EngineMutexLocker posting(postLock_);
-        jobq_.reset();
-    }
+    // Closed first: a post that raced a destroy on the worker either queued
+    // its job before, and the job is deleted here, or deletes it itself.
+    jobq_->SetOpen(false);
+    jobq_->ClearAll();
     termCache_.reset();
     audioChannelCache_.reset();
     cameraManager_.reset();
-    {
-        EngineMutexLocker posting(postLock_);
-        wakeEvent_.reset();
-    }
     config_ = nullptr;
     return 0;
 }
@@ -173,57 +174,50 @@ void ShareWorkCenter::Wake()
     // One outstanding set is enough: the event keeps it until the next wait.
     // Read first, so that the posts of a burst, which find it set, make no
     // locked exchange each (a post that reads it set before the worker takes
-    // it back has its job seen by the worker's count after that).
-    if (wakeEvent_ && !wakePending_.load() && !wakePending_.exchange(true))
+    // it back has its job seen by the worker's settled count after that).
+    if (!wakePending_.load() && !wakePending_.exchange(true))
         wakeEvent_->Set();
-}
-
-void ShareWorkCenter::SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event)
-{
-    wakeEvent_ = std::move(event);
 }
 
 void ShareWorkCenter::PostUserJob(ZQJobBase *job, bool wake)
 {
-    EngineMutexLocker posting(postLock_);
-    if (!jobq_) {
+    if (!jobq_->PushUserJob(job)) {
         delete job;
         return;
     }
-    jobq_->PushUserJob(job);
     if (wake)
         Wake();
 }
 
 void ShareWorkCenter::PostSessionJob(ZQJobBase *job, bool wake)
 {
-    EngineMutexLocker posting(postLock_);
-    if (!jobq_) {
+    if (!jobq_->PushSessionJob(job)) {
         delete job;
         return;
     }
-    jobq_->PushSessionJob(job);
     if (wake)
         Wake();
 }
 
 bool ShareWorkCenter::Iterate()
 {
-    if (!jobq_)
-        return true;
     bool woken = false;
-    if (jobq_->Count() < 2 && wakeEvent_) {
+    if (jobq_->Count() < 2) {
         woken = wakeEvent_->Wait(kWorkerWaitMs) == webrtc::kEventSignaled;
-        // Taken back by an exchange, so the jobs of every post that skipped
-        // its set are seen by the count below.
+        // Taken back before the count below, which sees the jobs of every
+        // post that skipped its set.
         if (woken)
             wakePending_.exchange(false);
     }
     jobq_->RunOne();
     // One set releases one wait, and the wait may have taken the set of a job
     // that is still queued while it ran an older one: pass the wake on, so a
-    // posted job never sits out the whole wait.
-    if (woken && jobq_->Count() > 0)
+    // posted job never sits out the whole wait. The count is taken under the
+    // queues' posting locks, after the take-back above: a post that pushed
+    // before is counted; one that pushes after finds the take-back through
+    // the lock and sets the event itself. (Its own atomics alone would not
+    // order a post's push, a release store, before its read of the flag.)
+    if (woken && jobq_->SettledCount() > 0)
         Wake();
     return true;
 }
@@ -855,7 +849,7 @@ int ShareWorkCenter::ExitConf(const char *reason, int exitCode, bool quickExit)
     const bool waiting = reason && std::string(reason) == "exit main room then to waiting room";
     preInfoSet = false;
     UnsubscribeAll();
-    if (quickExit && jobq_) {
+    if (quickExit) {
         ZQ_INFO("Remove Job, quick exit...");
         jobq_->ClearAll();
     }
@@ -1434,7 +1428,7 @@ int ShareWorkCenter::ExitCAS(const char *reason, bool quickExit)
         config_->stun_server_addrs.clear();
     preInfoSet = false;
     DeleteMediaStatsTimer();
-    if (quickExit && jobq_) {
+    if (quickExit) {
         ZQ_INFO("Remove Job, quick exit...");
         jobq_->ClearAll();
     }

@@ -5,7 +5,6 @@
 #include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
-#include "engine/workcentre/EngineMutex.h"
 #include "ferolin_export.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/mediasdk/emvarin.h"
@@ -60,6 +59,10 @@ public:
     static constexpr unsigned long kWorkerWaitMs = 150;
 
     ShareWorkCenter(RudvaneCallback *callback, ZQEngineContext *config);
+    // `wakeEvent` stands in for the worker's event (a test's, recording the
+    // waits).
+    ShareWorkCenter(RudvaneCallback *callback, ZQEngineContext *config,
+                    std::unique_ptr<webrtc::EventWrapper> wakeEvent);
     ~ShareWorkCenter();
     ShareWorkCenter(const ShareWorkCenter &) = delete;
     ShareWorkCenter &operator=(const ShareWorkCenter &) = delete;
@@ -76,7 +79,8 @@ public:
     ZQEngineImp *GetEngine() const { return engine_; }
     void SetEngine(ZQEngineImp *engine) { engine_ = engine; }
 
-    // Jobs.
+    // Jobs. Posts are taken from Initialize to Release; outside that time a
+    // posted job is deleted unrun.
     void PostUserJob(ZQJobBase *job, bool wake);
     void PostSessionJob(ZQJobBase *job, bool wake);
     bool Iterate();
@@ -93,6 +97,8 @@ public:
     // Objects.
     MediaBase *GetMedia() const { return media_.get(); }
     ZQFostrelEvent *GetFostrelEvent() const { return fostrelEvent_.get(); }
+    // The queue lives as long as the work centre: after Release it is empty
+    // and the posts above no longer reach it.
     ZQJobQueue *GetJobQueue() const { return jobq_.get(); }
     TermCache *GetTermCache() const { return termCache_.get(); }
     // The media processors' audio channels, kept apart from the terminals.
@@ -321,8 +327,7 @@ public:
     void SetTerminalMd5(const std::string &md5);
     std::string GetTerminalMd5() const;
 
-    // Test seams: the clock in seconds that the timer step reads, and the
-    // worker's event (a test may stand in one that records the waits).
+    // Test seams: the clock in seconds that the timer step reads.
     void SetSecondsClock(std::function<uint32_t()> clock);
     uint32_t NowSeconds() const;
     // The millisecond tick the reconnect series spaces its attempts by, and
@@ -331,7 +336,6 @@ public:
     int64_t NowMilliseconds() const;
     void SetSleeper(std::function<void(int milliseconds)> sleeper);
     void SleepMilliseconds(int milliseconds) const;
-    void SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event);
     // Where the jobs hand commands for the room-control manager
     // (SetUserCmdToEngine: an argument count and the argument texts); none
     // until the manager installs itself.
@@ -429,8 +433,12 @@ private:
     std::unique_ptr<ZQFostrelEvent> fostrelEvent_;
     std::unique_ptr<TermCache> termCache_;
     std::unique_ptr<TermCache> audioChannelCache_;
-    std::unique_ptr<ZQJobQueue> jobq_;
-    std::unique_ptr<webrtc::EventWrapper> wakeEvent_;
+    // Made with the work centre and kept until it goes, so the worker and
+    // the posters read them without a lock. The queue is open from
+    // Initialize to Release, which closes it and empties it instead of
+    // freeing it; a post to the closed queue deletes its job.
+    const std::unique_ptr<ZQJobQueue> jobq_;
+    const std::unique_ptr<webrtc::EventWrapper> wakeEvent_;
     std::unique_ptr<InnerCameraManager> cameraManager_;
     std::unique_ptr<TermInfo[]> ConferenceTerms;
 
@@ -449,10 +457,6 @@ private:
     // already woken or busy and passes a wake on to jobs still queued.
     std::atomic<bool> wakePending_{false};
 
-    // Held by a post for its push and wake and by Release while the queue
-    // and the wake event go, so a post from an API thread that raced a
-    // destroy on the worker finishes before either is freed.
-    EngineMutex postLock_;
     mutable Zq::RMutex clockLock_;
     std::function<uint32_t()> clock_ ZQ_GUARDED_BY(clockLock_);
     std::function<int64_t()> msClock_ ZQ_GUARDED_BY(clockLock_);
