@@ -1184,7 +1184,10 @@ bool burstWithAKeptTail(std::vector<std::string> &lines)
         bytes += 28 + text.size() + 1;
     }
     EngineLogHoldWriter(false);
-    const bool drained = waitFor([&] { return allocated(path).first >= kAlign; });
+    // The drain has ended once the queue is empty: the file reaches its
+    // first boundary while the drain still lays out the rest of the lines.
+    const bool drained =
+        waitFor([&] { return EngineLogQueuedBytes() == 0 && allocated(path).first >= kAlign; });
     EngineLogHoldWriter(true);
     const int64_t size = allocated(path).first;
     return drained && EngineLogQueuedBytes() == 0 && size % kAlign == 0 &&
