@@ -194,6 +194,10 @@ protected:
     // the cache) go unless kept.
     void resetState(bool keepLayoutObjects) ZQ_REQUIRES(m_lock);
     void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
+    // The cache as the running pass took it at its start, so that the
+    // pass's steps do not each go through the master control's three calls
+    // for it; outside a pass the control's, as cache() gives it.
+    RRazUvodaCache *passCache() ZQ_REQUIRES(m_lock) { return m_passCache ? m_passCache : cache(); }
     void setScreenCount(int count) { m_screenCount.store(count); }
     void setSyncLayoutStep(int step) ZQ_REQUIRES(m_lock) { m_syncLayoutStep = step; }
     // The engine's composed layout as last reported.
@@ -684,6 +688,8 @@ private:
     std::map<int, SelectionsSummary> m_selectionsSummaries ZQ_GUARDED_BY(m_lock);
     // Passes running, a pass started inside another counted too.
     int m_passDepth ZQ_GUARDED_BY(m_lock) = 0;
+    // The cache of the pass running (passCache), none between passes.
+    RRazUvodaCache *m_passCache ZQ_GUARDED_BY(m_lock) = nullptr;
     // The count inputs of the pass running, read once at its start.
     std::optional<CountInputs> m_passCounts ZQ_GUARDED_BY(m_lock);
     // The count inputs that change seldom as the last pass read them, and
