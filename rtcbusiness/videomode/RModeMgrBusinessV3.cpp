@@ -1319,7 +1319,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
     RRazUvodaCache *c = passCache();
     if (!c)
         return;
-    m_changedRectSelects.clear();
+    clearChangedRectSelects();
     Scratch<std::list<int>> listed(m_shownAfterScratch);
     c->screenTable()->readShownModes(*listed);
     std::list<int> &shown = *listed;
@@ -1335,7 +1335,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
         const auto start = m_selectionsAtStart.find(mode);
         if (start == m_selectionsAtStart.end() ||
             std::find(shownBefore.begin(), shownBefore.end(), mode) == shownBefore.end()) {
-            m_changedRectSelects[mode] = RModeMgrParam();
+            changedRectSelects(mode) = RModeMgrParam();
             continue;
         }
         SelectionsCopy &atStart = start->second;
@@ -1363,7 +1363,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
                     }
                 });
             if (whole) {
-                m_changedRectSelects[mode] = RModeMgrParam();
+                changedRectSelects(mode) = RModeMgrParam();
                 continue;
             }
         }

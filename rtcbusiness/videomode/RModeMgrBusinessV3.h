@@ -547,6 +547,11 @@ private:
     void sendLayoutIfChanged() ZQ_REQUIRES(m_lock);
     // What changed between a mode's selections before and after, added to
     // the changes of the pass.
+    // Empties m_changedRectSelects, keeping its entries for the next ones.
+    void clearChangedRectSelects() ZQ_REQUIRES(m_lock);
+    // The entry of mode in m_changedRectSelects, a new one (its value as
+    // last held, to be assigned) when it had none.
+    RModeMgrParam &changedRectSelects(int mode) ZQ_REQUIRES(m_lock);
     void recordSelectionChanges(int mode, const Beans &before, const Beans &after)
         ZQ_REQUIRES(m_lock);
     // The selections of the given modes, into the map (other modes erased).
@@ -677,6 +682,9 @@ private:
     std::map<int, Beans> m_appliedSelections ZQ_GUARDED_BY(m_lock);
     // What the last pass changed, per mode.
     std::map<int, RModeMgrParam> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
+    // Entries m_changedRectSelects held before it was last emptied, kept to
+    // hold the next ones: a pass records its changes without allocating.
+    std::vector<std::map<int, RModeMgrParam>::node_type> m_spareChanges ZQ_GUARDED_BY(m_lock);
     // The storage of the pass's reads of the cache's selections (Scratch).
     std::map<int, Beans> m_selectionsBefore ZQ_GUARDED_BY(m_lock);
     std::map<int, Beans> m_selectionsAfter ZQ_GUARDED_BY(m_lock);
