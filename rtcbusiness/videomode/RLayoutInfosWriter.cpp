@@ -418,13 +418,6 @@ const std::string &RLayoutInfosText::write(slothjson::RRtcLayoutInfos_t &infos)
     return m_text;
 }
 
-bool RSharedRectsText::Rect::operator==(const Rect &o) const
-{
-    return rectid == o.rectid && recttype == o.recttype && termid == o.termid &&
-           videoid == o.videoid && contenttype == o.contenttype && isR == o.isR &&
-           tersuid == o.tersuid && nickname == o.nickname;
-}
-
 std::vector<RSharedRectsText::Rect> &RSharedRectsText::nextRects(std::size_t count)
 {
     m_next.resize(count);
