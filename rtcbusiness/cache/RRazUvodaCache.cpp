@@ -174,8 +174,20 @@ int RRazUvodaCache::removeConfTermIdByType(Zq::eTerminalType role)
 int RRazUvodaCache::updateConfTermIdByType(Zq::eTerminalType role, uint32_t terId)
 {
     // The whole decision is made under the cache's lock, so two callers do
-    // not interleave their reads and writes of the roles.
+    // not interleave their reads and writes of the roles. A change is counted
+    // only when the information table changed: the speaker callbacks repeat
+    // the same speaker (or name the own terminal) most of the time, and the
+    // readers keyed on the cache's revision would redo their work at each.
     RRevisionLocker lock(m_lock, m_revision);
+    const std::uint64_t before = m_info->revision();
+    const int result = writeConfTermIdByType(role, terId);
+    if (m_info->revision() == before)
+        lock.unchanged();
+    return result;
+}
+
+int RRazUvodaCache::writeConfTermIdByType(Zq::eTerminalType role, uint32_t terId)
+{
     const uint32_t own = m_info->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (role == Zq::eTerminalType_Speaker || role == Zq::eTerminalType_Speaker2 ||
         role == Zq::eTerminalType_SpeakerShown) {

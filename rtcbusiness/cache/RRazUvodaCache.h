@@ -1480,6 +1480,8 @@ private:
                                                   const RRtcModeRenderBean &binding,
                                                   const RRazUvodaModeBean *laidOut) const;
     std::string applyDomainRule(const std::string &current, const std::string &candidate) const;
+    // updateConfTermIdByType's decision and writes; the caller holds m_lock.
+    int writeConfTermIdByType(Zq::eTerminalType role, uint32_t terId);
     template <typename T>
     static std::list<T> page(std::list<T> candidates, const std::string &key, int bound, int limit,
                              int direction, int &total);

@@ -418,13 +418,6 @@ const std::string &RLayoutInfosText::write(slothjson::RRtcLayoutInfos_t &infos)
     return m_text;
 }
 
-bool RSharedRectsText::Rect::operator==(const Rect &o) const
-{
-    return rectid == o.rectid && recttype == o.recttype && termid == o.termid &&
-           videoid == o.videoid && contenttype == o.contenttype && isR == o.isR &&
-           tersuid == o.tersuid && nickname == o.nickname;
-}
-
 std::vector<RSharedRectsText::Rect> &RSharedRectsText::nextRects(std::size_t count)
 {
     m_next.resize(count);
@@ -514,17 +507,14 @@ bool RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts, std::s
 {
     // The text is its gaps with the one list between every two of them:
     // the gaps first, into storage of their own, unless the layouts are the
-    // last ones (as a rule), whose gaps are kept.
+    // last ones (as a rule), whose gaps are kept and read where they are.
     const std::size_t layoutCount = layouts.layoutInfos.size();
     // Before the first message there are no gaps to keep, though no heads
     // compare equal to none.
     const bool sameHeads =
         !m_gaps.empty() && m_heads.size() == layoutCount &&
         std::equal(m_heads.begin(), m_heads.end(), layouts.layoutInfos.begin(), sameHead);
-    if (sameHeads) {
-        m_nextGaps = m_gaps;
-        m_nextGapEnds = m_gapEnds;
-    } else {
+    if (!sameHeads) {
         std::size_t gapsRoom = 32;
         for (const auto &info : layouts.layoutInfos)
             gapsRoom += roomForInfo(info);
@@ -550,26 +540,30 @@ bool RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts, std::s
             copyHead(layouts.layoutInfos[i], m_heads[i]);
     }
 
+    const std::string &nextGaps = sameHeads ? m_gaps : m_nextGaps;
+    const std::vector<std::size_t> &nextGapEnds = sameHeads ? m_gapEnds : m_nextGapEnds;
     const std::size_t count = m_next.size();
     if (layoutCount == 0) {
         // No list: the text is the one gap.
-        const bool changed = !holdsLast || text != m_nextGaps;
+        const bool changed = !holdsLast || text != nextGaps;
         if (changed)
-            text.assign(m_nextGaps);
+            text.assign(nextGaps);
         m_listInText = false;
         m_rects.swap(m_next);
         m_spans.assign(count, Span());
-        m_gaps.swap(m_nextGaps);
-        m_gapEnds.swap(m_nextGapEnds);
+        if (!sameHeads) {
+            m_gaps.swap(m_nextGaps);
+            m_gapEnds.swap(m_nextGapEnds);
+        }
         return changed;
     }
     // Where the last list's text is to be read, and whether the text up to
     // the first changed rectangle stays (the list starts where it did).
     const bool copies = holdsLast && m_listInText;
     const std::size_t lastAt = copies ? m_gapEnds.front() : 0;
-    const std::size_t listAt = m_nextGapEnds.front();
-    const bool keepFront =
-        copies && lastAt == listAt && std::memcmp(m_gaps.data(), m_nextGaps.data(), listAt) == 0;
+    const std::size_t listAt = nextGapEnds.front();
+    const bool keepFront = copies && lastAt == listAt &&
+                           (sameHeads || std::memcmp(m_gaps.data(), nextGaps.data(), listAt) == 0);
     std::size_t first = keepFront ? count : 0;
     m_copied.resize(count);
     std::size_t tailRoom = 2;
@@ -612,12 +606,15 @@ bool RSharedRectsText::write(const slothjson::RRtcLayoutInfos_t &layouts, std::s
     const std::size_t tailLength = tailAt();
     const std::size_t listLength = kept + tailLength + 1;
     // The same text: the same gaps and the same list, whose front was kept.
-    const bool same = keepFront && m_nextGaps == m_gaps && m_nextGapEnds == m_gapEnds &&
+    const bool same = keepFront &&
+                      (sameHeads || (m_nextGaps == m_gaps && m_nextGapEnds == m_gapEnds)) &&
                       listLength == m_listLength &&
                       std::memcmp(m_tail.data(), text.data() + listAt + kept, tailLength) == 0;
     m_rects.swap(m_next);
-    m_gaps.swap(m_nextGaps);
-    m_gapEnds.swap(m_nextGapEnds);
+    if (!sameHeads) {
+        m_gaps.swap(m_nextGaps);
+        m_gapEnds.swap(m_nextGapEnds);
+    }
     m_listLength = listLength;
     m_listInText = true;
     if (same)

@@ -96,7 +96,13 @@ public:
         int isR = 0;
         int tersuid = 0;
         std::string nickname;
-        bool operator==(const Rect &other) const;
+        // Inline: a message compares every rectangle with the last one's.
+        bool operator==(const Rect &o) const
+        {
+            return rectid == o.rectid && recttype == o.recttype && termid == o.termid &&
+                   videoid == o.videoid && contenttype == o.contenttype && isR == o.isR &&
+                   tersuid == o.tersuid && nickname == o.nickname;
+        }
         bool operator!=(const Rect &other) const { return !(*this == other); }
     };
     // The rectangles of the next message, count of them, to be filled in;

@@ -580,7 +580,7 @@ int RModeMgrBusinessV3::selectLayoutStyle(int mode)
 
 bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     const std::list<int> shown = c ? c->modes() : std::list<int>();
     const bool isShow = std::find(shown.begin(), shown.end(), mode) != shown.end();
     return getLayoutStyle2RectSelects_inShowMode(mode, isShow, style, selects);
@@ -589,7 +589,7 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, int &st
 bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, bool isShow, int &style,
                                                                Beans &selects)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     const bool hasObject = m_layouts.count(mode) != 0;
     rtraceLog(1,
               "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowMode::mode:{0},"
@@ -613,7 +613,7 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, bool is
 
 void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     const int before = mode.options.style;
     const int id = mode.modeid;
     // In a pass the sharer is the one its counts were read with (read in
@@ -641,7 +641,7 @@ void RModeMgrBusinessV3::applyStyleRules(slothjson::RMode_t &mode)
 
 void RModeMgrBusinessV3::applyRollCallRule(slothjson::RMode_t &mode)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     // The roll call's status, a record of its own, is read last: most modes
     // are decided without it.
     if (c && m_screenCount.load() == 1 && mode.modeid == kMainMode && mode.options.style != 1 &&
@@ -664,7 +664,7 @@ bool RModeMgrBusinessV3::updateMode(int mode, int style)
     const auto it = m_layouts.find(mode);
     if (it != m_layouts.end() && it->second && it->second->layoutStyle() == style)
         return false;
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     std::unique_ptr<RAbstractLayoutMode> object = createLayoutMode(c, style);
     if (object) {
         // Each calculator gets the minimum size of its own key (the screen
@@ -748,7 +748,7 @@ int RModeMgrBusinessV3::conferenceMode(RRazUvodaCache &c)
 
 int RModeMgrBusinessV3::itemCountLocked(int mode)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c)
         return 0;
     const CountInputs in = m_passCounts ? *m_passCounts : readCountInputs(*c);
@@ -868,7 +868,7 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
 
 std::uint64_t RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c)
         return LurmontTable::kNoRevision;
     std::uint64_t ownPlaces = LurmontTable::kNoRevision;
@@ -913,7 +913,7 @@ std::uint64_t RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayou
 void RModeMgrBusinessV3::applySelections(int mode, RAbstractLayoutMode &object,
                                          const Beans &selects, std::uint64_t ownPlaces)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c)
         return;
     // Applied once per request: a new request starts from the layout's own
@@ -955,7 +955,7 @@ std::map<int, RModeMgrBusinessV3::Beans> RModeMgrBusinessV3::shownSelections()
 
 void RModeMgrBusinessV3::readSelections(int mode, Beans &into)
 {
-    if (RRazUvodaCache *c = cache())
+    if (RRazUvodaCache *c = passCache())
         c->layoutTable()->copyRectSelects(mode, into);
     else
         into.clear();
@@ -982,6 +982,18 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     RRazUvodaCache *c = cache();
     if (!m_running.load() || !c)
         return;
+    // The pass's steps read the cache it started with; an inner pass's
+    // end leaves the outer one's as it was.
+    struct HeldCache
+    {
+        HeldCache(RRazUvodaCache *&home, RRazUvodaCache *cache)
+            : m_home(home)
+            , m_outer(std::exchange(home, cache))
+        {}
+        ~HeldCache() { m_home = m_outer; }
+        RRazUvodaCache *&m_home;
+        RRazUvodaCache *m_outer;
+    } held(m_passCache, c);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
     m_shareRelayFixed = false;
     layoutPassStarting();
@@ -1202,7 +1214,7 @@ bool RModeMgrBusinessV3::hasFixedPlacesNow(int mode)
 const RModeMgrBusinessV3::SelectionsSummary &RModeMgrBusinessV3::selectionsSummary(int mode)
 {
     SelectionsSummary &kept = m_selectionsSummaries[mode];
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c) {
         kept = SelectionsSummary();
         return kept;
@@ -1276,7 +1288,7 @@ bool RModeMgrBusinessV3::hasSavedFixedPlaces(int mode) const
 
 bool RModeMgrBusinessV3::refreshSelections(int mode, SelectionsCopy &copy)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c) {
         copy.beans.clear();
         copy.revision = LurmontTable::kNoRevision;
@@ -1289,7 +1301,7 @@ bool RModeMgrBusinessV3::refreshSelections(int mode, SelectionsCopy &copy)
 
 const RModeMgrBusinessV3::Beans &RModeMgrBusinessV3::currentSelections(int mode)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     // The pass's start copy serves while the mode is as the pass found it.
     if (c && m_passShortcuts) {
         const auto start = m_selectionsAtStart.find(mode);
@@ -1304,10 +1316,10 @@ const RModeMgrBusinessV3::Beans &RModeMgrBusinessV3::currentSelections(int mode)
 
 void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c)
         return;
-    m_changedRectSelects.clear();
+    clearChangedRectSelects();
     Scratch<std::list<int>> listed(m_shownAfterScratch);
     c->screenTable()->readShownModes(*listed);
     std::list<int> &shown = *listed;
@@ -1323,7 +1335,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
         const auto start = m_selectionsAtStart.find(mode);
         if (start == m_selectionsAtStart.end() ||
             std::find(shownBefore.begin(), shownBefore.end(), mode) == shownBefore.end()) {
-            m_changedRectSelects[mode] = RModeMgrParam();
+            changedRectSelects(mode) = RModeMgrParam();
             continue;
         }
         SelectionsCopy &atStart = start->second;
@@ -1351,7 +1363,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
                     }
                 });
             if (whole) {
-                m_changedRectSelects[mode] = RModeMgrParam();
+                changedRectSelects(mode) = RModeMgrParam();
                 continue;
             }
         }
@@ -1377,7 +1389,7 @@ void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
 
 void RModeMgrBusinessV3::sendLayoutIfChanged()
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c)
         return;
     if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
@@ -1445,7 +1457,7 @@ const std::list<RTermSrcId> &RModeMgrBusinessV3::ValidSources::get()
 
 void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c)
         return;
     const int placeHolder = placeHolderState(*c);
@@ -1504,7 +1516,7 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
 
 void RModeMgrBusinessV3::updateRectSelectBeans(int mode, Beans &selects, const Beans *stored)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c)
         return;
     Beans read;
@@ -1539,7 +1551,7 @@ void RModeMgrBusinessV3::updateRectSelectBeans(int mode, Beans &selects, const B
 
 bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, ValidSources &valid)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!c)
         return false;
     const int placeHolder = placeHolderState(*c);
@@ -2069,7 +2081,7 @@ slothjson::RRtcLayoutInfo_t &nextInfo(std::vector<slothjson::RRtcLayoutInfo_t> &
 void RModeMgrBusinessV3::layoutInfoOf(int mode, const std::string &id,
                                       slothjson::RRtcLayoutInfo_t &info)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     info.toSet = id;
     info.displayid = mode;
     const bool local = c ? c->isShowLocalLayout() : true;
@@ -2114,7 +2126,7 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
     // the last entry. It is the main mode's layout of the shown kind, so
     // one already made above is taken rather than made again.
     if (!gatewayAsked) {
-        RRazUvodaCache *c = cache();
+        RRazUvodaCache *c = passCache();
         const std::string shown = !c || c->isShowLocalLayout() ? "1" : "2";
         const auto main = m_layouts.find(kMainMode);
         std::size_t made = 0;
@@ -2135,7 +2147,7 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
 std::optional<bool> RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids, std::string &text,
                                                          bool holdsLast)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (!m_passShortcuts || !c || ids.empty())
         return std::nullopt;
     const auto main = m_layouts.find(kMainMode);
@@ -2566,7 +2578,7 @@ void RModeMgrBusinessV3::resetSysLayout(int result, const slothjson::RRtcLayoutI
 
 bool RModeMgrBusinessV3::isNeedHandleSysLayout()
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     // The cheap tests first: the conference status is a copy.
     return c && !m_masterLayouts.empty() && c->isMaster() && confModeOf(*c) == 1;
 }

@@ -194,6 +194,10 @@ protected:
     // the cache) go unless kept.
     void resetState(bool keepLayoutObjects) ZQ_REQUIRES(m_lock);
     void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
+    // The cache as the running pass took it at its start, so that the
+    // pass's steps do not each go through the master control's three calls
+    // for it; outside a pass the control's, as cache() gives it.
+    RRazUvodaCache *passCache() ZQ_REQUIRES(m_lock) { return m_passCache ? m_passCache : cache(); }
     void setScreenCount(int count) { m_screenCount.store(count); }
     void setSyncLayoutStep(int step) ZQ_REQUIRES(m_lock) { m_syncLayoutStep = step; }
     // The engine's composed layout as last reported.
@@ -543,6 +547,11 @@ private:
     void sendLayoutIfChanged() ZQ_REQUIRES(m_lock);
     // What changed between a mode's selections before and after, added to
     // the changes of the pass.
+    // Empties m_changedRectSelects, keeping its entries for the next ones.
+    void clearChangedRectSelects() ZQ_REQUIRES(m_lock);
+    // The entry of mode in m_changedRectSelects, a new one (its value as
+    // last held, to be assigned) when it had none.
+    RModeMgrParam &changedRectSelects(int mode) ZQ_REQUIRES(m_lock);
     void recordSelectionChanges(int mode, const Beans &before, const Beans &after)
         ZQ_REQUIRES(m_lock);
     // The selections of the given modes, into the map (other modes erased).
@@ -673,6 +682,9 @@ private:
     std::map<int, Beans> m_appliedSelections ZQ_GUARDED_BY(m_lock);
     // What the last pass changed, per mode.
     std::map<int, RModeMgrParam> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
+    // Entries m_changedRectSelects held before it was last emptied, kept to
+    // hold the next ones: a pass records its changes without allocating.
+    std::vector<std::map<int, RModeMgrParam>::node_type> m_spareChanges ZQ_GUARDED_BY(m_lock);
     // The storage of the pass's reads of the cache's selections (Scratch).
     std::map<int, Beans> m_selectionsBefore ZQ_GUARDED_BY(m_lock);
     std::map<int, Beans> m_selectionsAfter ZQ_GUARDED_BY(m_lock);
@@ -684,6 +696,8 @@ private:
     std::map<int, SelectionsSummary> m_selectionsSummaries ZQ_GUARDED_BY(m_lock);
     // Passes running, a pass started inside another counted too.
     int m_passDepth ZQ_GUARDED_BY(m_lock) = 0;
+    // The cache of the pass running (passCache), none between passes.
+    RRazUvodaCache *m_passCache ZQ_GUARDED_BY(m_lock) = nullptr;
     // The count inputs of the pass running, read once at its start.
     std::optional<CountInputs> m_passCounts ZQ_GUARDED_BY(m_lock);
     // The count inputs that change seldom as the last pass read them, and

@@ -86,7 +86,7 @@ bool RModeMgrBusinessV3::updateListLayout(int mode)
 {
     if (mode != kMainMode)
         return false;
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     // The lecture's description (a copy) is read last.
     const bool wanted = c && m_screenCount.load() == 1 && m_thumbnail != 2 && c->isProjector() &&
                         LayoutXmlStore::instance()->layout(kLectureStyle).isExtens;
@@ -122,7 +122,7 @@ void RModeMgrBusinessV3::resetShareLecture()
 
 bool RModeMgrBusinessV3::getLocalIsShowLecture()
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     bool show = false;
     // In a pass, the sharer the pass's counts read.
     uint32_t sharer = 0;
@@ -303,7 +303,7 @@ int RModeMgrBusinessV3::keptPlacesWithoutVideo(int mode)
 
 void RModeMgrBusinessV3::ownSelectionsBeforeLayout(int mode, int style)
 {
-    RRazUvodaCache *c = cache();
+    RRazUvodaCache *c = passCache();
     if (c && style == kLectureStyle)
         handleLecture(c->selectRect(mode));
 }

@@ -75,21 +75,40 @@ std::map<int, RModeMgrParam> RModeMgrBusinessV3::getResult()
 bool RModeMgrBusinessV3::handleRectSelectBeanChangd(const std::map<int, Beans> &before,
                                                     const std::map<int, Beans> &after)
 {
-    m_changedRectSelects.clear();
+    clearChangedRectSelects();
     for (const auto &[mode, now] : after) {
         const auto was = before.find(mode);
         if (was == before.end())
-            m_changedRectSelects[mode] = RModeMgrParam();
+            changedRectSelects(mode) = RModeMgrParam();
         else
             recordSelectionChanges(mode, was->second, now);
     }
     return !m_changedRectSelects.empty();
 }
 
+void RModeMgrBusinessV3::clearChangedRectSelects()
+{
+    while (!m_changedRectSelects.empty())
+        m_spareChanges.push_back(m_changedRectSelects.extract(m_changedRectSelects.begin()));
+}
+
+RModeMgrParam &RModeMgrBusinessV3::changedRectSelects(int mode)
+{
+    const auto at = m_changedRectSelects.lower_bound(mode);
+    if (at != m_changedRectSelects.end() && at->first == mode)
+        return at->second;
+    if (m_spareChanges.empty())
+        return m_changedRectSelects.emplace_hint(at, mode, RModeMgrParam())->second;
+    std::map<int, RModeMgrParam>::node_type entry = std::move(m_spareChanges.back());
+    m_spareChanges.pop_back();
+    entry.key() = mode;
+    return m_changedRectSelects.insert(at, std::move(entry))->second;
+}
+
 void RModeMgrBusinessV3::recordSelectionChanges(int mode, const Beans &old, const Beans &now)
 {
     if (old.size() != now.size()) {
-        m_changedRectSelects[mode] = RModeMgrParam();
+        changedRectSelects(mode) = RModeMgrParam();
         return;
     }
     RModeMgrParam record;
@@ -113,7 +132,7 @@ void RModeMgrBusinessV3::recordSelectionChanges(int mode, const Beans &old, cons
         }
     }
     if (!record.newSelections.empty())
-        m_changedRectSelects[mode] = record;
+        changedRectSelects(mode) = std::move(record);
 }
 
 void RModeMgrBusinessV3::print_select_result()

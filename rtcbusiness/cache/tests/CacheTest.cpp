@@ -970,6 +970,20 @@ TEST(Cache, RevisionCountsEveryTablesChangesAndNoReads)
         {"role", [&] { cache.infoTable()->updateConfTermIdByType(Zq::eTerminalType_Speaker, 2); },
          true},
         {"activity", [&] { cache.infoTable()->updateConfActivity(2); }, true},
+        // The cache's own role write decides under its lock and writes the
+        // table: it counts a change only when the table changed.
+        {"own terminal through the cache",
+         [&] { cache.updateConfTermIdByType(Zq::eTerminalType_Own, 2); }, true},
+        {"own terminal through the cache as it was",
+         [&] { cache.updateConfTermIdByType(Zq::eTerminalType_Own, 2); }, false},
+        {"speaker through the cache",
+         [&] { cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 0); }, true},
+        {"speaker through the cache as it was",
+         [&] { cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 0); }, false},
+        {"the own terminal named speaker",
+         [&] { cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2); }, false},
+        {"a terminal not in the conference named speaker",
+         [&] { cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 99); }, false},
         {"layout rectangles",
          [&] {
              cache.layoutTable()->initRectSelectBeans(

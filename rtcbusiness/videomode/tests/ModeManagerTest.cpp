@@ -910,6 +910,41 @@ TEST_F(ModeManagerTest, LayoutDataOfTheShownModesAndTheChangesOfAPass)
     ASSERT_EQ(changed.count(10001), 1u);
     EXPECT_EQ(changed[10001].kind, RModeMgrParam::kListChanged);
     EXPECT_TRUE(changed[10001].newSelections.empty());
+
+    // Changes recorded and not taken give way to the next pass's, whatever
+    // they held: a focus on the third terminal fixes it in the first
+    // rectangle, then the layout of five lets it go again: that pass's
+    // change alone is there. Then another focus, not taken, and a pass that
+    // changes nothing: no change; then a focus on the second terminal: its
+    // own change only, none of the third's before it.
+    const std::string focusThird =
+        R"({"terminfo":{"terminalid":3,"videoid":-1,"suid":103},"bSelected":true})";
+    ASSERT_EQ(send(kLayouts + ":id:selectterminal", 1, focusThird).result.code, 100u);
+    setLocalStyle(104);
+    changed = manager()->getResult();
+    ASSERT_EQ(changed.size(), 1u);
+    ASSERT_EQ(changed.count(10001), 1u);
+    EXPECT_EQ(changed[10001].kind, RModeMgrParam::kRectsChanged);
+    ASSERT_EQ(changed[10001].newSelections.size(), 1u);
+    ASSERT_EQ(changed[10001].oldSelections.size(), 1u);
+    ASSERT_EQ(changed[10001].newSelections.count(0), 1u);
+    EXPECT_EQ(changed[10001].newSelections.at(0).termId().terId(), 0u);
+    EXPECT_EQ(changed[10001].newSelections.at(0).mode(), 5);
+    EXPECT_EQ(changed[10001].oldSelections.at(0).termId().terId(), 3u);
+    EXPECT_EQ(changed[10001].oldSelections.at(0).mode(), 4);
+    ASSERT_EQ(send(kLayouts + ":id:selectterminal", 1, focusThird).result.code, 100u);
+    manager()->terminalListChanged();
+    EXPECT_TRUE(manager()->getResult().empty());
+    const std::string focusSecond =
+        R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":true})";
+    ASSERT_EQ(send(kLayouts + ":id:selectterminal", 1, focusSecond).result.code, 100u);
+    changed = manager()->getResult();
+    ASSERT_EQ(changed.count(10001), 1u);
+    ASSERT_EQ(changed[10001].newSelections.size(), 1u);
+    ASSERT_EQ(changed[10001].newSelections.count(0), 1u);
+    EXPECT_EQ(changed[10001].newSelections.at(0).termId().terId(), 2u);
+    ASSERT_EQ(changed[10001].oldSelections.count(0), 1u);
+    EXPECT_EQ(changed[10001].oldSelections.at(0).termId().terId(), 3u);
 }
 
 // Every pass ends with the selections of the shown modes in the debug log:
