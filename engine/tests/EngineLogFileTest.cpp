@@ -1154,6 +1154,19 @@ std::vector<std::string> unstamped(const std::string &text, bool *whole)
 
 constexpr int64_t kAlign = 256 * 1024;
 
+// Runs a test's body in a child process (one that has forked keeps no tail
+// back, and other tests here fork); the child's own failures fail the test.
+void passesInAProcessOfItsOwn(const std::function<void()> &run)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            run();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // A burst the writer drains while the log holds its lines back: more than a
 // quarter of the queue's 4 MiB in records, some 1.25 MB of text. The writer
 // writes the file in whole 256 KiB stretches during a burst, so the last
@@ -1281,13 +1294,7 @@ TEST_F(EngineLogFileTest, TheTailKeptFromABurstReachesTheFileWhicheverWayItGoesO
             fs::remove(path);
         }
     };
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            run();
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    passesInAProcessOfItsOwn(run);
 }
 
 // The tail the writer keeps back from a burst is written by the exit
@@ -1371,11 +1378,5 @@ TEST_F(EngineLogFileTest, TheTailKeptFromABurstStaysWithTheFileMovedAway)
     };
     // In a process of its own: one that has forked (as other tests here do)
     // keeps no tail back.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            run();
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    passesInAProcessOfItsOwn(run);
 }
