@@ -417,23 +417,13 @@ struct RTerminalTable::List
             addKeys(itemId, now);
     }
 
+    // Most erases of a change find nothing (the main lists the terminal is
+    // not in, the waiting area): a miss costs the probe, not the removal's
+    // frame.
     bool erase(uint32_t itemId)
     {
         const Slot *found = byId.find(itemId);
-        if (!found)
-            return false;
-        const Slot slot = *found;
-        byId.erase(itemId);
-        sources -= slot.sources;
-        dropKeys(itemId, slot.node->item.state());
-        if (ordered) {
-            if (spare.size() < kSpareEntries)
-                spare.push_back(entries.extract(slot.at));
-            else
-                entries.erase(slot.at);
-        }
-        pool.release(slot.node);
-        return true;
+        return found && eraseFound(itemId, *found);
     }
 
     bool eraseByTerId(uint32_t terId)
@@ -459,6 +449,23 @@ struct RTerminalTable::List
     }
 
 private:
+    // The removal of the entry `found` points at (the id's).
+    bool eraseFound(uint32_t itemId, const Slot &found)
+    {
+        const Slot slot = found;
+        byId.erase(itemId);
+        sources -= slot.sources;
+        dropKeys(itemId, slot.node->item.state());
+        if (ordered) {
+            if (spare.size() < kSpareEntries)
+                spare.push_back(entries.extract(slot.at));
+            else
+                entries.erase(slot.at);
+        }
+        pool.release(slot.node);
+        return true;
+    }
+
     void recount(Slot &slot, const RRazUvodaItemState &state)
     {
         const uint32_t now = sourcesOf(state);
