@@ -417,23 +417,13 @@ struct RTerminalTable::List
             addKeys(itemId, now);
     }
 
+    // Most erases of a change find nothing (the main lists the terminal is
+    // not in, the waiting area): a miss costs the probe, not the removal's
+    // frame.
     bool erase(uint32_t itemId)
     {
         const Slot *found = byId.find(itemId);
-        if (!found)
-            return false;
-        const Slot slot = *found;
-        byId.erase(itemId);
-        sources -= slot.sources;
-        dropKeys(itemId, slot.node->item.state());
-        if (ordered) {
-            if (spare.size() < kSpareEntries)
-                spare.push_back(entries.extract(slot.at));
-            else
-                entries.erase(slot.at);
-        }
-        pool.release(slot.node);
-        return true;
+        return found && eraseFound(itemId, *found);
     }
 
     bool eraseByTerId(uint32_t terId)
@@ -459,6 +449,23 @@ struct RTerminalTable::List
     }
 
 private:
+    // The removal of the entry `found` points at (the id's).
+    bool eraseFound(uint32_t itemId, const Slot &found)
+    {
+        const Slot slot = found;
+        byId.erase(itemId);
+        sources -= slot.sources;
+        dropKeys(itemId, slot.node->item.state());
+        if (ordered) {
+            if (spare.size() < kSpareEntries)
+                spare.push_back(entries.extract(slot.at));
+            else
+                entries.erase(slot.at);
+        }
+        pool.release(slot.node);
+        return true;
+    }
+
     void recount(Slot &slot, const RRazUvodaItemState &state)
     {
         const uint32_t now = sourcesOf(state);
@@ -746,6 +753,22 @@ int RTerminalTable::updateTermStateLocked(const RRazUvodaItem &item,
     return 0;
 }
 
+// Whether `state` written over `found` (held in `home`, the online or the
+// special list) is a main-room terminal online in the list its special type
+// (0 or 1) names, under an online id, that keeps its user id, online flag,
+// special type and group: then the general change keeps its id and its list.
+bool RTerminalTable::isPlainMainRoomChange(const List &home, const RRazUvodaItem &found,
+                                           const RRazUvodaItemState &state) const
+{
+    const uint32_t id = found.id();
+    const RRazUvodaItemState &o = found.state();
+    const bool idIsOnline = id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
+    return idIsOnline && o.groupType() == 0 && state.groupType() == 0 && o.isOnline() &&
+           state.isOnline() && o.suid() == state.suid() &&
+           o.specialType() == (&home == &m_d->online ? 0 : 1) &&
+           state.specialType() == o.specialType();
+}
+
 int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &state)
 {
     if (traceOn(1))
@@ -759,6 +782,34 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
     if (!found) {
         home = &m_d->special;
         found = home->findByTerId(terId);
+    }
+    if (found && isPlainMainRoomChange(*home, *found, state)) {
+        // The common change (a hand, a microphone, a camera, a name): the
+        // terminal keeps its id and its list, so the general steps below
+        // come down to these, in their order.
+        const uint32_t id = found->id();
+        if (!state.isHandup())
+            removeSpeechByTerId(terId);
+        Node *own = home->node(id);
+        if (state.isHandup() && own->item.state().terId() == state.terId() &&
+            own->refs == 1u + (m_d->speech.node(id) == own ? 1u : 0u) +
+                             (m_d->speechNotShow.node(id) == own ? 1u : 0u))
+            m_d->pool.writeThrough = own;
+        if (traceOn(2) && home == &m_d->online)
+            rtraceLog(2,
+                      "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
+                      "nickName:{1},videoState:{2}",
+                      id, state.nickName(), static_cast<int>(state.videoState()));
+        Node *stored = home->assign(id, state);
+        m_d->pool.writeThrough = nullptr;
+        for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
+            if (l != home)
+                l->erase(id);
+        }
+        m_d->wait.erase(id);
+        if (state.isHandup())
+            putSpeech(id, state, stored);
+        return 0;
     }
     if (found) {
         const uint32_t id = found->id();

@@ -175,6 +175,8 @@ private:
                            const Zq::RRazUvodaItemState &n, uint32_t *finalId, Node **stored)
         ZQ_REQUIRES(m_lock);
     void removeMainRoomTerm(uint32_t itemId) ZQ_REQUIRES(m_lock);
+    bool isPlainMainRoomChange(const List &home, const Zq::RRazUvodaItem &found,
+                               const Zq::RRazUvodaItemState &state) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemByAttendIdLocked(uint32_t itemId) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemBySuidLocked(int suid) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemByTermIdLocked(uint32_t terId) const ZQ_REQUIRES(m_lock);

@@ -1534,3 +1534,144 @@ TEST(TerminalTable, AChangeByUserIdIsTheGeneralWriteOfTheChangedCopy)
         }
     }
 }
+
+// A change by terminal id against the general write of the same new state
+// (by the item the terminal is found as), on two tables holding the same
+// terminals under the same item ids: after every step both answer the same,
+// hold the same states in the same lists under ids of the same range, count
+// a change each and have written the same lines (the change's own debug
+// line aside), at the debug, information and warning levels.
+TEST(TerminalTable, AChangeByTerminalIdIsTheGeneralWriteOfTheNewState)
+{
+    // Terminals 1 to 6 (user ids 101 to 106): online, online with the hand
+    // up, online special, online of special type 2, online under an offline
+    // id, and online with its item id also in the offline list and the
+    // waiting list.
+    struct Start
+    {
+        uint32_t terId;
+        int special;
+        bool handup;
+        bool offlineId;
+    };
+    const std::vector<Start> starts = {{1, 0, false, false}, {2, 0, true, false},
+                                       {3, 1, false, false}, {4, 2, false, false},
+                                       {5, 0, false, true},  {6, 0, false, false}};
+    std::vector<uint32_t> ids;
+    for (const Start &s : starts)
+        ids.push_back(s.offlineId ? RIdCounter::offlineItems().next()
+                                  : RIdCounter::onlineItems().next());
+    const auto fill = [&](RTerminalTable &t) {
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const Start &s = starts[k];
+            RRazUvodaItemState state =
+                term(s.terId, static_cast<int>(100 + s.terId), true, s.special, 0, s.handup);
+            state.setNickName("terminal " + std::to_string(s.terId));
+            state.setVideos({Zq::RRtcTest::video(static_cast<int>(s.terId), 0, Open, "cam")});
+            t.addItem(ids[k], state);
+        }
+        t.addItem(ids[5], term(6, 106, false));
+        t.addItem(ids[5], term(6, 106, true, 0, 1));
+    };
+    using Edit = std::function<void(RRazUvodaItemState &)>;
+    struct Step
+    {
+        uint32_t terId;
+        Edit edit;
+    };
+    const auto hand = [](bool up) { return [up](RRazUvodaItemState &s) { s.setHandup(up); }; };
+    const Edit mute = [](RRazUvodaItemState &s) { s.setAudioState(s.isMute() ? UnMute : Mute); };
+    struct Row
+    {
+        const char *name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Row> rows = {
+        {"hands raised and lowered",
+         {{1, hand(true)}, {1, hand(true)}, {1, hand(false)}, {2, hand(false)}, {2, hand(true)}}},
+        {"a microphone with the hand down and up", {{1, mute}, {2, mute}, {2, mute}}},
+        {"a name and the cameras",
+         {{1,
+           [](RRazUvodaItemState &s) {
+               s.setNickName("a name much longer than a short text's room");
+               s.setVideos({Zq::RRtcTest::video(1, 0, Closed, "cam"),
+                            Zq::RRtcTest::video(2, 1, Open, "other")});
+           }},
+          {2, [](RRazUvodaItemState &s) { s.setVideos({}); }}}},
+        {"a special terminal", {{3, hand(true)}, {3, mute}, {3, hand(false)}}},
+        {"special type 2", {{4, hand(true)}, {4, mute}}},
+        {"online under an offline id", {{5, hand(true)}, {5, mute}}},
+        {"its item id also in the offline list and the waiting list", {{6, mute}, {6, hand(true)}}},
+        {"a new terminal id in the state",
+         {{2, [](RRazUvodaItemState &s) { s.setTerId(20); }}, {20, hand(false)}}},
+        {"deciding fields changed",
+         {{1, [](RRazUvodaItemState &s) { s.setSuid(555); }},
+          {2, [](RRazUvodaItemState &s) { s.setSpecialType(1); }},
+          {3, [](RRazUvodaItemState &s) { s.setSpecialType(0); }},
+          {1, [](RRazUvodaItemState &s) { s.setOnline(false); }},
+          {5, [](RRazUvodaItemState &s) { s.setGroupType(1); }}}},
+    };
+    const auto idText = [&ids](uint32_t id) {
+        const bool given = std::find(ids.begin(), ids.end(), id) != ids.end();
+        return given            ? std::to_string(id)
+               : isOnlineId(id) ? std::string("a new online id")
+                                : std::string("a new offline id");
+    };
+    const auto contents = [&idText](const RTerminalTable &t) {
+        std::vector<std::string> out = tableContents(t);
+        for (const auto &i : t.selectSpeechvideoTermList())
+            out.push_back("speech item " + idText(i.id()));
+        for (int suid : {101, 102, 103, 104, 105, 106, 555}) {
+            for (const auto &at : where(t, suid))
+                out.push_back(std::to_string(suid) + " " + at.first + " " + idText(at.second));
+        }
+        return out;
+    };
+    // The lines from `from` to `to`, the item ids they name in the terms of
+    // both tables, without the change's own debug line.
+    const auto linesOf = [&idText](size_t from, size_t to) {
+        std::vector<std::string> all = tableLines(from);
+        all.resize(to - from);
+        std::vector<std::string> out;
+        const std::regex idPattern("::id:([0-9]+)");
+        for (std::string &line : all) {
+            if (line.rfind("RTerminalTable::changeTermState:", 0) == 0)
+                continue;
+            std::smatch m;
+            if (std::regex_search(line, m, idPattern))
+                line.replace(static_cast<size_t>(m.position(1)), static_cast<size_t>(m.length(1)),
+                             idText(static_cast<uint32_t>(std::stoul(m.str(1)))));
+            out.push_back(line);
+        }
+        return out;
+    };
+    for (const int level : {1, 2, 3}) {
+        const OwnTraceLog log(level);
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.name) + ", level " + std::to_string(level));
+            RTerminalTable shortcut;
+            RTerminalTable general;
+            fill(shortcut);
+            fill(general);
+            for (size_t k = 0; k < row.steps.size(); ++k) {
+                const Step &step = row.steps[k];
+                const RRazUvodaItem item = general.selectItemByTermId(step.terId);
+                ASSERT_TRUE(item.isValid()) << "step " << k;
+                RRazUvodaItemState state = item.state();
+                step.edit(state);
+                const std::uint64_t revision = shortcut.revision();
+                const std::uint64_t generalRevision = general.revision();
+                const size_t from = tableLines(0).size();
+                const int answer = shortcut.changeTermState(step.terId, state);
+                const size_t middle = tableLines(0).size();
+                const int expected = general.updateTermState(item, state);
+                const size_t end = tableLines(0).size();
+                EXPECT_EQ(answer, expected) << "step " << k;
+                EXPECT_EQ(linesOf(from, middle), linesOf(middle, end)) << "step " << k;
+                EXPECT_EQ(contents(shortcut), contents(general)) << "after step " << k;
+                EXPECT_EQ(shortcut.revision() - revision, general.revision() - generalRevision)
+                    << "step " << k;
+            }
+        }
+    }
+}
