@@ -621,17 +621,48 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
     // field would be read again after each byte written, as any of them
     // could be those bytes. Any other line goes the whole way, with the
     // copies written back first and read again after.
-    char *batch = s.file ? s.batch : nullptr;
-    size_t used = s.batchUsed;
-    int written = s.written;
-    uint64_t batchedTo = s.batchedTo;
-    int64_t secondMs = static_cast<int64_t>(s.stampSecond) * 1000;
-    size_t stampLength = s.stampLength;
+    char *batch = nullptr;
+    size_t used = 0;
+    // The bytes written and the batch's use grow together on the common
+    // way: written is (used - usedFrom) past what the state held.
+    size_t usedFrom = 0;
+    int writtenFrom = 0;
+    uint64_t batchedTo = 0;
+    int64_t secondMs = 0;
+    size_t stampLength = 0;
+    // A common line's text ends before this in the batch: room for the
+    // longest stamp, and no roll due (a line that starts before the roll
+    // limit and ends past it goes the whole way, which writes it the same).
+    // 0 when no line can go the common way (no file, no stamp text).
+    size_t usedEnd = 0;
     // The common line's stamp as the file shows it, made once for each
     // millisecond (inSecond) of the lines: a drain's lines mostly share it.
-    char stamp[kStampMax];
+    // Copied as a whole kShortStamp bytes when it fits (a stamp is 28):
+    // the batch has room for kStampMax past a line's start, and the text
+    // written after it covers the rest.
+    constexpr size_t kShortStamp = 32;
+    char stamp[kStampMax] = {};
     size_t stampShown = 0;
     int64_t stampShownMs = -1;
+    auto takeState = [&]() ZQ_REQUIRES(s.fileLock) {
+        batch = s.file ? s.batch : nullptr;
+        used = usedFrom = s.batchUsed;
+        writtenFrom = s.written;
+        batchedTo = s.batchedTo;
+        secondMs = static_cast<int64_t>(s.stampSecond) * 1000;
+        stampLength = s.stampLength;
+        usedEnd = 0;
+        if (batch && stampLength > 0 && writtenFrom <= kEngineLogRollBytes)
+            usedEnd = 1 + std::min(kBatchRoom - kStampMax,
+                                   used + static_cast<size_t>(kEngineLogRollBytes - writtenFrom));
+        stampShownMs = -1; // the stamp's text may be another second's
+    };
+    auto giveState = [&]() ZQ_REQUIRES(s.fileLock) {
+        s.batchUsed = used;
+        s.written = writtenFrom + static_cast<int>(used - usedFrom);
+        s.batchedTo = batchedTo;
+    };
+    takeState();
     StampMilliseconds stampMs(s.stamps);
     for (size_t i = 0; i < count; ++i) {
         Record record;
@@ -639,34 +670,26 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
         const char *text = recordText(record, ring + pos + sizeof(Record));
         const size_t length = record.length;
         const int64_t inSecond = stampMs(record.stamp) - secondMs;
-        if (batch && written <= kEngineLogRollBytes && stampLength > 0 && inSecond >= 0 &&
-            inSecond < 1000 && used + kStampMax + length <= kBatchRoom &&
+        if (used + length < usedEnd && static_cast<uint64_t>(inSecond) < 1000 &&
             !(record.mayHoldLogin && length > 0 && std::memchr(text, '@', length))) {
             if (inSecond != stampShownMs) {
                 stampShown = putStamp(stamp, s.stampText, stampLength, static_cast<int>(inSecond));
                 stampShownMs = inSecond;
             }
-            zqlog::copyBytes(batch + used, stamp, stampShown);
+            if (stampShown <= kShortStamp)
+                std::memcpy(batch + used, stamp, kShortStamp);
+            else
+                zqlog::copyBytes(batch + used, stamp, stampShown);
             zqlog::copyBytes(batch + used + stampShown, text, length);
-            const size_t n = stampShown + length;
-            used += n;
-            written += static_cast<int>(n);
+            used += stampShown + length;
             batchedTo = first + i + 1;
         } else {
-            s.batchUsed = used;
-            s.written = written;
-            s.batchedTo = batchedTo;
+            giveState();
             if (writeRecordLocked(s, record, text))
                 s.batchedTo = first + i + 1;
             else
                 markLostLocked(s, first + i);
-            batch = s.file ? s.batch : nullptr;
-            used = s.batchUsed;
-            written = s.written;
-            batchedTo = s.batchedTo;
-            secondMs = static_cast<int64_t>(s.stampSecond) * 1000;
-            stampLength = s.stampLength;
-            stampShownMs = -1; // the stamp's text may be another second's
+            takeState();
         }
         const size_t size = recordSize(record);
         bytes += size;
@@ -674,9 +697,7 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
         if (pos >= kQueueBytes)
             pos = 0;
     }
-    s.batchUsed = used;
-    s.written = written;
-    s.batchedTo = batchedTo;
+    giveState();
     writeBatchLocked(s, s.keepTail);
     s.keepTail = false;
     if (flush && s.file) {
