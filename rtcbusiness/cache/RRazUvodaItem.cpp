@@ -9,6 +9,18 @@ RRazUvodaItem::RRazUvodaItem(uint32_t id, const RRazUvodaItemState &state)
     m_state = state;
 }
 
+void RRazUvodaItem::reset(uint32_t id, const RRazUvodaItemState &state)
+{
+    m_id = id;
+    if (&state == &m_state)
+        return;
+    // The source lists emptied first: a source assigned over another keeps
+    // the other's flags, one copied into an empty list takes its own, as in
+    // a new item.
+    m_state.clearSources();
+    m_state = state;
+}
+
 bool RRazUvodaItem::compare(const RRazUvodaItem &a, const RRazUvodaItem &b)
 {
     return a.m_state.sortValue() < b.m_state.sortValue();

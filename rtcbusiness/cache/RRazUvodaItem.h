@@ -33,6 +33,9 @@ public:
     uint32_t id() const { return m_id; }
     const RRazUvodaItemState &state() const { return m_state; }
     void setItemState(const RRazUvodaItemState &state) { m_state = state; }
+    // Becomes RRazUvodaItem(id, state), keeping the room its texts and
+    // source lists already have.
+    void reset(uint32_t id, const RRazUvodaItemState &state);
     // setItemState writing only the members that differ.
     void updateItemState(const RRazUvodaItemState &state) { m_state.assignChanged(state); }
     // The state itself, for its holder to change a member in place.

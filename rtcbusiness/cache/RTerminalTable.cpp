@@ -180,12 +180,6 @@ private:
 constexpr size_t kSpareNodes = 32;
 constexpr size_t kSpareEntries = 16;
 
-const RRazUvodaItemState &blankState()
-{
-    static const RRazUvodaItemState blank;
-    return blank;
-}
-
 } // namespace
 
 // One stored item. Lists holding the same item under the same id point to
@@ -229,13 +223,12 @@ struct RTerminalTable::Node
             } else {
                 n = spare.back();
                 spare.pop_back();
-                // Emptied first, so that nothing of the node's last item (the
-                // source records' flags among it) reaches the new one.
-                n->item = RRazUvodaItem(id, blankState());
+                // Written over in place (nothing of the node's last item, the
+                // source records' flags among it, reaches the new one), and
+                // normalised there as the state's copy would be.
+                n->item.reset(id, state);
                 if (normalise)
-                    n->item.setItemState(RRazUvodaItemState(state));
-                else
-                    n->item.setItemState(state);
+                    n->item.changeState().normalise();
             }
             n->refs = 1;
             return n;

@@ -22,43 +22,43 @@ public:
 
     Zq::eRtcMode mode() const { return m_mode; }
     void setMode(Zq::eRtcMode mode) { m_mode = mode; }
-    std::map<int, RRenderRect> rectIdTorects() const { return m_rects; }
-    void setRects(std::map<int, RRenderRect> rects) { m_rects = std::move(rects); }
+    std::map<int, RRenderRect> rectIdTorects() const
+    {
+        return std::map<int, RRenderRect>(m_rects.begin(), m_rects.end());
+    }
+    void setRects(std::map<int, RRenderRect> rects) { m_rects.assign(rects.begin(), rects.end()); }
     // The rectangles of a render list by id, as a map filled in the list's
     // order holds them (a repeated id keeps its last rectangle), written
-    // over the ones held: an id the bean already has keeps its node, so a
-    // mode laid out again allocates only for ids it did not have.
+    // over the ones held: a mode laid out again allocates nothing while it
+    // has no more rectangles than the bean has had room for.
     void assignRects(const std::list<RRenderRect> &list)
     {
-        auto next = m_rects.begin();
-        bool any = false;
-        int last = 0;
+        m_rects.clear();
+        bool ordered = true;
         for (const RRenderRect &r : list) {
             const int id = r.rectId();
-            if (any && id == last) {
-                std::prev(next)->second = r;
-                continue;
+            if (!m_rects.empty() && id <= m_rects.back().first) {
+                if (id == m_rects.back().first) {
+                    m_rects.back().second = r;
+                    continue;
+                }
+                ordered = false;
             }
-            if (any && id < last) {
-                // Not in the ids' order (the layouts give them so as a
-                // rule): made the plain way.
-                m_rects.clear();
-                for (const RRenderRect &each : list)
-                    m_rects.insert_or_assign(each.rectId(), each);
-                return;
-            }
-            while (next != m_rects.end() && next->first < id)
-                next = m_rects.erase(next);
-            if (next != m_rects.end() && next->first == id) {
-                next->second = r;
-                ++next;
-            } else {
-                m_rects.emplace_hint(next, id, r);
-            }
-            any = true;
-            last = id;
+            m_rects.emplace_back(id, r);
         }
-        m_rects.erase(next, m_rects.end());
+        if (ordered)
+            return;
+        // Not in the ids' order (the layouts give them so as a rule): put in
+        // order, the last of a repeated id kept.
+        std::stable_sort(m_rects.begin(), m_rects.end(),
+                         [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        auto kept = m_rects.begin();
+        for (auto it = m_rects.begin(); it != m_rects.end(); ++it) {
+            const auto next = std::next(it);
+            if (next == m_rects.end() || next->first != it->first)
+                *kept++ = *it;
+        }
+        m_rects.erase(kept, m_rects.end());
     }
     // The geometries by window index, replacing the ones held (a repeated
     // index keeps its last geometry); an index kept keeps its node.
@@ -82,8 +82,9 @@ public:
     }
     RRenderRect findRectF(int rectId) const
     {
-        const auto it = m_rects.find(rectId);
-        return it == m_rects.end() ? RRenderRect() : it->second;
+        const auto it = std::lower_bound(m_rects.begin(), m_rects.end(), rectId,
+                                         [](const Entry &e, int id) { return e.first < id; });
+        return it == m_rects.end() || it->first != rectId ? RRenderRect() : it->second;
     }
     void setGeometry(const RRect &geometry, int windowIndex) { m_geometry[windowIndex] = geometry; }
     RRect geometry(int windowIndex) const
@@ -95,7 +96,10 @@ public:
 private:
     Zq::eRtcMode m_mode = -1;
     std::map<int, RRect> m_geometry;
-    std::map<int, RRenderRect> m_rects;
+    // By rectangle id, ascending, one entry an id: a gallery laid out again
+    // is written over in place, without a tree's nodes to walk and rebalance.
+    using Entry = std::pair<int, RRenderRect>;
+    std::vector<Entry> m_rects;
 };
 
 // One screen's rectangle.

@@ -974,6 +974,73 @@ TEST(TerminalTable, AChangeSeesItsOwnTerminalsSourcesOnly)
     }
 }
 
+// A terminal stored after another left (the table reuses the departed
+// one's storage) is stored exactly as a new table stores it: its own
+// sources with their own flags, none of the departed one's, and normalised
+// as its copy would be (a primary camera, the list in priority order), as
+// the stored state read in place shows.
+TEST(TerminalTable, ATerminalStoredWhereAnotherLeftIsStoredAsInANewTable)
+{
+    using Zq::RRtcTest::membersOf;
+    using Zq::RRtcTest::video;
+    const auto flagged = [](slothjson::RDevice_t d) {
+        d.has_options = true;
+        d.skip_subtype = true;
+        d.has_type = true;
+        return d;
+    };
+    // Sources: none, a flagged camera, a plain one, two cameras with the
+    // first flagged.
+    const std::vector<RRazUvodaItemState::Devices> sources = {
+        {},
+        {flagged(video(1, 0, Open, "first"))},
+        {video(2, 0, Closed)},
+        {flagged(video(3, 0, Open, "a")), video(4, 1, Closed, "b")},
+    };
+    // As given, or with the priorities changed one camera at a time so that
+    // no camera is primary and the list is out of order (stored raw, a copy
+    // sorts it and gives it a primary).
+    const auto stateOf = [](uint32_t terId, const RRazUvodaItemState::Devices &videos, bool raw,
+                            int special) {
+        RRazUvodaItemState s = term(terId, static_cast<int>(100 + terId), true, special);
+        s.setNickName(raw ? "raw" : "as given");
+        s.setVideos(videos);
+        if (raw && !videos.empty()) {
+            s.setVideoPrimry(videos.front().options.id, 5);
+            s.setVideoState(Closed);
+        }
+        return s;
+    };
+    const auto stored = [](const RTerminalTable &t, uint32_t terId) {
+        std::vector<std::string> out;
+        t.visitByTerminalId(terId, [&](const RRazUvodaItemState &s) { out = membersOf(s); });
+        return out;
+    };
+    // In the online list and in the special one.
+    for (int special : {0, 1}) {
+        for (const auto &left : sources) {
+            for (const auto &arriving : sources) {
+                for (bool raw : {false, true}) {
+                    SCOPED_TRACE(std::to_string(special) + " " + std::to_string(left.size()) + " " +
+                                 std::to_string(arriving.size()) + " " + std::to_string(raw));
+                    const RRazUvodaItemState s = stateOf(2, arriving, raw, special);
+                    RTerminalTable fresh;
+                    fresh.addItem(RIdCounter::onlineItems().next(), s);
+                    RTerminalTable reused;
+                    const uint32_t gone = RIdCounter::onlineItems().next();
+                    reused.addItem(gone, stateOf(1, left, false, special));
+                    ASSERT_EQ(reused.removeItem(gone), 0);
+                    reused.addItem(RIdCounter::onlineItems().next(), s);
+                    const auto want = stored(fresh, 2);
+                    EXPECT_EQ(stored(reused, 2), want);
+                    // The copy's form, whatever the state given.
+                    EXPECT_EQ(want, membersOf(RRazUvodaItemState(s)));
+                }
+            }
+        }
+    }
+}
+
 // The same by user id, which also finds offline and waiting terminals: each
 // change writes what the change made on a copied state and written back by
 // user id writes.

@@ -211,10 +211,21 @@ TEST(ModeBean, WrittenOverTheHeldOneAsAFreshOne)
     using Geometries = std::vector<std::pair<int, RRect>>;
     const auto describe = [](const RRazUvodaModeBean &bean) {
         std::ostringstream out;
-        out << "mode " << bean.mode() << " rects ";
-        for (const auto &[id, r] : bean.rectIdTorects())
+        const auto put = [&out](int id, const RRenderRect &r) {
             out << id << '=' << r.rectId() << '@' << r.rect().x << ',' << r.rect().y << ','
                 << r.rect().width << '/' << r.rectF().x << ' ';
+        };
+        out << "mode " << bean.mode() << " rects ";
+        for (const auto &[id, r] : bean.rectIdTorects())
+            put(id, r);
+        // The list in the ids' order, and each id looked up (those between,
+        // before and after the ids held answering no rectangle).
+        out << "list ";
+        for (const RRenderRect &r : bean.rects())
+            put(r.rectId(), r);
+        out << "found ";
+        for (int id = -3; id <= 11; ++id)
+            put(id, bean.findRectF(id));
         out << "geometries ";
         for (int index = -1; index <= 4; ++index)
             out << index << '=' << bean.geometry(index).width << ' ';
@@ -250,6 +261,9 @@ TEST(ModeBean, WrittenOverTheHeldOneAsAFreshOne)
         {"a repeated id", {rect(0, 2), rect(1, 2), rect(1, 3), rect(2, 2)}, heldGeometries},
         {"a repeated window", {rect(0, 2)}, {{0, {0, 0, 300, 9}}, {0, {0, 0, 400, 9}}}},
         {"out of order", {rect(2, 2), rect(0, 2), rect(7, 2), rect(0, 4)}, heldGeometries},
+        {"out of order, ids repeated apart",
+         {rect(5, 2), rect(1, 2), rect(5, 3), rect(3, 2), rect(1, 4), rect(1, 5), rect(3, 6)},
+         heldGeometries},
         {"none", {}, {}},
     };
     for (const Case &c : cases) {
