@@ -27,6 +27,14 @@ std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point tim
     using std::chrono::duration_cast;
     const std::int64_t ns =
         duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    // The millisecond, level and thread of the line before, as most lines of
+    // a burst are: that line's head again, one copy of a fixed size (past
+    // its own size written over or left beyond the line's end, within the
+    // room the caller gave).
+    if (ns >= m_msStart && ns < m_msEnd && int(level) == m_tailLevel && threadId == m_tailThread) {
+        std::memcpy(out, m_head, sizeof m_head);
+        return m_headSize;
+    }
     int ms;
     if (ns >= m_secondStart && ns - m_secondStart < kNsPerSecond) {
         // The second of the line before: only its millisecond is worked out.
@@ -72,10 +80,10 @@ std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point tim
     }
     // The stamp and the tail are copied whole, a fixed size each, which the
     // compiler turns into a few moves instead of a call per piece; what lies
-    // past their own sizes is written over or left beyond the line's end,
-    // within the room the caller gave.
-    static_assert(sizeof m_stamp + 3 + sizeof m_tail <= kMaxFrame, "whole copies fit the frame");
-    char *p = out;
+    // past their own sizes is written over.
+    static_assert(sizeof m_stamp + 3 + sizeof m_tail <= sizeof m_head, "whole copies fit the head");
+    static_assert(sizeof m_head <= kMaxFrame, "the head fits the frame");
+    char *p = m_head;
     std::memcpy(p, m_stamp, sizeof m_stamp);
     p += m_stampSize;
     *p++ = char('0' + ms / 100 % 10);
@@ -83,7 +91,17 @@ std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point tim
     *p++ = char('0' + ms % 10);
     std::memcpy(p, m_tail, sizeof m_tail);
     p += m_tailSize;
-    return std::size_t(p - out);
+    m_headSize = std::size_t(p - m_head);
+    // The millisecond the head holds, where the second's start is known
+    // (none before the epoch, whose lines take the way above each time).
+    if (m_secondStart != INT64_MAX) {
+        m_msStart = m_secondStart + std::int64_t(ms) * kNsPerMs;
+        m_msEnd = m_msStart + kNsPerMs;
+    } else {
+        m_msStart = m_msEnd = 0;
+    }
+    std::memcpy(out, m_head, sizeof m_head);
+    return m_headSize;
 }
 
 void RTraceLayout::append(std::string &out, spdlog::log_clock::time_point time,
