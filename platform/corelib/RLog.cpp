@@ -752,17 +752,10 @@ struct PlainField
     fmt::memory_buffer &out;
     const fmt::basic_format_arg<fmt::format_context> &arg;
 
-    void decimal(unsigned long long magnitude, bool negative)
-    {
-        const fmt::format_int digits(magnitude);
-        if (negative)
-            out.push_back('-');
-        appendRun(out, digits.data(), digits.size());
-    }
-    bool operator()(int v) { return signedValue(v); }
-    bool operator()(long long v) { return signedValue(v); }
-    bool operator()(unsigned v) { return unsignedValue(v); }
-    bool operator()(unsigned long long v) { return unsignedValue(v); }
+    bool operator()(int v) { return decimal(v); }
+    bool operator()(long long v) { return decimal(v); }
+    bool operator()(unsigned v) { return decimal(v); }
+    bool operator()(unsigned long long v) { return decimal(v); }
     bool operator()(bool v)
     {
         const fmt::string_view name = v ? "true" : "false";
@@ -803,16 +796,9 @@ struct PlainField
         return true;
     }
 
-    template <typename T> bool signedValue(T v)
+    template <typename T> bool decimal(T v)
     {
-        decimal(v < 0 ? 0ULL - static_cast<unsigned long long>(v)
-                      : static_cast<unsigned long long>(v),
-                v < 0);
-        return true;
-    }
-    template <typename T> bool unsignedValue(T v)
-    {
-        decimal(v, false);
+        RLogDetail::appendDecimal(out, v);
         return true;
     }
 };
@@ -848,12 +834,7 @@ struct PlainText
 {
     static constexpr std::size_t kMaxSize = 192;
     static constexpr std::size_t kMaxPieces = 16;
-    struct Piece
-    {
-        std::uint16_t from; // a run of the text: [from, from + size)
-        std::uint16_t size;
-        std::int16_t arg; // or, when not -1, this argument
-    };
+    using Piece = RLogDetail::PlainPiece;
     bool valid = false;
     std::uint16_t size = 0;
     std::uint8_t pieces = 0;
@@ -953,6 +934,17 @@ private:
 bool RLog::putFormatArg(fmt::memory_buffer &out, fmt::format_args args, int index)
 {
     return putPlainArg(out, args, index);
+}
+
+const RLogDetail::PlainPiece *RLog::keptPieces(fmt::string_view text, std::size_t &count) noexcept
+{
+    if (!t_plainTexts)
+        return nullptr;
+    const PlainText &place = t_plainTexts->placeOf(text);
+    if (!place.holds(text))
+        return nullptr;
+    count = place.pieces;
+    return place.piece;
 }
 
 bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt::format_args args,

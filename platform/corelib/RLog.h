@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -21,6 +22,18 @@
 #include <spdlog/logger.h>
 
 namespace Zq {
+
+namespace RLogDetail {
+// One piece of a format text as the writer thread walked it: a run of the
+// text's own characters, [from, from + size), or (`arg` not -1) that
+// argument.
+struct PlainPiece
+{
+    std::uint16_t from;
+    std::uint16_t size;
+    std::int16_t arg;
+};
+} // namespace RLogDetail
 
 // The process's trace log: lines are handed to a ring of preallocated slots
 // and written by one writer thread to a size-limited rolling file sink in the
@@ -115,6 +128,11 @@ public:
     // writing nothing, for a field fmt has to judge (no such argument, a
     // null text).
     static bool putFormatArg(fmt::memory_buffer &out, fmt::format_args args, int index);
+    // On the writer thread, the pieces formatPlainFields found in `text`
+    // when it last walked it, and their count; null where it keeps none (a
+    // text not walked yet, or walked on another thread).
+    static const RLogDetail::PlainPiece *keptPieces(fmt::string_view text,
+                                                    std::size_t &count) noexcept;
 
 private:
     static std::atomic<int> s_level;
@@ -324,6 +342,20 @@ inline void appendChars(fmt::memory_buffer &out, const char *from, std::size_t s
     std::memcpy(out.data() + at, from, size);
 }
 
+// Appends an integer's decimal digits, as fmt writes it for "{}": straight
+// into `out`, not through a buffer of its own and a copy (a call of memcpy
+// for a few digits, most of what an argument cost the writer thread).
+template <typename T> void appendDecimal(fmt::memory_buffer &out, T value)
+{
+    // The longest: a 64-bit number's 20 digits, or a sign and 19.
+    constexpr std::size_t kRoom = 20;
+    static_assert(sizeof(T) <= 8, "at most 64 bits");
+    const std::size_t at = out.size();
+    out.resize(at + kRoom);
+    char *const from = out.data() + at;
+    out.resize(std::size_t(std::to_chars(from, from + kRoom, value).ptr - out.data()));
+}
+
 template <typename T>
 bool putTyped(fmt::memory_buffer &out, const T &arg, fmt::format_args args, int index)
 {
@@ -331,8 +363,7 @@ bool putTyped(fmt::memory_buffer &out, const T &arg, fmt::format_args args, int 
     if constexpr (!writtenDirectly<T>()) {
         return RLog::putFormatArg(out, args, index);
     } else if constexpr (std::is_integral_v<U>) {
-        const fmt::format_int digits(arg);
-        appendChars(out, digits.data(), digits.size());
+        appendDecimal(out, arg);
         return true;
     } else if constexpr (std::is_pointer_v<U>) {
         if (!arg)
@@ -369,6 +400,94 @@ bool putArg(fmt::memory_buffer &out, const void *typed, fmt::format_args args, i
                  std::index_sequence_for<Args...>{});
 }
 
+// The most an argument written directly adds to a line, into `room`; false
+// for a null char pointer (fmt's error, left to fmt).
+template <typename T> bool addDirectRoom(const T &arg, std::size_t &room) noexcept
+{
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_integral_v<U>) {
+        room += 20; // a 64-bit number's digits, or a sign and 19
+    } else if constexpr (std::is_pointer_v<U>) {
+        if (!arg)
+            return false;
+        room += std::strlen(arg);
+    } else {
+        room += arg.size();
+    }
+    return true;
+}
+
+// Writes an argument at `p`, which has the room addDirectRoom counted;
+// returns where it ends.
+template <typename T> char *putDirect(char *p, const T &arg) noexcept
+{
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_integral_v<U>) {
+        return std::to_chars(p, p + 20, arg).ptr;
+    } else {
+        const fmt::string_view chars(arg); // a char pointer: up to its end
+        if (chars.size() != 0)             // an empty text's data may be null
+            std::memcpy(p, chars.data(), chars.size());
+        return p + chars.size();
+    }
+}
+
+// addDirectRoom and putDirect for argument `index` of a tuple of references
+// to the arguments; false for no such argument (fmt's error).
+template <typename Tuple, std::size_t... I>
+bool addDirectRoomAt(const Tuple &typed, int index, std::size_t &room, std::index_sequence<I...>)
+{
+    bool counted = false;
+    (void)((std::size_t(index) == I ? (counted = addDirectRoom(std::get<I>(typed), room), true)
+                                    : false) ||
+           ...);
+    return counted;
+}
+
+template <typename Tuple, std::size_t... I>
+char *putDirectAt(char *p, const Tuple &typed, int index, std::index_sequence<I...>)
+{
+    (void)((std::size_t(index) == I ? (p = putDirect(p, std::get<I>(typed)), true) : false) || ...);
+    return p;
+}
+
+// On the writer thread, a text it walked before with arguments that are
+// all written directly: the line is written from the kept pieces into room
+// reserved once, each argument with its own type, without a call per piece
+// (most of what formatting a line cost the writer). False, with `out` as it
+// was, where the text is not kept or a field is fmt's to judge.
+template <typename... Args>
+bool formatKeptText(fmt::memory_buffer &out, fmt::string_view text,
+                    const std::tuple<const Args &...> &typed)
+{
+    std::size_t count = 0;
+    const PlainPiece *const pieces = RLog::keptPieces(text, count);
+    if (!pieces)
+        return false;
+    constexpr auto indices = std::index_sequence_for<Args...>{};
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (pieces[i].arg < 0)
+            room += pieces[i].size;
+        else if (!addDirectRoomAt(typed, pieces[i].arg, room, indices))
+            return false;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    char *p = out.data() + start;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PlainPiece &piece = pieces[i];
+        if (piece.arg < 0) {
+            std::memcpy(p, text.data() + piece.from, piece.size); // a run is never empty
+            p += piece.size;
+        } else {
+            p = putDirectAt(p, typed, piece.arg, indices);
+        }
+    }
+    out.resize(std::size_t(p - out.data()));
+    return true;
+}
+
 // Appends `text` formatted with `args` to `out`; a text that does not fit
 // its arguments gives the failure line instead. False for an exception that
 // is no std::exception: the line is dropped. Whatever `out` held before is
@@ -379,9 +498,13 @@ bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...a
     const std::size_t start = out.size();
     try {
         try {
+            const std::tuple<const Args &...> typed(args...);
+            if constexpr ((writtenDirectly<Args>() && ...)) {
+                if (formatKeptText<Args...>(out, text, typed))
+                    return true;
+            }
             const auto store = fmt::make_format_args(args...);
             const fmt::format_args packed(store);
-            const std::tuple<const Args &...> typed(args...);
             // Without an argument written here, the typed view only adds a
             // call per field.
             constexpr bool anyDirect = (writtenDirectly<Args>() || ...);

@@ -27,6 +27,14 @@ std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point tim
     using std::chrono::duration_cast;
     const std::int64_t ns =
         duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    // The millisecond, level and thread of the line before, as most lines of
+    // a burst are: that line's head again, one copy of a fixed size (past
+    // its own size written over or left beyond the line's end, within the
+    // room the caller gave).
+    if (ns >= m_msStart && ns < m_msEnd && int(level) == m_tailLevel && threadId == m_tailThread) {
+        std::memcpy(out, m_head, sizeof m_head);
+        return m_headSize;
+    }
     int ms;
     if (ns >= m_secondStart && ns - m_secondStart < kNsPerSecond) {
         // The second of the line before: only its millisecond is worked out.
@@ -73,17 +81,35 @@ std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point tim
     // The stamp and the tail are copied whole, a fixed size each, which the
     // compiler turns into a few moves instead of a call per piece; what lies
     // past their own sizes is written over or left beyond the line's end,
-    // within the room the caller gave.
-    static_assert(sizeof m_stamp + 3 + sizeof m_tail <= kMaxFrame, "whole copies fit the frame");
-    char *p = out;
-    std::memcpy(p, m_stamp, sizeof m_stamp);
-    p += m_stampSize;
-    *p++ = char('0' + ms / 100 % 10);
-    *p++ = char('0' + ms / 10 % 10);
-    *p++ = char('0' + ms % 10);
-    std::memcpy(p, m_tail, sizeof m_tail);
-    p += m_tailSize;
-    return std::size_t(p - out);
+    // within the room the caller gave. The head is laid out at `out` and
+    // again into the kept head, each from its pieces, rather than copied out
+    // of the kept head just after it was written, where the loads would
+    // wait for the stores they straddle (lines of threads in turn miss the
+    // kept head every time).
+    static_assert(sizeof m_stamp + 3 + sizeof m_tail <= sizeof m_head, "whole copies fit the head");
+    static_assert(sizeof m_head <= kMaxFrame, "the head fits the frame");
+    const char digits[3] = {char('0' + ms / 100 % 10), char('0' + ms / 10 % 10),
+                            char('0' + ms % 10)};
+    const auto lay = [&](char *to) {
+        char *p = to;
+        std::memcpy(p, m_stamp, sizeof m_stamp);
+        p += m_stampSize;
+        std::memcpy(p, digits, sizeof digits);
+        p += sizeof digits;
+        std::memcpy(p, m_tail, sizeof m_tail);
+        p += m_tailSize;
+        return std::size_t(p - to);
+    };
+    m_headSize = lay(m_head);
+    // The millisecond the head holds, where the second's start is known
+    // (none before the epoch, whose lines take the way above each time).
+    if (m_secondStart != INT64_MAX) {
+        m_msStart = m_secondStart + std::int64_t(ms) * kNsPerMs;
+        m_msEnd = m_msStart + kNsPerMs;
+    } else {
+        m_msStart = m_msEnd = 0;
+    }
+    return lay(out);
 }
 
 void RTraceLayout::append(std::string &out, spdlog::log_clock::time_point time,

@@ -34,6 +34,7 @@ public:
 
 private:
     static constexpr std::int64_t kNsPerSecond = 1000000000;
+    static constexpr std::int64_t kNsPerMs = 1000000;
 
     std::int64_t m_second = INT64_MIN;
     // Where m_second begins, in nanoseconds since the epoch, while the
@@ -47,6 +48,13 @@ private:
     std::size_t m_tailThread = 0;
     char m_tail[48] = {0};
     std::size_t m_tailSize = 0;
+    // The last line's whole head, "[...05.042] [info] [4711] ", for the
+    // lines of the same millisecond, level and thread: its millisecond in
+    // nanoseconds since the epoch is [m_msStart, m_msEnd) (empty: none).
+    char m_head[kMaxFrame] = {0};
+    std::size_t m_headSize = 0;
+    std::int64_t m_msStart = 0;
+    std::int64_t m_msEnd = 0;
 };
 
 } // namespace Zq

@@ -230,10 +230,14 @@ TEST_F(RLogTest, PlaceMarkersAreFilledFromTheArguments)
         {"escaped braces", [] { rtraceLog(2, "{{{0}}}", 3); }, "{3}"},
     };
     for (const Case &c : cases) {
+        // Twice: the writer formats the second line from its kept walk of
+        // the text.
+        c.log();
         c.log();
         const auto lines = bodies();
-        ASSERT_FALSE(lines.empty()) << c.name;
-        EXPECT_EQ(lines.back(), c.expected) << c.name;
+        ASSERT_GE(lines.size(), 2u) << c.name;
+        EXPECT_EQ(lines[lines.size() - 2], c.expected) << c.name;
+        EXPECT_EQ(lines.back(), c.expected) << c.name << ", its text kept";
     }
 }
 
@@ -364,14 +368,16 @@ TEST_F(RLogTest, TextsTheWriterKeptAreWrittenAsFmtWritesThemInAnyOrder)
         both(longText.c_str(), round);
         both(manyFields.c_str(), round, "m");
     }
+    // fmt refuses a null text and a field without its argument: the
+    // failure line, not the kept walk.
     const char *none = nullptr;
     rtraceLog(2, "RKept:: {0} x {1} of the tail end", 1, none);
-    both("RKept:: {0} x {1} of the tail end", 4, "after the null");
+    rtraceLog(2, "RKept:: {0} x {1} of the tail end", 3);
+    both("RKept:: {0} x {1} of the tail end", 4, "after the failures");
     const std::vector<std::string> lines = bodies();
-    ASSERT_EQ(lines.size(), expected.size() + 1);
+    ASSERT_EQ(lines.size(), expected.size() + 2);
     for (std::size_t i = 0, e = 0; i < lines.size(); ++i) {
-        if (i == lines.size() - 2) {
-            // fmt refuses a null text: the failure line, not the kept walk.
+        if (i == lines.size() - 3 || i == lines.size() - 2) {
             EXPECT_EQ(lines[i].rfind("RKept:: {0} x {1} of the tail end [log format error: ", 0),
                       0u)
                 << lines[i];

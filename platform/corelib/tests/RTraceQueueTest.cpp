@@ -223,6 +223,7 @@ TEST(RTraceLayoutTest, LinesAreLaidOutAsTheFilePatternLaysThemOut)
         spdlog::level::level_enum level;
         std::size_t threadId;
         std::string text;
+        int us = 3; // past the millisecond
     };
     const std::int64_t base = 1766309405000; // 2025-12-21 09:30:05 UTC
     const std::vector<Case> cases = {
@@ -231,6 +232,15 @@ TEST(RTraceLayoutTest, LinesAreLaidOutAsTheFilePatternLaysThemOut)
         {base + 1, spdlog::level::warn, 4711, "same thread, another level"},
         {base + 2, spdlog::level::warn, 4712, "same level, another thread"},
         {base + 3, spdlog::level::warn, 4712, "both as before"},
+        // Lines of one millisecond: the head of the line before holds only
+        // while the level and the thread are the same too.
+        {base + 3, spdlog::level::warn, 4712, "the same millisecond", 999},
+        {base + 3, spdlog::level::info, 4712, "the same millisecond, another level", 0},
+        {base + 3, spdlog::level::info, 4713, "the same millisecond, another thread"},
+        {base + 4, spdlog::level::info, 4713, "the next millisecond's first instant", 0},
+        {base + 3, spdlog::level::info, 4713, "a millisecond back", 999},
+        {base + 4, spdlog::level::info, 4713, "on again"},
+        {base + 1004, spdlog::level::info, 4713, "a second on, the same millisecond's digits"},
         {base + 7, spdlog::level::trace, 1, "seven ms"},
         {base + 42, spdlog::level::debug, 22, "{0} and %v stay as they are"},
         {base + 999, spdlog::level::warn, 333, ""},
@@ -246,7 +256,7 @@ TEST(RTraceLayoutTest, LinesAreLaidOutAsTheFilePatternLaysThemOut)
     Zq::RTraceLayout layout; // one object throughout: its cached second must follow
     for (const Case &c : cases) {
         const Clock::time_point time{std::chrono::milliseconds(c.ms) +
-                                     std::chrono::microseconds(3)};
+                                     std::chrono::microseconds(c.us)};
         spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), c.level,
                                      spdlog::string_view_t(c.text.data(), c.text.size()));
         msg.time = time;
