@@ -1613,7 +1613,9 @@ TEST(TerminalTable, AChangeByTerminalIdIsTheGeneralWriteOfTheNewState)
     // Terminals 1 to 6 (user ids 101 to 106): online, online with the hand
     // up, online special, online of special type 2, online under an offline
     // id, and online with its item id also in the offline list and the
-    // waiting list.
+    // waiting list; terminal 7 (user id 107) is held in the online list with
+    // its online flag down (as a creating write of an offline state with a
+    // terminal id stores it).
     struct Start
     {
         uint32_t terId;
@@ -1628,6 +1630,7 @@ TEST(TerminalTable, AChangeByTerminalIdIsTheGeneralWriteOfTheNewState)
     for (const Start &s : starts)
         ids.push_back(s.offlineId ? RIdCounter::offlineItems().next()
                                   : RIdCounter::onlineItems().next());
+    ids.push_back(RIdCounter::onlineItems().next());
     const auto fill = [&](RTerminalTable &t) {
         for (size_t k = 0; k < starts.size(); ++k) {
             const Start &s = starts[k];
@@ -1639,6 +1642,7 @@ TEST(TerminalTable, AChangeByTerminalIdIsTheGeneralWriteOfTheNewState)
         }
         t.addItem(ids[5], term(6, 106, false));
         t.addItem(ids[5], term(6, 106, true, 0, 1));
+        t.updateItemAutoCreate(ids[6], term(7, 107, false));
     };
     using Edit = std::function<void(RRazUvodaItemState &)>;
     struct Step
@@ -1677,6 +1681,18 @@ TEST(TerminalTable, AChangeByTerminalIdIsTheGeneralWriteOfTheNewState)
           {3, [](RRazUvodaItemState &s) { s.setSpecialType(0); }},
           {1, [](RRazUvodaItemState &s) { s.setOnline(false); }},
           {5, [](RRazUvodaItemState &s) { s.setGroupType(1); }}}},
+        {"the group changed",
+         {{1, [](RRazUvodaItemState &s) { s.setGroupType(2); }},
+          {1, mute},
+          {2, [](RRazUvodaItemState &s) { s.setGroupType(1); }},
+          {3, [](RRazUvodaItemState &s) { s.setGroupType(2); }}}},
+        {"held in the online list while offline, coming online",
+         {{7,
+           [](RRazUvodaItemState &s) {
+               s.setOnline(true);
+               s.setHandup(true);
+           }},
+          {7, mute}}},
     };
     const auto idText = [&ids](uint32_t id) {
         const bool given = std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -1688,7 +1704,7 @@ TEST(TerminalTable, AChangeByTerminalIdIsTheGeneralWriteOfTheNewState)
         std::vector<std::string> out = tableContents(t);
         for (const auto &i : t.selectSpeechvideoTermList())
             out.push_back("speech item " + idText(i.id()));
-        for (int suid : {101, 102, 103, 104, 105, 106, 555}) {
+        for (int suid : {101, 102, 103, 104, 105, 106, 107, 555}) {
             for (const auto &at : where(t, suid))
                 out.push_back(std::to_string(suid) + " " + at.first + " " + idText(at.second));
         }
@@ -1740,5 +1756,39 @@ TEST(TerminalTable, AChangeByTerminalIdIsTheGeneralWriteOfTheNewState)
                     << "step " << k;
             }
         }
+    }
+}
+
+// A hand lowered by terminal id takes the terminal's speech entries by its
+// terminal id, whichever item id they are held under, whether the change
+// keeps the terminal's id and list or moves it.
+TEST(TerminalTable, AHandLoweredByTerminalIdLeavesTheSpeechListsByTerminalId)
+{
+    struct Row
+    {
+        const char *name;
+        int special;
+        bool offlineId;
+    };
+    const Row rows[] = {
+        {"online", 0, false}, {"special", 1, false}, {"under an offline id", 0, true}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RTerminalTable t;
+        const uint32_t id =
+            r.offlineId ? RIdCounter::offlineItems().next() : RIdCounter::onlineItems().next();
+        const uint32_t other = RIdCounter::onlineItems().next();
+        t.addItem(id, term(10, 100, true, r.special));
+        const RRazUvodaItem raised(other, term(10, 100, true, r.special, 0, true));
+        t.updateSpeechTerm(raised);
+        t.updateSpeechShowTerm(raised);
+        t.updateSpeechNotShowTerm(raised);
+        RRazUvodaItemState lowered = t.selectByTerminalId(10);
+        lowered.setAudioState(UnMute);
+        ASSERT_EQ(t.changeTermState(10, lowered), 0);
+        EXPECT_TRUE(t.selectSpeechTermList().empty());
+        EXPECT_TRUE(t.selectSpeechShowTermList().empty());
+        EXPECT_TRUE(t.selectSpeechNotShowTermList().empty());
+        EXPECT_EQ(t.selectByTerminalId(10).audioState(), UnMute);
     }
 }
