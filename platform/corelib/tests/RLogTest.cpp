@@ -289,6 +289,7 @@ TEST_F(RLogTest, EachLineCarriesTheIdOfTheThreadThatLoggedIt)
 TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
 {
     start();
+    const char *none = nullptr;
     struct Case
     {
         const char *name;
@@ -304,6 +305,16 @@ TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
         {"mixed automatic and numbered", [] { rtraceLog(2, "{} {0}", 1, 2); }, "{} {0}", "1, 2"},
         {"format type unfit for the argument", [] { rtraceLog(2, "{0:d}", "text"); }, "{0:d}",
          "text"},
+        // fmt (9) reads a null char pointer given a spec as a text: it is
+        // refused as fmt refuses it without one, by the writer and the caller.
+        {"null text with a width", [none] { rtraceLog(2, "x {0:>8}", none); }, "x {0:>8}", "?"},
+        {"null text with a precision", [none] { rtraceLog(2, "x {1:.3} {0}", 5, none); },
+         "x {1:.3} {0}", "5, ?"},
+        {"null text as a text", [none] { rtraceLog(2, "x {0:s}", none); }, "x {0:s}", "?"},
+        {"null mutable text, dynamic width",
+         [] { rtraceLog(2, "x {0:>{1}}", static_cast<char *>(nullptr), 4); }, "x {0:>{1}}", "?, 4"},
+        {"null text with a spec, in the caller",
+         [none] { rtraceLog(2, "x {0:<4} {1}", none, Named{"n"}); }, "x {0:<4} {1}", "?, n"},
     };
     for (const Case &c : cases) {
         EXPECT_NO_THROW(c.log()) << c.name;
@@ -402,6 +413,7 @@ TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
     const std::string_view view = "a view, not the whole";
     const std::string_view part = view.substr(2, 4);
     const char *cstring = "plain C text";
+    const char *nullText = nullptr;
     char mutableText[] = "mutable";
     const std::string thousand(1000, 'k');
     int target = 0;
@@ -438,6 +450,7 @@ TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
         RLOG_CASE("enum with a formatter", "{0}/{1:>5}", Gear::Low, Gear::High),
         RLOG_CASE("pointer", "{0}", pointer),
         RLOG_CASE("null pointer", "{0}", nullptr),
+        RLOG_CASE("null text as a pointer", "{0:p} {1:p}", nullText, static_cast<char *>(nullptr)),
         RLOG_CASE("std::string with width", "[{0:>6}]", text),
         RLOG_CASE("string_view of a part", "[{0}]", part),
         RLOG_CASE("const char*", "{0}", cstring),
