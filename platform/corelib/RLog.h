@@ -488,6 +488,58 @@ bool formatKeptText(fmt::memory_buffer &out, fmt::string_view text,
     return true;
 }
 
+// A char pointer as fmt's own parser is given it: fmt (9) writes a null one
+// given a format spec as a text, reading it (a crash, on the writer thread
+// or in the caller). Refused here as fmt refuses it without a spec, except
+// for the pointer presentation ("{:p}"), which writes its address.
+struct CheckedText
+{
+    const char *text;
+};
+
+template <typename T> constexpr bool isCharPointer()
+{
+    using U = std::remove_cv_t<T>;
+    return std::is_same_v<U, const char *> || std::is_same_v<U, char *>;
+}
+
+template <typename T> decltype(auto) checkedArg(const T &arg) noexcept
+{
+    if constexpr (isCharPointer<T>())
+        return CheckedText{arg};
+    else
+        return (arg); // the argument itself, by reference
+}
+
+} // namespace RLogDetail
+
+} // namespace Zq
+
+template <> struct fmt::formatter<Zq::RLogDetail::CheckedText> : fmt::formatter<const char *>
+{
+    template <typename ParseContext> constexpr auto parse(ParseContext &ctx)
+    {
+        const auto begin = ctx.begin();
+        const auto end = fmt::formatter<const char *>::parse(ctx);
+        m_pointer = end != begin && *(end - 1) == 'p';
+        return end;
+    }
+    template <typename Context>
+    auto format(const Zq::RLogDetail::CheckedText &arg, Context &ctx) const
+    {
+        if (!arg.text && !m_pointer)
+            throw fmt::format_error("string pointer is null");
+        return fmt::formatter<const char *>::format(arg.text, ctx);
+    }
+
+private:
+    bool m_pointer = false;
+};
+
+namespace Zq {
+
+namespace RLogDetail {
+
 // Appends `text` formatted with `args` to `out`; a text that does not fit
 // its arguments gives the failure line instead. False for an exception that
 // is no std::exception: the line is dropped. Whatever `out` held before is
@@ -511,8 +563,13 @@ bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...a
             const bool plain =
                 anyDirect ? RLog::formatPlainFields(out, text, packed, &putArg<Args...>, &typed)
                           : RLog::formatPlainFields(out, text, packed);
-            if (!plain)
-                fmt::vformat_to(fmt::appender(out), text, packed);
+            if (!plain) {
+                if constexpr ((isCharPointer<Args>() || ...))
+                    fmt::vformat_to(fmt::appender(out), text,
+                                    fmt::make_format_args(checkedArg(args)...));
+                else
+                    fmt::vformat_to(fmt::appender(out), text, packed);
+            }
         } catch (const std::exception &e) {
             out.resize(start);
             std::string joined;

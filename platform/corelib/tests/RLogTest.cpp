@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <sys/resource.h>
@@ -289,6 +290,7 @@ TEST_F(RLogTest, EachLineCarriesTheIdOfTheThreadThatLoggedIt)
 TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
 {
     start();
+    const char *none = nullptr;
     struct Case
     {
         const char *name;
@@ -304,6 +306,16 @@ TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
         {"mixed automatic and numbered", [] { rtraceLog(2, "{} {0}", 1, 2); }, "{} {0}", "1, 2"},
         {"format type unfit for the argument", [] { rtraceLog(2, "{0:d}", "text"); }, "{0:d}",
          "text"},
+        // fmt (9) reads a null char pointer given a spec as a text: it is
+        // refused as fmt refuses it without one, by the writer and the caller.
+        {"null text with a width", [none] { rtraceLog(2, "x {0:>8}", none); }, "x {0:>8}", "?"},
+        {"null text with a precision", [none] { rtraceLog(2, "x {1:.3} {0}", 5, none); },
+         "x {1:.3} {0}", "5, ?"},
+        {"null text as a text", [none] { rtraceLog(2, "x {0:s}", none); }, "x {0:s}", "?"},
+        {"null mutable text, dynamic width",
+         [] { rtraceLog(2, "x {0:>{1}}", static_cast<char *>(nullptr), 4); }, "x {0:>{1}}", "?, 4"},
+        {"null text with a spec, in the caller",
+         [none] { rtraceLog(2, "x {0:<4} {1}", none, Named{"n"}); }, "x {0:<4} {1}", "?, n"},
     };
     for (const Case &c : cases) {
         EXPECT_NO_THROW(c.log()) << c.name;
@@ -402,6 +414,7 @@ TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
     const std::string_view view = "a view, not the whole";
     const std::string_view part = view.substr(2, 4);
     const char *cstring = "plain C text";
+    const char *nullText = nullptr;
     char mutableText[] = "mutable";
     const std::string thousand(1000, 'k');
     int target = 0;
@@ -438,6 +451,7 @@ TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
         RLOG_CASE("enum with a formatter", "{0}/{1:>5}", Gear::Low, Gear::High),
         RLOG_CASE("pointer", "{0}", pointer),
         RLOG_CASE("null pointer", "{0}", nullptr),
+        RLOG_CASE("null text as a pointer", "{0:p} {1:p}", nullText, static_cast<char *>(nullptr)),
         RLOG_CASE("std::string with width", "[{0:>6}]", text),
         RLOG_CASE("string_view of a part", "[{0}]", part),
         RLOG_CASE("const char*", "{0}", cstring),
@@ -461,6 +475,107 @@ TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
         const auto lines = bodies();
         ASSERT_FALSE(lines.empty()) << c.name;
         EXPECT_EQ(lines.back(), c.expected) << c.name;
+    }
+}
+
+// Texts made at random of runs, escaped braces and fields (plain, with a
+// format spec, automatic, malformed), each logged again and again (the
+// writer keeps a text it walked and writes it again from what it kept) with
+// arguments of several types and counts, those it writes itself and those
+// left to fmt: every line is fmt's own, or the failure line where fmt
+// refuses the text.
+TEST_F(RLogTest, RandomTextsAndArgumentsAreWrittenAsFmtWritesThem)
+{
+    start(64u << 20, 2);
+    std::mt19937 random(20270101);
+    const auto pick = [&random](std::size_t n) { return std::size_t(random() % n); };
+    // Plain fields, twice as likely as each of the rest.
+    const std::vector<std::string> fields = {"{0}", "{1}", "{2}", "{3}", "{0}", "{1}"};
+    const std::vector<std::string> others = {"{{",       "}}",    "{",      "}",
+                                             "{}",       "{0:x}", "{1:>8}", "{2:.2f}",
+                                             "{0:<5}",   "{10}",  "{00}",   "{1 }",
+                                             "ab",       " ",     "::",     "x y z",
+                                             "\xc3\xa9", "0",     "9}",     std::string(70, 'w')};
+    std::vector<std::string> pieces = fields;
+    pieces.insert(pieces.end(), others.begin(), others.end());
+    const auto makeText = [&] {
+        std::string t;
+        for (std::size_t n = pick(9); n > 0; --n)
+            t += pieces[pick(pieces.size())];
+        return t;
+    };
+    const auto of = [&pick](const auto &values) { return values[pick(values.size())]; };
+    const std::vector<long long> longs = {std::numeric_limits<long long>::min(),
+                                          std::numeric_limits<long long>::max(), 0, -1, 42};
+    const std::vector<unsigned long long> unsignedLongs = {
+        std::numeric_limits<unsigned long long>::max(), 0, 10, 99999};
+    const std::vector<int> ints = {std::numeric_limits<int>::min(), -7, 0, 100000};
+    const std::vector<short> shorts = {std::numeric_limits<short>::min(), 3};
+    const std::vector<unsigned short> unsignedShorts = {65535, 0};
+    const std::vector<unsigned> unsigneds = {std::numeric_limits<unsigned>::max(), 1};
+    const std::vector<long> longValues = {std::numeric_limits<long>::min(), 12};
+    const std::vector<std::string> texts = {"", "text", "{0}", "x}", std::string(300, 'z')};
+    // A null one is fmt's to judge, and fmt (9) itself reads it past its
+    // end given a spec: BadFormatTextsNeverThrowAndKeepTextAndArguments.
+    const std::vector<const char *> cstrings = {"c", "", "{1}{"};
+    const std::vector<double> doubles = {2.5, -0.0, 1e300, 0.1};
+    struct Wanted
+    {
+        std::string line;
+        bool failure;
+    };
+    std::vector<Wanted> wanted;
+    const auto check = [&wanted](const std::string &text, const auto &...args) {
+        Wanted w{{}, false};
+        try {
+            w.line = fmt::format(fmt::runtime(text), args...);
+        } catch (const fmt::format_error &) {
+            w = {text + " [log format error: ", true};
+        }
+        for (int i = 0; i < 2; ++i) {
+            rtraceLog(2, text, args...);
+            wanted.push_back(w);
+        }
+    };
+    // A pool of texts, each met again with other arguments, more than the
+    // writer keeps.
+    std::vector<std::string> pool(150);
+    for (std::string &text : pool)
+        text = makeText();
+    for (int round = 0; round < 3000; ++round) {
+        const std::string &text = of(pool);
+        const std::string s = of(texts);
+        switch (pick(6)) {
+        case 0:
+            check(text, of(longs), s, of(ints));
+            break;
+        case 1:
+            check(text, of(unsignedLongs), of(cstrings), of(shorts), of(unsigneds));
+            break;
+        case 2:
+            check(text, of(longValues), std::string_view(s), of(unsignedShorts));
+            break;
+        case 3:
+            check(text, of(ints), of(doubles), bool(pick(2)), char('a' + pick(26)));
+            break;
+        case 4:
+            check(text, s.c_str(), of(longs));
+            break;
+        default:
+            check(text, of(ints));
+            break;
+        }
+    }
+    const std::vector<std::string> lines = bodies();
+    ASSERT_EQ(lines.size(), wanted.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < lines.size() && wrong < 10; ++i) {
+        const bool fits =
+            wanted[i].failure ? lines[i].rfind(wanted[i].line, 0) == 0 : lines[i] == wanted[i].line;
+        if (!fits)
+            ++wrong;
+        EXPECT_TRUE(fits) << "line " << i << ": [" << lines[i] << "], wanted [" << wanted[i].line
+                          << "]";
     }
 }
 

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <time.h>
@@ -267,6 +269,62 @@ TEST(RTraceLayoutTest, LinesAreLaidOutAsTheFilePatternLaysThemOut)
         layout.append(ours, time, c.level, c.threadId,
                       spdlog::string_view_t(c.text.data(), c.text.size()));
         EXPECT_EQ(ours, "kept|" + fmt::to_string(expected)) << c.text;
+    }
+
+    if (oldTz)
+        ::setenv("TZ", savedTz.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+// Lines at random instants near one another, forward and back, across
+// milliseconds and seconds, of a few levels and threads in any order: each
+// head is the pattern's, laid out in no more than the room it is given.
+TEST(RTraceLayoutTest, HeadsOfLinesInAnyOrderAreThePatternsWithinTheirRoom)
+{
+    const char *oldTz = std::getenv("TZ");
+    const std::string savedTz = oldTz ? oldTz : "";
+    ::setenv("TZ", "CST-8", 1);
+    ::tzset();
+
+    std::mt19937_64 random(20270101);
+    const auto pick = [&random](std::uint64_t n) { return std::int64_t(random() % n); };
+    const spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn,
+                                                spdlog::level::critical};
+    const std::size_t threads[] = {4711, 4712, std::size_t(-1)};
+    spdlog::pattern_formatter pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%t] %v");
+    Zq::RTraceLayout layout;
+    std::int64_t ns = 1766309405000LL * 1000000; // 2025-12-21 09:30:05 UTC
+    for (int i = 0; i < 20000; ++i) {
+        switch (pick(8)) {
+        case 0:
+            ns -= pick(3000000);
+            break; // back, up to 3 ms
+        case 1:
+            ns += pick(2000) * 1000000000LL;
+            break; // on, whole seconds
+        case 2:
+            ns -= pick(3) * 1000000000LL;
+            break; // back, whole seconds
+        default:
+            ns += pick(1500000);
+            break; // on, within a ms or two
+        }
+        const Clock::time_point time{std::chrono::nanoseconds(ns)};
+        const spdlog::level::level_enum level = levels[pick(3)];
+        const std::size_t threadId = threads[pick(3)];
+        spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), level,
+                                     spdlog::string_view_t("x", 1));
+        msg.time = time;
+        msg.thread_id = threadId;
+        spdlog::memory_buf_t expected;
+        pattern.format(msg, expected);
+        // Exactly the room a caller gives: the address checker sees a write
+        // past it.
+        const std::unique_ptr<char[]> head(new char[Zq::RTraceLayout::kMaxFrame]);
+        const std::size_t size = layout.writeHead(head.get(), time, level, threadId);
+        ASSERT_EQ(std::string(head.get(), size) + "x\n", fmt::to_string(expected)) << i;
     }
 
     if (oldTz)
