@@ -678,7 +678,10 @@ bool ROpenglRenderWidget_570::eventFilter(QObject *watched, QEvent *event)
 
 void ROpenglRenderWidget_570::resumePoll()
 {
-    if (_framePending.load() && !_pRenderTimer->isActive())
+    // A window going minimised (or told so again, as X may report a state
+    // late) cannot paint: a poll started then would only give up at its
+    // first tick.
+    if (_framePending.load() && !_pRenderTimer->isActive() && !isMinimised())
         _pRenderTimer->start();
 }
 
