@@ -507,13 +507,6 @@ bool ShareWorkCenter::ReTryJoinConfence()
     return true;
 }
 
-TermInfo *ShareWorkCenter::TermAt(int termId)
-{
-    if (termId < 0 || termId >= kMaxTerms)
-        return nullptr;
-    return &ConferenceTerms[termId];
-}
-
 TermInfo *ShareWorkCenter::FindTermByUserId(uint64_t userId)
 {
     if ((userId >> 32) != 0)
@@ -727,15 +720,8 @@ std::string ShareWorkCenter::GetTerminalMd5() const
     return terminalmd5_;
 }
 
-bool ShareWorkCenter::IsTermIdInRange(int termId)
+bool ShareWorkCenter::RefuseTermId(int termId, const char *where)
 {
-    return termId >= 1 && termId < kMaxTerms;
-}
-
-bool ShareWorkCenter::AcceptTermId(int termId, const char *where) const
-{
-    if (IsTermIdInRange(termId))
-        return true;
     ZQ_ERROR("%s: terminal id %d from the call server is outside 1..%d, refused", where, termId,
              kMaxTerms - 1);
     return false;

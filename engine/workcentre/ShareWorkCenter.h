@@ -200,8 +200,12 @@ public:
     // The ids the media controller names terminals and channels by are
     // indices of the terminal table: anything outside 1..1023 is refused
     // with an error line naming where it came from.
-    static bool IsTermIdInRange(int termId);
-    bool AcceptTermId(int termId, const char *where) const;
+    // Inline: every indication job asks, and the answer is nearly always yes.
+    static bool IsTermIdInRange(int termId) { return termId >= 1 && termId < kMaxTerms; }
+    bool AcceptTermId(int termId, const char *where) const
+    {
+        return IsTermIdInRange(termId) || RefuseTermId(termId, where);
+    }
     // The room-control callback's id for a terminal (the terminal-id to
     // user-id rule) and the conference callback's user id of it.
     int ReportId(int termId) { return TermIdToApiId(termId); }
@@ -269,7 +273,10 @@ public:
     int SameAccountDefaultSelect(int termId, int srcId);
 
     // Terminal table.
-    TermInfo *TermAt(int termId);
+    TermInfo *TermAt(int termId)
+    {
+        return termId >= 0 && termId < kMaxTerms ? &ConferenceTerms[termId] : nullptr;
+    }
     TermInfo *FindTermByUserId(uint64_t userId);
     int TermIdOfUser(uint64_t userId);
     uint32_t UserIdOfTerm(int termId);
@@ -419,6 +426,8 @@ public:
     void ConferenceStrings(std::string out[4]) const;
 
 private:
+    // The error line of a refused id; false.
+    static bool RefuseTermId(int termId, const char *where);
     // Installed from the application's threads, read by the worker, the
     // timer and the media threads.
     RudvaneCallback *const event_conference_callback;
