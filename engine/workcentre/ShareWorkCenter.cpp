@@ -720,8 +720,10 @@ std::string ShareWorkCenter::GetTerminalMd5() const
     return terminalmd5_;
 }
 
-bool ShareWorkCenter::RefuseTermId(int termId, const char *where)
+bool ShareWorkCenter::AcceptTermId(int termId, const char *where) const
 {
+    if (IsTermIdInRange(termId))
+        return true;
     ZQ_ERROR("%s: terminal id %d from the call server is outside 1..%d, refused", where, termId,
              kMaxTerms - 1);
     return false;

@@ -200,12 +200,8 @@ public:
     // The ids the media controller names terminals and channels by are
     // indices of the terminal table: anything outside 1..1023 is refused
     // with an error line naming where it came from.
-    // Inline: every indication job asks, and the answer is nearly always yes.
     static bool IsTermIdInRange(int termId) { return termId >= 1 && termId < kMaxTerms; }
-    bool AcceptTermId(int termId, const char *where) const
-    {
-        return IsTermIdInRange(termId) || RefuseTermId(termId, where);
-    }
+    bool AcceptTermId(int termId, const char *where) const;
     // The room-control callback's id for a terminal (the terminal-id to
     // user-id rule) and the conference callback's user id of it.
     int ReportId(int termId) { return TermIdToApiId(termId); }
@@ -426,8 +422,6 @@ public:
     void ConferenceStrings(std::string out[4]) const;
 
 private:
-    // The error line of a refused id; false.
-    static bool RefuseTermId(int termId, const char *where);
     // Installed from the application's threads, read by the worker, the
     // timer and the media threads.
     RudvaneCallback *const event_conference_callback;
