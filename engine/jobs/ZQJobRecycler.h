@@ -43,11 +43,17 @@ public:
     void *allocate()
     {
         Local &local = localList();
-        if (!local.head)
+        if (!local.head) {
+            if (local.ended)
+                return ::operator new(kBlockSize);
+            settle(local);
+            registerEnd();
             local.head = returned_.exchange(nullptr, std::memory_order_acquire);
+        }
         if (Block *b = local.head) {
             local.head = b->next;
-            kept_.fetch_sub(1, std::memory_order_relaxed);
+            if (++local.handedOut == kSettleEvery)
+                settle(local);
             return b;
         }
         return ::operator new(kBlockSize);
@@ -72,8 +78,11 @@ public:
                                                   std::memory_order_relaxed));
     }
 
-    // Blocks kept now, in the shared stack and in the threads' own lists.
-    int kept() const { return kept_.load(std::memory_order_relaxed); }
+    // Blocks kept now, in the shared stack and in the threads' own lists,
+    // as the calling thread sees it: its own hand-outs are all counted,
+    // another allocating thread's last few (fewer than kSettleEvery) may
+    // still be counted as kept.
+    int kept() const { return kept_.load(std::memory_order_relaxed) - localList().handedOut; }
 
 private:
     ZQJobRecycler() = default;
@@ -84,28 +93,57 @@ private:
     };
     static constexpr std::size_t kBlockSize = Size < sizeof(Block) ? sizeof(Block) : Size;
 
-    // A thread's own list; its blocks go back to the heap when the thread
-    // ends.
+    // A thread's hand-outs are taken off the count in batches, not one
+    // locked subtraction a job; until then the count is high by at most
+    // this many a thread, which only sends a free to the heap a little
+    // early.
+    static constexpr int kSettleEvery = 64;
+
+    // A thread's own list. Plain data, so that the hand-out path reaches it
+    // at a fixed offset from the thread pointer with no initialisation
+    // guard; its end is registered apart (registerEnd), once a batch.
     struct Local
     {
         Block *head = nullptr;
-        ~Local()
-        {
-            while (Block *b = head) {
-                head = b->next;
-                instance().kept_.fetch_sub(1, std::memory_order_relaxed);
-                ::operator delete(b);
-            }
-        }
+        int handedOut = 0; // since the last settle
+        bool ended = false;
     };
-    // Initial-exec: the library is loaded with the program, and the list
-    // is found at a fixed offset from the thread pointer (only the guard
-    // that registers its end with the thread still takes a __tls_get_addr
-    // call, one a job where there were three).
+    // Initial-exec: the library is loaded with the program.
     static Local &localList()
     {
         static thread_local Local local __attribute__((tls_model("initial-exec")));
         return local;
+    }
+    void settle(Local &local)
+    {
+        if (local.handedOut == 0)
+            return;
+        kept_.fetch_sub(local.handedOut, std::memory_order_relaxed);
+        local.handedOut = 0;
+    }
+
+    // When the thread ends, its list goes back to the heap and its count
+    // is settled; a later allocation on it (another thread-local's
+    // destructor) goes to the heap.
+    struct LocalEnd
+    {
+        ~LocalEnd()
+        {
+            Local &local = localList();
+            ZQJobRecycler &r = instance();
+            r.settle(local);
+            while (Block *b = local.head) {
+                local.head = b->next;
+                r.kept_.fetch_sub(1, std::memory_order_relaxed);
+                ::operator delete(b);
+            }
+            local.ended = true;
+        }
+    };
+    static void registerEnd()
+    {
+        static thread_local LocalEnd end;
+        (void)end;
     }
 
     std::atomic<Block *> returned_{nullptr};

@@ -63,7 +63,10 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
         return 0;
-    if (!wc->AcceptTermId(record.termid, "ZQJobSessionOnIndNewTerJoinConf"))
+    // The range checked inline first: nearly every id is in it, and only a
+    // refusal needs the call (and its error line).
+    if (!ShareWorkCenter::IsTermIdInRange(record.termid) &&
+        !wc->AcceptTermId(record.termid, "ZQJobSessionOnIndNewTerJoinConf"))
         return -1;
     // A participant listed as not online brings its order number and co-host
     // flag along.

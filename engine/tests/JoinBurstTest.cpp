@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -222,6 +224,39 @@ TEST(ZQJobRecycler, BlocksPastTheLimitGoBackToTheHeap)
         again.push_back(r.allocate());
     EXPECT_EQ(r.kept(), 0);
     for (void *p : again)
+        r.release(p);
+}
+
+// Bursts as the engine has them: one thread allocates, another frees, each
+// burst three quarters of the limit, so that hand-outs left on the count
+// would push a later burst's frees past the limit to the heap.
+TEST(ZQJobRecycler, BurstsAllocatedOnOneThreadAndFreedOnAnotherKeepTheirBlocks)
+{
+    using TestRecycler = ZQJobRecycler<104>;
+    TestRecycler &r = TestRecycler::instance();
+    const int burst = TestRecycler::kMaxKept / 4 * 3 + 5; // not a whole number of batches
+    std::set<void *> first;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<void *> blocks;
+        for (int i = 0; i < burst; ++i)
+            blocks.push_back(r.allocate());
+        if (round == 0)
+            first.insert(blocks.begin(), blocks.end());
+        else
+            EXPECT_TRUE(std::all_of(blocks.begin(), blocks.end(),
+                                    [&](void *p) { return first.count(p) == 1; }))
+                << "round " << round << " went to the heap";
+        EXPECT_EQ(r.kept(), 0) << "round " << round;
+        std::thread([&] {
+            for (void *p : blocks)
+                r.release(p);
+        }).join();
+        EXPECT_EQ(r.kept(), burst) << "round " << round;
+    }
+    std::vector<void *> last;
+    for (int i = 0; i < burst; ++i)
+        last.push_back(r.allocate());
+    for (void *p : last)
         r.release(p);
 }
 

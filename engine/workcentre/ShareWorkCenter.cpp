@@ -507,13 +507,6 @@ bool ShareWorkCenter::ReTryJoinConfence()
     return true;
 }
 
-TermInfo *ShareWorkCenter::TermAt(int termId)
-{
-    if (termId < 0 || termId >= kMaxTerms)
-        return nullptr;
-    return &ConferenceTerms[termId];
-}
-
 TermInfo *ShareWorkCenter::FindTermByUserId(uint64_t userId)
 {
     if ((userId >> 32) != 0)
@@ -725,11 +718,6 @@ std::string ShareWorkCenter::GetTerminalMd5() const
 {
     Zq::RMutexLocker guard(md5Lock_);
     return terminalmd5_;
-}
-
-bool ShareWorkCenter::IsTermIdInRange(int termId)
-{
-    return termId >= 1 && termId < kMaxTerms;
 }
 
 bool ShareWorkCenter::AcceptTermId(int termId, const char *where) const

@@ -200,7 +200,7 @@ public:
     // The ids the media controller names terminals and channels by are
     // indices of the terminal table: anything outside 1..1023 is refused
     // with an error line naming where it came from.
-    static bool IsTermIdInRange(int termId);
+    static bool IsTermIdInRange(int termId) { return termId >= 1 && termId < kMaxTerms; }
     bool AcceptTermId(int termId, const char *where) const;
     // The room-control callback's id for a terminal (the terminal-id to
     // user-id rule) and the conference callback's user id of it.
@@ -269,7 +269,10 @@ public:
     int SameAccountDefaultSelect(int termId, int srcId);
 
     // Terminal table.
-    TermInfo *TermAt(int termId);
+    TermInfo *TermAt(int termId)
+    {
+        return termId >= 0 && termId < kMaxTerms ? &ConferenceTerms[termId] : nullptr;
+    }
     TermInfo *FindTermByUserId(uint64_t userId);
     int TermIdOfUser(uint64_t userId);
     uint32_t UserIdOfTerm(int termId);
