@@ -688,15 +688,18 @@ int RModeMgrBusinessV3::itemCount(int mode)
 RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCache &c)
 {
     CountInputs in;
-    in.sources = c.layoutOnlineTermSrcCount();
     if (m_passShortcuts) {
+        // Both counts under the terminal table's one lock.
+        const RTerminalTable::OnlineCounts online = c.onlineCounts();
+        in.sources = online.sources;
         const SeldomCountInputs &kept = seldomCountInputs(c);
         in.filter = kept.filter;
         in.sharer = kept.sharer;
         in.own = kept.own;
         in.is4K = kept.is4K;
-        in.pagingTerminals = c.selectVideoTermCount();
+        in.pagingTerminals = online.terminals;
     } else {
+        in.sources = c.layoutOnlineTermSrcCount();
         in.filter = c.isFilterNoVideo();
         in.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
         in.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
