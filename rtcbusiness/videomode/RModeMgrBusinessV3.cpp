@@ -1003,6 +1003,9 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // The shown modes as the screens list them (read into kept storage),
     // and in order without repeats, a list of its own only when they are
     // not that already (the cache keeps them so as a rule).
+    // The screens' revision is read first: a change made meanwhile has the
+    // pass's end read the screens again.
+    const std::uint64_t screensAtStart = c->screenTable()->revision();
     Scratch<std::list<int>> listed(m_shownScratch);
     c->screenTable()->readShownModes(*listed);
     const std::list<int> &shownBefore = *listed;
@@ -1165,7 +1168,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     print_select_result();
     handOverMasterLayout();
     if (outermost)
-        handlePassSendMsg(shownBefore);
+        handlePassSendMsg(shownBefore, shown, screensAtStart);
     else
         handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
@@ -1317,19 +1320,27 @@ const RModeMgrBusinessV3::Beans &RModeMgrBusinessV3::currentSelections(int mode)
     return copy.beans;
 }
 
-void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
+void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
+                                           const std::list<int> &shownAtStart,
+                                           std::uint64_t screensAtStart)
 {
     RRazUvodaCache *c = passCache();
     if (!c)
         return;
     clearChangedRectSelects();
+    // The screens as the pass found them while their table has not changed
+    // since; otherwise read again, in order without repeats.
     Scratch<std::list<int>> listed(m_shownAfterScratch);
-    c->screenTable()->readShownModes(*listed);
-    std::list<int> &shown = *listed;
-    if (std::adjacent_find(shown.begin(), shown.end(), std::greater_equal<int>()) != shown.end()) {
-        shown.sort();
-        shown.unique();
+    const bool screensAsAtStart = c->screenTable()->revision() == screensAtStart;
+    if (!screensAsAtStart) {
+        c->screenTable()->readShownModes(*listed);
+        if (std::adjacent_find(listed->begin(), listed->end(), std::greater_equal<int>()) !=
+            listed->end()) {
+            listed->sort();
+            listed->unique();
+        }
     }
+    const std::list<int> &shown = screensAsAtStart ? shownAtStart : *listed;
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
         it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
                  ? m_selectionsSeen.erase(it)

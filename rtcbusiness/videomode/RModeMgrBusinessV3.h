@@ -541,7 +541,10 @@ private:
     const Beans &currentSelections(int mode) ZQ_REQUIRES(m_lock);
     // The end of an outermost pass: what changed since its start, from the
     // copies taken then (modes shown then), then the message.
-    void handlePassSendMsg(const std::list<int> &shownBefore) ZQ_REQUIRES(m_lock);
+    // shownAtStart: the modes shown at the pass's start, in order without
+    // repeats, read at the screen table's revision screensAtStart.
+    void handlePassSendMsg(const std::list<int> &shownBefore, const std::list<int> &shownAtStart,
+                           std::uint64_t screensAtStart) ZQ_REQUIRES(m_lock);
     // The message of the current layouts when the main mode's selections
     // changed (or one is due anyway).
     void sendLayoutIfChanged() ZQ_REQUIRES(m_lock);
