@@ -2167,13 +2167,15 @@ std::optional<bool> RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids, s
     const auto main = m_layouts.find(kMainMode);
     if (main == m_layouts.end() || !main->second)
         return std::nullopt;
+    // The ids are "1" (the local layout) and "2" (the conference's), told
+    // apart by their one character without a string made for each.
     const bool local = c->isShowLocalLayout();
-    const std::string shown = local ? "1" : "2";
+    const char shown = local ? '1' : '2';
     bool shownAsked = false;
     for (const std::string &id : ids) {
-        if (id != "1" && id != "2")
+        if (id.size() != 1 || (id[0] != '1' && id[0] != '2'))
             return std::nullopt;
-        shownAsked = shownAsked || id == shown;
+        shownAsked = shownAsked || id[0] == shown;
     }
     // The layout shown is then the copy of an asked one.
     if (!shownAsked)
@@ -2272,14 +2274,14 @@ std::optional<bool> RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids, s
         const std::string &id = ids[i];
         info.toSet = id;
         info.displayid = kMainMode;
-        info.isCurrentDisplay = (id == "1") == local;
-        const auto &saved = id == "1" ? m_localLayouts : m_masterLayouts;
+        info.isCurrentDisplay = (id[0] == '1') == local;
+        const auto &saved = id[0] == '1' ? m_localLayouts : m_masterLayouts;
         int style = mainStyle;
         const auto s = saved.find(kMainMode);
         if (!info.isCurrentDisplay && s != saved.end() && !s->second.empty())
             style = s->second.begin()->first;
         info.layouttype = reportedStyle(style);
-        if (made == ids.size() && id == shown)
+        if (made == ids.size() && id[0] == shown)
             made = i;
     }
     slothjson::RRtcLayoutInfo_t &last = infos.back();
