@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +39,20 @@ std::string describe(const RRtcRectSelectBean &b)
         << '/' << t.name() << ':' << b.isBigRect() << ':' << b.priority() << ' ';
     return out.str();
 }
+
+// The engine stand-in, which can answer the next layout handed to it (the
+// answer runs inside the pass that hands it over).
+struct AnsweringEngine : modetest::RecordingEngine
+{
+    int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &request) override
+    {
+        const int answer = RecordingEngine::setScreenZQLayout(request);
+        if (const std::function<void()> next = std::exchange(answerNext, nullptr))
+            next();
+        return answer;
+    }
+    std::function<void()> answerNext;
+};
 
 // One manager over a cache of its own with eight terminals (the own one is
 // 1), the user interface's pushes recorded.
@@ -192,7 +207,7 @@ struct Side
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};
     hubtest::RecordingUi ui;
-    modetest::RecordingEngine engine;
+    AnsweringEngine engine;
     std::unique_ptr<RModeMgrBusinessV3> manager;
     std::size_t seenPushes = 0;
     int exchanges = 0;
@@ -572,6 +587,24 @@ const std::vector<Step> &chairSteps()
              Zq::RRazUvodaItemState t = s.cache.termState(3);
              t.setNickName("three\\\tthe \"chair's\" pick");
              s.cache.updateItemAutoCreate(3, t);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the last screen hidden while a pass hands the chair's layout over",
+         [](Side &s, int screens) {
+             // The screens change between the pass's start and its end (a
+             // pass inside it lays them out): its end takes them as they
+             // are then.
+             s.engine.answerNext = [&s, screens] {
+                 s.listScreens(screens, {10001, 10002, 10003}, 10000 + screens);
+             };
+             s.exchangeTiles();
+             s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, 2)}, true, true, false);
+             EXPECT_FALSE(s.engine.answerNext) << "no layout handed over in the pass";
+         }},
+        {"the screens shown again, tiles exchanged",
+         [](Side &s, int screens) {
+             s.listScreens(screens, {10001, 10002, 10003}, 0);
+             s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
         {"the local layout shown in another style",
