@@ -903,7 +903,9 @@ std::uint64_t RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayou
             ownPlaces = c->layoutTable()->rectSelectsRevision(mode);
         // The layout's own places are back: a requested layout is applied to
         // them again.
-        m_appliedSelections.erase(mode);
+        const auto applied = m_appliedSelections.find(mode);
+        if (applied != m_appliedSelections.end())
+            applied->second.applied = false;
     }
     if (object.takeFirstIndexChanged() || object.takePageChanged()) {
         c->setPageBean(mode, object.pageBean());
@@ -922,10 +924,11 @@ void RModeMgrBusinessV3::applySelections(int mode, RAbstractLayoutMode &object,
     // Applied once per request: a new request starts from the layout's own
     // places, so what the last one fixed is free again; the same request on
     // later passes leaves the binder's work alone.
-    const auto last = m_appliedSelections.find(mode);
-    if (last != m_appliedSelections.end() && last->second == selects)
+    AppliedSelections &last = m_appliedSelections[mode];
+    if (last.applied && last.selects == selects)
         return;
-    m_appliedSelections[mode] = selects;
+    last.selects = selects;
+    last.applied = true;
     // The layout's own places written again give what they gave: nothing to
     // do while the mode's selections are still those it wrote.
     if (ownPlaces == LurmontTable::kNoRevision ||

@@ -681,8 +681,15 @@ private:
     std::map<int, StyleBeans> m_localLayouts ZQ_GUARDED_BY(m_lock);
     std::map<int, StyleBeans> m_masterLayouts ZQ_GUARDED_BY(m_lock);
     std::map<int, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
-    // The requested selections last applied to each mode's rectangles.
-    std::map<int, Beans> m_appliedSelections ZQ_GUARDED_BY(m_lock);
+    // The requested selections last applied to each mode's rectangles (none
+    // while not applied: a mode laid out again each pass keeps its entry
+    // and the storage of its list).
+    struct AppliedSelections
+    {
+        bool applied = false;
+        Beans selects;
+    };
+    std::map<int, AppliedSelections> m_appliedSelections ZQ_GUARDED_BY(m_lock);
     // What the last pass changed, per mode.
     std::map<int, RModeMgrParam> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
     // Entries m_changedRectSelects held before it was last emptied, kept to

@@ -908,6 +908,38 @@ TEST_P(ModeManagerPassCopies, ShowTheListedModesOnceInOrder)
         EXPECT_FALSE(side.cache.selectRect(mode).empty()) << mode;
 }
 
+// A requested layout is applied once, and again each time the layout's own
+// places come back (a terminal more or less lays the gallery out again and
+// writes them): its fixed place keeps its terminal pass after pass.
+TEST_P(ModeManagerPassCopies, ApplyARequestedLayoutAgainOverTheLayoutsOwnPlaces)
+{
+    for (const bool shortcuts : {true, false}) {
+        Side side(shortcuts);
+        side.screens(GetParam());
+        side.manager->start();
+        side.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 3)}, false);
+        const auto fixedTo = [&side]() -> std::string {
+            for (const RRtcRectSelectBean &b : side.cache.selectRect(10001))
+                if (b.rectId() == 2)
+                    return describe(b);
+            return "no rectangle 2";
+        };
+        side.manager->modeLayoutProcess();
+        const std::string fixed = fixedTo();
+        ASSERT_EQ(fixed.rfind("2:4:3/", 0), 0u) << fixed;
+        for (uint32_t id = 9; id <= 11; ++id) {
+            modetest::joinTerminal(side.cache, id);
+            side.manager->terminalJoin(std::to_string(id));
+            EXPECT_EQ(fixedTo(), fixed)
+                << "after terminal " << id << " joined, shortcuts " << shortcuts;
+            side.offline(id - 1);
+            side.manager->modeLayoutProcess();
+            EXPECT_EQ(fixedTo(), fixed)
+                << "after terminal " << id - 1 << " left, shortcuts " << shortcuts;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ModeManagerPassCopies, ::testing::Values(1, 3));
 
 } // namespace
