@@ -835,6 +835,11 @@ std::list<uint32_t> RRazUvodaCache::selectVideoTerms() const
     return m_terminals->selectVideoTerms();
 }
 
+RTerminalTable::OnlineCounts RRazUvodaCache::onlineCounts() const
+{
+    return m_terminals->onlineCounts();
+}
+
 int RRazUvodaCache::selectVideoTermCount() const
 {
     return m_terminals->selectVideoTermCount();

@@ -634,6 +634,8 @@ public:
     void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const;
     // The length of layoutOnlineTermSrcs_ordered, without making the list.
     int layoutOnlineTermSrcCount() const;
+    // selectVideoTermCount and layoutOnlineTermSrcCount at one moment.
+    RTerminalTable::OnlineCounts onlineCounts() const;
     static bool isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list);
     static bool isInTermList_containsNoSrcId(const RTermSrcId &id,
                                              const std::list<RTermSrcId> &list);

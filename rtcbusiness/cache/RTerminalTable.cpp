@@ -1628,6 +1628,12 @@ int RTerminalTable::layoutOnlineTermSrcCount() const
     return static_cast<int>(m_d->online.sources);
 }
 
+RTerminalTable::OnlineCounts RTerminalTable::onlineCounts() const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    return {static_cast<int>(m_d->online.entries.size()), static_cast<int>(m_d->online.sources)};
+}
+
 std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const
 {
     RRevisionLocker lock(m_lock, m_revision);

@@ -129,6 +129,14 @@ public:
     void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const;
     // The length of layoutOnlineTermSrcs_ordered, without making the list.
     int layoutOnlineTermSrcCount() const;
+    // selectVideoTermCount and layoutOnlineTermSrcCount read together, under
+    // one lock (a layout pass asks for both).
+    struct OnlineCounts
+    {
+        int terminals = 0;
+        int sources = 0;
+    };
+    OnlineCounts onlineCounts() const;
     std::list<RTermSrcId> selectVideoTerms_openVideo() const;
 
     int selectAllOnlineTermCount() const;

@@ -688,15 +688,18 @@ int RModeMgrBusinessV3::itemCount(int mode)
 RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCache &c)
 {
     CountInputs in;
-    in.sources = c.layoutOnlineTermSrcCount();
     if (m_passShortcuts) {
+        // Both counts under the terminal table's one lock.
+        const RTerminalTable::OnlineCounts online = c.onlineCounts();
+        in.sources = online.sources;
         const SeldomCountInputs &kept = seldomCountInputs(c);
         in.filter = kept.filter;
         in.sharer = kept.sharer;
         in.own = kept.own;
         in.is4K = kept.is4K;
-        in.pagingTerminals = c.selectVideoTermCount();
+        in.pagingTerminals = online.terminals;
     } else {
+        in.sources = c.layoutOnlineTermSrcCount();
         in.filter = c.isFilterNoVideo();
         in.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
         in.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
@@ -900,7 +903,9 @@ std::uint64_t RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayou
             ownPlaces = c->layoutTable()->rectSelectsRevision(mode);
         // The layout's own places are back: a requested layout is applied to
         // them again.
-        m_appliedSelections.erase(mode);
+        const auto applied = m_appliedSelections.find(mode);
+        if (applied != m_appliedSelections.end())
+            applied->second.applied = false;
     }
     if (object.takeFirstIndexChanged() || object.takePageChanged()) {
         c->setPageBean(mode, object.pageBean());
@@ -919,10 +924,11 @@ void RModeMgrBusinessV3::applySelections(int mode, RAbstractLayoutMode &object,
     // Applied once per request: a new request starts from the layout's own
     // places, so what the last one fixed is free again; the same request on
     // later passes leaves the binder's work alone.
-    const auto last = m_appliedSelections.find(mode);
-    if (last != m_appliedSelections.end() && last->second == selects)
+    AppliedSelections &last = m_appliedSelections[mode];
+    if (last.applied && last.selects == selects)
         return;
-    m_appliedSelections[mode] = selects;
+    last.selects = selects;
+    last.applied = true;
     // The layout's own places written again give what they gave: nothing to
     // do while the mode's selections are still those it wrote.
     if (ownPlaces == LurmontTable::kNoRevision ||
@@ -1000,6 +1006,9 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // The shown modes as the screens list them (read into kept storage),
     // and in order without repeats, a list of its own only when they are
     // not that already (the cache keeps them so as a rule).
+    // The screens' revision is read first: a change made meanwhile has the
+    // pass's end read the screens again.
+    const std::uint64_t screensAtStart = c->screenTable()->revision();
     Scratch<std::list<int>> listed(m_shownScratch);
     c->screenTable()->readShownModes(*listed);
     const std::list<int> &shownBefore = *listed;
@@ -1162,7 +1171,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     print_select_result();
     handOverMasterLayout();
     if (outermost)
-        handlePassSendMsg(shownBefore);
+        handlePassSendMsg(shownBefore, shown, screensAtStart);
     else
         handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
@@ -1314,19 +1323,27 @@ const RModeMgrBusinessV3::Beans &RModeMgrBusinessV3::currentSelections(int mode)
     return copy.beans;
 }
 
-void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
+void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
+                                           const std::list<int> &shownAtStart,
+                                           std::uint64_t screensAtStart)
 {
     RRazUvodaCache *c = passCache();
     if (!c)
         return;
     clearChangedRectSelects();
+    // The screens as the pass found them while their table has not changed
+    // since; otherwise read again, in order without repeats.
     Scratch<std::list<int>> listed(m_shownAfterScratch);
-    c->screenTable()->readShownModes(*listed);
-    std::list<int> &shown = *listed;
-    if (std::adjacent_find(shown.begin(), shown.end(), std::greater_equal<int>()) != shown.end()) {
-        shown.sort();
-        shown.unique();
+    const bool screensAsAtStart = c->screenTable()->revision() == screensAtStart;
+    if (!screensAsAtStart) {
+        c->screenTable()->readShownModes(*listed);
+        if (std::adjacent_find(listed->begin(), listed->end(), std::greater_equal<int>()) !=
+            listed->end()) {
+            listed->sort();
+            listed->unique();
+        }
     }
+    const std::list<int> &shown = screensAsAtStart ? shownAtStart : *listed;
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
         it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
                  ? m_selectionsSeen.erase(it)
@@ -2153,13 +2170,15 @@ std::optional<bool> RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids, s
     const auto main = m_layouts.find(kMainMode);
     if (main == m_layouts.end() || !main->second)
         return std::nullopt;
+    // The ids are "1" (the local layout) and "2" (the conference's), told
+    // apart by their one character without a string made for each.
     const bool local = c->isShowLocalLayout();
-    const std::string shown = local ? "1" : "2";
+    const char shown = local ? '1' : '2';
     bool shownAsked = false;
     for (const std::string &id : ids) {
-        if (id != "1" && id != "2")
+        if (id.size() != 1 || (id[0] != '1' && id[0] != '2'))
             return std::nullopt;
-        shownAsked = shownAsked || id == shown;
+        shownAsked = shownAsked || id[0] == shown;
     }
     // The layout shown is then the copy of an asked one.
     if (!shownAsked)
@@ -2258,14 +2277,14 @@ std::optional<bool> RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids, s
         const std::string &id = ids[i];
         info.toSet = id;
         info.displayid = kMainMode;
-        info.isCurrentDisplay = (id == "1") == local;
-        const auto &saved = id == "1" ? m_localLayouts : m_masterLayouts;
+        info.isCurrentDisplay = (id[0] == '1') == local;
+        const auto &saved = id[0] == '1' ? m_localLayouts : m_masterLayouts;
         int style = mainStyle;
         const auto s = saved.find(kMainMode);
         if (!info.isCurrentDisplay && s != saved.end() && !s->second.empty())
             style = s->second.begin()->first;
         info.layouttype = reportedStyle(style);
-        if (made == ids.size() && id == shown)
+        if (made == ids.size() && id[0] == shown)
             made = i;
     }
     slothjson::RRtcLayoutInfo_t &last = infos.back();

@@ -541,7 +541,10 @@ private:
     const Beans &currentSelections(int mode) ZQ_REQUIRES(m_lock);
     // The end of an outermost pass: what changed since its start, from the
     // copies taken then (modes shown then), then the message.
-    void handlePassSendMsg(const std::list<int> &shownBefore) ZQ_REQUIRES(m_lock);
+    // shownAtStart: the modes shown at the pass's start, in order without
+    // repeats, read at the screen table's revision screensAtStart.
+    void handlePassSendMsg(const std::list<int> &shownBefore, const std::list<int> &shownAtStart,
+                           std::uint64_t screensAtStart) ZQ_REQUIRES(m_lock);
     // The message of the current layouts when the main mode's selections
     // changed (or one is due anyway).
     void sendLayoutIfChanged() ZQ_REQUIRES(m_lock);
@@ -678,8 +681,15 @@ private:
     std::map<int, StyleBeans> m_localLayouts ZQ_GUARDED_BY(m_lock);
     std::map<int, StyleBeans> m_masterLayouts ZQ_GUARDED_BY(m_lock);
     std::map<int, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
-    // The requested selections last applied to each mode's rectangles.
-    std::map<int, Beans> m_appliedSelections ZQ_GUARDED_BY(m_lock);
+    // The requested selections last applied to each mode's rectangles (none
+    // while not applied: a mode laid out again each pass keeps its entry
+    // and the storage of its list).
+    struct AppliedSelections
+    {
+        bool applied = false;
+        Beans selects;
+    };
+    std::map<int, AppliedSelections> m_appliedSelections ZQ_GUARDED_BY(m_lock);
     // What the last pass changed, per mode.
     std::map<int, RModeMgrParam> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
     // Entries m_changedRectSelects held before it was last emptied, kept to

@@ -465,6 +465,12 @@ TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
         ASSERT_EQ(t.layoutOnlineTermSrcCount(),
                   static_cast<int>(t.layoutOnlineTermSrcs_ordered().size()))
             << "step " << step << " op " << op;
+        // The two counts read together are the two lists' lengths.
+        const RTerminalTable::OnlineCounts both = t.onlineCounts();
+        ASSERT_EQ(both.sources, static_cast<int>(t.layoutOnlineTermSrcs_ordered().size()))
+            << "step " << step << " op " << op;
+        ASSERT_EQ(both.terminals, static_cast<int>(t.selectVideoTerms().size()))
+            << "step " << step << " op " << op;
     }
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +39,20 @@ std::string describe(const RRtcRectSelectBean &b)
         << '/' << t.name() << ':' << b.isBigRect() << ':' << b.priority() << ' ';
     return out.str();
 }
+
+// The engine stand-in, which can answer the next layout handed to it (the
+// answer runs inside the pass that hands it over).
+struct AnsweringEngine : modetest::RecordingEngine
+{
+    int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &request) override
+    {
+        const int answer = RecordingEngine::setScreenZQLayout(request);
+        if (const std::function<void()> next = std::exchange(answerNext, nullptr))
+            next();
+        return answer;
+    }
+    std::function<void()> answerNext;
+};
 
 // One manager over a cache of its own with eight terminals (the own one is
 // 1), the user interface's pushes recorded.
@@ -192,7 +207,7 @@ struct Side
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};
     hubtest::RecordingUi ui;
-    modetest::RecordingEngine engine;
+    AnsweringEngine engine;
     std::unique_ptr<RModeMgrBusinessV3> manager;
     std::size_t seenPushes = 0;
     int exchanges = 0;
@@ -574,6 +589,24 @@ const std::vector<Step> &chairSteps()
              s.cache.updateItemAutoCreate(3, t);
              s.manager->modeLayoutProcess();
          }},
+        {"the last screen hidden while a pass hands the chair's layout over",
+         [](Side &s, int screens) {
+             // The screens change between the pass's start and its end (a
+             // pass inside it lays them out): its end takes them as they
+             // are then.
+             s.engine.answerNext = [&s, screens] {
+                 s.listScreens(screens, {10001, 10002, 10003}, 10000 + screens);
+             };
+             s.exchangeTiles();
+             s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, 2)}, true, true, false);
+             EXPECT_FALSE(s.engine.answerNext) << "no layout handed over in the pass";
+         }},
+        {"the screens shown again, tiles exchanged",
+         [](Side &s, int screens) {
+             s.listScreens(screens, {10001, 10002, 10003}, 0);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
         {"the local layout shown in another style",
          [](Side &s, int) { s.manager->setLocalLayout(10001, 1, {}, false); }},
         {"the engine's conference layout saved while the local one shows",
@@ -873,6 +906,38 @@ TEST_P(ModeManagerPassCopies, ShowTheListedModesOnceInOrder)
     EXPECT_EQ(side.cache.layoutTable()->selectShowMode(), expected);
     for (int mode : expected)
         EXPECT_FALSE(side.cache.selectRect(mode).empty()) << mode;
+}
+
+// A requested layout is applied once, and again each time the layout's own
+// places come back (a terminal more or less lays the gallery out again and
+// writes them): its fixed place keeps its terminal pass after pass.
+TEST_P(ModeManagerPassCopies, ApplyARequestedLayoutAgainOverTheLayoutsOwnPlaces)
+{
+    for (const bool shortcuts : {true, false}) {
+        Side side(shortcuts);
+        side.screens(GetParam());
+        side.manager->start();
+        side.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 3)}, false);
+        const auto fixedTo = [&side]() -> std::string {
+            for (const RRtcRectSelectBean &b : side.cache.selectRect(10001))
+                if (b.rectId() == 2)
+                    return describe(b);
+            return "no rectangle 2";
+        };
+        side.manager->modeLayoutProcess();
+        const std::string fixed = fixedTo();
+        ASSERT_EQ(fixed.rfind("2:4:3/", 0), 0u) << fixed;
+        for (uint32_t id = 9; id <= 11; ++id) {
+            modetest::joinTerminal(side.cache, id);
+            side.manager->terminalJoin(std::to_string(id));
+            EXPECT_EQ(fixedTo(), fixed)
+                << "after terminal " << id << " joined, shortcuts " << shortcuts;
+            side.offline(id - 1);
+            side.manager->modeLayoutProcess();
+            EXPECT_EQ(fixedTo(), fixed)
+                << "after terminal " << id - 1 << " left, shortcuts " << shortcuts;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ModeManagerPassCopies, ::testing::Values(1, 3));
