@@ -98,8 +98,16 @@ public:
             queue->push(m_file.get(), level, stamp, threadId, text, render);
             return;
         }
-        // Written here and now: a packed line is formatted by its caller,
-        // and the line is stamped with the time it came.
+        writeNow(mode, queue, level, threadId, text, render);
+    }
+
+    // Written here and now: a packed line is formatted by its caller, and
+    // the line is stamped with the time it came. Out of line, so that the
+    // queued path above is inlined where lines are handed over.
+    __attribute__((noinline)) void writeNow(int mode, RTraceQueue *queue,
+                                            spdlog::level::level_enum level, std::size_t threadId,
+                                            spdlog::string_view_t text, RTraceQueue::Render render)
+    {
         const spdlog::log_clock::time_point time = spdlog::log_clock::now();
         fmt::memory_buffer rendered;
         if (render) {
@@ -621,7 +629,8 @@ void RLog::post(int level, fmt::string_view text, Render render) noexcept
             reportMissingLogger();
             return;
         }
-        const spdlog::level::level_enum lvl = toSpdLevel(level);
+        // Not toSpdLevel: an exported function is called, never inlined.
+        const auto lvl = static_cast<spdlog::level::level_enum>(clampLevel(level));
         if (!current->should_log(lvl))
             return;
         current->channel().hand(lvl, RTraceStamp::now(), callerThreadId(),

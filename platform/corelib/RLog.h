@@ -584,15 +584,44 @@ bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...a
     }
 }
 
+// A packed line's format text: its size, then its characters or, with this
+// bit set in the size, its address (see isLinkedConstant).
+constexpr std::size_t kTextAtAddress = ~(~std::size_t(0) >> 1);
+
+inline std::size_t formatTextRoom(fmt::string_view text, bool atAddress) noexcept
+{
+    return sizeof(std::size_t) + (atAddress ? sizeof(const char *) : text.size());
+}
+
+inline char *packFormatText(char *out, fmt::string_view text, bool atAddress) noexcept
+{
+    if (!atAddress)
+        return packText(out, text.data(), text.size());
+    const std::size_t head = text.size() | kTextAtAddress;
+    const char *const at = text.data();
+    std::memcpy(out, &head, sizeof head);
+    std::memcpy(out + sizeof head, &at, sizeof at);
+    return out + sizeof head + sizeof at;
+}
+
 // The writer thread's side of a line packed by rtraceLog: the format text,
 // then each argument in turn.
 template <typename... Args>
 bool renderPacked(const char *data, std::size_t, fmt::memory_buffer &out)
 {
-    std::size_t size;
-    std::memcpy(&size, data, sizeof size);
-    const fmt::string_view text(data + sizeof size, size);
-    const char *in = data + sizeof size + size;
+    std::size_t head;
+    std::memcpy(&head, data, sizeof head);
+    const char *in = data + sizeof head;
+    fmt::string_view text;
+    if (head & kTextAtAddress) {
+        const char *at;
+        std::memcpy(&at, in, sizeof at);
+        text = fmt::string_view(at, head & ~kTextAtAddress);
+        in += sizeof at;
+    } else {
+        text = fmt::string_view(in, head);
+        in += head;
+    }
     // A braced list is evaluated in order: each argument reads on from the last.
     const std::tuple<Unpacked<Args>...> args{Unpacked<Args>(in)...};
     return std::apply([&](const auto &...a) { return formatLine(out, text, a.get()...); }, args);
@@ -600,6 +629,35 @@ bool renderPacked(const char *data, std::size_t, fmt::memory_buffer &out)
 
 // Packed lines up to this size are packed on the caller's stack.
 constexpr std::size_t kPackOnStack = 512;
+
+} // namespace RLogDetail
+} // namespace Zq
+
+// The bounds of the read-only part of the program or library this code is
+// linked into (its headers, code, literals and other constant arrays), as
+// the linker marks them; weak, so that a linker without them leaves both
+// null and nothing seems to lie inside.
+extern "C" {
+extern const char __ehdr_start[] __attribute__((weak, visibility("hidden")));
+extern const char __init_array_start[] __attribute__((weak, visibility("hidden")));
+}
+
+namespace Zq {
+namespace RLogDetail {
+
+// Whether `text` lies in the read-only part of the program or library
+// whose code logs it: a literal, or another constant array with static
+// storage. Its bytes cannot change and stay where they are while that
+// library is loaded, which a packed line needs anyway (its Render function
+// lives there too), so such a text travels to the writer as its address.
+// Anything else (a string's characters, a buffer, a local array, a literal
+// of another library handed in) is copied.
+inline bool isLinkedConstant(fmt::string_view text) noexcept
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    return at >= reinterpret_cast<std::uintptr_t>(__ehdr_start) &&
+           at + text.size() <= reinterpret_cast<std::uintptr_t>(__init_array_start);
+}
 
 } // namespace RLogDetail
 
@@ -610,13 +668,14 @@ constexpr std::size_t kPackOnStack = 512;
 // level costs one load and formats nothing. The line reaches the file through
 // the writer thread (see RLog). When every argument is a number, bool,
 // character, enum, pointer, text or a type that says it may be copied as it
-// is (RTraceByValue), the caller only copies the format text and the
-// arguments; the writer thread formats them. Other arguments are formatted
-// here, without a heap allocation for a line of usual length. Without a
-// logger it prints "rtrace logger init failed!" on standard output and drops
-// the line. A text that does not fit its arguments is logged as it stands,
-// with the arguments and the reason appended; nothing here ever throws. A text
-// without arguments is written as it stands (braces included).
+// is (RTraceByValue), the caller only copies the format text (a literal:
+// only its address) and the arguments; the writer thread formats them.
+// Other arguments are formatted here, without a heap allocation for a line
+// of usual length. Without a logger it prints "rtrace logger init failed!"
+// on standard output and drops the line. A text that does not fit its
+// arguments is logged as it stands, with the arguments and the reason
+// appended; nothing here ever throws. A text without arguments is written as
+// it stands (braces included).
 template <typename... Args>
 inline void rtraceLog(int level, fmt::string_view text, const Args &...args) noexcept
 {
@@ -629,7 +688,8 @@ inline void rtraceLog(int level, fmt::string_view text, const Args &...args) noe
             namespace D = Zq::RLogDetail;
             // Each argument is measured once: a text's size read twice could differ.
             const std::size_t rooms[] = {D::packedSize(args)...};
-            std::size_t size = sizeof(std::size_t) + text.size();
+            const bool textAtAddress = D::isLinkedConstant(text);
+            std::size_t size = D::formatTextRoom(text, textAtAddress);
             for (const std::size_t room : rooms)
                 size += room;
             char local[D::kPackOnStack];
@@ -639,7 +699,7 @@ inline void rtraceLog(int level, fmt::string_view text, const Args &...args) noe
                 heap.reset(new char[size]);
                 data = heap.get();
             }
-            char *out = D::packText(data, text.data(), text.size());
+            char *out = D::packFormatText(data, text, textAtAddress);
             std::size_t at = 0;
             ((out = D::pack(out, rooms[at++], args)), ...);
             Zq::RLog::post(level, fmt::string_view(data, size), &D::renderPacked<Args...>);

@@ -81,34 +81,12 @@ RTraceQueue::~RTraceQueue()
     }
 }
 
-void RTraceQueue::push(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
-                       std::size_t threadId, spdlog::string_view_t text, Render render) noexcept
-{
-    const std::uint64_t pos = m_tail.fetch_add(1, std::memory_order_relaxed);
-    if (!hasRoom(pos))
-        waitForRoom(pos);
-    fill(pos, target, level, stamp, threadId, text, render);
-}
-
-bool RTraceQueue::tryPush(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
-                          std::size_t threadId, spdlog::string_view_t text, Render render) noexcept
-{
-    // A position is claimed only while its slot is free: a caller that
-    // claimed one would have to wait for it.
-    std::uint64_t pos = m_tail.load(std::memory_order_relaxed);
-    do {
-        if (!hasRoom(pos)) {
-            wakeIfSleeping(pos + 1 - m_capacity);
-            return false;
-        }
-    } while (!m_tail.compare_exchange_weak(pos, pos + 1, std::memory_order_relaxed));
-    fill(pos, target, level, stamp, threadId, text, render);
-    return true;
-}
-
-void RTraceQueue::fill(std::uint64_t pos, void *target, spdlog::level::level_enum level,
-                       std::uint64_t stamp, std::size_t threadId, spdlog::string_view_t text,
-                       Render render) noexcept
+// Inlined into both pushes: a call of its own, with the line's seven
+// values passed on again, was a tenth of a line's hand-over.
+__attribute__((always_inline)) inline void
+RTraceQueue::fill(std::uint64_t pos, void *target, spdlog::level::level_enum level,
+                  std::uint64_t stamp, std::size_t threadId, spdlog::string_view_t text,
+                  Render render) noexcept
 {
     Slot &slot = m_slots[pos & m_mask];
     slot.stamp = stamp;
@@ -140,7 +118,7 @@ void RTraceQueue::fill(std::uint64_t pos, void *target, spdlog::level::level_enu
     // The next slot, likely this thread's next line's: asked for now, it is
     // this core's by then instead of a wait for the writer's core to give it
     // up. As many of its cache lines as this line filled, the next one
-    // likely being alike (a state change's line fills three).
+    // likely being alike (a state change's line fills two).
     const char *next = reinterpret_cast<const char *>(&m_slots[(pos + 1) & m_mask]);
     __builtin_prefetch(next, 1, 3);
     __builtin_prefetch(next + 64, 1, 3);
@@ -150,6 +128,31 @@ void RTraceQueue::fill(std::uint64_t pos, void *target, spdlog::level::level_enu
         __builtin_prefetch(next + 192, 1, 3);
     if (level >= spdlog::level::warn || ((pos + 1) & m_wakeMask) == 0)
         wakeIfSleeping(pos + 1);
+}
+
+void RTraceQueue::push(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
+                       std::size_t threadId, spdlog::string_view_t text, Render render) noexcept
+{
+    const std::uint64_t pos = m_tail.fetch_add(1, std::memory_order_relaxed);
+    if (!hasRoom(pos))
+        waitForRoom(pos);
+    fill(pos, target, level, stamp, threadId, text, render);
+}
+
+bool RTraceQueue::tryPush(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
+                          std::size_t threadId, spdlog::string_view_t text, Render render) noexcept
+{
+    // A position is claimed only while its slot is free: a caller that
+    // claimed one would have to wait for it.
+    std::uint64_t pos = m_tail.load(std::memory_order_relaxed);
+    do {
+        if (!hasRoom(pos)) {
+            wakeIfSleeping(pos + 1 - m_capacity);
+            return false;
+        }
+    } while (!m_tail.compare_exchange_weak(pos, pos + 1, std::memory_order_relaxed));
+    fill(pos, target, level, stamp, threadId, text, render);
+    return true;
 }
 
 void RTraceQueue::release(const Slot &slot, bool onHeap) noexcept

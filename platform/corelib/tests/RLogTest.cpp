@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fmt/ranges.h>
 
@@ -120,6 +121,32 @@ template <> struct fmt::formatter<Named> : fmt::formatter<std::string_view>
     {
         g_formattedOn = std::this_thread::get_id();
         return fmt::formatter<std::string_view>::format(n.name, ctx);
+    }
+};
+
+namespace {
+
+// Holds the writer thread while it formats the line it is in, until opened:
+// the lines logged meanwhile wait in the ring, unread.
+struct Gate
+{
+};
+std::atomic<bool> g_gateOpen{false};
+
+} // namespace
+
+template <> struct Zq::RTraceByValue<Gate> : std::true_type
+{
+};
+
+template <> struct fmt::formatter<Gate> : fmt::formatter<std::string_view>
+{
+    template <typename Context> auto format(const Gate &, Context &ctx) const
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!g_gateOpen.load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        return fmt::formatter<std::string_view>::format("gate", ctx);
     }
 };
 
@@ -617,6 +644,66 @@ TEST_F(RLogTest, ALineKeepsWhatItsArgumentsHeldAtTheCall)
 // A text that does not fit its arguments (or an argument fmt refuses, such
 // as a null char pointer) gives exactly the failure line, whichever thread
 // formats it.
+namespace {
+
+const char kStaticText[] = "static const {0}";
+char g_mutableText[] = "mutable {0}";
+
+// Logs with a format text in this call's own frame, which the next call
+// writes over.
+__attribute__((noinline)) void logWithALocalText(int n)
+{
+    const char text[] = "local const {0}";
+    rtraceLog(2, text, n);
+}
+
+__attribute__((noinline)) void writeOverTheStack()
+{
+    volatile char junk[256];
+    for (char &c : const_cast<char(&)[256]>(junk))
+        c = 'x';
+}
+
+} // namespace
+
+// A format text in the read-only part of the code that logs it (a literal,
+// a constant array) is handed over by its address; any other text is copied
+// at the call, so that what it holds later never reaches the line. The
+// writer is held until every text has changed.
+TEST_F(RLogTest, AFormatTextIsWrittenAsItWasAtTheCallWhereverItLies)
+{
+    namespace D = Zq::RLogDetail;
+    char local[16];
+    std::strcpy(local, "on the stack");
+    const std::string owned = "a string's own characters";
+    EXPECT_TRUE(D::isLinkedConstant("a literal"));
+    EXPECT_TRUE(D::isLinkedConstant(kStaticText));
+    EXPECT_FALSE(D::isLinkedConstant(g_mutableText));
+    EXPECT_FALSE(D::isLinkedConstant(local));
+    EXPECT_FALSE(D::isLinkedConstant(owned));
+
+    start();
+    g_gateOpen = false;
+    rtraceLog(2, "held {0}", Gate{});
+    rtraceLog(2, "literal {0}", 1);
+    rtraceLog(2, kStaticText, 2);
+    rtraceLog(2, g_mutableText, 3);
+    logWithALocalText(4);
+    writeOverTheStack();
+    auto heap = std::make_unique<std::string>("heap {0} and more than a short string holds");
+    rtraceLog(2, *heap, 5);
+    const std::string before = "mutable {0}";
+    std::memcpy(g_mutableText, "CHANGED {0}", sizeof g_mutableText);
+    heap->assign(heap->size(), '#');
+    heap.reset();
+    g_gateOpen = true;
+    const auto lines = bodies();
+    std::memcpy(g_mutableText, before.c_str(), sizeof g_mutableText);
+    EXPECT_EQ(lines, (std::vector<std::string>{"held gate", "literal 1", "static const 2",
+                                               "mutable 3", "local const 4",
+                                               "heap 5 and more than a short string holds"}));
+}
+
 TEST_F(RLogTest, AFormatFailureGivesTheFailureLine)
 {
     start();
