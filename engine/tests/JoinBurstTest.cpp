@@ -277,6 +277,45 @@ TEST(ZQJobRecycler, AThreadsOwnBlocksGoBackToTheHeapWhenItEnds)
     EXPECT_EQ(r.kept(), 1);
 }
 
+// A job made and deleted by another thread-local's destructor, after the
+// thread's own list has gone: its block comes from the heap, and the blocks
+// other threads freed stay in the shared stack for the next thread instead
+// of being taken into the list of a thread that has ended.
+namespace {
+using LateRecycler = ZQJobRecycler<96>;
+struct AllocatesAtThreadEnd
+{
+    ~AllocatesAtThreadEnd()
+    {
+        LateRecycler::instance().release(LateRecycler::instance().allocate());
+    }
+};
+} // namespace
+
+TEST(ZQJobRecycler, AnAllocationAfterTheThreadsListHasGoneLeavesTheSharedBlocks)
+{
+    LateRecycler &r = LateRecycler::instance();
+    const int freed = 4;
+    std::thread([&] {
+        // Made before the thread's first allocation, so destroyed after its
+        // list's end.
+        static thread_local AllocatesAtThreadEnd late;
+        (void)late;
+        std::vector<void *> blocks;
+        for (int i = 0; i < freed; ++i)
+            blocks.push_back(r.allocate());
+        for (void *p : blocks)
+            r.release(p);
+    }).join();
+    ASSERT_EQ(r.kept(), freed + 1);
+    std::vector<void *> blocks;
+    for (int i = 0; i < freed + 1; ++i)
+        blocks.push_back(r.allocate());
+    EXPECT_EQ(r.kept(), 0) << "blocks were left in the ended thread's list";
+    for (void *p : blocks)
+        r.release(p);
+}
+
 #ifdef ZQ_JOB_MEMORY_FROM_HEAP
 // The address sanitizer run sees each join job's life: a job read after its
 // delete is reported, as any other heap object's would be.

@@ -443,7 +443,11 @@ private:
     const std::unique_ptr<ZQJobQueue> jobq_;
     const std::unique_ptr<webrtc::EventWrapper> wakeEvent_;
     std::unique_ptr<InnerCameraManager> cameraManager_;
-    std::unique_ptr<TermInfo[]> ConferenceTerms;
+    // Made with the work centre and never replaced, so that TermAt off the
+    // worker (the media and statistics threads, reading an entry's atomic
+    // user id) finds the same table the worker writes; its entries' plain
+    // fields are the worker's.
+    const std::unique_ptr<TermInfo[]> ConferenceTerms;
 
     std::atomic<uint32_t> ownUserId_{0};
     std::atomic<int> ownTermId_{0};
