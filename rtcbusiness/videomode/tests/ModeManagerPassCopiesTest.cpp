@@ -607,6 +607,31 @@ const std::vector<Step> &chairSteps()
              s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
+        // The screen table written by another hand (the extender manager's
+        // thread) while a pass that laid every screen out again hands the
+        // chair's layout over: no pass runs for it, and the pass's end takes
+        // the screens as they are then.
+        {"a join, the last screen hidden by another hand during the hand-over",
+         [](Side &s, int screens) {
+             s.engine.answerNext = [&s, screens] {
+                 slothjson::RScreens_t list = s.cache.selectScreens();
+                 for (slothjson::RScreen_t &screen : list.screens)
+                     screen.options.is_hidden = screen.options.modeid == 10000 + screens;
+                 s.cache.updateAllScreens(list);
+             };
+             modetest::joinTerminal(s.cache, 12);
+             s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, 3)}, true, true, false);
+             EXPECT_FALSE(s.engine.answerNext) << "no layout handed over in the pass";
+         }},
+        {"the screens shown again by another hand, tiles exchanged",
+         [](Side &s, int) {
+             slothjson::RScreens_t list = s.cache.selectScreens();
+             for (slothjson::RScreen_t &screen : list.screens)
+                 screen.options.is_hidden = false;
+             s.cache.updateAllScreens(list);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
         {"the local layout shown in another style",
          [](Side &s, int) { s.manager->setLocalLayout(10001, 1, {}, false); }},
         {"the engine's conference layout saved while the local one shows",
