@@ -489,9 +489,10 @@ bool formatKeptText(fmt::memory_buffer &out, fmt::string_view text,
 }
 
 // A char pointer as fmt's own parser is given it: fmt (9) writes a null one
-// given a format spec as a text, reading it (a crash, on the writer thread
-// or in the caller). Refused here as fmt refuses it without a spec, except
-// for the pointer presentation ("{:p}"), which writes its address.
+// whose field has a width, precision or type as a text, reading it (a
+// crash, on the writer thread or in the caller). Refused here as fmt refuses
+// it in a bare field, except for the pointer presentation ("{:p}"), which
+// writes its address.
 struct CheckedText
 {
     const char *text;

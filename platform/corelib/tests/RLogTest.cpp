@@ -333,15 +333,16 @@ TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
         {"mixed automatic and numbered", [] { rtraceLog(2, "{} {0}", 1, 2); }, "{} {0}", "1, 2"},
         {"format type unfit for the argument", [] { rtraceLog(2, "{0:d}", "text"); }, "{0:d}",
          "text"},
-        // fmt (9) reads a null char pointer given a spec as a text: it is
-        // refused as fmt refuses it without one, by the writer and the caller.
+        // fmt (9) reads a null char pointer as a text when its field has a
+        // width, precision or type: it is refused as fmt refuses it in a bare
+        // field, by the writer and the caller.
         {"null text with a width", [none] { rtraceLog(2, "x {0:>8}", none); }, "x {0:>8}", "?"},
         {"null text with a precision", [none] { rtraceLog(2, "x {1:.3} {0}", 5, none); },
          "x {1:.3} {0}", "5, ?"},
         {"null text as a text", [none] { rtraceLog(2, "x {0:s}", none); }, "x {0:s}", "?"},
         {"null mutable text, dynamic width",
          [] { rtraceLog(2, "x {0:>{1}}", static_cast<char *>(nullptr), 4); }, "x {0:>{1}}", "?, 4"},
-        {"null text with a spec, in the caller",
+        {"null text with a width, in the caller",
          [none] { rtraceLog(2, "x {0:<4} {1}", none, Named{"n"}); }, "x {0:<4} {1}", "?, n"},
     };
     for (const Case &c : cases) {
@@ -506,7 +507,7 @@ TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
 }
 
 // Texts made at random of runs, escaped braces and fields (plain, with a
-// format spec, automatic, malformed), each logged again and again (the
+// width, precision or type, automatic, malformed), each logged again and again (the
 // writer keeps a text it walked and writes it again from what it kept) with
 // arguments of several types and counts, those it writes itself and those
 // left to fmt: every line is fmt's own, or the failure line where fmt
@@ -543,7 +544,8 @@ TEST_F(RLogTest, RandomTextsAndArgumentsAreWrittenAsFmtWritesThem)
     const std::vector<long> longValues = {std::numeric_limits<long>::min(), 12};
     const std::vector<std::string> texts = {"", "text", "{0}", "x}", std::string(300, 'z')};
     // A null one is fmt's to judge, and fmt (9) itself reads it past its
-    // end given a spec: BadFormatTextsNeverThrowAndKeepTextAndArguments.
+    // end in a field with a width or precision:
+    // BadFormatTextsNeverThrowAndKeepTextAndArguments.
     const std::vector<const char *> cstrings = {"c", "", "{1}{"};
     const std::vector<double> doubles = {2.5, -0.0, 1e300, 0.1};
     struct Wanted
