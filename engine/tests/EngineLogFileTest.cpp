@@ -121,6 +121,17 @@ protected:
         EngineLogClose();
         fs::remove_all(dir);
     }
+    // The folder of a test whose child re-runs it from the start: the
+    // parent chooses it (`name` in its own folder) and leaves it in the
+    // environment as `variable`, where the child finds it.
+    std::string folderSharedWithChild(const char *variable, const char *name) const
+    {
+        if (const char *chosen = std::getenv(variable))
+            return chosen;
+        const std::string chosen = (dir / name).string();
+        ::setenv(variable, chosen.c_str(), 1);
+        return chosen;
+    }
     fs::path dir;
     std::string prefix;
 };
@@ -307,12 +318,7 @@ TEST_F(EngineLogFileTest, AReservationTheFullDiskCutsShortIsGivenBackToo)
     if (::geteuid() != 0 || !fs::exists("/dev/loop-control") ||
         std::system("command -v mkfs.ext4 >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no root, loop devices or mkfs.ext4 here";
-    // The child re-runs this test from the start: it finds the folder the
-    // parent chose in the environment.
-    const char *chosen = std::getenv("ENGINE_LOG_DISK_DIR");
-    const fs::path diskDir = chosen ? fs::path(chosen) : dir / "disk";
-    if (!chosen)
-        ::setenv("ENGINE_LOG_DISK_DIR", diskDir.c_str(), 1);
+    const fs::path diskDir = folderSharedWithChild("ENGINE_LOG_DISK_DIR", "disk");
     fs::create_directories(diskDir);
     const fs::path result = diskDir / "result";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -880,12 +886,7 @@ TEST_F(EngineLogFileTest, WritersRacingFlushAndCloseLoseNothingHandedBeforeTheCl
 // the handler left or in one a roll starts after it.
 TEST_F(EngineLogFileTest, LinesLoggedAfterTheExitHandlerReserveNoBlocks)
 {
-    // The child re-runs this test from the start: it finds the folder the
-    // parent chose in the environment.
-    const char *chosen = std::getenv("ENGINE_LOG_EXIT_DIR");
-    const std::string exitDir = chosen ? chosen : (dir / "exit").string();
-    if (!chosen)
-        ::setenv("ENGINE_LOG_EXIT_DIR", exitDir.c_str(), 1);
+    const std::string exitDir = folderSharedWithChild("ENGINE_LOG_EXIT_DIR", "exit");
     struct Case
     {
         const char *name;
@@ -936,12 +937,7 @@ TEST_F(EngineLogFileTest, LinesLoggedAfterTheExitHandlerReserveNoBlocks)
 // At the end of the program the lines still queued are written out.
 TEST_F(EngineLogFileTest, QueuedLinesAreWrittenAtExit)
 {
-    // The child re-runs this test from the start: it finds the folder the
-    // parent chose in the environment.
-    const char *chosen = std::getenv("ENGINE_LOG_EXIT_DIR");
-    const std::string exitDir = chosen ? chosen : (dir / "exit").string();
-    if (!chosen)
-        ::setenv("ENGINE_LOG_EXIT_DIR", exitDir.c_str(), 1);
+    const std::string exitDir = folderSharedWithChild("ENGINE_LOG_EXIT_DIR", "exit");
     fs::create_directories(exitDir);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -1302,12 +1298,7 @@ TEST_F(EngineLogFileTest, TheTailKeptFromABurstReachesTheFileWhicheverWayItGoesO
 // the writer's timer: every line of the burst once, whole, in order.
 TEST_F(EngineLogFileTest, TheTailKeptFromABurstIsWrittenAtExit)
 {
-    // The child re-runs this test from the start: it finds the folder the
-    // parent chose in the environment.
-    const char *chosen = std::getenv("ENGINE_LOG_TAIL_EXIT_DIR");
-    const std::string exitDir = chosen ? chosen : (dir / "tail-exit").string();
-    if (!chosen)
-        ::setenv("ENGINE_LOG_TAIL_EXIT_DIR", exitDir.c_str(), 1);
+    const std::string exitDir = folderSharedWithChild("ENGINE_LOG_TAIL_EXIT_DIR", "tail-exit");
     fs::create_directories(exitDir);
     std::vector<std::string> lines;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
