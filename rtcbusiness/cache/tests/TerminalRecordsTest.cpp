@@ -269,6 +269,82 @@ TEST(TerminalRecords, ChangedMembersOnlyWriteEndsAsAssignment)
     }
 }
 
+// A stored source differing from the new one in any one data field of its
+// record (nested records among them) takes the new one, and one equal to it
+// is kept: after the write the stored sources equal the new ones by the
+// records' own comparison.
+TEST(TerminalRecords, ASourceDifferingInAnyOneFieldIsWrittenOver)
+{
+    using Source = slothjson::RDevice_t;
+    Source base = video(2, 1, Closed, "cam");
+    base.subtype = 1;
+    base.options.showname = "shown";
+    base.options.uniqename = "unique";
+    base.options.hardwareId = "hw";
+    base.options.controlTypes = 1;
+    base.options.controlType = 1;
+    base.options.protocolType = 1;
+    base.options.miorror = 1;
+    base.devicePresetPosition.hw_uniqname = "preset hw";
+    base.devicePresetPosition.uniqName = "preset";
+    base.devicePresetPosition.type = 1;
+    base.devicePresetPosition.action = 1;
+    const std::vector<std::pair<const char *, std::function<void(Source &)>>> changes = {
+        {"type", [](Source &d) { d.type = 7; }},
+        {"subtype", [](Source &d) { d.subtype = 7; }},
+        {"id", [](Source &d) { d.options.id = 7; }},
+        {"priority", [](Source &d) { d.options.pri = 7; }},
+        {"name", [](Source &d) { d.options.name = "can"; }},
+        {"shown name", [](Source &d) { d.options.showname = "shows"; }},
+        {"unique name",
+         [](Source &d) { d.options.uniqename = "a longer unique name of the source"; }},
+        {"control types", [](Source &d) { d.options.controlTypes = 7; }},
+        {"hardware id", [](Source &d) { d.options.hardwareId = ""; }},
+        {"state", [](Source &d) { d.options.state = Open; }},
+        {"control type", [](Source &d) { d.options.controlType = 7; }},
+        {"protocol", [](Source &d) { d.options.protocolType = 7; }},
+        {"online", [](Source &d) { d.options.isOnline = !d.options.isOnline; }},
+        {"registered", [](Source &d) { d.options.isRegester = !d.options.isRegester; }},
+        {"mirror", [](Source &d) { d.options.miorror = 7; }},
+        {"capture cards", [](Source &d) { d.options.acquisitionCardoptions.resize(1); }},
+        {"a capture card's name",
+         [](Source &d) {
+             d.options.acquisitionCardoptions.resize(1);
+             d.options.acquisitionCardoptions[0].name = "card";
+         }},
+        {"preset hardware name", [](Source &d) { d.devicePresetPosition.hw_uniqname = "other"; }},
+        {"preset name", [](Source &d) { d.devicePresetPosition.uniqName = "presets"; }},
+        {"preset type", [](Source &d) { d.devicePresetPosition.type = 7; }},
+        {"preset action", [](Source &d) { d.devicePresetPosition.action = 7; }},
+        {"card presets",
+         [](Source &d) { d.devicePresetPosition.CardPresetpositionOption.resize(1); }},
+        {"camera presets",
+         [](Source &d) { d.devicePresetPosition.PresetpositionOption.resize(1); }},
+        {"a camera preset's name",
+         [](Source &d) {
+             d.devicePresetPosition.PresetpositionOption.resize(1);
+             d.devicePresetPosition.PresetpositionOption[0].presetname = "p";
+         }},
+        {"nothing", [](Source &) {}},
+    };
+    RRazUvodaItemState stored;
+    stored.setVideos({video(1, 0, Open, "first"), base});
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.first);
+        RRazUvodaItemState from = stored;
+        Source changed = base;
+        change.second(changed);
+        from.setVideos({video(1, 0, Open, "first"), changed});
+        // The change is one the records' comparison sees (but for "nothing").
+        EXPECT_EQ(from.videos() == stored.videos(), std::string(change.first) == "nothing");
+        RRazUvodaItemState written = stored;
+        written.setVideos(stored.videos());
+        written.assignChanged(from);
+        EXPECT_TRUE(written.videos() == from.videos());
+        EXPECT_EQ(membersOf(written), membersOf(from));
+    }
+}
+
 TEST(TerminalRecords, AllNegativePrioritiesKeepNoPrimary)
 {
     RRazUvodaItemState s;
