@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,52 @@ TEST(TerminalRecords, ASourceDifferingInAnyOneFieldIsWrittenOver)
         written.assignChanged(from);
         EXPECT_TRUE(written.videos() == from.videos());
         EXPECT_EQ(membersOf(written), membersOf(from));
+    }
+}
+
+// Sources changed at random, one or two fields at a time, each field to one
+// of two values, written over the stored ones: they end equal to the new
+// ones by the records' own comparison, whichever fields differ.
+TEST(TerminalRecords, RandomSourcesWrittenOverEndAsTheNewOnes)
+{
+    using Source = slothjson::RDevice_t;
+    const std::vector<std::function<void(Source &, bool)>> fields = {
+        [](Source &d, bool v) { d.type = v ? 1 : 2; },
+        [](Source &d, bool v) { d.subtype = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.id = v ? 3 : 4; },
+        [](Source &d, bool v) { d.options.pri = v ? 1 : 2; },
+        [](Source &d, bool v) { d.options.name = v ? "cam" : ""; },
+        [](Source &d, bool v) { d.options.showname = v ? "a" : "b"; },
+        [](Source &d, bool v) { d.options.uniqename = v ? "" : "u"; },
+        [](Source &d, bool v) { d.options.controlTypes = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.hardwareId = v ? "hw" : "hx"; },
+        [](Source &d, bool v) { d.options.state = v ? Open : Closed; },
+        [](Source &d, bool v) { d.options.controlType = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.protocolType = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.isOnline = v; },
+        [](Source &d, bool v) { d.options.isRegester = v; },
+        [](Source &d, bool v) { d.options.miorror = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.acquisitionCardoptions.resize(v ? 1 : 0); },
+        [](Source &d, bool v) { d.devicePresetPosition.hw_uniqname = v ? "p" : "q"; },
+        [](Source &d, bool v) { d.devicePresetPosition.uniqName = v ? "" : "n"; },
+        [](Source &d, bool v) { d.devicePresetPosition.type = v ? 1 : 0; },
+        [](Source &d, bool v) { d.devicePresetPosition.action = v ? 1 : 0; },
+        [](Source &d, bool v) {
+            d.devicePresetPosition.CardPresetpositionOption.resize(v ? 1 : 0);
+        },
+        [](Source &d, bool v) { d.devicePresetPosition.PresetpositionOption.resize(v ? 1 : 0); },
+    };
+    std::mt19937 rng(20270101);
+    RRazUvodaItemState written;
+    written.setVideos({video(1, 0, Open, "first"), video(3, 1, Closed, "cam")});
+    for (int step = 0; step < 4000; ++step) {
+        auto sources = written.videos();
+        for (int n = 1 + static_cast<int>(rng() % 2); n > 0; --n)
+            fields[rng() % fields.size()](sources[1], rng() % 2 == 0);
+        RRazUvodaItemState from;
+        from.setVideos(sources);
+        written.assignChanged(from);
+        ASSERT_TRUE(written.videos() == from.videos()) << "step " << step;
     }
 }
 
