@@ -4,7 +4,6 @@
 #include "platform/corelib/RLog.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Zq {
 
@@ -179,51 +178,10 @@ RRazUvodaItemState &RRazUvodaItemState::operator=(const RRazUvodaItemState &othe
 
 namespace {
 
-// A source's equality (its record's operator==: every data field, no flag),
-// written out here: a state change compares its sources on every change,
-// and the record's own comparison is three calls into the message library
-// with a text comparison each. The numbers first, which differ most often.
-// A field added to one of these records changes its size and stops the
-// build here until it is compared too.
-static_assert(sizeof(slothjson::RDevice_t) == 376 && sizeof(slothjson::RDeviceOptions_t) == 224 &&
-                  sizeof(slothjson::RNetCameraPresetposition_t) == 136,
-              "a source record changed: compare its fields in sameSource");
-
-// Texts and lists compared by their lengths first, empty ones without a call.
-[[gnu::always_inline]] inline bool sameText(const std::string &a, const std::string &b)
+template <typename T> void assignIfDiffers(T &to, const T &from)
 {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
-}
-
-// A text written only when it differs.
-void assignIfDiffers(std::string &to, const std::string &from)
-{
-    if (!sameText(to, from))
+    if (!(to == from))
         to = from;
-}
-
-template <typename T> inline bool sameList(const std::vector<T> &a, const std::vector<T> &b)
-{
-    return a.empty() ? b.empty() : a == b;
-}
-
-bool sameSource(const slothjson::RDevice_t &a, const slothjson::RDevice_t &b)
-{
-    const slothjson::RDeviceOptions_t &ao = a.options;
-    const slothjson::RDeviceOptions_t &bo = b.options;
-    const slothjson::RNetCameraPresetposition_t &ap = a.devicePresetPosition;
-    const slothjson::RNetCameraPresetposition_t &bp = b.devicePresetPosition;
-    return ao.state == bo.state && ao.id == bo.id && ao.pri == bo.pri && a.type == b.type &&
-           a.subtype == b.subtype && ao.controlTypes == bo.controlTypes &&
-           ao.controlType == bo.controlType && ao.protocolType == bo.protocolType &&
-           ao.isOnline == bo.isOnline && ao.isRegester == bo.isRegester &&
-           ao.miorror == bo.miorror && ap.type == bp.type && ap.action == bp.action &&
-           sameText(ao.name, bo.name) && sameText(ao.showname, bo.showname) &&
-           sameText(ao.uniqename, bo.uniqename) && sameText(ao.hardwareId, bo.hardwareId) &&
-           sameText(ap.hw_uniqname, bp.hw_uniqname) && sameText(ap.uniqName, bp.uniqName) &&
-           sameList(ao.acquisitionCardoptions, bo.acquisitionCardoptions) &&
-           sameList(ap.CardPresetpositionOption, bp.CardPresetpositionOption) &&
-           sameList(ap.PresetpositionOption, bp.PresetpositionOption);
 }
 
 // A source list of the same length takes each differing source by the
@@ -235,10 +193,8 @@ void assignDevicesChanged(RRazUvodaItemState::Devices &to, const RRazUvodaItemSt
         to = from;
         return;
     }
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        if (!sameSource(to[i], from[i]))
-            to[i] = from[i];
-    }
+    for (std::size_t i = 0; i < to.size(); ++i)
+        assignIfDiffers(to[i], from[i]);
 }
 
 } // namespace
