@@ -104,22 +104,17 @@ public:
             if (m_slots[i].key == key)
                 break;
         }
-        // Move back every later entry of the run whose home does not lie in
-        // (i, j]: a lookup must never meet an empty slot before its key.
-        for (size_t j = i;;) {
-            j = (j + 1) & m_mask;
-            if (!m_slots[j].used)
-                break;
-            const size_t k = home(m_slots[j].key);
-            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
-            if (stays)
-                continue;
-            m_slots[i] = m_slots[j];
-            i = j;
-        }
-        m_slots[i].used = false;
-        --m_size;
+        eraseSlot(i);
         return true;
+    }
+
+    // Removes the entry whose value `find` answered (the index unchanged
+    // since), without probing again.
+    void eraseFound(const V *value)
+    {
+        const auto *first = reinterpret_cast<const char *>(&m_slots.front().value);
+        eraseSlot(static_cast<size_t>(reinterpret_cast<const char *>(value) - first) /
+                  sizeof(Slot));
     }
 
     void clear()
@@ -148,6 +143,26 @@ private:
         bool used = false;
         V value{};
     };
+
+    // Empties slot i. Moves back every later entry of the run whose home
+    // does not lie in (i, j]: a lookup must never meet an empty slot before
+    // its key.
+    void eraseSlot(size_t i)
+    {
+        for (size_t j = i;;) {
+            j = (j + 1) & m_mask;
+            if (!m_slots[j].used)
+                break;
+            const size_t k = home(m_slots[j].key);
+            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (stays)
+                continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i].used = false;
+        --m_size;
+    }
 
     size_t home(uint32_t key) const
     {
@@ -361,7 +376,21 @@ struct RTerminalTable::List
             link(itemId, n);
             return n;
         }
-        Node *n = slot->node;
+        return assignAt(*slot, itemId, state);
+    }
+
+    // The slot of the entry the terminal id finds (the lowest item id
+    // holding it), or null.
+    Slot *slotByTerId(uint32_t terId)
+    {
+        const KeyIds *k = byTerId.find(terId);
+        return k ? byId.find(k->minId) : nullptr;
+    }
+
+    // assign() of an id held, at the slot it is held in.
+    Node *assignAt(Slot &slot, uint32_t itemId, const RRazUvodaItemState &state)
+    {
+        Node *n = slot.node;
         const RRazUvodaItemState &old = n->item.state();
         const bool rekeyed = old.terId() != state.terId() || old.suid() != state.suid();
         if (rekeyed)
@@ -371,12 +400,12 @@ struct RTerminalTable::List
         } else {
             Node *copy = pool.make(itemId, state, false);
             pool.release(n);
-            setNode(itemId, copy);
+            setNode(slot, copy);
             n = copy;
         }
         // Counted against the entry's own last count, not the node's old
         // state: a shared node written in place may already hold the new one.
-        recount(*slot, n->item.state());
+        recount(slot, n->item.state());
         if (rekeyed)
             addKeys(itemId, state);
         return n;
@@ -403,7 +432,7 @@ struct RTerminalTable::List
         if (rekeyed)
             dropKeys(itemId, was);
         ++n->refs;
-        setNode(itemId, n);
+        setNode(*slot, n);
         recount(*slot, now);
         pool.release(old);
         if (rekeyed)
@@ -446,7 +475,7 @@ private:
     bool eraseFound(uint32_t itemId, const Slot &found)
     {
         const Slot slot = found;
-        byId.erase(itemId);
+        byId.eraseFound(&found);
         sources -= slot.sources;
         dropKeys(itemId, slot.node->item.state());
         if (ordered) {
@@ -485,12 +514,11 @@ private:
         return seen;
     }
 
-    void setNode(uint32_t itemId, Node *n)
+    void setNode(Slot &slot, Node *n)
     {
-        Slot *slot = byId.find(itemId);
-        slot->node = n;
+        slot.node = n;
         if (ordered)
-            slot->at->second = n;
+            slot.at->second = n;
     }
 
     void link(uint32_t itemId, Node *n)
@@ -552,7 +580,7 @@ private:
         if (!k)
             return;
         if (--k->count == 0) {
-            index.erase(key);
+            index.eraseFound(k);
             return;
         }
         if (k->minId != itemId)
@@ -771,11 +799,14 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
     if (terId == 0)
         return -1;
     List *home = &m_d->online;
-    const RRazUvodaItem *found = home->findByTerId(terId);
-    if (!found) {
+    // The terminal's entry, kept for the write: the steps before it change
+    // only the speech lists.
+    List::Slot *at = home->slotByTerId(terId);
+    if (!at) {
         home = &m_d->special;
-        found = home->findByTerId(terId);
+        at = home->slotByTerId(terId);
     }
+    const RRazUvodaItem *found = at ? &at->node->item : nullptr;
     if (found && isPlainMainRoomChange(*home, *found, state)) {
         // The common change (a hand, a microphone, a camera, a name): the
         // terminal keeps its id and its list, so the general steps below
@@ -783,7 +814,7 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
         const uint32_t id = found->id();
         if (!state.isHandup())
             removeSpeechByTerId(terId);
-        Node *own = home->node(id);
+        Node *own = at->node;
         if (state.isHandup() && own->item.state().terId() == state.terId() &&
             own->refs == 1u + (m_d->speech.node(id) == own ? 1u : 0u) +
                              (m_d->speechNotShow.node(id) == own ? 1u : 0u))
@@ -793,7 +824,7 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
                       "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
                       "nickName:{1},videoState:{2}",
                       id, state.nickName(), static_cast<int>(state.videoState()));
-        Node *stored = home->assign(id, state);
+        Node *stored = home->assignAt(*at, id, state);
         m_d->pool.writeThrough = nullptr;
         for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
             if (l != home)

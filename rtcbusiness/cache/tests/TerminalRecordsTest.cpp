@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,128 @@ TEST(TerminalRecords, ChangedMembersOnlyWriteEndsAsAssignment)
             EXPECT_EQ(membersOf(written), membersOf(assigned))
                 << change.first << (fromEmpty ? " over an empty state" : "");
         }
+    }
+}
+
+// A stored source differing from the new one in any one data field of its
+// record (nested records among them) takes the new one, and one equal to it
+// is kept: after the write the stored sources equal the new ones by the
+// records' own comparison.
+TEST(TerminalRecords, ASourceDifferingInAnyOneFieldIsWrittenOver)
+{
+    using Source = slothjson::RDevice_t;
+    Source base = video(2, 1, Closed, "cam");
+    base.subtype = 1;
+    base.options.showname = "shown";
+    base.options.uniqename = "unique";
+    base.options.hardwareId = "hw";
+    base.options.controlTypes = 1;
+    base.options.controlType = 1;
+    base.options.protocolType = 1;
+    base.options.miorror = 1;
+    base.devicePresetPosition.hw_uniqname = "preset hw";
+    base.devicePresetPosition.uniqName = "preset";
+    base.devicePresetPosition.type = 1;
+    base.devicePresetPosition.action = 1;
+    const std::vector<std::pair<const char *, std::function<void(Source &)>>> changes = {
+        {"type", [](Source &d) { d.type = 7; }},
+        {"subtype", [](Source &d) { d.subtype = 7; }},
+        {"id", [](Source &d) { d.options.id = 7; }},
+        {"priority", [](Source &d) { d.options.pri = 7; }},
+        {"name", [](Source &d) { d.options.name = "can"; }},
+        {"shown name", [](Source &d) { d.options.showname = "shows"; }},
+        {"unique name",
+         [](Source &d) { d.options.uniqename = "a longer unique name of the source"; }},
+        {"control types", [](Source &d) { d.options.controlTypes = 7; }},
+        {"hardware id", [](Source &d) { d.options.hardwareId = ""; }},
+        {"state", [](Source &d) { d.options.state = Open; }},
+        {"control type", [](Source &d) { d.options.controlType = 7; }},
+        {"protocol", [](Source &d) { d.options.protocolType = 7; }},
+        {"online", [](Source &d) { d.options.isOnline = !d.options.isOnline; }},
+        {"registered", [](Source &d) { d.options.isRegester = !d.options.isRegester; }},
+        {"mirror", [](Source &d) { d.options.miorror = 7; }},
+        {"capture cards", [](Source &d) { d.options.acquisitionCardoptions.resize(1); }},
+        {"a capture card's name",
+         [](Source &d) {
+             d.options.acquisitionCardoptions.resize(1);
+             d.options.acquisitionCardoptions[0].name = "card";
+         }},
+        {"preset hardware name", [](Source &d) { d.devicePresetPosition.hw_uniqname = "other"; }},
+        {"preset name", [](Source &d) { d.devicePresetPosition.uniqName = "presets"; }},
+        {"preset type", [](Source &d) { d.devicePresetPosition.type = 7; }},
+        {"preset action", [](Source &d) { d.devicePresetPosition.action = 7; }},
+        {"card presets",
+         [](Source &d) { d.devicePresetPosition.CardPresetpositionOption.resize(1); }},
+        {"camera presets",
+         [](Source &d) { d.devicePresetPosition.PresetpositionOption.resize(1); }},
+        {"a camera preset's name",
+         [](Source &d) {
+             d.devicePresetPosition.PresetpositionOption.resize(1);
+             d.devicePresetPosition.PresetpositionOption[0].presetname = "p";
+         }},
+        {"nothing", [](Source &) {}},
+    };
+    RRazUvodaItemState stored;
+    stored.setVideos({video(1, 0, Open, "first"), base});
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.first);
+        RRazUvodaItemState from = stored;
+        Source changed = base;
+        change.second(changed);
+        from.setVideos({video(1, 0, Open, "first"), changed});
+        // The change is one the records' comparison sees (but for "nothing").
+        EXPECT_EQ(from.videos() == stored.videos(), std::string(change.first) == "nothing");
+        RRazUvodaItemState written = stored;
+        written.setVideos(stored.videos());
+        written.assignChanged(from);
+        EXPECT_TRUE(written.videos() == from.videos());
+        EXPECT_EQ(membersOf(written), membersOf(from));
+    }
+}
+
+// Sources changed at random, one or two fields at a time, each field to one
+// of two values, written over the stored ones: they end equal to the new
+// ones by the records' own comparison, whichever fields differ.
+TEST(TerminalRecords, RandomSourcesWrittenOverEndAsTheNewOnes)
+{
+    using Source = slothjson::RDevice_t;
+    const std::vector<std::function<void(Source &, bool)>> fields = {
+        [](Source &d, bool v) { d.type = v ? 1 : 2; },
+        [](Source &d, bool v) { d.subtype = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.id = v ? 3 : 4; },
+        [](Source &d, bool v) { d.options.pri = v ? 1 : 2; },
+        [](Source &d, bool v) { d.options.name = v ? "cam" : ""; },
+        [](Source &d, bool v) { d.options.showname = v ? "a" : "b"; },
+        [](Source &d, bool v) { d.options.uniqename = v ? "" : "u"; },
+        [](Source &d, bool v) { d.options.controlTypes = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.hardwareId = v ? "hw" : "hx"; },
+        [](Source &d, bool v) { d.options.state = v ? Open : Closed; },
+        [](Source &d, bool v) { d.options.controlType = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.protocolType = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.isOnline = v; },
+        [](Source &d, bool v) { d.options.isRegester = v; },
+        [](Source &d, bool v) { d.options.miorror = v ? 1 : 0; },
+        [](Source &d, bool v) { d.options.acquisitionCardoptions.resize(v ? 1 : 0); },
+        [](Source &d, bool v) { d.devicePresetPosition.hw_uniqname = v ? "p" : "q"; },
+        [](Source &d, bool v) { d.devicePresetPosition.uniqName = v ? "" : "n"; },
+        [](Source &d, bool v) { d.devicePresetPosition.type = v ? 1 : 0; },
+        [](Source &d, bool v) { d.devicePresetPosition.action = v ? 1 : 0; },
+        [](Source &d, bool v) {
+            d.devicePresetPosition.CardPresetpositionOption.resize(v ? 1 : 0);
+        },
+        [](Source &d, bool v) { d.devicePresetPosition.PresetpositionOption.resize(v ? 1 : 0); },
+    };
+    std::mt19937 rng(20270101);
+    RRazUvodaItemState written;
+    written.setVideos({video(1, 0, Open, "first"), video(3, 1, Closed, "cam")});
+    for (int step = 0; step < 4000; ++step) {
+        auto sources = written.videos();
+        for (int n = 1 + static_cast<int>(rng() % 2); n > 0; --n)
+            fields[rng() % fields.size()](sources[1], rng() % 2 == 0);
+        RRazUvodaItemState from;
+        from.setVideos(sources);
+        written.assignChanged(from);
+        ASSERT_TRUE(written.videos() == from.videos()) << "step " << step;
     }
 }
 
