@@ -1015,7 +1015,15 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // pass's end read the screens again.
     const std::uint64_t screensAtStart = c->screenTable()->revision();
     Scratch<std::list<int>> listed(m_shownScratch);
-    c->screenTable()->readShownModes(*listed);
+    // The outermost pass's storage holds the last outermost pass's read,
+    // read again only when the table changed since (its revision was read
+    // before that read); a pass inside another reads its own.
+    const bool outer = m_passDepth == 0;
+    if (!outer || !m_passShortcuts || m_shownScratchRevision != screensAtStart)
+        c->screenTable()->readShownModes(*listed);
+    if (outer)
+        m_shownScratchRevision =
+            m_passShortcuts ? std::optional<std::uint64_t>(screensAtStart) : std::nullopt;
     const std::list<int> &shownBefore = *listed;
     std::list<int> ordered;
     const bool inOrder = std::adjacent_find(listed->begin(), listed->end(),
