@@ -1516,11 +1516,6 @@ std::string RRazUvodaCache::selectWebAdress() const
     return builtinWebAddress();
 }
 
-bool RRazUvodaCache::isShowLocalLayout() const
-{
-    return m_layout->isShowLocalLayout();
-}
-
 void RRazUvodaCache::updateIsShowLocalLayout(bool show)
 {
     m_layout->updateIsShowLocalLayout(show);

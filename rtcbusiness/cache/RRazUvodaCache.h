@@ -840,7 +840,7 @@ public:
     void clearGetMoreAudioFrameDataCount();
     std::string selectWebAdress() const;
     // The show-local-layout flag of the layout state.
-    bool isShowLocalLayout() const;
+    bool isShowLocalLayout() const { return m_layout->isShowLocalLayout(); }
     void updateIsShowLocalLayout(bool show);
 
     // ---- REST records ----------------------------------------------------

@@ -170,10 +170,8 @@ void LurmontTable::copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const
         into = it->second;
 }
 
-std::uint64_t LurmontTable::rectSelectsRevision(Zq::eRtcMode mode) const
+std::uint64_t LurmontTable::countedRectSelectsRevision(Zq::eRtcMode mode) const
 {
-    if (const std::atomic<std::uint64_t> *fast = fastRevision(mode))
-        return fast->load(std::memory_order_acquire);
     RRevisionLocker lock(m_lock, m_revision);
     const auto counted = m_selectRevisions.find(mode);
     return counted == m_selectRevisions.end() ? 0 : counted->second;
@@ -415,11 +413,6 @@ bool LurmontTable::isModeLayoutStyleChanged()
             m_layoutStyleChanged[mode] = false;
     }
     return changed;
-}
-
-bool LurmontTable::isShowLocalLayout() const
-{
-    return m_showLocalLayout.load(std::memory_order_acquire);
 }
 
 void LurmontTable::updateIsShowLocalLayout(bool show)

@@ -67,8 +67,14 @@ public:
     // over, so that a reader that keeps its list allocates nothing for a
     // mode of about the same size.
     void copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const;
-    // The revision of a mode's selections: it changes with them.
-    std::uint64_t rectSelectsRevision(Zq::eRtcMode mode) const;
+    // The revision of a mode's selections: it changes with them. A shown
+    // screen's mode is answered inline (the pass asks a dozen times).
+    std::uint64_t rectSelectsRevision(Zq::eRtcMode mode) const
+    {
+        if (const std::atomic<std::uint64_t> *fast = fastRevision(mode))
+            return fast->load(std::memory_order_acquire);
+        return countedRectSelectsRevision(mode);
+    }
     static constexpr std::uint64_t kNoRevision = ~std::uint64_t(0);
     // The same for a reader that keeps its copy from call to call: seen is
     // the mode's selection revision its copy was taken at (kNoRevision for
@@ -133,7 +139,7 @@ public:
     // modes in the same step.
     bool isModeLayoutStyleChanged();
 
-    bool isShowLocalLayout() const;
+    bool isShowLocalLayout() const { return m_showLocalLayout.load(std::memory_order_acquire); }
     void updateIsShowLocalLayout(bool show);
 
     int addRectMode(RRazUvodaModeBean *) { return 0; }
@@ -160,6 +166,8 @@ private:
     // as they were before a change still being made.
     static constexpr Zq::eRtcMode kFirstFastMode = 10001;
     static constexpr int kFastModes = 32;
+    // The revision of a mode outside the fast ones, under the lock.
+    std::uint64_t countedRectSelectsRevision(Zq::eRtcMode mode) const;
     std::atomic<std::uint64_t> *fastRevision(Zq::eRtcMode mode) const
     {
         // In 64 bits: any mode id, however far below, gives no overflow.

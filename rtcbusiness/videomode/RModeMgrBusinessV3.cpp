@@ -591,10 +591,13 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, bool is
 {
     RRazUvodaCache *c = passCache();
     const bool hasObject = m_layouts.count(mode) != 0;
-    rtraceLog(1,
-              "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowMode::mode:{0},"
-              "checkModeIsShow:{1},checkCurrentModeIsShow:{2}",
-              mode, isShow, hasObject);
+    // The pass's trace lines check their level here: a call of the logger
+    // with its lines off costs more than the check (three of these a pass).
+    if (Zq::RLog::isEnabled(1))
+        rtraceLog(1,
+                  "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowMode::mode:{0},"
+                  "checkModeIsShow:{1},checkCurrentModeIsShow:{2}",
+                  mode, isShow, hasObject);
     if (!isShow)
         return false;
     const std::map<int, StyleBeans> &from =
@@ -841,8 +844,9 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
     int count = itemCountLocked(mode);
     if (count == 0)
         return false;
-    rtraceLog(1, "RModeMgrBusinessBase::updateLayoutCalculate:layoutSize:{0},layoutStyle:{1}",
-              object.layoutSize(), object.layoutStyle());
+    if (Zq::RLog::isEnabled(1))
+        rtraceLog(1, "RModeMgrBusinessBase::updateLayoutCalculate:layoutSize:{0},layoutStyle:{1}",
+                  object.layoutSize(), object.layoutStyle());
     const int style = object.layoutStyle();
     // A lecture places at least up to its highest fixed place.
     if (object.layoutSize() < 2 && style >= 101 && style <= 108)
@@ -858,10 +862,11 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
         object.setItemAndGemotry(calculatedItemCount(mode, key, count, object), geometry, key);
         if (object.isItemChanged(key)) {
             changed = true;
-            rtraceLog(2,
-                      "RModeMgrBusinessBase::updateLayoutCalculate:mode:{0}, termCount:{1}, "
-                      "geo:[x:{2},y:{3},w:{4},h:{5}]",
-                      mode, count, geometry.x, geometry.y, geometry.width, geometry.height);
+            if (Zq::RLog::isEnabled(2))
+                rtraceLog(2,
+                          "RModeMgrBusinessBase::updateLayoutCalculate:mode:{0}, termCount:{1}, "
+                          "geo:[x:{2},y:{3},w:{4},h:{5}]",
+                          mode, count, geometry.x, geometry.y, geometry.width, geometry.height);
         }
     }
     object.setPagingTerminals(std::nullopt);
@@ -1010,7 +1015,15 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // pass's end read the screens again.
     const std::uint64_t screensAtStart = c->screenTable()->revision();
     Scratch<std::list<int>> listed(m_shownScratch);
-    c->screenTable()->readShownModes(*listed);
+    // The outermost pass's storage holds the last outermost pass's read,
+    // read again only when the table changed since (its revision was read
+    // before that read); a pass inside another reads its own.
+    const bool outer = m_passDepth == 0;
+    if (!outer || !m_passShortcuts || m_shownScratchRevision != screensAtStart)
+        c->screenTable()->readShownModes(*listed);
+    if (outer)
+        m_shownScratchRevision =
+            m_passShortcuts ? std::optional<std::uint64_t>(screensAtStart) : std::nullopt;
     const std::list<int> &shownBefore = *listed;
     std::list<int> ordered;
     const bool inOrder = std::adjacent_find(listed->begin(), listed->end(),
@@ -2014,7 +2027,8 @@ void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
 void RModeMgrBusinessV3::deliverLayouts()
 {
     m_lastLayoutsSent = true;
-    rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", m_layoutPush.data);
+    if (Zq::RLog::isEnabled(2))
+        rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", m_layoutPush.data);
     // The envelope's header is made once; each message after takes only a
     // new id (delivery reads the envelope, nothing writes it).
     if (m_layoutPush.header.endpoint == kCurrentTopic)

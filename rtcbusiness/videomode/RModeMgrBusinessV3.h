@@ -745,8 +745,11 @@ private:
         std::optional<slothjson::RMode_t> mode;
     };
     std::map<int, ModeRecord> m_modeRecords ZQ_GUARDED_BY(m_lock);
-    // The shown modes a pass reads at its start and at its end (Scratch).
+    // The shown modes a pass reads at its start and at its end (Scratch);
+    // the screen table's revision read before the outermost pass's read
+    // into m_shownScratch, none when it holds another.
     std::list<int> m_shownScratch ZQ_GUARDED_BY(m_lock);
+    std::optional<std::uint64_t> m_shownScratchRevision ZQ_GUARDED_BY(m_lock);
     std::list<int> m_shownAfterScratch ZQ_GUARDED_BY(m_lock);
     // The shown modes the pass last wrote to the layout table, and the
     // table's revision of them then: not written again while both hold.

@@ -607,6 +607,15 @@ const std::vector<Step> &chairSteps()
              s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
+        {"a pass inside the pass that hands the chair's layout over, the screens unchanged",
+         [](Side &s, int) {
+             // The inner pass reads the screens for itself though their
+             // table did not change: what the outer pass keeps is its own.
+             s.engine.answerNext = [&s] { s.manager->modeLayoutProcess(); };
+             s.exchangeTiles();
+             s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, 4)}, true, true, false);
+             EXPECT_FALSE(s.engine.answerNext) << "no layout handed over in the pass";
+         }},
         // The screen table written by another hand (the extender manager's
         // thread) while a pass that laid every screen out again hands the
         // chair's layout over: no pass runs for it, and the pass's end takes
