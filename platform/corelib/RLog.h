@@ -154,7 +154,7 @@ template <> struct RTraceByValue<std::thread::id> : std::true_type
 
 // A type copied by value (RTraceByValue) may also write its own text for a
 // plain "{N}" field, which the writer thread then puts straight into the
-// line, without fmt's formatting (most of what such a line cost the writer).
+// line, without fmt's formatting.
 // A specialisation derives from std::true_type and gives
 //   static constexpr std::size_t kMaxSize; // its widest text
 //   static char *write(char *at, const T &value) noexcept;
