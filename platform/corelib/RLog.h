@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -150,6 +151,28 @@ template <typename T> struct RTraceByValue : std::false_type
 template <> struct RTraceByValue<std::thread::id> : std::true_type
 {
 };
+
+// A type copied by value (RTraceByValue) may also write its own text for a
+// plain "{N}" field, which the writer thread then puts straight into the
+// line, without fmt's formatting.
+// A specialisation derives from std::true_type and gives
+//   static constexpr std::size_t kMaxSize; // its widest text
+//   static char *write(char *at, const T &value) noexcept;
+// which writes the text at `at`, never more than kMaxSize bytes, and returns
+// where it ends. Its fmt::formatter writes through the same function, so the
+// text cannot differ with the way a line went; a field with a width,
+// precision or type still goes to that formatter.
+template <typename T> struct RTraceWriter : std::false_type
+{
+};
+
+// The most decimal characters an integer of type T takes (a sign included),
+// for an RTraceWriter's kMaxSize.
+template <typename T> constexpr std::size_t rtraceDecimalRoom()
+{
+    static_assert(std::is_integral_v<T>, "an integer");
+    return std::size_t(std::numeric_limits<T>::digits10) + 1 + (std::is_signed_v<T> ? 1 : 0);
+}
 
 namespace RLogDetail {
 
@@ -318,7 +341,8 @@ private:
 
 // Whether an argument of type T is written here rather than through fmt's
 // type-erased argument: an integer (not a bool nor a character type), a text
-// or a char pointer, each exactly as fmt writes it for "{}".
+// or a char pointer, each exactly as fmt writes it for "{}", or a type with
+// an RTraceWriter, by it.
 template <typename T> constexpr bool writtenDirectly()
 {
     using U = std::remove_cv_t<T>;
@@ -330,7 +354,18 @@ template <typename T> constexpr bool writtenDirectly()
     else
         return std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view> ||
                std::is_same_v<U, fmt::string_view> || std::is_same_v<U, const char *> ||
-               std::is_same_v<U, char *>;
+               std::is_same_v<U, char *> || RTraceWriter<U>::value;
+}
+
+// Appends a value of a type with an RTraceWriter: into room for its widest
+// text, cut back to what it wrote.
+template <typename T> void appendWritten(fmt::memory_buffer &out, const T &value)
+{
+    constexpr std::size_t kRoom = RTraceWriter<T>::kMaxSize;
+    const std::size_t at = out.size();
+    out.resize(at + kRoom);
+    char *const from = out.data() + at;
+    out.resize(std::size_t(RTraceWriter<T>::write(from, value) - out.data()));
 }
 
 inline void appendChars(fmt::memory_buffer &out, const char *from, std::size_t size)
@@ -362,6 +397,9 @@ bool putTyped(fmt::memory_buffer &out, const T &arg, fmt::format_args args, int 
     using U = std::remove_cv_t<T>;
     if constexpr (!writtenDirectly<T>()) {
         return RLog::putFormatArg(out, args, index);
+    } else if constexpr (RTraceWriter<U>::value) {
+        appendWritten(out, arg);
+        return true;
     } else if constexpr (std::is_integral_v<U>) {
         appendDecimal(out, arg);
         return true;
@@ -405,7 +443,9 @@ bool putArg(fmt::memory_buffer &out, const void *typed, fmt::format_args args, i
 template <typename T> bool addDirectRoom(const T &arg, std::size_t &room) noexcept
 {
     using U = std::remove_cv_t<T>;
-    if constexpr (std::is_integral_v<U>) {
+    if constexpr (RTraceWriter<U>::value) {
+        room += RTraceWriter<U>::kMaxSize;
+    } else if constexpr (std::is_integral_v<U>) {
         room += 20; // a 64-bit number's digits, or a sign and 19
     } else if constexpr (std::is_pointer_v<U>) {
         if (!arg)
@@ -422,7 +462,9 @@ template <typename T> bool addDirectRoom(const T &arg, std::size_t &room) noexce
 template <typename T> char *putDirect(char *p, const T &arg) noexcept
 {
     using U = std::remove_cv_t<T>;
-    if constexpr (std::is_integral_v<U>) {
+    if constexpr (RTraceWriter<U>::value) {
+        return RTraceWriter<U>::write(p, arg);
+    } else if constexpr (std::is_integral_v<U>) {
         return std::to_chars(p, p + 20, arg).ptr;
     } else {
         const fmt::string_view chars(arg); // a char pointer: up to its end

@@ -21,10 +21,58 @@ template <> struct RTraceByValue<RRazUvodaItemState::TraceView> : std::true_type
 {
 };
 
+// "{terId:7,suid:50007,online:1,special:0,group:0,handup:0,audio:2,video:2,videos:1}",
+// as RRazUvodaItemState::toString; the trace log's writer thread puts it
+// straight into a line, and the formatter below writes it through the same
+// function.
+template <> struct RTraceWriter<RRazUvodaItemState::TraceView> : std::true_type
+{
+    using View = RRazUvodaItemState::TraceView;
+
+    // The names, the braces and every number at its widest.
+    static constexpr std::size_t kMaxSize =
+        sizeof "{terId:,suid:,online:,special:,group:,handup:,audio:,video:,videos:}" - 1 +
+        rtraceDecimalRoom<decltype(View::terId)>() + rtraceDecimalRoom<decltype(View::suid)>() + 1 +
+        rtraceDecimalRoom<decltype(View::special)>() + rtraceDecimalRoom<decltype(View::group)>() +
+        1 + rtraceDecimalRoom<decltype(View::audio)>() +
+        rtraceDecimalRoom<decltype(View::video)>() + rtraceDecimalRoom<decltype(View::videos)>();
+
+    static char *write(char *p, const View &v) noexcept
+    {
+        // The names' sizes are known here, so their copies are inlined.
+        const auto name = [&p](const auto &text) {
+            std::memcpy(p, text, sizeof text - 1);
+            p += sizeof text - 1;
+        };
+        const auto number = [&p](auto value) {
+            p = std::to_chars(p, p + rtraceDecimalRoom<decltype(value)>(), value).ptr;
+        };
+        name("{terId:");
+        number(v.terId);
+        name(",suid:");
+        number(v.suid);
+        name(",online:");
+        *p++ = v.online ? '1' : '0';
+        name(",special:");
+        number(v.special);
+        name(",group:");
+        number(v.group);
+        name(",handup:");
+        *p++ = v.handup ? '1' : '0';
+        name(",audio:");
+        number(v.audio);
+        name(",video:");
+        number(v.video);
+        name(",videos:");
+        number(v.videos);
+        *p++ = '}';
+        return p;
+    }
+};
+
 } // namespace Zq
 
-// "{terId:7,suid:50007,online:1,special:0,group:0,handup:0,audio:2,video:2,videos:1}",
-// as RRazUvodaItemState::toString. Takes no format options.
+// Takes no format options.
 template <> struct fmt::formatter<Zq::RRazUvodaItemState::TraceView>
 {
     constexpr auto parse(format_parse_context &ctx) { return ctx.begin(); }
@@ -32,32 +80,11 @@ template <> struct fmt::formatter<Zq::RRazUvodaItemState::TraceView>
     template <typename Context>
     auto format(const Zq::RRazUvodaItemState::TraceView &v, Context &ctx) const
     {
-        // Written into a local buffer and handed on in one piece: the
-        // writer thread formats two of these per state change.
-        char buf[192];
-        char *p = buf;
-        char *const end = buf + sizeof buf;
-        // The names' sizes are known here, so their copies are inlined. The
-        // buffer holds every field of the view at its widest; the check,
-        // which keeps room for a number's widest form and the closing
-        // brace, keeps any other value from running past it.
-        const auto put = [&p, end](const auto &name, auto value) {
-            if (std::size_t(end - p) < sizeof name - 1 + 20 + 1)
-                return;
-            std::memcpy(p, name, sizeof name - 1);
-            p = std::to_chars(p + sizeof name - 1, end, value).ptr;
-        };
-        put("{terId:", v.terId);
-        put(",suid:", v.suid);
-        put(",online:", int(v.online));
-        put(",special:", v.special);
-        put(",group:", v.group);
-        put(",handup:", int(v.handup));
-        put(",audio:", v.audio);
-        put(",video:", v.video);
-        put(",videos:", v.videos);
-        *p++ = '}';
+        using Writer = Zq::RTraceWriter<Zq::RRazUvodaItemState::TraceView>;
+        // Written into a local buffer and handed on in one piece.
+        char buf[Writer::kMaxSize];
+        const char *const end = Writer::write(buf, v);
         return fmt::formatter<fmt::string_view>().format(
-            fmt::string_view(buf, std::size_t(p - buf)), ctx);
+            fmt::string_view(buf, std::size_t(end - buf)), ctx);
     }
 };

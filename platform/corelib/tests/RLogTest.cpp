@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -121,6 +122,54 @@ template <> struct fmt::formatter<Named> : fmt::formatter<std::string_view>
     {
         g_formattedOn = std::this_thread::get_id();
         return fmt::formatter<std::string_view>::format(n.name, ctx);
+    }
+};
+
+namespace {
+
+// A value that writes its own text (RTraceWriter), as a meter reading:
+// "[-12|on]". Its formatter, which fmt uses for a field with a width, counts
+// its calls.
+struct Meter
+{
+    long long value;
+    bool on;
+};
+std::atomic<int> g_meterFormatted{0};
+
+// The reading as fmt writes its parts, for the tests to compare with.
+std::string meterText(const Meter &m)
+{
+    return fmt::format("[{}|{}]", m.value, m.on ? "on" : "off");
+}
+
+} // namespace
+
+template <> struct Zq::RTraceByValue<Meter> : std::true_type
+{
+};
+
+template <> struct Zq::RTraceWriter<Meter> : std::true_type
+{
+    static constexpr std::size_t kMaxSize = sizeof "[|off]" - 1 + rtraceDecimalRoom<long long>();
+    static char *write(char *p, const Meter &m) noexcept
+    {
+        *p++ = '[';
+        p = std::to_chars(p, p + rtraceDecimalRoom<long long>(), m.value).ptr;
+        const fmt::string_view tail = m.on ? "|on]" : "|off]";
+        std::memcpy(p, tail.data(), tail.size());
+        return p + tail.size();
+    }
+};
+
+template <> struct fmt::formatter<Meter> : fmt::formatter<std::string_view>
+{
+    template <typename Context> auto format(const Meter &m, Context &ctx) const
+    {
+        g_meterFormatted.fetch_add(1);
+        char buf[Zq::RTraceWriter<Meter>::kMaxSize];
+        const char *const end = Zq::RTraceWriter<Meter>::write(buf, m);
+        return fmt::formatter<std::string_view>::format(std::string_view(buf, end - buf), ctx);
     }
 };
 
@@ -606,6 +655,44 @@ TEST_F(RLogTest, RandomTextsAndArgumentsAreWrittenAsFmtWritesThem)
         EXPECT_TRUE(fits) << "line " << i << ": [" << lines[i] << "], wanted [" << wanted[i].line
                           << "]";
     }
+}
+
+// A type that writes its own text (RTraceWriter) is written by it in a plain
+// field, wherever the line is made (on the writer thread, from a text it
+// walked before or not, or in the caller, beside an argument only the
+// caller formats), among arguments of other kinds, at its widest and
+// narrowest; a field with a width goes to its formatter, as fmt writes it.
+TEST_F(RLogTest, ATypeThatWritesItselfIsWrittenByItsWriterWhereverTheLineIsMade)
+{
+    start(64u << 20, 2);
+    const std::vector<Meter> meters = {{std::numeric_limits<long long>::min(), false},
+                                       {std::numeric_limits<long long>::max(), true},
+                                       {0, true},
+                                       {-12, false}};
+    const Named named{"named"};
+    std::vector<std::string> expected;
+    int widthFields = 0;
+    g_meterFormatted = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const Meter &m : meters) {
+            const std::string t = meterText(m);
+            rtraceLog(2, "RMeter::one {0}", m);
+            expected.push_back("RMeter::one " + t);
+            rtraceLog(2, "RMeter::among {0}|{1}|{2}|{1}|{3}", round, m, "text", std::string("s"));
+            expected.push_back(fmt::format("RMeter::among {}|{}|text|{}|s", round, t, t));
+            rtraceLog(2, "RMeter::two {1}{0}{{}}", m, Meter{m.value / 2, !m.on});
+            expected.push_back("RMeter::two " + meterText({m.value / 2, !m.on}) + t + "{}");
+            rtraceLog(2, "RMeter::in the caller {0} {1}", m, named);
+            expected.push_back("RMeter::in the caller " + t + " named");
+            rtraceLog(2, "RMeter::width [{0:>30}]", m);
+            expected.push_back(fmt::format("RMeter::width [{:>30}]", t));
+            ++widthFields;
+        }
+    }
+    const std::vector<std::string> lines = bodies();
+    EXPECT_EQ(lines, expected);
+    // Only the fields with a width went to the formatter.
+    EXPECT_EQ(g_meterFormatted.load(), widthFields);
 }
 
 // What a line is made of is copied at the call: the caller may change or

@@ -6,6 +6,7 @@
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/cache/tests/StateTestSupport.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -166,6 +168,95 @@ TEST(TerminalRecords, TraceViewIsWrittenAsToString)
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     EXPECT_EQ(written, expected);
+}
+
+// The trace view over random values, each field also at its extremes: the
+// text its writer gives, straight into a line on the log's writer thread
+// (from a text walked before and not), in a line the caller makes and
+// through its formatter, is the one fmt writes from the fields themselves.
+TEST(TerminalRecords, TraceViewWrittenDirectlyIsFmtsTextOfItsFields)
+{
+    using View = RRazUvodaItemState::TraceView;
+    const auto fmtText = [](const View &v) {
+        return fmt::format("{{terId:{},suid:{},online:{},special:{},group:{},handup:{},audio:{},"
+                           "video:{},videos:{}}}",
+                           v.terId, v.suid, int(v.online), v.special, v.group, int(v.handup),
+                           v.audio, v.video, v.videos);
+    };
+    std::mt19937_64 random(20270101);
+    const auto pick = [&random](auto smallest, auto largest) {
+        using T = decltype(smallest);
+        switch (random() % 4) {
+        case 0:
+            return smallest;
+        case 1:
+            return largest;
+        case 2:
+            return T(random() % 10);
+        default:
+            return T(random());
+        }
+    };
+    const auto widest = [](auto type) {
+        using T = decltype(type);
+        return std::pair<T, T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    };
+    const auto any = [&](auto type) {
+        const auto range = widest(type);
+        return pick(range.first, range.second);
+    };
+    std::vector<View> views;
+    // Every field at its widest at once, and at its narrowest.
+    views.push_back(
+        {UINT32_MAX, INT_MIN, true, INT_MIN, INT_MIN, true, INT_MIN, INT_MIN, SIZE_MAX});
+    views.push_back({0, 0, false, 0, 0, false, 0, 0, 0});
+    for (int i = 0; i < 3000; ++i)
+        views.push_back({any(uint32_t()), any(int()), bool(random() % 2), any(int()), any(int()),
+                         bool(random() % 2), any(int()), any(int()), any(std::size_t())});
+
+    char tmpl[] = "/tmp/traceview-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    Zq::RLog::quit();
+    Zq::RLog::setTraceLevel(2);
+    ASSERT_TRUE(Zq::RLog::init(dir));
+    const std::string path = Zq::RLog::CreateTraceCache(64u << 20, 1, dir);
+    ASSERT_FALSE(path.empty());
+    const std::vector<int> callersOnly = {1}; // formatted in the caller
+    std::vector<std::string> expected;
+    int wrong = 0;
+    for (const View &v : views) {
+        const std::string text = fmtText(v);
+        if (fmt::format("{}", v) != text && ++wrong <= 5)
+            ADD_FAILURE() << "formatter: " << fmt::format("{}", v) << ", wanted " << text;
+        rtraceLog(2, "RTest::changeTermState:termId:{0},state:{1}", v.terId, v);
+        expected.push_back(fmt::format("RTest::changeTermState:termId:{},state:{}", v.terId, text));
+        rtraceLog(2, "RTest::two:{1}|{0}|{1}", v, v.suid);
+        expected.push_back(fmt::format("RTest::two:{}|{}|{}", v.suid, text, v.suid));
+        rtraceLog(2, "RTest::caller:{0} {1}", v, callersOnly);
+        expected.push_back(fmt::format("RTest::caller:{} [1]", text));
+    }
+    // A field with options is fmt's to judge, and the view takes none.
+    rtraceLog(2, "RTest::width:{0:>8}", views.front());
+    ASSERT_TRUE(Zq::RLog::flush());
+    std::vector<std::string> written;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find("RTest::");
+        written.push_back(at == std::string::npos ? line : line.substr(at));
+    }
+    Zq::RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    ASSERT_EQ(written.size(), expected.size() + 1);
+    EXPECT_EQ(written.back().rfind("RTest::width:{0:>8} [log format error: ", 0), 0u)
+        << written.back();
+    written.pop_back();
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i] != expected[i] && ++wrong <= 5)
+            ADD_FAILURE() << "line " << i << ": " << written[i] << ", wanted " << expected[i];
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(TerminalRecords, CopyNormalisesAssignmentDoesNot)
