@@ -140,6 +140,12 @@ constexpr size_t kQueueBytes = 4 * 1024 * 1024;
 constexpr size_t kRingBytes = kQueueBytes + kRecordMax;
 // Past this much waiting the writer does not wait for its timer.
 constexpr size_t kWakeWriterBytes = kQueueBytes / 4;
+// How far past a new record the caller asks for the ring's memory: a few
+// cache lines, so that the next records' line is there when they are
+// written. Within the ring's mapping (tail stays below kQueueBytes, the
+// mapping reaches kRecordMax further), though a prefetch never faults.
+constexpr size_t kRingPrefetchAhead = 256;
+static_assert(kRingPrefetchAhead < kRecordMax, "the prefetch stays in the ring's mapping");
 
 enum class Writer { None, Idle, Gathering, Writing };
 
@@ -919,6 +925,11 @@ __attribute__((always_inline)) inline bool handInfoLine(LogState &s, uint64_t st
                      (writer == Writer::Gathering && pendingBytes < kWakeWriterBytes &&
                       pendingBytes + size >= kWakeWriterBytes);
         putRecord(ring + tail, stamp, line, message, mayHoldLogin, lasting);
+        // The ring's memory a few records on, asked for now: during a burst
+        // the queue runs through more of the ring than the processor's
+        // cache holds, and a record written into a line not yet in the
+        // cache kept the unlock below waiting for that line.
+        __builtin_prefetch(ring + tail + kRingPrefetchAhead, 1, 3);
     }
     // Woken after the lock is let go, as in queueLine.
     if (wakeWriter)
