@@ -1765,6 +1765,123 @@ TEST(TerminalTable, AChangeByTerminalIdIsTheGeneralWriteOfTheNewState)
     }
 }
 
+// Changes by terminal id at random on a table that grows past its indexes'
+// first sizes, with terminals leaving and coming and the deciding fields
+// changed now and then: the table written by terminal id ends, step by step,
+// as one given the same states through the general write of the item its
+// lookup finds, in every list, lookup and count. Each terminal id is given
+// to one terminal only: where two hold one, the two writes differ by design
+// (a lowered hand by terminal id takes the speech entries of that id).
+TEST(TerminalTable, RandomChangesByTerminalIdOnAGrowingTableAreTheGeneralWrite)
+{
+    std::mt19937 rng(20270102);
+    constexpr uint32_t kTerIds = 400;
+    RTerminalTable shortcut;
+    RTerminalTable general;
+    std::set<uint32_t> given;
+    const auto pick = [&rng](uint32_t n) { return static_cast<uint32_t>(rng() % n); };
+    const auto add = [&](uint32_t terId) {
+        given.insert(terId);
+        RRazUvodaItemState s = term(terId, static_cast<int>(1000 + terId), true,
+                                    pick(8) == 0 ? 1 : 0, 0, pick(4) == 0);
+        s.setNickName("t" + std::to_string(terId));
+        s.setVideos({Zq::RRtcTest::video(static_cast<int>(terId), 0, Open, "cam")});
+        const uint32_t id = RIdCounter::onlineItems().next();
+        shortcut.addItem(id, s);
+        general.addItem(id, s);
+    };
+    for (uint32_t terId = 1; terId <= 40; ++terId)
+        add(terId);
+    // What a lookup by terminal id and by user id answers, and the counts.
+    const auto lookup = [](const RTerminalTable &t, uint32_t terId) {
+        std::vector<std::string> out;
+        const RRazUvodaItem item = t.selectItemByTermId(terId);
+        out.push_back(std::to_string(terId) + (item.isValid() ? " held" : " none"));
+        if (item.isValid())
+            for (auto &m : Zq::RRtcTest::membersOf(item.state()))
+                out.push_back(std::move(m));
+        const RRazUvodaItem bySuid = t.selectItemBySuid(static_cast<int>(1000 + terId));
+        out.push_back(bySuid.isValid() ? std::to_string(bySuid.state().terId()) : "none");
+        const RTerminalTable::OnlineCounts counts = t.onlineCounts();
+        out.push_back(std::to_string(counts.sources) + " sources " +
+                      std::to_string(counts.terminals) + " terminals");
+        out.push_back(std::to_string(t.layoutOnlineTermSrcs_ordered().size()) + " listed");
+        return out;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const uint32_t terId = 1 + pick(kTerIds);
+        const RRazUvodaItem item = general.selectItemByTermId(terId);
+        const int op = static_cast<int>(pick(20));
+        if (!item.isValid()) {
+            if (!given.count(terId) && op < 12)
+                add(terId);
+            continue;
+        }
+        if (op == 0) {
+            // The terminal leaves both tables.
+            EXPECT_EQ(shortcut.removeTerm(terId), general.removeTerm(terId)) << "step " << step;
+        } else {
+            RRazUvodaItemState s = item.state();
+            switch (op) {
+            case 1: {
+                const uint32_t to = 1 + pick(kTerIds);
+                if (!given.count(to)) {
+                    given.insert(to);
+                    s.setTerId(to);
+                }
+                break;
+            }
+            case 2:
+                s.setSuid(static_cast<int>(1000 + 1 + pick(kTerIds)));
+                break;
+            case 3:
+                s.setSpecialType(static_cast<int>(pick(3)));
+                break;
+            case 4:
+                s.setOnline(pick(2) == 0);
+                break;
+            case 5:
+                s.setGroupType(static_cast<int>(pick(3)));
+                break;
+            case 6:
+            case 7: {
+                std::vector<slothjson::RDevice_t> videos;
+                for (int v = static_cast<int>(pick(4)); v > 0; --v)
+                    videos.push_back(Zq::RRtcTest::video(v, v, pick(2) ? Open : Closed, "v"));
+                s.setVideos(videos);
+                break;
+            }
+            case 8:
+            case 9:
+                s.setAudioState(s.isMute() ? UnMute : Mute);
+                break;
+            case 10:
+                s.setNickName("t" + std::to_string(terId) + "." + std::to_string(step));
+                break;
+            default:
+                s.setHandup(!s.isHandup());
+                break;
+            }
+            const std::uint64_t revision = shortcut.revision();
+            const std::uint64_t generalRevision = general.revision();
+            const int answer = shortcut.changeTermState(terId, s);
+            ASSERT_EQ(answer, general.updateTermState(item, s)) << "step " << step << " op " << op;
+            ASSERT_EQ(shortcut.revision() - revision, general.revision() - generalRevision)
+                << "step " << step;
+            ASSERT_EQ(lookup(shortcut, s.terId()), lookup(general, s.terId()))
+                << "after step " << step << " op " << op;
+        }
+        ASSERT_EQ(lookup(shortcut, terId), lookup(general, terId))
+            << "after step " << step << " op " << op;
+        if (step % 20 == 0)
+            ASSERT_EQ(tableContents(shortcut), tableContents(general))
+                << "after step " << step << " op " << op;
+    }
+    EXPECT_EQ(tableContents(shortcut), tableContents(general));
+    // The table did grow past its first sizes and keep a good part.
+    EXPECT_GE(shortcut.onlineVideoIterms_ordered().size(), 100u);
+}
+
 // A hand lowered by terminal id takes the terminal's speech entries by its
 // terminal id, whichever item id they are held under, whether the change
 // keeps the terminal's id and list or moves it.

@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -923,6 +925,102 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesInAChairModeConference)
 TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesAsTheConferenceAndProductChange)
 {
     compareSteps(conferenceAndProductSteps(), GetParam(), 3);
+}
+
+// The screens changed at random moments: between passes by the user
+// interface's screen list or by another hand writing the screen table or the
+// shown modes, inside a pass that hands the chair's layout over, and with a
+// pass inside that pass, the screens changed or not. A table of steps meets
+// the kept read of the shown modes in few of these orders; the manager that
+// keeps it must give what reading afresh gives after each of them.
+TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesAsTheScreensChangeAtRandomMoments)
+{
+    const int screens = GetParam();
+    Side quick(true);
+    Side plain(false);
+    chairSteps().front().run(quick, screens);
+    chairSteps().front().run(plain, screens);
+    ASSERT_EQ(quick.look(), plain.look());
+    std::mt19937 rng(20270103);
+    int answered = 0;
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    // Another hand hides the screen of `hidden` (0: none) in the table.
+    const auto hideByHand = [](Side &s, int hidden) {
+        slothjson::RScreens_t list = s.cache.selectScreens();
+        for (slothjson::RScreen_t &screen : list.screens)
+            screen.options.is_hidden = screen.options.modeid == hidden;
+        s.cache.updateAllScreens(list);
+    };
+    for (int step = 0; step < 120; ++step) {
+        std::vector<int> order = {10001, 10002, 10003};
+        std::shuffle(order.begin(), order.end(), rng);
+        if (pick(4) == 0)
+            order.push_back(order.front());
+        const int hidden = pick(2) == 0 ? 0 : 10001 + pick(3);
+        const int place = 1 + pick(4);
+        const int op = pick(8);
+        const std::function<void(Side &)> run = [&, order, hidden, place, op](Side &s) {
+            switch (op) {
+            case 0:
+                s.listScreens(screens, order, hidden);
+                break;
+            case 1:
+                hideByHand(s, hidden);
+                s.exchangeTiles();
+                s.manager->modeLayoutProcess();
+                break;
+            case 2:
+                s.cache.updateShowMode({order.begin(), order.end()});
+                s.manager->modeLayoutProcess();
+                break;
+            case 3:
+                // A pass inside the hand-over, the screens as they were.
+                s.engine.answerNext = [&s] { s.manager->modeLayoutProcess(); };
+                s.exchangeTiles();
+                s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, place)}, true, true,
+                                           false);
+                break;
+            case 4:
+                // The screen list changed inside the hand-over (its pass
+                // runs inside it).
+                s.engine.answerNext = [&s, screens, order, hidden] {
+                    s.listScreens(screens, order, hidden);
+                };
+                s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, place)}, true, true,
+                                           false);
+                break;
+            case 5:
+                // The table written by another hand inside the hand-over,
+                // then a pass inside it.
+                s.engine.answerNext = [&s, hideByHand, hidden] {
+                    hideByHand(s, hidden);
+                    s.manager->modeLayoutProcess();
+                };
+                s.exchangeTiles();
+                s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, place)}, true, true,
+                                           false);
+                break;
+            case 6:
+                hideByHand(s, hidden);
+                break;
+            default:
+                s.exchangeTiles();
+                s.manager->modeLayoutProcess();
+                break;
+            }
+            // A hand-over that did not come leaves nothing for a later step.
+            if (op >= 3 && op <= 5 && !s.engine.answerNext)
+                ++answered;
+            s.engine.answerNext = nullptr;
+        };
+        run(quick);
+        run(plain);
+        ASSERT_EQ(quick.look(), plain.look()) << "after step " << step << " (op " << op << ")";
+    }
+    // The passes inside the hand-over did run, on both sides, and layouts
+    // were sent (so the messages were compared too).
+    EXPECT_GE(answered, 2 * 20);
+    EXPECT_GE(plain.ui.pushesOf(kCurrentLayouts).size(), 20u);
 }
 
 // The screens listed out of order, one twice and one hidden: the pass
