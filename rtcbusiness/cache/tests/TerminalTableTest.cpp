@@ -1873,9 +1873,10 @@ TEST(TerminalTable, RandomChangesByTerminalIdOnAGrowingTableAreTheGeneralWrite)
         }
         ASSERT_EQ(lookup(shortcut, terId), lookup(general, terId))
             << "after step " << step << " op " << op;
-        if (step % 20 == 0)
+        if (step % 20 == 0) {
             ASSERT_EQ(tableContents(shortcut), tableContents(general))
                 << "after step " << step << " op " << op;
+        }
     }
     EXPECT_EQ(tableContents(shortcut), tableContents(general));
     // The table did grow past its first sizes and keep a good part.
