@@ -1193,8 +1193,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
 }
 
-bool RModeMgrBusinessV3::settledSideScreen(int id, const ModeRecord &record,
-                                           std::uint64_t screens)
+bool RModeMgrBusinessV3::settledSideScreen(int id, const ModeRecord &record, std::uint64_t screens)
 {
     // The full pass writes a trace line for every mode; with the lines on
     // it runs as it is.

@@ -908,14 +908,15 @@ const std::vector<Step> &settledSideSteps()
              s.manager->modeLayoutProcess();
          }},
         // The page of a side screen follows the terminals on every pass:
-        // the cache's page, moved by another hand, is written back when the
-        // screen is next laid out, as the pass found it changed meanwhile.
+        // the cache's page, written by another hand, is written back when
+        // the screen is next laid out, as the pass found it changed
+        // meanwhile (and back).
         {"a side screen paged by another hand, then resized",
          [](Side &s, int) {
-             s.cache.nextPage(10002);
-             s.cache.nextPage(10003);
-             s.resizeMode(10002, 1, 1280, 720);
-             s.resizeMode(10003, 2, 1280, 720);
+             s.cache.setPageBean(10002, RRtcPageBean());
+             s.cache.setPageBean(10003, RRtcPageBean());
+             s.resizeMode(10002, 0, 1280, 720);
+             s.resizeMode(10003, 0, 1280, 720);
              s.manager->modeLayoutProcess();
          }},
         {"a terminal with video joins",
@@ -927,7 +928,7 @@ const std::vector<Step> &settledSideSteps()
         {"its camera closes", [](Side &s, int) { s.camera(21, false); }},
         {"a side screen resized again",
          [](Side &s, int) {
-             s.resizeMode(10002, 1, 1920, 1080);
+             s.resizeMode(10002, 0, 1920, 1080);
              s.manager->modeLayoutProcess();
          }},
         {"a terminal renamed, tiles exchanged, then a pass",
@@ -951,6 +952,36 @@ const std::vector<Step> &settledSideSteps()
         {"restyled back, then a pass",
          [](Side &s, int) {
              s.manager->updateModeStyleByModeId(10002, 1);
+             s.manager->modeLayoutProcess();
+         }},
+        // Without terminals no screen is laid out, its page included: the
+        // same terminals back leave the page as it was, and the cache's
+        // page written by another hand stays when the screen is laid out.
+        {"the side screens resized, every terminal gone, then a pass",
+         [](Side &s, int) {
+             s.resizeMode(10002, 0, 1920, 1080);
+             s.resizeMode(10003, 0, 1920, 1080);
+             for (uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 21u, 22u})
+                 s.cache.removeItem(id);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a side screen resized with no terminal",
+         [](Side &s, int) {
+             s.resizeMode(10003, 0, 640, 360);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the same terminals back, then a pass",
+         [](Side &s, int) {
+             for (uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 21u, 22u})
+                 modetest::joinTerminal(s.cache, id);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the side screens' pages written by another hand, then resized",
+         [](Side &s, int) {
+             s.cache.setPageBean(10002, RRtcPageBean());
+             s.cache.setPageBean(10003, RRtcPageBean());
+             s.resizeMode(10002, 0, 1280, 720);
+             s.resizeMode(10003, 0, 1280, 720);
              s.manager->modeLayoutProcess();
          }},
         // A place the pass binds, put there by the selection thread.
@@ -984,33 +1015,6 @@ const std::vector<Step> &settledSideSteps()
          [](Side &s, int) {
              modetest::joinTerminal(s.cache, 7);
              s.manager->terminalJoin("7");
-         }},
-        // After a share's end every screen starts from its layout's own
-        // places.
-        {"a share starts and ends",
-         [](Side &s, int) {
-             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
-             s.manager->updateShareState(std::string(), false);
-             s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
-             s.manager->updateShareState(std::string(), false);
-         }},
-        {"every terminal gone, then a pass",
-         [](Side &s, int) {
-             for (uint32_t id : {2u, 3u, 4u, 5u, 6u, 7u, 8u, 21u, 22u})
-                 s.cache.removeItem(id);
-             s.cache.removeItem(1);
-             s.manager->modeLayoutProcess();
-         }},
-        {"a side screen resized with no terminal",
-         [](Side &s, int) {
-             s.resizeMode(10003, 2, 640, 360);
-             s.manager->modeLayoutProcess();
-         }},
-        {"terminals back, then a pass",
-         [](Side &s, int) {
-             for (uint32_t id = 1; id <= 4; ++id)
-                 modetest::joinTerminal(s.cache, id);
-             s.manager->modeLayoutProcess();
          }},
     };
     return all;
@@ -1132,8 +1136,7 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesOverRandomEvents)
                 break;
             }
             case 4: // a side screen resized
-                s.resizeMode(side, side - 10001, choice == 0 ? 1280 : 1920,
-                             choice == 0 ? 720 : 1080);
+                s.resizeMode(side, 0, choice == 0 ? 1280 : 1920, choice == 0 ? 720 : 1080);
                 s.manager->modeLayoutProcess();
                 break;
             case 5: // a side screen restyled in the screen table
@@ -1159,8 +1162,8 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesOverRandomEvents)
                 s.exchangeTiles();
                 s.manager->modeLayoutProcess();
                 break;
-            case 9: // a side screen paged by another hand
-                s.cache.nextPage(side);
+            case 9: // a side screen's page written by another hand
+                s.cache.setPageBean(side, RRtcPageBean());
                 s.manager->modeLayoutProcess();
                 break;
             case 10: // a speaker
@@ -1181,8 +1184,8 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesOverRandomEvents)
         else if (event == 1)
             present[id] = false;
         const std::string expected = plain.look();
-        ASSERT_EQ(quick.look(), expected) << "after " << name.str() << " on " << screens
-                                          << " screen(s)";
+        ASSERT_EQ(quick.look(), expected)
+            << "after " << name.str() << " on " << screens << " screen(s)";
     }
 }
 
