@@ -1079,113 +1079,122 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesWithTheSideScreensSettle
 }
 
 // Random events of a meeting on its screens, each followed by what the
-// manager does for it, compared with reading afresh after every one.
+// manager does for it, compared with reading afresh after every one. A
+// layout asked of a side screen stays saved, and such a screen is laid out
+// in full ever after: each round starts afresh and asks one late.
 TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesOverRandomEvents)
 {
     const int screens = GetParam();
-    Side quick(true);
-    Side plain(false);
-    for (Side *s : {&quick, &plain}) {
-        s->screens(screens);
-        s->manager->start();
-        s->manager->setLocalLayout(10001, 0, {}, false);
-    }
     std::mt19937 random(75);
     const auto pick = [&random](int n) {
         return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random));
     };
-    std::vector<bool> present(31, false);
-    for (uint32_t id = 1; id <= 8; ++id)
-        present[id] = true;
     const int sides[] = {10002, 10003};
-    for (int step = 0; step < 400; ++step) {
-        const int event = pick(12);
-        const auto id = static_cast<uint32_t>(2 + pick(29));
-        const int side = sides[pick(2)];
-        const int choice = pick(3);
-        std::ostringstream name;
-        name << "step " << step << " event " << event << " terminal " << id << " mode " << side
-             << " choice " << choice;
-        const auto run = [&](Side &s) {
-            switch (event) {
-            case 0: // a join, with or without a camera
-                if (present[id])
+    for (int round = 0; round < 5; ++round) {
+        Side quick(true);
+        Side plain(false);
+        for (Side *s : {&quick, &plain}) {
+            s->screens(screens);
+            s->manager->start();
+            s->manager->setLocalLayout(10001, 0, {}, false);
+        }
+        std::vector<bool> present(31, false);
+        for (uint32_t id = 1; id <= 8; ++id)
+            present[id] = true;
+        for (int step = 0; step < 100; ++step) {
+            int event = pick(12);
+            if (event == 7 && step < 80)
+                event = 4;
+            const auto id = static_cast<uint32_t>(2 + pick(29));
+            const int side = sides[pick(2)];
+            const int choice = pick(3);
+            std::ostringstream name;
+            name << "round " << round << " step " << step << " event " << event << " terminal "
+                 << id << " mode " << side << " choice " << choice;
+            const auto run = [&](Side &s) {
+                switch (event) {
+                case 0: // a join, with or without a camera
+                    if (present[id])
+                        break;
+                    modetest::joinTerminal(s.cache, id);
+                    s.manager->terminalJoin(std::to_string(id));
+                    if (choice == 0)
+                        s.camera(id, true);
                     break;
-                modetest::joinTerminal(s.cache, id);
-                s.manager->terminalJoin(std::to_string(id));
-                if (choice == 0)
-                    s.camera(id, true);
-                break;
-            case 1: // a leave
-                if (!present[id])
+                case 1: // a leave
+                    if (!present[id])
+                        break;
+                    s.cache.removeItem(id);
+                    s.manager->terminalLeave(id);
                     break;
-                s.cache.removeItem(id);
-                s.manager->terminalLeave(id);
-                break;
-            case 2: // a camera opens or closes
-                if (present[id])
-                    s.camera(id, choice != 0);
-                break;
-            case 3: { // a rename, then a pass
-                if (!present[id])
+                case 2: // a camera opens or closes
+                    if (present[id])
+                        s.camera(id, choice != 0);
                     break;
-                Zq::RRazUvodaItemState t = s.cache.termState(id);
-                t.setNickName("renamed " + std::to_string(step));
-                s.cache.updateItemAutoCreate(id, t);
-                s.manager->modeLayoutProcess();
-                break;
-            }
-            case 4: // a side screen resized
-                s.resizeMode(side, 0, choice == 0 ? 1280 : 1920, choice == 0 ? 720 : 1080);
-                s.manager->modeLayoutProcess();
-                break;
-            case 5: // a side screen restyled in the screen table
-                s.manager->updateModeStyleByModeId(side, choice == 0 ? 4 : choice == 1 ? 1 : 104);
-                s.manager->modeLayoutProcess();
-                break;
-            case 6: // the selection thread moves a side screen's place
-                for (RRtcRectSelectBean bean : s.cache.selectRect(side)) {
-                    bean.setMode(choice == 0 ? 1 : 2);
-                    bean.setTermId(choice == 0 ? RTermSrcId(id, 0, 100 + id, "") : RTermSrcId());
-                    s.cache.updateRectSelectBean(side, bean);
+                case 3: { // a rename, then a pass
+                    if (!present[id])
+                        break;
+                    Zq::RRazUvodaItemState t = s.cache.termState(id);
+                    t.setNickName("renamed " + std::to_string(step));
+                    s.cache.updateItemAutoCreate(id, t);
+                    s.manager->modeLayoutProcess();
                     break;
                 }
-                s.manager->modeLayoutProcess();
-                break;
-            case 7: // a layout asked of a side screen
-                if (choice == 0)
-                    s.manager->setLocalLayout(side, 1, {modetest::fixedRect(0, 3)}, false);
-                else
-                    s.manager->setLocalLayout(side, 1, {}, false);
-                break;
-            case 8: // the main screen's tiles exchanged
-                s.exchangeTiles();
-                s.manager->modeLayoutProcess();
-                break;
-            case 9: // a side screen's page written by another hand
-                s.cache.setPageBean(side, RRtcPageBean());
-                s.manager->modeLayoutProcess();
-                break;
-            case 10: // a speaker
-                s.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, present[id] ? id : 0);
-                s.manager->modeLayoutProcess();
-                break;
-            default: // a share starts or ends
-                s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer,
-                                               choice == 0 && present[id] ? id : 0);
-                s.manager->updateShareState(std::string(), false);
-                break;
-            }
-        };
-        run(quick);
-        run(plain);
-        if (event == 0)
-            present[id] = true;
-        else if (event == 1)
-            present[id] = false;
-        const std::string expected = plain.look();
-        ASSERT_EQ(quick.look(), expected)
-            << "after " << name.str() << " on " << screens << " screen(s)";
+                case 4: // a side screen resized
+                    s.resizeMode(side, 0, choice == 0 ? 1280 : 1920, choice == 0 ? 720 : 1080);
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 5: // a side screen restyled in the screen table
+                    s.manager->updateModeStyleByModeId(side, choice == 0   ? 4
+                                                             : choice == 1 ? 1
+                                                                           : 104);
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 6: // the selection thread moves a side screen's place
+                    for (RRtcRectSelectBean bean : s.cache.selectRect(side)) {
+                        bean.setMode(choice == 0 ? 1 : 2);
+                        bean.setTermId(choice == 0 ? RTermSrcId(id, 0, 100 + id, "")
+                                                   : RTermSrcId());
+                        s.cache.updateRectSelectBean(side, bean);
+                        break;
+                    }
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 7: // a layout asked of a side screen
+                    if (choice == 0)
+                        s.manager->setLocalLayout(side, 1, {modetest::fixedRect(0, 3)}, false);
+                    else
+                        s.manager->setLocalLayout(side, 1, {}, false);
+                    break;
+                case 8: // the main screen's tiles exchanged
+                    s.exchangeTiles();
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 9: // a side screen's page written by another hand
+                    s.cache.setPageBean(side, RRtcPageBean());
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 10: // a speaker
+                    s.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, present[id] ? id : 0);
+                    s.manager->modeLayoutProcess();
+                    break;
+                default: // a share starts or ends
+                    s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer,
+                                                   choice == 0 && present[id] ? id : 0);
+                    s.manager->updateShareState(std::string(), false);
+                    break;
+                }
+            };
+            run(quick);
+            run(plain);
+            if (event == 0)
+                present[id] = true;
+            else if (event == 1)
+                present[id] = false;
+            const std::string expected = plain.look();
+            ASSERT_EQ(quick.look(), expected)
+                << "after " << name.str() << " on " << screens << " screen(s)";
+        }
     }
 }
 
