@@ -45,6 +45,10 @@ public:
     virtual int renderRectCount() const { return static_cast<int>(renderRects().size()); }
     virtual int fixedCount() const = 0;
     virtual bool isItemChanged() = 0;
+    // Whether setItemAndGemotry on the area, with any item count, followed
+    // by isItemChanged would leave every rectangle as it is and answer
+    // false. A calculator that places by the count never says so.
+    virtual bool settledAt(const RRect & /*area*/) const { return false; }
     virtual std::list<BigRectEntry> bigRects() const { return {}; }
     // Position (from 0) of the first render rectangle holding the point; -1.
     virtual int indexOfPoint(int x, int y) const;

@@ -6,7 +6,6 @@
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace Zq::RRtc {
@@ -16,6 +15,14 @@ namespace {
 bool isLecture(Zq::eRtcLayoutStyle style)
 {
     return style > 100 && style < 1000;
+}
+
+// a / b rounded up, for b > 0, in integers (the quotient is truncated
+// toward zero, which rounds a negative one up already): what dividing the
+// two as doubles and rounding up gives, without the conversions.
+int ceilDiv(int a, int b)
+{
+    return a / b + (a % b > 0 ? 1 : 0);
 }
 
 } // namespace
@@ -238,8 +245,8 @@ void RAbstractLayoutMode::updatePage(int)
     if (m_firstIndex % per != 0 && remaining >= 0 && remaining < per)
         setFirstIndex(m_firstIndex + remaining, false);
     m_firstIndex = std::max(0, std::min(m_firstIndex, n - per));
-    const int pages = static_cast<int>(std::ceil(static_cast<double>(n) / per));
-    const int index = static_cast<int>(std::ceil(static_cast<double>(m_firstIndex) / per));
+    const int pages = ceilDiv(n, per);
+    const int index = ceilDiv(m_firstIndex, per);
     if (pages != m_pageCount || index != m_pageIndex) {
         m_pageCount = pages;
         m_pageIndex = index;

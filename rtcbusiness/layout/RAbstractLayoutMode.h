@@ -62,6 +62,26 @@ public:
     // cache each time, as without the call).
     void setPagingTerminals(std::optional<int> count) { m_pagingTerminals = count; }
     virtual bool isItemChanged(int key);
+    // Whether setItemAndGemotry(count, area, key) with any count, then
+    // isItemChanged(key), would change no rectangle of the key's calculator
+    // and answer false: all it would do is the page step (layOutPageOnly).
+    bool settledAt(int key, const RRect &area) const
+    {
+        const RAbstractLayoutCalculate *c = calculate(key);
+        return !c || c->settledAt(area);
+    }
+    // What setItemAndGemotry does for every key of an object settled on
+    // their areas: the page worked out again for the paged terminals
+    // (setPagingTerminals). Once is enough: the page step gives the same
+    // whatever the key, and nothing more when repeated.
+    void layOutPageOnly()
+    {
+        for (const auto &entry : m_calculates)
+            if (entry.second) {
+                updatePage(entry.first);
+                return;
+            }
+    }
     // Stores the display mode's first rectangle selections in the cache;
     // the base has none.
     virtual void initSelectRectBean(Zq::eRtcMode) {}

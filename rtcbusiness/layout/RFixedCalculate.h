@@ -32,6 +32,11 @@ public:
     int fixedCount() const override { return 0; }
     // True once after the rectangles changed.
     bool isItemChanged() override;
+    // The windows follow the geometry alone.
+    bool settledAt(const RRect &area) const override
+    {
+        return area == m_geometry && !m_itemChanged;
+    }
     std::list<BigRectEntry> bigRects() const override { return m_bigRects; }
 
     // The pixels of a fractional rectangle on a geometry, truncated; a

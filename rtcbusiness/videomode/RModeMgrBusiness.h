@@ -209,6 +209,8 @@ protected:
     // The main mode's own layout object keeps the count of its gallery's
     // rectangles (0 for any other style).
     void layoutCalculated(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock) override;
+    // The style rules here restyle a side screen for the share lecture.
+    bool leavesSettledSideScreens() const override { return false; }
 
 private:
     // What an event needs: nothing, the engine hand-over, a layout pass.

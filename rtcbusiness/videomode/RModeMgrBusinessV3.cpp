@@ -1120,6 +1120,9 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             mode = defaultMode(id, id - kMainMode, getDefaultStyle(id));
             record.revision = LurmontTable::kNoRevision;
         }
+        if (id != kMainMode && settledSideScreen(id, record, screensRevision))
+            continue;
+        record.laidOutAt = record.revision;
         int style = mode.options.style;
         Beans selects;
         const bool found = getLayoutStyle2RectSelects_inShowMode(id, true, style, selects);
@@ -1188,6 +1191,42 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     else
         handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+bool RModeMgrBusinessV3::settledSideScreen(int id, const ModeRecord &record, std::uint64_t screens)
+{
+    // The full pass writes a trace line for every mode; with the lines on
+    // it runs as it is.
+    if (!m_passShortcuts || !m_passCounts || m_resetPending || !leavesSettledSideScreens() ||
+        record.revision != screens || record.laidOutAt != screens || !record.mode ||
+        Zq::RLog::isEnabled(1))
+        return false;
+    // No layout saved for the mode, local or the chair's: none is asked of
+    // it and none holds a place the pass frees (the pending ones count
+    // only for a mode without a layout object, which is never left).
+    for (const std::map<int, StyleBeans> *saved : {&m_localLayouts, &m_masterLayouts}) {
+        const auto it = saved->find(id);
+        if (it != saved->end() && !it->second.empty())
+            return false;
+    }
+    // The style the record holds is the one the rules left (they changed
+    // nothing of it when the pass last used it, else its revision moved).
+    const int style = record.mode->options.style;
+    RAbstractLayoutMode *object = layoutObject(id);
+    if (!object || object->layoutStyle() != style || style == kLectureStyle || style == 2000)
+        return false;
+    if (selectionsSummary(id).fixed)
+        return false;
+    // Without terminals the layout is not laid out at all.
+    if (m_passCounts->sources == 0)
+        return true;
+    for (int key : object->calculateKeys())
+        if (!object->settledAt(key, selectGeometryLocked(id, key)))
+            return false;
+    object->setPagingTerminals(m_passCounts->pagingTerminals);
+    object->layOutPageOnly();
+    object->setPagingTerminals(std::nullopt);
+    return true;
 }
 
 namespace {

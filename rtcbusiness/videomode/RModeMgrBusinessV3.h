@@ -323,6 +323,10 @@ protected:
         ZQ_REQUIRES(m_lock);
     // A layout pass begins (the manager running, the cache there).
     virtual void layoutPassStarting() ZQ_REQUIRES(m_lock) {}
+    // Whether a pass may leave a side screen whose layout is settled as it
+    // is (settledSideScreen): the hooks a side screen's pass calls change
+    // nothing of it here. A manager whose hooks do says no.
+    virtual bool leavesSettledSideScreens() const { return true; }
     // The selections a layout asks of a shown mode, before the pass binds
     // them; `style` is the style the mode takes. Here the roll call's and
     // the share lecture's freed places and the lecture's figures.
@@ -743,8 +747,21 @@ private:
     {
         std::uint64_t revision = LurmontTable::kNoRevision;
         std::optional<slothjson::RMode_t> mode;
+        // The revision of the record when a pass last laid the mode out in
+        // full from it (its style rules applied to it then).
+        std::uint64_t laidOutAt = LurmontTable::kNoRevision;
     };
     std::map<int, ModeRecord> m_modeRecords ZQ_GUARDED_BY(m_lock);
+    // A side screen whose pass would change nothing but its page: the mode
+    // record is the one its last full pass used (screens: the screen
+    // table's revision now), no layout is asked of it, saved or pending,
+    // its selections hold no place the pass binds, and its layout's
+    // calculators are settled on their geometries whatever the item count
+    // (a fixed layout: the count of terminals changes nothing of it). Then
+    // only its page follows the terminals, as the full pass would do it,
+    // and the answer is true; otherwise nothing is done.
+    bool settledSideScreen(int id, const ModeRecord &record, std::uint64_t screens)
+        ZQ_REQUIRES(m_lock);
     // The shown modes a pass reads at its start and at its end (Scratch);
     // the screen table's revision read before the outermost pass's read
     // into m_shownScratch, none when it holds another.

@@ -133,6 +133,15 @@ struct Side
         s.setOnline(false);
         cache.updateItemAutoCreate(id, s);
     }
+    void resizeMode(int mode, int window, int width, int height)
+    {
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = mode;
+        geometry.pri = window;
+        geometry.geo.size.w = width;
+        geometry.geo.size.h = height;
+        manager->updateGeometry(modetest::encoded(geometry));
+    }
     void camera(uint32_t id, bool on)
     {
         Zq::RRazUvodaItemState s = cache.termState(id);
@@ -874,6 +883,144 @@ const std::vector<Step> &conferenceAndProductSteps()
     return all;
 }
 
+// The side screens left as they are while nothing of theirs changed (a
+// fixed layout whatever the number of terminals): each thing such a screen's
+// pass reads changed in turn, with passes on terminals coming and going
+// between, which lay out only the main screen.
+const std::vector<Step> &settledSideSteps()
+{
+    static const std::vector<Step> all = {
+        {"start",
+         [](Side &s, int screens) {
+             s.screens(screens);
+             s.manager->start();
+             s.manager->setLocalLayout(10001, 0, {}, false);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a terminal without video joins, then a pass",
+         [](Side &s, int) {
+             modetest::joinTerminal(s.cache, 20);
+             s.manager->modeLayoutProcess();
+         }},
+        {"it leaves, tiles exchanged, then a pass",
+         [](Side &s, int) {
+             s.cache.removeItem(20);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        // The page of a side screen follows the terminals on every pass:
+        // the cache's page, written by another hand, is written back when
+        // the screen is next laid out, as the pass found it changed
+        // meanwhile (and back).
+        {"a side screen paged by another hand, then resized",
+         [](Side &s, int) {
+             s.cache.setPageBean(10002, RRtcPageBean());
+             s.cache.setPageBean(10003, RRtcPageBean());
+             s.resizeMode(10002, 0, 1280, 720);
+             s.resizeMode(10003, 0, 1280, 720);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a terminal with video joins",
+         [](Side &s, int) {
+             modetest::joinTerminal(s.cache, 21);
+             s.manager->terminalJoin("21");
+             s.camera(21, true);
+         }},
+        {"its camera closes", [](Side &s, int) { s.camera(21, false); }},
+        {"a side screen resized again",
+         [](Side &s, int) {
+             s.resizeMode(10002, 0, 1920, 1080);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a terminal renamed, tiles exchanged, then a pass",
+         [](Side &s, int) {
+             Zq::RRazUvodaItemState t = s.cache.termState(3);
+             t.setNickName("three renamed");
+             s.cache.updateItemAutoCreate(3, t);
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"a side screen restyled in the screen table, then a pass",
+         [](Side &s, int) {
+             s.manager->updateModeStyleByModeId(10002, 4);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a join on the restyled screen",
+         [](Side &s, int) {
+             modetest::joinTerminal(s.cache, 22);
+             s.manager->terminalJoin("22");
+         }},
+        {"restyled back, then a pass",
+         [](Side &s, int) {
+             s.manager->updateModeStyleByModeId(10002, 1);
+             s.manager->modeLayoutProcess();
+         }},
+        // Without terminals no screen is laid out, its page included: the
+        // same terminals back leave the page as it was, and the cache's
+        // page written by another hand stays when the screen is laid out.
+        {"the side screens resized, every terminal gone, then a pass",
+         [](Side &s, int) {
+             s.resizeMode(10002, 0, 1920, 1080);
+             s.resizeMode(10003, 0, 1920, 1080);
+             for (uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 21u, 22u})
+                 s.cache.removeItem(id);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a side screen resized with no terminal",
+         [](Side &s, int) {
+             s.resizeMode(10003, 0, 640, 360);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the same terminals back, then a pass",
+         [](Side &s, int) {
+             for (uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 21u, 22u})
+                 modetest::joinTerminal(s.cache, id);
+             s.manager->modeLayoutProcess();
+         }},
+        {"the side screens' pages written by another hand, then resized",
+         [](Side &s, int) {
+             s.cache.setPageBean(10002, RRtcPageBean());
+             s.cache.setPageBean(10003, RRtcPageBean());
+             s.resizeMode(10002, 0, 1280, 720);
+             s.resizeMode(10003, 0, 1280, 720);
+             s.manager->modeLayoutProcess();
+         }},
+        // A place the pass binds, put there by the selection thread.
+        {"a side screen's speaker place, then a pass",
+         [](Side &s, int) {
+             for (RRtcRectSelectBean bean : s.cache.selectRect(10002)) {
+                 bean.setMode(1);
+                 bean.setTermId(RTermSrcId(4, 0, 104, "t4"));
+                 s.cache.updateRectSelectBean(10002, bean);
+             }
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 5);
+             s.manager->modeLayoutProcess();
+         }},
+        {"a new speaker, then a pass",
+         [](Side &s, int) {
+             s.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 6);
+             s.manager->modeLayoutProcess();
+         }},
+        // A layout saved for a side screen, then one for the main screen
+        // that frees the side screen's.
+        {"a side screen's place fixed to a terminal",
+         [](Side &s, int) {
+             s.manager->setLocalLayout(10003, 1, {modetest::fixedRect(0, 7)}, false);
+         }},
+        {"that terminal leaves, then a pass",
+         [](Side &s, int) {
+             s.cache.removeItem(7);
+             s.manager->modeLayoutProcess();
+         }},
+        {"it joins again",
+         [](Side &s, int) {
+             modetest::joinTerminal(s.cache, 7);
+             s.manager->terminalJoin("7");
+         }},
+    };
+    return all;
+}
+
 void compareSteps(const std::vector<Step> &steps, int screens, int leastMessages)
 {
     Side quick(true);
@@ -1021,6 +1168,131 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesAsTheScreensChangeAtRand
     // were sent (so the messages were compared too).
     EXPECT_GE(answered, 2 * 20);
     EXPECT_GE(plain.ui.pushesOf(kCurrentLayouts).size(), 20u);
+}
+
+TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesWithTheSideScreensSettled)
+{
+    compareSteps(settledSideSteps(), GetParam(), 2);
+}
+
+// Random events of a meeting on its screens, each followed by what the
+// manager does for it, compared with reading afresh after every one. A
+// layout asked of a side screen stays saved, and such a screen is laid out
+// in full ever after: each round starts afresh and asks one late.
+TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGivesOverRandomEvents)
+{
+    const int screens = GetParam();
+    std::mt19937 random(75);
+    const auto pick = [&random](int n) {
+        return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random));
+    };
+    const int sides[] = {10002, 10003};
+    for (int round = 0; round < 5; ++round) {
+        Side quick(true);
+        Side plain(false);
+        for (Side *s : {&quick, &plain}) {
+            s->screens(screens);
+            s->manager->start();
+            s->manager->setLocalLayout(10001, 0, {}, false);
+        }
+        std::vector<bool> present(31, false);
+        for (uint32_t id = 1; id <= 8; ++id)
+            present[id] = true;
+        for (int step = 0; step < 100; ++step) {
+            int event = pick(12);
+            if (event == 7 && step < 80)
+                event = 4;
+            const auto id = static_cast<uint32_t>(2 + pick(29));
+            const int side = sides[pick(2)];
+            const int choice = pick(3);
+            std::ostringstream name;
+            name << "round " << round << " step " << step << " event " << event << " terminal "
+                 << id << " mode " << side << " choice " << choice;
+            const auto run = [&](Side &s) {
+                switch (event) {
+                case 0: // a join, with or without a camera
+                    if (present[id])
+                        break;
+                    modetest::joinTerminal(s.cache, id);
+                    s.manager->terminalJoin(std::to_string(id));
+                    if (choice == 0)
+                        s.camera(id, true);
+                    break;
+                case 1: // a leave
+                    if (!present[id])
+                        break;
+                    s.cache.removeItem(id);
+                    s.manager->terminalLeave(id);
+                    break;
+                case 2: // a camera opens or closes
+                    if (present[id])
+                        s.camera(id, choice != 0);
+                    break;
+                case 3: { // a rename, then a pass
+                    if (!present[id])
+                        break;
+                    Zq::RRazUvodaItemState t = s.cache.termState(id);
+                    t.setNickName("renamed " + std::to_string(step));
+                    s.cache.updateItemAutoCreate(id, t);
+                    s.manager->modeLayoutProcess();
+                    break;
+                }
+                case 4: // a side screen resized
+                    s.resizeMode(side, 0, choice == 0 ? 1280 : 1920, choice == 0 ? 720 : 1080);
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 5: // a side screen restyled in the screen table
+                    s.manager->updateModeStyleByModeId(side, choice == 0   ? 4
+                                                             : choice == 1 ? 1
+                                                                           : 104);
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 6: // the selection thread moves a side screen's place
+                    for (RRtcRectSelectBean bean : s.cache.selectRect(side)) {
+                        bean.setMode(choice == 0 ? 1 : 2);
+                        bean.setTermId(choice == 0 ? RTermSrcId(id, 0, 100 + id, "")
+                                                   : RTermSrcId());
+                        s.cache.updateRectSelectBean(side, bean);
+                        break;
+                    }
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 7: // a layout asked of a side screen
+                    if (choice == 0)
+                        s.manager->setLocalLayout(side, 1, {modetest::fixedRect(0, 3)}, false);
+                    else
+                        s.manager->setLocalLayout(side, 1, {}, false);
+                    break;
+                case 8: // the main screen's tiles exchanged
+                    s.exchangeTiles();
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 9: // a side screen's page written by another hand
+                    s.cache.setPageBean(side, RRtcPageBean());
+                    s.manager->modeLayoutProcess();
+                    break;
+                case 10: // a speaker
+                    s.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, present[id] ? id : 0);
+                    s.manager->modeLayoutProcess();
+                    break;
+                default: // a share starts or ends
+                    s.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer,
+                                                   choice == 0 && present[id] ? id : 0);
+                    s.manager->updateShareState(std::string(), false);
+                    break;
+                }
+            };
+            run(quick);
+            run(plain);
+            if (event == 0)
+                present[id] = true;
+            else if (event == 1)
+                present[id] = false;
+            const std::string expected = plain.look();
+            ASSERT_EQ(quick.look(), expected)
+                << "after " << name.str() << " on " << screens << " screen(s)";
+        }
+    }
 }
 
 // The screens listed out of order, one twice and one hidden: the pass
