@@ -10,12 +10,14 @@
 #include <spdlog/details/os.h>
 #include <spdlog/sinks/sink.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <pthread.h>
 #include <sys/syscall.h>
@@ -839,16 +841,9 @@ namespace {
 
 // One text as formatPlainFields walked it: the pieces it appended in turn,
 // each a run of the text's own characters or an argument.
-struct PlainText
+struct PlainText : RLogDetail::KeptText
 {
-    static constexpr std::size_t kMaxSize = 192;
-    static constexpr std::size_t kMaxPieces = 16;
     using Piece = RLogDetail::PlainPiece;
-    bool valid = false;
-    std::uint16_t size = 0;
-    std::uint8_t pieces = 0;
-    Piece piece[kMaxPieces];
-    char text[kMaxSize];
 
     bool holds(fmt::string_view t) const
     {
@@ -869,10 +864,13 @@ struct PlainTextCache
     PlainText &placeOf(fmt::string_view t)
     {
         std::uint64_t first = 0, last = 0;
-        const std::size_t n = std::min<std::size_t>(t.size(), 8);
-        if (n != 0) { // an empty text's data may be null
-            std::memcpy(&first, t.data(), n);
-            std::memcpy(&last, t.data() + t.size() - n, n);
+        if (t.size() >= 8) {
+            // Most texts: two loads of a fixed size, no call.
+            std::memcpy(&first, t.data(), 8);
+            std::memcpy(&last, t.data() + t.size() - 8, 8);
+        } else if (t.size() != 0) { // an empty text's data may be null
+            std::memcpy(&first, t.data(), t.size());
+            last = first;
         }
         const std::uint64_t mixed =
             (first ^ (last * 0x9E3779B97F4A7C15ull) ^ t.size()) * 0xBF58476D1CE4E5B9ull;
@@ -909,10 +907,23 @@ public:
         if (m_place) {
             m_place->valid = false;
             m_place->pieces = 0;
+            m_place->args = 0;
+            std::fill(std::begin(m_place->uses), std::end(m_place->uses), std::uint8_t(0));
         }
     }
     void run(const char *from, const char *to) { add(std::uint16_t(from - m_base), to - from, -1); }
-    void arg(int index) { add(0, 0, index); }
+    void arg(int index)
+    {
+        if (m_place && std::size_t(index) >= PlainText::kMaxArgs) {
+            m_place = nullptr; // an argument past those counted: walked each time
+            return;
+        }
+        add(0, 0, index);
+        if (m_place) {
+            ++m_place->uses[index]; // at most kMaxPieces
+            m_place->args = std::max(m_place->args, std::uint8_t(index + 1));
+        }
+    }
     void done(fmt::string_view text)
     {
         if (!m_place)
@@ -945,15 +956,12 @@ bool RLog::putFormatArg(fmt::memory_buffer &out, fmt::format_args args, int inde
     return putPlainArg(out, args, index);
 }
 
-const RLogDetail::PlainPiece *RLog::keptPieces(fmt::string_view text, std::size_t &count) noexcept
+const RLogDetail::KeptText *RLog::keptText(fmt::string_view text) noexcept
 {
     if (!t_plainTexts)
         return nullptr;
     const PlainText &place = t_plainTexts->placeOf(text);
-    if (!place.holds(text))
-        return nullptr;
-    count = place.pieces;
-    return place.piece;
+    return place.holds(text) ? &place : nullptr;
 }
 
 bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt::format_args args,

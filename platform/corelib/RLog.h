@@ -34,6 +34,30 @@ struct PlainPiece
     std::uint16_t size;
     std::int16_t arg;
 };
+
+// A format text the writer thread walked, as it keeps it: its pieces, how
+// often each argument is used, and a copy of its characters with room past
+// them, so that a run is copied out of the copy in whole chunks (a few
+// moves, no call), reading and writing past the run's end.
+struct KeptText
+{
+    static constexpr std::size_t kMaxSize = 192;
+    static constexpr std::size_t kMaxPieces = 16;
+    // Texts whose fields name a higher argument are not kept.
+    static constexpr std::size_t kMaxArgs = 16;
+    // A run is copied in chunks of this many bytes: up to one less past its
+    // end is read from the copy and written into the line's room.
+    static constexpr std::size_t kChunk = 16;
+
+    bool valid = false;
+    std::uint16_t size = 0;
+    std::uint8_t pieces = 0;
+    // One past the highest argument a field names (0: none).
+    std::uint8_t args = 0;
+    std::uint8_t uses[kMaxArgs] = {};
+    PlainPiece piece[kMaxPieces] = {};
+    char text[kMaxSize + kChunk] = {};
+};
 } // namespace RLogDetail
 
 // The process's trace log: lines are handed to a ring of preallocated slots
@@ -129,11 +153,10 @@ public:
     // writing nothing, for a field fmt has to judge (no such argument, a
     // null text).
     static bool putFormatArg(fmt::memory_buffer &out, fmt::format_args args, int index);
-    // On the writer thread, the pieces formatPlainFields found in `text`
-    // when it last walked it, and their count; null where it keeps none (a
+    // On the writer thread, `text` as formatPlainFields kept it when it
+    // last walked it (its characters compared); null where it keeps none (a
     // text not walked yet, or walked on another thread).
-    static const RLogDetail::PlainPiece *keptPieces(fmt::string_view text,
-                                                    std::size_t &count) noexcept;
+    static const RLogDetail::KeptText *keptText(fmt::string_view text) noexcept;
 
 private:
     static std::atomic<int> s_level;
@@ -438,21 +461,24 @@ bool putArg(fmt::memory_buffer &out, const void *typed, fmt::format_args args, i
                  std::index_sequence_for<Args...>{});
 }
 
-// The most an argument written directly adds to a line, into `room`; false
-// for a null char pointer (fmt's error, left to fmt).
-template <typename T> bool addDirectRoom(const T &arg, std::size_t &room) noexcept
+// The most an argument written directly adds to a line, for each of its
+// `uses` in it, into `room`; false for a null char pointer that is used
+// (fmt's error, left to fmt).
+template <typename T> bool addDirectRoom(const T &arg, std::size_t uses, std::size_t &room) noexcept
 {
     using U = std::remove_cv_t<T>;
+    if (uses == 0)
+        return true;
     if constexpr (RTraceWriter<U>::value) {
-        room += RTraceWriter<U>::kMaxSize;
+        room += uses * RTraceWriter<U>::kMaxSize;
     } else if constexpr (std::is_integral_v<U>) {
-        room += 20; // a 64-bit number's digits, or a sign and 19
+        room += uses * 20; // a 64-bit number's digits, or a sign and 19
     } else if constexpr (std::is_pointer_v<U>) {
         if (!arg)
             return false;
-        room += std::strlen(arg);
+        room += uses * std::strlen(arg);
     } else {
-        room += arg.size();
+        room += uses * arg.size();
     }
     return true;
 }
@@ -474,18 +500,16 @@ template <typename T> char *putDirect(char *p, const T &arg) noexcept
     }
 }
 
-// addDirectRoom and putDirect for argument `index` of a tuple of references
-// to the arguments; false for no such argument (fmt's error).
+// addDirectRoom over every argument of a tuple of references to them.
 template <typename Tuple, std::size_t... I>
-bool addDirectRoomAt(const Tuple &typed, int index, std::size_t &room, std::index_sequence<I...>)
+bool addDirectRooms(const Tuple &typed, const std::uint8_t *uses, std::size_t &room,
+                    std::index_sequence<I...>)
 {
-    bool counted = false;
-    (void)((std::size_t(index) == I ? (counted = addDirectRoom(std::get<I>(typed), room), true)
-                                    : false) ||
-           ...);
-    return counted;
+    return (addDirectRoom(std::get<I>(typed), uses[I], room) && ...);
 }
 
+// putDirect for argument `index` (below the tuple's size) of a tuple of
+// references to the arguments.
 template <typename Tuple, std::size_t... I>
 char *putDirectAt(char *p, const Tuple &typed, int index, std::index_sequence<I...>)
 {
@@ -494,40 +518,49 @@ char *putDirectAt(char *p, const Tuple &typed, int index, std::index_sequence<I.
 }
 
 // On the writer thread, a text it walked before with arguments that are
-// all written directly: the line is written from the kept pieces into room
-// reserved once, each argument with its own type, without a call per piece
-// (most of what formatting a line cost the writer). False, with `out` as it
-// was, where the text is not kept or a field is fmt's to judge.
+// all written directly: the line is written from the kept pieces in one
+// pass, into room reserved once for the widest line the text and these
+// arguments make (the text's size, each argument's widest form for each of
+// its uses, a chunk past the end), each argument with its own type and
+// each run copied in whole chunks out of the kept characters, without a
+// call per piece (most of what formatting a line cost the writer). False,
+// with `out` as it was, where the text is not kept or a field is fmt's to
+// judge (an argument it names is missing, a null text).
 template <typename... Args>
 bool formatKeptText(fmt::memory_buffer &out, fmt::string_view text,
                     const std::tuple<const Args &...> &typed)
 {
-    std::size_t count = 0;
-    const PlainPiece *const pieces = RLog::keptPieces(text, count);
-    if (!pieces)
-        return false;
-    constexpr auto indices = std::index_sequence_for<Args...>{};
-    std::size_t room = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (pieces[i].arg < 0)
-            room += pieces[i].size;
-        else if (!addDirectRoomAt(typed, pieces[i].arg, room, indices))
+    if constexpr (sizeof...(Args) > KeptText::kMaxArgs) {
+        (void)out, (void)text, (void)typed;
+        return false; // uses are counted for the first kMaxArgs only
+    } else {
+        const KeptText *const kept = RLog::keptText(text);
+        if (!kept || kept->args > sizeof...(Args))
             return false;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + room);
-    char *p = out.data() + start;
-    for (std::size_t i = 0; i < count; ++i) {
-        const PlainPiece &piece = pieces[i];
-        if (piece.arg < 0) {
-            std::memcpy(p, text.data() + piece.from, piece.size); // a run is never empty
-            p += piece.size;
-        } else {
-            p = putDirectAt(p, typed, piece.arg, indices);
+        constexpr auto indices = std::index_sequence_for<Args...>{};
+        std::size_t room = std::size_t(kept->size) + KeptText::kChunk;
+        if (!addDirectRooms(typed, kept->uses, room, indices))
+            return false;
+        const std::size_t start = out.size();
+        out.resize(start + room);
+        char *p = out.data() + start;
+        const std::size_t count = kept->pieces;
+        for (std::size_t i = 0; i < count; ++i) {
+            const PlainPiece piece = kept->piece[i];
+            if (piece.arg < 0) {
+                // Past the run's end, what is written is written over by the
+                // next piece or lies beyond the line's end, within its room.
+                const char *from = kept->text + piece.from;
+                for (std::size_t at = 0; at < piece.size; at += KeptText::kChunk)
+                    std::memcpy(p + at, from + at, KeptText::kChunk);
+                p += piece.size;
+            } else {
+                p = putDirectAt(p, typed, piece.arg, indices);
+            }
         }
+        out.resize(std::size_t(p - out.data()));
+        return true;
     }
-    out.resize(std::size_t(p - out.data()));
-    return true;
 }
 
 // A char pointer as fmt's own parser is given it: fmt (9) writes a null one

@@ -63,6 +63,11 @@ RTraceQueue::RTraceQueue(std::size_t capacity, std::size_t wakeEvery)
     , m_mask(m_capacity - 1)
     , m_wakeMask(std::min(powerOfTwoAtLeast(wakeEvery), m_capacity) - 1)
     , m_slots(new Slot[m_capacity])
+#if defined(__x86_64__)
+    , m_flushOpt(hasFlushOpt())
+#else
+    , m_flushOpt(false)
+#endif
 {
     for (std::size_t i = 0; i < m_capacity; ++i) {
         // No position has this sequence before its first lap's line is in.
@@ -153,31 +158,6 @@ bool RTraceQueue::tryPush(void *target, spdlog::level::level_enum level, std::ui
     } while (!m_tail.compare_exchange_weak(pos, pos + 1, std::memory_order_relaxed));
     fill(pos, target, level, stamp, threadId, text, render);
     return true;
-}
-
-void RTraceQueue::release(const Slot &slot, bool onHeap) noexcept
-{
-    // The caller that fills this slot next, a lap later, would otherwise
-    // find its lines still held by the writer's core and wait for each to
-    // be taken from there: measured, that wait made a logged line cost its
-    // caller up to twice as much, depending on where the two threads ran.
-    // Flushed, the lines come from memory, which the caller's prefetch of
-    // the next slot covers. A flush loses nothing (the writer wrote none of
-    // these lines; a line written since is written back first).
-#if defined(__x86_64__)
-    static const bool flushOpt = hasFlushOpt();
-    const std::size_t used = slotBytes(onHeap ? 0 : slot.size);
-    const char *base = reinterpret_cast<const char *>(&slot);
-    for (std::size_t at = 0; at < used; at += 64) {
-        if (flushOpt)
-            asm volatile("clflushopt %0" ::"m"(*(base + at)));
-        else
-            asm volatile("clflush %0" ::"m"(*(base + at)));
-    }
-#else
-    (void)slot;
-    (void)onHeap;
-#endif
 }
 
 void RTraceQueue::waitForRoom(std::uint64_t pos) noexcept

@@ -86,6 +86,7 @@ bool RTraceStamp::countsTicks() noexcept
 
 RTraceStamp::Reader::Reader(WallClock wall) noexcept
     : m_wall(wall ? wall : &wallClockNs)
+    , m_ticks(ticksInUse())
     , m_first(read())
     , m_last(m_first)
 {}
@@ -147,18 +148,6 @@ void RTraceStamp::Reader::calibrate() noexcept
         m_nsPerTick = double(m_last.ns - m_first.ns) / double(m_last.ticks - m_first.ticks);
         m_rateSettled = spanned;
     }
-}
-
-spdlog::log_clock::time_point RTraceStamp::Reader::toTime(std::uint64_t stamp) const noexcept
-{
-    std::int64_t ns = static_cast<std::int64_t>(stamp);
-    if (ticksInUse()) {
-        // Signed: a line may have been stamped before the latest reading.
-        const double ticks = double(static_cast<std::int64_t>(stamp - m_last.ticks));
-        ns = m_last.ns + static_cast<std::int64_t>(ticks * m_nsPerTick);
-    }
-    return spdlog::log_clock::time_point(
-        std::chrono::duration_cast<spdlog::log_clock::duration>(std::chrono::nanoseconds(ns)));
 }
 
 } // namespace Zq

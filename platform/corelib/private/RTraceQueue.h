@@ -143,8 +143,9 @@ private:
     void fill(std::uint64_t pos, void *target, spdlog::level::level_enum level, std::uint64_t stamp,
               std::size_t threadId, spdlog::string_view_t text, Render render) noexcept;
     // Drops a read slot's cache lines from every cache (the writer's
-    // side; `onHeap`: its text was not in the slot); see the definition.
-    static void release(const Slot &slot, bool onHeap) noexcept;
+    // side; `onHeap`: its text was not in the slot). Inline, as take() is:
+    // the writer releases every line's slot.
+    void release(const Slot &slot, bool onHeap) const noexcept;
     void wakeIfSleeping(std::uint64_t upTo) noexcept;
     // Both sleeps; `anyLineWakes`: a line waiting ends it too.
     void lieDown(std::chrono::milliseconds timeout, bool anyLineWakes) noexcept;
@@ -158,6 +159,8 @@ private:
     const std::size_t m_mask;
     const std::size_t m_wakeMask;
     const std::unique_ptr<Slot[]> m_slots;
+    // Whether release() may use CLFLUSHOPT (x86-64), else CLFLUSH.
+    const bool m_flushOpt;
 
     // Claimed by the callers; apart from what the writer writes.
     alignas(64) std::atomic<std::uint64_t> m_tail{0};
@@ -189,6 +192,30 @@ private:
     alignas(64) std::atomic<std::uint32_t> m_progress{0};
     std::atomic<int> m_waiters{0};
 };
+
+inline void RTraceQueue::release(const Slot &slot, bool onHeap) const noexcept
+{
+    // The caller that fills this slot next, a lap later, would otherwise
+    // find its lines still held by the writer's core and wait for each to
+    // be taken from there: measured, that wait made a logged line cost its
+    // caller up to twice as much, depending on where the two threads ran.
+    // Flushed, the lines come from memory, which the caller's prefetch of
+    // the next slot covers. A flush loses nothing (the writer wrote none of
+    // these lines; a line written since is written back first).
+#if defined(__x86_64__)
+    const std::size_t used = slotBytes(onHeap ? 0 : slot.size);
+    const char *base = reinterpret_cast<const char *>(&slot);
+    for (std::size_t at = 0; at < used; at += 64) {
+        if (m_flushOpt)
+            asm volatile("clflushopt %0" ::"m"(*(base + at)));
+        else
+            asm volatile("clflush %0" ::"m"(*(base + at)));
+    }
+#else
+    (void)slot;
+    (void)onHeap;
+#endif
+}
 
 template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t max)
 {

@@ -5,6 +5,7 @@
 #include <spdlog/common.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #if defined(__x86_64__)
 #include <x86intrin.h>
@@ -47,7 +48,19 @@ public:
         explicit Reader(WallClock wall = nullptr) noexcept;
         // Reads both clocks again, for the stamps converted next.
         void calibrate() noexcept;
-        spdlog::log_clock::time_point toTime(std::uint64_t stamp) const noexcept;
+        // Inline: the writer converts every line's stamp.
+        spdlog::log_clock::time_point toTime(std::uint64_t stamp) const noexcept
+        {
+            std::int64_t ns = static_cast<std::int64_t>(stamp);
+            if (m_ticks) {
+                // Signed: a line may have been stamped before the latest reading.
+                const double ticks = double(static_cast<std::int64_t>(stamp - m_last.ticks));
+                ns = m_last.ns + static_cast<std::int64_t>(ticks * m_nsPerTick);
+            }
+            return spdlog::log_clock::time_point(
+                std::chrono::duration_cast<spdlog::log_clock::duration>(
+                    std::chrono::nanoseconds(ns)));
+        }
 
     private:
         struct Pair
@@ -57,6 +70,8 @@ public:
         };
         Pair read() const noexcept;
         const WallClock m_wall;
+        // Whether stamps are counter readings (decided once per process).
+        const bool m_ticks;
         Pair m_first;
         Pair m_last;
         double m_nsPerTick = 0;

@@ -456,6 +456,11 @@ TEST_F(RLogTest, TextsTheWriterKeptAreWrittenAsFmtWritesThemInAnyOrder)
         both("RKept:: {{{0}}} }} {{ {1} tail end", round, 'c');
         both(longText.c_str(), round);
         both(manyFields.c_str(), round, "m");
+        // A field past the sixteenth argument; a null text no field names;
+        // one long argument in many fields (room for each).
+        both("RKept:: {16} {0} {15}", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, round);
+        both("RKept:: {1} beside an unused null", static_cast<const char *>(nullptr), round);
+        both("RKept:: {0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0} {1}", std::string(500, 'l'), round);
     }
     // fmt refuses a null text and a field without its argument: the
     // failure line, not the kept walk.
