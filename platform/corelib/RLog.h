@@ -6,6 +6,8 @@
 #include <atomic>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -558,6 +560,17 @@ bool formatKeptText(fmt::memory_buffer &out, fmt::string_view text,
                 p = putDirectAt(p, typed, piece.arg, indices);
             }
         }
+#if !defined(NDEBUG) || defined(QUENLOR_THREAD_CHECKS)
+        // Past the room nothing fails on its own (the writer's batch has
+        // capacity to spare): a room counted short is caught here. Within
+        // a chunk of the line's end lies every byte a run's copy wrote.
+        if (std::size_t(p - (out.data() + start)) + KeptText::kChunk > room) {
+            std::fprintf(stderr, "trace line of %zu bytes written past its room of %zu: %.*s\n",
+                         std::size_t(p - (out.data() + start)), room, int(text.size()),
+                         text.data());
+            std::abort();
+        }
+#endif
         out.resize(std::size_t(p - out.data()));
         return true;
     }

@@ -461,6 +461,16 @@ TEST_F(RLogTest, TextsTheWriterKeptAreWrittenAsFmtWritesThemInAnyOrder)
         both("RKept:: {16} {0} {15}", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, round);
         both("RKept:: {1} beside an unused null", static_cast<const char *>(nullptr), round);
         both("RKept:: {0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0} {1}", std::string(500, 'l'), round);
+        // Numbers at their widest in many fields, in a text shorter than a
+        // load and in one ending in a short run; a text of one character;
+        // an empty text in many fields. In a checking build a line written
+        // past the room counted for it aborts.
+        both("RKept::{0}{1}{0}{1}{0}{1}{0}{1}{0}{1}{0}{1}", std::numeric_limits<long long>::min(),
+             std::numeric_limits<unsigned long long>::max());
+        both("{0}", std::numeric_limits<std::int64_t>::min() + round);
+        both("{1} {0}.", std::numeric_limits<int>::min(), std::numeric_limits<unsigned>::max());
+        both("x", round);
+        both("RKept:: {0}{0}{0}{0}{0}{0}{0}{0}{1}", std::string(), round);
     }
     // fmt refuses a null text and a field without its argument: the
     // failure line, not the kept walk.
