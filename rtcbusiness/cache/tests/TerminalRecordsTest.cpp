@@ -38,6 +38,22 @@ VimoroRtc::TermInfo infoWithCode(int fromType, int termType, int stdCode)
     return info;
 }
 
+// The trace file's lines from their "RTest::" on (whole where they have
+// none); the logger stopped and its folder removed.
+std::vector<std::string> testLinesAndQuit(const std::string &path, const std::string &dir)
+{
+    std::vector<std::string> written;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find("RTest::");
+        written.push_back(at == std::string::npos ? line : line.substr(at));
+    }
+    Zq::RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return written;
+}
+
 } // namespace
 
 TEST(TerminalRecords, StateFromEngineInfoTakesSourcesAndPrimary)
@@ -158,15 +174,7 @@ TEST(TerminalRecords, TraceViewIsWrittenAsToString)
         expected.push_back("RTest::state:" + c.state.toString() + ", " + c.name);
     }
     ASSERT_TRUE(Zq::RLog::flush());
-    std::vector<std::string> written;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        const auto at = line.find("RTest::");
-        written.push_back(at == std::string::npos ? line : line.substr(at));
-    }
-    Zq::RLog::quit();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    std::vector<std::string> written = testLinesAndQuit(path, dir);
     EXPECT_EQ(written, expected);
 }
 
@@ -239,15 +247,7 @@ TEST(TerminalRecords, TraceViewWrittenDirectlyIsFmtsTextOfItsFields)
     // A field with options is fmt's to judge, and the view takes none.
     rtraceLog(2, "RTest::width:{0:>8}", views.front());
     ASSERT_TRUE(Zq::RLog::flush());
-    std::vector<std::string> written;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        const auto at = line.find("RTest::");
-        written.push_back(at == std::string::npos ? line : line.substr(at));
-    }
-    Zq::RLog::quit();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    std::vector<std::string> written = testLinesAndQuit(path, dir);
     ASSERT_EQ(written.size(), expected.size() + 1);
     EXPECT_EQ(written.back().rfind("RTest::width:{0:>8} [log format error: ", 0), 0u)
         << written.back();
