@@ -106,7 +106,9 @@ public:
         bool operator!=(const Rect &other) const { return !(*this == other); }
     };
     // The rectangles of the next message, count of them, to be filled in;
-    // they are written over the storage of an earlier message's.
+    // they are written over the storage of an earlier message's. A message
+    // given up before write (some filled, some not) changes nothing the
+    // next one reads: it fills them all again.
     std::vector<Rect> &nextRects(std::size_t count);
     // Writes layouts into text, each with the rectangles filled in (the
     // layouts' own rectangle lists are not read). Nothing of layouts may be

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace Zq::RRtc {
@@ -2237,13 +2238,11 @@ std::optional<bool> RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids, s
     if (!shownAsked)
         return std::nullopt;
     const Beans &selects = currentSelections(kMainMode);
-    const auto byId = [](const auto &a, const auto &b) { return a.rectId() < b.rectId(); };
-    // Ids out of order are sorted by the general path (with its order for
-    // repeated ids).
-    if (!std::is_sorted(selects.begin(), selects.end(), byId))
-        return std::nullopt;
-    // What beansToRects makes of each selection.
+    // What beansToRects makes of each selection. Ids out of order are
+    // sorted by the general path (with its order for repeated ids): found
+    // in the same walk, they leave the rectangles filled so far unwritten.
     std::vector<RSharedRectsText::Rect> &rects = m_mainLayoutsText.nextRects(selects.size());
+    int lastId = std::numeric_limits<int>::min();
     std::optional<uint32_t> sharer;
     std::optional<uint32_t> speaker;
     const auto roleName = [c](std::optional<uint32_t> &id, Zq::eTerminalType type) {
@@ -2254,6 +2253,9 @@ std::optional<bool> RModeMgrBusinessV3::writeMainLayouts(const LayoutIds &ids, s
     Zq::RRazUvodaItemState &st = m_rectStateScratch;
     auto rect = rects.begin();
     for (const RRtcRectSelectBean &bean : selects) {
+        if (bean.rectId() < lastId)
+            return std::nullopt;
+        lastId = bean.rectId();
         RSharedRectsText::Rect &r = *rect++;
         r.rectid = bean.rectId();
         r.isR = bean.isBigRect() ? 1 : 0;

@@ -627,6 +627,19 @@ const std::vector<Step> &chairSteps()
              s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, 4)}, true, true, false);
              EXPECT_FALSE(s.engine.answerNext) << "no layout handed over in the pass";
          }},
+        // The main screen's selections stored last first by another hand
+        // while the pass hands the chair's layout over: its message, made
+        // after, lists them by id all the same.
+        {"the tiles stored last first during the hand-over",
+         [](Side &s, int) {
+             s.engine.answerNext = [&s] {
+                 std::list<RRtcRectSelectBean> beans = s.cache.selectRect(10001);
+                 beans.reverse();
+                 s.cache.initRectSelectBeans(10001, beans);
+             };
+             s.manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, 1)}, true, true, false);
+             EXPECT_FALSE(s.engine.answerNext) << "no layout handed over in the pass";
+         }},
         // The screen table written by another hand (the extender manager's
         // thread) while a pass that laid every screen out again hands the
         // chair's layout over: no pass runs for it, and the pass's end takes
