@@ -852,7 +852,9 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
         if (!state.isHandup())
             removeSpeechByTerId(terId);
         Node *own = at->node;
-        if (state.isHandup() && own->item.state().terId() == state.terId() &&
+        // A node its own entry alone holds is written in place anyway: the
+        // speech lists are looked into only for a shared one.
+        if (state.isHandup() && own->refs > 1 && own->item.state().terId() == state.terId() &&
             own->refs == 1u + (m_d->speech.node(id) == own ? 1u : 0u) +
                              (m_d->speechNotShow.node(id) == own ? 1u : 0u))
             m_d->pool.writeThrough = own;
