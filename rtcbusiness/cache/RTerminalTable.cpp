@@ -1071,10 +1071,11 @@ int RTerminalTable::setTermAudioStateBySuid(int suid, Zq::eAudioState audio)
     Node *stored = home->node(id);
     // Changed in place when no list but this one and the speech lists the
     // raised hand is put in again hold it, else a copy of its own, as the
-    // store makes.
-    const uint32_t holders = 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
-                             (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u);
-    if (stored->refs == holders) {
+    // store makes. A node its own entry alone holds needs no look into the
+    // speech lists.
+    if (stored->refs == 1 ||
+        stored->refs == 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
+                            (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u)) {
         RRazUvodaItemState &state = stored->item.changeState();
         state.normalise();
         state.setAudioState(audio);
@@ -1133,9 +1134,10 @@ int RTerminalTable::setTermHandup(uint32_t terId, bool up)
     // Changed in place when no list but this one and the two speech lists
     // the raised hand goes into holds it (the general change's write
     // through), else a copy of its own, as the general change's store makes.
-    const uint32_t holders = 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
-                             (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u);
-    if (stored->refs == holders) {
+    // A node its own entry alone holds needs no look into the speech lists.
+    if (stored->refs == 1 ||
+        stored->refs == 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
+                            (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u)) {
         // The stored state becomes what its copy with the new hand is.
         RRazUvodaItemState &state = stored->item.changeState();
         state.normalise();
