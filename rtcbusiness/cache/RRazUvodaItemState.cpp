@@ -178,7 +178,10 @@ RRazUvodaItemState &RRazUvodaItemState::operator=(const RRazUvodaItemState &othe
 
 namespace {
 
-template <typename T> void assignIfDiffers(T &to, const T &from)
+// Inlined: most texts and source lists of a change are equal (often
+// empty), and a call costs more than finding that.
+template <typename T>
+inline __attribute__((always_inline)) void assignIfDiffers(T &to, const T &from)
 {
     if (!(to == from))
         to = from;
@@ -187,14 +190,18 @@ template <typename T> void assignIfDiffers(T &to, const T &from)
 // A source list of the same length takes each differing source by the
 // source's own assignment, as the list's assignment would (its data, not its
 // flags); a list of another length is assigned whole.
-void assignDevicesChanged(RRazUvodaItemState::Devices &to, const RRazUvodaItemState::Devices &from)
+inline __attribute__((always_inline)) void
+assignDevicesChanged(RRazUvodaItemState::Devices &to, const RRazUvodaItemState::Devices &from)
 {
-    if (to.size() != from.size()) {
+    const std::size_t n = to.size();
+    if (n != from.size()) {
         to = from;
         return;
     }
-    for (std::size_t i = 0; i < to.size(); ++i)
-        assignIfDiffers(to[i], from[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!(to[i] == from[i]))
+            to[i] = from[i];
+    }
 }
 
 } // namespace

@@ -440,18 +440,30 @@ struct RTerminalTable::List
     }
 
     // Most erases of a change find nothing (the main lists the terminal is
-    // not in, the waiting area): a miss costs the probe, not the removal's
-    // frame.
+    // not in, the waiting area, often empty): a miss costs the probe, not
+    // the removal's frame, and an empty list not even the probe.
     bool erase(uint32_t itemId)
     {
+        if (size() == 0)
+            return false;
         const Slot *found = byId.find(itemId);
         return found && eraseFound(itemId, *found);
     }
 
     bool eraseByTerId(uint32_t terId)
     {
-        const KeyIds *k = byTerId.find(terId);
-        return k && erase(k->minId);
+        if (size() == 0)
+            return false;
+        KeyIds *k = byTerId.find(terId);
+        if (!k)
+            return false;
+        const Slot *found = byId.find(k->minId);
+        if (!found)
+            return false;
+        // The only entry holding the terminal id (the common case: a
+        // lowered hand's speech entries) takes its key entry, found already,
+        // with it.
+        return eraseFound(k->minId, *found, k->count == 1 ? k : nullptr);
     }
 
     bool eraseBySuid(int suid)
@@ -471,13 +483,19 @@ struct RTerminalTable::List
     }
 
 private:
-    // The removal of the entry `found` points at (the id's).
-    bool eraseFound(uint32_t itemId, const Slot &found)
+    // The removal of the entry `found` points at (the id's). `onlyTerKey`,
+    // when given, is the terminal id's key entry, held by this entry alone.
+    bool eraseFound(uint32_t itemId, const Slot &found, KeyIds *onlyTerKey = nullptr)
     {
         const Slot slot = found;
         byId.eraseFound(&found);
         sources -= slot.sources;
-        dropKeys(itemId, slot.node->item.state());
+        if (onlyTerKey) {
+            byTerId.eraseFound(onlyTerKey);
+            dropSuidKey(itemId, slot.node->item.state());
+        } else {
+            dropKeys(itemId, slot.node->item.state());
+        }
         if (ordered) {
             if (spare.size() < kSpareEntries)
                 spare.push_back(entries.extract(slot.at));
@@ -563,11 +581,16 @@ private:
     void dropKeys(uint32_t itemId, const RRazUvodaItemState &state)
     {
         const uint32_t terId = state.terId();
-        const uint32_t suid = static_cast<uint32_t>(state.suid());
         dropKey(byTerId, terId, itemId,
                 [terId](const RRazUvodaItemState &s) { return s.terId() == terId; });
+        dropSuidKey(itemId, state);
+    }
+
+    void dropSuidKey(uint32_t itemId, const RRazUvodaItemState &state)
+    {
         if (!suidIndexed)
             return;
+        const uint32_t suid = static_cast<uint32_t>(state.suid());
         dropKey(bySuid, suid, itemId, [suid](const RRazUvodaItemState &s) {
             return static_cast<uint32_t>(s.suid()) == suid;
         });
@@ -617,6 +640,20 @@ struct RTerminalTable::Lists
     // while a change runs.
     RRazUvodaItemState scratch;
     bool scratchBusy = false;
+
+    // The item id out of every main list but `home` and out of the waiting
+    // list, as a change that keeps the terminal under its id in `home` makes
+    // it.
+    void leaveAllBut(const List *home, uint32_t id)
+    {
+        if (home != &online)
+            online.erase(id);
+        if (home != &special)
+            special.erase(id);
+        if (home != &offline)
+            offline.erase(id);
+        wait.erase(id);
+    }
 };
 
 // ---- construction -----------------------------------------------------
@@ -815,7 +852,9 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
         if (!state.isHandup())
             removeSpeechByTerId(terId);
         Node *own = at->node;
-        if (state.isHandup() && own->item.state().terId() == state.terId() &&
+        // A node its own entry alone holds is written in place anyway: the
+        // speech lists are looked into only for a shared one.
+        if (state.isHandup() && own->refs > 1 && own->item.state().terId() == state.terId() &&
             own->refs == 1u + (m_d->speech.node(id) == own ? 1u : 0u) +
                              (m_d->speechNotShow.node(id) == own ? 1u : 0u))
             m_d->pool.writeThrough = own;
@@ -826,11 +865,7 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
                       id, state.nickName(), static_cast<int>(state.videoState()));
         Node *stored = home->assignAt(*at, id, state);
         m_d->pool.writeThrough = nullptr;
-        for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
-            if (l != home)
-                l->erase(id);
-        }
-        m_d->wait.erase(id);
+        m_d->leaveAllBut(home, id);
         if (state.isHandup())
             putSpeech(id, state, stored);
         return 0;
@@ -987,11 +1022,7 @@ int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
                       "nickName:{1},videoState:{2}",
                       id, state.nickName(), static_cast<int>(state.videoState()));
         Node *stored = home->assign(id, state);
-        for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
-            if (l != home)
-                l->erase(id);
-        }
-        m_d->wait.erase(id);
+        m_d->leaveAllBut(home, id);
         if (state.isHandup())
             putSpeech(id, state, stored);
         return 0;
@@ -1040,10 +1071,11 @@ int RTerminalTable::setTermAudioStateBySuid(int suid, Zq::eAudioState audio)
     Node *stored = home->node(id);
     // Changed in place when no list but this one and the speech lists the
     // raised hand is put in again hold it, else a copy of its own, as the
-    // store makes.
-    const uint32_t holders = 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
-                             (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u);
-    if (stored->refs == holders) {
+    // store makes. A node its own entry alone holds needs no look into the
+    // speech lists.
+    if (stored->refs == 1 ||
+        stored->refs == 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
+                            (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u)) {
         RRazUvodaItemState &state = stored->item.changeState();
         state.normalise();
         state.setAudioState(audio);
@@ -1059,11 +1091,7 @@ int RTerminalTable::setTermAudioStateBySuid(int suid, Zq::eAudioState audio)
                   "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
                   "nickName:{1},videoState:{2}",
                   id, n.nickName(), static_cast<int>(n.videoState()));
-    for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
-        if (l != home)
-            l->erase(id);
-    }
-    m_d->wait.erase(id);
+    m_d->leaveAllBut(home, id);
     if (up)
         putSpeech(id, n, stored);
     return 0;
@@ -1106,9 +1134,10 @@ int RTerminalTable::setTermHandup(uint32_t terId, bool up)
     // Changed in place when no list but this one and the two speech lists
     // the raised hand goes into holds it (the general change's write
     // through), else a copy of its own, as the general change's store makes.
-    const uint32_t holders = 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
-                             (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u);
-    if (stored->refs == holders) {
+    // A node its own entry alone holds needs no look into the speech lists.
+    if (stored->refs == 1 ||
+        stored->refs == 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
+                            (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u)) {
         // The stored state becomes what its copy with the new hand is.
         RRazUvodaItemState &state = stored->item.changeState();
         state.normalise();
@@ -1131,11 +1160,7 @@ int RTerminalTable::setTermHandup(uint32_t terId, bool up)
                   id, n.nickName(), static_cast<int>(n.videoState()));
     // The same id in another main list leaves it, as the general change's
     // does.
-    for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
-        if (l != home)
-            l->erase(id);
-    }
-    m_d->wait.erase(id);
+    m_d->leaveAllBut(home, id);
     if (up)
         putSpeech(id, n, stored);
     return 0;

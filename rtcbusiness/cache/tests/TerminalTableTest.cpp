@@ -1916,3 +1916,53 @@ TEST(TerminalTable, AHandLoweredByTerminalIdLeavesTheSpeechListsByTerminalId)
         EXPECT_EQ(t.selectByTerminalId(10).audioState(), UnMute);
     }
 }
+
+// Two terminals holding one terminal id, both with the hand up: a removal by
+// terminal id takes the entries of the lower item id, and the other holder
+// is then the one found by that terminal id, in the main lists and the
+// speech lists alike, and the one the next removal takes.
+TEST(TerminalTable, ARemovalByTerminalIdLeavesTheOtherHolderOfTheIdFound)
+{
+    const uint32_t first = RIdCounter::onlineItems().next();
+    const uint32_t second = RIdCounter::onlineItems().next();
+    const uint32_t low = std::min(first, second);
+    const uint32_t high = std::max(first, second);
+    struct Row
+    {
+        const char *name;
+        std::function<void(RTerminalTable &)> remove;
+        // The item id found by the terminal id after one and two removals
+        // (0: none).
+        uint32_t foundAfter[2];
+    };
+    const Row rows[] = {
+        {"the terminal removed", [](RTerminalTable &t) { t.removeTerm(5); }, {high, 0}},
+        {"its hand lowered",
+         [](RTerminalTable &t) {
+             RRazUvodaItemState s = t.selectByTerminalId(5);
+             s.setHandup(false);
+             t.changeTermState(5, s);
+         },
+         {low, low}},
+    };
+    const auto speechIds = [](const RTerminalTable &t) {
+        std::vector<uint32_t> ids;
+        for (const auto &i : t.selectSpeechvideoTermList())
+            ids.push_back(i.id());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        RTerminalTable t;
+        t.addItem(low, term(5, 105, true, 0, 0, true));
+        t.addItem(high, term(5, 106, true, 0, 0, true));
+        ASSERT_EQ(speechIds(t), (std::vector<uint32_t>{low, high}));
+        row.remove(t);
+        EXPECT_EQ(t.selectItemByTermId(5).id(), row.foundAfter[0]);
+        EXPECT_EQ(speechIds(t), std::vector<uint32_t>{high});
+        row.remove(t);
+        EXPECT_EQ(t.selectItemByTermId(5).id(), row.foundAfter[1]);
+        EXPECT_EQ(speechIds(t), std::vector<uint32_t>{});
+    }
+}
