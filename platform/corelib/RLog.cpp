@@ -103,21 +103,6 @@ public:
         writeNow(mode, queue, level, threadId, text, render);
     }
 
-    // claimPacked's side of hand: null where the line is not queued.
-    char *claim(spdlog::level::level_enum level, RLog::PackedClaim &claim) noexcept
-    {
-        if (!m_open.load(std::memory_order_acquire))
-            return nullptr;
-        RTraceQueue *queue = g_queue.load(std::memory_order_acquire);
-        if (writeNowMode(g_mode.load(std::memory_order_acquire)) || !queue)
-            return nullptr;
-        claim.queue = queue;
-        claim.target = m_file.get();
-        claim.stamp = RTraceStamp::now();
-        claim.level = level;
-        return queue->claim(claim.pos);
-    }
-
     // Written here and now: a packed line is formatted by its caller, and
     // the line is stamped with the time it came. Out of line, so that the
     // queued path above is inlined where lines are handed over.
@@ -654,29 +639,6 @@ void RLog::post(int level, fmt::string_view text, Render render) noexcept
                                 spdlog::string_view_t(text.data(), text.size()), render);
     } catch (...) {
     }
-}
-
-static_assert(RLog::kPackedInSlot == RTraceQueue::kSlotText, "a packed line fills its slot");
-
-char *RLog::claimPacked(int level, std::size_t size, PackedClaim &claim) noexcept
-{
-    if (size > kPackedInSlot)
-        return nullptr;
-    // As post: no shared count, every logger lives on in the state.
-    TraceLogger *current = g_current.load(std::memory_order_acquire);
-    if (!current)
-        return nullptr;
-    const auto lvl = static_cast<spdlog::level::level_enum>(clampLevel(level));
-    if (!current->should_log(lvl))
-        return nullptr;
-    return current->channel().claim(lvl, claim);
-}
-
-void RLog::publishPacked(const PackedClaim &claim, std::size_t size, Render render) noexcept
-{
-    static_cast<RTraceQueue *>(claim.queue)
-        ->publish(claim.pos, claim.target, static_cast<spdlog::level::level_enum>(claim.level),
-                  claim.stamp, callerThreadId(), size, render);
 }
 
 void RLog::flushForCrash() noexcept

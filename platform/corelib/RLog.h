@@ -134,25 +134,6 @@ public:
     // `render`, the packed bytes `render` turns into the line. The time and
     // the thread are taken here.
     static void post(int level, fmt::string_view text, Render render = nullptr) noexcept;
-    // A packed line's hand-over straight into its slot in the queue, for
-    // rtraceLog: claimPacked returns where a line of `size` packed bytes is
-    // written, or null where it goes through post instead (no logger, the
-    // level off, a line written at once, one too long for a slot); a
-    // non-null claim is handed over by publishPacked with the bytes in
-    // place, at once, nothing logged or locked in between. The time is
-    // taken in claimPacked.
-    struct PackedClaim
-    {
-        void *queue;
-        void *target;
-        std::uint64_t pos;
-        std::uint64_t stamp;
-        int level;
-    };
-    // The most packed bytes claimPacked gives room for.
-    static constexpr std::size_t kPackedInSlot = 203;
-    static char *claimPacked(int level, std::size_t size, PackedClaim &claim) noexcept;
-    static void publishPacked(const PackedClaim &claim, std::size_t size, Render render) noexcept;
     static void reportMissingLogger() noexcept;
     static spdlog::level::level_enum toSpdLevel(int level) noexcept;
     static std::string formatFailureLine(fmt::string_view text, const char *reason,
@@ -800,27 +781,6 @@ inline void rtraceLog(int level, fmt::string_view text, const Args &...args) noe
             std::size_t size = D::formatTextRoom(text, textAtAddress);
             for (const std::size_t room : rooms)
                 size += room;
-            const auto packAll = [&](char *data) noexcept {
-                char *out = D::packFormatText(data, text, textAtAddress);
-                std::size_t at = 0;
-                ((out = D::pack(out, rooms[at++], args)), ...);
-#if !defined(NDEBUG) || defined(QUENLOR_THREAD_CHECKS)
-                // A record packed past its measured room would run into the
-                // next slot (or past the caller's buffer).
-                if (std::size_t(out - data) > size) {
-                    std::fprintf(stderr, "trace line packed into %zu bytes past its room of %zu\n",
-                                 std::size_t(out - data), size);
-                    std::abort();
-                }
-#endif
-            };
-            // Packed where the writer reads it, without a copy on the way.
-            Zq::RLog::PackedClaim claim;
-            if (char *slot = Zq::RLog::claimPacked(level, size, claim)) {
-                packAll(slot);
-                Zq::RLog::publishPacked(claim, size, &D::renderPacked<Args...>);
-                return;
-            }
             char local[D::kPackOnStack];
             std::unique_ptr<char[]> heap;
             char *data = local;
@@ -828,7 +788,9 @@ inline void rtraceLog(int level, fmt::string_view text, const Args &...args) noe
                 heap.reset(new char[size]);
                 data = heap.get();
             }
-            packAll(data);
+            char *out = D::packFormatText(data, text, textAtAddress);
+            std::size_t at = 0;
+            ((out = D::pack(out, rooms[at++], args)), ...);
             Zq::RLog::post(level, fmt::string_view(data, size), &D::renderPacked<Args...>);
         } else {
             fmt::memory_buffer line;

@@ -86,29 +86,53 @@ RTraceQueue::~RTraceQueue()
     }
 }
 
+// Inlined into both pushes: a call of its own, with the line's seven
+// values passed on again, was a tenth of a line's hand-over.
 __attribute__((always_inline)) inline void
 RTraceQueue::fill(std::uint64_t pos, void *target, spdlog::level::level_enum level,
                   std::uint64_t stamp, std::size_t threadId, spdlog::string_view_t text,
                   Render render) noexcept
 {
     Slot &slot = m_slots[pos & m_mask];
-    char *heap = nullptr;
+    slot.stamp = stamp;
+    slot.threadId = threadId;
+    slot.target = target;
+    slot.level = static_cast<std::uint8_t>(level);
+    slot.heap = nullptr;
+    slot.render = render;
     std::size_t size = text.size();
     if (size <= sizeof slot.text) {
         std::memcpy(slot.text, text.data(), size);
-    } else if ((heap = new (std::nothrow) char[size])) {
+    } else if (char *heap = new (std::nothrow) char[size]) {
         std::memcpy(heap, text.data(), size);
+        slot.heap = heap;
     } else if (!render) {
         size = sizeof slot.text; // no memory: the line's start rather than nothing
         std::memcpy(slot.text, text.data(), size);
     } else {
         // Packed bytes cut short cannot be rebuilt: a note takes their place.
         static constexpr char kNote[] = "[a trace line was lost: no memory]";
-        render = nullptr;
+        slot.render = nullptr;
         size = sizeof kNote - 1;
         std::memcpy(slot.text, kNote, size);
     }
-    seal(pos, target, level, stamp, threadId, heap, size, render);
+    slot.size = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
+    // The slot is the writer's once published: what follows reads none of it.
+    const std::size_t used = slotBytes(slot.heap ? 0 : size);
+    slot.seq.store(pos + 1, std::memory_order_release);
+    // The next slot, likely this thread's next line's: asked for now, it is
+    // this core's by then instead of a wait for the writer's core to give it
+    // up. As many of its cache lines as this line filled, the next one
+    // likely being alike (a state change's line fills two).
+    const char *next = reinterpret_cast<const char *>(&m_slots[(pos + 1) & m_mask]);
+    __builtin_prefetch(next, 1, 3);
+    __builtin_prefetch(next + 64, 1, 3);
+    if (used > 128)
+        __builtin_prefetch(next + 128, 1, 3);
+    if (used > 192)
+        __builtin_prefetch(next + 192, 1, 3);
+    if (level >= spdlog::level::warn || ((pos + 1) & m_wakeMask) == 0)
+        wakeIfSleeping(pos + 1);
 }
 
 void RTraceQueue::push(void *target, spdlog::level::level_enum level, std::uint64_t stamp,

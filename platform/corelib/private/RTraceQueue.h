@@ -6,10 +6,8 @@
 #include <fmt/format.h>
 #include <spdlog/common.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,27 +60,6 @@ public:
     bool tryPush(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
                  std::size_t threadId, spdlog::string_view_t text,
                  Render render = nullptr) noexcept;
-    // The room a line's text has in its slot: a longer one goes through
-    // push, which keeps it on the heap.
-    static constexpr std::size_t kSlotText = 256 - 53;
-    // push in two halves, for a caller that writes its line's text straight
-    // into the slot instead of copying it there: claim waits, as push does,
-    // for the slot of the next position and returns where its kSlotText
-    // bytes of text go; publish(pos, ...) hands that slot's line over with
-    // `size` bytes of text (at most kSlotText) written there. Every claimed
-    // position is published, and soon: the writer takes lines in order and
-    // waits for a claimed one; between the two the caller writes the text
-    // and nothing else (no lock, no log line).
-    char *claim(std::uint64_t &pos) noexcept
-    {
-        pos = m_tail.fetch_add(1, std::memory_order_relaxed);
-        if (!hasRoom(pos))
-            waitForRoom(pos);
-        return m_slots[pos & m_mask].text;
-    }
-    void publish(std::uint64_t pos, void *target, spdlog::level::level_enum level,
-                 std::uint64_t stamp, std::size_t threadId, std::size_t size,
-                 Render render) noexcept;
     // Lines handed over so far (their hand-over begun).
     std::uint64_t handed() const noexcept { return m_tail.load(std::memory_order_acquire); }
     // Lines the writer reported written and flushed so far.
@@ -139,7 +116,7 @@ private:
         Render render;
         std::uint32_t size;
         std::uint8_t level;
-        char text[kSlotText];
+        char text[256 - 53];
     };
     static_assert(sizeof(Slot) == 256, "a slot is four cache lines");
     // The bytes of a slot a line fills: its header and `textInSlot` bytes
@@ -162,10 +139,6 @@ private:
         return pos - taken < m_capacity;
     }
     void waitForRoom(std::uint64_t pos) noexcept;
-    // Fills in the header of the slot of `pos`, whose text is in place
-    // (`heap` or `size` bytes of its own), and publishes it.
-    void seal(std::uint64_t pos, void *target, spdlog::level::level_enum level, std::uint64_t stamp,
-              std::size_t threadId, char *heap, std::size_t size, Render render) noexcept;
     // Copies the line into the slot of `pos`, which is free, and publishes it.
     void fill(std::uint64_t pos, void *target, spdlog::level::level_enum level, std::uint64_t stamp,
               std::size_t threadId, spdlog::string_view_t text, Render render) noexcept;
@@ -219,46 +192,6 @@ private:
     alignas(64) std::atomic<std::uint32_t> m_progress{0};
     std::atomic<int> m_waiters{0};
 };
-
-// Inlined into every hand-over: a call of its own, with the line's values
-// passed on again, was a tenth of a line's hand-over.
-__attribute__((always_inline)) inline void
-RTraceQueue::seal(std::uint64_t pos, void *target, spdlog::level::level_enum level,
-                  std::uint64_t stamp, std::size_t threadId, char *heap, std::size_t size,
-                  Render render) noexcept
-{
-    Slot &slot = m_slots[pos & m_mask];
-    slot.stamp = stamp;
-    slot.threadId = threadId;
-    slot.target = target;
-    slot.level = static_cast<std::uint8_t>(level);
-    slot.heap = heap;
-    slot.render = render;
-    slot.size = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
-    // The slot is the writer's once published: what follows reads none of it.
-    const std::size_t used = slotBytes(heap ? 0 : size);
-    slot.seq.store(pos + 1, std::memory_order_release);
-    // The next slot, likely this thread's next line's: asked for now, it is
-    // this core's by then instead of a wait for the writer's core to give it
-    // up. As many of its cache lines as this line filled, the next one
-    // likely being alike (a state change's line fills two).
-    const char *next = reinterpret_cast<const char *>(&m_slots[(pos + 1) & m_mask]);
-    __builtin_prefetch(next, 1, 3);
-    __builtin_prefetch(next + 64, 1, 3);
-    if (used > 128)
-        __builtin_prefetch(next + 128, 1, 3);
-    if (used > 192)
-        __builtin_prefetch(next + 192, 1, 3);
-    if (level >= spdlog::level::warn || ((pos + 1) & m_wakeMask) == 0)
-        wakeIfSleeping(pos + 1);
-}
-
-inline void RTraceQueue::publish(std::uint64_t pos, void *target, spdlog::level::level_enum level,
-                                 std::uint64_t stamp, std::size_t threadId, std::size_t size,
-                                 Render render) noexcept
-{
-    seal(pos, target, level, stamp, threadId, nullptr, std::min(size, kSlotText), render);
-}
 
 inline void RTraceQueue::release(const Slot &slot, bool onHeap) const noexcept
 {

@@ -491,31 +491,6 @@ TEST_F(RLogTest, TextsTheWriterKeptAreWrittenAsFmtWritesThemInAnyOrder)
     }
 }
 
-// A line whose packed arguments fill its slot in the queue is packed there,
-// one a byte longer goes the way of longer lines: across that bound, with
-// the format text a literal (its address travels) or copied, with a text
-// argument and a number beside it, every line is written as fmt writes it.
-TEST_F(RLogTest, LinesAroundTheSlotsRoomAreWrittenAsFmtWritesThem)
-{
-    start(64u << 20, 2);
-    const std::string copied = "RSlot::copied {1} {0} end";
-    std::vector<std::string> expected;
-    // Packed: the text (its size and address, or its size and characters),
-    // then the text argument's size and characters and the number's bytes.
-    const std::size_t around = Zq::RLog::kPackedInSlot - 3 * sizeof(std::size_t) - sizeof(int);
-    for (std::size_t size = around - 40; size <= around + 8; ++size) {
-        const std::string arg(size, char('a' + size % 26));
-        const int n = int(size);
-        rtraceLog(2, "RSlot::literal {0} {1}", arg, n);
-        expected.push_back(fmt::format("RSlot::literal {0} {1}", arg, n));
-        // The copied text's characters in place of the literal's address.
-        const std::string shorter = arg.substr(0, arg.size() - copied.size() + sizeof(char *));
-        rtraceLog(2, copied, shorter, n);
-        expected.push_back(fmt::format(fmt::runtime(copied), shorter, n));
-    }
-    EXPECT_EQ(bodies(), expected);
-}
-
 // Every kind of argument, whether copied for the writer thread or formatted
 // in the caller, gives the line fmt gives for the same text and arguments.
 TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)

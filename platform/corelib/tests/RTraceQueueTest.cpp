@@ -9,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -208,67 +207,6 @@ TEST(RTraceQueueTest, ManyCallersThroughASmallQueueLoseNothingAndKeepTheirOrder)
             expected += ":" + std::string(300, char('a' + line.threadId));
         ASSERT_EQ(line.text, expected);
         ++next[line.threadId];
-    }
-}
-
-// Lines written straight into their claimed slots, among lines copied in
-// by push, through a queue far smaller than what is handed over: each claim
-// waits for its slot's room as a push does, and every line arrives whole,
-// with its own header, each caller's in its order.
-TEST(RTraceQueueTest, LinesWrittenIntoTheirClaimedSlotsAmongPushedOnesArriveWholeInOrder)
-{
-    Zq::RTraceQueue queue(8, 4);
-    constexpr int kThreads = 4;
-    constexpr int kLines = 3000;
-    std::atomic<bool> done{false};
-    std::vector<Taken> seen;
-    std::thread writer([&] {
-        while (!done.load() || queue.pending()) {
-            const std::vector<Taken> got = takeAll(queue, 16);
-            seen.insert(seen.end(), got.begin(), got.end());
-            if (got.empty())
-                queue.sleep(std::chrono::milliseconds(20));
-        }
-    });
-    // A line's text: its caller, number and a filling up to a slot's whole
-    // room at times; how it is handed over follows from the same numbers.
-    const auto textOf = [](int t, int n) {
-        std::string text = std::to_string(t) + ":" + std::to_string(n) + ":";
-        const std::size_t fill = n % 5 == 0 ? Zq::RTraceQueue::kSlotText - text.size() : n % 40;
-        return text + std::string(fill, char('a' + t));
-    };
-    const auto claimed = [](int t, int n) { return (n + t) % 3 != 0; };
-    std::vector<std::thread> callers;
-    for (int t = 0; t < kThreads; ++t) {
-        callers.emplace_back([&, t] {
-            for (int n = 0; n < kLines; ++n) {
-                const std::string text = textOf(t, n);
-                const auto level = n % 50 == 0 ? spdlog::level::warn : spdlog::level::info;
-                if (!claimed(t, n)) {
-                    push(queue, text, t, level, std::size_t(t));
-                    continue;
-                }
-                std::uint64_t pos = 0;
-                char *at = queue.claim(pos);
-                std::memcpy(at, text.data(), text.size());
-                queue.publish(pos, &g_targets[t], level, Zq::RTraceStamp::now(), std::size_t(t),
-                              text.size(), nullptr);
-            }
-        });
-    }
-    for (auto &c : callers)
-        c.join();
-    done = true;
-    writer.join();
-
-    ASSERT_EQ(seen.size(), std::size_t(kThreads * kLines));
-    std::map<std::size_t, int> next;
-    for (const Taken &line : seen) {
-        const int t = int(line.threadId);
-        const int n = next[line.threadId]++;
-        ASSERT_EQ(line.text, textOf(t, n)) << "claimed " << claimed(t, n);
-        ASSERT_EQ(line.target, t);
-        ASSERT_EQ(line.level, n % 50 == 0 ? spdlog::level::warn : spdlog::level::info);
     }
 }
 
