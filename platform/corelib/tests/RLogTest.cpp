@@ -491,6 +491,26 @@ TEST_F(RLogTest, TextsTheWriterKeptAreWrittenAsFmtWritesThemInAnyOrder)
     }
 }
 
+// A line's packed bytes fit its slot in the queue or go to the heap: across
+// that bound, whatever it is, with the format text a literal (its address
+// travels) or copied, with a text argument and a number beside it, every
+// line is written as fmt writes it.
+TEST_F(RLogTest, LinesOfEverySizeAroundASlotsRoomAreWrittenAsFmtWritesThem)
+{
+    start(64u << 20, 2);
+    const std::string copied = "RSlot::copied {1} {0} end";
+    std::vector<std::string> expected;
+    for (std::size_t size = 100; size <= 300; ++size) {
+        const std::string arg(size, char('a' + size % 26));
+        const int n = int(size);
+        rtraceLog(2, "RSlot::literal {0} {1}", arg, n);
+        expected.push_back(fmt::format("RSlot::literal {0} {1}", arg, n));
+        rtraceLog(2, copied, arg, n);
+        expected.push_back(fmt::format(fmt::runtime(copied), arg, n));
+    }
+    EXPECT_EQ(bodies(), expected);
+}
+
 // Every kind of argument, whether copied for the writer thread or formatted
 // in the caller, gives the line fmt gives for the same text and arguments.
 TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
