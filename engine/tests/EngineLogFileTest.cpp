@@ -1,4 +1,5 @@
 #include "engine/workcentre/EngineLogFile.h"
+#include "engine/workcentre/EngineLogFormat.h"
 #include "engine/workcentre/ZQLog.h"
 
 #include <gtest/gtest.h>
@@ -622,6 +623,69 @@ TEST_F(EngineLogFileTest, StatementsWriteWhatTheirFormatMakes)
 #undef STATEMENT_CASE
     ASSERT_EQ(EngineLogFlush(), 0);
     // The file without its time stamps, line ends and all.
+    static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
+    EXPECT_EQ(std::regex_replace(readAll(EngineLogCurrentPath()), stamp, ""), expected);
+}
+
+namespace {
+
+// A text of `length` characters that differs from its neighbours in every
+// place, so that a byte copied from the wrong offset shows.
+std::string textOfLength(size_t length)
+{
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+        text += static_cast<char>('!' + (i * 7 + length) % 90);
+    return text;
+}
+
+} // namespace
+
+// The short copies every line goes through: each length up to well past the
+// longest copied without a call, from and to every alignment within 16
+// bytes, gives the source's bytes and leaves the bytes around it alone.
+TEST(EngineLogCopy, EveryLengthIsCopiedWholeAndNothingAroundIt)
+{
+    constexpr size_t kGuard = 80;
+    for (size_t length = 0; length <= 300; ++length) {
+        const std::string source = textOfLength(length + 16);
+        for (size_t from = 0; from < 16; from += 5) {
+            for (size_t to = 0; to < 16; to += 3) {
+                // The guard is a byte no text holds.
+                std::vector<char> out(kGuard + to + length + kGuard, '\x01');
+                VimoroRtc::zqlog::copyBytes(out.data() + kGuard + to, source.data() + from, length);
+                const std::string got(out.begin() + kGuard + to,
+                                      out.begin() + kGuard + to + length);
+                ASSERT_EQ(got, source.substr(from, length))
+                    << "length " << length << " from " << from << " to " << to;
+                ASSERT_EQ(std::count(out.begin(), out.end(), '\x01'),
+                          static_cast<std::ptrdiff_t>(2 * kGuard + to))
+                    << "length " << length << " from " << from << " to " << to;
+            }
+        }
+    }
+}
+
+// Lines of every length up to past the longest short copy reach the file
+// whole, given as a lasting text (only its address queued) and formatted
+// into the queue, in the order handed.
+TEST_F(EngineLogFileTest, LinesOfEveryLengthAreWrittenWhole)
+{
+    // A lasting text stays for the life of the process.
+    static const auto *texts = [] {
+        auto *made = new std::vector<std::string>;
+        for (size_t length = 0; length <= 300; ++length)
+            made->push_back(textOfLength(length) + "\n");
+        return made;
+    }();
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    std::string expected;
+    for (const std::string &text : *texts) {
+        ASSERT_EQ(EngineLogWriteInfoText(text.c_str(), text.size(), false), 0);
+        ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s", text.c_str()), 0);
+        expected += text + text;
+    }
+    ASSERT_EQ(EngineLogFlush(), 0);
     static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
     EXPECT_EQ(std::regex_replace(readAll(EngineLogCurrentPath()), stamp, ""), expected);
 }

@@ -643,9 +643,9 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
     size_t usedEnd = 0;
     // The common line's stamp as the file shows it, made once for each
     // millisecond (inSecond) of the lines: a drain's lines mostly share it.
-    // Copied as a whole kShortStamp bytes when it fits (a stamp is 28):
-    // the batch has room for kStampMax past a line's start, and the text
-    // written after it covers the rest.
+    // Copied as a whole kShortStamp bytes when it fits (a stamp is 28), else
+    // as the whole kStampMax: the batch has room for kStampMax past a line's
+    // start, and the text written after it covers the rest.
     constexpr size_t kShortStamp = 32;
     char stamp[kStampMax] = {};
     size_t stampShown = 0;
@@ -685,7 +685,7 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
             if (stampShown <= kShortStamp)
                 std::memcpy(batch + used, stamp, kShortStamp);
             else
-                zqlog::copyBytes(batch + used, stamp, stampShown);
+                std::memcpy(batch + used, stamp, kStampMax);
             zqlog::copyBytes(batch + used + stampShown, text, length);
             used += stampShown + length;
             batchedTo = first + i + 1;
