@@ -1966,3 +1966,343 @@ TEST(TerminalTable, ARemovalByTerminalIdLeavesTheOtherHolderOfTheIdFound)
         EXPECT_EQ(speechIds(t), std::vector<uint32_t>{});
     }
 }
+
+// Joins, leaves and hand, microphone, name and terminal id changes by
+// terminal id, by user id and by item id, at random, among main-room
+// terminals that often share a terminal id or a user id, some going offline
+// and coming back (under new item ids, their speech entries with them), with
+// the speech lists also given entries of their own (the shown part, an entry
+// under another terminal's item id): every list ends each step as a plain
+// model of lists of states says, entry by entry, and every lookup by
+// terminal id and by user id answers the lowest item id holding it. A
+// terminal id or user id held twice keeps its key entry until its last
+// holder leaves; a stored state shared with other lists (a speech entry, the
+// shown part's after a new id) changes for those lists only when they are
+// given the change.
+TEST(TerminalTable, RandomChangesAmongSharedTerminalIdsMatchAModelOfTheLists)
+{
+    using State = RRazUvodaItemState;
+    using Model = std::map<uint32_t, State>; // item id -> state
+    using Match = std::function<bool(const State &)>;
+    std::mt19937 rng(20270103);
+    const auto pick = [&rng](uint32_t n) { return static_cast<uint32_t>(rng() % n); };
+    constexpr uint32_t kTerIds = 6;
+    constexpr int kSuids = 6;
+    RTerminalTable t;
+    // The main lists: online, online of special type 1, offline.
+    Model online, special, offline, speech, notShown, shown;
+    // Of `lists`, the first holding an id whose state `match` takes, and
+    // the lowest such id in it (null and 0: none).
+    const auto firstOf = [](std::initializer_list<Model *> lists, const Match &match) {
+        for (Model *l : lists)
+            for (const auto &kv : *l)
+                if (match(kv.second))
+                    return std::make_pair(l, kv.first);
+        return std::make_pair(static_cast<Model *>(nullptr), 0u);
+    };
+    // The lowest item id whose state `match` takes, or 0.
+    const auto lowest = [](const Model &m, const Match &match) {
+        for (const auto &kv : m)
+            if (match(kv.second))
+                return kv.first;
+        return 0u;
+    };
+    const auto byTer = [](uint32_t terId) -> Match {
+        return [terId](const State &s) { return s.terId() == terId; };
+    };
+    const auto bySuid = [](int suid) -> Match {
+        return [suid](const State &s) { return s.suid() == suid; };
+    };
+    const auto eraseLowest = [&](Model &m, const Match &match) {
+        const uint32_t id = lowest(m, match);
+        if (id != 0)
+            m.erase(id);
+        return id != 0;
+    };
+    // The model's write of a terminal's new state under its id in its list,
+    // as the table's lists are given it: a lowered hand's speech entries go
+    // by the terminal id the entry had, or by the item id.
+    const auto write = [&](Model &home, uint32_t id, const State &s, bool byTerminalId) {
+        const uint32_t oldTerId = home[id].terId();
+        if (!s.isHandup()) {
+            for (Model *l : {&speech, &notShown, &shown}) {
+                if (byTerminalId)
+                    eraseLowest(*l, byTer(oldTerId));
+                else
+                    l->erase(id);
+            }
+        }
+        home[id] = State(s);
+        if (s.isHandup())
+            speech[id] = notShown[id] = home[id];
+    };
+    const auto newState = [&](uint32_t step) {
+        State s =
+            term(1 + pick(kTerIds), 1 + static_cast<int>(pick(kSuids)), true, 0, 0, pick(2) == 0);
+        s.setNickName("n" + std::to_string(step));
+        s.setVideos({Zq::RRtcTest::video(1, 0, Open, "cam")});
+        s.setAudioState(pick(2) ? Mute : UnMute);
+        return s;
+    };
+    // A change of the given state: its hand, microphone, name or terminal id.
+    const auto changed = [&](State s, uint32_t step) {
+        switch (pick(5)) {
+        case 0:
+            s.setAudioState(s.isMute() ? UnMute : Mute);
+            break;
+        case 1:
+            s.setNickName("n" + std::to_string(step));
+            break;
+        case 2:
+            s.setTerId(1 + pick(kTerIds));
+            break;
+        default:
+            s.setHandup(!s.isHandup());
+            break;
+        }
+        return s;
+    };
+    const auto listed = [](const auto &entries) {
+        std::vector<std::string> out;
+        for (const auto &e : entries)
+            for (auto &m : Zq::RRtcTest::membersOf(e))
+                out.push_back(std::move(m));
+        return out;
+    };
+    const auto statesOf = [](const Model &m) {
+        std::vector<State> out;
+        for (const auto &kv : m)
+            out.push_back(kv.second);
+        return out;
+    };
+    const auto idsOf = [](const Model &m) {
+        std::vector<uint32_t> out;
+        for (const auto &kv : m)
+            out.push_back(kv.first);
+        return out;
+    };
+    // The items read back in item-id order (the readers sort them by
+    // terminal id).
+    const auto byItemId = [](const RTerminalTable::ItemList &items) {
+        Model out;
+        for (const auto &i : items)
+            out[i.id()] = i.state();
+        return out;
+    };
+    // The microphone changed by user id: the terminal found online first,
+    // then in the special list, then offline.
+    const auto audioBySuid = [&](int suid, Zq::eAudioState audio) {
+        const auto [home, id] = firstOf({&online, &special, &offline}, bySuid(suid));
+        if (id) {
+            State s = (*home)[id];
+            s.setAudioState(audio);
+            write(*home, id, s, false);
+        }
+        return t.setTermAudioStateBySuid(suid, audio);
+    };
+    // The special list: the online ones of either type less the online
+    // list's.
+    const auto specialRead = [&] {
+        Model all = byItemId(t.onlineVideoIterms_ordered());
+        for (const auto &i : t.onlineVideoIterms())
+            all.erase(i.id());
+        return all;
+    };
+    size_t trips = 0;
+    size_t sharedTerIds = 0;
+    for (uint32_t step = 0; step < 8000; ++step) {
+        const uint32_t terId = 1 + pick(kTerIds);
+        const int suid = 1 + static_cast<int>(pick(kSuids));
+        // The terminal id's terminal: online first, then in the special
+        // list; the user id's: online, special, then offline.
+        const auto [terHome, atTer] = firstOf({&online, &special}, byTer(terId));
+        const auto [suidHome, atSuid] = firstOf({&online, &special, &offline}, bySuid(suid));
+        const int op = static_cast<int>(pick(18));
+        int answer = 0;
+        int expected = 0;
+        switch (op) {
+        case 0:
+        case 1: {
+            if (online.size() + special.size() + offline.size() >= 10)
+                continue;
+            const uint32_t id = RIdCounter::onlineItems().next();
+            State s = newState(step);
+            const bool isSpecial = pick(4) == 0;
+            if (isSpecial)
+                s.setSpecialType(1);
+            answer = t.addItem(id, s);
+            Model &home = isSpecial ? special : online;
+            home[id] = State(s);
+            if (s.isHandup())
+                speech[id] = notShown[id] = home[id];
+            break;
+        }
+        case 2:
+        case 3: {
+            const bool up = pick(2) == 0;
+            answer = t.setTermHandup(terId, up);
+            expected = atTer ? 0 : -1;
+            if (atTer) {
+                State s = (*terHome)[atTer];
+                s.setHandup(up);
+                write(*terHome, atTer, s, true);
+            }
+            break;
+        }
+        case 4:
+        case 5:
+        case 6: {
+            if (!atTer)
+                continue;
+            const State s = changed((*terHome)[atTer], step);
+            answer = t.changeTermState(terId, s);
+            write(*terHome, atTer, s, true);
+            break;
+        }
+        case 7:
+            answer = audioBySuid(suid, pick(2) ? Mute : UnMute);
+            expected = atSuid ? 0 : -1;
+            break;
+        case 8: {
+            State to;
+            answer = t.modifyTermStateBySuid(suid, [&](State &s) {
+                State c = changed(s, step);
+                c.setTerId(s.terId()); // a change by user id keeps the terminal id
+                s = c;
+                to = c;
+                return true;
+            });
+            expected = atSuid ? 0 : -1;
+            if (atSuid)
+                write(*suidHome, atSuid, to, false);
+            break;
+        }
+        case 9: {
+            // Offline, or back online, by item id: the terminal takes a new
+            // item id of the other side, its speech entries (the shown
+            // part's among them) move to it with the new state while the
+            // hand is up, and leave while it is down.
+            const size_t held = online.size() + special.size() + offline.size();
+            if (held == 0)
+                continue;
+            size_t k = pick(static_cast<uint32_t>(held));
+            Model *fromList = &online;
+            for (Model *l : {&online, &special, &offline}) {
+                fromList = l;
+                if (k < l->size())
+                    break;
+                k -= l->size();
+            }
+            Model &from = *fromList;
+            auto it = from.begin();
+            std::advance(it, k);
+            const uint32_t was = it->first;
+            State s = it->second;
+            const bool goesOnline = &from == &offline;
+            Model &to = !goesOnline ? offline : s.specialType() == 1 ? special : online;
+            s.setOnline(goesOnline);
+            answer = t.changeItemState(was, s);
+            from.erase(was);
+            const Model read = &to == &online    ? byItemId(t.onlineVideoIterms())
+                               : &to == &special ? specialRead()
+                                                 : byItemId(t.offlinevideoTerms_ordered());
+            uint32_t id = 0;
+            for (const auto &kv : read)
+                if (!to.count(kv.first))
+                    id = kv.first;
+            ASSERT_NE(id, 0u) << "step " << step;
+            to[id] = State(s);
+            const bool wasShown = shown.erase(was) != 0;
+            speech.erase(was);
+            notShown.erase(was);
+            if (s.isHandup()) {
+                speech[id] = notShown[id] = to[id];
+                if (wasShown)
+                    shown[id] = to[id];
+            }
+            ++trips;
+            // Now and then one back online changes its microphone at once,
+            // while its stored state is still the one its speech entries
+            // hold.
+            if (goesOnline && pick(2) == 0) {
+                ASSERT_EQ(audioBySuid(s.suid(), s.isMute() ? UnMute : Mute), 0) << "step " << step;
+            }
+            break;
+        }
+        case 10:
+            answer = t.removeTerm(terId);
+            expected = atTer ? 0 : -1;
+            for (Model *l : {&speech, &notShown, &shown})
+                eraseLowest(*l, byTer(terId));
+            if (atTer)
+                terHome->erase(atTer);
+            break;
+        case 11:
+            answer = t.removeItemBySuid(suid);
+            expected = atSuid ? 0 : -1;
+            for (Model *l : {&speech, &notShown, &shown})
+                eraseLowest(*l, bySuid(suid));
+            if (atSuid)
+                suidHome->erase(atSuid);
+            break;
+        case 12: {
+            if (!atTer)
+                continue;
+            answer = t.removeItem(atTer);
+            for (Model *l : {&speech, &notShown, &shown, terHome})
+                l->erase(atTer);
+            break;
+        }
+        case 13:
+        case 14:
+            // The shown part given the terminal the terminal id finds.
+            if (!atTer)
+                continue;
+            answer = t.updateSpeechShowTerm(t.selectItemByTermId(terId));
+            shown[atTer] = (*terHome)[atTer];
+            break;
+        default: {
+            // The speech list given a terminal's state under another one's
+            // item id.
+            if (!atTer || !atSuid)
+                continue;
+            const State s = (*terHome)[atTer];
+            answer = t.updateSpeechTerm(RRazUvodaItem(atSuid, s));
+            speech[atSuid] = s;
+            break;
+        }
+        }
+        const std::string at = "step " + std::to_string(step) + " op " + std::to_string(op);
+        ASSERT_EQ(answer, expected) << at;
+        const auto same = [&](const char *name, const Model &read, const Model &model) {
+            ASSERT_EQ(idsOf(read), idsOf(model)) << at << " " << name;
+            ASSERT_EQ(listed(statesOf(read)), listed(statesOf(model))) << at << " " << name;
+        };
+        same("online", byItemId(t.onlineVideoIterms()), online);
+        same("special", specialRead(), special);
+        same("offline", byItemId(t.offlinevideoTerms_ordered()), offline);
+        same("speech", byItemId(t.selectSpeechvideoTermList()), speech);
+        ASSERT_EQ(listed(t.selectSpeechNotShowTermList()), listed(statesOf(notShown))) << at;
+        ASSERT_EQ(listed(t.selectSpeechShowTermList()), listed(statesOf(shown))) << at;
+        if (HasFatalFailure())
+            return;
+        for (uint32_t ter = 1; ter <= kTerIds; ++ter) {
+            ASSERT_EQ(t.selectItemByTermId(ter).id(),
+                      firstOf({&online, &special}, byTer(ter)).second)
+                << at << " terminal " << ter;
+            size_t holders = 0;
+            for (const Model *l : {&online, &special})
+                for (const auto &kv : *l)
+                    holders += kv.second.terId() == ter ? 1 : 0;
+            sharedTerIds += holders > 1 ? 1 : 0;
+        }
+        for (int u = 1; u <= kSuids; ++u) {
+            ASSERT_EQ(t.selectItemBySuid(u).id(),
+                      firstOf({&online, &special, &offline}, bySuid(u)).second)
+                << at << " user " << u;
+        }
+    }
+    // The states that matter were reached.
+    EXPECT_GT(trips, 100u);
+    EXPECT_GT(sharedTerIds, 1000u);
+}
