@@ -2032,9 +2032,14 @@ TEST(TerminalTable, RandomChangesAmongSharedTerminalIdsMatchAModelOfTheLists)
                     l->erase(id);
             }
         }
-        home[id] = State(s);
+        // An online terminal of the other special type moves to the other
+        // list under its id.
+        Model &to = &home == &offline ? offline : s.specialType() == 1 ? special : online;
+        if (&to != &home)
+            home.erase(id);
+        to[id] = State(s);
         if (s.isHandup())
-            speech[id] = notShown[id] = home[id];
+            speech[id] = notShown[id] = to[id];
     };
     const auto newState = [&](uint32_t step) {
         State s =
@@ -2044,9 +2049,10 @@ TEST(TerminalTable, RandomChangesAmongSharedTerminalIdsMatchAModelOfTheLists)
         s.setAudioState(pick(2) ? Mute : UnMute);
         return s;
     };
-    // A change of the given state: its hand, microphone, name or terminal id.
+    // A change of the given state: its hand, microphone, name, terminal id
+    // or special type.
     const auto changed = [&](State s, uint32_t step) {
-        switch (pick(5)) {
+        switch (pick(6)) {
         case 0:
             s.setAudioState(s.isMute() ? UnMute : Mute);
             break;
@@ -2055,6 +2061,9 @@ TEST(TerminalTable, RandomChangesAmongSharedTerminalIdsMatchAModelOfTheLists)
             break;
         case 2:
             s.setTerId(1 + pick(kTerIds));
+            break;
+        case 3:
+            s.setSpecialType(s.specialType() == 1 ? 0 : 1);
             break;
         default:
             s.setHandup(!s.isHandup());
