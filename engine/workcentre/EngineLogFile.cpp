@@ -1156,6 +1156,20 @@ int EngineLogWriteInfoText(const char *text, std::size_t size, bool mayHoldLogin
     return queueLine(s, false, stamp, text, message, mayHoldLogin, true);
 }
 
+std::uint64_t EngineLogTakeStamp()
+{
+    return Zq::RTraceStamp::now();
+}
+
+int EngineLogWriteInfoTextAt(std::uint64_t stamp, const char *text, std::size_t size)
+{
+    LogState &s = state();
+    if (!s.accepting.load(std::memory_order_relaxed))
+        return -1;
+    const int message = static_cast<int>(std::min<std::size_t>(size, kEngineLogBufferSize - 1));
+    return queueLine(s, false, stamp, text, message, true, true);
+}
+
 int EngineLogFlush()
 {
     LogState &s = state();
