@@ -672,10 +672,11 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
         std::memcpy(&record, ring + pos, sizeof record);
         const size_t length = record.length;
         // The text and the record's size, told apart by one test.
-        const char *text = ring + pos + sizeof(Record);
+        const char *const afterRecord = ring + pos + sizeof(Record);
+        const char *text = afterRecord;
         size_t size = kAddressRecordSize;
         if (record.byAddress)
-            std::memcpy(&text, text, sizeof text);
+            std::memcpy(&text, afterRecord, sizeof(const char *));
         else
             size = recordSize(length);
         bool stamped = record.stamp >= shownFrom && record.stamp <= shownTo;
