@@ -83,6 +83,8 @@ ZQJobBase *ZQJobQueue::takeFront(Lane &lane)
 
 void ZQJobQueue::runAndDelete(ZQJobBase *job)
 {
+    if (!job)
+        return; // a null entry is removed and skipped
     try {
         job->Execute();
     } catch (...) {
@@ -93,16 +95,8 @@ void ZQJobQueue::runAndDelete(ZQJobBase *job)
 
 void ZQJobQueue::RunOne()
 {
-    // An empty lane is passed over without a call; a null entry is removed
-    // and skipped.
-    if (user_.size() != 0) {
-        if (ZQJobBase *job = takeFront(user_))
-            runAndDelete(job);
-    }
-    if (session_.size() != 0) {
-        if (ZQJobBase *job = takeFront(session_))
-            runAndDelete(job);
-    }
+    runAndDelete(takeFront(user_));
+    runAndDelete(takeFront(session_));
 }
 
 int ZQJobQueue::Count()
