@@ -808,6 +808,43 @@ TEST_F(EngineLogFileTest, LinesWrittenTogetherShowTheTimeOfTheirCall)
     }
 }
 
+// A line whose stamp was taken before another thread's line went in, a few
+// milliseconds earlier, and so is queued behind a later-stamped one, still
+// shows its own time: the writer reuses a millisecond's text only for the
+// stamps it knows to fall in it, on either side.
+TEST_F(EngineLogFileTest, ALineQueuedBehindALaterStampedOneShowsItsOwnTime)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    // The two lines below in the first one's second, whose text the writer
+    // keeps once it has written that line: they go the writer's common way.
+    ASSERT_TRUE(waitFor([&] { return wallMs() % 1000 < 900; }));
+    ZQ_INFO("first");
+    ASSERT_EQ(EngineLogFlush(), 0);
+    const int64_t earlyBefore = wallMs();
+    const uint64_t early = EngineLogTakeStamp();
+    const int64_t earlyAfter = wallMs();
+    ASSERT_TRUE(waitFor([&] { return wallMs() > earlyAfter + 3; }));
+    const int64_t laterBefore = wallMs();
+    ZQ_INFO("later");
+    const int64_t laterAfter = wallMs();
+    static const char kEarly[] = "early";
+    ASSERT_EQ(EngineLogWriteInfoTextAt(early, kEarly, sizeof kEarly - 1), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogHoldWriter(false);
+    const std::string text = readAll(EngineLogCurrentPath());
+    const std::vector<int64_t> stamps = stampsMs(text);
+    ASSERT_EQ(stamps.size(), 3u) << text;
+    // A millisecond either way: the stamp's conversion rounds.
+    EXPECT_GE(stamps[1], laterBefore - 1) << text;
+    EXPECT_LE(stamps[1], laterAfter + 1) << text;
+    EXPECT_GE(stamps[2], earlyBefore - 1) << text;
+    EXPECT_LE(stamps[2], earlyAfter + 1) << text;
+    const std::vector<std::string> got = messages(text);
+    ASSERT_EQ(got.size(), 3u) << text;
+    EXPECT_EQ(got[2], "early");
+}
+
 // A warning is in the file when its call returns, after every line handed
 // before it, even while the writer thread does not run.
 TEST_F(EngineLogFileTest, AWarningIsInTheFileWhenItsCallReturns)

@@ -99,10 +99,6 @@ size_t queuedSize(size_t length, bool byAddress)
 {
     return byAddress ? kAddressRecordSize : recordSize(length);
 }
-size_t recordSize(const Record &record)
-{
-    return queuedSize(record.length, record.byAddress);
-}
 // A line's record at `slot`: the message's bytes and a terminating zero, or
 // for a lasting text only its address.
 void putRecord(char *slot, uint64_t stamp, const char *line, size_t message, bool mayHoldLogin,
@@ -116,15 +112,6 @@ void putRecord(char *slot, uint64_t stamp, const char *line, size_t message, boo
         zqlog::copyBytes(slot + sizeof(Record), line, message);
         slot[sizeof(Record) + message] = '\0';
     }
-}
-// The record's message, where it is.
-const char *recordText(const Record &record, const char *afterRecord)
-{
-    if (!record.byAddress)
-        return afterRecord;
-    const char *text;
-    std::memcpy(&text, afterRecord, sizeof text);
-    return text;
 }
 // The longest record.
 constexpr size_t kRecordMax = recordSize(kEngineLogBufferSize - 1);
@@ -581,6 +568,9 @@ public:
         }
         return m_ms;
     }
+    // The stamps known to fall in the millisecond last returned.
+    uint64_t from() const { return m_from; }
+    uint64_t to() const { return m_to; }
 
 private:
     int64_t nsOf(uint64_t stamp) const
@@ -649,7 +639,13 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
     constexpr size_t kShortStamp = 32;
     char stamp[kStampMax] = {};
     size_t stampShown = 0;
-    int64_t stampShownMs = -1;
+    // The queued stamps the stamp above is the text of: those the converter
+    // knows to fall in its millisecond, which is one of the stamp text's
+    // second. A line stamped within them needs neither the conversion nor
+    // the second's test. None (from above to) when no stamp is made for the
+    // state's stamp text.
+    uint64_t shownFrom = 1;
+    uint64_t shownTo = 0;
     auto takeState = [&]() ZQ_REQUIRES(s.fileLock) {
         batch = s.file ? s.batch : nullptr;
         used = usedFrom = s.batchUsed;
@@ -661,7 +657,8 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
         if (batch && stampLength > 0 && writtenFrom <= kEngineLogRollBytes)
             usedEnd = 1 + std::min(kBatchRoom - kStampMax,
                                    used + static_cast<size_t>(kEngineLogRollBytes - writtenFrom));
-        stampShownMs = -1; // the stamp's text may be another second's
+        shownFrom = 1; // the stamp's text may be another second's
+        shownTo = 0;
     };
     auto giveState = [&]() ZQ_REQUIRES(s.fileLock) {
         s.batchUsed = used;
@@ -673,15 +670,27 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
     for (size_t i = 0; i < count; ++i) {
         Record record;
         std::memcpy(&record, ring + pos, sizeof record);
-        const char *text = recordText(record, ring + pos + sizeof(Record));
         const size_t length = record.length;
-        const int64_t inSecond = stampMs(record.stamp) - secondMs;
-        if (used + length < usedEnd && static_cast<uint64_t>(inSecond) < 1000 &&
-            !(record.mayHoldLogin && length > 0 && std::memchr(text, '@', length))) {
-            if (inSecond != stampShownMs) {
+        // The text and the record's size, told apart by one test.
+        const char *const afterRecord = ring + pos + sizeof(Record);
+        const char *text = afterRecord;
+        size_t size = kAddressRecordSize;
+        if (record.byAddress)
+            std::memcpy(&text, afterRecord, sizeof(const char *));
+        else
+            size = recordSize(length);
+        bool stamped = record.stamp >= shownFrom && record.stamp <= shownTo;
+        if (!stamped && stampLength > 0) {
+            const int64_t inSecond = stampMs(record.stamp) - secondMs;
+            if (static_cast<uint64_t>(inSecond) < 1000) {
                 stampShown = putStamp(stamp, s.stampText, stampLength, static_cast<int>(inSecond));
-                stampShownMs = inSecond;
+                shownFrom = stampMs.from();
+                shownTo = stampMs.to();
+                stamped = true;
             }
+        }
+        if (stamped && used + length < usedEnd &&
+            !(record.mayHoldLogin && length > 0 && std::memchr(text, '@', length))) {
             if (stampShown <= kShortStamp)
                 std::memcpy(batch + used, stamp, kShortStamp);
             else
@@ -697,7 +706,6 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
                 markLostLocked(s, first + i);
             takeState();
         }
-        const size_t size = recordSize(record);
         bytes += size;
         pos += size;
         if (pos >= kQueueBytes)
@@ -1147,6 +1155,20 @@ int EngineLogWriteInfoText(const char *text, std::size_t size, bool mayHoldLogin
     if (handInfoLine(s, stamp, text, static_cast<size_t>(message), mayHoldLogin, true))
         return 0;
     return queueLine(s, false, stamp, text, message, mayHoldLogin, true);
+}
+
+std::uint64_t EngineLogTakeStamp()
+{
+    return Zq::RTraceStamp::now();
+}
+
+int EngineLogWriteInfoTextAt(std::uint64_t stamp, const char *text, std::size_t size)
+{
+    LogState &s = state();
+    if (!s.accepting.load(std::memory_order_relaxed))
+        return -1;
+    const int message = static_cast<int>(std::min<std::size_t>(size, kEngineLogBufferSize - 1));
+    return queueLine(s, false, stamp, text, message, true, true);
 }
 
 int EngineLogFlush()

@@ -19,6 +19,7 @@
 #include "ferolin_export.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace VimoroRtc {
@@ -74,5 +75,12 @@ FEROLIN_EXPORT void EngineLogSetWrittenBytes(int count);
 FEROLIN_EXPORT void EngineLogHoldWriter(bool hold);
 FEROLIN_EXPORT int EngineLogQueuedBytes();
 FEROLIN_EXPORT int EngineLogQueueCapacity();
+// For tests of the lines' times: a line's stamp is taken before its caller
+// reaches the queue, so another thread's later-stamped line can go in first.
+// EngineLogTakeStamp takes a stamp as a caller does; EngineLogWriteInfoTextAt
+// hands a lasting text as EngineLogWriteInfoText does, with that stamp.
+FEROLIN_EXPORT std::uint64_t EngineLogTakeStamp();
+FEROLIN_EXPORT int EngineLogWriteInfoTextAt(std::uint64_t stamp, const char *text,
+                                            std::size_t size);
 
 } // namespace VimoroRtc
