@@ -27,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -843,6 +844,133 @@ TEST_F(EngineLogFileTest, ALineQueuedBehindALaterStampedOneShowsItsOwnTime)
     const std::vector<std::string> got = messages(text);
     ASSERT_EQ(got.size(), 3u) << text;
     EXPECT_EQ(got[2], "early");
+}
+
+// Lines whose stamps were taken across millisecond and second edges, handed
+// in random orders (as threads that took their stamps before reaching the
+// queue hand them), some with an '@' that sends them the writer's whole way
+// in between, each show a time within their own call's millisecond, and a
+// later stamp never shows an earlier time than an earlier stamp: the stamp's
+// conversion never decreases, so any text a line borrows from another
+// millisecond shows up as one of the two.
+TEST_F(EngineLogFileTest, LinesHandedInAnyOrderAcrossMillisecondAndSecondEdgesShowTheirOwnTime)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    const unsigned seed = static_cast<unsigned>(std::random_device{}());
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    struct Taken
+    {
+        uint64_t stamp;
+        int64_t before;
+        int64_t after;
+    };
+    // How each round orders its lines: as taken, each moved a few places,
+    // or any order.
+    enum class Order { Taken, Near, Any };
+    const Order orders[] = {Order::Taken, Order::Near, Order::Any, Order::Near, Order::Any};
+    std::vector<Taken> all;
+    // The texts stay until the lines are written: only their addresses are
+    // queued.
+    std::vector<std::string> texts;
+    std::vector<std::vector<size_t>> rounds;
+    for (const Order order : orders) {
+        // Stamps taken as fast as the clock allows from 30 ms before a
+        // second's end to 30 ms after it.
+        ASSERT_TRUE(waitFor([&] {
+            const int64_t inSecond = wallMs() % 1000;
+            return inSecond >= 965 && inSecond < 970;
+        }));
+        const int64_t end = (wallMs() / 1000 + 1) * 1000 + 30;
+        std::vector<Taken> dense;
+        while (true) {
+            Taken t;
+            t.before = wallMs();
+            t.stamp = EngineLogTakeStamp();
+            t.after = wallMs();
+            if (t.before > end)
+                break;
+            dense.push_back(t);
+        }
+        ASSERT_GT(dense.size(), 100u);
+        // A few thousand of them, spread over the whole span.
+        std::vector<size_t> picked;
+        std::bernoulli_distribution keep(std::min(1.0, 3000.0 / double(dense.size())));
+        for (size_t i = 0; i < dense.size(); ++i)
+            if (keep(random)) {
+                picked.push_back(all.size());
+                all.push_back(dense[i]);
+            }
+        if (order == Order::Near) {
+            std::uniform_int_distribution<size_t> step(0, 8);
+            for (size_t i = 0; i + 1 < picked.size(); ++i)
+                std::swap(picked[i], picked[std::min(picked.size() - 1, i + step(random))]);
+        } else if (order == Order::Any) {
+            std::shuffle(picked.begin(), picked.end(), random);
+        }
+        rounds.push_back(std::move(picked));
+    }
+    std::bernoulli_distribution whole(0.05);
+    texts.reserve(all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        texts.push_back("line " + std::to_string(i) + (whole(random) ? "@host" : ""));
+    // Between them, now and then, a formatted line, whose message is copied
+    // into the queue: stamped as it is handed, after every stamp above.
+    std::bernoulli_distribution copy(0.1);
+    std::uniform_int_distribution<size_t> padLength(0, 200);
+    std::vector<std::pair<int64_t, int64_t>> copiedCalls;
+    std::vector<std::string> pads;
+    for (const std::vector<size_t> &round : rounds) {
+        for (const size_t i : round) {
+            if (copy(random)) {
+                pads.push_back(std::string(padLength(random), 'x'));
+                const int64_t before = wallMs();
+                ZQ_INFO("copied %zu %s", pads.size() - 1, pads.back().c_str());
+                copiedCalls.emplace_back(before, wallMs());
+            }
+            ASSERT_EQ(EngineLogWriteInfoTextAt(all[i].stamp, texts[i].data(), texts[i].size()), 0);
+        }
+        // Each round's lines are written out together, by this drain.
+        ASSERT_EQ(EngineLogFlush(), 0);
+    }
+    EngineLogHoldWriter(false);
+    const std::string text = readAll(EngineLogCurrentPath());
+    const std::vector<int64_t> shown = stampsMs(text);
+    const std::vector<std::string> got = messages(text);
+    ASSERT_EQ(shown.size(), all.size() + pads.size());
+    ASSERT_EQ(got.size(), all.size() + pads.size());
+    // Each line's time, by its stamp.
+    std::vector<std::pair<uint64_t, int64_t>> byStamp;
+    std::vector<bool> seen(all.size(), false);
+    std::vector<bool> seenCopied(pads.size(), false);
+    for (size_t n = 0; n < got.size(); ++n) {
+        static const char kCopied[] = "*INFO: copied ";
+        if (got[n].rfind(kCopied, 0) == 0) {
+            const size_t k = std::stoul(got[n].substr(sizeof kCopied - 1));
+            ASSERT_LT(k, pads.size());
+            ASSERT_FALSE(seenCopied[k]) << got[n];
+            seenCopied[k] = true;
+            EXPECT_EQ(got[n], kCopied + std::to_string(k) + " " + pads[k]);
+            EXPECT_GE(shown[n], copiedCalls[k].first - 1) << got[n];
+            EXPECT_LE(shown[n], copiedCalls[k].second + 1) << got[n];
+            continue;
+        }
+        ASSERT_EQ(got[n].rfind("line ", 0), 0u) << got[n];
+        const size_t i = std::stoul(got[n].substr(5));
+        ASSERT_LT(i, all.size());
+        ASSERT_FALSE(seen[i]) << got[n];
+        seen[i] = true;
+        EXPECT_EQ(got[n], texts[i]);
+        // A millisecond either way: the stamp's conversion rounds.
+        EXPECT_GE(shown[n], all[i].before - 1) << got[n];
+        EXPECT_LE(shown[n], all[i].after + 1) << got[n];
+        byStamp.emplace_back(all[i].stamp, shown[n]);
+    }
+    std::sort(byStamp.begin(), byStamp.end());
+    for (size_t n = 1; n < byStamp.size(); ++n)
+        EXPECT_LE(byStamp[n - 1].second, byStamp[n].second)
+            << "stamps " << byStamp[n - 1].first << " and " << byStamp[n].first;
 }
 
 // A warning is in the file when its call returns, after every line handed
