@@ -876,11 +876,11 @@ TEST_F(EngineLogFileTest, LinesHandedInAnyOrderAcrossMillisecondAndSecondEdgesSh
     std::vector<std::string> texts;
     std::vector<std::vector<size_t>> rounds;
     for (const Order order : orders) {
-        // Stamps taken as fast as the clock allows from 30 ms before a
+        // Stamps taken as fast as the clock allows from 25 to 50 ms before a
         // second's end to 30 ms after it.
         ASSERT_TRUE(waitFor([&] {
             const int64_t inSecond = wallMs() % 1000;
-            return inSecond >= 965 && inSecond < 970;
+            return inSecond >= 950 && inSecond < 975;
         }));
         const int64_t end = (wallMs() / 1000 + 1) * 1000 + 30;
         std::vector<Taken> dense;
