@@ -128,6 +128,8 @@ public:
         m_file->flush();
     }
 
+    void releaseReserved() { m_file->releaseReserved(); }
+
     // A holder of the logger calling it directly.
     void log(const spdlog::details::log_msg &msg) override
     {
@@ -522,8 +524,13 @@ void drainAtExit()
     try {
         if (g_mode.load() != kQueued)
             return;
-        drainChannel(currentChannel());
+        const std::shared_ptr<TraceChannel> channel = currentChannel();
+        drainChannel(channel);
         g_mode.store(kExiting, std::memory_order_release);
+        // The file stays open to the end: its blocks reserved past its end
+        // are given back now.
+        if (channel)
+            channel->releaseReserved();
     } catch (...) {
     }
 }
