@@ -128,6 +128,8 @@ public:
         m_file->flush();
     }
 
+    void releaseReserved() { m_file->releaseReserved(); }
+
     // A holder of the logger calling it directly.
     void log(const spdlog::details::log_msg &msg) override
     {
@@ -522,8 +524,13 @@ void drainAtExit()
     try {
         if (g_mode.load() != kQueued)
             return;
-        drainChannel(currentChannel());
+        const std::shared_ptr<TraceChannel> channel = currentChannel();
+        drainChannel(channel);
         g_mode.store(kExiting, std::memory_order_release);
+        // The file stays open to the end: its blocks reserved past its end
+        // are given back now.
+        if (channel)
+            channel->releaseReserved();
     } catch (...) {
     }
 }
@@ -840,7 +847,7 @@ int plainFieldIndex(const char *&p, const char *end)
 namespace {
 
 // One text as formatPlainFields walked it: the pieces it appended in turn,
-// each a run of the text's own characters or an argument.
+// each a run of the text's own characters and the argument after it.
 struct PlainText : RLogDetail::KeptText
 {
     using Piece = RLogDetail::PlainPiece;
@@ -918,7 +925,10 @@ public:
             m_place = nullptr; // an argument past those counted: walked each time
             return;
         }
-        add(0, 0, index);
+        if (m_place && m_place->pieces > 0 && m_place->piece[m_place->pieces - 1].arg < 0)
+            m_place->piece[m_place->pieces - 1].arg = std::int16_t(index); // after its run
+        else
+            add(0, 0, index);
         if (m_place) {
             ++m_place->uses[index]; // at most kMaxPieces
             m_place->args = std::max(m_place->args, std::uint8_t(index + 1));
@@ -975,9 +985,9 @@ bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt
     if (place && place->holds(text)) {
         for (std::uint8_t i = 0; i < place->pieces; ++i) {
             const PlainText::Piece &piece = place->piece[i];
-            if (piece.arg < 0) {
+            if (piece.size != 0)
                 appendRun(out, text.data() + piece.from, piece.size);
-            } else if (!putField(piece.arg)) {
+            if (piece.arg >= 0 && !putField(piece.arg)) {
                 out.resize(start); // fmt's errors, as below
                 return false;
             }

@@ -28,8 +28,9 @@ namespace Zq {
 
 namespace RLogDetail {
 // One piece of a format text as the writer thread walked it: a run of the
-// text's own characters, [from, from + size), or (`arg` not -1) that
-// argument.
+// text's own characters, [from, from + size) (empty where two fields meet),
+// then (`arg` not -1) that argument. Most of a text is runs and fields in
+// turn: a pair a piece halves the pieces to read and the branches on them.
 struct PlainPiece
 {
     std::uint16_t from;
@@ -549,16 +550,15 @@ bool formatKeptText(fmt::memory_buffer &out, fmt::string_view text,
         const std::size_t count = kept->pieces;
         for (std::size_t i = 0; i < count; ++i) {
             const PlainPiece piece = kept->piece[i];
-            if (piece.arg < 0) {
-                // Past the run's end, what is written is written over by the
-                // next piece or lies beyond the line's end, within its room.
-                const char *from = kept->text + piece.from;
-                for (std::size_t at = 0; at < piece.size; at += KeptText::kChunk)
-                    std::memcpy(p + at, from + at, KeptText::kChunk);
-                p += piece.size;
-            } else {
+            // Past the run's end, what is written is written over by the
+            // argument or the next piece, or lies beyond the line's end,
+            // within its room.
+            const char *from = kept->text + piece.from;
+            for (std::size_t at = 0; at < piece.size; at += KeptText::kChunk)
+                std::memcpy(p + at, from + at, KeptText::kChunk);
+            p += piece.size;
+            if (piece.arg >= 0)
                 p = putDirectAt(p, typed, piece.arg, indices);
-            }
         }
 #if !defined(NDEBUG) || defined(QUENLOR_THREAD_CHECKS)
         // Past the room nothing fails on its own (the writer's batch has

@@ -179,6 +179,8 @@ void RRollingFileSink::writeRun(const char *from, const char *to)
             now = std::size_t(boundary - start) - m_carrySize;
         }
     }
+    if (m_reserving && start + m_carrySize + now > m_reservedTo)
+        reserveTo(start + m_carrySize + now);
     struct iovec pieces[2];
     int count = 0;
     if (m_carrySize > 0)
@@ -206,6 +208,41 @@ void RRollingFileSink::writeCarry() noexcept
     m_carrySize = 0;
 }
 
+void RRollingFileSink::reserveTo(std::uint64_t end) noexcept
+{
+    std::uint64_t to = end + kReserve;
+    if (m_sizeLimit > 0)
+        to = std::max(end, std::min(to, m_sizeLimit)); // the file rolls there
+    if (to <= m_reservedTo)
+        return;
+    if (::fallocate(::fileno(m_file), FALLOC_FL_KEEP_SIZE, off_t(m_reservedTo),
+                    off_t(to - m_reservedTo)) != 0)
+        m_reserving = false;
+    m_reservedTo = to;
+}
+
+void RRollingFileSink::trimReserved() noexcept
+{
+    m_reserving = false;
+    if (m_reservedTo == 0 || !m_file)
+        return;
+    m_reservedTo = 0;
+    const int fd = ::fileno(m_file);
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        (void)::ftruncate(fd, st.st_size);
+}
+
+void RRollingFileSink::releaseReserved()
+{
+    RMutexLocker lock(m_mutex);
+    m_reserveEnded = true;
+    writeCarry();
+    if (m_file && std::fflush(m_file) != 0)
+        m_lost = true;
+    trimReserved();
+}
+
 void RRollingFileSink::flushForCrash() noexcept
 {
     // Taken only if free: the crashing thread may be the one holding it.
@@ -214,6 +251,7 @@ void RRollingFileSink::flushForCrash() noexcept
             writeCarry();
             if (m_file)
                 std::fflush(m_file);
+            trimReserved();
             m_mutex.unlock();
             return;
         }
@@ -228,6 +266,7 @@ void RRollingFileSink::lockForFork()
     writeCarry();
     if (m_file)
         std::fflush(m_file);
+    trimReserved(); // a child's appends must not be cut by a later trim
 }
 
 void RRollingFileSink::unlockAfterFork()
@@ -325,6 +364,9 @@ bool RRollingFileSink::openNewFile()
         setCrashPath(path);
         m_written = 0;
         m_sharedWithChild = false;
+        struct stat st;
+        m_reservedTo = 0;
+        m_reserving = !m_reserveEnded && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
         m_files.push_back(path);
         removeSurplusFiles();
         return true;
@@ -336,6 +378,9 @@ void RRollingFileSink::closeFile()
 {
     if (m_file) {
         writeCarry();
+        if (m_reservedTo > 0 && std::fflush(m_file) != 0)
+            m_lost = true;
+        trimReserved();
         setCrashPath(std::string());
         if (std::fclose(m_file) != 0)
             m_lost = true; // what was still buffered did not reach the file

@@ -76,6 +76,10 @@ public:
     // Whether a line was lost since the last call (the file could not be
     // opened, or a write or flush failed); the mark is cleared.
     bool takeLost() ZQ_EXCLUDES(m_mutex);
+    // Gives back the blocks reserved past the open file's end (see
+    // m_reservedTo), as a close does, and reserves none from now on; for the
+    // end of the process, when the file stays open.
+    void releaseReserved() ZQ_EXCLUDES(m_mutex);
     // The same without clearing the mark.
     bool hasLost() ZQ_EXCLUDES(m_mutex);
     // The open file's path for the crash handler (no lock; "" when none).
@@ -85,6 +89,10 @@ public:
 
 private:
     static constexpr std::size_t kAlign = 256 * 1024;
+    // How far past its end a file's blocks are reserved (its size stays as
+    // written): appending into blocks the file already has spares the
+    // kernel the block reservation and extent bookkeeping of each write.
+    static constexpr std::uint64_t kReserve = 4 * 1024 * 1024;
 
     void writeLine(const spdlog::details::log_msg &msg) ZQ_REQUIRES(m_mutex);
     void flushLocked() ZQ_REQUIRES(m_mutex);
@@ -97,6 +105,14 @@ private:
     void writeRun(const char *from, const char *to) ZQ_REQUIRES(m_mutex);
     // Writes what m_carry holds to the open file. Safe in a signal handler.
     void writeCarry() noexcept ZQ_REQUIRES(m_mutex);
+    // Reserves the open file's blocks up to kReserve past `end` (never past
+    // the size limit); a file that cannot (a full disk, a file system or
+    // file without it) is written as it was, without.
+    void reserveTo(std::uint64_t end) noexcept ZQ_REQUIRES(m_mutex);
+    // Gives the reserved blocks the file did not use back: the file is cut
+    // to the size it has. The stream's buffer must have been flushed. No
+    // more is reserved for this file. Safe in a signal handler.
+    void trimReserved() noexcept ZQ_REQUIRES(m_mutex);
     void removeSurplusFiles() ZQ_REQUIRES(m_mutex);
     static std::string nextFileName();
 
@@ -121,6 +137,15 @@ private:
     // to it: nothing is kept back (a line cut at a boundary could have one
     // of the child's put inside it) until the next file is opened.
     bool m_sharedWithChild ZQ_GUARDED_BY(m_mutex) = false;
+    // Where the blocks reserved for the open file end (0: none reserved). A
+    // refused reservation may still have reserved a part of its range (ext4
+    // keeps what it could before the disk was full): the range stays
+    // counted, for the trim to give back. Reserving stops for good for a
+    // file once it is trimmed, refused, or may be written by a forked child
+    // (whose appends a trim to the size read before them would cut).
+    std::uint64_t m_reservedTo ZQ_GUARDED_BY(m_mutex) = 0;
+    bool m_reserving ZQ_GUARDED_BY(m_mutex) = false;
+    bool m_reserveEnded ZQ_GUARDED_BY(m_mutex) = false; // for every later file too
     std::string m_path ZQ_GUARDED_BY(m_mutex);
     std::deque<std::string> m_files ZQ_GUARDED_BY(m_mutex); // this sink's files, oldest first
     bool m_closed ZQ_GUARDED_BY(m_mutex) = false;

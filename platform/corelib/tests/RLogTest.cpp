@@ -1765,7 +1765,7 @@ TEST(RLogExitChild, LogsAndExits)
 }
 
 // A process that ends without quit (returning from main, exit()) still has
-// every line it logged in its file.
+// every line it logged in its file, and the file only the blocks they take.
 TEST(RLogExit, AtExitEveryQueuedLineIsWritten)
 {
     char tmpl[] = "/tmp/rlogexit-XXXXXX";
@@ -1795,6 +1795,13 @@ TEST(RLogExit, AtExitEveryQueuedLineIsWritten)
         last = l;
     EXPECT_EQ(lines, kExitLines + 1);
     EXPECT_NE(last.find("RExitTest::last"), std::string::npos) << last;
+    // The file stayed open to the end: the blocks reserved past its end
+    // while it was written were given back all the same.
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat(files.front().c_str(), &st), 0);
+    EXPECT_LT(std::uint64_t(st.st_blocks) * 512, std::uint64_t(st.st_size) + (512u << 10));
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -56,6 +58,36 @@ SinkBatch makeSinkBatch(int batch, int lines)
         b.ends.push_back(static_cast<std::uint32_t>(b.data.size()));
     }
     return b;
+}
+
+// The blocks a file has on the disk, in bytes, and its size.
+std::uint64_t allocatedBytes(const std::string &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0 ? std::uint64_t(st.st_blocks) * 512 : 0;
+}
+
+std::uint64_t sizeOf(const std::string &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0 ? std::uint64_t(st.st_size) : 0;
+}
+
+// Whether the folder's file system reserves a file's blocks past its end.
+bool reservesPastEnd(const std::string &dir)
+{
+    const std::string path = dir + "/probe";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return false;
+    const bool reserves = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 1 << 20) == 0;
+    ::close(fd);
+    ::unlink(path.c_str());
+    return reserves;
 }
 
 class RRollingFileSinkTest : public ::testing::Test
@@ -181,6 +213,96 @@ TEST_F(RRollingFileSinkTest, ARollWhileBytesAreKeptBackLeavesEachFileWhole)
         joined += text;
     }
     EXPECT_EQ(joined, all);
+}
+
+// While a file is written its blocks are reserved past its end, never past
+// its size limit, and never counted in its size; a file that is left keeps
+// only the blocks its bytes take, whichever way it is left: closed, rolled,
+// at the end of the process (the file stays open, later batches reserve
+// nothing), by the crash handler, or around a fork (a child may append to
+// it: nothing is reserved again, so that no trim can cut a child's line).
+TEST_F(RRollingFileSinkTest, BlocksReservedPastAFilesEndAreGivenBackWhenItIsLeft)
+{
+    if (!reservesPastEnd(m_dir))
+        GTEST_SKIP() << "the file system of /tmp reserves no blocks past a file's end";
+    constexpr std::uint64_t kLimit = 3u << 20;
+    constexpr std::uint64_t kSlack = 512u << 10; // far below what is reserved
+    const SinkBatch batches[3] = {makeSinkBatch(0, 11500), makeSinkBatch(1, 11500),
+                                  makeSinkBatch(2, 11500)};
+    ASSERT_GT(batches[0].data.size(), 1u << 20);
+    ASSERT_GT(3 * batches[0].data.size(), kLimit);
+    const auto put = [](Zq::RRollingFileSink &sink, const SinkBatch &b) {
+        sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(Zq::RRollingFileSink &)> leave;
+        bool goesOn; // the file is written again after it was left
+    };
+    const Case cases[] = {
+        {"close", [](Zq::RRollingFileSink &sink) { sink.close(); }, false},
+        {"roll",
+         [&](Zq::RRollingFileSink &sink) {
+             put(sink, batches[1]);
+             put(sink, batches[2]);
+         },
+         false},
+        {"end of the process", [](Zq::RRollingFileSink &sink) { sink.releaseReserved(); }, true},
+        {"crash handler's flush", [](Zq::RRollingFileSink &sink) { sink.flushForCrash(); }, true},
+        {"fork",
+         [](Zq::RRollingFileSink &sink) {
+             sink.lockForFork();
+             sink.unlockAfterFork();
+         },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = m_dir + "/" + std::to_string(&c - cases);
+        ASSERT_TRUE(fs::create_directory(dir));
+        Zq::RRollingFileSink sink(dir, kLimit, 3);
+        put(sink, batches[0]);
+        sink.flush();
+        const std::string path = sink.currentPath();
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(sizeOf(path), batches[0].data.size());
+        EXPECT_GT(allocatedBytes(path), sizeOf(path) + (1u << 20)) << "reserved while written";
+        EXPECT_LE(allocatedBytes(path), kLimit) << "reserved past the size limit";
+
+        c.leave(sink);
+        std::string expected = batches[0].data;
+        if (c.goesOn) {
+            put(sink, batches[1]);
+            sink.flush();
+            expected += batches[1].data;
+        }
+        const std::string text = sinkFileText(path);
+        if (std::string(c.name) == "roll") {
+            ASSERT_EQ(sinkFilesOf(dir).size(), 2u);
+            ASSERT_GE(text.size(), 2 * batches[0].data.size());
+            expected = (batches[0].data + batches[1].data + batches[2].data).substr(0, text.size());
+        }
+        EXPECT_TRUE(text == expected) << "the file's bytes as handed over";
+        EXPECT_EQ(sizeOf(path), text.size());
+        EXPECT_LT(allocatedBytes(path), sizeOf(path) + kSlack) << "reserved blocks kept";
+    }
+}
+
+// Once the end of the process began, a file the sink opens reserves
+// nothing either: nothing would give its blocks back.
+TEST_F(RRollingFileSinkTest, AFileOpenedAfterTheEndBeganReservesNothing)
+{
+    if (!reservesPastEnd(m_dir))
+        GTEST_SKIP() << "the file system of /tmp reserves no blocks past a file's end";
+    const SinkBatch b = makeSinkBatch(0, 11500);
+    Zq::RRollingFileSink sink(m_dir, 16u << 20, 2);
+    sink.releaseReserved();
+    sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
+    sink.flush();
+    const std::string path = sink.currentPath();
+    EXPECT_EQ(sinkFileText(path), b.data);
+    EXPECT_LT(allocatedBytes(path), sizeOf(path) + (512u << 10));
 }
 
 } // namespace
