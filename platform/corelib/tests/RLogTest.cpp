@@ -491,6 +491,71 @@ TEST_F(RLogTest, TextsTheWriterKeptAreWrittenAsFmtWritesThemInAnyOrder)
     }
 }
 
+// Random texts, read back from what the writer kept of them: runs of every
+// length (none at all where fields meet or at either end), escaped braces,
+// fields in any order and repeated, texts near the longest and the most
+// pieces kept, many texts sharing the writer's few places; with arguments
+// all written directly and with one fmt writes among them, each line is
+// written as fmt writes it however often its text came before.
+TEST_F(RLogTest, RandomTextsReadBackFromWhatTheWriterKeptAreWrittenAsFmtWritesThem)
+{
+    start(64u << 20, 2);
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto below = [&random](int n) { return int(random() % unsigned(n)); };
+    const auto makeText = [&](int args) {
+        std::string text;
+        const int tokens = 1 + below(24);
+        for (int t = 0; t < tokens; ++t) {
+            switch (below(6)) {
+            case 0:
+                text += "{{";
+                break;
+            case 1:
+                text += "}}";
+                break;
+            case 2:
+            case 3:
+                text += "{" + std::to_string(below(args)) + "}";
+                break;
+            default:
+                for (int n = below(30); n > 0; --n)
+                    text += "abcdefgh -:0123456789"[below(21)];
+            }
+        }
+        return text;
+    };
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300; ++i)
+        texts.push_back(makeText(4));
+    std::vector<std::string> expected;
+    const char *const words[] = {"", "w", "a longer word of text", "{0}"};
+    for (int round = 0; round < 1500; ++round) {
+        const std::string &text = texts[std::size_t(below(int(texts.size())))];
+        const int n = below(100000) - 50000;
+        const std::string word = words[below(4)];
+        const char *other = words[below(4)];
+        if (below(3) == 0) {
+            // 2.5 is fmt's to write: the walk's own pieces, not the direct pass.
+            rtraceLog(2, text.c_str(), n, word, 2.5, other);
+            expected.push_back(fmt::format(fmt::runtime(text), n, word, 2.5, other));
+        } else {
+            const long long wide = std::numeric_limits<long long>::min() + round;
+            rtraceLog(2, text.c_str(), n, word, wide, other);
+            expected.push_back(fmt::format(fmt::runtime(text), n, word, wide, other));
+        }
+    }
+    const std::vector<std::string> lines = bodies();
+    ASSERT_EQ(lines.size(), expected.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < lines.size() && wrong < 10; ++i) {
+        if (lines[i] != expected[i]) {
+            ++wrong;
+            ADD_FAILURE() << "line " << i << ": " << lines[i] << "\nfmt:  " << expected[i];
+        }
+    }
+}
 // A line's packed bytes fit its slot in the queue or go to the heap: across
 // that bound, whatever it is, with the format text a literal (its address
 // travels) or copied, with a text argument and a number beside it, every
