@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -361,4 +362,101 @@ TEST_F(RRollingFileSinkTest, AForkedChildsLineNeverLandsInsideALineOfTheParents)
     }
     EXPECT_EQ(childLines, 1);
     EXPECT_TRUE(parents == first.data + second.data) << "the parent's lines, whole and in order";
+}
+
+// Random runs of what the sink meets while it writes: batches of every size
+// (bytes kept back across a boundary, files rolled in the middle of one),
+// lines written on their own, flushes, the end of the process, the crash
+// handler's flush, and forks whose child appends a line to the open file.
+// Every byte handed over is in the files, in order, each child's line
+// whole; no file's size counts a reserved block, and every file that was
+// left, and the open one once its blocks were given back, keeps only the
+// blocks its bytes take.
+TEST_F(RRollingFileSinkTest, RandomRunsKeepEveryByteAndGiveReservedBlocksBack)
+{
+    const bool reserves = reservesPastEnd(m_dir);
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto below = [&random](int n) { return int(random() % unsigned(n)); };
+    constexpr std::uint64_t kSlack = 512u << 10;
+    for (int run = 0; run < 6; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const std::string dir = m_dir + "/" + std::to_string(run);
+        ASSERT_TRUE(fs::create_directory(dir));
+        Zq::RRollingFileSink sink(dir, std::uint64_t(1 + below(3)) << 20, 1000);
+        std::string handed;
+        int children = 0;
+        int own = 0;          // lines written on their own, laid out by the sink
+        std::string released; // the open file once its blocks were given back
+        bool ended = false;   // no file reserves from then on
+        for (int step = 0; step < 40; ++step) {
+            const int what = below(10);
+            if (what < 5) {
+                const SinkBatch b = makeSinkBatch(run * 100 + step, 1 + below(4000));
+                sink.writeLines(b.data.data(), b.ends.data(), b.ends.size());
+                handed += b.data;
+            } else if (what == 5) {
+                const std::string line = "own " + std::to_string(step);
+                spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), spdlog::level::info,
+                                             spdlog::string_view_t(line.data(), line.size()));
+                sink.log(msg);
+                ++own;
+            } else if (what == 6) {
+                sink.flush();
+            } else if (what == 7) {
+                sink.flushForCrash();
+                released = sink.currentPath();
+            } else if (what == 8 && step > 30) {
+                sink.releaseReserved();
+                ended = true;
+            } else if (what == 9) {
+                sink.lockForFork();
+                const pid_t child = ::fork();
+                if (child == 0) {
+                    sink.unlockInForkedChild();
+                    const std::string line = "child line";
+                    spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"),
+                                                 spdlog::level::info,
+                                                 spdlog::string_view_t(line.data(), line.size()));
+                    sink.log(msg);
+                    sink.flush();
+                    ::_exit(0);
+                }
+                sink.unlockAfterFork();
+                ASSERT_GE(child, 0);
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                ++children;
+                released = sink.currentPath();
+            }
+            const std::string open = sink.currentPath();
+            for (const std::string &path : sinkFilesOf(dir)) {
+                EXPECT_EQ(sizeOf(path), sinkFileText(path).size());
+                if (reserves && (path != open || path == released || ended))
+                    EXPECT_LT(allocatedBytes(path), sizeOf(path) + kSlack)
+                        << "reserved blocks kept by " << path << " at step " << step;
+            }
+        }
+        sink.close();
+        std::string parents;
+        int childLines = 0;
+        int ownLines = 0;
+        for (const std::string &path : sinkFilesOf(dir)) {
+            EXPECT_LT(allocatedBytes(path), sizeOf(path) + kSlack) << "reserved blocks kept";
+            std::istringstream text(sinkFileText(path));
+            for (std::string line; std::getline(text, line);) {
+                if (line.find("child line") != std::string::npos)
+                    ++childLines;
+                else if (line.find("] own ") != std::string::npos)
+                    ++ownLines;
+                else
+                    parents += line + "\n";
+            }
+        }
+        EXPECT_EQ(childLines, children);
+        EXPECT_EQ(ownLines, own);
+        EXPECT_TRUE(parents == handed) << "the parent's bytes, whole and in order";
+    }
 }
