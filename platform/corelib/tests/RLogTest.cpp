@@ -491,12 +491,13 @@ TEST_F(RLogTest, TextsTheWriterKeptAreWrittenAsFmtWritesThemInAnyOrder)
     }
 }
 
-// Random texts, read back from what the writer kept of them: runs of every
-// length (none at all where fields meet or at either end), escaped braces,
-// fields in any order and repeated, texts near the longest and the most
-// pieces kept, many texts sharing the writer's few places; with arguments
-// all written directly and with one fmt writes among them, each line is
-// written as fmt writes it however often its text came before.
+// Random texts of many short pieces, read back from what the writer kept of
+// them: runs of every length (none at all where fields meet or at either
+// end), escaped braces, fields in any order and repeated, so that texts land
+// on both sides of the most pieces and characters the writer keeps, many of
+// them sharing its few places; with arguments all written directly and with
+// one fmt writes among them, each line is written as fmt writes it however
+// often its text came before.
 TEST_F(RLogTest, RandomTextsReadBackFromWhatTheWriterKeptAreWrittenAsFmtWritesThem)
 {
     start(64u << 20, 2);
@@ -506,7 +507,7 @@ TEST_F(RLogTest, RandomTextsReadBackFromWhatTheWriterKeptAreWrittenAsFmtWritesTh
     const auto below = [&random](int n) { return int(random() % unsigned(n)); };
     const auto makeText = [&](int args) {
         std::string text;
-        const int tokens = 1 + below(24);
+        const int tokens = 6 + below(26);
         for (int t = 0; t < tokens; ++t) {
             switch (below(6)) {
             case 0:
@@ -520,7 +521,7 @@ TEST_F(RLogTest, RandomTextsReadBackFromWhatTheWriterKeptAreWrittenAsFmtWritesTh
                 text += "{" + std::to_string(below(args)) + "}";
                 break;
             default:
-                for (int n = below(30); n > 0; --n)
+                for (int n = below(9); n > 0; --n)
                     text += "abcdefgh -:0123456789"[below(21)];
             }
         }
