@@ -434,9 +434,10 @@ TEST_F(RRollingFileSinkTest, RandomRunsKeepEveryByteAndGiveReservedBlocksBack)
             const std::string open = sink.currentPath();
             for (const std::string &path : sinkFilesOf(dir)) {
                 EXPECT_EQ(sizeOf(path), sinkFileText(path).size());
-                if (reserves && (path != open || path == released || ended))
+                if (reserves && (path != open || path == released || ended)) {
                     EXPECT_LT(allocatedBytes(path), sizeOf(path) + kSlack)
                         << "reserved blocks kept by " << path << " at step " << step;
+                }
             }
         }
         sink.close();
