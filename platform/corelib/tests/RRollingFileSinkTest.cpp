@@ -61,6 +61,14 @@ SinkBatch makeSinkBatch(int batch, int lines)
     return b;
 }
 
+// One line through the sink's own way in (its time and thread put before it).
+void logLine(Zq::RRollingFileSink &sink, const std::string &line)
+{
+    spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), spdlog::level::info,
+                                 spdlog::string_view_t(line.data(), line.size()));
+    sink.log(msg);
+}
+
 // The blocks a file has on the disk, in bytes, and its size.
 std::uint64_t allocatedBytes(const std::string &path)
 {
@@ -133,9 +141,7 @@ TEST_F(RRollingFileSinkTest, KeptBackBytesReachTheFileInOrderWhateverComesNext)
          [](Zq::RRollingFileSink &sink) {
              // Longer than the stream's buffer, so it is written at once.
              const std::string line(100000, 'x');
-             spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), spdlog::level::info,
-                                          spdlog::string_view_t(line.data(), line.size()));
-             sink.log(msg);
+             logLine(sink, line);
              sink.flush();
              return line + "\n"; // after its time and thread
          }},
@@ -326,10 +332,7 @@ TEST_F(RRollingFileSinkTest, AForkedChildsLineNeverLandsInsideALineOfTheParents)
         char byte = 0;
         if (::read(go[0], &byte, 1) != 1)
             ::_exit(1);
-        const std::string line = "child line";
-        spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), spdlog::level::info,
-                                     spdlog::string_view_t(line.data(), line.size()));
-        sink.log(msg);
+        logLine(sink, "child line");
         sink.flush();
         ::_exit(0);
     }
@@ -398,9 +401,7 @@ TEST_F(RRollingFileSinkTest, RandomRunsKeepEveryByteAndGiveReservedBlocksBack)
                 handed += b.data;
             } else if (what == 5) {
                 const std::string line = "own " + std::to_string(step);
-                spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), spdlog::level::info,
-                                             spdlog::string_view_t(line.data(), line.size()));
-                sink.log(msg);
+                logLine(sink, line);
                 ++own;
             } else if (what == 6) {
                 sink.flush();
@@ -415,11 +416,7 @@ TEST_F(RRollingFileSinkTest, RandomRunsKeepEveryByteAndGiveReservedBlocksBack)
                 const pid_t child = ::fork();
                 if (child == 0) {
                     sink.unlockInForkedChild();
-                    const std::string line = "child line";
-                    spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"),
-                                                 spdlog::level::info,
-                                                 spdlog::string_view_t(line.data(), line.size()));
-                    sink.log(msg);
+                    logLine(sink, "child line");
                     sink.flush();
                     ::_exit(0);
                 }
