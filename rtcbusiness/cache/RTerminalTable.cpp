@@ -641,6 +641,15 @@ struct RTerminalTable::Lists
     RRazUvodaItemState scratch;
     bool scratchBusy = false;
 
+    // Whether `node` is held by its own entry under `id` and, besides, at
+    // most by the two speech lists' entries under `id` (which a raised hand
+    // puts in again): then a change may write it in place.
+    bool heldByItsEntryAndSpeech(const Node *node, uint32_t id) const
+    {
+        return node->refs == 1u + (speech.node(id) == node ? 1u : 0u) +
+                                 (speechNotShow.node(id) == node ? 1u : 0u);
+    }
+
     // The item id out of every main list but `home` and out of the waiting
     // list, as a change that keeps the terminal under its id in `home` makes
     // it.
@@ -855,8 +864,7 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
         // A node its own entry alone holds is written in place anyway: the
         // speech lists are looked into only for a shared one.
         if (state.isHandup() && own->refs > 1 && own->item.state().terId() == state.terId() &&
-            own->refs == 1u + (m_d->speech.node(id) == own ? 1u : 0u) +
-                             (m_d->speechNotShow.node(id) == own ? 1u : 0u))
+            m_d->heldByItsEntryAndSpeech(own, id))
             m_d->pool.writeThrough = own;
         if (traceOn(2) && home == &m_d->online)
             rtraceLog(2,
@@ -1073,9 +1081,7 @@ int RTerminalTable::setTermAudioStateBySuid(int suid, Zq::eAudioState audio)
     // raised hand is put in again hold it, else a copy of its own, as the
     // store makes. A node its own entry alone holds needs no look into the
     // speech lists.
-    if (stored->refs == 1 ||
-        stored->refs == 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
-                            (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u)) {
+    if (stored->refs == 1 || (up && m_d->heldByItsEntryAndSpeech(stored, id))) {
         RRazUvodaItemState &state = stored->item.changeState();
         state.normalise();
         state.setAudioState(audio);
@@ -1135,9 +1141,7 @@ int RTerminalTable::setTermHandup(uint32_t terId, bool up)
     // the raised hand goes into holds it (the general change's write
     // through), else a copy of its own, as the general change's store makes.
     // A node its own entry alone holds needs no look into the speech lists.
-    if (stored->refs == 1 ||
-        stored->refs == 1u + (up && m_d->speech.node(id) == stored ? 1u : 0u) +
-                            (up && m_d->speechNotShow.node(id) == stored ? 1u : 0u)) {
+    if (stored->refs == 1 || (up && m_d->heldByItsEntryAndSpeech(stored, id))) {
         // The stored state becomes what its copy with the new hand is.
         RRazUvodaItemState &state = stored->item.changeState();
         state.normalise();
