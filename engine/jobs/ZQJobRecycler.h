@@ -21,9 +21,10 @@ namespace VimoroRtc {
 // of a burst is allocated on the call-server thread and freed on the worker:
 // through malloc every such pair meets on the allocator's arena lock, and the
 // two threads spend more time handing that lock back and forth than on the
-// job. Here a free pushes the block onto a shared stack without a lock, and
-// an allocating thread takes the whole stack at once into a list of its own,
-// so the threads touch shared memory once per batch, not once per job.
+// job. Here a freeing thread gathers its frees in a chain of its own and
+// pushes the chain onto a shared stack without a lock, and an allocating
+// thread takes the whole stack at once into a list of its own, so the
+// threads touch shared memory once per batch, not once per job.
 // At most kMaxKept blocks are kept; beyond that they go back to the heap.
 // One recycler per block size and process; it is never destroyed, so a job
 // freed by a static destructor at exit still finds it.
@@ -46,6 +47,7 @@ public:
         if (!local.head) {
             if (local.ended)
                 return ::operator new(kBlockSize);
+            handBack(local);
             settle(local);
             registerEnd();
             local.head = returned_.exchange(nullptr, std::memory_order_acquire);
@@ -63,26 +65,39 @@ public:
     {
         if (!p)
             return;
-        if (kept_.fetch_add(1, std::memory_order_relaxed) >= kMaxKept) {
-            kept_.fetch_sub(1, std::memory_order_relaxed);
+        Local &local = localList();
+        if (local.ended) {
+            releaseShared(static_cast<Block *>(p));
+            return;
+        }
+        if (kept_.load(std::memory_order_relaxed) + local.freed >= kMaxKept) {
             ::operator delete(p);
             return;
         }
-        // A push-only stack: the one taking blocks takes all of them, so a
-        // head seen again is still the head and the exchange is safe.
+        // Gathered in the thread's own chain and handed back whole, so the
+        // shared stack and the count take one locked exchange each a batch,
+        // not each a job.
         Block *b = static_cast<Block *>(p);
-        Block *head = returned_.load(std::memory_order_relaxed);
-        do {
-            b->next = head;
-        } while (!returned_.compare_exchange_weak(head, b, std::memory_order_release,
-                                                  std::memory_order_relaxed));
+        b->next = local.freedHead;
+        if (!local.freedHead) {
+            local.freedTail = b;
+            registerEnd();
+        }
+        local.freedHead = b;
+        if (++local.freed == kHandBackEvery)
+            handBack(local);
     }
 
     // Blocks kept now, in the shared stack and in the threads' own lists,
-    // as the calling thread sees it: its own hand-outs are all counted,
-    // another allocating thread's last few (fewer than kSettleEvery) may
-    // still be counted as kept.
-    int kept() const { return kept_.load(std::memory_order_relaxed) - localList().handedOut; }
+    // as the calling thread sees it: its own hand-outs and frees are all
+    // counted; another allocating thread's last few hand-outs (fewer than
+    // kSettleEvery) may still be counted as kept, and another freeing
+    // thread's last few frees (fewer than kHandBackEvery) not yet.
+    int kept() const
+    {
+        const Local &local = localList();
+        return kept_.load(std::memory_order_relaxed) - local.handedOut + local.freed;
+    }
 
 private:
     ZQJobRecycler() = default;
@@ -99,6 +114,13 @@ private:
     // early.
     static constexpr int kSettleEvery = 64;
 
+    // A thread's frees are handed back to the shared stack in chains of
+    // this many (and when it next needs blocks itself, and when it ends).
+    // Until then they are its own: the limit is checked against the count
+    // and the thread's own chain, so with several freeing threads the kept
+    // blocks may pass it by less than this many a thread.
+    static constexpr int kHandBackEvery = 32;
+
     // A thread's own list. Plain data, so that the hand-out path reaches it
     // at a fixed offset from the thread pointer with no initialisation
     // guard; its end is registered apart (registerEnd), once a batch.
@@ -107,6 +129,11 @@ private:
         Block *head = nullptr;
         int handedOut = 0; // since the last settle
         bool ended = false;
+        // Freed by this thread and not yet handed back: a chain, its last
+        // block and its length.
+        Block *freedHead = nullptr;
+        Block *freedTail = nullptr;
+        int freed = 0;
     };
     // Initial-exec: the library is loaded with the program.
     static Local &localList()
@@ -121,16 +148,50 @@ private:
         kept_.fetch_sub(local.handedOut, std::memory_order_relaxed);
         local.handedOut = 0;
     }
+    // Counted first: a block is never in the stack without its count, so
+    // the count never goes below the blocks another thread can take.
+    void handBack(Local &local) noexcept
+    {
+        if (local.freed == 0)
+            return;
+        kept_.fetch_add(local.freed, std::memory_order_relaxed);
+        pushShared(local.freedHead, local.freedTail);
+        local.freedHead = local.freedTail = nullptr;
+        local.freed = 0;
+    }
+    // A push-only stack: the one taking blocks takes all of them, so a
+    // head seen again is still the head and the exchange is safe.
+    void pushShared(Block *first, Block *last) noexcept
+    {
+        Block *head = returned_.load(std::memory_order_relaxed);
+        do {
+            last->next = head;
+        } while (!returned_.compare_exchange_weak(head, first, std::memory_order_release,
+                                                  std::memory_order_relaxed));
+    }
+    // A free after the thread's end (another thread-local's destructor):
+    // straight to the shared stack, nobody would hand a chain back.
+    void releaseShared(Block *b) noexcept
+    {
+        if (kept_.fetch_add(1, std::memory_order_relaxed) >= kMaxKept) {
+            kept_.fetch_sub(1, std::memory_order_relaxed);
+            ::operator delete(b);
+            return;
+        }
+        pushShared(b, b);
+    }
 
-    // When the thread ends, its list goes back to the heap and its count
-    // is settled; a later allocation on it (another thread-local's
-    // destructor) goes to the heap.
+    // When the thread ends, its frees are handed back, its list goes back
+    // to the heap and its count is settled; a later allocation on it
+    // (another thread-local's destructor) goes to the heap, a later free
+    // to the shared stack.
     struct LocalEnd
     {
         ~LocalEnd()
         {
             Local &local = localList();
             ZQJobRecycler &r = instance();
+            r.handBack(local);
             r.settle(local);
             while (Block *b = local.head) {
                 local.head = b->next;

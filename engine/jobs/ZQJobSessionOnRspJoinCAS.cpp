@@ -144,7 +144,7 @@ int ZQJobSessionOnRspJoinCAS::Execute()
             t->clearAll();
             t->termid = mp.channelid;
             t->suid = static_cast<uint32_t>(mp.channelid);
-            t->frameSuid = t->suid;
+            t->frameSuid.store(t->suid, std::memory_order_release);
         }
         ZQConferenceAbnormal ok;
         ok.errorcode = 0;

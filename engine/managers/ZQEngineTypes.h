@@ -97,7 +97,10 @@ struct TermInfo
     TermSourceSlot screen;
     // suid as the media threads read it (every frame of a subscribed stream,
     // active speakers) while the worker rewrites the entry; every copy sets
-    // it with suid, and a worker that writes suid alone writes it too.
+    // it with suid, and a worker that writes suid alone writes it too. The
+    // readers want only the value, ordered with nothing else: it is stored
+    // with release order (a plain store on x86), not the default sequential
+    // order's locked exchange on every write.
     std::atomic<uint32_t> frameSuid{0};
     bool sharing = false;
     uint32_t orderno = 0;
@@ -131,7 +134,7 @@ private:
         presets = o.presets;
         ishandup = o.ishandup;
         suid = o.suid;
-        frameSuid = o.suid;
+        frameSuid.store(o.suid, std::memory_order_release);
         isonline = o.isonline;
         specialtype = o.specialtype;
         producttype = o.producttype;

@@ -316,6 +316,64 @@ TEST(ZQJobRecycler, AnAllocationAfterTheThreadsListHasGoneLeavesTheSharedBlocks)
         r.release(p);
 }
 
+// A thread's frees stay in a chain of its own until a batch is full; the
+// thread's next allocation takes them back before anything else, so a few
+// jobs made and freed on one thread never go to the heap.
+TEST(ZQJobRecycler, AThreadsFewFreesAreHandedToItsNextAllocation)
+{
+    using TestRecycler = ZQJobRecycler<113>; // no job has an odd size
+    TestRecycler &r = TestRecycler::instance();
+    std::set<void *> freed;
+    for (int i = 0; i < 5; ++i)
+        freed.insert(r.allocate());
+    for (void *p : freed)
+        r.release(p);
+    EXPECT_EQ(r.kept(), 5);
+    std::set<void *> again;
+    for (int i = 0; i < 5; ++i)
+        again.insert(r.allocate());
+    EXPECT_EQ(again, freed);
+    EXPECT_EQ(r.kept(), 0);
+    for (void *p : again)
+        r.release(p);
+}
+
+// The limit counts the blocks already kept and the freeing thread's chain
+// not yet handed back, whatever the kept count is when the frees begin
+// (not only a whole number of chains).
+namespace {
+template <std::size_t Size> void fillPastTheLimitFrom(int keptBefore)
+{
+    using TestRecycler = ZQJobRecycler<Size>;
+    TestRecycler &r = TestRecycler::instance();
+    const int total = TestRecycler::kMaxKept + 40;
+    std::vector<void *> blocks;
+    for (int i = 0; i < total; ++i)
+        blocks.push_back(r.allocate());
+    std::thread([&] {
+        for (int i = 0; i < keptBefore; ++i)
+            r.release(blocks[i]);
+    }).join();
+    ASSERT_EQ(r.kept(), keptBefore);
+    for (int i = keptBefore; i < total; ++i)
+        r.release(blocks[i]);
+    EXPECT_EQ(r.kept(), TestRecycler::kMaxKept) << "kept before " << keptBefore;
+    std::vector<void *> again;
+    for (int i = 0; i < TestRecycler::kMaxKept; ++i)
+        again.push_back(r.allocate());
+    EXPECT_EQ(r.kept(), 0) << "kept before " << keptBefore;
+    for (void *p : again)
+        r.release(p);
+}
+} // namespace
+
+TEST(ZQJobRecycler, TheLimitHoldsWhateverTheCountTheFreesBeganFrom)
+{
+    fillPastTheLimitFrom<121>(5);
+    fillPastTheLimitFrom<129>(31);
+    fillPastTheLimitFrom<137>(33);
+}
+
 #ifdef ZQ_JOB_MEMORY_FROM_HEAP
 // The address sanitizer run sees each join job's life: a job read after its
 // delete is reported, as any other heap object's would be.

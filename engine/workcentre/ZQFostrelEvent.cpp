@@ -254,7 +254,7 @@ template <typename Record> void assignTermInfo(TermInfo &t, Record &&r)
     }
     t.ishandup = r.ishandup;
     t.suid = r.suid;
-    t.frameSuid = r.suid;
+    t.frameSuid.store(r.suid, std::memory_order_release);
     t.isonline = r.isonline;
     t.specialtype = r.specialtype;
     t.producttype = r.producttype;
