@@ -231,7 +231,11 @@ namespace {
 template <typename Record> void assignTermInfo(TermInfo &t, Record &&r)
 {
     t.termid = r.termid;
-    t.term_name = std::forward<Record>(r).termname;
+    // Each text written only when it differs: a terminal joining again
+    // mostly brings the texts its entry holds (an empty one stays empty),
+    // and equal texts cost a comparison, not a copy.
+    if (t.term_name != r.termname)
+        t.term_name = std::forward<Record>(r).termname;
     t.ismuted = r.ismuted;
     // Built aside and swapped in; nothing to build or free when both are
     // empty (a terminal with no device list, joining again).
@@ -258,8 +262,10 @@ template <typename Record> void assignTermInfo(TermInfo &t, Record &&r)
     t.isonline = r.isonline;
     t.specialtype = r.specialtype;
     t.producttype = r.producttype;
-    t.ip = std::forward<Record>(r).ip;
-    t.text2 = std::forward<Record>(r).text2;
+    if (t.ip != r.ip)
+        t.ip = std::forward<Record>(r).ip;
+    if (t.text2 != r.text2)
+        t.text2 = std::forward<Record>(r).text2;
     t.protocoltype = r.protocoltype;
     t.bandwidth = r.bandwidth;
     t.usertype = r.usertype;
@@ -267,7 +273,8 @@ template <typename Record> void assignTermInfo(TermInfo &t, Record &&r)
     t.termtype = r.termtype;
     t.std_termtype = r.std_termtype;
     t.devicetype = r.devicetype;
-    t.spare.clear(); // the call server's record has none
+    if (!t.spare.empty())
+        t.spare.clear(); // the call server's record has none
     t.orderno = r.orderno;
     t.isCoHost = r.isCoHost;
 }
