@@ -668,6 +668,61 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
     takeState();
     StampMilliseconds stampMs(s.stamps);
     for (size_t i = 0; i < count; ++i) {
+        // A run of lines stamped within the stamp made, each of 8 to 128
+        // bytes with room in the batch and no login to mask, as a burst's
+        // lines mostly are: put together in a loop of its own that calls
+        // nothing, with its state in locals that stay in registers (the
+        // stamp's text too). It stops before the first other line, which
+        // goes the way below, and after the record that reaches the ring's
+        // end.
+        if (shownFrom <= shownTo && stampShown <= kShortStamp && used < usedEnd) {
+            const char *const start = ring + pos;
+            const char *const ringEnd = ring + kQueueBytes;
+            const char *rec = start;
+            char *out = batch + used;
+            const char *const outEnd = batch + usedEnd;
+            size_t remaining = count - i;
+            const size_t shown = stampShown;
+            const uint64_t from = shownFrom, span = shownTo - shownFrom;
+#if defined(__SSE2__)
+            const __m128i stamp0 = zqlog::load16(stamp), stamp1 = zqlog::load16(stamp + 16);
+#endif
+            while (remaining > 0) {
+                Record record;
+                std::memcpy(&record, rec, sizeof record);
+                const size_t length = record.length;
+                if (record.stamp - from > span || record.mayHoldLogin || length - 8 > 128 - 8 ||
+                    static_cast<std::ptrdiff_t>(length) >= outEnd - out)
+                    break;
+                const char *text = rec + sizeof(Record);
+                size_t size = kAddressRecordSize;
+                if (record.byAddress)
+                    std::memcpy(&text, rec + sizeof(Record), sizeof(const char *));
+                else
+                    size = recordSize(length);
+#if defined(__SSE2__)
+                zqlog::store16(out, stamp0);
+                zqlog::store16(out + 16, stamp1);
+#else
+                std::memcpy(out, stamp, kShortStamp);
+#endif
+                zqlog::copyBytes(out + shown, text, length);
+                out += shown + length;
+                rec += size;
+                --remaining;
+                if (rec >= ringEnd)
+                    break;
+            }
+            bytes += static_cast<size_t>(rec - start);
+            used = static_cast<size_t>(out - batch);
+            pos = rec >= ringEnd ? 0 : static_cast<size_t>(rec - ring);
+            if (count - remaining > i) {
+                i = count - remaining;
+                batchedTo = first + i;
+            }
+            if (i == count)
+                break;
+        }
         Record record;
         std::memcpy(&record, ring + pos, sizeof record);
         const size_t length = record.length;
