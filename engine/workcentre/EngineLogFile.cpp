@@ -246,7 +246,9 @@ void setOpen(LogState &s, bool open) ZQ_REQUIRES(s.queueLock)
     s.accepting.store(open, std::memory_order_relaxed);
 }
 
-LogState &state()
+// Inlined: in the hand-over of a line, the call and its return were a tenth
+// of the caller's instructions between its stamp and the queue.
+__attribute__((always_inline)) inline LogState &state()
 {
     static LogState *s = new LogState(); // outlives every static that logs at exit
     return *s;
@@ -973,20 +975,25 @@ __attribute__((always_inline)) inline bool handInfoLine(LogState &s, uint64_t st
             return false;
         const size_t pending = s.pending;
         size_t tail = s.tail;
+        // The writer is woken for the first line it finds the queue empty
+        // for, and once the queue crosses kWakeWriterBytes while it gathers:
+        // both rare in a burst, tested on their own rather than computed
+        // for every line.
+        wakeWriter = false;
         if (pending == 0) {
             s.head = tail = 0;
+            wakeWriter = s.writer == Writer::Idle;
         } else if (tail <= s.head && s.head - tail < size) {
             return false; // full: queueLine waits for the writer
         }
         const size_t pendingBytes = s.pendingBytes;
-        const Writer writer = s.writer;
+        if (__builtin_expect(pendingBytes + size >= kWakeWriterBytes, 0) &&
+            pendingBytes < kWakeWriterBytes)
+            wakeWriter = s.writer == Writer::Gathering;
         s.tail = tail + size >= kQueueBytes ? 0 : tail + size;
         s.pending = pending + 1;
         s.pendingBytes = pendingBytes + size;
         ++s.handed;
-        wakeWriter = (writer == Writer::Idle && pending == 0) ||
-                     (writer == Writer::Gathering && pendingBytes < kWakeWriterBytes &&
-                      pendingBytes + size >= kWakeWriterBytes);
         putRecord(ring + tail, stamp, line, message, mayHoldLogin, lasting);
         // The ring's memory a few records on, asked for now: during a burst
         // the queue runs through more of the ring than the processor's
