@@ -246,8 +246,8 @@ void setOpen(LogState &s, bool open) ZQ_REQUIRES(s.queueLock)
     s.accepting.store(open, std::memory_order_relaxed);
 }
 
-// Inlined: in the hand-over of a line, the call and its return were a tenth
-// of the caller's instructions between its stamp and the queue.
+// Inlined: a call of its own cost every line's hand-over its call, return
+// and the registers saved around it.
 __attribute__((always_inline)) inline LogState &state()
 {
     static LogState *s = new LogState(); // outlives every static that logs at exit
