@@ -598,6 +598,10 @@ private:
     double m_ticksPerNs = 0;
 };
 
+// A line's stamp text of up to this many bytes (a stamp is 28) is copied as
+// a whole kShortStamp bytes; the text written after it covers the rest.
+constexpr size_t kShortStamp = 32;
+
 // A run of queued lines put together into the batch as a burst's lines
 // mostly are: each stamped within the stamps known to share the stamp text
 // made (at most kShortStamp bytes), of 8 to 128 bytes with room in the
@@ -607,7 +611,6 @@ private:
 // registers as they were. It stops before the first other line and after
 // the record that reaches the ring's end; `run` is left past the lines it
 // put together.
-constexpr size_t kShortStamp = 32;
 struct CommonRun
 {
     const char *ring;
