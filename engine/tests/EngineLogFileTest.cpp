@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -689,6 +690,89 @@ TEST_F(EngineLogFileTest, LinesOfEveryLengthAreWrittenWhole)
     ASSERT_EQ(EngineLogFlush(), 0);
     static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
     EXPECT_EQ(std::regex_replace(readAll(EngineLogCurrentPath()), stamp, ""), expected);
+}
+
+// Many statements' own texts written out in one drain (the writer held):
+// those that may hold a login have it masked wherever they fall among the
+// others, the batch is written out as it fills, and every line is there in
+// its order.
+TEST_F(EngineLogFileTest, ManyLastingLinesOfOneDrainAreWrittenInOrderWithTheirLoginsMasked)
+{
+    struct Text
+    {
+        std::string text;
+        bool mayHoldLogin;
+    };
+    // Some 3.5 MB of lines, more than one batch holds.
+    static const auto *texts = [] {
+        auto *made = new std::vector<Text>;
+        for (int i = 0; i < 30000; ++i) {
+            if (i % 97 == 5)
+                made->push_back({"*INFO: fixed rtsp://guest:Held-Pwd-35@10.0.0.7/live " +
+                                     std::to_string(i) + "\n",
+                                 true});
+            else
+                made->push_back({"*INFO: a statement's own text, line " + std::to_string(i) +
+                                     std::string(static_cast<size_t>(i % 80), '.') + "\n",
+                                 false});
+        }
+        return made;
+    }();
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    std::vector<std::string> expected;
+    for (const Text &t : *texts) {
+        ASSERT_EQ(EngineLogWriteInfoText(t.text.c_str(), t.text.size(), t.mayHoldLogin), 0);
+        std::string shown = t.text.substr(0, t.text.size() - 1);
+        const size_t login = shown.find("guest:Held-Pwd-35@");
+        if (login != std::string::npos)
+            shown.replace(login, std::strlen("guest:Held-Pwd-35@"), "***@");
+        expected.push_back(shown);
+    }
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogHoldWriter(false);
+    const std::string text = readAll(EngineLogCurrentPath());
+    EXPECT_EQ(text.find("Held-Pwd-35"), std::string::npos);
+    EXPECT_EQ(messages(text), expected);
+    EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
+}
+
+// Statements' own texts written out in one drain across the roll limit: the
+// file is emptied before the first line that starts past the limit, which
+// begins the file again with the lines after it.
+TEST_F(EngineLogFileTest, LastingLinesOfOneDrainRollAtTheFirstLineStartedPastTheLimit)
+{
+    static const auto *texts = [] {
+        auto *made = new std::vector<std::string>;
+        for (int i = 0; i < 200; ++i)
+            made->push_back("*INFO: toward the roll, line " + std::to_string(i) +
+                            std::string(static_cast<size_t>(i % 40), '-') + "\n");
+        return made;
+    }();
+    constexpr int kStampLength = 28; // "[2024-01-24-18.29.41-619]   "
+    constexpr int kBefore = 3000;    // bytes the count stands below the limit
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "first"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogSetWrittenBytes(kEngineLogRollBytes - kBefore);
+    EngineLogHoldWriter(true);
+    for (const std::string &t : *texts)
+        ASSERT_EQ(EngineLogWriteInfoText(t.c_str(), t.size(), false), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogHoldWriter(false);
+    int64_t written = kEngineLogRollBytes - kBefore;
+    size_t rolling = 0;
+    while (rolling < texts->size() && written <= kEngineLogRollBytes)
+        written += kStampLength + static_cast<int64_t>((*texts)[rolling++].size());
+    ASSERT_LT(rolling, texts->size());
+    std::vector<std::string> expected;
+    for (size_t i = rolling; i < texts->size(); ++i)
+        expected.push_back((*texts)[i].substr(0, (*texts)[i].size() - 1));
+    const std::string text = readAll(path);
+    EXPECT_EQ(messages(text), expected);
+    EXPECT_EQ(text.rfind('[', 0), 0u);
+    EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
 }
 
 // Information lines reach the file by themselves, without a flush, a warning

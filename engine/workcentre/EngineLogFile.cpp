@@ -113,6 +113,13 @@ void putRecord(char *slot, uint64_t stamp, const char *line, size_t message, boo
         slot[sizeof(Record) + message] = '\0';
     }
 }
+// Whether the record at `slot` is of a line that may hold a login.
+bool mayHoldLoginAt(const char *slot)
+{
+    Record record;
+    std::memcpy(&record, slot, sizeof record);
+    return record.mayHoldLogin != 0;
+}
 // The longest record.
 constexpr size_t kRecordMax = recordSize(kEngineLogBufferSize - 1);
 // Records start below kQueueBytes; the ring is one longest record larger, so
@@ -246,7 +253,9 @@ void setOpen(LogState &s, bool open) ZQ_REQUIRES(s.queueLock)
     s.accepting.store(open, std::memory_order_relaxed);
 }
 
-LogState &state()
+// Inlined: a call of its own cost every line's hand-over its call, return
+// and the registers saved around it.
+__attribute__((always_inline)) inline LogState &state()
 {
     static LogState *s = new LogState(); // outlives every static that logs at exit
     return *s;
@@ -589,6 +598,80 @@ private:
     double m_ticksPerNs = 0;
 };
 
+// A line's stamp text of up to this many bytes (a stamp is 28) is copied as
+// a whole kShortStamp bytes; the text written after it covers the rest.
+constexpr size_t kShortStamp = 32;
+
+// A run of queued lines put together into the batch as a burst's lines
+// mostly are: each stamped within the stamps known to share the stamp text
+// made (at most kShortStamp bytes), of 8 to 128 bytes with room in the
+// batch, and with no login to mask. A loop of its own that calls nothing,
+// with its state in locals that stay in registers (the stamp's text too),
+// and a function of its own, so that the way of every other line keeps its
+// registers as they were. It stops before the first other line and after
+// the record that reaches the ring's end; `run` is left past the lines it
+// put together.
+struct CommonRun
+{
+    const char *ring;
+    size_t pos;
+    char *batch;
+    size_t used;
+    size_t usedEnd;
+    size_t remaining;
+    size_t bytes;
+    uint64_t shownFrom;
+    uint64_t shownTo;
+    const char *stamp;
+    size_t stampShown;
+};
+__attribute__((noinline)) void putCommonRun(CommonRun &run)
+{
+    const char *const ring = run.ring;
+    const char *const start = ring + run.pos;
+    const char *const ringEnd = ring + kQueueBytes;
+    const char *rec = start;
+    char *const batch = run.batch;
+    char *out = batch + run.used;
+    const char *const outEnd = batch + run.usedEnd;
+    size_t remaining = run.remaining;
+    const size_t shown = run.stampShown;
+    const uint64_t from = run.shownFrom, span = run.shownTo - run.shownFrom;
+#if defined(__SSE2__)
+    const __m128i stamp0 = zqlog::load16(run.stamp), stamp1 = zqlog::load16(run.stamp + 16);
+#endif
+    while (remaining > 0) {
+        Record record;
+        std::memcpy(&record, rec, sizeof record);
+        const size_t length = record.length;
+        if (record.stamp - from > span || record.mayHoldLogin || length - 8 > 128 - 8 ||
+            static_cast<std::ptrdiff_t>(length) >= outEnd - out)
+            break;
+        const char *text = rec + sizeof(Record);
+        size_t size = kAddressRecordSize;
+        if (record.byAddress)
+            std::memcpy(&text, rec + sizeof(Record), sizeof(const char *));
+        else
+            size = recordSize(length);
+#if defined(__SSE2__)
+        zqlog::store16(out, stamp0);
+        zqlog::store16(out + 16, stamp1);
+#else
+        std::memcpy(out, run.stamp, kShortStamp);
+#endif
+        zqlog::copyBytes(out + shown, text, length);
+        out += shown + length;
+        rec += size;
+        --remaining;
+        if (rec >= ringEnd)
+            break;
+    }
+    run.bytes = static_cast<size_t>(rec - start);
+    run.used = static_cast<size_t>(out - batch);
+    run.pos = rec >= ringEnd ? 0 : static_cast<size_t>(rec - ring);
+    run.remaining = remaining;
+}
+
 // Moves every queued line into the file, in the order handed; flush writes
 // the file's buffer out as well. keepTail (the writer's drains during a
 // burst, never with flush) may leave the batch's tail past the file's last
@@ -636,7 +719,6 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
     // Copied as a whole kShortStamp bytes when it fits (a stamp is 28), else
     // as the whole kStampMax: the batch has room for kStampMax past a line's
     // start, and the text written after it covers the rest.
-    constexpr size_t kShortStamp = 32;
     char stamp[kStampMax] = {};
     size_t stampShown = 0;
     // The queued stamps the stamp above is the text of: those the converter
@@ -668,6 +750,24 @@ bool drainLocked(LogState &s, bool flush, bool keepTail = false) ZQ_REQUIRES(s.f
     takeState();
     StampMilliseconds stampMs(s.stamps);
     for (size_t i = 0; i < count; ++i) {
+        // A run of statements' own texts starts here when it can (see
+        // putCommonRun); a line that may hold a login (a formatted one)
+        // goes the way below without starting one.
+        if (shownFrom <= shownTo && stampShown <= kShortStamp && used < usedEnd &&
+            !mayHoldLoginAt(ring + pos)) {
+            CommonRun run{ring, pos,       batch,   used,  usedEnd,   count - i,
+                          0,    shownFrom, shownTo, stamp, stampShown};
+            putCommonRun(run);
+            bytes += run.bytes;
+            used = run.used;
+            pos = run.pos;
+            if (count - run.remaining > i) {
+                i = count - run.remaining;
+                batchedTo = first + i;
+            }
+            if (i == count)
+                break;
+        }
         Record record;
         std::memcpy(&record, ring + pos, sizeof record);
         const size_t length = record.length;
@@ -918,20 +1018,25 @@ __attribute__((always_inline)) inline bool handInfoLine(LogState &s, uint64_t st
             return false;
         const size_t pending = s.pending;
         size_t tail = s.tail;
+        // The writer is woken for the first line it finds the queue empty
+        // for, and once the queue crosses kWakeWriterBytes while it gathers:
+        // both rare in a burst, tested on their own rather than computed
+        // for every line.
+        wakeWriter = false;
         if (pending == 0) {
             s.head = tail = 0;
+            wakeWriter = s.writer == Writer::Idle;
         } else if (tail <= s.head && s.head - tail < size) {
             return false; // full: queueLine waits for the writer
         }
         const size_t pendingBytes = s.pendingBytes;
-        const Writer writer = s.writer;
+        if (__builtin_expect(pendingBytes + size >= kWakeWriterBytes, 0) &&
+            pendingBytes < kWakeWriterBytes)
+            wakeWriter = s.writer == Writer::Gathering;
         s.tail = tail + size >= kQueueBytes ? 0 : tail + size;
         s.pending = pending + 1;
         s.pendingBytes = pendingBytes + size;
         ++s.handed;
-        wakeWriter = (writer == Writer::Idle && pending == 0) ||
-                     (writer == Writer::Gathering && pendingBytes < kWakeWriterBytes &&
-                      pendingBytes + size >= kWakeWriterBytes);
         putRecord(ring + tail, stamp, line, message, mayHoldLogin, lasting);
         // The ring's memory a few records on, asked for now: during a burst
         // the queue runs through more of the ring than the processor's
