@@ -376,12 +376,7 @@ private:
             writeOut();
         const std::size_t start = m_batch.size();
         try {
-            // The line's room is taken as capacity and its size set once:
-            // a resize is a call each time.
-            const std::size_t room = start + RTraceLayout::kMaxFrame + known;
-            m_batch.reserve(room);
-            if (m_batch.capacity() < room)
-                return; // no memory for the line, as below
+            m_batch.resize(start + RTraceLayout::kMaxFrame + known);
             const std::size_t head =
                 m_layout.writeHead(m_batch.data() + start, line.time, line.level, line.threadId);
             if (line.render) {

@@ -544,12 +544,8 @@ bool formatKeptText(fmt::memory_buffer &out, fmt::string_view text,
         std::size_t room = std::size_t(kept->size) + KeptText::kChunk;
         if (!addDirectRooms(typed, kept->uses, room, indices))
             return false;
-        // The room is taken as capacity, the size set once the line is
-        // written: a resize is a call each time.
         const std::size_t start = out.size();
-        out.reserve(start + room);
-        if (out.capacity() < start + room)
-            return false;
+        out.resize(start + room);
         char *p = out.data() + start;
         const std::size_t count = kept->pieces;
         for (std::size_t i = 0; i < count; ++i) {
