@@ -557,6 +557,46 @@ TEST_F(RLogTest, RandomTextsReadBackFromWhatTheWriterKeptAreWrittenAsFmtWritesTh
         }
     }
 }
+// Texts of one size with the same first and last eight bytes share the
+// writer's place for a kept text: each differs from the one kept there in
+// one character only, at any place between those bytes, and so at every
+// place of a comparison that reads a text in pieces (its last piece ending
+// at the text's end). Sizes up to the longest text kept and on both sides of
+// such pieces' bounds; each text in turn with the one it would be mistaken
+// for, every line written as fmt writes it.
+TEST_F(RLogTest, KeptTextsDifferingInOneCharacterAnywhereAreToldApart)
+{
+    start(64u << 20, 2);
+    std::vector<std::string> expected;
+    const auto both = [&expected](const std::string &text, int n) {
+        rtraceLog(2, text.c_str(), n);
+        expected.push_back(fmt::format(fmt::runtime(text), n));
+    };
+    for (const std::size_t size : {16, 17, 23, 24, 31, 32, 33, 47, 48, 49, 85, 191, 192}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        std::string base = "{0} kept";
+        for (std::size_t i = base.size(); i + 8 < size; ++i)
+            base += char('a' + i % 26);
+        base += " the end";
+        ASSERT_EQ(base.size(), size);
+        for (std::size_t at = 8; at + 8 < size; ++at) {
+            std::string other = base;
+            other[at] = '#';
+            both(base, int(at));
+            both(other, int(at));
+        }
+    }
+    const std::vector<std::string> lines = bodies();
+    ASSERT_EQ(lines.size(), expected.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < lines.size() && wrong < 10; ++i) {
+        if (lines[i] != expected[i]) {
+            ++wrong;
+            ADD_FAILURE() << "line " << i << ": " << lines[i] << "\nfmt:  " << expected[i];
+        }
+    }
+}
+
 // A line's packed bytes fit its slot in the queue or go to the heap: across
 // that bound, whatever it is, with the format text a literal (its address
 // travels) or copied, with a text argument and a number beside it, every
