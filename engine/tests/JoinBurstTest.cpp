@@ -15,9 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 #include <vector>
@@ -372,6 +375,172 @@ TEST(ZQJobRecycler, TheLimitHoldsWhateverTheCountTheFreesBeganFrom)
     fillPastTheLimitFrom<121>(5);
     fillPastTheLimitFrom<129>(31);
     fillPastTheLimitFrom<137>(33);
+}
+
+// Threads freeing, in batches of random sizes, what one thread allocates;
+// the freeing threads end at random points with a part-full chain, and each
+// frees a few blocks from thread-local destructors run before and after its
+// own list's end. The live blocks stay far below the limit, so nothing goes
+// back to the heap: at the end every block ever handed out is kept, the
+// count says so, and allocating that many takes all of them again.
+namespace {
+using MixRecycler = ZQJobRecycler<153>;
+
+// What the test knows of the blocks: those handed out and not yet freed,
+// each with the mark written into it when it was handed out.
+struct LiveBlocks
+{
+    std::mutex lock;
+    std::set<void *> live;
+    std::set<void *> everHandedOut;
+    std::atomic<int> faults{0};
+    uint64_t nextMark = 1;
+
+    void *allocate()
+    {
+        void *p = MixRecycler::instance().allocate();
+        std::lock_guard<std::mutex> g(lock);
+        if (!live.insert(p).second)
+            ++faults; // handed out while still in use
+        everHandedOut.insert(p);
+        markOf(p) = reinterpret_cast<uintptr_t>(p) ^ nextMark++;
+        return p;
+    }
+    void release(void *p)
+    {
+        {
+            std::lock_guard<std::mutex> g(lock);
+            if (live.erase(p) != 1)
+                ++faults;
+            // Past the recycler's link: nobody writes here while it is live.
+            const uint64_t mark = markOf(p) ^ reinterpret_cast<uintptr_t>(p);
+            if (mark == 0 || mark >= nextMark)
+                ++faults;
+        }
+        MixRecycler::instance().release(p);
+    }
+    static uint64_t &markOf(void *p)
+    {
+        return *reinterpret_cast<uint64_t *>(static_cast<char *>(p) + 16);
+    }
+};
+LiveBlocks mixBlocks;
+
+struct FreedAtThreadEnd
+{
+    std::vector<void *> blocks;
+    ~FreedAtThreadEnd()
+    {
+        for (void *p : blocks)
+            mixBlocks.release(p);
+    }
+};
+
+struct Batches
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::vector<void *>> queued;
+    bool done = false;
+    int running = 0; // freeing threads not yet at their end
+};
+} // namespace
+
+TEST(ZQJobRecycler, RandomFreesOnEndingThreadsLoseNoBlockAndHandNoneOutTwice)
+{
+    MixRecycler &r = MixRecycler::instance();
+    std::mt19937 random(20270101);
+    Batches batches;
+    std::atomic<int> threadSeed{1};
+    auto freeing = [&] {
+        std::mt19937 pick(static_cast<unsigned>(threadSeed++));
+        // Made before this thread's first free, so destroyed after its list's
+        // end; the other one after, so destroyed before it.
+        static thread_local FreedAtThreadEnd afterTheEnd;
+        bool first = true;
+        for (int left = std::uniform_int_distribution<int>(1, 12)(pick); left > 0; --left) {
+            std::vector<void *> batch;
+            {
+                std::unique_lock<std::mutex> g(batches.lock);
+                batches.changed.wait(g, [&] { return batches.done || !batches.queued.empty(); });
+                if (batches.queued.empty())
+                    break;
+                batch = std::move(batches.queued.back());
+                batches.queued.pop_back();
+            }
+            batches.changed.notify_all();
+            for (void *p : batch) {
+                const unsigned how = pick() % 8;
+                if (how == 0) {
+                    afterTheEnd.blocks.push_back(p);
+                } else if (how == 1 && !first) {
+                    static thread_local FreedAtThreadEnd beforeTheEnd;
+                    beforeTheEnd.blocks.push_back(p);
+                } else {
+                    mixBlocks.release(p);
+                    first = false;
+                }
+            }
+        }
+        {
+            std::lock_guard<std::mutex> g(batches.lock);
+            --batches.running;
+        }
+        batches.changed.notify_all();
+    };
+    std::vector<std::thread> threads;
+    std::vector<void *> own;
+    for (int round = 0; round < 3000; ++round) {
+        {
+            std::lock_guard<std::mutex> g(batches.lock);
+            while (batches.running < 4 || random() % 16 == 0) {
+                ++batches.running;
+                threads.emplace_back(freeing);
+            }
+        }
+        std::vector<void *> batch;
+        for (int n = std::uniform_int_distribution<int>(1, 100)(random); n > 0; --n)
+            batch.push_back(mixBlocks.allocate());
+        // Some freed on this thread too, between its hand-outs.
+        for (auto n = random() % (own.size() + 1); n > 0; --n) {
+            mixBlocks.release(own.back());
+            own.pop_back();
+        }
+        if (random() % 4 == 0) {
+            own.insert(own.end(), batch.begin(), batch.end());
+            continue;
+        }
+        std::unique_lock<std::mutex> g(batches.lock);
+        batches.changed.wait(g, [&] { return batches.queued.size() < 8 || batches.running < 4; });
+        batches.queued.push_back(std::move(batch));
+        g.unlock();
+        batches.changed.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> g(batches.lock);
+        batches.done = true;
+    }
+    batches.changed.notify_all();
+    for (auto &t : threads)
+        t.join();
+    // Batches left when every thread had ended.
+    for (auto &batch : batches.queued)
+        own.insert(own.end(), batch.begin(), batch.end());
+    for (void *p : own)
+        mixBlocks.release(p);
+
+    EXPECT_EQ(mixBlocks.faults.load(), 0);
+    EXPECT_TRUE(mixBlocks.live.empty());
+    const int known = static_cast<int>(mixBlocks.everHandedOut.size());
+    ASSERT_LT(known, MixRecycler::kMaxKept / 2) << "the test went near the limit";
+    EXPECT_EQ(r.kept(), known);
+    std::set<void *> again;
+    for (int i = 0; i < known; ++i)
+        again.insert(r.allocate());
+    EXPECT_EQ(again, mixBlocks.everHandedOut) << "blocks lost or handed out twice";
+    EXPECT_EQ(r.kept(), 0);
+    for (void *p : again)
+        r.release(p);
 }
 
 #ifdef ZQ_JOB_MEMORY_FROM_HEAP
