@@ -377,6 +377,32 @@ TEST(ZQJobRecycler, TheLimitHoldsWhateverTheCountTheFreesBeganFrom)
     fillPastTheLimitFrom<137>(33);
 }
 
+// A job deleted by a thread-local's destructor on a thread that had freed
+// nothing before: the thread's end is registered while its thread-locals
+// are being destroyed, and still runs, so the block is kept.
+namespace {
+using DestructorRecycler = ZQJobRecycler<161>;
+struct FreesOneAtThreadEnd
+{
+    void *block = nullptr;
+    ~FreesOneAtThreadEnd() { DestructorRecycler::instance().release(block); }
+};
+} // namespace
+
+TEST(ZQJobRecycler, AFreeFromADestructorOnAThreadThatNeverFreedIsKept)
+{
+    DestructorRecycler &r = DestructorRecycler::instance();
+    void *block = r.allocate();
+    std::thread([&] {
+        static thread_local FreesOneAtThreadEnd late;
+        late.block = block;
+    }).join();
+    EXPECT_EQ(r.kept(), 1);
+    void *again = r.allocate();
+    EXPECT_EQ(again, block);
+    r.release(again);
+}
+
 // Threads freeing, in batches of random sizes, what one thread allocates;
 // the freeing threads end at random points with a part-full chain, and each
 // frees a few blocks from thread-local destructors run before and after its
