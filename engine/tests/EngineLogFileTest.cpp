@@ -775,6 +775,137 @@ TEST_F(EngineLogFileTest, LastingLinesOfOneDrainRollAtTheFirstLineStartedPastThe
     EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
 }
 
+namespace {
+
+// A queued line's record as the queue's ring holds it: the stamp, the
+// message's length, whether it may hold a login, and whether only the
+// text's address follows (else the message, its zero, padding to 8 bytes).
+struct QueuedRecord
+{
+    uint64_t stamp;
+    uint32_t length;
+    uint16_t mayHoldLogin;
+    uint16_t byAddress;
+};
+static_assert(sizeof(QueuedRecord) == 16, "the ring's record header");
+constexpr size_t kLongestRecord = 4112; // a 4,095-character message's
+
+// Formatted lines whose records take `bytes` of the queue (a multiple of 8,
+// at least 24), their messages appended to `expected`.
+void queueFilling(size_t bytes, int tag, std::vector<std::string> *expected)
+{
+    for (int n = 0; bytes > 0; ++n) {
+        const size_t size = bytes > kLongestRecord && bytes < kLongestRecord + 24
+                                ? bytes - 24
+                                : std::min(bytes, kLongestRecord);
+        // A message of size - 17 bytes: with its zero, padded to 8, `size`.
+        std::string text = "fill " + std::to_string(tag) + "." + std::to_string(n) + " ";
+        text.resize(size - 17 - 1, '.');
+        text += '\n';
+        EXPECT_EQ(EngineLogWriteInfo(nullptr, "%s", text.c_str()), 0);
+        if (expected)
+            expected->push_back(text.substr(0, text.size() - 1));
+        bytes -= size;
+    }
+}
+
+#define ZQ_C8 "%c%c%c%c%c%c%c%c"
+// A formatted line of the 32 bytes given (zeros too) and a line end.
+template <size_t... I> int writeBytesLine(const unsigned char *bytes, std::index_sequence<I...>)
+{
+    return EngineLogWriteInfo(nullptr, ZQ_C8 ZQ_C8 ZQ_C8 ZQ_C8 "\n", int(bytes[I])...);
+}
+#undef ZQ_C8
+
+} // namespace
+
+// The lines of a drain that reaches the queue ring's end go on with the line
+// at the ring's front, whatever the ring's memory past its end holds: there
+// a line that crossed the end earlier left bytes that read as a record of a
+// statement's own text, stamped as the line reaching the end.
+TEST_F(EngineLogFileTest, TheLineAfterTheRingsEndIsTheOneAtItsFront)
+{
+    static const char kForged[] = "*INFO: bytes past the ring's end\n";
+    static const char kBefore[] = "*INFO: stamped before";
+    static const char kAtEnd[] = "*INFO: the line that reaches the ring's end\n";
+    static const char kAtFront[] = "*INFO: the line at the ring's front\n";
+    const size_t queue = static_cast<size_t>(EngineLogQueueCapacity());
+    const uint64_t stamp = EngineLogTakeStamp();
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    EngineLogHoldWriter(true);
+    // A formatted line whose record starts 24 bytes before the end: its
+    // message, from 8 bytes before the end, holds past it a record of
+    // kForged's address.
+    queueFilling(queue - 24, 1, nullptr);
+    const QueuedRecord forged{stamp, sizeof kForged - 1, 0, 1};
+    const char *const forgedText = kForged;
+    unsigned char bytes[32];
+    std::memset(bytes, 'p', 8);
+    std::memcpy(bytes + 8, &forged, sizeof forged);
+    std::memcpy(bytes + 24, &forgedText, sizeof forgedText);
+    ASSERT_EQ(writeBytesLine(bytes, std::make_index_sequence<32>()), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+
+    // The file from here on is a pipe, so that a drain can be held in its
+    // write while lines are handed behind the ones it took.
+    fs::rename(path, path + ".before");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const int fifo = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    ASSERT_EQ(EngineLogReopen(), 0);
+    ASSERT_EQ(::fcntl(fifo, F_SETFL, 0), 0);
+    std::string piped;
+    std::atomic<bool> begun{false}, goOn{false};
+    std::thread reader([&] {
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(fifo, buffer, sizeof buffer)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            piped.append(buffer, static_cast<size_t>(n));
+            if (!begun.exchange(true))
+                waitFor([&] { return goOn.load(); });
+        }
+    });
+    std::vector<std::string> expected;
+    queueFilling(queue - 72, 2, &expected);
+    std::thread drain([] { EngineLogFlush(); });
+    // The drain writes what it took and waits for the pipe; three lines go
+    // in behind, up to the ring's end: two that stamp the drain's text with
+    // `stamp` (the first may make its second's text), then a statement's
+    // own text of that stamp, whose record ends where the ring does.
+    const bool drainWriting = waitFor([&] { return begun.load(); });
+    EXPECT_EQ(EngineLogWriteInfoTextAt(stamp, kBefore, sizeof kBefore - 1), 0);
+    EXPECT_EQ(EngineLogWriteInfoTextAt(stamp, kBefore, sizeof kBefore - 1), 0);
+    EXPECT_EQ(EngineLogWriteInfoTextAt(stamp, kAtEnd, sizeof kAtEnd - 1, false), 0);
+    goOn = true;
+    drain.join();
+    // At the ring's front, behind the three still queued.
+    EXPECT_EQ(EngineLogWriteInfoText(kAtFront, sizeof kAtFront - 1, false), 0);
+    const int flushed = EngineLogFlush();
+    EngineLogHoldWriter(false);
+    EngineLogClose();
+    reader.join();
+    ::close(fifo);
+    EXPECT_TRUE(drainWriting);
+    EXPECT_EQ(flushed, 0);
+    expected.push_back(kBefore);
+    expected.push_back(kBefore);
+    expected.push_back(std::string(kAtEnd, sizeof kAtEnd - 2));
+    expected.push_back(std::string(kAtFront, sizeof kAtFront - 2));
+    const std::vector<std::string> got = messages(piped);
+    // The last lines on their own, readable: the fillings are long.
+    auto last = [](const std::vector<std::string> &lines) {
+        return std::vector<std::string>(lines.end() - std::min<std::ptrdiff_t>(4, lines.size()),
+                                        lines.end());
+    };
+    EXPECT_EQ(last(got), last(expected));
+    EXPECT_TRUE(got == expected);
+}
+
 // Information lines reach the file by themselves, without a flush, a warning
 // or the close.
 TEST_F(EngineLogFileTest, InformationLinesReachTheFileWithoutAFlush)
