@@ -1136,6 +1136,7 @@ TEST_F(EngineLogFileTest, LinesHandedInAnyOrderAcrossMillisecondAndSecondEdgesSh
     std::uniform_int_distribution<size_t> padLength(0, 200);
     std::vector<std::pair<int64_t, int64_t>> copiedCalls;
     std::vector<std::string> pads;
+    std::bernoulli_distribution known(0.5);
     for (const std::vector<size_t> &round : rounds) {
         for (const size_t i : round) {
             if (copy(random)) {
@@ -1144,7 +1145,12 @@ TEST_F(EngineLogFileTest, LinesHandedInAnyOrderAcrossMillisecondAndSecondEdgesSh
                 ZQ_INFO("copied %zu %s", pads.size() - 1, pads.back().c_str());
                 copiedCalls.emplace_back(before, wallMs());
             }
-            ASSERT_EQ(EngineLogWriteInfoTextAt(all[i].stamp, texts[i].data(), texts[i].size()), 0);
+            // A text without '@' is handed now and then as one known to
+            // hold no login, as a statement's own text is.
+            const bool mayHoldLogin = texts[i].find('@') != std::string::npos || known(random);
+            ASSERT_EQ(EngineLogWriteInfoTextAt(all[i].stamp, texts[i].data(), texts[i].size(),
+                                               mayHoldLogin),
+                      0);
         }
         // Each round's lines are written out together, by this drain.
         ASSERT_EQ(EngineLogFlush(), 0);
