@@ -63,15 +63,33 @@ template <typename Pred> bool waitFor(Pred pred)
 
 // The messages of the file's lines: the text between one time stamp and the
 // next, without the line end (a message cut to 4,095 characters has none).
+// (Matched by hand rather than with std::regex, which took seconds for the
+// tens of megabytes of the longer tests.)
 std::vector<std::string> messages(const std::string &text)
 {
-    static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
+    // "[2024-01-24-18.29.41-007]   ": 'd' a digit, any other character itself.
+    static const char kStamp[] = "[dddd-dd-dd-dd.dd.dd-ddd]   ";
+    constexpr size_t kLength = sizeof kStamp - 1;
+    auto stampAt = [&](size_t at) {
+        for (size_t i = 0; i < kLength; ++i) {
+            const char c = text[at + i];
+            if (kStamp[i] == 'd' ? c < '0' || c > '9' : c != kStamp[i])
+                return false;
+        }
+        return true;
+    };
     std::vector<std::string> out;
     size_t from = std::string::npos;
-    for (std::sregex_iterator it(text.begin(), text.end(), stamp), end; it != end; ++it) {
+    for (size_t at = text.find('['); at != std::string::npos && at + kLength <= text.size();
+         at = text.find('[', at)) {
+        if (!stampAt(at)) {
+            ++at;
+            continue;
+        }
         if (from != std::string::npos)
-            out.push_back(text.substr(from, static_cast<size_t>(it->position()) - from));
-        from = static_cast<size_t>(it->position() + it->length());
+            out.push_back(text.substr(from, at - from));
+        from = at + kLength;
+        at = from;
     }
     if (from != std::string::npos)
         out.push_back(text.substr(from));
@@ -904,6 +922,201 @@ TEST_F(EngineLogFileTest, TheLineAfterTheRingsEndIsTheOneAtItsFront)
     };
     EXPECT_EQ(last(got), last(expected));
     EXPECT_TRUE(got == expected);
+}
+
+// A long random stream of lines of every kind (formatted, statements' own
+// texts known to hold no login or not, texts handed with a stamp taken a
+// little earlier, now and then a warning or a flush), of lengths around
+// every edge the writer tells apart, written by the writer thread while
+// they are handed, so that drains end anywhere and batches fill anywhere;
+// the count of written bytes is brought near the roll limit now and then.
+// Into a file, and into a pipe read only while the queue is at least half
+// full, so that the writer's drains take half a ring or more and the queue
+// runs round its ring many times (a roll opens the pipe again, which keeps
+// what it holds). The file or pipe holds each line handed (into a file:
+// since the last roll), in order, whole, its login masked, and the count is
+// the bytes written since the last roll.
+TEST_F(EngineLogFileTest, ARandomStreamOfEveryKindOfLineIsWrittenWholeAndInOrder)
+{
+    const unsigned seed = static_cast<unsigned>(std::random_device{}());
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    static const std::string kLogin = "rtsp://guest:Held-Pwd-35@10.0.0.7/live ";
+    static const std::string kMasked = "rtsp://***@10.0.0.7/live ";
+    constexpr int kStampLength = 28; // "[2024-01-24-18.29.41-619]   "
+    constexpr size_t kFileLines = 150000;
+    constexpr size_t kPipeLines = 600000;
+    enum Kind { Formatted, KnownNoLogin, MayHoldLogin, StampedEarlier, Warning };
+    std::discrete_distribution<int> kind({40, 40, 10, 9, 0.05});
+    // Into the pipe no warnings, flushes or counts set in the stream: each
+    // would empty the queue, which then starts again at the ring's front.
+    // Mostly short statements' own texts, whose records (of the text's
+    // address) the writer's runs take, so that runs often reach the ring's
+    // end; a formatted line now and then, long a tenth of the time.
+    std::discrete_distribution<int> pipedKind({10, 85, 3, 2});
+    std::bernoulli_distribution longFormatted(0.1);
+    std::uniform_int_distribution<size_t> short_(0, 40);
+    std::discrete_distribution<int> lengthKind({3, 3, 1, 0.3, 20});
+    std::uniform_int_distribution<size_t> any(0, 300);
+    std::uniform_int_distribution<size_t> small(0, 10);
+    std::uniform_int_distribution<size_t> aroundRun(120, 136);
+    std::uniform_int_distribution<size_t> longest(4085, 4105);
+    std::uniform_int_distribution<size_t> belowLimit(0, 20000);
+    std::uniform_int_distribution<size_t> chunk(1, 65536);
+    std::string letters(8192, ' ');
+    std::uniform_int_distribution<int> letter('a', 'z');
+    for (char &c : letters)
+        c = static_cast<char>(letter(random));
+    std::uniform_int_distribution<size_t> from(0, letters.size() - kEngineLogBufferSize - 16);
+    std::bernoulli_distribution withLogin(0.3), flush(0.0005), nearLimit(1.0 / 40000);
+    auto length = [&]() -> size_t {
+        switch (lengthKind(random)) {
+        case 0:
+            return small(random);
+        case 1:
+            return aroundRun(random);
+        case 2:
+            return 8 * (1 + small(random)); // a record's padding edges
+        case 3:
+            return longest(random);
+        default:
+            return any(random);
+        }
+    };
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "into a pipe" : "into a file");
+        ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+        const std::string path = EngineLogCurrentPath();
+        int fifo = -1;
+        std::string fromPipe;
+        std::atomic<bool> handing{true}, callerWaits{false};
+        std::thread reader;
+        if (piped) {
+            fs::rename(path, path + ".before");
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            fifo = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(fifo, 0);
+            ASSERT_EQ(EngineLogReopen(), 0);
+            ASSERT_EQ(::fcntl(fifo, F_SETFL, 0), 0);
+            std::vector<size_t> chunks;
+            for (int i = 0; i < 1000; ++i)
+                chunks.push_back(chunk(random));
+            reader = std::thread([&, chunks] {
+                std::vector<char> buffer(65536);
+                for (size_t i = 0;; ++i) {
+                    const ssize_t n = ::read(fifo, buffer.data(), chunks[i % chunks.size()]);
+                    if (n == 0 || (n < 0 && errno != EINTR))
+                        break;
+                    if (n > 0)
+                        fromPipe.append(buffer.data(), static_cast<size_t>(n));
+                    waitFor([&] {
+                        return !handing || callerWaits ||
+                               EngineLogQueuedBytes() >= EngineLogQueueCapacity() / 2;
+                    });
+                }
+            });
+        }
+        // Only their addresses are queued for the lasting kinds: kept in
+        // place until the stream is written.
+        const size_t lines = piped ? kPipeLines : kFileLines;
+        std::vector<std::string> texts;
+        texts.reserve(lines);
+        std::vector<uint64_t> stamps;
+        std::vector<std::string> expected;
+        int64_t written = 0;
+        for (size_t n = 0; n < lines; ++n) {
+            const int k = piped ? pipedKind(random) : kind(random);
+            const bool login = k != KnownNoLogin && withLogin(random);
+            std::string text = (login ? kLogin : std::string()) + "line " + std::to_string(n) + " ";
+            size_t wanted = length();
+            if (piped && k == Formatted && longFormatted(random))
+                wanted = longest(random);
+            else if (piped && k == KnownNoLogin)
+                wanted = short_(random);
+            if (wanted > text.size())
+                text.append(letters, from(random), wanted - text.size());
+            if (n % 7 == 0)
+                text += '\n';
+            texts.push_back(text);
+            const std::string &t = texts.back();
+            int r = 0;
+            switch (k) {
+            case Formatted:
+                r = EngineLogWriteInfo(nullptr, "%s", t.c_str());
+                break;
+            case KnownNoLogin:
+            case MayHoldLogin:
+                r = EngineLogWriteInfoText(t.c_str(), t.size(), k == MayHoldLogin);
+                break;
+            case StampedEarlier:
+                stamps.push_back(EngineLogTakeStamp());
+                r = EngineLogWriteInfoTextAt(
+                    stamps[stamps.size() - 1 - std::min<size_t>(stamps.size() - 1, small(random))],
+                    t.c_str(), t.size(), login || withLogin(random));
+                break;
+            default:
+                callerWaits = true;
+                r = EngineLogWrite(nullptr, "%s", t.c_str());
+                callerWaits = false;
+                break;
+            }
+            if (r != 0) {
+                ADD_FAILURE() << "line " << n << " refused";
+                break;
+            }
+            std::string shown = t.substr(0, kEngineLogBufferSize - 1);
+            if (login)
+                shown.replace(0, kLogin.size(), kMasked);
+            if (written > kEngineLogRollBytes) {
+                if (!piped)
+                    expected.clear();
+                written = 0;
+            }
+            written += kStampLength + static_cast<int64_t>(shown.size());
+            if (!shown.empty() && shown.back() == '\n')
+                shown.pop_back();
+            expected.push_back(shown);
+            // The reader reads on while this thread waits for the writer.
+            if (!piped && flush(random)) {
+                callerWaits = true;
+                if (EngineLogFlush() != 0)
+                    ADD_FAILURE() << "flush after line " << n;
+                callerWaits = false;
+            }
+            // Near the roll limit at least once, with lines enough after it
+            // to pass the limit.
+            if (piped ? n == 1000 : (n == lines / 2 || nearLimit(random)) && n + 5000 < lines) {
+                written = kEngineLogRollBytes - static_cast<int64_t>(belowLimit(random));
+                callerWaits = true;
+                EngineLogSetWrittenBytes(static_cast<int>(written));
+                callerWaits = false;
+            }
+        }
+        handing = false;
+        EXPECT_EQ(EngineLogFlush(), 0);
+        // Every record's bytes left the queue with it.
+        EXPECT_EQ(EngineLogQueuedBytes(), 0);
+        EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(written));
+        EngineLogClose();
+        if (piped) {
+            reader.join();
+            ::close(fifo);
+        }
+        std::vector<std::string>().swap(texts);
+        const std::string text = piped ? std::move(fromPipe) : readAll(path);
+        const std::vector<std::string> got = messages(text);
+        size_t same = 0;
+        while (same < got.size() && same < expected.size() && got[same] == expected[same])
+            ++same;
+        EXPECT_EQ(got.size(), expected.size());
+        if (same < std::max(got.size(), expected.size())) {
+            ADD_FAILURE() << "from line " << same << " on it holds: "
+                          << (same < got.size() ? got[same].substr(0, 200) : "(none)")
+                          << "\nwhere it should hold: "
+                          << (same < expected.size() ? expected[same].substr(0, 200) : "(none)");
+        }
+        EXPECT_EQ(text.find("Held-Pwd-35"), std::string::npos);
+    }
 }
 
 // Information lines reach the file by themselves, without a flush, a warning
