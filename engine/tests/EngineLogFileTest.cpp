@@ -1128,6 +1128,15 @@ TEST_F(EngineLogFileTest, InformationLinesReachTheFileWithoutAFlush)
     ZQ_INFO("on its own %d", 1);
     EXPECT_TRUE(
         waitFor([&] { return readAll(path).find("*INFO: on its own 1\n") != std::string::npos; }));
+    // Later lines find the writer asleep with the queue empty, and wake it:
+    // a formatted line, and a statement's own text.
+    ZQ_INFO("on its own %d", 2);
+    EXPECT_TRUE(
+        waitFor([&] { return readAll(path).find("*INFO: on its own 2\n") != std::string::npos; }));
+    ZQ_INFO("on its own, a statement's text");
+    EXPECT_TRUE(waitFor([&] {
+        return readAll(path).find("*INFO: on its own, a statement's text\n") != std::string::npos;
+    }));
 }
 
 namespace {
