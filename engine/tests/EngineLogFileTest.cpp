@@ -63,15 +63,33 @@ template <typename Pred> bool waitFor(Pred pred)
 
 // The messages of the file's lines: the text between one time stamp and the
 // next, without the line end (a message cut to 4,095 characters has none).
+// (Matched by hand rather than with std::regex, which took seconds for the
+// tens of megabytes of the longer tests.)
 std::vector<std::string> messages(const std::string &text)
 {
-    static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
+    // "[2024-01-24-18.29.41-007]   ": 'd' a digit, any other character itself.
+    static const char kStamp[] = "[dddd-dd-dd-dd.dd.dd-ddd]   ";
+    constexpr size_t kLength = sizeof kStamp - 1;
+    auto stampAt = [&](size_t at) {
+        for (size_t i = 0; i < kLength; ++i) {
+            const char c = text[at + i];
+            if (kStamp[i] == 'd' ? c < '0' || c > '9' : c != kStamp[i])
+                return false;
+        }
+        return true;
+    };
     std::vector<std::string> out;
     size_t from = std::string::npos;
-    for (std::sregex_iterator it(text.begin(), text.end(), stamp), end; it != end; ++it) {
+    for (size_t at = text.find('['); at != std::string::npos && at + kLength <= text.size();
+         at = text.find('[', at)) {
+        if (!stampAt(at)) {
+            ++at;
+            continue;
+        }
         if (from != std::string::npos)
-            out.push_back(text.substr(from, static_cast<size_t>(it->position()) - from));
-        from = static_cast<size_t>(it->position() + it->length());
+            out.push_back(text.substr(from, at - from));
+        from = at + kLength;
+        at = from;
     }
     if (from != std::string::npos)
         out.push_back(text.substr(from));
@@ -775,6 +793,332 @@ TEST_F(EngineLogFileTest, LastingLinesOfOneDrainRollAtTheFirstLineStartedPastThe
     EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
 }
 
+namespace {
+
+// A queued line's record as the queue's ring holds it: the stamp, the
+// message's length, whether it may hold a login, and whether only the
+// text's address follows (else the message, its zero, padding to 8 bytes).
+struct QueuedRecord
+{
+    uint64_t stamp;
+    uint32_t length;
+    uint16_t mayHoldLogin;
+    uint16_t byAddress;
+};
+static_assert(sizeof(QueuedRecord) == 16, "the ring's record header");
+constexpr size_t kLongestRecord = 4112; // a 4,095-character message's
+
+// Formatted lines whose records take `bytes` of the queue (a multiple of 8,
+// at least 24), their messages appended to `expected`.
+void queueFilling(size_t bytes, int tag, std::vector<std::string> *expected)
+{
+    for (int n = 0; bytes > 0; ++n) {
+        const size_t size = bytes > kLongestRecord && bytes < kLongestRecord + 24
+                                ? bytes - 24
+                                : std::min(bytes, kLongestRecord);
+        // A message of size - 17 bytes: with its zero, padded to 8, `size`.
+        std::string text = "fill " + std::to_string(tag) + "." + std::to_string(n) + " ";
+        text.resize(size - 17 - 1, '.');
+        text += '\n';
+        EXPECT_EQ(EngineLogWriteInfo(nullptr, "%s", text.c_str()), 0);
+        if (expected)
+            expected->push_back(text.substr(0, text.size() - 1));
+        bytes -= size;
+    }
+}
+
+#define ZQ_C8 "%c%c%c%c%c%c%c%c"
+// A formatted line of the 32 bytes given (zeros too) and a line end.
+template <size_t... I> int writeBytesLine(const unsigned char *bytes, std::index_sequence<I...>)
+{
+    return EngineLogWriteInfo(nullptr, ZQ_C8 ZQ_C8 ZQ_C8 ZQ_C8 "\n", int(bytes[I])...);
+}
+#undef ZQ_C8
+
+} // namespace
+
+// The lines of a drain that reaches the queue ring's end go on with the line
+// at the ring's front, whatever the ring's memory past its end holds: there
+// a line that crossed the end earlier left bytes that read as a record of a
+// statement's own text, stamped as the line reaching the end.
+TEST_F(EngineLogFileTest, TheLineAfterTheRingsEndIsTheOneAtItsFront)
+{
+    static const char kForged[] = "*INFO: bytes past the ring's end\n";
+    static const char kBefore[] = "*INFO: stamped before";
+    static const char kAtEnd[] = "*INFO: the line that reaches the ring's end\n";
+    static const char kAtFront[] = "*INFO: the line at the ring's front\n";
+    const size_t queue = static_cast<size_t>(EngineLogQueueCapacity());
+    const uint64_t stamp = EngineLogTakeStamp();
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    EngineLogHoldWriter(true);
+    // A formatted line whose record starts 24 bytes before the end: its
+    // message, from 8 bytes before the end, holds past it a record of
+    // kForged's address.
+    queueFilling(queue - 24, 1, nullptr);
+    const QueuedRecord forged{stamp, sizeof kForged - 1, 0, 1};
+    const char *const forgedText = kForged;
+    unsigned char bytes[32];
+    std::memset(bytes, 'p', 8);
+    std::memcpy(bytes + 8, &forged, sizeof forged);
+    std::memcpy(bytes + 24, &forgedText, sizeof forgedText);
+    ASSERT_EQ(writeBytesLine(bytes, std::make_index_sequence<32>()), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+
+    // The file from here on is a pipe, so that a drain can be held in its
+    // write while lines are handed behind the ones it took.
+    fs::rename(path, path + ".before");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const int fifo = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    ASSERT_EQ(EngineLogReopen(), 0);
+    ASSERT_EQ(::fcntl(fifo, F_SETFL, 0), 0);
+    std::string piped;
+    std::atomic<bool> begun{false}, goOn{false};
+    std::thread reader([&] {
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(fifo, buffer, sizeof buffer)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            piped.append(buffer, static_cast<size_t>(n));
+            if (!begun.exchange(true))
+                waitFor([&] { return goOn.load(); });
+        }
+    });
+    std::vector<std::string> expected;
+    queueFilling(queue - 72, 2, &expected);
+    std::thread drain([] { EngineLogFlush(); });
+    // The drain writes what it took and waits for the pipe; three lines go
+    // in behind, up to the ring's end: two that stamp the drain's text with
+    // `stamp` (the first may make its second's text), then a statement's
+    // own text of that stamp, whose record ends where the ring does.
+    const bool drainWriting = waitFor([&] { return begun.load(); });
+    EXPECT_EQ(EngineLogWriteInfoTextAt(stamp, kBefore, sizeof kBefore - 1), 0);
+    EXPECT_EQ(EngineLogWriteInfoTextAt(stamp, kBefore, sizeof kBefore - 1), 0);
+    EXPECT_EQ(EngineLogWriteInfoTextAt(stamp, kAtEnd, sizeof kAtEnd - 1, false), 0);
+    goOn = true;
+    drain.join();
+    // At the ring's front, behind the three still queued.
+    EXPECT_EQ(EngineLogWriteInfoText(kAtFront, sizeof kAtFront - 1, false), 0);
+    const int flushed = EngineLogFlush();
+    EngineLogHoldWriter(false);
+    EngineLogClose();
+    reader.join();
+    ::close(fifo);
+    EXPECT_TRUE(drainWriting);
+    EXPECT_EQ(flushed, 0);
+    expected.push_back(kBefore);
+    expected.push_back(kBefore);
+    expected.push_back(std::string(kAtEnd, sizeof kAtEnd - 2));
+    expected.push_back(std::string(kAtFront, sizeof kAtFront - 2));
+    const std::vector<std::string> got = messages(piped);
+    // The last lines on their own, readable: the fillings are long.
+    auto last = [](const std::vector<std::string> &lines) {
+        return std::vector<std::string>(lines.end() - std::min<std::ptrdiff_t>(4, lines.size()),
+                                        lines.end());
+    };
+    EXPECT_EQ(last(got), last(expected));
+    EXPECT_TRUE(got == expected);
+}
+
+// A long random stream of lines of every kind (formatted, statements' own
+// texts known to hold no login or not, texts handed with a stamp taken a
+// little earlier, now and then a warning or a flush), of lengths around
+// every edge the writer tells apart, written by the writer thread while
+// they are handed, so that drains end anywhere and batches fill anywhere;
+// the count of written bytes is brought near the roll limit now and then.
+// Into a file, and into a pipe read only while the queue is at least half
+// full, so that the writer's drains take half a ring or more and the queue
+// runs round its ring many times (a roll opens the pipe again, which keeps
+// what it holds). The file or pipe holds each line handed (into a file:
+// since the last roll), in order, whole, its login masked, and the count is
+// the bytes written since the last roll.
+TEST_F(EngineLogFileTest, ARandomStreamOfEveryKindOfLineIsWrittenWholeAndInOrder)
+{
+    const unsigned seed = static_cast<unsigned>(std::random_device{}());
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    static const std::string kLogin = "rtsp://guest:Held-Pwd-35@10.0.0.7/live ";
+    static const std::string kMasked = "rtsp://***@10.0.0.7/live ";
+    constexpr int kStampLength = 28; // "[2024-01-24-18.29.41-619]   "
+    constexpr size_t kFileLines = 150000;
+    constexpr size_t kPipeLines = 600000;
+    enum Kind { Formatted, KnownNoLogin, MayHoldLogin, StampedEarlier, Warning };
+    std::discrete_distribution<int> kind({40, 40, 10, 9, 0.05});
+    // Into the pipe no warnings, flushes or counts set in the stream: each
+    // would empty the queue, which then starts again at the ring's front.
+    // Mostly short statements' own texts, whose records (of the text's
+    // address) the writer's runs take, so that runs often reach the ring's
+    // end; a formatted line now and then, long a tenth of the time.
+    std::discrete_distribution<int> pipedKind({10, 85, 3, 2});
+    std::bernoulli_distribution longFormatted(0.1);
+    std::uniform_int_distribution<size_t> short_(0, 40);
+    std::discrete_distribution<int> lengthKind({3, 3, 1, 0.3, 20});
+    std::uniform_int_distribution<size_t> any(0, 300);
+    std::uniform_int_distribution<size_t> small(0, 10);
+    std::uniform_int_distribution<size_t> aroundRun(120, 136);
+    std::uniform_int_distribution<size_t> longest(4085, 4105);
+    std::uniform_int_distribution<size_t> belowLimit(0, 20000);
+    std::uniform_int_distribution<size_t> chunk(1, 65536);
+    std::string letters(8192, ' ');
+    std::uniform_int_distribution<int> letter('a', 'z');
+    for (char &c : letters)
+        c = static_cast<char>(letter(random));
+    std::uniform_int_distribution<size_t> from(0, letters.size() - kEngineLogBufferSize - 16);
+    std::bernoulli_distribution withLogin(0.3), flush(0.0005), nearLimit(1.0 / 40000);
+    auto length = [&]() -> size_t {
+        switch (lengthKind(random)) {
+        case 0:
+            return small(random);
+        case 1:
+            return aroundRun(random);
+        case 2:
+            return 8 * (1 + small(random)); // a record's padding edges
+        case 3:
+            return longest(random);
+        default:
+            return any(random);
+        }
+    };
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "into a pipe" : "into a file");
+        ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+        const std::string path = EngineLogCurrentPath();
+        int fifo = -1;
+        std::string fromPipe;
+        std::atomic<bool> handing{true}, callerWaits{false};
+        std::thread reader;
+        if (piped) {
+            fs::rename(path, path + ".before");
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            fifo = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(fifo, 0);
+            ASSERT_EQ(EngineLogReopen(), 0);
+            ASSERT_EQ(::fcntl(fifo, F_SETFL, 0), 0);
+            std::vector<size_t> chunks;
+            for (int i = 0; i < 1000; ++i)
+                chunks.push_back(chunk(random));
+            reader = std::thread([&, chunks] {
+                std::vector<char> buffer(65536);
+                for (size_t i = 0;; ++i) {
+                    const ssize_t n = ::read(fifo, buffer.data(), chunks[i % chunks.size()]);
+                    if (n == 0 || (n < 0 && errno != EINTR))
+                        break;
+                    if (n > 0)
+                        fromPipe.append(buffer.data(), static_cast<size_t>(n));
+                    waitFor([&] {
+                        return !handing || callerWaits ||
+                               EngineLogQueuedBytes() >= EngineLogQueueCapacity() / 2;
+                    });
+                }
+            });
+        }
+        // Only their addresses are queued for the lasting kinds: kept in
+        // place until the stream is written.
+        const size_t lines = piped ? kPipeLines : kFileLines;
+        std::vector<std::string> texts;
+        texts.reserve(lines);
+        std::vector<uint64_t> stamps;
+        std::vector<std::string> expected;
+        int64_t written = 0;
+        for (size_t n = 0; n < lines; ++n) {
+            const int k = piped ? pipedKind(random) : kind(random);
+            const bool login = k != KnownNoLogin && withLogin(random);
+            std::string text = (login ? kLogin : std::string()) + "line " + std::to_string(n) + " ";
+            size_t wanted = length();
+            if (piped && k == Formatted && longFormatted(random))
+                wanted = longest(random);
+            else if (piped && k == KnownNoLogin)
+                wanted = short_(random);
+            if (wanted > text.size())
+                text.append(letters, from(random), wanted - text.size());
+            if (n % 7 == 0)
+                text += '\n';
+            texts.push_back(text);
+            const std::string &t = texts.back();
+            int r = 0;
+            switch (k) {
+            case Formatted:
+                r = EngineLogWriteInfo(nullptr, "%s", t.c_str());
+                break;
+            case KnownNoLogin:
+            case MayHoldLogin:
+                r = EngineLogWriteInfoText(t.c_str(), t.size(), k == MayHoldLogin);
+                break;
+            case StampedEarlier:
+                stamps.push_back(EngineLogTakeStamp());
+                r = EngineLogWriteInfoTextAt(
+                    stamps[stamps.size() - 1 - std::min<size_t>(stamps.size() - 1, small(random))],
+                    t.c_str(), t.size(), login || withLogin(random));
+                break;
+            default:
+                callerWaits = true;
+                r = EngineLogWrite(nullptr, "%s", t.c_str());
+                callerWaits = false;
+                break;
+            }
+            if (r != 0) {
+                ADD_FAILURE() << "line " << n << " refused";
+                break;
+            }
+            std::string shown = t.substr(0, kEngineLogBufferSize - 1);
+            if (login)
+                shown.replace(0, kLogin.size(), kMasked);
+            if (written > kEngineLogRollBytes) {
+                if (!piped)
+                    expected.clear();
+                written = 0;
+            }
+            written += kStampLength + static_cast<int64_t>(shown.size());
+            if (!shown.empty() && shown.back() == '\n')
+                shown.pop_back();
+            expected.push_back(shown);
+            // The reader reads on while this thread waits for the writer.
+            if (!piped && flush(random)) {
+                callerWaits = true;
+                if (EngineLogFlush() != 0)
+                    ADD_FAILURE() << "flush after line " << n;
+                callerWaits = false;
+            }
+            // Near the roll limit at least once, with lines enough after it
+            // to pass the limit.
+            if (piped ? n == 1000 : (n == lines / 2 || nearLimit(random)) && n + 5000 < lines) {
+                written = kEngineLogRollBytes - static_cast<int64_t>(belowLimit(random));
+                callerWaits = true;
+                EngineLogSetWrittenBytes(static_cast<int>(written));
+                callerWaits = false;
+            }
+        }
+        handing = false;
+        EXPECT_EQ(EngineLogFlush(), 0);
+        // Every record's bytes left the queue with it.
+        EXPECT_EQ(EngineLogQueuedBytes(), 0);
+        EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(written));
+        EngineLogClose();
+        if (piped) {
+            reader.join();
+            ::close(fifo);
+        }
+        std::vector<std::string>().swap(texts);
+        const std::string text = piped ? std::move(fromPipe) : readAll(path);
+        const std::vector<std::string> got = messages(text);
+        size_t same = 0;
+        while (same < got.size() && same < expected.size() && got[same] == expected[same])
+            ++same;
+        EXPECT_EQ(got.size(), expected.size());
+        if (same < std::max(got.size(), expected.size())) {
+            ADD_FAILURE() << "from line " << same << " on it holds: "
+                          << (same < got.size() ? got[same].substr(0, 200) : "(none)")
+                          << "\nwhere it should hold: "
+                          << (same < expected.size() ? expected[same].substr(0, 200) : "(none)");
+        }
+        EXPECT_EQ(text.find("Held-Pwd-35"), std::string::npos);
+    }
+}
+
 // Information lines reach the file by themselves, without a flush, a warning
 // or the close.
 TEST_F(EngineLogFileTest, InformationLinesReachTheFileWithoutAFlush)
@@ -784,6 +1128,15 @@ TEST_F(EngineLogFileTest, InformationLinesReachTheFileWithoutAFlush)
     ZQ_INFO("on its own %d", 1);
     EXPECT_TRUE(
         waitFor([&] { return readAll(path).find("*INFO: on its own 1\n") != std::string::npos; }));
+    // Later lines find the writer asleep with the queue empty, and wake it:
+    // a formatted line, and a statement's own text.
+    ZQ_INFO("on its own %d", 2);
+    EXPECT_TRUE(
+        waitFor([&] { return readAll(path).find("*INFO: on its own 2\n") != std::string::npos; }));
+    ZQ_INFO("on its own, a statement's text");
+    EXPECT_TRUE(waitFor([&] {
+        return readAll(path).find("*INFO: on its own, a statement's text\n") != std::string::npos;
+    }));
 }
 
 namespace {
@@ -1005,6 +1358,7 @@ TEST_F(EngineLogFileTest, LinesHandedInAnyOrderAcrossMillisecondAndSecondEdgesSh
     std::uniform_int_distribution<size_t> padLength(0, 200);
     std::vector<std::pair<int64_t, int64_t>> copiedCalls;
     std::vector<std::string> pads;
+    std::bernoulli_distribution known(0.5);
     for (const std::vector<size_t> &round : rounds) {
         for (const size_t i : round) {
             if (copy(random)) {
@@ -1013,7 +1367,12 @@ TEST_F(EngineLogFileTest, LinesHandedInAnyOrderAcrossMillisecondAndSecondEdgesSh
                 ZQ_INFO("copied %zu %s", pads.size() - 1, pads.back().c_str());
                 copiedCalls.emplace_back(before, wallMs());
             }
-            ASSERT_EQ(EngineLogWriteInfoTextAt(all[i].stamp, texts[i].data(), texts[i].size()), 0);
+            // A text without '@' is handed now and then as one known to
+            // hold no login, as a statement's own text is.
+            const bool mayHoldLogin = texts[i].find('@') != std::string::npos || known(random);
+            ASSERT_EQ(EngineLogWriteInfoTextAt(all[i].stamp, texts[i].data(), texts[i].size(),
+                                               mayHoldLogin),
+                      0);
         }
         // Each round's lines are written out together, by this drain.
         ASSERT_EQ(EngineLogFlush(), 0);

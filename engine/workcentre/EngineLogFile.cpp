@@ -1267,13 +1267,14 @@ std::uint64_t EngineLogTakeStamp()
     return Zq::RTraceStamp::now();
 }
 
-int EngineLogWriteInfoTextAt(std::uint64_t stamp, const char *text, std::size_t size)
+int EngineLogWriteInfoTextAt(std::uint64_t stamp, const char *text, std::size_t size,
+                             bool mayHoldLogin)
 {
     LogState &s = state();
     if (!s.accepting.load(std::memory_order_relaxed))
         return -1;
     const int message = static_cast<int>(std::min<std::size_t>(size, kEngineLogBufferSize - 1));
-    return queueLine(s, false, stamp, text, message, true, true);
+    return queueLine(s, false, stamp, text, message, mayHoldLogin, true);
 }
 
 int EngineLogFlush()

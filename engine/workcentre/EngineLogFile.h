@@ -80,7 +80,7 @@ FEROLIN_EXPORT int EngineLogQueueCapacity();
 // EngineLogTakeStamp takes a stamp as a caller does; EngineLogWriteInfoTextAt
 // hands a lasting text as EngineLogWriteInfoText does, with that stamp.
 FEROLIN_EXPORT std::uint64_t EngineLogTakeStamp();
-FEROLIN_EXPORT int EngineLogWriteInfoTextAt(std::uint64_t stamp, const char *text,
-                                            std::size_t size);
+FEROLIN_EXPORT int EngineLogWriteInfoTextAt(std::uint64_t stamp, const char *text, std::size_t size,
+                                            bool mayHoldLogin = true);
 
 } // namespace VimoroRtc
