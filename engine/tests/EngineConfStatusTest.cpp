@@ -132,18 +132,32 @@ TEST(EngineConfStatus, CoHostsAlreadyKnownAreMarkedWhereTheyAre)
     EXPECT_EQ(reportedStatus(m).cohosts, (std::list<uint32_t>{kOwnUserId, 7100, 7200}));
 }
 
-TEST(EngineConfStatus, ExitForgetsPendingCoHosts)
+TEST(EngineConfStatus, EachExitForgetsPendingCoHosts)
 {
-    Meeting m;
-    ASSERT_TRUE(m.ready());
-    joinAndAdmit(m);
-    IFOSTREL::ConfStatusRecord record;
-    record.cohosts = {7001};
-    answerStatus(m, true, record);
-    ASSERT_EQ(pendingOf(m), std::set<uint32_t>{7001});
-    ASSERT_EQ(m.engine->leaveChannel(), 0);
-    ASSERT_TRUE(m.settle());
-    EXPECT_EQ(pendingOf(m), std::set<uint32_t>{});
+    struct Case
+    {
+        const char *name;
+        std::function<int(Meeting &)> leave;
+    };
+    const Case cases[] = {
+        {"conference exit", [](Meeting &m) { return m.engine->leaveChannel(); }},
+        {"cascade exit from the conference",
+         [](Meeting &m) { return m.wc->ExitCAS("user default", false); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        IFOSTREL::ConfStatusRecord record;
+        record.cohosts = {7001};
+        answerStatus(m, true, record);
+        ASSERT_EQ(pendingOf(m), std::set<uint32_t>{7001});
+        ASSERT_EQ(c.leave(m), 0);
+        ASSERT_TRUE(m.settle());
+        EXPECT_NE(m.wc->GetEngStatus(), GSTATUS_INCONF);
+        EXPECT_EQ(pendingOf(m), std::set<uint32_t>{});
+    }
 }
 
 // The sharer the call server names: the local terminal that is not sharing
@@ -386,5 +400,56 @@ TEST(EngineConfStatus, AFailedAnswerReportsADefaultStatusAndTheCallServersResult
         EXPECT_EQ(results[0].errorcode, 0x40010u);
         EXPECT_EQ(results[0].reason, c.want);
         EXPECT_EQ(pendingOf(m), std::set<uint32_t>{}) << "a failed answer names no co-host";
+    }
+}
+
+// The live part: with a live observer its address is kept and a running
+// broadcast is announced; without one nothing is kept.
+TEST(EngineConfStatus, TheLivePartReachesTheLiveObserver)
+{
+    struct Observer : ZQLiveCallback
+    {
+        std::atomic<int> started{0};
+        std::atomic<int> lastCode{-100};
+        int32_t onLiveStarted(int32_t code) override
+        {
+            lastCode = code;
+            ++started;
+            return 0;
+        }
+    };
+    struct Case
+    {
+        const char *name;
+        bool observing;
+        int livestate;
+        std::string wantUrl;
+        int wantStarted;
+    };
+    const Case cases[] = {
+        {"running, observed", true, 1, "rtmp://live", 1},
+        {"stopped, observed", true, 2, "rtmp://live", 0},
+        {"running, not observed", false, 1, "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Observer observer; // outlives the engine
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        m.engine->setExternalHandle(c.observing ? &observer : nullptr);
+        joinAndAdmit(m);
+        IFOSTREL::ConfStatusRecord record;
+        record.hasLive = true;
+        record.live.livestate = c.livestate;
+        record.live.liveplayurl = "rtmp://live";
+        answerStatus(m, true, record);
+        std::string kept;
+        ASSERT_TRUE(m.onWorker([&] { kept = m.wc->liveplayurl; }));
+        EXPECT_EQ(kept, c.wantUrl);
+        EXPECT_EQ(observer.started.load(), c.wantStarted);
+        if (c.wantStarted > 0) {
+            EXPECT_EQ(observer.lastCode.load(), 0);
+        }
+        m.engine->setExternalHandle(nullptr);
     }
 }

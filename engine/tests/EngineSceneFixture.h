@@ -87,12 +87,14 @@ public:
         lines_.clear();
         statuses_.clear();
         statusResults_.clear();
+        rejoinStatuses_.clear();
         joined_.clear();
         listed_.clear();
     }
     // The records behind some lines, whole: the statuses and results the
-    // status answers reported, the terminals reported as joining, and the
-    // last terminal list.
+    // status answers reported, the statuses the ends of re-joins handed
+    // over, the terminals reported as joining, and the last terminal list
+    // (of a terminal-list answer or of a re-join's end).
     std::vector<ConfStatus> statuses()
     {
         std::lock_guard<std::mutex> g(m_);
@@ -102,6 +104,11 @@ public:
     {
         std::lock_guard<std::mutex> g(m_);
         return statusResults_;
+    }
+    std::vector<ConfStatus> rejoinStatuses()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return rejoinStatuses_;
     }
     std::vector<TermInfo> joined()
     {
@@ -240,6 +247,7 @@ public:
         {
             std::lock_guard<std::mutex> g(m_);
             listed_.assign(terms.begin(), terms.end());
+            rejoinStatuses_.push_back(info.status);
         }
         add("room.OnIndReConnectRoomInfo(" + b(ok) + "," + n(r.errorcode) + "," + n(info.ownId) +
             "," + n(static_cast<int>(terms.size())) + ")");
@@ -692,6 +700,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<ConfStatus> statuses_;
     std::vector<ZQConferenceAbnormal> statusResults_;
+    std::vector<ConfStatus> rejoinStatuses_;
     std::vector<TermInfo> joined_;
     std::vector<TermInfo> listed_;
 };
