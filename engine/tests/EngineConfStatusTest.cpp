@@ -4,6 +4,10 @@
 
 #include "engine/tests/EngineSceneFixture.h"
 
+#include "platform/webrtckit/tsk_debug.h"
+
+#include <cstdarg>
+#include <cstdio>
 #include <set>
 
 using namespace scenes;
@@ -51,6 +55,22 @@ ConfStatus reportedStatus(Meeting &m)
     const std::vector<ConfStatus> statuses = m.journal.statuses();
     EXPECT_EQ(statuses.size(), 1u);
     return statuses.empty() ? ConfStatus() : statuses.back();
+}
+
+// The engine's information lines while a test listens, from any thread.
+std::mutex s_infoLock;
+std::vector<std::string> s_infoLines;
+
+int takeInfoLine(const void *, const char *format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> g(s_infoLock);
+    s_infoLines.emplace_back(text);
+    return 0;
 }
 
 } // namespace
@@ -452,4 +472,59 @@ TEST(EngineConfStatus, TheLivePartReachesTheLiveObserver)
         }
         m.engine->setExternalHandle(nullptr);
     }
+}
+
+// The status is written to the log when it is reported after a successful
+// answer, not for a failed one and not when it is only kept.
+TEST(EngineConfStatus, OnlyAReportedSuccessfulStatusIsLogged)
+{
+    struct Case
+    {
+        const char *name;
+        bool ok;
+        bool listening;
+        bool wantDump;
+    };
+    const Case cases[] = {
+        {"reported", true, true, true},
+        {"failed", false, true, false},
+        {"kept", true, false, false},
+    };
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int level = tsk_debug_get_level();
+    const tsk_debug_f kept = tsk_debug_get_info_cb();
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard<std::mutex> g(s_infoLock);
+            s_infoLines.clear();
+        }
+        m.wc->SetRoomCallBack(c.listening ? &m.journal : nullptr);
+        tsk_debug_set_info_cb(&takeInfoLine);
+        IFOSTREL::ConfStatusRecord record;
+        record.confname = "logged";
+        record.cohosts = {7001};
+        answerStatus(m, c.ok, record);
+        tsk_debug_set_info_cb(kept);
+        std::vector<std::string> dump;
+        {
+            std::lock_guard<std::mutex> g(s_infoLock);
+            for (const std::string &l : s_infoLines)
+                if (l.find("confstatus ") != std::string::npos ||
+                    l.find("avtype:") != std::string::npos)
+                    dump.push_back(l);
+        }
+        if (c.wantDump) {
+            ASSERT_EQ(dump.size(), 9u);
+            EXPECT_EQ(dump.front(), "*INFO: confstatus confname: logged,confmode: 0\n");
+            EXPECT_EQ(dump.back(), "*INFO: confstatus cohosts suid: 7001 \n");
+        } else {
+            EXPECT_TRUE(dump.empty()) << dump.front();
+        }
+    }
+    tsk_debug_set_level(level);
+    m.wc->SetRoomCallBack(&m.journal);
 }
