@@ -1,5 +1,6 @@
 #include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
 
+#include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
 #include "engine/workcentre/ShareWorkCenter.h"
@@ -64,8 +65,11 @@ int ZQJobSessionOnRspConfTermList::Execute()
             info.chairId = wc->ReportId(wc->chairtermid);
             info.shareId = shareId;
             info.room = wc->joinMeetingInfo;
+            ZQJobSessionOnRspConfStatus::LogStatus(wc->confStatus);
             info.status = wc->confStatus;
             room->OnIndReConnectRoomInfo(true, r, info, reported);
+            // Handed over: the next re-join keeps the status it is answered.
+            wc->confStatus = ZQJobSessionOnRspConfStatus::DefaultStatus();
         }
         return 0;
     }

@@ -363,6 +363,9 @@ TEST(EngineReconnect, ALostSessionRejoinsAfterRefusedAttemptsSpacedByTheInterval
     const std::vector<ConfStatus> handed = m.journal.rejoinStatuses();
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].confname, "loopback");
+    std::string kept = "unread";
+    ASSERT_TRUE(m.onWorker([&] { kept = m.wc->confStatus.confname; }));
+    EXPECT_EQ(kept, "") << "the status handed over is not kept for the next re-join";
     // The first attempt goes at once, each later one a full interval after
     // the one before (nothing else moves the injected clock).
     EXPECT_EQ(time.slept(), 2 * 5000);
