@@ -76,6 +76,10 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
         record.isCoHost = offline->second.isCoHost;
         wc->notOnlineParticipants.erase(offline);
     }
+    // A co-host named before the terminal was known. Nearly always none is
+    // waiting: the emptiness test keeps a burst of joins from any lookup.
+    if (!wc->pendingCoHosts.empty() && wc->pendingCoHosts.erase(record.suid) != 0)
+        record.isCoHost = true;
     TermInfo &term = *wc->TermAt(record.termid);
     // The record is the job's, and the job ends with this run.
     ZQFostrelEvent::AssignTermInfo(term, std::move(record));

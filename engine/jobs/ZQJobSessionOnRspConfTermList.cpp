@@ -1,5 +1,6 @@
 #include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
 
+#include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
 #include "engine/workcentre/ShareWorkCenter.h"
@@ -27,9 +28,13 @@ int ZQJobSessionOnRspConfTermList::Execute()
     if (wc->GetEngStatus() != GSTATUS_INCONF)
         return 0;
     std::deque<TermInfo> reported;
-    for (const TermInfo &t : terms) {
-        if (!wc->AcceptTermId(t.termid, "ZQJobSessionOnRspConfTermList"))
+    for (const TermInfo &listed : terms) {
+        if (!wc->AcceptTermId(listed.termid, "ZQJobSessionOnRspConfTermList"))
             continue;
+        TermInfo t = listed;
+        // A co-host the conference status named before the terminal was known.
+        if (wc->pendingCoHosts.erase(t.suid) != 0)
+            t.isCoHost = true;
         *wc->TermAt(t.termid) = t;
         if (t.isonline && wc->GetTermCache())
             wc->GetTermCache()->TermCacheAddTermHander(t.termid);
@@ -37,9 +42,8 @@ int ZQJobSessionOnRspConfTermList::Execute()
             ZQ_INFO("TermList audio %d add recv channel", t.termid);
             wc->AddAudioRecvChannel(t.termid, false);
         }
-        TermInfo copy = t;
-        copy.termid = wc->ReportId(t.termid);
-        reported.push_back(copy);
+        t.termid = wc->ReportId(t.termid);
+        reported.push_back(std::move(t));
     }
     if (chairid == 0 || ShareWorkCenter::IsTermIdInRange(chairid))
         wc->chairtermid = chairid;
@@ -61,8 +65,11 @@ int ZQJobSessionOnRspConfTermList::Execute()
             info.chairId = wc->ReportId(wc->chairtermid);
             info.shareId = shareId;
             info.room = wc->joinMeetingInfo;
+            ZQJobSessionOnRspConfStatus::LogStatus(wc->confStatus);
             info.status = wc->confStatus;
             room->OnIndReConnectRoomInfo(true, r, info, reported);
+            // Handed over: the next re-join keeps the status it is answered.
+            wc->confStatus = ZQJobSessionOnRspConfStatus::DefaultStatus();
         }
         return 0;
     }

@@ -69,6 +69,7 @@ int ZQJobUserExitCAS::Execute()
             room->OnExitCAS(reason.c_str());
         wc->sameJoinTwice = false;
         wc->notOnlineParticipants.clear();
+        wc->pendingCoHosts.clear();
         wc->mpInfoList.clear();
         wc->PublishMpInfoList();
     } else {

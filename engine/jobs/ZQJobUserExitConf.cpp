@@ -121,6 +121,7 @@ int ZQJobUserExitConf::Execute()
     }
     wc->sameJoinTwice = false;
     wc->notOnlineParticipants.clear();
+    wc->pendingCoHosts.clear();
     // Left because the call server was lost: the reconnect series goes on.
     if (wc->IsDisconnectLeave())
         wc->PostUserJob(new ZQJobUserToReconnect(wc), true);

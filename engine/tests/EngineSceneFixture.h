@@ -85,6 +85,40 @@ public:
     {
         std::lock_guard<std::mutex> g(m_);
         lines_.clear();
+        statuses_.clear();
+        statusResults_.clear();
+        rejoinStatuses_.clear();
+        joined_.clear();
+        listed_.clear();
+    }
+    // The records behind some lines, whole: the statuses and results the
+    // status answers reported, the statuses the ends of re-joins handed
+    // over, the terminals reported as joining, and the last terminal list
+    // (of a terminal-list answer or of a re-join's end).
+    std::vector<ConfStatus> statuses()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return statuses_;
+    }
+    std::vector<ZQConferenceAbnormal> statusResults()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return statusResults_;
+    }
+    std::vector<ConfStatus> rejoinStatuses()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return rejoinStatuses_;
+    }
+    std::vector<TermInfo> joined()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return joined_;
+    }
+    std::vector<TermInfo> listed()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return listed_;
     }
     // Waits until a line starting with `prefix` has been written.
     bool waitFor(const std::string &prefix, std::chrono::milliseconds bound = 10s)
@@ -158,14 +192,23 @@ public:
         add("room.OnRspJoinConf(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + "," + n(id) +
             "," + room.confIdText + ")");
     }
-    void OnRspConfStatus(bool ok, const ConfStatus &s, const ZQConferenceAbnormal &) override
+    void OnRspConfStatus(bool ok, const ConfStatus &s, const ZQConferenceAbnormal &r) override
     {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            statuses_.push_back(s);
+            statusResults_.push_back(r);
+        }
         add("room.OnRspConfStatus(" + b(ok) + "," + s.confname + "," +
             n(static_cast<int>(s.participants.size())) + ")");
     }
     void OnRspConfTermList(bool ok, const ZQConferenceAbnormal &r, int chair, int share,
                            std::deque<TermInfo> &terms) override
     {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            listed_.assign(terms.begin(), terms.end());
+        }
         std::string ids;
         for (const auto &t : terms)
             ids += (ids.empty() ? "" : " ") + n(t.termid) + ":" + t.term_name;
@@ -174,6 +217,10 @@ public:
     }
     void OnNewTermJoinConf(const TermInfo &t) override
     {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            joined_.push_back(t);
+        }
         add("room.OnNewTermJoinConf(" + n(t.termid) + "," + t.term_name + ")");
     }
     void OnTermLeave(int id, const ZQConferenceAbnormal &r) override
@@ -197,6 +244,11 @@ public:
                                 const ZQReConnectRoomInfo &info,
                                 std::deque<TermInfo> &terms) override
     {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            listed_.assign(terms.begin(), terms.end());
+            rejoinStatuses_.push_back(info.status);
+        }
         add("room.OnIndReConnectRoomInfo(" + b(ok) + "," + n(r.errorcode) + "," + n(info.ownId) +
             "," + n(static_cast<int>(terms.size())) + ")");
     }
@@ -646,6 +698,11 @@ private:
     std::mutex m_;
     std::condition_variable cv_;
     std::vector<std::string> lines_;
+    std::vector<ConfStatus> statuses_;
+    std::vector<ZQConferenceAbnormal> statusResults_;
+    std::vector<ConfStatus> rejoinStatuses_;
+    std::vector<TermInfo> joined_;
+    std::vector<TermInfo> listed_;
 };
 
 class Marker : public ZQJobBase
@@ -663,6 +720,25 @@ public:
 
 private:
     std::atomic<int> &ran_;
+};
+
+// Runs a function on the worker, for tests that set up or read the state
+// the worker owns.
+class OnWorker : public ZQJobBase
+{
+public:
+    OnWorker(ShareWorkCenter *wc, std::function<void()> fn)
+        : ZQJobBase(wc)
+        , fn_(std::move(fn))
+    {}
+    int Execute() override
+    {
+        fn_();
+        return 0;
+    }
+
+private:
+    std::function<void()> fn_;
 };
 
 // One engine, initialised against the local HTTPS service that the engine
@@ -738,6 +814,13 @@ public:
                 return false;
         }
         return mc->drain(5s);
+    }
+    // Runs `fn` on the worker and waits until it and every job queued
+    // before it have run.
+    bool onWorker(std::function<void()> fn)
+    {
+        wc->PostSessionJob(new OnWorker(wc, std::move(fn)), true);
+        return settle();
     }
     bool waitState(int state, std::chrono::milliseconds bound = 10s)
     {

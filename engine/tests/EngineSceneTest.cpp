@@ -356,8 +356,16 @@ TEST(EngineReconnect, ALostSessionRejoinsAfterRefusedAttemptsSpacedByTheInterval
               (std::vector<std::string>{
                   "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,6)",
                   "conf.onChannelReConnectNum(2,6)", "conf.onChannelReConnectNum(3,6)",
-                  "engine.onChannelJoinIndication(0,5001)", "room.OnRspConfStatus(true,loopback,1)",
-                  "conf.onChannelFailover(1)", "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+                  "engine.onChannelJoinIndication(0,5001)", "conf.onChannelFailover(1)",
+                  "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+    // The status answered during the re-join is kept, not reported, and
+    // handed over with the re-join's terminals.
+    const std::vector<ConfStatus> handed = m.journal.rejoinStatuses();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].confname, "loopback");
+    std::string kept = "unread";
+    ASSERT_TRUE(m.onWorker([&] { kept = m.wc->confStatus.confname; }));
+    EXPECT_EQ(kept, "") << "the status handed over is not kept for the next re-join";
     // The first attempt goes at once, each later one a full interval after
     // the one before (nothing else moves the injected clock).
     EXPECT_EQ(time.slept(), 2 * 5000);

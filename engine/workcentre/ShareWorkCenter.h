@@ -15,6 +15,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,10 @@ public:
     // Participants of the meeting that are not online, by user id (worker
     // thread); their order number and co-host flag wait here for the join.
     std::map<uint32_t, TermInfo> notOnlineParticipants;
+    // User ids the conference status named as co-hosts before they were
+    // known here (worker thread): the terminal list or the terminal's join
+    // marks the terminal and takes the id out.
+    std::set<uint32_t> pendingCoHosts;
     // The media processors with their screens, as last announced in full
     // and grown by screen indications (worker thread).
     std::list<ZQMediaPInfo> mpInfoList;

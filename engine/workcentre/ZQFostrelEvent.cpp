@@ -405,22 +405,9 @@ void ZQFostrelEvent::OnRspConfStatus(bool isok, uint64_t confid,
     auto *job = new ZQJobSessionOnRspConfStatus(conference_);
     job->isok = isok;
     job->confid = confid;
-    ConfStatus &st = job->status;
-    st.confname = s.confname;
-    st.confmode = s.confmode;
-    st.participants.assign(s.participants.begin(), s.participants.end());
-    st.chairmansuid = s.chairmansuid;
-    st.assistchairmans.assign(s.assistchairmans.begin(), s.assistchairmans.end());
-    st.duovideoterid = s.duovideoterid;
-    st.stdterseeingstyle = s.stdterseeingstyle;
-    st.isduovideostart = s.isduovideostart;
-    st.isconflocked = s.isconflocked;
-    st.isforcemute = s.isforcemute;
-    st.isdisplaytername = s.isdisplaytername;
-    st.issubtitlestart = s.issubtitlestart;
-    st.subtitlemsg = s.subtitlemsg;
-    // The waiting area's switch, which the MC reports in its status.
-    st.callwaiting = s.value21;
+    // The whole record, converted on the worker, which also settles the
+    // sharer, the share properties and the co-host marks it names.
+    job->record = s;
     job->reason = toAbnormal(reason);
     conference_->PostSessionJob(job, true);
 }
