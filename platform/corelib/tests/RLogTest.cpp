@@ -260,6 +260,21 @@ protected:
         return out;
     }
 
+    // The file's lines are the expected ones (fmt's), the first ten that
+    // differ shown.
+    void expectBodies(const std::vector<std::string> &expected)
+    {
+        const std::vector<std::string> lines = bodies();
+        ASSERT_EQ(lines.size(), expected.size());
+        int wrong = 0;
+        for (std::size_t i = 0; i < lines.size() && wrong < 10; ++i) {
+            if (lines[i] != expected[i]) {
+                ++wrong;
+                ADD_FAILURE() << "line " << i << ": " << lines[i] << "\nfmt:  " << expected[i];
+            }
+        }
+    }
+
     // The folder's files once every line logged so far is written.
     std::vector<std::string> logFilesSorted() const
     {
@@ -547,15 +562,7 @@ TEST_F(RLogTest, RandomTextsReadBackFromWhatTheWriterKeptAreWrittenAsFmtWritesTh
             expected.push_back(fmt::format(fmt::runtime(text), n, word, wide, other));
         }
     }
-    const std::vector<std::string> lines = bodies();
-    ASSERT_EQ(lines.size(), expected.size());
-    int wrong = 0;
-    for (std::size_t i = 0; i < lines.size() && wrong < 10; ++i) {
-        if (lines[i] != expected[i]) {
-            ++wrong;
-            ADD_FAILURE() << "line " << i << ": " << lines[i] << "\nfmt:  " << expected[i];
-        }
-    }
+    expectBodies(expected);
 }
 // Texts of one size with the same first and last eight bytes share the
 // writer's place for a kept text: each differs from the one kept there in
@@ -586,15 +593,7 @@ TEST_F(RLogTest, KeptTextsDifferingInOneCharacterAnywhereAreToldApart)
             both(other, int(at));
         }
     }
-    const std::vector<std::string> lines = bodies();
-    ASSERT_EQ(lines.size(), expected.size());
-    int wrong = 0;
-    for (std::size_t i = 0; i < lines.size() && wrong < 10; ++i) {
-        if (lines[i] != expected[i]) {
-            ++wrong;
-            ADD_FAILURE() << "line " << i << ": " << lines[i] << "\nfmt:  " << expected[i];
-        }
-    }
+    expectBodies(expected);
 }
 
 // A line's packed bytes fit its slot in the queue or go to the heap: across
