@@ -35,6 +35,20 @@ int ZQJobSessionOnRspConfTermList::Execute()
         // A co-host the conference status named before the terminal was known.
         if (wc->pendingCoHosts.erase(t.suid) != 0)
             t.isCoHost = true;
+        // A participant not online waits, with its order number and co-host
+        // mark, for its join; marked first, so that the mark taken from the
+        // pending co-hosts goes with it.
+        if (t.isonline) {
+            wc->notOnlineParticipants.erase(t.suid);
+        } else {
+            auto known = wc->notOnlineParticipants.find(t.suid);
+            if (known == wc->notOnlineParticipants.end()) {
+                wc->notOnlineParticipants.emplace(t.suid, t);
+            } else {
+                ZQ_INFO("update_Paticipants_not_online status not incorrect.");
+                known->second.isCoHost = known->second.isCoHost || t.isCoHost;
+            }
+        }
         *wc->TermAt(t.termid) = t;
         if (t.isonline && wc->GetTermCache())
             wc->GetTermCache()->TermCacheAddTermHander(t.termid);

@@ -121,6 +121,47 @@ TEST(EngineConfStatus, CoHostsNamedBeforeTheyAreKnownAreMarkedWhenTheyArrive)
     EXPECT_FALSE(m.journal.joined()[0].isCoHost);
 }
 
+// A co-host the list names as not online keeps its mark until it joins,
+// whether the status named it before the list or after it.
+TEST(EngineConfStatus, ACoHostListedAsNotOnlineIsMarkedWhenItJoins)
+{
+    for (const bool statusFirst : {true, false}) {
+        SCOPED_TRACE(statusFirst ? "status before the list" : "status after the list");
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        IFOSTREL::ConfStatusRecord record;
+        record.cohosts = {7100};
+        if (statusFirst)
+            answerStatus(m, true, record);
+        m.journal.clear();
+        IFOSTREL::TermRecord away = terminal(9, 7100, "eve");
+        away.isonline = false;
+        away.orderno = 4;
+        m.mc->inject([away](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnRspConfTermList(true, 1, 1, 1, 0, {away});
+        });
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+        ASSERT_TRUE(m.settle());
+        if (!statusFirst)
+            answerStatus(m, true, record);
+
+        m.journal.clear();
+        m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnIndNewTerJoinConf(1, 9, terminal(9, 7100, "eve"));
+        });
+        ASSERT_TRUE(m.settle());
+        const std::vector<TermInfo> joined = m.journal.joined();
+        ASSERT_EQ(joined.size(), 1u);
+        EXPECT_TRUE(joined[0].isCoHost);
+        EXPECT_EQ(joined[0].orderno, 4u) << "its place in the order comes along";
+        EXPECT_TRUE(tableCoHost(m, 9));
+        bool waiting = true;
+        ASSERT_TRUE(m.onWorker([&] { waiting = m.wc->notOnlineParticipants.count(7100) != 0; }));
+        EXPECT_FALSE(waiting) << "online now";
+    }
+}
+
 TEST(EngineConfStatus, CoHostsAlreadyKnownAreMarkedWhereTheyAre)
 {
     Meeting m;

@@ -30,6 +30,20 @@ void ZQEngineConferenceControlCallback::OnRspConfStatus(bool ok, const ConfStatu
     hub()->OnRspConfStatus(ok, status, error);
 }
 
+void ZQEngineConferenceControlCallback::OnIndReConnectRoomInfo(bool ok,
+                                                               const ZQConferenceAbnormal &error,
+                                                               const ZQReConnectRoomInfo &info,
+                                                               std::deque<TermInfo> &terms)
+{
+    // Only the re-join into the conference, which ends with the terminal
+    // list, was answered a status; the re-joins into the waiting room or
+    // the cascade hand an empty list and a status nobody answered, which
+    // would blank the room.
+    if (terms.empty())
+        return;
+    hub()->OnRspConfStatus(ok, info.status, error);
+}
+
 void ZQEngineConferenceControlCallback::OnNewTermJoinConf(const TermInfo &info)
 {
     hub()->OnNewTermJoinConf(info);

@@ -19,6 +19,12 @@ public:
                        VimoroRtc::GroupMeetingRoomInfo &info) override;
     void OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
                          const ZQConferenceAbnormal &error) override;
+    // The end of a re-join: the conference status the engine kept while it
+    // was away goes on as a status report (the room's data was cleared at
+    // the fail-over and is refilled from it).
+    void OnIndReConnectRoomInfo(bool ok, const ZQConferenceAbnormal &error,
+                                const VimoroRtc::ZQReConnectRoomInfo &info,
+                                std::deque<VimoroRtc::TermInfo> &terms) override;
     void OnNewTermJoinConf(const VimoroRtc::TermInfo &info) override;
     void OnTermLeave(int termId, const ZQConferenceAbnormal &error) override;
     void OnRspConfTermList(bool ok, const ZQConferenceAbnormal &error, int masterId, int projectId,

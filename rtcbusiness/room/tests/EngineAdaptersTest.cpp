@@ -51,6 +51,11 @@ struct Heard : Zq::RRtcEngineObserver
     {
         events.push_back("template:" + std::to_string(t.size()));
     }
+    void OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
+                         const VimoroRtc::ZQConferenceAbnormal &) override
+    {
+        events.push_back(std::string("status:") + (ok ? "ok:" : "failed:") + status.confname);
+    }
 };
 
 class EngineAdapters : public ::testing::Test
@@ -132,6 +137,28 @@ TEST_F(EngineAdapters, ControlEventsKeepTheirOrderAndDropEmptyLists)
     adapter.OnIndTerSpecialtypeTransfer(4, 2);
     adapter.OnIndTemplateInfo({VimoroRtc::ZQTemplateLayout()}, 9ull);
     EXPECT_EQ(full.events, (std::vector<std::string>{"add:1", "special:4,2", "template:1"}));
+}
+
+// The status the engine kept while it was away comes with the re-join's
+// terminal list; the room learns it as it learns any status. The re-joins
+// into the waiting room or the cascade carry no list and no status answer.
+TEST_F(EngineAdapters, TheStatusKeptDuringAReJoinReachesTheRoom)
+{
+    ZQ::ZQEngineConferenceControlCallback adapter;
+    VimoroRtc::ZQConferenceAbnormal result;
+    result.errorcode = 7000;
+    result.reason = "default";
+    VimoroRtc::ZQReConnectRoomInfo info;
+    info.ownId = 1;
+    info.status.confname = "weekly";
+    std::deque<VimoroRtc::TermInfo> terms(2);
+    adapter.OnIndReConnectRoomInfo(true, result, info, terms);
+    EXPECT_EQ(full.events, std::vector<std::string>{"status:ok:weekly"});
+
+    full.events.clear();
+    std::deque<VimoroRtc::TermInfo> none;
+    adapter.OnIndReConnectRoomInfo(true, result, VimoroRtc::ZQReConnectRoomInfo(), none);
+    EXPECT_TRUE(full.events.empty());
 }
 
 TEST_F(EngineAdapters, WithoutEngineEveryWrapperOperationFails)
