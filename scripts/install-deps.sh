@@ -42,6 +42,10 @@ PACKAGES=(
   fonts-dejavu-core fonts-wqy-microhei
   # the incoming-call ring: Qt Multimedia plays the mp3 through GStreamer
   libqt5multimedia5-plugins gstreamer1.0-plugins-good
+  # meeting sound: the machine's devices and their events (PulseAudio's client
+  # library), the voice codec, noise suppression and echo cancellation, and a
+  # private sound server with a null sink for the sound tests
+  libpulse-dev libopus-dev libspeexdsp-dev pulseaudio pulseaudio-utils
 )
 
 missing=()
