@@ -9,8 +9,10 @@
 #include <cstring>
 #include <vector>
 
-using emvarinaudio::PulseLoop;
-using emvarinaudio::PulseLoopLocker;
+namespace emvarin {
+
+using audio::PulseLoop;
+using audio::PulseLoopLocker;
 
 namespace {
 // The capture being delivered on this thread: a close from inside its Sink
@@ -79,7 +81,7 @@ bool AudioCapture::open(const std::string &deviceId, Sink sink)
         attr.tlength = static_cast<uint32_t>(-1);
         attr.prebuf = static_cast<uint32_t>(-1);
         attr.minreq = static_cast<uint32_t>(-1);
-        attr.fragsize = emvarinaudio::bytesOfMs(10);
+        attr.fragsize = audio::bytesOfMs(10);
         const char *dev = deviceId.empty() ? nullptr : deviceId.c_str();
         bool ready = pa_stream_connect_record(s, dev, &attr, PA_STREAM_ADJUST_LATENCY) == 0;
         if (ready) {
@@ -201,3 +203,5 @@ void AudioCapture::Impl::readable(pa_stream *s, size_t, void *self)
         used = d->pending.size();
     d->pending.erase(d->pending.begin(), d->pending.begin() + static_cast<std::ptrdiff_t>(used));
 }
+
+} // namespace emvarin

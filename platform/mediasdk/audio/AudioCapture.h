@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace emvarin {
+
 // One capture stream from a sound server's source (a microphone): 48 kHz mono
 // int16, handed on in blocks of 10 ms (kAudioBlockSamples, AudioFormat.h).
 // Each stream has its own connection and sound thread, so a slow Sink holds
@@ -44,3 +46,5 @@ private:
     class Impl;
     const std::unique_ptr<Impl> d;
 };
+
+} // namespace emvarin

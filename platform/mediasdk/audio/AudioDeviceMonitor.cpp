@@ -8,8 +8,10 @@
 #include <atomic>
 #include <map>
 
-using emvarinaudio::PulseLoop;
-using emvarinaudio::PulseLoopLocker;
+namespace emvarin {
+
+using audio::PulseLoop;
+using audio::PulseLoopLocker;
 
 namespace {
 
@@ -62,7 +64,7 @@ AudioDevice deviceOf(const char *name, const char *description, const pa_cvolume
     AudioDevice dev;
     dev.id = name ? name : "";
     dev.description = description && *description ? description : dev.id;
-    dev.volume = emvarinaudio::percentOfVolume(pa_cvolume_avg(&volume));
+    dev.volume = audio::percentOfVolume(pa_cvolume_avg(&volume));
     dev.muted = mute != 0;
     dev.channels = channels;
     return dev;
@@ -258,7 +260,7 @@ bool AudioDeviceMonitor::setVolume(AudioDirection direction, const std::string &
     percent = std::max(0, percent);
     pa_cvolume cv;
     pa_cvolume_set(&cv, static_cast<unsigned>(std::max(1, dev.channels)),
-                   emvarinaudio::volumeOfPercent(percent));
+                   audio::volumeOfPercent(percent));
     const auto issue = [&](pa_context_success_cb_t cb, void *user) {
         return direction == AudioDirection::Capture
                    ? pa_context_set_source_volume_by_name(d->loop.context(), id.c_str(), &cv, cb,
@@ -434,3 +436,5 @@ void AudioDeviceMonitor::Impl::event(pa_context *, pa_subscription_event_type_t,
     d->loop.assertHeld();
     d->refresh();
 }
+
+} // namespace emvarin

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace emvarin {
+
 enum class AudioDirection { Capture, Playout };
 
 // A sound device as the server lists it. Capture devices are its sources
@@ -77,3 +79,5 @@ private:
     class Impl;
     const std::unique_ptr<Impl> d;
 };
+
+} // namespace emvarin

@@ -5,6 +5,10 @@
 
 #include <cstddef>
 
+namespace emvarin {
+
 constexpr int kAudioRate = 48000;
 constexpr int kAudioChannels = 1;
 constexpr size_t kAudioBlockSamples = kAudioRate / 100;
+
+} // namespace emvarin

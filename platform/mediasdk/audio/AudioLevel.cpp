@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace emvarin {
+
 int AudioLevel::peak(const int16_t *samples, size_t count)
 {
     int top = 0;
@@ -41,3 +43,5 @@ void AudioLevelMeter::feed(const int16_t *samples, size_t count)
     m_level = std::max(now, m_level - m_decay);
     m_level = std::max(m_level, 0);
 }
+
+} // namespace emvarin

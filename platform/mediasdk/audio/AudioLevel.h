@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace emvarin {
+
 // The level of a block of samples, for level bars and speech levels.
 // Amplitudes are 0..32767 (full scale); scale() maps one onto a bar.
 class EMVARINAUDIO_EXPORT AudioLevel
@@ -37,3 +39,5 @@ private:
     int m_decay;
     int m_level = 0;
 };
+
+} // namespace emvarin

@@ -10,8 +10,10 @@
 #include <cstring>
 #include <vector>
 
-using emvarinaudio::PulseLoop;
-using emvarinaudio::PulseLoopLocker;
+namespace emvarin {
+
+using audio::PulseLoop;
+using audio::PulseLoopLocker;
 
 namespace {
 // The playout being filled on this thread: a close from inside its Source
@@ -77,12 +79,12 @@ bool AudioPlayout::open(const std::string &deviceId, Source source)
         const int latency = std::max(20, d->latencyMs.load());
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
-        attr.tlength = emvarinaudio::bytesOfMs(latency);
+        attr.tlength = audio::bytesOfMs(latency);
         attr.prebuf = static_cast<uint32_t>(-1);
-        attr.minreq = emvarinaudio::bytesOfMs(10);
+        attr.minreq = audio::bytesOfMs(10);
         attr.fragsize = static_cast<uint32_t>(-1);
         pa_cvolume cv;
-        pa_cvolume_set(&cv, kAudioChannels, emvarinaudio::volumeOfPercent(d->volume));
+        pa_cvolume_set(&cv, kAudioChannels, audio::volumeOfPercent(d->volume));
         const char *dev = deviceId.empty() ? nullptr : deviceId.c_str();
         bool ready =
             pa_stream_connect_playback(s, dev, &attr, PA_STREAM_ADJUST_LATENCY, &cv, nullptr) == 0;
@@ -175,7 +177,7 @@ void AudioPlayout::Impl::applyVolume()
     if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY)
         return;
     pa_cvolume cv;
-    pa_cvolume_set(&cv, kAudioChannels, emvarinaudio::volumeOfPercent(volume));
+    pa_cvolume_set(&cv, kAudioChannels, audio::volumeOfPercent(volume));
     pa_operation *op = pa_context_set_sink_input_volume(loop.context(), pa_stream_get_index(stream),
                                                         &cv, nullptr, nullptr);
     if (op)
@@ -231,3 +233,5 @@ void AudioPlayout::Impl::writable(pa_stream *s, size_t bytes, void *self)
     pa_stream_write(s, d->scratch.data(), d->scratch.size() * sizeof(int16_t), nullptr, 0,
                     PA_SEEK_RELATIVE);
 }
+
+} // namespace emvarin

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace emvarin {
+
 // One playback stream to a sound server's sink (a speaker): 48 kHz mono
 // int16. The Source is asked for blocks of 10 ms (kAudioBlockSamples,
 // AudioFormat.h) as the server needs them; the server holds about
@@ -47,3 +49,5 @@ private:
     class Impl;
     const std::unique_ptr<Impl> d;
 };
+
+} // namespace emvarin

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace emvarinaudio {
+namespace emvarin::audio {
 
 PulseLoop::~PulseLoop()
 {
@@ -197,4 +197,4 @@ int percentOfVolume(pa_volume_t volume)
     return static_cast<int>(std::lround(static_cast<double>(volume) * 100.0 / PA_VOLUME_NORM));
 }
 
-} // namespace emvarinaudio
+} // namespace emvarin::audio

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-namespace emvarinaudio {
+namespace emvarin::audio {
 
 class ZQ_CAPABILITY("mutex") PulseLoop
 {
@@ -105,4 +105,4 @@ uint32_t bytesOfMs(int ms);
 pa_volume_t volumeOfPercent(int percent);
 int percentOfVolume(pa_volume_t volume);
 
-} // namespace emvarinaudio
+} // namespace emvarin::audio

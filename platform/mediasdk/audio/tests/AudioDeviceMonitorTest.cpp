@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace emvarin;
+
 using testsupport::PrivateSoundServer;
 
 // The events a monitor reported, for waiting on the one a test expects.

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace emvarin;
+
 TEST(AudioLevel, PeakRmsAndScale)
 {
     const std::vector<int16_t> square = {1000, -1000, 1000, -1000};

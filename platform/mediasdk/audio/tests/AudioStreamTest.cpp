@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace emvarin;
+
 using testsupport::PrivateSoundServer;
 using testsupport::SoundRecording;
 using testsupport::toneAmplitude;
