@@ -380,7 +380,8 @@ void NetworkFostrelMedia::onAudio(const uint8_t *body, size_t length)
         Zq::RMutexLocker lock(outbox_->m);
         if (!ok) {
             if (!outbox_->loggedBadAudio)
-                std::fprintf(stderr, "NetworkFostrel: a sound packet from the call server dropped: %s\n",
+                std::fprintf(stderr,
+                             "NetworkFostrel: a sound packet from the call server dropped: %s\n",
                              why ? why : "no sender");
             outbox_->loggedBadAudio = true;
             return;

@@ -9,8 +9,8 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -79,8 +79,8 @@ void RCallServerAudio::onAudio(const QString &conf, int32_t termid, const QByteA
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     Pace &pace = m_paces[{conf, termid, h.source}];
     if (pace.at > 0)
-        pace.tokens = std::min(double(kBurst), pace.tokens + (now - pace.at) * kMaxPacketsPerSecond /
-                                                                 1000.0);
+        pace.tokens =
+            std::min(double(kBurst), pace.tokens + (now - pace.at) * kMaxPacketsPerSecond / 1000.0);
     pace.at = now;
     if (pace.tokens < 1) {
         ++pace.dropped;
@@ -126,8 +126,7 @@ void RCallServerAudio::deliver(const QString &conf, const Member &to, const QByt
                 QStringLiteral("reads its sound slower than it comes: packets dropped"));
         return;
     }
-    if (m_lossPercent > 0 &&
-        std::uniform_int_distribution<int>(0, 99)(m_random) < m_lossPercent) {
+    if (m_lossPercent > 0 && std::uniform_int_distribution<int>(0, 99)(m_random) < m_lossPercent) {
         ++m_dropped;
         return;
     }
@@ -166,9 +165,9 @@ void RCallServerAudio::report()
             QJsonArray speakers;
             for (const auto &l : loud)
                 speakers.append(QJsonObject{{"termid", l.second}, {"level", l.first}});
-            m_announce(it->first, QJsonObject{{"op", "speakers"},
-                                              {"conf", it->first},
-                                              {"speakers", speakers}});
+            m_announce(
+                it->first,
+                QJsonObject{{"op", "speakers"}, {"conf", it->first}, {"speakers", speakers}});
             m.reported = !loud.empty();
         }
         it = m.speaking.empty() && !m.reported ? m_meetings.erase(it) : std::next(it);

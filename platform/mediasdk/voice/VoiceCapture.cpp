@@ -1,9 +1,6 @@
 #include "platform/mediasdk/voice/VoiceCapture.h"
 
-#if __has_include("platform/mediasdk/audio/AudioCapture.h")
 #include "platform/mediasdk/audio/AudioCapture.h"
-#define EMVARIN_VOICE_HAS_DEVICES 1
-#endif
 
 #include <algorithm>
 
@@ -25,7 +22,6 @@ bool VoiceCapture::open(const std::string &device)
 {
     close();
     restartClock();
-#ifdef EMVARIN_VOICE_HAS_DEVICES
     auto stream = std::make_unique<AudioCapture>();
     if (!stream->open(device,
                       [this](const int16_t *samples, size_t count) { take(samples, count); }))
@@ -34,10 +30,6 @@ bool VoiceCapture::open(const std::string &device)
     m_stream = std::move(stream);
     m_device = device;
     return true;
-#else
-    (void)device;
-    return false;
-#endif
 }
 
 void VoiceCapture::close()
@@ -48,11 +40,9 @@ void VoiceCapture::close()
         stream.swap(m_stream);
         m_device.clear();
     }
-#ifdef EMVARIN_VOICE_HAS_DEVICES
     // Outside the lock: the stream's last block may be asking for it.
     if (stream)
         stream->close();
-#endif
 }
 
 bool VoiceCapture::isOpen() const

@@ -3,10 +3,7 @@
 #include "platform/mediasdk/voice/VoiceMixer.h"
 #include "platform/mediasdk/voice/VoiceProcessor.h"
 
-#if __has_include("platform/mediasdk/audio/AudioPlayout.h")
 #include "platform/mediasdk/audio/AudioPlayout.h"
-#define EMVARIN_VOICE_HAS_DEVICES 1
-#endif
 
 #include <algorithm>
 #include <cstring>
@@ -32,7 +29,6 @@ bool VoiceOutput::open(const std::string &device, int volumePercent)
 {
     close();
     setVolume(volumePercent);
-#ifdef EMVARIN_VOICE_HAS_DEVICES
     auto stream = std::make_unique<AudioPlayout>();
     if (!stream->open(device, [this](int16_t *out, size_t count) { pull(out, count); }))
         return false;
@@ -41,10 +37,6 @@ bool VoiceOutput::open(const std::string &device, int volumePercent)
     m_stream = std::move(stream);
     m_device = device;
     return true;
-#else
-    (void)device;
-    return false;
-#endif
 }
 
 void VoiceOutput::close()
@@ -55,10 +47,8 @@ void VoiceOutput::close()
         stream.swap(m_stream);
         m_device.clear();
     }
-#ifdef EMVARIN_VOICE_HAS_DEVICES
     if (stream)
         stream->close();
-#endif
 }
 
 bool VoiceOutput::isOpen() const
@@ -76,11 +66,9 @@ std::string VoiceOutput::device() const
 void VoiceOutput::setVolume(int percent)
 {
     m_volume = std::clamp(percent, 0, 100);
-#ifdef EMVARIN_VOICE_HAS_DEVICES
     Zq::RMutexLocker lock(m_control);
     if (m_stream)
         m_stream->setVolume(m_volume.load());
-#endif
 }
 
 void VoiceOutput::setTap(Tap tap)

@@ -1,5 +1,6 @@
 #include "platform/mediasdk/voice/VoicePipeline.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace emvarin::voice {
@@ -27,6 +28,7 @@ VoicePipeline::VoicePipeline(Options options)
     , m_output(m_mixer, m_processor)
     , m_capture([this](const int16_t *block, uint64_t takenUs) { onBlock(block, takenUs); })
     , m_assembly(std::make_unique<Assembly>(options.bitrate))
+    , m_shareAssembly(std::make_unique<Assembly>(options.bitrate))
 {}
 
 VoicePipeline::~VoicePipeline()
@@ -97,6 +99,27 @@ void VoicePipeline::onBlock(const int16_t *block, uint64_t takenUs)
     a.filled = 0;
     if (a.encoder.encode(a.frame, a.payload))
         m_transport.send(kVoiceSource, a.payload, a.loudest, a.takenUs);
+}
+
+void VoicePipeline::captureShareSound(const int16_t *block, uint64_t takenUs)
+{
+    Assembly &a = *m_shareAssembly;
+    Zq::RMutexLocker lock(a.lock);
+    if (a.filled == 0) {
+        a.takenUs = takenUs ? takenUs : nowUs();
+        a.loudest = 0;
+    }
+    std::memcpy(a.frame + a.filled, block, sizeof a.block);
+    a.filled += kBlock;
+    a.loudest = std::max(a.loudest, VoiceProcessor::speechLevel(block, kBlock));
+    if (a.filled < kFrame)
+        return;
+    a.filled = 0;
+    bool sound = false;
+    for (int i = 0; i < kFrame && !sound; ++i)
+        sound = a.frame[i] != 0;
+    if (sound && a.encoder.encode(a.frame, a.payload))
+        m_transport.send(kShareSoundSource, a.payload, a.loudest, a.takenUs);
 }
 
 void VoicePipeline::receive(const VoicePacket &packet)

@@ -86,7 +86,13 @@ public:
     // benchmark's and the scene peers' own sound): the send stages run on
     // the caller's thread. takenUs 0 means now.
     void captureBlock(const int16_t *block, uint64_t takenUs = 0);
+    // One 10 ms block of the shared media's sound (the application's, while
+    // this terminal shares with sound): coded and sent as the terminal's
+    // second source, unprocessed and whatever the mute; frames of digital
+    // silence are not sent.
+    void captureShareSound(const int16_t *block, uint64_t takenUs = 0);
     VoiceProcessor &processor() { return m_processor; }
+    VoiceTransport &transport() { return m_transport; }
 
     // ---- receive ----
     // A packet from the network for this terminal.
@@ -114,11 +120,12 @@ private:
     VoiceMixer m_mixer;
     VoiceOutput m_output;
     VoiceCapture m_capture;
-    // The send side's frame under way: owned by whichever thread captures
-    // (one at a time: the capture stream, or the caller of captureBlock
-    // while none is open).
+    // The send side's frames under way, the voice's and the shared
+    // sound's, each with its encoder under its own lock (the capture
+    // stream's thread, or the caller of captureBlock while none is open).
     struct Assembly;
     const std::unique_ptr<Assembly> m_assembly;
+    const std::unique_ptr<Assembly> m_shareAssembly;
 };
 
 } // namespace emvarin::voice

@@ -48,10 +48,10 @@ TEST(VoiceCodec, AToneComesBackAsThatToneAtItsLoudness)
             // The coder's look-ahead and its first frames' ramp aside.
             if (f < 3)
                 continue;
-            EXPECT_GT(testsupport::toneShare(coder.out.data(), kFrame, c.hz, kRate), 0.9)
+            EXPECT_GT(toneShare(coder.out.data(), kFrame, c.hz), 0.9)
                 << c.hz << " Hz, frame " << f;
-            const double lost = db(testsupport::meanSquare(signal.data(), kFrame)) -
-                                db(testsupport::meanSquare(coder.out.data(), kFrame));
+            const double lost = db(meanSquare(signal.data(), kFrame)) -
+                                db(meanSquare(coder.out.data(), kFrame));
             EXPECT_LT(std::abs(lost), 1.5) << c.hz << " Hz, frame " << f;
         }
     }
@@ -63,16 +63,16 @@ TEST(VoiceCodec, AMissingPacketIsConcealedAndALongerLossFades)
     const std::vector<int16_t> signal = tone(700, 0.3, kFrame * 20);
     for (size_t f = 0; f < 20; ++f)
         ASSERT_TRUE(coder.pass(signal, f));
-    const double before = testsupport::meanSquare(coder.out.data(), kFrame);
+    const double before = meanSquare(coder.out.data(), kFrame);
     std::vector<int16_t> concealed(kFrame);
     coder.decoder.conceal(concealed.data());
     // The first stand-in goes on with the tone, hardly softer.
-    EXPECT_GT(testsupport::toneShare(concealed.data(), kFrame, 700, kRate), 0.5);
-    EXPECT_GT(db(testsupport::meanSquare(concealed.data(), kFrame)), db(before) - 6);
+    EXPECT_GT(toneShare(concealed.data(), kFrame, 700), 0.5);
+    EXPECT_GT(db(meanSquare(concealed.data(), kFrame)), db(before) - 6);
     for (int i = 0; i < 12; ++i)
         coder.decoder.conceal(concealed.data());
     // A quarter of a second on, it has faded well down.
-    EXPECT_LT(db(testsupport::meanSquare(concealed.data(), kFrame)), db(before) - 20);
+    EXPECT_LT(db(meanSquare(concealed.data(), kFrame)), db(before) - 20);
 }
 
 TEST(VoiceCodec, APacketTheDecoderCannotTakeIsSilence)
@@ -80,12 +80,12 @@ TEST(VoiceCodec, APacketTheDecoderCannotTakeIsSilence)
     VoiceDecoder decoder;
     std::vector<int16_t> out(kFrame, 1234);
     EXPECT_FALSE(decoder.decode(nullptr, 0, out.data()));
-    EXPECT_TRUE(testsupport::silent(out.data(), kFrame));
+    EXPECT_TRUE(silent(out.data(), kFrame));
 
     const std::vector<uint8_t> tooLong(size_t(kMaxPayload) + 1, 0x55);
     out.assign(kFrame, 1234);
     EXPECT_FALSE(decoder.decode(tooLong.data(), tooLong.size(), out.data()));
-    EXPECT_TRUE(testsupport::silent(out.data(), kFrame));
+    EXPECT_TRUE(silent(out.data(), kFrame));
 
     // A 40 ms frame is none of ours.
     int error = 0;
@@ -98,7 +98,7 @@ TEST(VoiceCodec, APacketTheDecoderCannotTakeIsSilence)
     ASSERT_GT(n, 0);
     out.assign(kFrame, 1234);
     EXPECT_FALSE(decoder.decode(packet.data(), size_t(n), out.data()));
-    EXPECT_TRUE(testsupport::silent(out.data(), kFrame));
+    EXPECT_TRUE(silent(out.data(), kFrame));
 }
 
 TEST(VoiceSynth, SpeaksInSyllablesWithPausesAtASpeakingLevel)

@@ -59,7 +59,7 @@ TEST(VoiceMixer, SumsEverySenderAndTheSharedMediasSound)
     EXPECT_EQ(mixer.streams().size(), 3u);
     for (double hz : {500.0, 1500.0, 3000.0}) {
         // Each tone holds about a third of the sum's power.
-        const double share3 = testsupport::toneShare(out.data(), kFrame, hz, kRate);
+        const double share3 = toneShare(out.data(), kFrame, hz);
         EXPECT_GT(share3, 0.25) << hz;
         EXPECT_LT(share3, 0.45) << hz;
     }
@@ -103,7 +103,7 @@ TEST(VoiceMixer, HearsOnlyTheSendersItAcceptsAndForgetsThoseGone)
     }
     EXPECT_NE(mixer.stream(3, kVoiceSource), nullptr);
     EXPECT_EQ(mixer.stream(9, kVoiceSource), nullptr);
-    EXPECT_GT(testsupport::toneShare(out.data(), kFrame, 800, kRate), 0.9);
+    EXPECT_GT(toneShare(out.data(), kFrame, 800), 0.9);
 
     // A packet of no terminal or of an unknown source makes no stream.
     VoicePacket odd = heard.next();
@@ -117,7 +117,7 @@ TEST(VoiceMixer, HearsOnlyTheSendersItAcceptsAndForgetsThoseGone)
     mixer.forget(3);
     EXPECT_TRUE(mixer.streams().empty());
     mixer.mix(out.data());
-    EXPECT_TRUE(testsupport::silent(out.data(), kFrame));
+    EXPECT_TRUE(silent(out.data(), kFrame));
 
     // No more streams than the bound, whatever the senders.
     mixer.setAccepts(nullptr);

@@ -43,7 +43,7 @@ double afterProcessing(int mode, const std::vector<int16_t> &sound)
         std::copy(sound.begin() + long(at), sound.begin() + long(at + kBlock), block.begin());
         p.process(block.data());
         if (at >= sound.size() / 2) {
-            sum += testsupport::meanSquare(block.data(), kBlock);
+            sum += meanSquare(block.data(), kBlock);
             ++counted;
         }
     }
@@ -53,7 +53,7 @@ double afterProcessing(int mode, const std::vector<int16_t> &sound)
 TEST(VoiceProcessor, SuppressesNoiseAsTheDenoiseSwitchSays)
 {
     const std::vector<int16_t> hiss = noise(0.03, size_t(kRate) * 2);
-    const double raw = db(testsupport::meanSquare(hiss.data(), hiss.size()));
+    const double raw = db(meanSquare(hiss.data(), hiss.size()));
     const double off = afterProcessing(VoiceProcessor::kNoiseOff, hiss);
     const double standard = afterProcessing(VoiceProcessor::kNoiseStandard, hiss);
     const double intelligent = afterProcessing(VoiceProcessor::kNoiseIntelligent, hiss);
@@ -86,7 +86,7 @@ TEST(VoiceProcessor, KeepsATonePulsedAsSyllablesThroughSuppression)
             if (on && at >= size_t(kRate)) {
                 ++onBlocks;
                 heard +=
-                    testsupport::toneShare(block.data(), kBlock, 1000, kRate) > 0.8 && level > 70
+                    toneShare(block.data(), kBlock, 1000) > 0.8 && level > 70
                         ? 1
                         : 0;
             }
@@ -121,11 +121,11 @@ TEST(VoiceProcessor, CancelsTheEchoOfWhatTheSpeakersPlay)
             farEnd.next(played.data());
             p.played(played.data());
             echoOf(played.data(), mic.data());
-            const double before = testsupport::meanSquare(mic.data(), kBlock);
+            const double before = meanSquare(mic.data(), kBlock);
             p.process(mic.data());
             if (b >= 500) {
                 echo += before;
-                left += testsupport::meanSquare(mic.data(), kBlock);
+                left += meanSquare(mic.data(), kBlock);
             }
         }
         const double reduction = db(echo) - db(left);

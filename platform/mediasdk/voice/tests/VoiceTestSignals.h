@@ -3,7 +3,7 @@
 // Sound for the voice stages' tests: tones, noise and the voice synth, in
 // 10 ms blocks and 20 ms frames.
 #include "platform/mediasdk/voice/VoiceFormat.h"
-#include "testsupport/Goertzel.h"
+#include "testsupport/SoundSignals.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +12,30 @@
 namespace voicetest {
 
 using namespace emvarin::voice;
+
+// The mean square of the samples (full scale 1).
+inline double meanSquare(const int16_t *samples, size_t count)
+{
+    double sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        sum += (samples[i] / 32768.0) * (samples[i] / 32768.0);
+    return count ? sum / double(count) : 0;
+}
+
+// The share of the sound's power at hz (0 to about 1): above one half the
+// sound is mostly that tone (Goertzel's amplitude, testsupport/SoundSignals.h).
+inline double toneShare(const int16_t *samples, size_t count, double hz)
+{
+    const double all = meanSquare(samples, count);
+    const double amplitude = testsupport::toneAmplitude(samples, count, hz, kRate) / 32768.0;
+    return all > 0 ? amplitude * amplitude / 2 / all : 0;
+}
+
+// Sound as good as silent: below -60 dBFS.
+inline bool silent(const int16_t *samples, size_t count)
+{
+    return meanSquare(samples, count) < 1e-6;
+}
 
 // A sine of hz at amplitude (of full scale 1), continuing from sample `from`.
 inline std::vector<int16_t> tone(double hz, double amplitude, size_t count, size_t from = 0)
