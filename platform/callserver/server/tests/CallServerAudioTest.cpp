@@ -7,6 +7,8 @@
 // is read once a later packet of the same path has come.
 #include "platform/callserver/server/RCallServerAudio.h"
 #include "platform/callserver/server/tests/CallServerFixture.h"
+#include "platform/mediasdk/voice/VoiceDecoder.h"
+#include "platform/mediasdk/voice/VoiceProcessor.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -289,6 +291,66 @@ TEST_F(CallServerAudio, APacketThatDoesNotReadIsDroppedAndTheConnectionGoesOn)
     EXPECT_EQ(aliceEars.count(alice.term(), 1), 0) << "the sender it claimed";
     QUENLOR_EXPECT_WAIT_UNTIL(serverLog.count("dropped an audio packet") > before);
     EXPECT_EQ(s->state(), QAbstractSocket::ConnectedState);
+}
+
+// With --peer-voices the scene's peer whose microphone is on speaks: her
+// packets are Opus frames of a voice (levels rising and falling, pauses
+// between), and the server names her as the speaker; the peer whose
+// microphone is off says nothing.
+class CallServerPeerVoices : public CallServerAudio
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(useScene(R"({"*": {"peers": [
+          {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true},
+          {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false}]}})"));
+        serverArgs << QStringLiteral("--peer-voices");
+        CallServerAudio::SetUp();
+    }
+};
+
+TEST_F(CallServerPeerVoices, TheScenesPeerWithHerMicrophoneOnSpeaks)
+{
+    Terminal alice;
+    Ears ears;
+    ASSERT_NO_FATAL_FAILURE(enterWithEars(alice, ears, "alice", "alice-local-1", "5001", "Alice"));
+    int32_t ada = 0, bo = 0;
+    QUENLOR_WAIT_UNTIL([&] {
+        for (const callservertest::Sink::Event &e : alice.sink.of("joined")) {
+            if (e.terms.front().suid == 9001)
+                ada = e.term;
+            if (e.terms.front().suid == 9002)
+                bo = e.term;
+        }
+        return ada > 0 && bo > 0;
+    }());
+    // Three seconds of her voice.
+    QUENLOR_WAIT_UNTIL(ears.count(ada, 0) >= 150);
+    QUENLOR_WAIT_UNTIL([&] {
+        for (const auto &r : ears.allReports())
+            if (!r.empty() && r.front().first == ada)
+                return true;
+        return false;
+    }());
+    emvarin::voice::VoiceDecoder decoder;
+    std::vector<int16_t> frame(emvarin::voice::kFrame);
+    int loud = 0, quiet = 0, decoded = 0;
+    for (const Ears::Heard &h : ears.all()) {
+        if (h.from != ada)
+            continue;
+        decoded += decoder.decode(reinterpret_cast<const uint8_t *>(h.payload.data()),
+                                  h.payload.size(), frame.data())
+                       ? 1
+                       : 0;
+        const int level = emvarin::voice::VoiceProcessor::speechLevel(frame.data(), frame.size());
+        loud += level >= 45 ? 1 : 0;
+        quiet += level < 15 ? 1 : 0;
+    }
+    EXPECT_EQ(decoded, ears.count(ada, 0));
+    EXPECT_GT(loud, 30);
+    EXPECT_GT(quiet, 5);
+    EXPECT_EQ(ears.count(bo, 0), 0);
 }
 
 } // namespace
