@@ -1,15 +1,19 @@
 // libFuzzer target over the configuration files a user (or anything writing
 // into the user's folders) may change: the JSON configuration, the INI
 // configuration with its address lists, and the option table. The first byte
-// picks the reader; the rest is the file.
+// picks the reader; the rest is the file. A value set in the JSON or INI
+// configuration reads back from the file, and the values read before it are
+// read again unchanged.
 
 #include "foundation/config/ZQIniConfig.h"
 #include "foundation/config/ZQJsonConfig.h"
 #include "foundation/options/ZQJsonParser.h"
+#include "fuzz/support/FuzzScratch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -36,12 +40,18 @@ void writeFile(const QString &path, const std::uint8_t *data, std::size_t size)
     f.write(reinterpret_cast<const char *>(data), qint64(size));
 }
 
+// Keys read, then read again after a write; "" and "/" are read only (they
+// may name the whole file, which the write changes).
+const char *const kJsonKeys[] = {"a", "a/b", "a/b/c", "list/0"};
+const char *const kIniKeys[] = {"a", "General/a", "group/key"};
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // The configuration lives below the per-user data folder: a private one.
-    g_home = new QTemporaryDir;
+    g_home = new QTemporaryDir(QString::fromStdString(fuzzsupport::scratchDir()) +
+                               QStringLiteral("/XXXXXX"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(g_home->path()));
     QCoreApplication::setOrganizationName(QStringLiteral("QuenlorFuzz"));
     QCoreApplication::setApplicationName(QStringLiteral("config"));
@@ -59,18 +69,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     switch (data[0] % 3) {
     case 0: {
         writeFile(ZQ::ZQConfig::configDir() + QStringLiteral("fuzz.json"), file, fileSize);
-        ZQ::ZQJsonConfig config(QStringLiteral("fuzz.json"), QString(), nullptr);
-        for (const char *key : {"a", "a/b", "a/b/c", "", "/", "list/0"})
-            (void)config.value(QString::fromLatin1(key));
+        QVariantList read;
+        {
+            ZQ::ZQJsonConfig config(QStringLiteral("fuzz.json"), QString(), nullptr);
+            for (const char *key : kJsonKeys)
+                read.append(config.value(QString::fromLatin1(key)));
+            (void)config.value(QString());
+            (void)config.value(QStringLiteral("/"));
+            config.setValue(QStringLiteral("fuzzAdded/value"), 42);
+        }
+        // Read again: what was set is there, and what was read before is
+        // unchanged (the set key shares no path with the keys read). A file
+        // that is not one JSON object is left as it was.
+        const QByteArray text(reinterpret_cast<const char *>(file), int(fileSize));
+        if (!QJsonDocument::fromJson(text).isObject()) {
+            QFile f(ZQ::ZQConfig::configDir() + QStringLiteral("fuzz.json"));
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != text)
+                std::abort();
+            break;
+        }
+        ZQ::ZQJsonConfig again(QStringLiteral("fuzz.json"), QString(), nullptr);
+        if (again.value(QStringLiteral("fuzzAdded/value")).toInt() != 42)
+            std::abort();
+        for (int i = 0; i < read.size(); ++i)
+            if (again.value(QString::fromLatin1(kJsonKeys[i])) != read[i])
+                std::abort();
         break;
     }
     case 1: {
         writeFile(ZQ::ZQConfig::configDir() + QStringLiteral("fuzz.ini"), file, fileSize);
-        FuzzIni config(QStringLiteral("fuzz.ini"), nullptr);
-        for (const char *key : {"a", "General/a", "group/key"})
-            (void)config.value(QString::fromLatin1(key));
-        QList<SaveSetting> list;
-        config.valueForAD(list);
+        QVariantList read;
+        {
+            FuzzIni config(QStringLiteral("fuzz.ini"), nullptr);
+            for (const char *key : kIniKeys)
+                read.append(config.value(QString::fromLatin1(key)));
+            QList<SaveSetting> list;
+            config.valueForAD(list);
+            config.setValue(QStringLiteral("fuzzAdded/value"), QStringLiteral("set"));
+        }
+        FuzzIni again(QStringLiteral("fuzz.ini"), nullptr);
+        if (again.value(QStringLiteral("fuzzAdded/value")).toString() != QLatin1String("set"))
+            std::abort();
+        for (int i = 0; i < read.size(); ++i)
+            if (again.value(QString::fromLatin1(kIniKeys[i])) != read[i])
+                std::abort();
         break;
     }
     default: {

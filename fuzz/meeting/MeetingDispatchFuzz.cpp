@@ -4,6 +4,7 @@
 // (onMessageReceived, parseMessage), and every request read into its record
 // and passed to the meeting engine. The engine here only takes the calls;
 // the reading up to it is the program's own.
+#include "fuzz/support/FuzzScratch.h"
 #include "meeting/MainManager.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "platform/ipc/IPCFrameReader.h"
@@ -19,8 +20,6 @@
 #include <cstdlib>
 #include <list>
 #include <string>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -56,10 +55,7 @@ struct Program
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The program folder whose settings a join without a frame size reads.
-        char folder[] = "/tmp/MeetingDispatchFuzz-XXXXXX";
-        if (!mkdtemp(folder))
-            std::abort();
-        qputenv("QUENLOR_APP_DIR", folder);
+        qputenv("QUENLOR_APP_DIR", fuzzsupport::scratchSubdir("program").c_str());
         static int argc = 1;
         static char name[] = "MeetingDispatchFuzz";
         static char *argv[] = {name, nullptr};
