@@ -1,6 +1,7 @@
 // libFuzzer target over the configuration files a user (or anything writing
 // into the user's folders) may change: the JSON configuration, the INI
-// configuration with its address lists, and the option table. The first byte
+// configuration with its address lists, the option table, and the share
+// configuration (the capture's "[desktopcapture]" file). The first byte
 // picks the reader; the rest is the file. A value set in the JSON or INI
 // configuration reads back from the file, and the values read before it are
 // read again unchanged.
@@ -8,6 +9,8 @@
 #include "foundation/config/ZQIniConfig.h"
 #include "foundation/config/ZQJsonConfig.h"
 #include "foundation/options/ZQJsonParser.h"
+
+#include "capture/RShareConfigV2.h"
 #include "fuzz/support/FuzzScratch.h"
 
 #include <QCoreApplication>
@@ -66,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const std::uint8_t *file = data + 1;
     const std::size_t fileSize = size - 1;
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0: {
         writeFile(ZQ::ZQConfig::configDir() + QStringLiteral("fuzz.json"), file, fileSize);
         QVariantList read;
@@ -113,6 +116,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (int i = 0; i < read.size(); ++i)
             if (again.value(QString::fromLatin1(kIniKeys[i])) != read[i])
                 std::abort();
+        break;
+    }
+    case 3: {
+        // The share configuration: read, written back (its own keys only),
+        // and read again to the same values; a file that does not read is
+        // left as it was.
+        const std::string path = g_home->path().toStdString() + "/shareConfig.ini";
+        writeFile(QString::fromStdString(path), file, fileSize);
+        Zq::RShareConfigV2 config(path);
+        if (config.readFailed()) {
+            QFile f(QString::fromStdString(path));
+            if (!f.open(QIODevice::ReadOnly) ||
+                f.readAll() != QByteArray(reinterpret_cast<const char *>(file), int(fileSize)))
+                std::abort();
+            break;
+        }
+        (void)config.readSaveImageFromTree(false);
+        Zq::RShareConfigV2 again(path);
+        if (again.readFailed() || again.fps() != config.fps() ||
+            again.lowFps() != config.lowFps() || again.fluencyFps() != config.fluencyFps() ||
+            again.lowFluencyFps() != config.lowFluencyFps() ||
+            again.captureType() != config.captureType() || again.isOutput() != config.isOutput() ||
+            again.shareResolution() != config.shareResolution() ||
+            again.lowFpsResolution() != config.lowFpsResolution())
+            std::abort();
         break;
     }
     default: {

@@ -33,6 +33,10 @@ void removeScratch()
 // A target that sets the log up itself (a facade's init with a log folder)
 // moves it; the folder is still this one's.
 [[maybe_unused]] const bool g_logStarted = [] {
+    // The readers' Qt debug lines (a reply's whole body, each request) would
+    // print megabytes a run to standard error: they are off unless the
+    // caller's own rules say otherwise. Warnings still print.
+    setenv("QT_LOGGING_RULES", "*.debug=false", 0);
     const std::string folder = scratchDir() + "/log";
     return Zq::RLog::init(folder) &&
            !Zq::RLog::CreateTraceCache(kLogFileSize, kLogFiles, folder).empty();

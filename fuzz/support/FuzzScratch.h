@@ -9,7 +9,9 @@
 // with a small cap on its files: without a logger every trace line the
 // readers write would print "rtrace logger init failed!" on standard output,
 // a line per log line and megabytes a run, and the lines themselves (and the
-// writer thread that formats them) would go untested.
+// writer thread that formats them) would go untested. Qt's debug lines are
+// off (QT_LOGGING_RULES, unless set already): several readers print each
+// body they read.
 
 #include <string>
 
