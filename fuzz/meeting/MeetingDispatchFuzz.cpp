@@ -3,7 +3,8 @@
 // frame handed to the manager as the channel's server end hands it
 // (onMessageReceived, parseMessage), and every request read into its record
 // and passed to the meeting engine. The engine here only takes the calls;
-// the reading up to it is the program's own.
+// the reading up to it is the program's own. The same bytes are also a push
+// of the service the engine hands the program (pushServerRecvMsgCallback).
 #include "fuzz/support/FuzzScratch.h"
 #include "meeting/MainManager.h"
 #include "meetingui/engine/ZQPaasEngine.h"
@@ -82,5 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     IPCFrameReader reader;
     for (const QString &payload : reader.feed(reinterpret_cast<const char *>(data), size))
         program->manager->onMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
+    // The same bytes as a push the engine hands the program to pass to its
+    // host.
+    program->manager->pushServerRecvMsgCallback(
+        std::string(reinterpret_cast<const char *>(data), size));
     return 0;
 }

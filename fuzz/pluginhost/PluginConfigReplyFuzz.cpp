@@ -12,9 +12,9 @@
 
 #include "app/pluginhost/GuiPluginConfigManager.h"
 #include "app/pluginhost/GuiPluginManager.h"
+#include "fuzz/support/FuzzScratch.h"
 #include "messages/RCmdConfData_t.h"
 #include "messages/RCmds_t.h"
-#include "fuzz/support/FuzzScratch.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 
