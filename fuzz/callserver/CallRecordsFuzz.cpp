@@ -37,6 +37,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <stdlib.h>
 #include <string>
 #include <thread>
 
@@ -127,6 +128,12 @@ struct Server
         const std::string ca = fuzzsupport::scratchDir() + "/ca.pem";
         std::ofstream(ca) << testsupport::testCaCertificatePem();
         Zq::Tls::setExtraCaFile(ca);
+        // The client loads the system's roots at every join: here they are
+        // the test CA alone (OpenSSL's own variables name them), or the
+        // parsing of the machine's bundle under the sanitizers would take
+        // seconds of every input.
+        setenv("SSL_CERT_FILE", ca.c_str(), 1);
+        setenv("SSL_CERT_DIR", fuzzsupport::scratchSubdir("no-roots").c_str(), 1);
         context = SSL_CTX_new(TLS_server_method());
         BIO *cert = BIO_new_mem_buf(id.certificatePem.data(), int(id.certificatePem.size()));
         BIO *key = BIO_new_mem_buf(id.privateKeyPem.data(), int(id.privateKeyPem.size()));

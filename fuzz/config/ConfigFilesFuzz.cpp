@@ -3,8 +3,8 @@
 // configuration with its address lists, the option table, and the share
 // configuration (the capture's "[desktopcapture]" file). The first byte
 // picks the reader; the rest is the file. A value set in the JSON or INI
-// configuration reads back from the file, and the values read before it are
-// read again unchanged.
+// configuration reads back from the file (the JSON one changes only a key
+// the file has), and the values read before it are read again unchanged.
 
 #include "foundation/config/ZQIniConfig.h"
 #include "foundation/config/ZQJsonConfig.h"
@@ -14,6 +14,7 @@
 #include "fuzz/support/FuzzScratch.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -43,8 +44,7 @@ void writeFile(const QString &path, const std::uint8_t *data, std::size_t size)
     f.write(reinterpret_cast<const char *>(data), qint64(size));
 }
 
-// Keys read, then read again after a write; "" and "/" are read only (they
-// may name the whole file, which the write changes).
+// Keys read, then read again after "a" is set; "" and "/" are read only.
 const char *const kJsonKeys[] = {"a", "a/b", "a/b/c", "list/0"};
 const char *const kIniKeys[] = {"a", "General/a", "group/key"};
 
@@ -79,11 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 read.append(config.value(QString::fromLatin1(key)));
             (void)config.value(QString());
             (void)config.value(QStringLiteral("/"));
-            config.setValue(QStringLiteral("fuzzAdded/value"), 42);
+            // A set changes a key the file has (at the top or one level
+            // down), and adds none.
+            config.setValue(QStringLiteral("a"), 42);
         }
-        // Read again: what was set is there, and what was read before is
-        // unchanged (the set key shares no path with the keys read). A file
-        // that is not one JSON object is left as it was.
+        // Read again: "a" is what was set when the file had it, and the other
+        // keys read as before (unless "a" held them). A file that is not one
+        // JSON object is left as it was.
         const QByteArray text(reinterpret_cast<const char *>(file), int(fileSize));
         if (!QJsonDocument::fromJson(text).isObject()) {
             QFile f(ZQ::ZQConfig::configDir() + QStringLiteral("fuzz.json"));
@@ -92,11 +94,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         }
         ZQ::ZQJsonConfig again(QStringLiteral("fuzz.json"), QString(), nullptr);
-        if (again.value(QStringLiteral("fuzzAdded/value")).toInt() != 42)
+        const QVariant a = again.value(QStringLiteral("a"));
+        if (read[0].isValid() ? a.toInt() != 42 || a.toDouble() != 42.0 : a.isValid())
             std::abort();
-        for (int i = 0; i < read.size(); ++i)
-            if (again.value(QString::fromLatin1(kJsonKeys[i])) != read[i])
+        if (read[0].type() == QVariant::Map)
+            break;
+        for (int i = 1; i < read.size(); ++i)
+            if (again.value(QString::fromLatin1(kJsonKeys[i])) != read[i]) {
+                qCritical() << "JSON value" << kJsonKeys[i] << "read" << read[i] << "then"
+                            << again.value(QString::fromLatin1(kJsonKeys[i]));
                 std::abort();
+            }
         break;
     }
     case 1: {

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -51,8 +52,11 @@ int entries(const std::string &text, const char *key)
 
 void invitation(const std::string &text)
 {
-    g_callIn->showInvitation(QString::fromStdString(text));
-    const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(text));
+    // The push arrives as a text (invalid UTF-8 already replaced), read as
+    // the window reads it.
+    const QString message = QString::fromStdString(text);
+    g_callIn->showInvitation(message);
+    const QJsonDocument d = QJsonDocument::fromJson(message.toUtf8());
     const QJsonObject data = d.object().value(QStringLiteral("data")).toObject();
     const QString room = data.value(QStringLiteral("subject")).toString().trimmed();
     const QString company = data.value(QStringLiteral("companyID")).toString().trimmed();
@@ -67,10 +71,21 @@ void invitation(const std::string &text)
     QApplication::processEvents();
 }
 
+// The offscreen platform warns at every raise of the call-in window, a line
+// per invitation: that one warning is dropped, every other message printed.
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (text == QLatin1String("This plugin does not support raise()"))
+        return;
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    qInstallMessageHandler(quiet);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QUENLOR_APP_DIR", fuzzsupport::scratchSubdir("program").c_str());
     static int argc = 1;

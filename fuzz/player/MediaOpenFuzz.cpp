@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -91,11 +92,13 @@ void openFile(const std::string &bytes, const char *ending)
 
 void checkAddress(const std::string &url)
 {
-    if (!delvoss::isAllowedAddress(url)) {
+    // Open takes a C text: the address ends at its first zero byte.
+    const std::string opened(url.c_str());
+    if (!delvoss::isAllowedAddress(opened)) {
         static Events events;
         std::unique_ptr<delvoss::IDelvoss> player(
             delvoss::DelvossFactory::CreateDelvoss(&events, fuzzsupport::scratchDir()));
-        if (player->Open(url.c_str(), false, false) != -2)
+        if (player->Open(opened.c_str(), false, false) != -2)
             std::abort();
     }
     const std::string redacted = delvoss::redactAddress(url);
@@ -109,8 +112,12 @@ void checkAddress(const std::string &url)
             std::abort();
     }
     const std::string text = delvoss::redactText(url);
-    if (delvoss::redactText(text) != text)
+    const std::string again = delvoss::redactText(text);
+    if (again != text) {
+        std::fprintf(stderr, "redacted twice differs\n  once:  %s\n  twice: %s\n", text.c_str(),
+                     again.c_str());
         std::abort();
+    }
 }
 
 } // namespace

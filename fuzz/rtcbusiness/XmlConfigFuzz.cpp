@@ -42,9 +42,9 @@ std::string read(const fs::path &path)
 
 // The first module named `name` below `modules`, depth first, as the
 // configuration's update finds it.
-const slothjson::RAppConfigModule_t *
-findModule(const std::map<std::string, slothjson::RAppConfigModule_t> &modules,
-           const std::string &name)
+// (A group's modules are a std::map, a module's children a boost one.)
+template <typename Modules>
+const slothjson::RAppConfigModule_t *findModule(const Modules &modules, const std::string &name)
 {
     for (const auto &[key, module] : modules) {
         if (key == name)
@@ -55,8 +55,7 @@ findModule(const std::map<std::string, slothjson::RAppConfigModule_t> &modules,
     return nullptr;
 }
 
-int countModules(const std::map<std::string, slothjson::RAppConfigModule_t> &modules,
-                 const std::string &name)
+template <typename Modules> int countModules(const Modules &modules, const std::string &name)
 {
     int count = 0;
     for (const auto &[key, module] : modules)

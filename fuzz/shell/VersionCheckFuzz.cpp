@@ -10,11 +10,14 @@
 // - 1: the version-update plug-in's check (ZQVersionRestfullManager): one
 //   outcome, a success with the version record or a failure, never both.
 // - 2: the downloader (RDownLoader) over a chain of answers, each a status
-//   (a redirect among them), a location and a body: exactly one end is
-//   reported; a success leaves the last answer's body as the file, a
-//   failure leaves no file and no temporary behind, and no more than the
-//   downloader's bound of redirects is followed. Every location is on the
-//   same server (an address from the input is never reached).
+//   (a redirect among them), a location and a body, from an HTTP or an
+//   HTTPS server (the test CA's, trusted): exactly one end is reported (a
+//   download that stalls is reported as a network error and cancelled, as
+//   its owner does); a success leaves an answer's body as the file, a
+//   failure leaves no file and no temporary behind, no more than the
+//   downloader's bound of redirects is followed, and none from HTTPS down to
+//   HTTP. Every location is on these servers (an address from the input is
+//   never reached).
 //
 // Input: the case's byte, then for 0 and 1 a status byte and the body; for
 // 2 the answers, separated by NUL bytes, each a status byte (its value
@@ -28,6 +31,7 @@
 #include "foundation/rest/RDownLoader.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 #include "testsupport/HttpServer.h"
+#include "testsupport/QtTrust.h"
 
 #include "platform/corelib/RMutex.h"
 
@@ -63,19 +67,24 @@ class Server
 public:
     Server()
     {
-        if (!m_server.listening())
+        if (!m_server.listening() || !m_secure.listening())
             std::abort();
-        m_server.setDefault([this](const Zq::Http::HttpRequest &) {
-            Zq::RMutexLocker lock(m_lock);
-            ++m_requests;
-            if (m_answers.empty())
-                return Zq::Http::HttpResponse::text("", 404);
-            const Answer &a = m_answers[std::min(m_next++, m_answers.size() - 1)];
-            Zq::Http::HttpResponse r = Zq::Http::HttpResponse::text(a.body, a.status);
-            if (!a.location.empty())
-                r.headers.emplace_back("Location", a.location);
-            return r;
-        });
+        QSslConfiguration::setDefaultConfiguration(testsupport::testCaConfiguration());
+        for (const bool secure : {false, true})
+            (secure ? m_secure : m_server)
+                .setDefault([this, secure](const Zq::Http::HttpRequest &) {
+                    Zq::RMutexLocker lock(m_lock);
+                    ++m_requests;
+                    m_downgraded = m_downgraded || (m_lastSecure && !secure);
+                    if (m_answers.empty())
+                        return Zq::Http::HttpResponse::text("", 404);
+                    const Answer &a = m_answers[std::min(m_next++, m_answers.size() - 1)];
+                    Zq::Http::HttpResponse r = Zq::Http::HttpResponse::text(a.body, a.status);
+                    if (!a.location.empty())
+                        r.headers.emplace_back("Location", a.location);
+                    m_lastSecure = secure;
+                    return r;
+                });
     }
     void answer(std::vector<Answer> answers)
     {
@@ -83,6 +92,14 @@ public:
         m_answers = std::move(answers);
         m_next = 0;
         m_requests = 0;
+        m_lastSecure = false;
+        m_downgraded = false;
+    }
+    // Whether a request over HTTP followed one over HTTPS.
+    bool downgraded()
+    {
+        Zq::RMutexLocker lock(m_lock);
+        return m_downgraded;
     }
     int requests()
     {
@@ -90,13 +107,18 @@ public:
         return m_requests;
     }
     std::string baseUrl() const { return m_server.baseUrl(); }
+    std::string secureUrl() const { return m_secure.baseUrl(); }
 
 private:
     Zq::RMutex m_lock;
     std::vector<Answer> m_answers ZQ_GUARDED_BY(m_lock);
     std::size_t m_next ZQ_GUARDED_BY(m_lock) = 0;
     int m_requests ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_lastSecure ZQ_GUARDED_BY(m_lock) = false;
+    bool m_downgraded ZQ_GUARDED_BY(m_lock) = false;
+    // Last, so that they stop (and their threads end) before what they read goes.
     testsupport::HttpServer m_server{testsupport::HttpServer::Mode::Http};
+    testsupport::HttpServer m_secure{testsupport::HttpServer::Mode::Https};
 };
 
 QCoreApplication *g_app = nullptr;
@@ -182,23 +204,31 @@ public:
         ++ends;
         this->ok = ok;
     }
+    void networkError(QNetworkReply::NetworkError) override { ++errors; }
     int ends = 0;
+    int errors = 0;
     bool ok = false;
 };
 
-void download(const std::vector<Answer> &answers)
+void download(const std::vector<Answer> &answers, bool secure)
 {
     g_server->answer(answers);
     const QString dir = QString::fromStdString(fuzzsupport::scratchSubdir("download"));
     Download callback;
     RDownLoader loader;
     loader.setDownCallBack(&callback);
-    loader.setTimeoutInterval(15000);
-    loader.downloadFile(QString::fromStdString(g_server->baseUrl() + "/package"), dir,
-                        QStringLiteral("package.bin"));
-    waitFor([&] { return callback.ends > 0; });
+    loader.setTimeoutInterval(5000);
+    loader.downloadFile(
+        QString::fromStdString((secure ? g_server->secureUrl() : g_server->baseUrl()) + "/package"),
+        dir, QStringLiteral("package.bin"));
+    waitFor([&] { return callback.ends > 0 || callback.errors > 0; });
+    if (callback.ends == 0) {
+        loader.cancelDownload();
+        waitFor([&] { return callback.ends > 0; });
+    }
     QCoreApplication::processEvents();
-    if (callback.ends != 1 || g_server->requests() > RDownLoader::kMaxRedirects + 1)
+    if (callback.ends != 1 || g_server->requests() > RDownLoader::kMaxRedirects + 1 ||
+        g_server->downgraded())
         std::abort();
     const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (!callback.ok) {
@@ -220,9 +250,9 @@ void download(const std::vector<Answer> &answers)
         std::abort();
 }
 
-// A location on the same server, from the input's text: an absolute address
-// of the server (over http or, which fails, https), a relative one, or one
-// of a scheme the downloader refuses (never reached either way).
+// A location on the servers, from the input's text: an absolute address of
+// the HTTP or the HTTPS server, a relative one, or one of a scheme the
+// downloader refuses (never reached).
 std::string locationOf(const std::string &text)
 {
     if (text.empty())
@@ -231,9 +261,9 @@ std::string locationOf(const std::string &text)
     const std::string host = g_server->baseUrl().substr(std::strlen("http://"));
     switch (static_cast<unsigned char>(text[0]) % 4) {
     case 0:
-        return "http://" + host + "/" + path;
+        return g_server->baseUrl() + "/" + path;
     case 1:
-        return "https://" + host + "/" + path;
+        return g_server->secureUrl() + "/" + path;
     case 2:
         return path;
     default:
@@ -285,8 +315,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             a.body = line == std::string::npos ? part.substr(1) : part.substr(line + 1);
             answers.push_back(a);
         }
+        // The case's byte also says where the download starts: 2, 8, 14 …
+        // over HTTP, 5, 11, … over HTTPS.
         if (!answers.empty())
-            download(answers);
+            download(answers, (data[0] / 3) % 2 == 1);
         break;
     }
     }
