@@ -5,8 +5,9 @@
 //   playlist's, none): written to the scratch folder and opened as the
 //   player opens a local item, played to the first pictures and sound,
 //   sought, stopped. A playlist or list file on this machine is never
-//   opened (it could name the network or other files): bytes that begin as
-//   an HLS playlist or an FFmpeg concat list fail to open whatever the name.
+//   opened (it could name the network or other files): a text that begins
+//   as an HLS playlist or an FFmpeg concat list fails to open whatever the
+//   name.
 // - An address (any other byte): the address rules and the redaction of
 //   addresses for the log. A refused address fails to open at once; a
 //   redacted address keeps no query, fragment or user part, and a redacted
@@ -16,6 +17,7 @@
 
 #include "platform/mediaplayer/Delvoss.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +75,13 @@ void openFile(const std::string &bytes, const char *ending)
     std::unique_ptr<delvoss::IDelvoss> player(
         delvoss::DelvossFactory::CreateDelvoss(&events, fuzzsupport::scratchDir()));
     const int rc = player->Open(path.c_str(), false, false);
-    const bool list = startsWith(bytes, "#EXTM3U") || startsWith(bytes, "ffconcat");
+    // A playlist or list file is text; a media container never is (the
+    // mpegts probe, say, opens "ffconcat" followed by TS packets as the TS
+    // it is, and reads nothing it names).
+    const bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return (c >= 0x20 && c < 0x7f) || (c >= '\t' && c <= '\r');
+    });
+    const bool list = text && (startsWith(bytes, "#EXTM3U") || startsWith(bytes, "ffconcat"));
     if (list && rc >= 0)
         std::abort();
     if (rc < 0)

@@ -183,15 +183,17 @@ std::string maskTextScan(const std::string &input)
             i = end + quote.size();
             continue;
         }
-        if (text[k] == '{' || text[k] == '[') {
-            out += RSecretMask::placeholder();
-            i = matchingBracket(text, k);
-            continue;
-        }
         // Unquoted value: up to the next delimiter. An authorization value
         // ("Bearer …") may hold blanks, so it runs to the line's end.
         const bool wholeLine = normalizedKey(word) == "authorization";
         std::string::size_type e = k;
+        if (text[k] == '{' || text[k] == '[') {
+            // A bracketed value, and what follows it up to the delimiter an
+            // unquoted value ends at: left behind, that tail made the
+            // placeholder and it one unquoted value when the text was masked
+            // again (masking twice changed the text).
+            e = matchingBracket(text, k);
+        }
         while (e < n) {
             const char c = text[e];
             if (c == '\r' || c == '\n' || c == '&' || c == '"' || c == '\'' || c == ',' ||
