@@ -285,8 +285,12 @@ void RCallServer::onReadable(Client *client)
             bool coalesce = false;
             if (!client->conf.isEmpty() &&
                 !charge(client, record.value(kOp).toString(), coalesce)) {
-                if (m_clients.find(socket) == m_clients.end())
+                // Refused; or cut off, and what it sent after is not read.
+                if (client->finished) {
+                    client->input.clear();
+                    socket->skip(socket->bytesAvailable());
                     return;
+                }
                 continue;
             }
             onRecord(client, record, coalesce);
@@ -396,9 +400,12 @@ bool RCallServer::charge(Client *client, const QString &op, bool &coalesce)
                             .arg(f.perSecond)
                             .arg(QLatin1String(f.name));
     if (verdict == RCallServerBudget::Verdict::CutOff) {
+        // Out of the meeting, the others told; the connection closes once
+        // what it was told is written (its one notice among it).
         logRefusalSummary(client);
-        drop(client, QStringLiteral("closed: it went on sending past its budget (%1 refused)")
-                         .arg(client->budget.refusedSinceTold()));
+        log(client, QStringLiteral("closed: it went on sending past its budget (%1 refused)")
+                        .arg(client->budget.refusedSinceTold()));
+        finish(client, QStringLiteral("cut off: over its record budget"));
         return false;
     }
     logRefusal(client, why);
