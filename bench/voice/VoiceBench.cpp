@@ -184,19 +184,19 @@ struct ThroughTheServer
         e.ticket = ticket(1002);
         b = std::make_unique<NetworkFostrel>(&sinkB, e);
         NetworkFostrel *client = a.get();
-        sender = std::make_unique<VoicePipeline>(VoicePipeline::Options{
-            [client](const VoicePacket &p) {
-                AudioPacket out;
-                out.source = p.source;
-                out.level = p.level;
-                out.sequence = p.sequence;
-                out.timestamp = p.timestamp;
-                out.takenUs = p.takenUs;
-                out.payload = p.payload.data();
-                out.length = p.payload.size();
-                client->media().offerAudio(out);
-            },
-            jitter, VoiceEncoder::kDefaultBitrate});
+        sender = std::make_unique<VoicePipeline>(
+            VoicePipeline::Options{[client](const VoicePacket &p) {
+                                       AudioPacket out;
+                                       out.source = p.source;
+                                       out.level = p.level;
+                                       out.sequence = p.sequence;
+                                       out.timestamp = p.timestamp;
+                                       out.takenUs = p.takenUs;
+                                       out.payload = p.payload.data();
+                                       out.length = p.payload.size();
+                                       client->media().offerAudio(out);
+                                   },
+                                   jitter, VoiceEncoder::kDefaultBitrate});
         listener = std::make_unique<VoicePipeline>(
             VoicePipeline::Options{nullptr, jitter, VoiceEncoder::kDefaultBitrate});
         VoicePipeline *ears = listener.get();
@@ -248,13 +248,13 @@ struct InProcess
         listener = std::make_unique<VoicePipeline>(
             VoicePipeline::Options{nullptr, jitter, VoiceEncoder::kDefaultBitrate});
         VoicePipeline *ears = listener.get();
-        sender = std::make_unique<VoicePipeline>(VoicePipeline::Options{
-            [ears](const VoicePacket &p) {
-                VoicePacket in = p;
-                in.termid = 1;
-                ears->receive(in);
-            },
-            jitter, VoiceEncoder::kDefaultBitrate});
+        sender = std::make_unique<VoicePipeline>(
+            VoicePipeline::Options{[ears](const VoicePacket &p) {
+                                       VoicePacket in = p;
+                                       in.termid = 1;
+                                       ears->receive(in);
+                                   },
+                                   jitter, VoiceEncoder::kDefaultBitrate});
     }
 };
 
@@ -307,8 +307,7 @@ std::vector<double> latencies(Bursts &bursts, Heard &heard)
     // Each burst's first hearing after its start and before the next's.
     for (size_t i = 0; i < bursts.starts.size(); ++i) {
         const uint64_t start = bursts.starts[i];
-        const uint64_t end =
-            i + 1 < bursts.starts.size() ? bursts.starts[i + 1] : UINT64_MAX;
+        const uint64_t end = i + 1 < bursts.starts.size() ? bursts.starts[i + 1] : UINT64_MAX;
         for (uint64_t t : heard.at)
             if (t > start && t < end + 200000) {
                 out.push_back(double(t - start) / 1000.0);
@@ -527,7 +526,7 @@ double bareCpu(const CpuFrames &frames)
             speex_preprocess_run(pre, cleaned);
             std::copy(cleaned, cleaned + kBlock, frame + half * kBlock);
         }
-        opus_encode(enc, frame, kFrame, packet, kMaxPayload);
+        benchmark::DoNotOptimize(opus_encode(enc, frame, kFrame, packet, kMaxPayload));
         std::fill(sum, sum + kFrame, 0);
         for (int t = 0; t < 3; ++t) {
             const std::vector<uint8_t> &p = frames.incoming[t][size_t(f)];
@@ -542,10 +541,11 @@ double bareCpu(const CpuFrames &frames)
             got.len = sizeof data;
             spx_int32_t offset = 0;
             if (jitter_buffer_get(jb[t], &got, kFrame, &offset) == JITTER_BUFFER_OK)
-                opus_decode(dec[t], reinterpret_cast<const uint8_t *>(data), opus_int32(got.len),
-                            decoded, kFrame, 0);
+                benchmark::DoNotOptimize(opus_decode(dec[t],
+                                                     reinterpret_cast<const uint8_t *>(data),
+                                                     opus_int32(got.len), decoded, kFrame, 0));
             else
-                opus_decode(dec[t], nullptr, 0, decoded, kFrame, 0);
+                benchmark::DoNotOptimize(opus_decode(dec[t], nullptr, 0, decoded, kFrame, 0));
             jitter_buffer_tick(jb[t]);
             for (int i = 0; i < kFrame; ++i)
                 sum[i] += decoded[i];

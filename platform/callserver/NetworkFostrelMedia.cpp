@@ -521,8 +521,7 @@ int NetworkFostrel::SelectVideo(uint64_t confid, int32_t termid,
         e["videotype"] = item.videotype;
         list.append(e);
     }
-    send(selectText(confid, termid, list));
-    return 0;
+    return send(selectText(confid, termid, list));
 }
 
 int NetworkFostrel::CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, int32_t, int32_t type,
@@ -539,8 +538,7 @@ int NetworkFostrel::CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, in
     e["videotype"] = type;
     Json::Value list(Json::arrayValue);
     list.append(e);
-    send(selectText(confid, termid, list));
-    return 0;
+    return send(selectText(confid, termid, list));
 }
 
 } // namespace IFOSTREL
