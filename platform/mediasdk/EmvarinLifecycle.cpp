@@ -1,5 +1,6 @@
 // The media SDK stand-in: start and end of the SDK and of a talk, and the callback registrations.
 
+#include "platform/mediasdk/EmvarinAudio.h"
 #include "platform/mediasdk/EmvarinState.h"
 
 using namespace emvarin::detail;
@@ -42,6 +43,8 @@ int UnInitMediaCore(void)
 {
     State &s = st();
     record("UnInitMediaCore");
+    // No device test plays or listens past the end of the SDK.
+    emvarin::detail::stopAudioTests();
     std::thread t;
     {
         Zq::RMutexLocker lock(s.m);
