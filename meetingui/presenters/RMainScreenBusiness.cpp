@@ -6,6 +6,7 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 
@@ -365,6 +366,15 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
         if (m_param && m_param->engineCallBack)
             m_param->engineCallBack->joinMeetingWaitingCallback(true);
         return;
+    }
+    // Joined: the microphone button's device menu starts from the meeting's
+    // devices, which its later device notices are told against (the last
+    // speaker gone, another default).
+    if (result.bSuccess) {
+        if (RIAudioView *audio = m_param ? m_param->audioView : nullptr) {
+            audio->setDisconnectAudioVisible(!room.isAudience);
+            audio->updateAudioDevices();
+        }
     }
     if (!result.bSuccess) {
         QString tip = QString::fromStdString(result.strErrorReason);
