@@ -54,6 +54,12 @@ public Q_SLOTS:
     void connectDeviceMenu();
     void connectDeviceSettings();
     void onAudioDevicesChanged();
+    // The raise-hand button's and the share bar's hand, connect-audio and
+    // microphone-arrow requests (RAudioBusinessBars.cpp).
+    void connectHandAndBars();
+    void slot_handup();
+    void slot_handDown();
+    void slot_showAudioDeviceMenu(const std::string &anchor);
 
 private:
     // The settings' device tests that run (GUI thread).
