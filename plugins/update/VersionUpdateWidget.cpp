@@ -527,8 +527,6 @@ void VersionUpdateWidget::hideEvent(QHideEvent *event)
 
 void VersionUpdateWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
     QWidget::changeEvent(event);
 }
 

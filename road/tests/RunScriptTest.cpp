@@ -38,21 +38,21 @@ QString sourceFolder()
     return QStringLiteral(QUENLOR_SOURCE_DIR);
 }
 
-struct Run
+struct ScriptRun
 {
     int code = -1;
     QByteArray out;
     QByteArray err;
 };
 
-Run runScript(const QString &program, const QStringList &arguments,
-              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+ScriptRun runScript(const QString &program, const QStringList &arguments,
+                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setWorkingDirectory(sourceFolder());
     process.setProcessEnvironment(env);
     process.start(program, arguments);
-    Run run;
+    ScriptRun run;
     if (!process.waitForFinished(kLimitMs)) {
         process.kill();
         process.waitForFinished();
@@ -139,14 +139,14 @@ TEST(RunScriptPort, TheKeptPortOutlastsTheLastRunsTimeWait)
     ASSERT_TRUE(plainBindRefused(port)) << "the port is held by TIME-WAIT alone";
 
     const QString probe = QStringLiteral("scripts/free-port.py");
-    const Run kept = runScript(QStringLiteral("python3"), {probe, QString::number(port)});
+    const ScriptRun kept = runScript(QStringLiteral("python3"), {probe, QString::number(port)});
     ASSERT_EQ(kept.code, 0) << kept.err.toStdString();
     EXPECT_EQ(kept.out.trimmed().toInt(), port) << "the kept port stays the service's";
 
     // Another program listening on it: a free one instead.
     const int other = listenOn(port);
     ASSERT_GE(other, 0);
-    const Run taken = runScript(QStringLiteral("python3"), {probe, QString::number(port)});
+    const ScriptRun taken = runScript(QStringLiteral("python3"), {probe, QString::number(port)});
     ::close(other);
     ASSERT_EQ(taken.code, 0) << taken.err.toStdString();
     const int chosen = taken.out.trimmed().toInt();
@@ -160,7 +160,7 @@ xcb_atom_t atomOf(xcb_connection_t *c, const char *name)
 {
     xcb_intern_atom_reply_t *reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
 }
@@ -225,19 +225,19 @@ QStringList listeners(const char *table, int port)
 // readable by the user alone, and is never printed.
 TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString config = home.filePath(QStringLiteral("config"));
-    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    const QString config = user.filePath(QStringLiteral("config"));
+    const QString runtime = user.filePath(QStringLiteral("runtime"));
     ASSERT_TRUE(QDir().mkpath(runtime));
     ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.remove(QStringLiteral("DISPLAY"));
 
-    const Run started = runScript(QStringLiteral("bash"), {QStringLiteral("scripts/start-desktop.sh")},
-                                  env);
+    const ScriptRun started =
+        runScript(QStringLiteral("bash"), {QStringLiteral("scripts/start-desktop.sh")}, env);
     ASSERT_EQ(started.code, 0) << started.out.toStdString() << started.err.toStdString();
     QString display, vnc, passwordFile;
     for (const QByteArray &line : started.out.split('\n')) {
@@ -256,10 +256,10 @@ TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
         ~Stop()
         {
             if (!display.isEmpty())
-                runScript(QStringLiteral("bash"),
-                          {QStringLiteral("scripts/start-desktop.sh"), QStringLiteral("--stop"),
-                           display},
-                          env);
+                runScript(
+                    QStringLiteral("bash"),
+                    {QStringLiteral("scripts/start-desktop.sh"), QStringLiteral("--stop"), display},
+                    env);
         }
     } stop{display, env};
     ASSERT_FALSE(display.isEmpty()) << started.out.toStdString();
@@ -271,7 +271,9 @@ TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
     // and nowhere in what the script said.
     EXPECT_EQ(QFileInfo(passwordFile).absolutePath(),
               QDir(config).filePath(QStringLiteral("quenlor")));
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(passwordFile).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     QFile secret(passwordFile);
