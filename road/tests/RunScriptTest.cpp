@@ -188,6 +188,16 @@ xcb_window_t makeWindow(xcb_connection_t *c, const xcb_screen_t *screen, const c
                       values);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         uint32_t(std::strlen(title)), title);
+    // WM_NORMAL_HINTS with the place the program asks for (USPosition,
+    // USSize), as the programs' windows ask for theirs.
+    uint32_t hints[18] = {};
+    hints[0] = 1 | 2; // USPosition | USSize
+    hints[1] = uint32_t(x);
+    hints[2] = uint32_t(y);
+    hints[3] = width;
+    hints[4] = height;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     xcb_map_window(c, window);
     xcb_flush(c);
     return window;
@@ -319,10 +329,25 @@ TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return stackingIs(home, meeting); }, kLimitMs))
         << "both are managed, the meeting window on top";
+    // Where the window manager put them (on the screen, in root
+    // coordinates).
+    auto placed = [&](xcb_window_t w) {
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        xcb_translate_coordinates_reply_t *t = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, w, screen->root, 0, 0), nullptr);
+        const QRect area = g && t ? QRect(t->dst_x, t->dst_y, g->width, g->height) : QRect();
+        std::free(g);
+        std::free(t);
+        return area;
+    };
+    const QRect homeArea = placed(home);
+    const QRect meetingArea = placed(meeting);
+    ASSERT_TRUE(homeArea.isValid() && meetingArea.isValid());
+    ASSERT_LT(homeArea.left(), meetingArea.left()) << "a strip of the home window still shows";
     testsupport::XTestInput input(display.toStdString());
     ASSERT_TRUE(input.ready());
     // A click on what still shows of the home window brings it to the front.
-    input.click(QPoint(180, 300));
+    input.click(QPoint((homeArea.left() + meetingArea.left()) / 2, homeArea.center().y()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIs(meeting, home); }, kLimitMs))
         << "the home window came over the meeting window";
     xcb_disconnect(c);

@@ -25,6 +25,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -1020,8 +1022,9 @@ TEST(ZorbaniPanel, TheInviteWayPanelsTwoColumnsInTheDictionarysOrder)
         EXPECT_EQ(panel.findChildren<QCheckBox *>().size(), c.left.size() + c.right.size());
         const bool tipShown = !panel.findChild<QLabel *>(QStringLiteral("label_tip"))->isHidden();
         EXPECT_EQ(tipShown, !c.tip.isEmpty());
-        if (!c.tip.isEmpty())
+        if (!c.tip.isEmpty()) {
             EXPECT_EQ(panel.tipText(), c.tip);
+        }
         EXPECT_EQ(panel.inviteType(), c.invite);
         // Ok reports them and closes; the call-in state is always on.
         panel.show();

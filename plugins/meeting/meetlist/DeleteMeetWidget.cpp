@@ -40,6 +40,9 @@ DeleteMeetWidget::DeleteMeetWidget(QWidget *parent)
     // Inside the edge.
     column->setContentsMargins(1, 1, 1, 1);
     auto *top = new QHBoxLayout;
+    // The caption row as the kit's other boxes keep it: a little below the
+    // edge, the cross near the corner.
+    top->setContentsMargins(0, int(6 * ratio), int(6 * ratio), 0);
     m_title = new QLabel(body);
     m_title->setObjectName(QStringLiteral("dtitlelabel"));
     m_title->setTextFormat(Qt::PlainText);

@@ -189,10 +189,15 @@ bool CustomTimescrollBase::onOpener(const QPoint &global) const
 
 void CustomTimescrollBase::focusOutEvent(QFocusEvent *event)
 {
+    // Where the focus went tells it as well as the pointer: into one of the
+    // picker's entries (a click on it), or to its field by a press (which
+    // closes it there, as a second press on the field).
+    const QWidget *to = QApplication::focusWidget();
     const QPoint pointer = QCursor::pos();
-    if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(pointer))
+    const bool toOpener = to && to == m_opener && event->reason() == Qt::MouseFocusReason;
+    if ((to && isAncestorOf(to)) || QRect(mapToGlobal(QPoint(0, 0)), size()).contains(pointer))
         setFocus();
-    else if (!onOpener(pointer)) // a press on the field closes it there
+    else if (!toOpener && !onOpener(pointer))
         hide();
     QWidget::focusOutEvent(event);
 }

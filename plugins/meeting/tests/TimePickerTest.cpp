@@ -436,7 +436,7 @@ TEST(TimePicker, APickerClosesOnAPressElsewhereASecondPressOnItsFieldAndEscape)
         CustomTimescrollBase *picker = f.picker();
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(picker->isVisible());
-        QPushButton *hour = entry(picker->hourColumn(), QStringLiteral("20"));
+        QPushButton *hour = entry(picker->hourColumn(), QStringLiteral("01"));
         ASSERT_NE(hour, nullptr);
         QTest::mouseClick(hour, Qt::LeftButton);
         EXPECT_TRUE(picker->isVisible()) << "a pick keeps it open";

@@ -502,5 +502,6 @@ TEST_F(SettingsPage, MeetingSettingsAsksForTheDialogAndClosesThePopUp)
     const auto sent = bus.sentTo("guiplugin::action:clickedshowsettingpage");
     ASSERT_EQ(sent.size(), 1u);
     const auto rect = read<slothjson::RWindowGeometry_t>(sent[0].data);
-    EXPECT_EQ(QRect(rect.pointx, rect.pointy, rect.width, rect.height), home.geometry());
+    EXPECT_EQ(QRect(rect.pointx, rect.pointy, rect.width, rect.height),
+              QRect(home.pos(), home.size()));
 }
