@@ -1,7 +1,9 @@
 #include "plugins/invitation/rPanelAttendinvitewgt.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 
@@ -88,9 +90,21 @@ rPanelAttendinvitewgt::rPanelAttendinvitewgt(QWidget *parent)
     layout->addLayout(buttons);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(false);
+    // The kit's box look: white with a hairline edge, an outlined and a
+    // filled button, the tip in the quieter colour after a red star.
+    setAttribute(Qt::WA_StyledBackground);
+    RBoxLook::setRole(this, RBoxLook::Role::Box);
+    RBoxLook::setRole(cancel, RBoxLook::Role::Outlined);
+    RBoxLook::setRole(ok, RBoxLook::Role::Filled);
+    RBoxLook::setRole(m_tip, RBoxLook::Role::Quiet);
+    setStyleSheet(RBoxLook::styleSheet(r) +
+                  scaledStyleSheet(QStringLiteral("QLabel#label_star { color: #F25B5B;"
+                                                  " background: transparent; }"
+                                                  "QCheckBox { font-size: 14px; color: #303133; }"),
+                                   r));
     cancel->setAccessibleName(cancel->objectName());
     ok->setAccessibleName(ok->objectName());
-    resize(396, 216);
+    resize(int(396 * r), int(216 * r));
     connect(title, &RNomalTitleBar::signal_close, this, &QWidget::close);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ok, &QPushButton::clicked, this, [this] {
