@@ -97,6 +97,13 @@ RVoteMainWidget::RVoteMainWidget(QWidget *parent)
     m_list->setObjectName(QStringLiteral("page_VotingList"));
     m_webPage = new QWidget(m_stack);
     m_webPage->setObjectName(QStringLiteral("page_WebEngineView"));
+    // The page view fills its page: sized once at its load, it stayed at
+    // the size the page had while another page was in front (a few pixels
+    // in the corner).
+    auto *webColumn = new QVBoxLayout(m_webPage);
+    webColumn->setObjectName(QStringLiteral("verticalLayout_web"));
+    webColumn->setSpacing(0);
+    webColumn->setContentsMargins(0, 0, 0, 0);
     auto *loading = new QWidget(m_stack);
     loading->setObjectName(QStringLiteral("page_Loading_2"));
     auto *loadingColumn = new QVBoxLayout(loading);
@@ -287,6 +294,7 @@ void RVoteMainWidget::loadVoteUI(int kind, QString address, QString pollId, int 
             return;
         }
         connect(m_view.data(), &RVotePageView::loadFinished, this, &RVoteMainWidget::loadFinished);
+        m_webPage->layout()->addWidget(m_view.data());
     }
     // Every page kind keeps its page in front while lists arrive: a create
     // or manage page is not dropped mid-edit by a refresh.
@@ -307,10 +315,8 @@ void RVoteMainWidget::loadFinished(bool blSsuccess)
         showNotice(tr("The poll page could not be loaded"));
         return;
     }
-    if (m_view) {
-        m_view->resize(m_webPage->size());
-        m_view->showNormal();
-    }
+    if (m_view)
+        m_view->show();
     setCurrentPage(WebPage);
 }
 

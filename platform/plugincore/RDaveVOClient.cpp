@@ -557,10 +557,12 @@ void RDaveVOClient::onProgramEnded(int code)
     const std::string reason = endedReason(programPath());
     bool pending = false;
     bool running = false;
+    std::string meeting;
     {
         Zq::RMutexLocker lock(m_mutex);
         pending = !m_pendingJoins.empty();
         running = m_running;
+        meeting = m_conferenceId;
         m_running = false;
         m_conferenceId.clear();
         record("meeting program ended " + std::to_string(code));
@@ -585,6 +587,10 @@ void RDaveVOClient::onProgramEnded(int code)
         failed.iErrorCode = code;
         failed.strErrorReason = reason;
         callback->leaveMeetingCallback(failed);
+        // Not a leave anyone asked: the meeting vanished. The user is told
+        // and offered to join again.
+        if (code == IPCChannelError::Crashed || code == IPCChannelError::EndedUnasked)
+            callback->meetingEndedUnexpectedlyCallback(meeting, code);
     } else if (code == IPCChannelError::FailedToStart || code == IPCChannelError::ProgramMissing) {
         // A program that never ran (the channel's other codes are for one
         // that ran and ended).
@@ -704,6 +710,21 @@ void RDaveVOClient::inviteWidgetRequest(const std::string &request)
     const CallScope scope(*this, callback);
     if (callback)
         callback->showInviteWgtCallback(request);
+}
+
+int RDaveVOClient::rejoinLastMeeting()
+{
+    std::string number;
+    RoomConfiguration room;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        number = m_lastRoomId;
+        room = m_lastRoom;
+        record("rejoinLastMeeting " + number);
+    }
+    if (number.empty())
+        return -1;
+    return enterMeeting(false, number, room);
 }
 
 int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)

@@ -127,6 +127,10 @@ public:
     // The room id and configuration of the last join or start.
     std::string lastRoomId() const;
     RoomConfiguration lastRoom() const;
+    // Joins the last meeting joined or started again, with the same
+    // configuration (after the meeting program ended by itself in it); -1
+    // when there was none.
+    int rejoinLastMeeting();
 
     RAccountInfo loginInfo() const;
     std::string accountName() const;
