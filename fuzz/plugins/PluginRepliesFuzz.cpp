@@ -1,23 +1,31 @@
 // libFuzzer target over the plug-ins' readers of what the business pushes
-// them: here the incoming-call window (MostrelWgt), each message of the
-// input emitted by the host's message process as the host's bus emits it.
-// The window reads the invitations, the meeting's entered and left pushes
-// and the meeting's summary; whatever they say, a join it asks for names a
-// meeting and never opens the camera or the microphone, nor carries the
-// inviter's name as the user's.
+// them, each message of the input emitted by the host's message process as
+// the host's bus emits it:
+// - the incoming-call window (MostrelWgt) reads the invitations, the
+//   meeting's entered and left pushes and the meeting's summary; whatever
+//   they say, a join it asks for names a meeting and never opens the camera
+//   or the microphone, nor carries the inviter's name as the user's;
+// - the login window (RLoginWindow) reads the login's results: it is logged
+//   in exactly after a result of code "200", and then holds no password.
 //
-// Input: the first byte picks the call setting (0 ring, 1 join at once
-// outside a meeting, 2 ask), written where the window reads it; then the
-// messages, separated by NUL bytes (bus envelopes; a message that is no
-// envelope is wrapped as an invitation's data).
+// Input: the first byte picks the plug-in (its value divided by 3: even the
+// incoming-call window, odd the login window) and the call setting (its
+// value modulo 3: 0 ring, 1 join at once outside a meeting, 2 ask), written
+// where the window reads it; then the messages, separated by NUL bytes (bus
+// envelopes; a message that is no envelope is wrapped as an invitation's, or
+// a login result's, data).
 #include "fuzz/support/FuzzScratch.h"
 
 #include "messages/RJoinMeetingInfo_t.h"
+#include "messages/RLoginResultParam_t.h"
 #include "messages/RMessage_t.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/incomingcall/MostrelWgt.h"
 #include "plugins/incomingcall/RingPlayer.h"
+#include "plugins/login/RLoginWindow.h"
+
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +92,9 @@ struct Plugin
         qputenv("QT_QPA_PLATFORM", "offscreen");
         folder = QString::fromStdString(fuzzsupport::scratchSubdir("program"));
         qputenv("QUENLOR_APP_DIR", QFile::encodeName(folder));
+        // The windows keep the user's choices in the user's settings: these
+        // are the scratch folder's.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + QStringLiteral("/user-config")));
         QDir().mkpath(folder + QStringLiteral("/config"));
         static int argc = 1;
         static char name[] = "PluginRepliesFuzz";
@@ -117,14 +128,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+constexpr const char *kLoginTopic = "rrazuvoda:rapp:login:loginlogin";
+
+// The messages of the input, each a bus envelope's text.
+std::vector<std::string> messagesOf(const std::string &input, const char *wrapTopic)
 {
-    if (size == 0)
-        return 0;
-    Plugin &p = *g_plugin;
-    p.setCallSetting(data[0] % 3);
-    p.bus.sent.clear();
-    const std::string input(reinterpret_cast<const char *>(data + 1), size - 1);
+    std::vector<std::string> out;
     std::size_t at = 0;
     while (at <= input.size()) {
         std::size_t end = input.find('\0', at);
@@ -134,15 +145,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         at = end + 1;
         slothjson::RMessage_t envelope;
         if (slothjson::load_from_string(part, envelope)) {
-            p.bus.push(part);
-        } else {
-            envelope.header.endpoint = "conferences:mostrel:meetingcallin";
-            envelope.header.action = 1;
-            envelope.data = part;
-            std::string text;
-            slothjson::dump_to_string(envelope, text);
-            p.bus.push(text);
+            out.push_back(part);
+            continue;
         }
+        envelope.header.endpoint = wrapTopic;
+        envelope.header.action = 1;
+        envelope.data = part;
+        std::string text;
+        slothjson::dump_to_string(envelope, text);
+        out.push_back(text);
+    }
+    return out;
+}
+
+void login(const std::string &input)
+{
+    Plugin &p = *g_plugin;
+    RLoginWindow window(&p.config, "rloginModule");
+    window.passwordEdit()->setText(QStringLiteral("typed secret"));
+    bool accepted = false;
+    for (const std::string &text : messagesOf(input, kLoginTopic)) {
+        p.bus.push(text);
+        QApplication::processEvents();
+        slothjson::RMessage_t envelope;
+        slothjson::RLoginResultParam_t result;
+        accepted = accepted ||
+                   (slothjson::load_from_string(text, envelope) &&
+                    envelope.header.endpoint == kLoginTopic &&
+                    slothjson::load_from_string(envelope.data, result) && result.code == "200");
+    }
+    if (window.isLogined() != accepted || (accepted && !window.passwordEdit()->text().isEmpty()))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    if ((data[0] / 3) % 2 == 1) {
+        login(std::string(reinterpret_cast<const char *>(data + 1), size - 1));
+        return 0;
+    }
+    Plugin &p = *g_plugin;
+    p.setCallSetting(data[0] % 3);
+    p.bus.sent.clear();
+    const std::string input(reinterpret_cast<const char *>(data + 1), size - 1);
+    for (const std::string &text : messagesOf(input, "conferences:mostrel:meetingcallin")) {
+        p.bus.push(text);
         QApplication::processEvents();
     }
     for (const slothjson::RMessage_t &m : p.bus.sent) {
