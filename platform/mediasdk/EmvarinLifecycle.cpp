@@ -42,6 +42,9 @@ int UnInitMediaCore(void)
 {
     State &s = st();
     record("UnInitMediaCore");
+    // The voice's streams and threads end first: they call the callbacks
+    // that go below.
+    voiceEnd();
     std::thread t;
     {
         Zq::RMutexLocker lock(s.m);
@@ -140,9 +143,12 @@ int MediaCoreMulTalkStart(void)
 {
     record("MediaCoreMulTalkStart");
     State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    s.talking = true;
-    s.cond.notify_all(); // the peers' cameras start sending
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.talking = true;
+        s.cond.notify_all(); // the peers' cameras start sending
+    }
+    voiceTalk(true);
     return 0;
 }
 
@@ -163,6 +169,7 @@ int MediaCoreMulTalkStop(void)
     }
     // No picture of the talk is on its way once it has stopped.
     waitForDeliveries(s);
+    voiceTalk(false);
     return 0;
 }
 
