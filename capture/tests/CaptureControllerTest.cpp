@@ -412,6 +412,24 @@ TEST(ShareSettings, AHeaderTheReaderTakesIsTheOneWritten)
     }
 }
 
+// The other lines are written back byte for byte: a zero byte or a byte
+// that is no UTF-8 once cut or replaced them, and a line cut before its '='
+// left a file that no longer read.
+TEST(ShareSettings, OtherLinesAreKeptByteForByte)
+{
+    QTemporaryDir dir;
+    const std::string other = std::string("odd\0key= s\nlatin=caf\xe9\n", 22);
+    const std::string path = writeFile(dir, other + "[desktopcapture]\nfps=20\n");
+    {
+        Zq::RShareConfigV2 config(path);
+        ASSERT_FALSE(config.readFailed());
+    }
+    EXPECT_EQ(readFile(path).substr(0, other.size()), other);
+    Zq::RShareConfigV2 again(path);
+    EXPECT_FALSE(again.readFailed());
+    EXPECT_EQ(again.fps(), 20);
+}
+
 TEST(ShareSettings, AnUnreadableFileIsNeverWritten)
 {
     QTemporaryDir dir;
