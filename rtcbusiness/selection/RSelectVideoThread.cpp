@@ -547,8 +547,8 @@ void RSelectVideoThread::markSteady(RRazUvodaCache *c, std::uint64_t cacheSeen,
     // the next rotation of a polled rectangle) repeats itself unchanged: a
     // speaker change waiting for its stream, shown speech items, a forced
     // push and the network screens of a 4K setup all move on with time.
-    if (!skipsSteadyCycles() || !m_running.load() || m_sendMessageFlag || m_speakDelay ||
-        m_replayWait || m_destSpeakId.terId() != 0 || m_oldSpeakerId != m_speakerId ||
+    if (!m_running.load() || m_sendMessageFlag || m_speakDelay || m_replayWait ||
+        m_destSpeakId.terId() != 0 || m_oldSpeakerId != m_speakerId ||
         !m_select_speech_show_beans.empty() || m_extrlExchanging || m_engineCall || c->is4K())
         return;
     // Without a user interface to tell, the layout is not pushed yet.
@@ -559,21 +559,28 @@ void RSelectVideoThread::markSteady(RRazUvodaCache *c, std::uint64_t cacheSeen,
     mark.cache = cacheSeen;
     mark.inputs = inputsSeen;
     mark.activity = activity;
+    if (!steadyUntil(c, mark.pollDue))
+        return;
+    m_steady = mark;
+}
+
+bool RSelectVideoThread::steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due)
+{
+    if (!m_cycleWaiting)
+        return true;
     // A polled rectangle rotates once it showed its terminal longer than
     // the poll period, while a terminal waits unbound for one.
     const std::int64_t period = c->selectSelectVideoOptions().pollduration;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
-        if (!m_cycleWaiting)
-            break;
         const RRtcRectSelectBean &bean = e.rectSelectBean();
         if ((bean.mode() != 5 && bean.mode() != 6) || bean.isBigRect() ||
             bean.termId().terId() == 0)
             continue;
-        const std::int64_t due = e.bgnElapsed() + period;
-        if (!mark.pollDue || due < *mark.pollDue)
-            mark.pollDue = due;
+        const std::int64_t at = e.bgnElapsed() + period;
+        if (!due || at < *due)
+            due = at;
     }
-    m_steady = mark;
+    return true;
 }
 
 RTermSrcId RSelectVideoThread::roleSource(Zq::eTerminalType role) const

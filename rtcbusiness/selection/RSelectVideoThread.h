@@ -395,10 +395,14 @@ protected:
     // the nicknames.
     virtual bool nicknameNeedsStyle() const { return true; }
     virtual bool cycleForcesPush(bool) ZQ_REQUIRES(m_lock) { return false; }
-    // Whether a cycle whose inputs did not change since a steady cycle may
-    // end at once: true where the cycle reads nothing but the cache, this
-    // selection's own state and the poll clock.
-    virtual bool skipsSteadyCycles() const { return true; }
+    // Whether a cycle whose inputs do not change may end at once, the cycle
+    // reading nothing but the cache, this selection's own state and the
+    // poll clock; and when its polled rectangles next rotate by themselves
+    // (`due` stays unset when nothing rotates without a change). The
+    // standard thread rotates a polled rectangle once it showed its
+    // terminal for a poll period while others wait.
+    virtual bool steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due)
+        ZQ_REQUIRES(m_lock);
     // The cycle's optimisation of the bind result against the previous
     // one: `current` may be changed in place; the result replaces it.
     virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) ZQ_REQUIRES(m_lock)
@@ -426,6 +430,9 @@ protected:
     // and reads its members, which go before this class's destructor runs.
     void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+    // Whether this cycle's binding left terminals waiting for a polled
+    // rectangle.
+    bool cycleWaiting() const ZQ_REQUIRES(m_lock) { return m_cycleWaiting; }
     // Taken before the selection lock by whatever may call the engine on
     // another thread than the cycle's (a leave on the caller's thread): the
     // cycle's own engine call, made after the selection lock is released,

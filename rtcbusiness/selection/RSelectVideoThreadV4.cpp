@@ -191,6 +191,22 @@ std::optional<RSelectVideoThread::Beans> RSelectVideoThreadV4::optimiseCycle(Bea
                                  m_cacheData.isModeLayoutStyleChanged());
 }
 
+bool RSelectVideoThreadV4::steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due)
+{
+    if (m_layoutRefresh)
+        return false;
+    if (!cycleWaiting())
+        return true;
+    // cyclePolling rotates once the period lasted longer than the poll
+    // duration; a period that a rotation just ended begins with the next
+    // cycle, which therefore runs.
+    const std::optional<std::int64_t> begin = m_cacheData.pollingBegin();
+    if (!begin)
+        return false;
+    due = *begin + c->selectSelectVideoOptions().pollduration;
+    return true;
+}
+
 bool RSelectVideoThreadV4::cycleForcesPush(bool changed)
 {
     if (changed)

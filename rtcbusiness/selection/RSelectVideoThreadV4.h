@@ -120,9 +120,11 @@ protected:
     bool swapsEqualRects() const override { return false; }
     bool comparesSuids() const override { return false; }
     bool honoursForcedPush() const override { return true; }
-    // The diagnostic thread, the polling timer and the forced pushes move on
-    // with time: every cycle runs whole.
-    bool skipsSteadyCycles() const override { return false; }
+    // The polled rectangles rotate together once the snapshot's poll
+    // period ran out while terminals wait; the first cycle without a change
+    // still pushes the list once.
+    bool steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due) override
+        ZQ_REQUIRES(selectionLock());
     bool usesSecondLayoutRules() const override { return true; }
     bool nicknameNeedsStyle() const override { return false; }
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
