@@ -2629,12 +2629,17 @@ void RSelectVideoThread::handleRectMode_V2(const Beans &polled, Beans &beans)
     }
 }
 
-std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
-                                                               const Beans &oldBeans,
-                                                               const Beans &pollNow,
-                                                               const Beans &pollOld,
-                                                               bool layoutStyleChanged)
+std::optional<Beans>
+RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans,
+                                          const Beans &pollNow, const Beans &pollOld,
+                                          bool layoutStyleChanged, OptimiserLines *lines)
 {
+    const auto note = [lines](const char *text, int rectId, std::uint32_t termId) {
+        if (lines)
+            lines->push_back({text, rectId, termId});
+        else
+            rtraceLog(2, fmt::string_view(text), rectId, termId);
+    };
     Beans prev = oldBeans;
     handleRectMode_V2(pollNow, newBeans);
     handleRectMode_V2(pollOld, prev);
@@ -2707,8 +2712,8 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
     sortByModeAndRect(rest);
     // Previous bindings whose terminal and rectangle are both still free.
     for (auto o = prevBind.begin(); o != prevBind.end();) {
-        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2_1::rectId:{0}, termId:{1}",
-                  rectIdOf(*o), termOf(*o).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_2_1::rectId:{0}, termId:{1}", rectIdOf(*o),
+             termOf(*o).terId());
         const auto r =
             findIn(rest, [&](const RRtcModeRectSelect &e) { return sameBinding(e, *o); });
         const auto w =
@@ -2723,15 +2728,15 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
         rest.erase(r);
         work.erase(w);
         o = prevBind.erase(o);
-        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2::rectId:{0}, termId:{1}",
-                  rectIdOf(kept), termOf(kept).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_2::rectId:{0}, termId:{1}", rectIdOf(kept),
+             termOf(kept).terId());
         result.push_back(kept);
     }
     // Terminals of automatic rectangles: their own rectangle, else a free
     // automatic one of the same size.
     for (auto t = rest.begin(); t != rest.end();) {
-        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_3::rectId:{0}, termId:{1}",
-                  rectIdOf(*t), termOf(*t).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_3::rectId:{0}, termId:{1}", rectIdOf(*t),
+             termOf(*t).terId());
         if (kindOf(*t) != 8) {
             ++t;
             continue;
@@ -2754,10 +2759,8 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
         RRtcRectSelectBean b = moved.rectSelectBean();
         b.setRectId(rectIdOf(*free));
         moved.setRectSelectBean(b);
-        rtraceLog(2,
-                  "RSelectVideoThreadV4::optimizeBindResultV4_5::modeBean_1::rectId:{0}, "
-                  "termId:{1}",
-                  rectIdOf(moved), termOf(moved).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_5::modeBean_1::rectId:{0}, termId:{1}",
+             rectIdOf(moved), termOf(moved).terId());
         work.erase(free);
         result.push_back(moved);
         t = rest.erase(t);
@@ -2771,8 +2774,8 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
             setStates(s, f->rectSelectBean().mode(), kindOf(*f));
             rest.erase(f);
         }
-        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_7::rectId:{0}, termId:{1}",
-                  rectIdOf(s), termOf(s).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_7::rectId:{0}, termId:{1}", rectIdOf(s),
+             termOf(s).terId());
         result.push_back(s);
     }
     if (!resultCheck(result))

@@ -180,10 +180,24 @@ public:
     // 8, marked in newBeans in place from the polled rectangles of this and
     // of the previous cycle), terminals move only within a kind, a terminal
     // of an automatic rectangle may move to a free one of the same size,
-    // and nothing moves after a layout-style change.
+    // and nothing moves after a layout-style change. Its information lines
+    // (a text naming a rectangle and a terminal) go into `lines` when given,
+    // for the caller to write, else to the trace log.
+    struct OptimiserLine
+    {
+        const char *text; // a literal format of the rectangle and terminal ids
+        int rectId;
+        std::uint32_t termId;
+        bool operator==(const OptimiserLine &o) const
+        {
+            return text == o.text && rectId == o.rectId && termId == o.termId;
+        }
+    };
+    using OptimiserLines = std::vector<OptimiserLine>;
     static std::optional<Beans> optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans,
                                                       const Beans &pollNow, const Beans &pollOld,
-                                                      bool layoutStyleChanged);
+                                                      bool layoutStyleChanged,
+                                                      OptimiserLines *lines = nullptr);
     // Marks each entry polled (5) when `polled` holds its rectangle, else
     // automatic (8).
     static void handleRectMode_V2(const Beans &polled, Beans &beans);

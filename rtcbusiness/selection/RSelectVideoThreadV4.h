@@ -146,6 +146,16 @@ private:
     // The first cycles push the layout list even when it is unchanged,
     // once: a user interface that came up late still gets it.
     bool m_layoutRefresh ZQ_GUARDED_BY(selectionLock()) = true;
+    // The optimiser's information lines of this cycle and of the last one
+    // written, and how many cycles since wrote the same lines again: a
+    // cycle that repeats the last lines writes nothing but counts, and the
+    // count goes out as one line before the next different lines, or after
+    // a minute of repeats.
+    OptimiserLines m_optimiserLines ZQ_GUARDED_BY(selectionLock());
+    OptimiserLines m_writtenLines ZQ_GUARDED_BY(selectionLock());
+    int m_linesRepeated ZQ_GUARDED_BY(selectionLock()) = 0;
+    void writeOptimiserLines() ZQ_REQUIRES(selectionLock());
+    void writeRepeats() ZQ_REQUIRES(selectionLock());
 };
 
 } // namespace Zq::RRtc

@@ -2136,7 +2136,9 @@ TEST_F(VersionFourTest, PollingRotatesTheWaitingIntoThePolledRectsByPeriod)
 // change, a cycle writes nothing into the cache and runs no optimiser (whose
 // lines would fill the trace log five times a second); a change, with the
 // selection memory on or off, is carried out by the next cycle, and the
-// cycles after it are quiet again.
+// cycles after it are quiet again. A cycle that would write the optimiser's
+// last lines again only counts them; the count goes out before the next
+// different lines.
 TEST_F(VersionFourTest, SteadyCyclesWriteNothingAndOptimiseNothing)
 {
     std::vector<std::uint8_t> planes(640 * 360 * 3 / 2, 128);
@@ -2167,16 +2169,19 @@ TEST_F(VersionFourTest, SteadyCyclesWriteNothingAndOptimiseNothing)
     ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
     const int level = RLog::traceLevel();
     RLog::setTraceLevel(2);
-    const auto optimiserLines = [] {
+    const auto traceLog = [] {
         EXPECT_TRUE(RLog::flush());
         std::ifstream in(RLog::currentLogFile());
-        const std::string log((std::istreambuf_iterator<char>(in)), {});
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const auto count = [&](const std::string &text) {
+        const std::string log = traceLog();
         std::size_t n = 0;
-        for (std::size_t at = log.find("optimizeBindResultV4_"); at != std::string::npos;
-             at = log.find("optimizeBindResultV4_", at + 1))
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
             ++n;
         return n;
     };
+    const auto optimiserLines = [&] { return count("optimizeBindResultV4_"); };
     addTerm(2);
     addTerm(3);
     layout(grid(4));
@@ -2205,14 +2210,22 @@ TEST_F(VersionFourTest, SteadyCyclesWriteNothingAndOptimiseNothing)
         });
         passes(1);
         EXPECT_EQ(conference.unsubscribed.count({502, 0}), 1u) << "the closed camera";
-        EXPECT_EQ(optimiserLines() > lines, remember == 1);
-        // The cycle after the change's engine call looks once more.
+        // The cycle after the change's engine call looks once more. The
+        // terminals kept their rectangles: the optimiser's lines are those
+        // of the first cycles, only counted.
         steadyPasses(1);
-        const std::size_t afterChange = optimiserLines();
+        EXPECT_EQ(optimiserLines(), lines);
         const std::uint64_t changed = cache.revision();
         steadyPasses(3);
         EXPECT_EQ(cache.revision(), changed);
-        EXPECT_EQ(optimiserLines(), afterChange);
+        EXPECT_EQ(optimiserLines(), lines);
+        // A terminal that joins takes the free rectangle: new lines, after
+        // the count of the repeats (the two cycles of the camera's change).
+        addTerm(4);
+        passes(1);
+        EXPECT_EQ(optimiserLines() > lines, remember == 1);
+        EXPECT_EQ(count("the 2 lines above repeated 2 times"), 1u) << traceLog();
+        removeTerm(4);
         cache.modifyTermState(2, [](RRazUvodaItemState &s) {
             s.setVideoState(0, Zq::Open);
             return true;
