@@ -680,12 +680,16 @@ int SetSpeakerLevel(int volume)
 int MediaCoreMultalkApmNsMode(int mode)
 {
     record("MediaCoreMultalkApmNsMode", {{"value", mode}});
-    AudioState &s = as();
-    Zq::RMutexLocker lock(s.m);
-    int forced;
-    if (s.forcedResult("MediaCoreMultalkApmNsMode", forced))
-        return forced;
-    s.nsMode = mode;
+    {
+        AudioState &s = as();
+        Zq::RMutexLocker lock(s.m);
+        int forced;
+        if (s.forcedResult("MediaCoreMultalkApmNsMode", forced))
+            return forced;
+        s.nsMode = mode;
+    }
+    // The talk's processor takes it at once, outside the device state's lock.
+    voiceNoiseMode(mode);
     return 0;
 }
 

@@ -455,6 +455,11 @@ void voiceShareSound(bool on)
     talkVoice().setShareSound(on);
 }
 
+void voiceNoiseMode(int mode)
+{
+    talkVoice().setNoiseMode(mode);
+}
+
 void voiceEnd()
 {
     talkVoice().end();
@@ -541,13 +546,6 @@ int MediaCoreMultalkCloseAudioSendChannel(void)
 {
     record("MediaCoreMultalkCloseAudioSendChannel");
     talkVoice().setChannel(false);
-    return 0;
-}
-
-int MediaCoreMultalkApmNsMode(int mode)
-{
-    record("MediaCoreMultalkApmNsMode", {{"value", mode}});
-    talkVoice().setNoiseMode(mode);
     return 0;
 }
 
