@@ -209,6 +209,8 @@ private:
     std::atomic<bool> m_inMeeting{false};
     std::atomic<std::int64_t> m_localUserId{0};
     std::atomic<std::uint64_t> m_frameCount{0};
+    // The frames left out (short or black), counted for their log lines.
+    std::atomic<std::uint64_t> m_skippedFrames{0};
     std::atomic<std::uint64_t> m_appliedWindow{0};
     std::atomic<rudvane::RRazUvodaEngine *> m_root{nullptr};
     // GUI thread: who asked to share last.
