@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -625,6 +626,61 @@ TEST(MeetingClientAnswers, TheHasPasswordAnswerIsReadAsTheRestClientReadsIt)
         EXPECT_EQ(hasPwd, c.hasPwd) << c.answer;
     }
 
+    RDaveVOClient::destoryVideoClient();
+    RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
+    QSslConfiguration::setDefaultConfiguration(previousTls);
+    Zq::Tls::setExtraCaFile("");
+}
+
+// The client's end while a has-password exchange waits on a service that
+// does not answer: the end returns at once (before the exchange has ended,
+// which it would have by the REST client's time-out had the end waited for
+// it), and the question's answer, coming later, reaches no one.
+TEST(MeetingClientEnd, TheEndDoesNotWaitForAServiceThatDoesNotAnswer)
+{
+    using testsupport::HttpResponse;
+    using testsupport::HttpServer;
+    HttpServer server(HttpServer::Mode::Https);
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    server.route("*", "/api/v3/conference/haspwd", [&](const testsupport::HttpRequest &) {
+        std::unique_lock<std::mutex> lock(gate);
+        opened.wait_for(lock, std::chrono::seconds(120), [&] { return open; });
+        return HttpResponse::json(R"({"code":"200","isSuccess":true,"hasPwd":1})");
+    });
+    const QSslConfiguration previousTls = QSslConfiguration::defaultConfiguration();
+    const std::string previousDomain = RRazUvodaRestfulMgr::restfulDomain();
+    QSslConfiguration tls = previousTls;
+    tls.setCaCertificates(
+        QSslCertificate::fromPath(QString::fromStdString(server.caCertificateFile())));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    Zq::Tls::setExtraCaFile(server.caCertificateFile());
+    RRazUvodaRestfulMgr::setRestfulDomain(server.baseUrl());
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+
+    std::atomic<bool> answered{false};
+    ASSERT_TRUE(
+        client->askHasPwd("token", "80018002", [&](bool, const RResult &) { answered = true; }));
+    ASSERT_TRUE(server.waitForRequests(1, 60000)) << "the question never reached the service";
+    RDaveVOClient::destoryVideoClient();
+    EXPECT_FALSE(answered.load()) << "the end waited for the exchange to end";
+    {
+        std::lock_guard<std::mutex> lock(gate);
+        open = true;
+    }
+    opened.notify_all();
+    // A new client answers at once, and the old question's answer reached
+    // no one.
+    client = RDaveVOClient::getInstance();
+    server.route("*", "/api/v3/conference/haspwd",
+                 HttpResponse::json(R"({"code":"200","isSuccess":true,"hasPwd":0})"));
+    RResult outcome;
+    EXPECT_FALSE(client->getHasPwd("token", "80018003", &outcome));
+    EXPECT_TRUE(outcome.bSuccess);
+    EXPECT_FALSE(answered.load());
     RDaveVOClient::destoryVideoClient();
     RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
     QSslConfiguration::setDefaultConfiguration(previousTls);
