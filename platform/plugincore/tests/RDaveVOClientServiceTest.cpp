@@ -2,6 +2,7 @@
 // the has-password question (asked of the service), the join and start
 // (handed to the real meeting program, whose stand-in facade joins at the
 // service), and their answers through the callback on the GUI thread.
+#include "platform/plugincore/RDaveVOClientService.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/corelib/RLog.h"
@@ -658,6 +659,26 @@ TEST(MeetingClientEnd, TheEndDoesNotWaitForAServiceThatDoesNotAnswer)
     QSslConfiguration::setDefaultConfiguration(tls);
     Zq::Tls::setExtraCaFile(server.caCertificateFile());
     RRazUvodaRestfulMgr::setRestfulDomain(server.baseUrl());
+    // The REST client as the main program hands it down, telling whether an
+    // exchange of its is under way.
+    struct Watched : RDaveVOClientService
+    {
+        RMeetingClientRest rest;
+        std::atomic<int> underWay{0};
+        slothjson::RSandripMeetinghasPwsRsp_t
+        hasPwd(const slothjson::RSandripMeetinghasPwsReq_t &request) override
+        {
+            ++underWay;
+            slothjson::RSandripMeetinghasPwsRsp_t answer = rest.hasPwd(request);
+            --underWay;
+            return answer;
+        }
+        int codeValue(const std::string &code) const override { return rest.codeValue(code); }
+        void threadEnds() override { rest.threadEnds(); }
+    };
+    const std::shared_ptr<RDaveVOClientService> previous = RDaveVOClient::service();
+    auto watched = std::make_shared<Watched>();
+    RDaveVOClient::setService(watched);
     RDaveVOClient::destoryVideoClient();
     RDaveVOClient *client = RDaveVOClient::getInstance();
 
@@ -666,7 +687,9 @@ TEST(MeetingClientEnd, TheEndDoesNotWaitForAServiceThatDoesNotAnswer)
         client->askHasPwd("token", "80018002", [&](bool, const RResult &) { answered = true; }));
     ASSERT_TRUE(server.waitForRequests(1, 60000)) << "the question never reached the service";
     RDaveVOClient::destoryVideoClient();
-    EXPECT_FALSE(answered.load()) << "the end waited for the exchange to end";
+    // The end came back while the exchange was still under way.
+    EXPECT_EQ(watched->underWay.load(), 1) << "the end waited for the exchange to end";
+    EXPECT_FALSE(answered.load());
     {
         std::lock_guard<std::mutex> lock(gate);
         open = true;
@@ -682,6 +705,7 @@ TEST(MeetingClientEnd, TheEndDoesNotWaitForAServiceThatDoesNotAnswer)
     EXPECT_TRUE(outcome.bSuccess);
     EXPECT_FALSE(answered.load());
     RDaveVOClient::destoryVideoClient();
+    RDaveVOClient::setService(previous);
     RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
     QSslConfiguration::setDefaultConfiguration(previousTls);
     Zq::Tls::setExtraCaFile("");
