@@ -17,6 +17,7 @@
 #include "enginesdk/ZQVideoRenderCallback.h"
 #include "enginesdk/ZQVideoStreamMgrImp.h"
 #include "enginesdk/ZentrolImp.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "platform/videocapture/IGalmerinManager.h"
 
@@ -552,6 +553,8 @@ TEST_F(Sdk, AudioDevicesForwardToTheEngineOnceItHasItsManager)
 {
     ZentrolImp raw;
     EXPECT_EQ(raw.getAudioDeviceManager(), nullptr);
+    // A microphone to list, whatever the machine has.
+    emvarin::useLoopbackAudioDevices();
     ASSERT_TRUE(init());
     ZQAudioDeviceManager *audio = sdk_->getAudioDeviceManager();
     ASSERT_NE(audio, nullptr);
@@ -564,4 +567,5 @@ TEST_F(Sdk, AudioDevicesForwardToTheEngineOnceItHasItsManager)
     std::list<ZQAudioDevInfo> list;
     EXPECT_EQ(audio->getDevList(list, kZQAudioRecordDevice), 0);
     raw.destroy();
+    emvarin::resetAudioDevices();
 }

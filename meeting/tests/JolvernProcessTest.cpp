@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -207,7 +208,15 @@ TEST_F(JolvernStartUp, ACrashLeavesItsNoteInTheLogFolder)
     ::kill(static_cast<pid_t>(jolvern.processId()), SIGSEGV);
     ASSERT_TRUE(jolvern.waitForFinished(30000));
     EXPECT_EQ(jolvern.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(files(folder, QStringLiteral("*.dmp")).size(), 1);
+    const QStringList notes = files(folder, QStringLiteral("*.dmp"));
+    ASSERT_EQ(notes.size(), 1);
+    // The meeting program's note: its file ends in "_jolvern.dmp" and it
+    // names the program that crashed, not the main program.
+    EXPECT_TRUE(notes.first().endsWith(QStringLiteral("_jolvern.dmp")))
+        << notes.first().toStdString();
+    QFile note(QDir(folder).filePath(notes.first()));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(note.readLine(), QByteArray("Jolvern crash\n"));
 }
 
 } // namespace

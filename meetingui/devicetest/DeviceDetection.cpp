@@ -162,6 +162,7 @@ void DeviceDetection::initWidget()
     connect(m_camera, &RCameraDetection::signal_selectCamera, this,
             qOverload<const QString &>(&DeviceDetection::signal_selectCameraChanged),
             Qt::UniqueConnection);
+    connectAudioPages();
 }
 
 void DeviceDetection::showPage(int index)

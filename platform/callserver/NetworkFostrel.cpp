@@ -566,6 +566,15 @@ void NetworkFostrel::onRecord(const std::string &body)
         media_->setWanted(std::vector<int>(srcids.begin(), srcids.end()));
         return;
     }
+    if (op == "speakers") {
+        // The meeting's active speakers, for the media SDK's voice report.
+        std::vector<std::pair<int32_t, int>> speakers;
+        for (const Json::Value &s : r["speakers"])
+            if (s.isObject() && intIn(s, "termid") > 0 && speakers.size() < 16)
+                speakers.emplace_back(intIn(s, "termid"), std::clamp(intIn(s, "level"), 0, 100));
+        media_->onSpeakers(speakers);
+        return;
+    }
     if (op == "terms" && textIn(r, "for") == "status") {
         ConfStatusRecord status;
         uint32_t chairSuid = 0;

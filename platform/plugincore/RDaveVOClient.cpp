@@ -372,6 +372,17 @@ zqpaas::Configuration configurationOf(const RAccountInfo &a)
     return c;
 }
 
+// What a program started for this login is told before any request: the
+// engine's set-up, the account and the function settings.
+QStringList setUpFrames(const RAccountInfo &account, const std::string &accountName,
+                        const std::string &transcription)
+{
+    return {IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, configurationOf(account)),
+            IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT,
+                                        QString::fromStdString(accountName)),
+            functionConfigFrame(transcription)};
+}
+
 zqpaas::RoomConfiguration roomOf(const RoomConfiguration &r)
 {
     zqpaas::RoomConfiguration c;
@@ -447,11 +458,7 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     // Never the password or the tokens: the number only.
     rtraceLog(2, "RDaveVOClient::{0}: meeting {1} to the meeting program",
               start ? "startMeeting" : "joinMeeting", meetNumber);
-    const QStringList setUp = {
-        IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, configurationOf(account)),
-        IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT,
-                                    QString::fromStdString(accountName)),
-        functionConfigFrame(transcription)};
+    const QStringList setUp = setUpFrames(account, accountName, transcription);
     const QString request = IPCSerialize::toJosonString(
         start ? IPCSerialize::KEY_STARTMEETING : IPCSerialize::KEY_JOINMEETING,
         QString::fromStdString(meetNumber), roomOf(config));
@@ -1013,13 +1020,33 @@ bool RDaveVOClient::getMeetingState() const
 
 void RDaveVOClient::showSettingPage(int x, int y, int width, int height, bool visible)
 {
+    bool running = false;
+    RAccountInfo account;
+    std::string accountName;
+    std::string transcription;
     {
         Zq::RMutexLocker lock(m_mutex);
         record("showSettingPage " + std::to_string(x) + " " + std::to_string(y) + " " +
                std::to_string(width) + " " + std::to_string(height) + (visible ? " visible" : ""));
+        running = m_running;
+        account = m_account;
+        accountName = m_accountName;
+        transcription = m_transcription;
     }
-    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_SHOWSETTINGPAGE, x, y, width,
-                                                 height, visible));
+    const QString request = IPCSerialize::toJosonString(IPCSerialize::KEY_SHOWSETTINGPAGE, x, y,
+                                                        width, height, visible);
+    // The settings dialog is the meeting program's: in a meeting it goes to
+    // the program that runs it; outside one the program is started for it
+    // (or the one kept since the last meeting is used), set up for this
+    // login as a join sets it up, so the dialog opens without a meeting too.
+    if (running || !visible) {
+        toRunningProgram(request);
+        return;
+    }
+    if (!m_channel)
+        return;
+    const QStringList setUp = setUpFrames(account, accountName, transcription);
+    onGui([this, setUp, request] { m_channel->send(setUp, request, false); });
 }
 
 void RDaveVOClient::invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,

@@ -547,8 +547,6 @@ void HomePage::showEvent(QShowEvent *event)
 
 void HomePage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
     // The search's results belong to the window the user works in: another
     // window taking the focus closes them.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_searching &&

@@ -1,4 +1,5 @@
 #include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RCallServerAudio.h"
 #include "platform/callserver/server/RCallServerMedia.h"
 
 #include "platform/service/RCallServerAddress.h"
@@ -67,6 +68,18 @@ void logWaiting(const QString &conf, qint64 suid, const char *what)
 RCallServer::RCallServer(QObject *parent)
     : QTcpServer(parent)
     , m_media(new RCallServerMedia(this))
+    , m_audio(new RCallServerAudio(
+          [this](const QString &conf) {
+              ZQ_RUN_ON(m_thread);
+              std::vector<RCallServerAudio::Member> out;
+              auto it = m_meetings.find(conf);
+              if (it != m_meetings.end())
+                  for (const auto &t : it->second.terms)
+                      out.push_back({t.first, t.second->socket, t.second->muted});
+              return out;
+          },
+          [this](const QString &conf, const QJsonObject &record) { sendToMeeting(conf, record); },
+          this))
 {
     m_clock.start();
     setMaxPendingConnections(64);
@@ -130,6 +143,7 @@ void RCallServer::stop()
     m_removed.clear();
     m_cutOff.clear();
     m_media->clear();
+    m_audio->clear();
     for (auto &entry : m_clients) {
         entry.first->disconnect(this);
         entry.first->abort();
@@ -150,6 +164,11 @@ int32_t RCallServer::termOf(const QJsonValue &v)
 QString RCallServer::address() const
 {
     return isListening() ? QStringLiteral("127.0.0.1:%1").arg(serverPort()) : QString();
+}
+
+void RCallServer::setAudioImpairment(int lossPercent, int jitterMs)
+{
+    m_audio->setImpairment(lossPercent, jitterMs);
 }
 
 void RCallServer::incomingConnection(qintptr descriptor)
@@ -303,6 +322,7 @@ void RCallServer::onReadable(Client *client)
     // kRecordsPerPass records, so that a client sending many cannot keep
     // the others waiting until it stops.
     int taken = 0;
+    int audioTaken = 0;
     for (;;) {
         while (client->input.size() >= 4) {
             const quint32 word = qFromBigEndian<quint32>(client->input.constData());
@@ -321,6 +341,19 @@ void RCallServer::onReadable(Client *client)
             }
             if (client->input.size() < static_cast<int>(4 + length))
                 break;
+            // Sound has bounds of its own (RCallServerAudio), apart from the
+            // records' and the pictures'.
+            if (picture && RCallServerAudio::isAudio(client->input.constData() + 4, length)) {
+                if (audioTaken == RCallServerAudio::kPacketsPerPass && !client->closed) {
+                    queueRead(client);
+                    return;
+                }
+                ++audioTaken;
+                m_audio->onAudio(client->conf, client->termid,
+                                 client->input.mid(4, static_cast<int>(length)));
+                client->input.remove(0, static_cast<int>(4 + length));
+                continue;
+            }
             if (taken == kRecordsPerPass && !client->closed) {
                 queueRead(client);
                 return;
@@ -951,6 +984,7 @@ void RCallServer::leave(Client *client, const QString &reason)
     const int32_t termid = client->termid;
     log(client, reason);
     m_media->forget(conf, termid);
+    m_audio->forget(conf, termid);
     client->conf.clear();
     auto it = m_meetings.find(conf);
     if (it == m_meetings.end())

@@ -22,6 +22,7 @@
 
 class QSslSocket;
 class RCallServerAddress;
+class RCallServerAudio;
 class RCallServerMedia;
 
 // The machine's call server: holds each meeting's terminals and relays
@@ -139,6 +140,9 @@ public:
     void stop();
     // "127.0.0.1:<port>" once listening.
     QString address() const;
+    // A test knob: a share of the sound relayed lost, each packet delayed
+    // by up to jitterMs (RCallServerAudio).
+    void setAudioImpairment(int lossPercent, int jitterMs);
 
 Q_SIGNALS:
     // A terminal admitted to a meeting, and one gone from it (left, removed,
@@ -288,6 +292,8 @@ private:
     QElapsedTimer m_clock ZQ_GUARDED_BY(m_thread);
     // The pictures between the terminals (RCallServerMedia), a child.
     RCallServerMedia *const m_media;
+    // Their sound (RCallServerAudio), a child.
+    RCallServerAudio *const m_audio;
     QByteArray m_key ZQ_GUARDED_BY(m_thread);
     // Held while listening: the service hands the address out only then.
     std::unique_ptr<RCallServerAddress> m_address ZQ_GUARDED_BY(m_thread);

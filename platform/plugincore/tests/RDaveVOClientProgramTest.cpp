@@ -506,3 +506,28 @@ TEST_F(MeetingClientProgram, AProgramThatEndsBetweenMeetingsTellsNoOne)
     ASSERT_TRUE(waitFor(3));
     EXPECT_EQ(events.seen, (std::vector<std::string>{"join 1 0 5", "leave 1 0", "join 0 2"}));
 }
+
+// The settings dialog is the meeting program's: asked for it outside a
+// meeting, the client starts the program, sets it up for the login (the
+// engine's set-up first, which the program needs before any request) and
+// hands it the request; nothing is joined.
+TEST_F(MeetingClientProgram, TheSettingsDialogOutsideAMeetingStartsTheProgram)
+{
+    const QString input = m_dir.filePath("input");
+    client->setProgramPath(
+        program("records", ("exec cat > '" + input.toStdString() + "'").c_str()));
+    const auto received = [&input] {
+        QFile f(input);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    client->showSettingPage(10, 20, 800, 600, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return received().contains(R"("type":"showSettingPage")"); }, 30000))
+        << received().constData();
+    const QByteArray frames = received();
+    const int initialize = frames.indexOf(R"("type":"initialize")");
+    EXPECT_GE(initialize, 0) << frames.constData();
+    EXPECT_LT(initialize, frames.indexOf(R"("type":"showSettingPage")"));
+    EXPECT_FALSE(frames.contains("joinMeeting"));
+    EXPECT_TRUE(events.seen.empty());
+}
