@@ -453,7 +453,9 @@ TEST(MeetingClientServiceSeam, TheQuestionGoesToTheServiceHandedDown)
     }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load(); }, 30000));
     RDaveVOClient::destoryVideoClient();
-    EXPECT_EQ(service->ends.load(), 1) << "the worker's end was not handed to the service";
+    // The worker ends beside the caller (the end does not wait for it).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return service->ends.load() == 1; }, 30000))
+        << "the worker's end was not handed to the service";
     {
         std::lock_guard<std::mutex> guard(service->lock);
         EXPECT_EQ(service->asked,
