@@ -12,7 +12,7 @@
 // client's hello with a ticket the server can verify (the first byte's low
 // bit; without it the frames come before any hello). Whatever a client
 // sends, the server goes on serving: a new client's hello is answered with
-// its admission.
+// its admission (asked after every eighth input).
 //
 // Input: the first byte (bit 0: the server first admits the client, a
 // "joined" record as the server answers a hello; or, for the server, the
@@ -354,7 +354,12 @@ void serverReads(const std::uint8_t *data, std::size_t size)
 {
     static CallServer *call = new CallServer;
     call->exchange(streamOf(data, size, call->hello(101)), nullptr);
-    // The server goes on serving.
+    // The server goes on serving: asked after the first input and every
+    // eighth (each question is a TLS handshake more, the most of an input's
+    // time under the sanitizers).
+    static unsigned inputs = 0;
+    if (inputs++ % 8 != 0)
+        return;
     std::string answer;
     call->exchange(record(call->hello(202)), &answer);
     if (answer.find("\"joined\"") == std::string::npos)
