@@ -11,6 +11,7 @@
 #include "meetingui/chat/web/RVoteWebEngineWidget.h"
 #endif
 #include "meetingui/engine/ZQPaasEngine.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RCrashHandler.h"
 #include "platform/system/RInstanceLock.h"
@@ -71,6 +72,9 @@ int main(int argc, char *argv[])
         static_cast<std::uint32_t>(settings.value("/log/logcachesize", 200000000).toLongLong()),
         static_cast<std::uint32_t>(settings.value("/log/logcachenum", 2).toInt()),
         logFolder.toStdString());
+    // The folder of the program's other logs too: the engine's log file, the
+    // selection's polling and bind logs.
+    Zq::RApp::setLogDirEx(logFolder.toStdString());
     // Old logs pruned, earlier crashes reported, and a crash from now on
     // leaves its note in the log folder.
     const QString logFileQ = QString::fromLocal8Bit(logFile.c_str());

@@ -124,10 +124,15 @@ int defaultScreenSink(const RSelectVideoThread::NetScreens &screens)
 } // namespace
 
 RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock, RequestSink sink)
+    : RSelectVideoThread(config, clock, std::move(sink), RApp::appDir())
+{}
+
+RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock, RequestSink sink,
+                                       const std::string &logFolder)
     : RRtcBusiness(config)
     , m_clock(clock)
     , m_sink(sink ? std::move(sink) : RequestSink(defaultSink))
-    , m_stepLog(std::make_shared<RSelectStepLog>(RApp::appDir() + RDir::separator() + "logs" +
+    , m_stepLog(std::make_shared<RSelectStepLog>(logFolder + RDir::separator() + "logs" +
                                                  RDir::separator() + "app" + RDir::separator() +
                                                  "polling.txt"))
 {

@@ -337,6 +337,10 @@ public:
     bool transThreadStarted() const { return m_transStarted.load(); }
 
 protected:
+    // The same, with the polling log in the given folder's "logs/app"
+    // (the application folder's for this version).
+    RSelectVideoThread(RRtcBusinessConfig config, RClock &clock, RequestSink sink,
+                       const std::string &logFolder);
     // What a version changes of the cycle; each runs under m_lock.
     // Called once the cycle's stream-class limit is known.
     virtual void beginCycle() ZQ_REQUIRES(m_lock) {}

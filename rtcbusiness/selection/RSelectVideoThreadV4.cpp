@@ -28,15 +28,18 @@ bool debugSwitch(RRazUvodaCache *cache)
         .toBool();
 }
 
-// The bind log beside the polling log, in the extended log folder when
+// The folder of the polling and the bind log: the extended log folder when
 // there is one.
-std::string bindLogPath()
+std::string logFolder()
 {
     std::string dir = RApp::logDirEx();
-    if (dir.empty())
-        dir = RApp::appDir();
+    return dir.empty() ? RApp::appDir() : dir;
+}
+
+std::string bindLogPath()
+{
     const std::string sep = RDir::separator();
-    return dir + sep + "logs" + sep + "app" + sep + "bind.txt";
+    return logFolder() + sep + "logs" + sep + "app" + sep + "bind.txt";
 }
 
 } // namespace
@@ -49,7 +52,7 @@ RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &cl
 RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock,
                                            RequestSink sink, ZQ::IZentrolConference *conference,
                                            bool diagnostics)
-    : RSelectVideoThread(config, clock, std::move(sink))
+    : RSelectVideoThread(config, clock, std::move(sink), logFolder())
     , m_cacheData(config.cache())
     , m_conference(conference)
     , m_testThread(diagnostics
