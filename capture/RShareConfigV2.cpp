@@ -143,6 +143,11 @@ void RShareConfigV2::writeConfigToFile()
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
     }
+    // The section is found as the reader finds it: the name between the
+    // '[' and the first ']', trimmed, whatever follows. A header the reader
+    // took for [desktopcapture] ("[desktopcapture]x]", "[ desktopcapture ]")
+    // and this writer did not gained a second one, which the reader refuses:
+    // the whole file no longer read.
     int sectionStart = -1, sectionEnd = int(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
         const QString t = lines[i].trimmed();
@@ -151,7 +156,8 @@ void RShareConfigV2::writeConfigToFile()
                 sectionEnd = i;
                 break;
             }
-            if (t == "[desktopcapture]")
+            const int close = int(t.indexOf(']'));
+            if (close > 0 && t.mid(1, close - 1).trimmed() == QLatin1String("desktopcapture"))
                 sectionStart = i;
         }
     }

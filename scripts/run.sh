@@ -19,6 +19,9 @@
 #                                         scene's two simulated peers; without
 #                                         it each meeting program meets the
 #                                         peers in its own loopback, alone
+#   QUENLOR_PEER_VOICES=0 run.sh          the scene's peers silent (by default
+#                                         the one with its microphone on
+#                                         speaks in every meeting)
 #
 # Everything this script starts is listed in `started` and stopped when it
 # ends; to start one more program beside these, call start_program.
@@ -147,7 +150,9 @@ echo "  passwords:     in $seed (\"users\", each \"password\")"
 # It leaves its address in the service's data folder, and the service's join
 # answers name it while it runs: the meeting programs then meet there rather
 # than in their own loopback. It reads the scene the meeting programs' loopback
-# would: its two simulated peers join each meeting there.
+# would: its two simulated peers join each meeting there, and the one whose
+# microphone is on speaks (--peer-voices: a voice of our own, heard on the
+# machine's speakers; QUENLOR_PEER_VOICES=0 keeps the peers silent).
 scene=$PWD/build/bin/config/run-scene.json
 call_server_address=""
 if [ "${QUENLOR_CALL_SERVER:-1}" != 0 ]; then
@@ -157,7 +162,10 @@ if [ "${QUENLOR_CALL_SERVER:-1}" != 0 ]; then
     echo "Built, but the call server ($call_server) is missing from this tree." >&2
     exit 1
   fi
-  start_program QuenlorCallServer "$call_server" --data-dir "$service_dir" --port 0 --scene "$scene"
+  voices=(--peer-voices)
+  [ "${QUENLOR_PEER_VOICES:-1}" != 0 ] || voices=()
+  start_program QuenlorCallServer "$call_server" --data-dir "$service_dir" --port 0 --scene "$scene" \
+    "${voices[@]}"
   call_server_pid=${started[-1]##* }
   for _ in $(seq 1 300); do
     call_server_address=$(sed -n 's/^address: //p' "$call_server_out" 2>/dev/null || true)

@@ -132,7 +132,7 @@ public:
             cb->OnCaptureComplete(QImage(4, 2, QImage::Format_ARGB32));
     }
     void StopCapture() override {}
-    void release()
+    void release() override
     {
         std::lock_guard<std::mutex> lock(mutex);
         released = true;
@@ -389,6 +389,27 @@ TEST(ShareSettings, ABadValueTakesItsDefaultAndOtherSectionsStay)
     EXPECT_NE(text.find("[Language]\ncurrentLanguage=zh"), std::string::npos);
     EXPECT_NE(text.find("[other]\nkey=1"), std::string::npos);
     EXPECT_NE(text.find("shareResolution=1920*1080 2560*1440"), std::string::npos);
+}
+
+// The writer finds the section by the name the reader takes from its header,
+// so that it never adds a second one (which made the whole file unreadable
+// from then on).
+TEST(ShareSettings, AHeaderTheReaderTakesIsTheOneWritten)
+{
+    for (const char *header : {"[desktopcapture]er]", "[ desktopcapture ]", "  [desktopcapture]"}) {
+        QTemporaryDir dir;
+        const std::string path =
+            writeFile(dir, std::string("[other]\na=1\n\n") + header + "\nfps=20\n[after]\nb=2\n");
+        {
+            Zq::RShareConfigV2 config(path);
+            ASSERT_FALSE(config.readFailed()) << header;
+            EXPECT_EQ(config.fps(), 20) << header;
+        }
+        Zq::RShareConfigV2 again(path);
+        EXPECT_FALSE(again.readFailed()) << header << ":\n" << readFile(path);
+        EXPECT_EQ(again.fps(), 20) << header;
+        EXPECT_NE(readFile(path).find("[after]\nb=2"), std::string::npos) << header;
+    }
 }
 
 TEST(ShareSettings, AnUnreadableFileIsNeverWritten)

@@ -183,15 +183,17 @@ std::string maskTextScan(const std::string &input)
             i = end + quote.size();
             continue;
         }
-        if (text[k] == '{' || text[k] == '[') {
-            out += RSecretMask::placeholder();
-            i = matchingBracket(text, k);
-            continue;
-        }
         // Unquoted value: up to the next delimiter. An authorization value
         // ("Bearer …") may hold blanks, so it runs to the line's end.
         const bool wholeLine = normalizedKey(word) == "authorization";
         std::string::size_type e = k;
+        if (text[k] == '{' || text[k] == '[') {
+            // A bracketed value, and what follows it up to the delimiter an
+            // unquoted value ends at: left behind, that tail made the
+            // placeholder and it one unquoted value when the text was masked
+            // again (masking twice changed the text).
+            e = matchingBracket(text, k);
+        }
         while (e < n) {
             const char c = text[e];
             if (c == '\r' || c == '\n' || c == '&' || c == '"' || c == '\'' || c == ',' ||
@@ -233,20 +235,96 @@ bool maskStringValue(rapidjson::Value &v, rapidjson::Document::AllocatorType &al
     return true;
 }
 
+// Whether the document holds a number with a fraction or an exponent
+// (iterative: deep documents must not exhaust the stack).
+bool hasReals(const rapidjson::Value &root)
+{
+    std::vector<const rapidjson::Value *> stack{&root};
+    while (!stack.empty()) {
+        const rapidjson::Value *v = stack.back();
+        stack.pop_back();
+        if (v->IsDouble())
+            return true;
+        if (v->IsObject()) {
+            for (auto m = v->MemberBegin(); m != v->MemberEnd(); ++m)
+                stack.push_back(&m->value);
+        } else if (v->IsArray()) {
+            for (const auto &e : v->GetArray())
+                stack.push_back(&e);
+        }
+    }
+    return false;
+}
+
+// Whether the JSON text holds a number whose digits are all zeros and whose
+// scale is beyond the fast path's (an exponent, or more than 22 digits):
+// RapidJSON's full-precision reading of such a number divides into
+// undefined behaviour ("0.000…0e310").
+bool hasZeroWithLargeScale(const std::string &json)
+{
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        std::size_t end = i;
+        bool zeros = true, exponent = false;
+        std::size_t digits = 0;
+        for (; end < json.size(); ++end) {
+            const char d = json[end];
+            if (d == 'e' || d == 'E') {
+                exponent = true;
+            } else if (!exponent && d >= '0' && d <= '9') {
+                zeros = zeros && d == '0';
+                ++digits;
+            } else if (d != '-' && d != '+' && d != '.' && (d < '0' || d > '9')) {
+                break;
+            }
+        }
+        if (zeros && (exponent || digits > 22))
+            return true;
+        i = end - 1;
+    }
+    return false;
+}
+
 std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
 {
-    // Numbers are only carried through, never computed with, so the parse
-    // takes the normal precision: RapidJSON's full-precision path divides
-    // into undefined behaviour on a zero significand with a large exponent
-    // ("0.000…0e310"), and any line the masker sees may carry one.
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag>(json.data(),
-                                                                               json.size());
+    doc.Parse<kFlags>(json.data(), json.size());
     if (doc.HasParseError()) {
         *parsed = false;
         return maskTextScan(json);
     }
     *parsed = true;
+    // A masked document is written anew, its numbers from the values read.
+    // The normal-precision parse may read a real a unit or two off, so its
+    // text changed with every masking (a log line's number masked again was
+    // another number): reals are read at full precision, which writes each
+    // back as the shortest text of its exact value, the same on every pass.
+    // Except in a text with a zero of large scale, which that path cannot
+    // read (hasZeroWithLargeScale) and any line the masker sees may carry.
+    if (hasReals(doc) && !hasZeroWithLargeScale(json)) {
+        doc.Parse<kFlags | rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
+        if (doc.HasParseError()) {
+            *parsed = false;
+            return maskTextScan(json);
+        }
+    }
     auto &alloc = doc.GetAllocator();
     bool changed = false;
     // Iterative walk: deep documents must not exhaust the stack. Writing is

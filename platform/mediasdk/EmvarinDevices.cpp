@@ -1,5 +1,6 @@
 // The media SDK stand-in: audio settings (the audio devices and the noise
-// suppression mode are in EmvarinAudioDevices.cpp, the cameras in
+// suppression mode are in EmvarinAudioDevices.cpp, the talk's voice in
+// EmvarinVoice.cpp, the cameras in
 // EmvarinCameras.cpp).
 
 #include "platform/mediasdk/EmvarinState.h"
@@ -13,8 +14,6 @@ extern "C" {
 EMV_RECORD_INT(MediaCoreMultalkSetSpeakerMode)
 EMV_RECORD_INT(MediaCoreSetLoudspeakerStatus)
 EMV_RECORD_INT(MediaCoreMultalkApmWritePCMEnable)
-EMV_RECORD_VOID(MediaCoreMultalkOpenAudioSendChannel)
-EMV_RECORD_VOID(MediaCoreMultalkCloseAudioSendChannel)
 EMV_RECORD_VOID(MediaCoreResetAudioDevice)
 
 int MediaCoreMulTalkStartPlayingFileAsMicrophone(int talkId, const char *file)

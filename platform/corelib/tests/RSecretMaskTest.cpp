@@ -62,9 +62,16 @@ TEST(RSecretMaskTest, Json)
         {"numbers are carried through",
          R"({"pwd":"1","a":-12,"b":0.5,"c":1e300,"d":18446744073709551615})",
          R"({"pwd":"***","a":-12,"b":0.5,"c":1e300,"d":18446744073709551615})"},
+        // Read at the normal precision it came out as 2.0003099999999999e-19,
+        // and masked again as 2.00031e-19: another number on every pass.
+        {"a real keeps its value", R"({"token":"t","n":0.0000000000000000002000310})",
+         R"({"token":"***","n":2.00031e-19})"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(RSecretMask::maskJson(c.input), c.expected) << c.name;
+    for (const Case &c : cases) {
+        const std::string once = RSecretMask::maskJson(c.input);
+        EXPECT_EQ(once, c.expected) << c.name;
+        EXPECT_EQ(RSecretMask::maskJson(once), once) << c.name << ": masked twice";
+    }
 }
 
 TEST(RSecretMaskTest, MalformedJsonIsStillMasked)
@@ -80,11 +87,15 @@ TEST(RSecretMaskTest, MalformedJsonIsStillMasked)
          R"({"data":"{\"casToken\":\"***\"}")"},
         {"empty", "", ""},
         {"garbage", "\x01\xff{", "\x01\xff{"},
+        // The tail once stayed ("***sk}"), and masking that again took it
+        // with the placeholder as one unquoted value.
+        {"a bracketed value with a tail", R"({"token:{"sec":"T"}sk})", R"({"token:***})"},
     };
     for (const Case &c : cases) {
         std::string out;
         EXPECT_NO_THROW(out = RSecretMask::maskJson(c.input)) << c.name;
         EXPECT_EQ(out, c.expected) << c.name;
+        EXPECT_EQ(RSecretMask::maskJson(out), out) << c.name << ": masked twice";
     }
 }
 

@@ -21,8 +21,10 @@
 #include "testsupport/ChildProcess.h"
 #include "testsupport/LogTails.h"
 #include "testsupport/MeetingWindowReplica.h"
+#include "testsupport/PrivateSoundServer.h"
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/RootImage.h"
+#include "testsupport/SoundSignals.h"
 #include "testsupport/XTestInput.h"
 
 #include <QDir>
@@ -278,6 +280,9 @@ struct User
     testsupport::ChildProcess driver;
     QByteArray said;
     bool started = false;
+    // The user's own sound server (its microphone and speakers), where a
+    // test gives one: the meeting program's sound goes there.
+    std::unique_ptr<testsupport::PrivateSoundServer> sound;
 
     // The lines the driver wrote so far.
     QList<QByteArray> lines() const
@@ -437,6 +442,13 @@ protected:
         env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), service.caFile());
         env.insert(QStringLiteral("QUENLOR_CAMERA_HUE"),
                    QString::number(user.hue == Hue::Purple ? kPurpleDegrees : kGreenDegrees));
+        // The user's own sound server, or none at all: a program of the test
+        // never reaches the machine's.
+        if (user.sound)
+            env.insert(QStringLiteral("PULSE_SERVER"),
+                       QString::fromStdString(user.sound->address()));
+        else
+            env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
         user.driver.setProcessEnvironment(env);
         User *u = &user;
         QObject::connect(&user.driver, &QProcess::readyReadStandardOutput,
@@ -1254,6 +1266,189 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                               [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
         << "bob's tile gone from alice's window\n"
         << said();
+}
+
+// The sound of one user's microphone, a tone in syllables (300 ms of 1 kHz,
+// 200 ms of silence), as the other user's speakers play it.
+constexpr double kToneHz = 1000;
+
+std::vector<int16_t> syllablesOfTone()
+{
+    std::vector<int16_t> out = testsupport::toneSamples(kToneHz, 8000, testsupport::kSoundRate / 2);
+    std::fill(out.begin() + testsupport::kSoundRate * 3 / 10, out.end(), int16_t(0));
+    return out;
+}
+
+// Half a second of the speakers' sound: whether the tone is in it, or
+// nothing at all.
+bool toneIn(const std::vector<int16_t> &heard)
+{
+    const std::vector<int16_t> last = testsupport::lastSamples(heard, testsupport::kSoundRate / 2);
+    return last.size() == size_t(testsupport::kSoundRate / 2) &&
+           testsupport::toneAmplitude(last, kToneHz) > 1000;
+}
+bool silenceIn(const std::vector<int16_t> &heard)
+{
+    const std::vector<int16_t> last = testsupport::lastSamples(heard, testsupport::kSoundRate / 2);
+    return last.size() == size_t(testsupport::kSoundRate / 2) && testsupport::peakOf(last) < 100;
+}
+
+// Two users hear each other through the call server, each with a sound
+// server of their own (a null sink their speakers play into, its monitor
+// recorded; a pipe source as their microphone): bob's microphone hears a
+// tone in syllables; once he turns his microphone on, alice's speakers play
+// it and her window names him as the speaker; his own mute silences them,
+// and so does the chair's mute of him from her participants list. Bob,
+// joining again with his audio disconnected, opens no microphone at all:
+// his sound server has no capture stream of his meeting program.
+TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
+{
+    ASSERT_TRUE(data.isValid());
+    RLocalService::Options options;
+    options.dataDir = data.filePath(QStringLiteral("service"));
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << error.toStdString();
+    callServer.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&callServer, &QProcess::readyRead,
+                     [this] { callServerOut += callServer.readAll(); });
+    // The scene's peers stay silent: only bob is heard.
+    callServer.start(QStringLiteral(CALL_SERVER),
+                     {QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--port"),
+                      QStringLiteral("0"), QStringLiteral("--scene"), sceneWithoutHands()});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return callServer.state() == QProcess::NotRunning ||
+                   callServerOut.contains("address: 127.0.0.1:");
+        },
+        kStepLimitMs))
+        << callServerOut.constData();
+    for (User *user : {&alice, &bob}) {
+        user->sound = std::make_unique<testsupport::PrivateSoundServer>();
+        ASSERT_TRUE(user->sound->started()) << user->sound->error();
+    }
+    bob.sound->playSamples(syllablesOfTone(), true);
+    const std::unique_ptr<testsupport::SoundRecording> aliceHears =
+        alice.sound->recordSink(testsupport::PrivateSoundServer::kSpeaker);
+    ASSERT_TRUE(aliceHears && aliceHears->running());
+    auto heard = [&] { return aliceHears->samples(); };
+
+    ASSERT_NO_FATAL_FAILURE(startDriver(alice));
+    ASSERT_NO_FATAL_FAILURE(startDriver(bob));
+    ASSERT_NO_FATAL_FAILURE(join(alice));
+    ASSERT_NO_FATAL_FAILURE(join(bob));
+    ASSERT_TRUE(replica.ready());
+    replica.showAsChair(false);
+    const QRect bobMic = replica.microphoneButton().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(bobMic.isEmpty());
+    EXPECT_TRUE(waitForBar(bob, "sound-muted-at-join", bobMic,
+                           [&](const QImage &s) { return showsMuted(s, bobMic); }))
+        << "bob's Microphone button does not show muted after the join\n"
+        << said();
+
+    // 1. Bob turns his microphone on: alice hears the tone, and her window
+    // names him as the one who speaks.
+    const QByteArray bobSpeaks = "RMainScreenBusiness::slot_UserSpeakConfirm user 1002";
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
+        << "step 1, bob: his Microphone button\n"
+        << said();
+    ASSERT_TRUE(waitFor([&] { return toneIn(heard()); }))
+        << "step 1, alice: her speakers do not play bob's tone\n"
+        << said();
+    EXPECT_FALSE(bob.sound->captureStreams().empty())
+        << "step 1, bob: his sound server has no capture stream while he is heard";
+    EXPECT_TRUE(waitFor([&] { return alice.meetingLogCount(bobSpeaks) > 0; }))
+        << "step 1, alice: her window did not name bob as the speaker\n"
+        << said();
+    // Recorded for the note when asked.
+    const QString keep = qEnvironmentVariable("QUENLOR_TWO_USERS_SOUND");
+    if (!keep.isEmpty()) {
+        const std::vector<int16_t> s = heard();
+        QFile wav(keep);
+        if (wav.open(QIODevice::WriteOnly)) {
+            const quint32 bytes = quint32(s.size() * 2);
+            QByteArray header("RIFF");
+            auto le = [&header](quint32 v, int n) {
+                for (int i = 0; i < n; ++i)
+                    header.append(char((v >> (8 * i)) & 0xff));
+            };
+            le(36 + bytes, 4);
+            header += "WAVEfmt ";
+            le(16, 4), le(1, 2), le(1, 2), le(testsupport::kSoundRate, 4),
+                le(testsupport::kSoundRate * 2, 4), le(2, 2), le(16, 2);
+            header += "data";
+            le(bytes, 4);
+            wav.write(header);
+            wav.write(reinterpret_cast<const char *>(s.data()), qint64(bytes));
+        }
+        std::fprintf(stderr, "alice's speakers: %zu samples in %s, tone %.0f of 32767\n", s.size(),
+                     qPrintable(keep),
+                     testsupport::toneAmplitude(testsupport::lastSamples(s, 24000), kToneHz));
+    }
+
+    // 2. Bob mutes himself: alice's speakers fall silent.
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
+        << "step 2, bob: his Microphone button\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return silenceIn(heard()); }))
+        << "step 2, alice: her speakers still play after bob muted himself\n"
+        << said();
+    aliceHears->clear();
+
+    // 3. On again, and the chair mutes him from her participants list:
+    // silent again.
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
+        << "step 3, bob: his Microphone button\n"
+        << said();
+    ASSERT_TRUE(waitFor([&] { return toneIn(heard()); }))
+        << "step 3, alice: her speakers do not play bob's tone again\n"
+        << said();
+    const auto chairPanel = replica.participantsPanel(true);
+    QRect alicePanel;
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "step 3, alice: her participants panel did not show\n"
+        << said();
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "step 3"));
+    const QRect bobRow = chairPanel.firstRow.translated(alicePanel.topLeft());
+    const QRect secondRow = bobRow.translated(0, bobRow.height());
+    const QRect bobRowMarks(bobRow.right() - 160, bobRow.top(), 160, bobRow.height());
+    ASSERT_TRUE(waitForScreen(alice, "sound-bob-speaks",
+                              [&](const QImage &s) {
+                                  return testsupport::drawnOver(s, bobRow) &&
+                                         !testsupport::drawnOver(s, secondRow) &&
+                                         !showsMuted(s, bobRowMarks);
+                              }))
+        << "step 3, alice: her list does not show bob alone with his microphone on\n"
+        << said();
+    const QPoint muteAt = bobRow.topLeft() + chairPanel.rowMute;
+    alice.input.move(bobRow.center());
+    alice.input.move(muteAt);
+    alice.input.click(muteAt);
+    EXPECT_TRUE(waitFor([&] { return silenceIn(heard()); }))
+        << "step 3, alice: her speakers still play after she muted bob\n"
+        << said();
+    alice.input.click(chairPanel.close.area.translated(alicePanel.topLeft()).center());
+
+    // 4. Bob leaves and joins again with his audio disconnected: his
+    // meeting program opens no microphone, and his sound server lists no
+    // capture stream once alice's program has him in the meeting again.
+    bob.send("leave");
+    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
+    ASSERT_TRUE(waitFor([&] { return bob.sound->captureStreams().empty(); }))
+        << "step 4, bob: his microphone stayed open after he left\n"
+        << said();
+    const int joinsBefore = callServerOut.count("(user 1002): joined");
+    bob.send("joinlisten 80018001 Bob");
+    ASSERT_TRUE(waitFor([&] { return bob.count("joined ") == 2; })) << said();
+    EXPECT_TRUE(waitFor([&] { return callServerOut.count("(user 1002): joined") > joinsBefore; }))
+        << "step 4, bob: the call server did not have him in the meeting again\n"
+        << said();
+    EXPECT_TRUE(bob.sound->captureStreams().empty())
+        << "step 4, bob: a listen-only join opened his microphone\n"
+        << said();
+    for (const testsupport::SoundClient &client : bob.sound->clients())
+        EXPECT_EQ(client.name.find("microphone"), std::string::npos)
+            << "step 4, bob: a client of his sound server records: " << client.name;
 }
 
 } // namespace
