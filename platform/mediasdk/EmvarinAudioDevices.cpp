@@ -97,8 +97,6 @@ struct AudioState
     int playoutLevel ZQ_GUARDED_BY(m) = 0; // a scripted kind's test levels
     int recordLevel ZQ_GUARDED_BY(m) = 0;
     std::map<std::string, int> forced ZQ_GUARDED_BY(m);
-    int nsMode ZQ_GUARDED_BY(m) = 0;
-    emvarin::detail::AudioDeviceChangeHook changeHook ZQ_GUARDED_BY(m);
     // The running tests' streams. They are closed with m released: a
     // close waits for the stream's sound thread, which takes the signal's
     // lock only.
@@ -116,7 +114,6 @@ struct AudioState
         speakerTest = micTest = false;
         playoutLevel = recordLevel = 0;
         forced.clear();
-        nsMode = 0;
     }
     Kind *kind(int k) ZQ_REQUIRES(m)
     {
@@ -224,16 +221,12 @@ bool currentId(int kind, std::string &id)
     return true;
 }
 
+// The talk's voice opens its streams anew on the devices in use now.
 void tellChange(int kind)
 {
-    AudioState &s = as();
-    emvarin::detail::AudioDeviceChangeHook hook;
-    {
-        Zq::RMutexLocker lock(s.m);
-        hook = s.changeHook;
-    }
-    if (hook)
-        hook(kind);
+    rtraceLog(2, "Emvarin: the {0} in use changed",
+              kind == emvarin::kAudioPlayout ? "speaker" : "microphone");
+    emvarin::detail::voiceDevicesChanged();
 }
 
 // The server's events as the SDK's audio plug callback reports them (on
@@ -373,6 +366,9 @@ int setVolume(const char *fn, int kind, int volume)
         Kind &k = *s.kind(kind);
         if (k.scripted) {
             k.scriptedVolume = volume;
+            // No device to set: the talk's playout takes it.
+            if (kind == emvarin::kAudioPlayout)
+                emvarin::detail::setVoiceVolume((volume * 100 + 127) / 255);
             return 0;
         }
     }
@@ -430,18 +426,14 @@ bool audioStreamDevice(int kind, std::string &id)
     return currentId(kind, id);
 }
 
-int noiseSuppressionMode()
+void connectVoiceDevices()
 {
-    AudioState &s = as();
-    Zq::RMutexLocker lock(s.m);
-    return s.nsMode;
-}
-
-void setAudioDeviceChangeHook(AudioDeviceChangeHook hook)
-{
-    AudioState &s = as();
-    Zq::RMutexLocker lock(s.m);
-    s.changeHook = std::move(hook);
+    // The system default where there is nothing to open (a test's own list):
+    // the stream then says whether the machine has one.
+    setVoiceDevices([](int kind) {
+        std::string id;
+        return audioStreamDevice(kind, id) ? id : std::string();
+    });
 }
 
 void stopAudioTests()
@@ -596,7 +588,7 @@ bool micTestRunning()
 
 int audioNsMode()
 {
-    return detail::noiseSuppressionMode();
+    return voiceState().noiseMode;
 }
 
 void forceAudioResult(const std::string &function, int result)
@@ -675,22 +667,6 @@ int SetMicLevel(int volume)
 int SetSpeakerLevel(int volume)
 {
     return setVolume("SetSpeakerLevel", emvarin::kAudioPlayout, volume);
-}
-
-int MediaCoreMultalkApmNsMode(int mode)
-{
-    record("MediaCoreMultalkApmNsMode", {{"value", mode}});
-    {
-        AudioState &s = as();
-        Zq::RMutexLocker lock(s.m);
-        int forced;
-        if (s.forcedResult("MediaCoreMultalkApmNsMode", forced))
-            return forced;
-        s.nsMode = mode;
-    }
-    // The talk's processor takes it at once, outside the device state's lock.
-    voiceNoiseMode(mode);
-    return 0;
 }
 
 int TestSpeakerStart(int reserved, const char *file, int loop)

@@ -17,6 +17,8 @@ int InitMediaCore(const EmvInitRecord *rec)
                                          {"useOwnCapture", rec->useOwnCapture},
                                          {"createSrcid", rec->createSrcid}}
                                 : Fields{});
+    // The talk's voice opens the devices in use.
+    emvarin::detail::connectVoiceDevices();
     Zq::RMutexLocker lock(s.m);
     if (s.initialised)
         return -1;

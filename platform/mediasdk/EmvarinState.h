@@ -160,12 +160,11 @@ void waitForDeliveries(State &s) ZQ_EXCLUDES(s.m, s.delivery);
 // The talk's voice (EmvarinVoice.cpp), told by the rest of the SDK: a talk
 // started or stopped, an audio receive stream opened or closed (type 0 or
 // 5; terminal 4095 is every terminal's), a share sent with sound or ended,
-// the SDK ended, the noise suppression's mode set (MediaCoreMultalkApmNsMode).
+// the SDK ended.
 void voiceTalk(bool talking);
 void voiceReceiveStream(int termId, int type, bool open);
 void voiceShareSound(bool on);
 void voiceEnd();
-void voiceNoiseMode(int mode);
 // The devices the talk's voice opens: the audio streams' ids for the
 // microphone (kAudioRecord) and the speakers (kAudioPlayout), "" the system
 // default; the device lists give the function that knows them, and tell

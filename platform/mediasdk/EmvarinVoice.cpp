@@ -455,11 +455,6 @@ void voiceShareSound(bool on)
     talkVoice().setShareSound(on);
 }
 
-void voiceNoiseMode(int mode)
-{
-    talkVoice().setNoiseMode(mode);
-}
-
 void voiceEnd()
 {
     talkVoice().end();
@@ -546,6 +541,13 @@ int MediaCoreMultalkCloseAudioSendChannel(void)
 {
     record("MediaCoreMultalkCloseAudioSendChannel");
     talkVoice().setChannel(false);
+    return 0;
+}
+
+int MediaCoreMultalkApmNsMode(int mode)
+{
+    record("MediaCoreMultalkApmNsMode", {{"value", mode}});
+    talkVoice().setNoiseMode(mode);
     return 0;
 }
 
