@@ -445,7 +445,7 @@ void PelmarkShareBarWidget::showEvent(QShowEvent *event)
 void PelmarkShareBarWidget::enterEvent(QEvent *event)
 {
     QWidget::enterEvent(event);
-    if (!m_dockedTop)
+    if (!m_dockedTop || !m_top->isVisible())
         return;
     m_control->show();
     announce(m_control, true);
@@ -456,6 +456,11 @@ void PelmarkShareBarWidget::enterEvent(QEvent *event)
 
 void PelmarkShareBarWidget::slot_enterEvent()
 {
+    // The strip's crossings come from the X server after the fact: one sent
+    // while the pointer lay on the strip arrives after the share ended and
+    // hid it, and must not bring the control bar back without a share.
+    if (!m_top->isVisible())
+        return;
     const bool wasHidden = m_control->isHidden();
     m_control->show();
     announce(m_control, true);
