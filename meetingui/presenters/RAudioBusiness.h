@@ -67,6 +67,12 @@ public Q_SLOTS:
     void connectDeviceSettings();
     void onAudioDevicesChanged();
     void onDeviceNotice(DeviceNotice notice, const rudvane::RAudioInfo &info);
+    // The raise-hand button's and the share bar's hand, connect-audio and
+    // microphone-arrow requests (RAudioBusinessBars.cpp).
+    void connectHandAndBars();
+    void slot_handup();
+    void slot_handDown();
+    void slot_showAudioDeviceMenu(const std::string &anchor);
 
 private:
     // The settings' device tests that run (GUI thread), and what they run

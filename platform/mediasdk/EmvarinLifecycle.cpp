@@ -46,9 +46,8 @@ int UnInitMediaCore(void)
     State &s = st();
     record("UnInitMediaCore");
     // The voice's streams and threads end first: they call the callbacks
-    // that go below.
+    // that go below. No device test plays or listens past the end of the SDK.
     voiceEnd();
-    // No device test plays or listens past the end of the SDK.
     emvarin::detail::stopAudioTests();
     std::thread t;
     {
