@@ -147,8 +147,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             again.lowFluencyFps() != config.lowFluencyFps() ||
             again.captureType() != config.captureType() || again.isOutput() != config.isOutput() ||
             again.shareResolution() != config.shareResolution() ||
-            again.lowFpsResolution() != config.lowFpsResolution())
+            again.lowFpsResolution() != config.lowFpsResolution()) {
+            QFile f(QString::fromStdString(path));
+            f.open(QIODevice::ReadOnly);
+            qCritical() << "share configuration read back"
+                        << (again.readFailed() ? "failed" : "other") << "from"
+                        << f.readAll().toHex();
             std::abort();
+        }
         break;
     }
     default: {

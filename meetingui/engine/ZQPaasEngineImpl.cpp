@@ -188,7 +188,11 @@ RFacadeEngineConfig ZQPaasEngineImpl::beginInitialize(const zqpaas::Configuratio
     engineConfig.secretKey = configuration.secretKey;
     engineConfig.appVer = configuration.appVer;
     engineConfig.appendInfo = configuration.appendInfo;
-    engineConfig.logDir = configuration.logDir;
+    // A host that names no log folder leaves the program's own (set by its
+    // main), where the engine's log file and the selection's logs then go:
+    // an empty one would put them into the program's folder.
+    engineConfig.logDir =
+        configuration.logDir.empty() ? Zq::RApp::logDirEx() : configuration.logDir;
     engineConfig.appDir = configuration.appDir;
     engineConfig.token = configuration.token;
     engineConfig.edgeGroup = configuration.bEdgeGroup;

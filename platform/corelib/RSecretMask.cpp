@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 
 #include <cctype>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -340,8 +341,18 @@ std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
             for (auto m = v->MemberBegin(); m != v->MemberEnd(); ++m) {
                 const std::string name(m->name.GetString(), m->name.GetStringLength());
                 if (RSecretMask::isSecretKey(name)) {
-                    m->value.SetString(RSecretMask::placeholder(), alloc);
-                    changed = true;
+                    // A value masked already is nothing to hide: a text that
+                    // is masked again keeps its formatting (the text scan's
+                    // output of a document that did not parse, say, once
+                    // came back rewritten).
+                    const bool masked =
+                        m->value.IsString() &&
+                        std::strcmp(m->value.GetString(), RSecretMask::placeholder()) == 0 &&
+                        m->value.GetStringLength() == 3;
+                    if (!masked) {
+                        m->value.SetString(RSecretMask::placeholder(), alloc);
+                        changed = true;
+                    }
                 } else if (m->value.IsString()) {
                     changed = maskStringValue(m->value, alloc, nesting) || changed;
                 } else if (m->value.IsObject() || m->value.IsArray()) {

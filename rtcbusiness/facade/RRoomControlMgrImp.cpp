@@ -884,8 +884,7 @@ RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
     if (!video)
         return nonsupport();
-    video->setVideoCtrlPower(static_cast<int>(power));
-    return RResult();
+    return video->setVideoCtrlPower(static_cast<int>(power));
 }
 
 RResult RRoomControlMgrImp::reqVideoControl(uint64_t userId, eRVideoCtrlOp op)

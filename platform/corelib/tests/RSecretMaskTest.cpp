@@ -90,6 +90,11 @@ TEST(RSecretMaskTest, MalformedJsonIsStillMasked)
         // The tail once stayed ("***sk}"), and masking that again took it
         // with the placeholder as one unquoted value.
         {"a bracketed value with a tail", R"({"token:{"sec":"T"}sk})", R"({"token:***})"},
+        // A control character makes it no JSON: the scan masks the value that
+        // held it, and the text it leaves, JSON now, once came back rewritten
+        // without its blanks when masked again.
+        {"a control character in a secret", "{\"a\": 1, \"token\": \"x\ty\"}",
+         "{\"a\": 1, \"token\": \"***\"}"},
     };
     for (const Case &c : cases) {
         std::string out;

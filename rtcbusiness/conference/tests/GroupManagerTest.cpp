@@ -626,4 +626,53 @@ TEST_F(GroupTest, GroupChangesAndOtherWritersOfOneTerminalLoseNothing)
     EXPECT_TRUE(after.nickName() == "Tess" || after.nickName() == "Ann") << after.nickName();
 }
 
+// The chair's moves of one terminal into the waiting area and back (on the
+// bus's thread) and another thread's changes of the same record (its camera
+// power, by user id wherever it is kept): each move changes the record in
+// one step under the table's lock, so that no change of the other thread is
+// lost, and the terminal ends in the room it was last moved to, kept once.
+TEST_F(GroupTest, MovesThroughTheWaitingAreaAndOtherWritersOfOneTerminalLoseNothing)
+{
+    chair(true);
+    constexpr int kRounds = 300;
+    const int before = cache.termStatefromSuid(30).videoPower();
+    std::mutex lock;
+    std::condition_variable go;
+    int ready = 0;
+    const auto startTogether = [&] {
+        std::unique_lock<std::mutex> hold(lock);
+        ++ready;
+        go.notify_all();
+        go.wait(hold, [&] { return ready == 2; });
+    };
+    std::vector<unsigned> answers;
+    std::thread moves([&] {
+        startTogether();
+        for (int i = 0; i < kRounds; ++i) {
+            answers.push_back(
+                send("groups:id:change", "client", 1, moveBody(2, 0, 1, 1, 30)).result.code);
+            answers.push_back(
+                send("groups:id:change", "client", 1, moveBody(1, 1, 2, 0, 30)).result.code);
+        }
+    });
+    int applied = 0;
+    std::thread others([&] {
+        startTogether();
+        for (int i = 0; i < 2 * kRounds; ++i)
+            applied += cache.modifyTermStateBySuid(30, [](Zq::RRazUvodaItemState &s) {
+                s.setVideoPower(s.videoPower() + 1);
+                return true;
+            }) == 0;
+    });
+    moves.join();
+    others.join();
+    for (unsigned code : answers)
+        EXPECT_EQ(code, 100u);
+    EXPECT_EQ(applied, 2 * kRounds);
+    const Zq::RRazUvodaItemState after = cache.termStatefromSuid(30);
+    EXPECT_EQ(after.videoPower(), before + 2 * kRounds);
+    EXPECT_EQ(after.groupType(), 0);
+    EXPECT_FALSE(cache.waitItemBySuid(30).isValid());
+}
+
 } // namespace

@@ -195,6 +195,16 @@ TEST_P(CallServerFloodTest, IsRefusedToldOnceAndCutOffBesideAnHonestMeeting)
                 return true;
         return false;
     }());
+    // Coming straight back, it is refused for a while: each return would
+    // cost the meeting a join and a leave.
+    RawTerminal again;
+    again.socket = raw();
+    again.socket->write(frame(
+        body({{"op", "hello"}, {"conf", "5001"}, {"ticket", ticketOf("carol", "carol-local-3")}})));
+    QUENLOR_WAIT_UNTIL(again.closed());
+    EXPECT_EQ(again.first("refused").value("reason").toString(),
+              QStringLiteral("cut off for its records"));
+    EXPECT_TRUE(again.first("joined").isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
