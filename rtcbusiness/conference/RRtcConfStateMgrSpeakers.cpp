@@ -11,8 +11,8 @@
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <algorithm>
 #include <list>
