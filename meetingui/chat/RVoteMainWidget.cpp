@@ -160,6 +160,18 @@ void RVoteMainWidget::setManagePower(bool power)
 void RVoteMainWidget::setCreateVoteUrl(const std::string &url)
 {
     m_createUrl = QString::fromStdString(url);
+    m_createAsked = false;
+    if (!m_createPending)
+        return;
+    m_createPending = false;
+    setLoading(false);
+    if (m_createUrl.trimmed().isEmpty()) {
+        m_pageOpen = false;
+        setCurrentPage(m_list->model()->rowCount() > 0 ? ListPage : CreatePage);
+        showNotice(tr("The poll page could not be opened"));
+        return;
+    }
+    loadVoteUI(0, QString(), QString(), 0);
 }
 
 void RVoteMainWidget::setDomains(const std::string &domains)
@@ -200,6 +212,7 @@ void RVoteMainWidget::refreshVoteList()
 
 void RVoteMainWidget::requestCreateVoteUrl()
 {
+    m_createAsked = true;
     Q_EMIT signal_createVoteUrl();
 }
 
@@ -276,6 +289,16 @@ void RVoteMainWidget::loadVoteUI(int kind, QString address, QString pollId, int 
         showNotice(tr("You have already participated in this poll"));
         return;
     }
+    // The create page's address is asked with the list and may come after
+    // it: a press before it came opens the page once it comes.
+    m_createPending = kind == 0 && base.trimmed().isEmpty() && m_createAsked;
+    if (m_createPending) {
+        rtraceLog(2, "RVoteMainWidget::loadVoteUI: the create page opens once its address comes");
+        m_pageOpen = true;
+        setCurrentPage(LoadingPage);
+        setLoading(true);
+        return;
+    }
     QString logged;
     const QUrl url = pageAddress(base, m_token, m_domains, &logged);
     rtraceLog(2, "RVoteMainWidget::loadVoteUI--{0}--{1}--{2}", logged.toStdString(), kind,
@@ -323,6 +346,7 @@ void RVoteMainWidget::loadFinished(bool blSsuccess)
 void RVoteMainWidget::closeEvent(QCloseEvent *event)
 {
     m_pageOpen = false;
+    m_createPending = false;
     m_list->clearVoteList();
     QDialog::closeEvent(event);
 }

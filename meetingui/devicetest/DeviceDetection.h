@@ -109,6 +109,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A running test stops when the window goes.
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyStyleSheet();
@@ -135,6 +136,7 @@ private:
     QStringList m_cameraIds;
     bool m_outputTesting = false;
     bool m_inputTesting = false;
+    bool m_exposeWatched = false;
     std::atomic<Zq::RAbstractRenderCallback *> m_stream{nullptr};
     std::atomic<bool> m_previewShown{false};
 };

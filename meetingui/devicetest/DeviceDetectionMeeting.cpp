@@ -11,6 +11,8 @@
 
 #include <QEvent>
 #include <QHideEvent>
+#include <QShowEvent>
+#include <QWindow>
 
 void DeviceDetection::initialize()
 {
@@ -30,6 +32,15 @@ constexpr unsigned int kPreviewStreamId = 10000;
 
 bool DeviceDetection::eventFilter(QObject *watched, QEvent *event)
 {
+    // Each time the window system shows the window anew, all of it is
+    // drawn again: a frameless window first mapped without a window
+    // manager showed, through its title strip and page list, the window
+    // behind it until something there changed.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (windowHandle()->isExposed())
+            update();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != m_camera || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
         return QWidget::eventFilter(watched, event);
     const bool shown = event->type() == QEvent::Show;
@@ -111,6 +122,15 @@ void DeviceDetection::stopTests()
         int interval = 0;
         Q_EMIT signal_testAudioInputDevice(m_mic->currentDevice(), interval, false);
     }
+}
+
+void DeviceDetection::showEvent(QShowEvent *event)
+{
+    if (!m_exposeWatched && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_exposeWatched = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void DeviceDetection::hideEvent(QHideEvent *event)

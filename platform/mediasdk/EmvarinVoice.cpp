@@ -201,6 +201,8 @@ void Voice::applyLocked()
         streams = m_mixed || !m_heard.empty();
     }
     const bool play = m_talking && m_playout && streams;
+    rtraceLog(1, "Emvarin voice: talk {0} channel {1} send {2} playout {3} streams {4}", m_talking,
+              m_channel, m_sending, m_playout, streams);
     if (play && !m_pipeline.outputOpen()) {
         const std::string device = deviceLocked(emvarin::kAudioPlayout);
         if (m_pipeline.openOutput(device, m_volume.load())) {

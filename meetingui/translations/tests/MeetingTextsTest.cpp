@@ -13,6 +13,7 @@
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -215,13 +216,12 @@ TEST_P(MeetingTexts, ThePanelsSpeakTheChosenLanguageAndCutNoText)
         std::unique_ptr<QWidget> w = p.make();
         w->show();
         QApplication::processEvents();
-        const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
-        if (!shots.isEmpty()) {
-            QString file = QStringLiteral("meeting-texts-%1-%2.png")
-                               .arg(english ? QStringLiteral("en") : QStringLiteral("zh"), p.name);
-            file.replace(QLatin1Char(' '), QLatin1Char('-'));
-            w->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(file));
-        }
+        // Checked as drawn, as every screenshot test checks its captures
+        // (this test measures its texts below), and kept where they are.
+        QString shot = QStringLiteral("meeting-texts-%1-%2")
+                           .arg(english ? QStringLiteral("en") : QStringLiteral("zh"), p.name);
+        shot.replace(QLatin1Char(' '), QLatin1Char('-'));
+        testsupport::screenshots::expectShot(nullptr, w->grab().toImage(), shot);
         const std::vector<Shown> texts = shownTexts(w.get(), p.name);
         EXPECT_FALSE(texts.empty()) << qPrintable(p.name);
         for (const Shown &s : texts) {

@@ -252,6 +252,20 @@ TEST_F(FacadeTest, VideoControlBetweenTwoTerminals)
 // A terminal's video-control power belongs to the meeting: it goes with
 // the terminal when it leaves and with the meeting when the library is
 // made again; it is never kept for a user the meeting does not know.
+// A peer tells who may steer its camera (the engine's running status of
+// kind 6 reaches the room component): its record keeps the power and the
+// user interface hears it.
+TEST_F(FacadeTest, APeersToldCameraPowerIsKeptAndReachesTheRoomCallback)
+{
+    joinConfirmed();
+    knownTerminal(9, 2002);
+    room.clear();
+    component()->setTermVideoPower(2002, 2);
+    EXPECT_EQ(Zq::RRtc::RRtcTermStateHelper::videoPower(2002), 2);
+    ASSERT_EQ(room.names(), (std::vector<std::string>{"videoPower2"}));
+    EXPECT_EQ(room.last("videoPower2").value, 2002);
+}
+
 TEST_F(FacadeTest, VideoControlPowerGoesWithTheTerminalAndTheMeeting)
 {
     using Zq::RRtc::RRtcTermStateHelper;

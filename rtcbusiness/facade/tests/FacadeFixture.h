@@ -309,6 +309,11 @@ public:
     {
         add({"userJoin", {}, u.userId, {}});
     }
+    // The power a peer told, as "videoPower<power>" for its user.
+    void onUserVideoPowerConfirm(uint64_t userId, rudvane::eRVideoPower power) override
+    {
+        add({"videoPower" + std::to_string(int(power)), {}, static_cast<int>(userId), {}});
+    }
     void onUserLeaveConfirm(const rudvane::RUserInfo &u) override
     {
         add({"userLeave", {}, u.userId, {}});
