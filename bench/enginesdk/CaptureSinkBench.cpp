@@ -162,8 +162,6 @@ BENCHMARK(BM_Sink)->Apply(formats)->Repetitions(kRepetitions)->ReportAggregatesO
 int main(int argc, char **argv)
 {
     interleavedruns::initialize(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     interleavedruns::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nThe sink against one conversion call on the same frame (goal <= 1.2), and the "
