@@ -458,6 +458,10 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
 {
     joinAsChair(true);
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
+    // The join's own notices (the camera control's power) come before the
+    // microphone's; only what follows is counted.
+    ASSERT_TRUE(mc->drain(kLimit));
+    const int before = mc->count("RunningStatusNotify");
     const RResult attached = ctrl->connectAudio(true);
     ASSERT_TRUE(attached.bSuccess) << attached.iErrorCode << " " << attached.strErrorReason;
     EXPECT_FALSE(ctrl->getIsDisConnectAudio());
@@ -466,18 +470,18 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getAudioState(5001), 2);
     EXPECT_FALSE(ctrl->connectAudio(true).bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 1, kLimit));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 1, kLimit));
 
     const RResult detached = ctrl->disConnectAudio();
     ASSERT_TRUE(detached.bSuccess) << detached.iErrorCode << " " << detached.strErrorReason;
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
     EXPECT_EQ(terms->getAudioState(5001), 0);
     EXPECT_FALSE(ctrl->disConnectAudio().bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 2, kLimit));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 2, kLimit));
     ASSERT_TRUE(mc->drain(kLimit));
     std::vector<std::string> notes;
     for (const auto &c : mc->commands())
-        if (c.name == "RunningStatusNotify")
+        if (c.name == "RunningStatusNotify" && c.num("status_id") == 3)
             notes.push_back(std::to_string(c.num("status_id")) + "," +
                             std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
     EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
