@@ -328,8 +328,9 @@ void BM_HonestChatBesideAGreedyClient(benchmark::State &state)
     }
     refused = setup.a->refusals() + setup.b->refusals();
     if (lost > 0 || refused > 0)
-        std::fprintf(stderr, "callserver-greedy: %s lost or refused honest lines; the server's "
-                             "last lines:\n%s\n",
+        std::fprintf(stderr,
+                     "callserver-greedy: %s lost or refused honest lines; the server's "
+                     "last lines:\n%s\n",
                      kGreedNames[g], setup.log.right(2000).constData());
     state.counters["median_ms"] = median(latencyMs);
     state.counters["lost"] = lost;

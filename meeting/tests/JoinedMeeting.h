@@ -121,8 +121,13 @@ struct JoinedMeeting
     ~JoinedMeeting()
     {
         if (engine) {
+            // A meeting the test left, ended or never entered is not left
+            // again.
+            const bool inMeeting = Zq::RDaveVOPresenter::RDaveVOContext::instance().isInMeeting();
             engine->leaveRoom();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+            if (inMeeting) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+            }
         }
         meeting.close();
         if (ui && ui->meetingWindow())

@@ -443,7 +443,17 @@ std::string RSecretMask::maskQuery(const std::string &query)
                 out += pair.substr(0, eq + 1);
                 out += placeholder();
             } else {
-                out += maskTextScan(pair);
+                // The scan may mask a stretch that held the pair's first '='
+                // (a "token:{…=…}" in the key): the pair then reads with
+                // another key, a secret one, and is masked as such now, as it
+                // would be when masked again.
+                std::string scanned = maskTextScan(pair);
+                const std::string::size_type again = scanned.find('=');
+                if (again != std::string::npos &&
+                    isSecretKey(RStringUtil::percentDecode(scanned.substr(0, again),
+                                                           RStringUtil::Plus::AsSpace)))
+                    scanned = scanned.substr(0, again + 1) + placeholder();
+                out += scanned;
             }
             if (amp >= stop)
                 break;

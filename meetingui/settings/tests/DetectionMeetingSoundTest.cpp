@@ -3,8 +3,9 @@
 // (Xvfb): the pages list the machine's devices, the microphone test's bar
 // moves with the tone the microphone hears and falls in silence, the
 // speaker test plays the shipped sound on the speaker with its bar moving,
-// closing the window stops both, and the last speaker going gives the
-// meeting's "no output device" notice. Captures go to
+// closing the window stops both, the settings dialog's audio page does the
+// same with its own bars, and the last speaker going gives the meeting's
+// "no output device" notice. Captures go to
 // $QUENLOR_SCREENSHOT_DIR when it is set.
 #include "meetingui/devicetest/DeviceDetection.h"
 #include "meetingui/devicetest/RMicDetection.h"
@@ -13,9 +14,11 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/settings/SystemSettingAudioSetting.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
@@ -25,6 +28,8 @@
 #include "testsupport/ScreenshotChecks.h"
 #include "testsupport/SoundSignals.h"
 
+#include <QAbstractButton>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,6 +186,42 @@ TEST(DetectionMeetingSound, TheSpeakerAndMicrophonePagesTestTheMachinesDevices)
     wizard->close();
     QUENLOR_WAIT_UNTIL(!emvarin::speakerTestRunning());
     EXPECT_FALSE(wizard->outputTesting());
+
+    // The settings dialog's audio page: the same two tests, its own bars.
+    engine->showSettingPage(40, 40, 900, 620, true);
+    QUENLOR_WAIT_UNTIL(settings.dialog() && settings.dialog()->isVisible());
+    Acquen *dialog = settings.dialog();
+    dialog->slot_onCurrentPageChanged(Acquen::ePageAudio);
+    SystemSettingAudioSetting *page = dialog->getAudioSettingWidget();
+    ASSERT_NE(page, nullptr);
+    auto *micButton =
+        page->findChild<QAbstractButton *>(QStringLiteral("toolButton_detmicrophone"));
+    auto *micBar = page->findChild<QProgressBar *>(QStringLiteral("progressBar_microphone"));
+    auto *speakerButton =
+        page->findChild<QAbstractButton *>(QStringLiteral("toolButton_detspeaker"));
+    auto *speakerBar = page->findChild<QProgressBar *>(QStringLiteral("progressBar_detspeaker"));
+    ASSERT_TRUE(micButton && micBar && speakerButton && speakerBar);
+    QUENLOR_WAIT_UNTIL(page->isVisible());
+    sound.playTone(1000, 12000);
+    QTest::mouseClick(micButton, Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(emvarin::micTestRunning());
+    QUENLOR_WAIT_UNTIL(micBar->value() > 150);
+    testsupport::screenshots::expectShot(dialog, dialog->grab().toImage(),
+                                         QStringLiteral("settings-audio-microphone"));
+    // Its speaker test stops the microphone's first, then plays the sound.
+    heard->clear();
+    QTest::mouseClick(speakerButton, Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(emvarin::speakerTestRunning() && !emvarin::micTestRunning());
+    ASSERT_TRUE(heard->waitFor([](const std::vector<int16_t> &s) {
+        return testsupport::peakOf(testsupport::lastSamples(s, 4800)) > 2000;
+    }));
+    QUENLOR_WAIT_UNTIL(speakerBar->value() > 20);
+    testsupport::screenshots::expectShot(dialog, dialog->grab().toImage(),
+                                         QStringLiteral("settings-audio-speaker"));
+    QTest::mouseClick(speakerButton, Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(!emvarin::speakerTestRunning());
+    EXPECT_EQ(speakerBar->value(), 0);
+    engine->showSettingPage(40, 40, 900, 620, false);
 
     // The last speaker goes: the meeting says there is no output device.
     ASSERT_TRUE(sound.removeDevice(PrivateSoundServer::kSpeaker));

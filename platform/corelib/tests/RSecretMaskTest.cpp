@@ -132,9 +132,16 @@ TEST(RSecretMaskTest, QueryStringsAndFormBodies)
          "https://h/cb?state=1#access_token=***&x=1"},
         {"fragment without a query", "https://h/cb#access_token=abc",
          "https://h/cb#access_token=***"},
+        // The scan masked the stretch with the pair's first '=': masked
+        // again, the pair read with the key "a token:*** pwd", a secret one,
+        // and lost the rest then.
+        {"a pair whose key the scan changes", "a token:[k=1] pwd=2\"x=3", "a token:*** pwd=***"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(RSecretMask::maskQuery(c.input), c.expected) << c.name;
+    for (const Case &c : cases) {
+        const std::string once = RSecretMask::maskQuery(c.input);
+        EXPECT_EQ(once, c.expected) << c.name;
+        EXPECT_EQ(RSecretMask::maskQuery(once), once) << c.name << ": masked twice";
+    }
 }
 
 TEST(RSecretMaskTest, FreeText)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -613,7 +614,7 @@ TEST_F(TablesTest, ALeaveAndAnotherWriterOfTheSameTerminalLoseNothing)
     std::string goneText;
     slothjson::dump_to_string(gone, goneText);
     slothjson::RMessage_t leave = message("terminals:id", "rtcengine", 2, goneText);
-    constexpr int kRounds = 400;
+    constexpr int kRounds = 5000;
     const int before = cache.termStatefromSuid(30).videoPower();
     std::mutex lock;
     std::condition_variable go;
@@ -624,6 +625,7 @@ TEST_F(TablesTest, ALeaveAndAnotherWriterOfTheSameTerminalLoseNothing)
         go.notify_all();
         go.wait(hold, [&] { return ready == 2; });
     };
+    std::atomic<bool> leavesDone{false};
     std::thread leaves([&] {
         startTogether();
         for (int i = 0; i < kRounds; ++i) {
@@ -637,11 +639,13 @@ TEST_F(TablesTest, ALeaveAndAnotherWriterOfTheSameTerminalLoseNothing)
             slothjson::RMessage_t copy = leave;
             terms.itemLeave(&copy);
         }
+        leavesDone = true;
     });
     int applied = 0;
+    // The other writer goes on for as long as the leaves do.
     std::thread others([&] {
         startTogether();
-        for (int i = 0; i < kRounds; ++i)
+        while (!leavesDone.load())
             applied += cache.modifyTermStateBySuid(30, [](Zq::RRazUvodaItemState &s) {
                 s.setVideoPower(s.videoPower() + 1);
                 return true;
@@ -649,9 +653,9 @@ TEST_F(TablesTest, ALeaveAndAnotherWriterOfTheSameTerminalLoseNothing)
     });
     leaves.join();
     others.join();
-    EXPECT_EQ(applied, kRounds);
     const Zq::RRazUvodaItemState after = cache.termStatefromSuid(30);
-    EXPECT_EQ(after.videoPower(), before + kRounds);
+    EXPECT_GT(applied, 0);
+    EXPECT_EQ(after.videoPower(), before + applied);
     EXPECT_FALSE(after.isOnline());
     EXPECT_EQ(after.terId(), 0u);
     EXPECT_FALSE(cache.selectVideoItem(3).isValid());

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -634,7 +635,7 @@ TEST_F(GroupTest, GroupChangesAndOtherWritersOfOneTerminalLoseNothing)
 TEST_F(GroupTest, MovesThroughTheWaitingAreaAndOtherWritersOfOneTerminalLoseNothing)
 {
     chair(true);
-    constexpr int kRounds = 300;
+    constexpr int kRounds = 1500;
     const int before = cache.termStatefromSuid(30).videoPower();
     std::mutex lock;
     std::condition_variable go;
@@ -646,6 +647,7 @@ TEST_F(GroupTest, MovesThroughTheWaitingAreaAndOtherWritersOfOneTerminalLoseNoth
         go.wait(hold, [&] { return ready == 2; });
     };
     std::vector<unsigned> answers;
+    std::atomic<bool> movesDone{false};
     std::thread moves([&] {
         startTogether();
         for (int i = 0; i < kRounds; ++i) {
@@ -654,11 +656,13 @@ TEST_F(GroupTest, MovesThroughTheWaitingAreaAndOtherWritersOfOneTerminalLoseNoth
             answers.push_back(
                 send("groups:id:change", "client", 1, moveBody(1, 1, 2, 0, 30)).result.code);
         }
+        movesDone = true;
     });
     int applied = 0;
+    // The other writer goes on for as long as the moves do.
     std::thread others([&] {
         startTogether();
-        for (int i = 0; i < 2 * kRounds; ++i)
+        while (!movesDone.load())
             applied += cache.modifyTermStateBySuid(30, [](Zq::RRazUvodaItemState &s) {
                 s.setVideoPower(s.videoPower() + 1);
                 return true;
@@ -668,9 +672,9 @@ TEST_F(GroupTest, MovesThroughTheWaitingAreaAndOtherWritersOfOneTerminalLoseNoth
     others.join();
     for (unsigned code : answers)
         EXPECT_EQ(code, 100u);
-    EXPECT_EQ(applied, 2 * kRounds);
+    EXPECT_GT(applied, 0);
     const Zq::RRazUvodaItemState after = cache.termStatefromSuid(30);
-    EXPECT_EQ(after.videoPower(), before + 2 * kRounds);
+    EXPECT_EQ(after.videoPower(), before + applied);
     EXPECT_EQ(after.groupType(), 0);
     EXPECT_FALSE(cache.waitItemBySuid(30).isValid());
 }
