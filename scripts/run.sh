@@ -218,12 +218,16 @@ echo "a seed account (password from the seed file) and the home window opens."
 if [ -n "$call_server_address" ]; then
   # A second user has folders of their own: settings, data and the
   # single-instance socket (the runtime folder must be the user's, mode 0700).
+  # Its sound goes to this session's sound server, which its own runtime
+  # folder does not hold.
   second=$PWD/$run_dir/user2
   display_part=""
   [ -n "$xvfb_display" ] && display_part="DISPLAY=$xvfb_display "
+  sound=${PULSE_SERVER:-unix:${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pulse/native}
   echo "A second user on this machine (log in with another seed account), from another terminal:"
   echo "  mkdir -p $second/config $second/data $second/runtime && chmod 700 $second/runtime"
   echo "  ${display_part}XDG_CONFIG_HOME=$second/config XDG_DATA_HOME=$second/data XDG_RUNTIME_DIR=$second/runtime \\"
+  echo "    PULSE_SERVER=$sound \\"
   echo "    QUENLOR_EXTRA_CA_FILE=$ca QUENLOR_SERVICE_ADDRESS=$address QUENLOR_PUSH_ADDRESS=$push $program"
 fi
 
