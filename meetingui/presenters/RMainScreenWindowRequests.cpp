@@ -93,9 +93,11 @@ void RMainScreenBusiness::connectWindowRequests(RIMainWindowView *window)
         layouts->getCurrentLayout(std::string(), current);
         lecture = !current.empty() && current.front().layoutType == kLectureLayoutMode;
     }));
+    // The share settings' watermark box is offered while the meeting's own
+    // video watermark does not show.
     keepConnection(window->signal_setWatermarkCbVisible.connect([this](bool &visible) {
         if (m_param && m_param->meetingShareView)
-            m_param->meetingShareView->showShareLimitWidget(visible);
+            m_param->meetingShareView->setWaterMarkBoxVisible(visible);
     }));
     keepConnection(window->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &info) {
         rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;

@@ -828,6 +828,7 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coale
     if (!client->waitingFor.isEmpty()) {
         // A waiting entrant may only go.
         if (record.value(kOp).toString() == QLatin1String("leave")) {
+            logWaiting(client->waitingFor, client->suid, "left the waiting room");
             unwait(client, true);
             finish(client, QStringLiteral("left the waiting room"));
         }

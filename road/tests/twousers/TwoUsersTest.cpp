@@ -695,11 +695,18 @@ protected:
     bool clickOnTheShareBar(User &user,
                             const testsupport::MeetingWindowReplica::ShareControlBar &bar)
     {
+        return clickOnTheShareBar(user, bar, bar.mark);
+    }
+    // The same for another of its labelled buttons.
+    bool clickOnTheShareBar(User &user,
+                            const testsupport::MeetingWindowReplica::ShareControlBar &bar,
+                            const QRect &button)
+    {
         const auto index =
-            std::find(bar.labelledButtons.begin(), bar.labelledButtons.end(), bar.mark) -
+            std::find(bar.labelledButtons.begin(), bar.labelledButtons.end(), button) -
             bar.labelledButtons.begin();
-        if (index == static_cast<long>(bar.labelledButtons.size())) {
-            m_barWhy = "the replica's share bar has no labelled Mark button";
+        if (button.isEmpty() || index == static_cast<long>(bar.labelledButtons.size())) {
+            m_barWhy = "the replica's share bar has no such labelled button";
             return false;
         }
         const QPoint wake(640, 6);
@@ -718,7 +725,7 @@ protected:
                 m_barWhy = "no share control bar on the screen";
                 return false;
             }
-            const QRect labels(control.left(), control.top() + bar.mark.bottom() - 16,
+            const QRect labels(control.left(), control.top() + button.bottom() - 16,
                                control.width(), 13);
             const std::vector<std::pair<int, int>> spans = labelSpans(user.screen(), labels);
             m_barWhy = std::to_string(spans.size()) + " labels on the screen's share bar, " +
@@ -726,7 +733,7 @@ protected:
             if (spans.size() != bar.labelledButtons.size())
                 return false;
             at = QPoint((spans[index].first + spans[index].second) / 2,
-                        control.top() + bar.mark.center().y());
+                        control.top() + button.center().y());
             return true;
         });
         if (shown)
@@ -780,6 +787,40 @@ protected:
     // The call server's output has the line.
     bool serverSaid(const QByteArray &text) const { return callServerOut.contains(text); }
 
+    // The service and, on its data folder, the call server with run.sh's
+    // scene: the service's join answers name the server once it says its
+    // address. Call through ASSERT_NO_FATAL_FAILURE.
+    void startTheServers()
+    {
+        ASSERT_TRUE(data.isValid());
+        RLocalService::Options options;
+        options.dataDir = data.filePath(QStringLiteral("service"));
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << error.toStdString();
+        callServer.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&callServer, &QProcess::readyRead,
+                         [this] { callServerOut += callServer.readAll(); });
+        ASSERT_NO_FATAL_FAILURE(startTheCallServer(0));
+    }
+    // The call server on a port (0: one it picks), once it says its address.
+    void startTheCallServer(int port)
+    {
+        const int before = callServerOut.count("address: 127.0.0.1:");
+        callServer.start(QStringLiteral(CALL_SERVER),
+                         {QStringLiteral("--data-dir"), data.filePath(QStringLiteral("service")),
+                          QStringLiteral("--port"), QString::number(port),
+                          QStringLiteral("--scene"), sceneWithoutHands()});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return callServer.state() == QProcess::NotRunning ||
+                       callServerOut.count("address: 127.0.0.1:") > before;
+            },
+            kStepLimitMs))
+            << callServerOut.constData();
+        ASSERT_NE(callServer.state(), QProcess::NotRunning) << callServerOut.constData();
+    }
+
     QTemporaryDir data;
     RLocalService service;
     testsupport::ChildProcess callServer;
@@ -800,29 +841,7 @@ protected:
 
 TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
 {
-    // The service and, on its data folder, the call server with run.sh's
-    // scene: the service's join answers name the server once it says its
-    // address.
-    ASSERT_TRUE(data.isValid());
-    RLocalService::Options options;
-    options.dataDir = data.filePath(QStringLiteral("service"));
-    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-    QString error;
-    ASSERT_TRUE(service.start(options, error)) << error.toStdString();
-    callServer.setProcessChannelMode(QProcess::MergedChannels);
-    QObject::connect(&callServer, &QProcess::readyRead,
-                     [this] { callServerOut += callServer.readAll(); });
-    callServer.start(QStringLiteral(CALL_SERVER),
-                     {QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--port"),
-                      QStringLiteral("0"), QStringLiteral("--scene"), sceneWithoutHands()});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return callServer.state() == QProcess::NotRunning ||
-                   callServerOut.contains("address: 127.0.0.1:");
-        },
-        kStepLimitMs))
-        << callServerOut.constData();
-    ASSERT_NE(callServer.state(), QProcess::NotRunning) << callServerOut.constData();
+    ASSERT_NO_FATAL_FAILURE(startTheServers());
 
     ASSERT_NO_FATAL_FAILURE(startDriver(alice));
     ASSERT_NO_FATAL_FAILURE(startDriver(bob));
@@ -1088,6 +1107,40 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                               }))
         << "step 3, bob: his window does not show the waiting page\n"
         << said();
+    // Bob gives up waiting with his waiting page's "Cancel Waiting": the
+    // server lets him go, his program answers its host that he left, and
+    // his window goes; then he joins again and waits once more.
+    const QByteArray bobGaveUp = "user 1002 left the waiting room";
+    const QByteArray aliceHeardIt = "RCorvendRoomForwarder::onUserLeaveWaitArea 1002";
+    const int heardBefore = alice.meetingLogCount(aliceHeardIt);
+    const int leftBeforeWaiting = bob.count("left ");
+    bob.input.click(waitingCancel.center());
+    EXPECT_TRUE(waitFor([&] { return serverSaid(bobGaveUp); }))
+        << "step 3, bob: the call server still holds him in the waiting room\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return bob.count("left ") > leftBeforeWaiting; }))
+        << "step 3, bob: his program did not answer that he left\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return alice.meetingLogCount(aliceHeardIt) > heardBefore; }))
+        << "step 3, alice: her program did not hear that bob no longer waits\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(bob, "3-waiting-left",
+                              [&](const QImage &s) { return !showsTheWaitingPage(s); }))
+        << "step 3, bob: his window still shows the waiting page\n"
+        << said();
+    const int waitsBefore = callServerOut.count(bobWaits);
+    const int joinedAgainBefore = bob.count("joined ");
+    bob.send("join 80018001 Bob");
+    ASSERT_TRUE(waitFor([&] { return callServerOut.count(bobWaits) > waitsBefore; }))
+        << "step 3, bob: the call server did not hold him in the waiting room again\n"
+        << said();
+    ASSERT_TRUE(waitForScreen(bob, "3-waiting-again",
+                              [&](const QImage &s) {
+                                  return showsTheWaitingPage(s) &&
+                                         testsupport::drawnOver(s, waitingCancel);
+                              }))
+        << "step 3, bob: his window does not show the waiting page again\n"
+        << said();
     // Alice's panel shows him on the waiting tab; she lets him in from his
     // row there.
     const auto waitingPanel = replica.participantsPanel(true, true);
@@ -1126,7 +1179,7 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     alice.input.move(waitingRow.center());
     alice.input.move(allowAt);
     alice.input.click(allowAt);
-    ASSERT_TRUE(waitFor([&] { return bob.count("joined ") > joinedBefore; }))
+    ASSERT_TRUE(waitFor([&] { return bob.count("joined ") > joinedAgainBefore; }))
         << "step 3, bob: his join was not answered after alice let him in\n"
         << said();
     EXPECT_EQ(bob.lines().back(), "joined 1 0 80018001") << said();
@@ -1203,11 +1256,36 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
            "camera\n"
         << said();
 
+    // While he shares, bob opens his chat from his share bar's Chat button,
+    // and closes it again.
+    const testsupport::MeetingWindowReplica::ShareControlBar shareBar = replica.shareControlBar();
+    ASSERT_TRUE(clickOnTheShareBar(bob, shareBar, shareBar.chat))
+        << "step 4, bob: his share bar's Chat button (" << m_barWhy << ")\n"
+        << said();
+    QRect bobSharedChat;
+    ASSERT_TRUE(waitForChatWindow(bob, input, bobSharedChat))
+        << "step 4, bob: his share bar's Chat opened no chat window\n"
+        << said();
+    waitForScreen(bob, "4-share-bar-chat", [](const QImage &) { return true; });
+    {
+        const QRect field = input.area.translated(bobSharedChat.topLeft());
+        bob.input.click(field.center());
+        ASSERT_TRUE(waitForScreen(bob, "4-share-chat-focused",
+                                  [&](const QImage &s) { return outlinedBlue(s, field); }))
+            << "step 4, bob: his chat field did not take the focus\n"
+            << said();
+        ASSERT_TRUE(bob.input.key("Escape"));
+        EXPECT_TRUE(waitFor([&] {
+            return testsupport::shownWindow(bob.display.name(), replica.chatWindowTitle())
+                .isEmpty();
+        })) << "step 4, bob: his chat window did not close\n"
+            << said();
+    }
+
     // 5. Bob annotates what he shares: his share bar's Mark button opens the
     // annotation tools over his screen with the pen, and he drags a stroke
     // across it. His screen and alice's share tile show the pen's red along
     // the stroke's path, where it lies on his screen.
-    const testsupport::MeetingWindowReplica::ShareControlBar shareBar = replica.shareControlBar();
     ASSERT_FALSE(shareBar.mark.isEmpty());
     const QPoint strokeFrom(540, 440), strokeTo(740, 400);
     QRect tile;
@@ -1249,11 +1327,47 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
         << "step 5, alice: her share tile does not show bob's stroke\n"
         << said();
 
-    // Bob leaves: his tile goes from alice's window, and the server says so.
+    // Bob leaves from his share bar: its More menu's Leave, then the leave
+    // panel's: his tile goes from alice's window, and the server says so.
     const int serverHeard = callServerOut.count("(user 1002): left") +
                             callServerOut.count("(user 1002): the connection ended");
-    bob.send("leave");
-    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 2; })) << said();
+    const int leftBefore = bob.count("left ");
+    ASSERT_TRUE(clickOnTheShareBar(bob, shareBar, shareBar.more))
+        << "bob: his share bar's More button (" << m_barWhy << ")\n"
+        << said();
+    QRect more;
+    ASSERT_TRUE(waitFor([&] {
+        more = testsupport::shownWindow(bob.display.name(), replica.shareMoreMenuTitle());
+        return !more.isEmpty();
+    })) << "bob: his share bar's More menu (\""
+        << replica.shareMoreMenuTitle().toStdString()
+        << "\") did not show; his windows: " << windowsOn(bob) << "\n"
+        << said();
+    const QPoint leaveEntry =
+        more.bottomRight() + QPoint(1, 1) - replica.shareMoreLeaveFromBottomRight();
+    waitForScreen(bob, "share-bar-more", [](const QImage &) { return true; });
+    bob.input.click(leaveEntry);
+    const testsupport::MeetingWindowReplica::LeavePanel leavePanel =
+        replica.leavePanel(2, "leavemeeting");
+    QRect panel;
+    ASSERT_TRUE(waitFor([&] {
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(bob.display.name()))
+            if (w.title == leavePanel.title && w.area.size() == leavePanel.size)
+                panel = w.area;
+        return !panel.isEmpty();
+    })) << "bob: the More menu's Leave opened no leave panel; his windows: "
+        << windowsOn(bob) << "\n"
+        << said();
+    const QPoint leaveButton = panel.topLeft() + leavePanel.button;
+    ASSERT_TRUE(waitForScreen(bob, "share-bar-leave",
+                              [&](const QImage &s) {
+                                  return blueFilled(
+                                      s, QRect(leaveButton - QPoint(12, 6), QSize(24, 12)));
+                              }))
+        << "bob: the leave panel's Leave button did not show\n"
+        << said();
+    bob.input.click(leaveButton);
+    ASSERT_TRUE(waitFor([&] { return bob.count("left ") > leftBefore; })) << said();
     EXPECT_EQ(bob.lines().back(), "left 1 0") << said();
     // The server hears it as his leave or, when his connection's close
     // overtakes the leave record, as the connection's end.
