@@ -40,9 +40,14 @@ std::string normalizedKey(const std::string &key)
     return k;
 }
 
+// The bytes of a key: letters, digits, '_', '-', and any byte of a
+// character beyond ASCII, so that a key with one ("secretKé") is one word,
+// as the JSON reader takes it, not a prefix the scan finds no ':' after
+// (its value then stayed in the clear).
 bool isWordChar(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    const auto b = static_cast<unsigned char>(c);
+    return std::isalnum(b) || c == '_' || c == '-' || b >= 0x80;
 }
 
 bool isBlank(char c)
