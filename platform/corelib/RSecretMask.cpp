@@ -142,7 +142,17 @@ std::string maskTextScan(const std::string &input)
         std::string::size_type j = i;
         while (j < n && isWordChar(text[j]))
             ++j;
-        const std::string word = text.substr(i, j - i);
+        std::string word = text.substr(i, j - i);
+        // A quoted key is the whole text between its quotes, as the JSON
+        // reader takes it: "secret+" is secret though its word is "secret",
+        // which no ':' follows.
+        if (i > 0 && (text[i - 1] == '"' || text[i - 1] == '\'')) {
+            const std::string::size_type close = text.find(text[i - 1], j);
+            if (close != std::string::npos && RSecretMask::isSecretKey(text.substr(i, close - i))) {
+                j = close;
+                word = text.substr(i, j - i);
+            }
+        }
         out.append(text, i, j - i);
         i = j;
         if (!RSecretMask::isSecretKey(word))

@@ -100,6 +100,8 @@ TEST(RSecretMaskTest, MalformedJsonIsStillMasked)
         {"a key beyond ASCII in a document that does not parse",
          "{\"token\":\"\x1c\",\"nested\":{\"secretK\xc3\xa9\":\"k\"}}",
          "{\"token\":\"***\",\"nested\":{\"secretK\xc3\xa9\":\"***\"}}"},
+        {"a quoted key with a sign in it", "{\"token\":\"\x1c\",\"\":{\"secret+\":\"k\"}}",
+         "{\"token\":\"***\",\"\":{\"secret+\":\"***\"}}"},
     };
     for (const Case &c : cases) {
         std::string out;
