@@ -59,7 +59,17 @@ void ScreenCapturerGrab::StartCapture()
             if (reader->open(std::string()))
                 m_reader = std::move(reader);
         }
-        if (m_reader) {
+        int stride = 0;
+        const uint8_t *shared =
+            m_reader ? m_reader->readShared(m_rect.x, m_rect.y, m_rect.width, m_rect.height, stride)
+                     : nullptr;
+        if (shared) {
+            // The server's picture in the shared segment, wrapped as opaque
+            // RGB (its fourth byte undefined), not copied: valid during the
+            // delivery below only, which is on this thread before the next
+            // read.
+            image = QImage(shared, m_rect.width, m_rect.height, stride, QImage::Format_RGB32);
+        } else if (m_reader) {
             m_frame.resize(size_t(m_rect.width) * m_rect.height * 4);
             if (!m_reader->read(m_rect.x, m_rect.y, m_rect.width, m_rect.height, m_frame.data()))
                 return;

@@ -28,8 +28,9 @@ PACKAGES=(
   libxlsxwriter-dev python3-openpyxl
   # the desktop capture of the engine SDK (XShm; RandR for its display test)
   libx11-dev libxext-dev libxrandr-dev
-  # the window follow (xcb) and the capture of one window (X Composite)
-  libxcb1-dev libxcb-composite0-dev
+  # the window follow (xcb), the capture of one window (X Composite) and its
+  # thumbnail scaled by the X server (Render)
+  libxcb1-dev libxcb-composite0-dev libxcb-render0-dev
   # typing at a test display (the keyboard guard's tests)
   libxcb-xtest0-dev
   # tests and benchmarks
@@ -38,6 +39,9 @@ PACKAGES=(
   libsqlite3-dev
   # a display and software OpenGL for the widget and OpenGL tests
   xvfb xauth x11-utils libgl1-mesa-dri openssl
+  # the private desktop of scripts/run.sh on a machine without a display: a
+  # window manager and a VNC server on 127.0.0.1 to watch it
+  openbox x11vnc
   # the fonts of the picture tests (testsupport/pictures/fonts.conf names them)
   fonts-dejavu-core fonts-wqy-microhei
   # the incoming-call ring: Qt Multimedia plays the mp3 through GStreamer

@@ -4,8 +4,9 @@
 # (build/bin/QuenlorService) and the main program (build/bin/Quenlor) beside
 # it, and prints what a new user needs to log in. Ctrl+C here stops both; so
 # does "build/bin/Quenlor forcequit" from another terminal (the service then
-# stops with it). Without a display the main program runs on a private Xvfb
-# display started for it.
+# stops with it). Without a display the main program runs on a private
+# desktop started for it (scripts/start-desktop.sh: Xvfb, the openbox window
+# manager and a VNC server on 127.0.0.1; it prints how to watch it).
 #
 #   run.sh [arguments for the main program]
 #   QUENLOR_SERVICE_PORT=8443 run.sh      the service on a fixed local port
@@ -56,7 +57,7 @@ stop_all() {
     done
     kill -KILL "$pid" 2>/dev/null || true
   done
-  if [ -n "$xvfb_display" ]; then bash scripts/start-xvfb.sh --stop "$xvfb_display"; fi
+  if [ -n "$xvfb_display" ]; then bash scripts/start-desktop.sh --stop "$xvfb_display"; fi
 }
 trap stop_all EXIT
 trap 'echo; exit 130' INT TERM
@@ -83,20 +84,7 @@ seed=build/bin/config/service-seed.json
 # the user's recent meetings and address book survive a restart.
 port_file=$run_dir/service-port
 free_port() { # prints $1 when it can be listened on, else a free port
-  python3 - "$1" <<'PY'
-import socket, sys
-wanted = int(sys.argv[1]) if sys.argv[1].isdigit() else 0
-for candidate in ([wanted] if wanted else []) + [0]:
-    s = socket.socket()
-    try:
-        s.bind(("127.0.0.1", candidate))
-        print(s.getsockname()[1])
-        break
-    except OSError:
-        pass
-    finally:
-        s.close()
-PY
+  python3 scripts/free-port.py "$1"
 }
 if [ -n "${QUENLOR_SERVICE_PORT:-}" ]; then
   port=$QUENLOR_SERVICE_PORT
@@ -191,9 +179,20 @@ if [ ! -x "$program" ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb_display=$(bash scripts/start-xvfb.sh)
+  # A desktop of its own: Xvfb, a window manager (windows come to the front
+  # when clicked) and a VNC server on 127.0.0.1, through which the user
+  # watches and drives the programs.
+  desktop=$(bash scripts/start-desktop.sh)
+  xvfb_display=$(sed -n 's/^display=//p' <<<"$desktop")
+  vnc=$(sed -n 's/^vnc=//p' <<<"$desktop")
+  vnc_password=$(sed -n 's/^passwordfile=//p' <<<"$desktop")
   export DISPLAY=$xvfb_display
-  echo "No display: started Xvfb on $DISPLAY (nothing shows on your screen)."
+  echo "No display: started a private desktop on $DISPLAY (Xvfb with the openbox window"
+  echo "manager; nothing shows on your screen). Watch and drive it with any VNC viewer:"
+  echo "  vncviewer $vnc"
+  echo "  (it listens on this machine only; from another machine first"
+  echo "  ssh -L ${vnc##*:}:$vnc <this machine>, then connect the viewer to $vnc there)"
+  echo "  password: the first line of $vnc_password (yours alone, made at the first run)"
 fi
 
 # The main program trusts the service's CA and its login window offers the

@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -514,6 +515,12 @@ void PrivateSoundServer::feedLoop()
     // The pace of a sound card: one block every 10 ms of the steady clock.
     // Blocks the server does not take (no one records) are dropped, as a
     // card's are.
+    // A microphone removed at run time closes the pipe's reading end: the
+    // write then fails instead of ending the test with SIGPIPE.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     std::vector<int16_t> block(kBlock);
     auto next = std::chrono::steady_clock::now();
     Zq::RUniqueLock lock(m_feedLock);
@@ -631,11 +638,27 @@ bool PrivateSoundServer::addSource(const std::string &name, const std::string &d
 bool PrivateSoundServer::removeDevice(const std::string &name)
 {
     auto it = m_modules.find(name);
-    if (it == m_modules.end())
-        return false;
-    const bool ok = pactl({"unload-module", std::to_string(it->second)});
-    m_modules.erase(it);
-    return ok;
+    if (it != m_modules.end()) {
+        const bool ok = pactl({"unload-module", std::to_string(it->second)});
+        m_modules.erase(it);
+        return ok;
+    }
+    // One the server started with: its module, as the server lists it.
+    for (const char *kind : {"sinks", "sources"}) {
+        std::string out;
+        if (!pactl({"--format=json", "list", kind}, &out))
+            continue;
+        rapidjson::Document doc;
+        if (doc.Parse(out.c_str()).HasParseError() || !doc.IsArray())
+            continue;
+        for (const rapidjson::Value &entry : doc.GetArray()) {
+            if (jsonText(entry, "name") != name)
+                continue;
+            const int module = jsonInt(entry, "owner_module");
+            return module >= 0 && pactl({"unload-module", std::to_string(module)});
+        }
+    }
+    return false;
 }
 
 bool PrivateSoundServer::setDefaultSink(const std::string &name)

@@ -127,7 +127,8 @@ public:
     // when the server refused (a name in use).
     bool addSink(const std::string &name, const std::string &description);
     bool addSource(const std::string &name, const std::string &description);
-    // Removes a device added at run time.
+    // Removes a device: one added at run time, or one the server started
+    // with (the last speaker or microphone going, as a pulled card's).
     bool removeDevice(const std::string &name);
     bool setDefaultSink(const std::string &name);
     bool setDefaultSource(const std::string &name);

@@ -10,6 +10,7 @@
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
 #include "engine/workcentre/ZQLog.h"
+#include "engine/workcentre/ZQreaderINI.h"
 #include "platform/callserver/IFostrel.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/webrtckit/ThreadWrapper.h"
@@ -440,10 +441,18 @@ void BM_IndicationBurst10000NoInfoLog(benchmark::State &state)
     indicationBurst<IndicationPath>(state);
     tsk_debug_set_level(level);
 }
-// The same burst writing the information lines to the engine log file, as
-// a meeting with zqengine.ini [debug] en_log=1 does.
+// The same burst with the settings the meeting program ships with
+// (zqengine.ini beside it: [debug] en_log=1): the engine opens its log file
+// as its start does, at the information level, and every line goes there.
 void BM_IndicationBurst10000LogFile(benchmark::State &state)
 {
+    ZQreaderINI shipped;
+    int enLog = 0;
+    if (shipped.readINI(QUENLOR_SHIPPED_ENGINE_INI) != 0 ||
+        shipped.getValue("debug", "en_log", enLog) != 0 || enLog == 0) {
+        state.SkipWithError("the shipped zqengine.ini does not open the engine log");
+        return;
+    }
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("ferolin-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -676,9 +685,13 @@ int main(int argc, char **argv)
     ratio("BM_EngineQueueLatency", "BM_BareQueueLatency");
     ratio("BM_EngineQueueThroughput", "BM_BareQueueThroughput");
     ratio("BM_IndicationToCallback", "BM_BareIndicationHandOff");
-    burstRatio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000", "goal <= 3");
+    // As shipped the engine's lines go to its log file; to the standard
+    // error stream only where no log file opens.
+    burstRatio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000",
+               "as shipped, the engine log file; goal <= 3");
+    burstRatio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000",
+               "no log file: the lines to standard error; no goal");
     burstRatio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000", "no goal");
-    burstRatio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000", "goal <= 3");
     burstRatio("BM_LogFileWritesOfABurst", "BM_BareIndicationBurst10000",
                "the file's writes alone, no goal");
     {

@@ -3,6 +3,7 @@
 // reference on the same frame in the same run (goal <= 1.2), and over memcpy of the
 // 1.5*w*h-byte I420 picture (the floor). Arguments: format code, then the height (1080, 2160).
 
+#include "bench/InterleavedRuns.h"
 #include "enginesdk/MyVideoCaptureSink.h"
 #include "enginesdk/ZQCaptureSinkTarget.h"
 #include "platform/videocapture/RSyntheticVideoSource.h"
@@ -11,7 +12,9 @@
 #include <libyuv.h>
 #include <turbojpeg.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 using namespace VimoroRtc;
@@ -88,7 +91,11 @@ void BM_Memcpy(benchmark::State &state)
     }
     state.SetLabel(std::to_string(w) + "x" + std::to_string(h));
 }
-BENCHMARK(BM_Memcpy)->Arg(1080)->Arg(2160);
+// A 4K frame is larger than the caches: the figures are medians of
+// repetitions interleaved with the other benchmarks', so that a stretch of
+// another program's load falls on the sink and its reference alike.
+constexpr int kRepetitions = 5;
+BENCHMARK(BM_Memcpy)->Arg(1080)->Arg(2160)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // One library call on the same frame into a packed I420 buffer.
 void BM_Reference(benchmark::State &state)
@@ -147,9 +154,30 @@ void formats(benchmark::internal::Benchmark *b)
         for (int h : {1080, 2160})
             b->Args({code, h});
 }
-BENCHMARK(BM_Reference)->Apply(formats);
-BENCHMARK(BM_Sink)->Apply(formats);
+BENCHMARK(BM_Reference)->Apply(formats)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Sink)->Apply(formats)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    interleavedruns::initialize(argc, argv);
+    interleavedruns::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nThe sink against one conversion call on the same frame (goal <= 1.2), and the "
+                "call against memcpy of the I420 picture (the floor):\n");
+    for (int code : {0, 1, 2, 3}) {
+        for (int h : {1080, 2160}) {
+            const std::string args = std::to_string(code) + "/" + std::to_string(h);
+            const double sink = reporter.realNs("BM_Sink/" + args);
+            const double call = reporter.realNs("BM_Reference/" + args);
+            const double copy = reporter.realNs("BM_Memcpy/" + std::to_string(h));
+            if (sink > 0 && call > 0 && copy > 0)
+                std::printf("%s %dp: sink / one call %.2f%s, one call / memcpy %.2f\n",
+                            nameOf(code), h, sink / call,
+                            code == 0 ? " (I420 is handed on as it is)" : "", call / copy);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -16,6 +16,17 @@
 //       Jolvern's resident memory every `sample-seconds` (10) for `minutes`
 //       (60); prints each sample, then the first minute's highest sample
 //       against the last minute's highest; goal: no more than 5 % growth.
+//   MeetingRunBench steady <scene> [peers] [seconds]
+//       the meeting left unchanged for `seconds` (30) once it settled: where
+//       Jolvern's processor time goes, thread by thread (the GUI thread, the
+//       selection's, Mesa's rasteriser threads that draw the OpenGL
+//       pictures, the engine's, which makes the synthetic camera's
+//       pictures, the rest), against the reference painter's GUI thread and
+//       rasteriser; and what the selection and the trace log do meanwhile:
+//       the version-4 optimiser's lines (one set per whole selection cycle)
+//       and the trace log's growth a minute. Goals: no whole selection cycle
+//       (no optimiser line), the selection thread and the trace log close to
+//       nothing, the GUI thread at most 1.5 times the reference's.
 //   MeetingRunBench paint <WxH@fps,...> <width> <height> <seconds>
 //       the reference painter itself.
 //
@@ -30,7 +41,9 @@
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -53,12 +66,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr double kCpuGoal = 1.5;
+// An unchanged meeting: the selection thread below a thousandth of a core,
+// the trace log below 10 KB a minute (a tenth of what the selection's
+// optimiser alone wrote while it ran every cycle; the push channel's
+// keep-alive every ten seconds writes some 6 KB a minute).
+constexpr double kSelectionCoresGoal = 0.001;
+constexpr double kTraceLogKbGoal = 10.0;
 constexpr double kMemoryGoalPercent = 5.0;
 // What Jolvern shows in the two scenes: its own synthetic camera (1280x720
 // at 30 a second) and each peer's 640x360 picture at 15 a second.
@@ -116,6 +136,134 @@ double cpuSeconds(qint64 pid)
         return -1;
     const double ticks = double(fields[11].toLongLong() + fields[12].toLongLong());
     return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// The user and system time in seconds of each thread of the process, by
+// thread id, with the thread's name.
+struct ThreadTime
+{
+    QString name;
+    double seconds = 0;
+};
+std::map<qint64, ThreadTime> threadTimes(qint64 pid)
+{
+    std::map<qint64, ThreadTime> times;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &entry : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 tid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile f(tasks + QLatin1Char('/') + entry + QStringLiteral("/stat"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = f.readAll();
+        const int open = stat.indexOf('(');
+        const int end = stat.lastIndexOf(')');
+        if (open < 0 || end < open)
+            continue;
+        const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        times[tid] = {QString::fromLocal8Bit(stat.mid(open + 1, end - open - 1)),
+                      double(fields[11].toLongLong() + fields[12].toLongLong()) /
+                          double(sysconf(_SC_CLK_TCK))};
+    }
+    return times;
+}
+
+// A process's processor time over an interval, in cores, by the kinds of
+// thread that matter here.
+struct ThreadCores
+{
+    double gui = 0;        // the main thread: Qt's event loop, widgets, OpenGL calls
+    double selection = 0;  // the video selection's cycle
+    double rasteriser = 0; // Mesa's llvmpipe threads, drawing what OpenGL is asked to
+    double engine = 0;     // the engine's worker (the synthetic camera's pictures)
+    double rest = 0;
+    double all() const { return gui + selection + rasteriser + engine + rest; }
+};
+ThreadCores coresBetween(qint64 pid, const std::map<qint64, ThreadTime> &before,
+                         const std::map<qint64, ThreadTime> &after, double seconds)
+{
+    ThreadCores cores;
+    for (const auto &[tid, time] : after) {
+        const auto was = before.find(tid);
+        const double used =
+            (time.seconds - (was == before.end() ? 0.0 : was->second.seconds)) / seconds;
+        if (tid == pid)
+            cores.gui += used;
+        else if (time.name.startsWith(QLatin1String("RSelectVideoThr")))
+            cores.selection += used;
+        else if (time.name.startsWith(QLatin1String("llvmpipe")))
+            cores.rasteriser += used;
+        else if (time.name.startsWith(QLatin1String("ZQengine")))
+            cores.engine += used;
+        else
+            cores.rest += used;
+    }
+    return cores;
+}
+
+// The newest trace log below the folder, its size and its number of
+// version-4 optimiser lines.
+struct TraceLog
+{
+    qint64 bytes = 0;
+    long optimiserLines = 0;
+    QByteArray text;
+};
+TraceLog traceLogBelow(const QString &folder)
+{
+    QString newest;
+    QDateTime newestTime;
+    QDirIterator it(folder, {QStringLiteral("rtrace*.log")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (newest.isEmpty() || it.fileInfo().lastModified() > newestTime) {
+            newest = it.filePath();
+            newestTime = it.fileInfo().lastModified();
+        }
+    }
+    TraceLog log;
+    QFile f(newest);
+    if (newest.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return log;
+    const QByteArray text = f.readAll();
+    log.bytes = text.size();
+    log.optimiserLines = text.count("RSelectVideoThreadV4::optimizeBindResultV4_");
+    log.text = text;
+    return log;
+}
+
+// The kinds of line most written after `from` (a line's text after its time,
+// level and thread, its digits left out), most frequent first.
+std::vector<std::pair<long, std::string>> mostWritten(const QByteArray &text, qint64 from,
+                                                      std::size_t count)
+{
+    std::map<std::string, long> kinds;
+    for (const QByteArray &line : text.mid(from).split('\n')) {
+        // "[time] [level] [thread] text"
+        int at = 0;
+        for (int field = 0; field < 3 && at >= 0; ++field)
+            at = line.indexOf("] ", at) < 0 ? -1 : line.indexOf("] ", at) + 2;
+        if (at < 0 || at >= line.size())
+            continue;
+        std::string kind;
+        for (const char ch : line.mid(at, 80))
+            if (ch < '0' || ch > '9')
+                kind += ch;
+        ++kinds[kind];
+    }
+    std::vector<std::pair<long, std::string>> sorted;
+    for (const auto &[kind, n] : kinds)
+        sorted.emplace_back(n, kind);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    if (sorted.size() > count)
+        sorted.resize(count);
+    return sorted;
 }
 
 // The process's resident memory in kB, or -1 once it is gone.
@@ -228,6 +376,8 @@ public:
     }
 
     qint64 pid() const { return m_pid; }
+    // The run's folder: the meeting program's data (its trace log) below it.
+    QString folder() const { return m_data.path(); }
 
 private:
     bool fail(const std::string &why)
@@ -285,6 +435,99 @@ int runCpu(const QString &scene, int peers, int seconds)
         return 1;
     }
     std::printf("ratio %.2f (goal: at most %.1f)\n", ours / theirs, kCpuGoal);
+    return 0;
+}
+
+void printCores(const char *who, const ThreadCores &c)
+{
+    std::printf("%s: %.3f cores: GUI thread %.3f, selection %.4f, Mesa's rasteriser %.3f, "
+                "engine %.3f, other threads %.3f\n",
+                who, c.all(), c.gui, c.selection, c.rasteriser, c.engine, c.rest);
+}
+
+// The processor time of the reference painter's threads over `seconds`,
+// painting the tiles Jolvern showed.
+bool referenceCores(int peers, int seconds, ThreadCores &cores)
+{
+    QProcess reference;
+    reference.setProcessChannelMode(QProcess::ForwardedChannels);
+    reference.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("paint"), tilesFor(peers), QStringLiteral("1186"),
+                     QStringLiteral("782"), QString::number(seconds + 8)});
+    if (!reference.waitForStarted(30000)) {
+        std::printf("reference: did not start\n");
+        return false;
+    }
+    waitFor([] { return false; }, 5000);
+    const qint64 pid = reference.processId();
+    const auto before = threadTimes(pid);
+    QElapsedTimer wall;
+    wall.start();
+    waitFor([&] { return wall.elapsed() >= seconds * 1000LL; }, seconds * 1000 + 1000);
+    const auto after = threadTimes(pid);
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    reference.waitForFinished(60000);
+    if (after.empty()) {
+        std::printf("reference: ended during the measurement\n");
+        return false;
+    }
+    cores = coresBetween(pid, before, after, elapsed);
+    return true;
+}
+
+std::string loadNow()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    return f.readAll().trimmed().toStdString();
+}
+
+int runSteady(const QString &scene, int peers, int seconds)
+{
+    Meeting meeting;
+    if (!meeting.start(scene))
+        return 1;
+    // The window settles (layout, first pictures, the selection's first
+    // cycles) before it is measured.
+    waitFor([] { return false; }, 8000);
+    std::printf("load before: %s\n", loadNow().c_str());
+    const auto before = threadTimes(meeting.pid());
+    const TraceLog logBefore = traceLogBelow(meeting.folder());
+    QElapsedTimer wall;
+    wall.start();
+    waitFor([&] { return wall.elapsed() >= seconds * 1000LL; }, seconds * 1000 + 1000);
+    const auto after = threadTimes(meeting.pid());
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    const TraceLog logAfter = traceLogBelow(meeting.folder());
+    meeting.stop();
+    if (after.empty()) {
+        std::printf("Jolvern ended during the measurement\n");
+        return 1;
+    }
+    const ThreadCores ours = coresBetween(meeting.pid(), before, after, elapsed);
+    ThreadCores theirs;
+    if (!referenceCores(peers, seconds, theirs))
+        return 1;
+    std::printf("load after: %s\n", loadNow().c_str());
+    const std::string who = "Jolvern, " + QFileInfo(scene).fileName().toStdString() + ", " +
+                            std::to_string(seconds) + " s unchanged";
+    printCores(who.c_str(), ours);
+    printCores(("reference painter, tiles " + tilesFor(peers).toStdString()).c_str(), theirs);
+    const double perMinute = 60.0 / elapsed;
+    const double lines = double(logAfter.optimiserLines - logBefore.optimiserLines) * perMinute;
+    const double kb = double(logAfter.bytes - logBefore.bytes) / 1024.0 * perMinute;
+    std::printf("version-4 optimiser lines: %.0f a minute (goal: none)\n", lines);
+    std::printf("selection thread: %.4f cores (goal: at most %.3f)\n", ours.selection,
+                kSelectionCoresGoal);
+    std::printf("trace log: %.1f KB a minute (goal: at most %.0f)\n", kb, kTraceLogKbGoal);
+    for (const auto &[n, kind] : mostWritten(logAfter.text, logBefore.bytes, 5))
+        std::printf("  %ld x %s\n", n, kind.c_str());
+    if (theirs.gui > 0)
+        std::printf("GUI thread / reference's GUI thread: %.2f (goal: at most %.1f)\n",
+                    ours.gui / theirs.gui, kCpuGoal);
+    std::printf("whole process / reference: %.2f (goal: at most %.1f)\n",
+                theirs.all() > 0 ? ours.all() / theirs.all() : 0.0, kCpuGoal);
     return 0;
 }
 
@@ -478,6 +721,7 @@ int runPaint(const QString &tileList, int width, int height, int seconds)
 int usage()
 {
     std::printf("usage: MeetingRunBench cpu <scene> [peers] [seconds]\n"
+                "       MeetingRunBench steady <scene> [peers] [seconds]\n"
                 "       MeetingRunBench memory <scene> [minutes] [sample-seconds]\n"
                 "       MeetingRunBench paint <WxH@fps,...> <width> <height> <seconds>\n");
     return 2;
@@ -488,7 +732,7 @@ int usage()
 int main(int argc, char **argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "cpu" && mode != "memory" && mode != "paint")
+    if (mode != "cpu" && mode != "steady" && mode != "memory" && mode != "paint")
         return usage();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (mode == "paint") {
@@ -507,6 +751,9 @@ int main(int argc, char **argv)
     // its trace log in the run's folder.
     Zq::RLog::setTraceLevel(6);
     const QString scene = QString::fromLocal8Bit(argv[2]);
+    if (mode == "steady")
+        return runSteady(scene, argc > 3 ? std::atoi(argv[3]) : 2,
+                         argc > 4 ? std::atoi(argv[4]) : 30);
     if (mode == "cpu")
         return runCpu(scene, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 20);
     return runMemory(scene, argc > 3 ? std::atoi(argv[3]) : 60, argc > 4 ? std::atoi(argv[4]) : 10);

@@ -6,6 +6,12 @@
 #                                          the pictures the window shows (the
 #                                          window's first layout shows the own
 #                                          picture and four peers of the eight)
+#   bench/jolvern/meeting-run.sh steady [seconds]
+#                                          the two-peer meeting left unchanged: its
+#                                          threads' processor time against the bare
+#                                          painter's, the selection's whole cycles
+#                                          (the optimiser's lines) and the trace
+#                                          log's growth (30 seconds)
 #   bench/jolvern/meeting-run.sh memory [minutes] [sample-seconds]
 #                                          resident memory over an hour (60, 10)
 # BUILD_DIR selects the tree (build/ by default).
@@ -22,11 +28,14 @@ case "${1:-cpu}" in
     "$bench" cpu bench/jolvern/two-peers-scene.json 2 "${2:-20}"
     "$bench" cpu bench/jolvern/nine-tiles-scene.json 4 "${2:-20}"
     ;;
+  steady)
+    "$bench" steady bench/jolvern/two-peers-scene.json 2 "${2:-30}"
+    ;;
   memory)
     "$bench" memory bench/jolvern/two-peers-scene.json "${2:-60}" "${3:-10}"
     ;;
   *)
-    echo "usage: meeting-run.sh cpu [seconds] | memory [minutes] [sample-seconds]" >&2
+    echo "usage: meeting-run.sh cpu [seconds] | steady [seconds] | memory [minutes] [sample-seconds]" >&2
     exit 2
     ;;
 esac

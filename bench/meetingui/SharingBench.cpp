@@ -6,9 +6,12 @@
 // - listing 100 foreign windows of an X display with the requests sent
 //   together, against one round trip per request (goal at most a quarter,
 //   under 20 ms);
-// - a thumbnail of a 1920x1080 window, against a memcpy of its 8 MB (goal
-//   at most 3 times).
+// - a thumbnail of a 1920x1080 window nothing covers, against a memcpy of its
+//   8 MB (goal at most 3 times), and of one the other windows cover, which is
+//   read from its own pixmap (no goal: the X server copies the window into a
+//   pixmap of its own for the read).
 // The two X cases need $DISPLAY (with Composite) and are skipped without it.
+#include "bench/BenchRatios.h"
 #include "meetingui/sharing/component/RPlayShareMedia.h"
 #include "platform/system/RXcbWindowSource.h"
 
@@ -18,6 +21,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -83,6 +87,13 @@ struct ForeignDesktop
             return;
         xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         root = screen->root;
+        // Below the others: covered by them.
+        hidden = xcb_generate_id(c);
+        const uint32_t hiddenColour[] = {0x996633};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, hidden, root, 0, 0, 1920, 1080, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
+                          hiddenColour);
+        xcb_map_window(c, hidden);
         for (int i = 0; i < 100; ++i) {
             const xcb_window_t w = xcb_generate_id(c);
             const uint32_t values[] = {uint32_t(0x10101 * i)};
@@ -108,6 +119,7 @@ struct ForeignDesktop
     xcb_connection_t *c = nullptr;
     xcb_window_t root = 0;
     xcb_window_t big = 0;
+    xcb_window_t hidden = 0;
     std::vector<xcb_window_t> windows;
     bool ok = false;
 };
@@ -173,6 +185,18 @@ void ThumbnailOf1080pWindow(benchmark::State &state)
 }
 BENCHMARK(ThumbnailOf1080pWindow)->Unit(benchmark::kMillisecond);
 
+void ThumbnailOfCovered1080pWindow(benchmark::State &state)
+{
+    if (!desktop().ok) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    Zq::RXcbWindowSource source;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(source.thumbnail(desktop().hidden, QSize(166, 138)));
+}
+BENCHMARK(ThumbnailOfCovered1080pWindow)->Unit(benchmark::kMillisecond);
+
 void Memcpy8MB(benchmark::State &state)
 {
     std::vector<uint8_t> from(1920 * 1080 * 4, 7), to(1920 * 1080 * 4);
@@ -185,4 +209,28 @@ BENCHMARK(Memcpy8MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchratios::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ratio = [&](const char *what, const char *ours, const char *reference,
+                           const char *goal) {
+        const double a = reporter.ns(ours), b = reporter.ns(reference);
+        if (a > 0 && b > 0)
+            std::printf("%s: %.2f (%s)\n", what, a / b, goal);
+    };
+    ratio("portrait fitted with bars / scaled alone", "FitPortraitWithBars", "ScalePortraitAlone",
+          "goal <= 1.2");
+    ratio("100 windows listed together / one round trip each", "ListWindowsPipelined",
+          "ListWindowsOneRoundTripEach", "goal <= 0.25");
+    ratio("thumbnail of a 1080p window / memcpy of its 8 MB", "ThumbnailOf1080pWindow", "Memcpy8MB",
+          "goal <= 3");
+    ratio("thumbnail of a covered 1080p window / memcpy of its 8 MB",
+          "ThumbnailOfCovered1080pWindow", "Memcpy8MB",
+          "no goal: the X server copies the window for the read");
+    benchmark::Shutdown();
+    return 0;
+}

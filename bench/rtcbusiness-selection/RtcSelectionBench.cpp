@@ -1,11 +1,16 @@
 // One selection cycle (runPass) over the real cache for 4 to 300 online
 // terminals and 25 rectangles, shown on one screen or spread over three,
 // against the same binding on plain arrays in the same run (one copy of the
-// inputs, one sort, the first 25 bound, a class per rectangle): a steady
-// cycle, and a cycle after one terminal's camera changed, beside the text
-// of one screen's layout written whole and the list's text as the cycle
-// writes it after one rectangle changed. Prints the ratios at the end; per
-// terminal the cycle should stay flat.
+// inputs, one sort, the first 25 bound, a class per rectangle; it asks the
+// engine for nothing and tells the user interface nothing): a steady cycle,
+// a cycle after one terminal's camera changed and after every terminal's
+// changed, beside the text of one screen's layout written whole and the
+// list's text as the cycle writes it after one rectangle changed. A cycle
+// after a camera changed must do more than the plain binding: ask the engine
+// to close or open that stream, and push the layout list (the tile's camera
+// mark) to the user interface, whose text alone is some 12 times the plain
+// binding of 25 terminals. Prints the ratios at the end; per terminal the
+// cycle should stay flat.
 #include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
@@ -143,6 +148,28 @@ void BM_cycleAfterChange(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * terminals);
 }
 
+// A cycle after a change of every terminal: all cameras but the own close
+// or open together before every pass.
+void BM_cycleAfterEveryChange(benchmark::State &state)
+{
+    const int terminals = static_cast<int>(state.range(0));
+    const int modes = static_cast<int>(state.range(1));
+    auto meeting = std::make_unique<Meeting>(terminals, modes);
+    meeting->thread.runPass();
+    bool open = true;
+    for (auto _ : state) {
+        open = !open;
+        for (int t = 2; t <= terminals; ++t)
+            meeting->cache.modifyTermState(static_cast<uint32_t>(t), [open](RRazUvodaItemState &s) {
+                s.setVideoState(0, open ? Zq::Open : Zq::Closed);
+                return true;
+            });
+        meeting->clock.advance(200);
+        meeting->thread.runPass();
+    }
+    state.SetItemsProcessed(state.iterations() * terminals);
+}
+
 // What a cycle after a change that shows in the layout cannot do without:
 // writing the text of the screen whose layout changed (here the one screen
 // of 25 rectangles, or one of three).
@@ -235,6 +262,7 @@ void cycleArgs(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_selectionCycle)->Apply(cycleArgs);
 BENCHMARK(BM_cycleAfterChange)->Apply(cycleArgs);
+BENCHMARK(BM_cycleAfterEveryChange)->Apply(cycleArgs);
 BENCHMARK(BM_plainBinding)->Arg(4)->Arg(25)->Arg(100)->Arg(300);
 
 // How long a caller of the selection's locked operations waits while the
@@ -340,7 +368,18 @@ int main(int argc, char **argv)
             const double ref = reporter.ns("BM_plainBinding/" + std::to_string(n));
             if (ours > 0 && ref > 0)
                 std::printf("cycle after a change / plain binding, %d terminals, %d mode(s): "
-                            "%.1f, %.0f ns per terminal\n",
+                            "%.1f (goal <= 10 from 25 terminals), %.0f ns per terminal\n",
+                            n, modes, ours / ref, ours / n);
+        }
+    }
+    for (int modes : {1, 3}) {
+        for (int n : {4, 25, 100, 300}) {
+            const double ours = reporter.ns("BM_cycleAfterEveryChange/" + std::to_string(n) + "/" +
+                                            std::to_string(modes));
+            const double ref = reporter.ns("BM_plainBinding/" + std::to_string(n));
+            if (ours > 0 && ref > 0)
+                std::printf("cycle after a change of every terminal / plain binding, %d terminals, "
+                            "%d mode(s): %.1f, %.0f ns per terminal\n",
                             n, modes, ours / ref, ours / n);
         }
     }

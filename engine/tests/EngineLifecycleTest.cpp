@@ -1,9 +1,11 @@
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
 #include "engine/managers/ZQEngineImp.h"
+#include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/MediaBase.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/webrtckit/tsk_debug.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <pthread.h>
 
@@ -188,6 +191,27 @@ TEST_F(EngineLifecycleTest, IniSettingsAndTheEngineLog)
     std::getline(in, first);
     EXPECT_NE(first.find("*INFO: *****************************welcome"), std::string::npos)
         << first;
+}
+
+// The settings the meeting program ships with: the engine's lines, from its
+// start on, go to its log file below the log folder (and so not to the
+// program's standard error, which the main program copies into its own
+// trace log).
+TEST_F(EngineLifecycleTest, TheShippedSettingsKeepTheEngineLinesInItsLogFile)
+{
+    fs::copy_file(QUENLOR_SHIPPED_ENGINE_INI, dir / "zqengine.ini");
+    ASSERT_EQ(engine->initialize(&config, &options), 0);
+    EXPECT_EQ(engine->getContext()->en_log, 1);
+    EXPECT_EQ(tsk_debug_get_info_cb(), &EngineLogWriteInfo);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    std::string logFile;
+    for (const auto &e : fs::directory_iterator(dir / "logs" / "zq"))
+        logFile = e.path().string();
+    ASSERT_FALSE(logFile.empty());
+    std::ifstream in(logFile);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("*INFO: *****************************welcome"), std::string::npos);
+    EXPECT_NE(text.find("ShareWorkCenter::Initialize Start"), std::string::npos) << text;
 }
 
 TEST_F(EngineLifecycleTest, JobsRunOnTheWorkerThread)

@@ -1,6 +1,7 @@
 // libFuzzer target over the media stand-in's reader of what the call server
 // sends (NetworkFostrel: the frame reader, onRecord and the relayed records
-// of NetworkFostrelRecords.cpp, the pictures' frames): a stand-in server on
+// of NetworkFostrelRecords.cpp, the pictures' and the sound's frames, the
+// speaker reports): a stand-in server on
 // 127.0.0.1 takes the client's TLS connection and hello as the call server
 // does, sends the input's frames, and closes. The client tells its sink of
 // the connection's end exactly as of a server that went away (an end comes

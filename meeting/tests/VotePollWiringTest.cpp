@@ -84,6 +84,16 @@ TEST(VotePollWiring, CreatePollOpensTheServicesPageAndTheMeetingGoesOn)
         << (votes->notice() ? votes->notice()->linkText().toStdString() : std::string("none"));
     ASSERT_NE(votes->pageView(), nullptr);
     EXPECT_GE(pageAsked.load(), 1);
+    // The page fills the window's page, not a corner of it.
+    QWidget *webPage = votes->findChild<QWidget *>(QStringLiteral("page_WebEngineView"));
+    ASSERT_NE(webPage, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return votes->pageView()->isVisible() && votes->pageView()->size() == webPage->size();
+        },
+        30000))
+        << "the page view is " << votes->pageView()->width() << "x" << votes->pageView()->height()
+        << " in a page of " << webPage->width() << "x" << webPage->height();
 
     // Back to the list and a new list: the view is dropped; a second press
     // makes a new one. Then the window closes and the meeting goes on.

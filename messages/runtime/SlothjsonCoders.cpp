@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <new>
 
 namespace slothjson {
@@ -71,6 +73,64 @@ struct BoundedParse
         return parsed;
     }
 };
+
+// The memory the documents of one thread's loads are parsed into, kept from
+// one load to the next: a document's pool freed after every load went back
+// to the system, and the next load of a text of that size took its pages
+// from the system again, a fault per page. Sized to the largest document the
+// thread parsed, up to a limit (a list of 1,000 terminals takes some 600 KB);
+// larger ones take chunks of their own beyond it. One load at a time uses
+// it: a load made while another of the same thread runs (a decoder that
+// loads a text of its own) takes its pool from the heap.
+class ParseArena
+{
+public:
+    static constexpr std::size_t kFirst = 64 * 1024;
+    static constexpr std::size_t kLimit = 2 * 1024 * 1024;
+
+    bool take()
+    {
+        if (m_busy)
+            return false;
+        if (!m_buffer) {
+            m_buffer.reset(new (std::nothrow) char[kFirst]);
+            if (!m_buffer)
+                return false;
+            m_size = kFirst;
+        }
+        m_busy = true;
+        return true;
+    }
+    // The pool whose first chunk was this buffer held `used` bytes in all,
+    // and is gone.
+    void give(std::size_t used)
+    {
+        m_busy = false;
+        if (used <= m_size || m_size >= kLimit)
+            return;
+        std::size_t next = m_size;
+        while (next < used + used / 4 && next < kLimit)
+            next *= 2;
+        std::unique_ptr<char[]> grown(new (std::nothrow) char[next]);
+        if (grown) {
+            m_buffer = std::move(grown);
+            m_size = next;
+        }
+    }
+    char *data() const { return m_buffer.get(); }
+    std::size_t size() const { return m_size; }
+
+private:
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_size = 0;
+    bool m_busy = false;
+};
+
+ParseArena &parseArena()
+{
+    thread_local ParseArena arena;
+    return arena;
+}
 
 } // namespace
 
@@ -194,8 +254,24 @@ bool load_text(const std::string &text, void *record,
                bool (*decode)(void *record, const rapidjson::Value &root))
 {
     try {
-        rapidjson::Document document;
+        ParseArena &arena = parseArena();
+        if (!arena.take()) {
+            rapidjson::Document document;
+            parse_text(text, document);
+            return decode(record, document);
+        }
+        // The buffer is handed back, and perhaps replaced by a larger one,
+        // only once the pool that used it is gone (its end writes into it).
+        struct Give
+        {
+            ParseArena &arena;
+            std::size_t used = 0;
+            ~Give() { arena.give(used); }
+        } give{arena};
+        rapidjson::MemoryPoolAllocator<> pool(arena.data(), arena.size());
+        rapidjson::Document document(&pool);
         parse_text(text, document);
+        give.used = pool.Size();
         return decode(record, document);
     } catch (const std::bad_alloc &) {
         return false;

@@ -678,4 +678,48 @@ TEST(SlothjsonRecord, DepthIsCountedPerThread)
     EXPECT_EQ(loaded, std::vector<int>(4, 20));
 }
 
+// A thread's loads one after another, of texts small and large (past the
+// memory it keeps for its parses, and past the most it keeps), each read
+// whole and as it is; and a load made by a decoder while its own load runs
+// reads its own text, leaving the outer load's document as it was.
+TEST(SlothjsonRecord, LoadsAfterOneAnotherAndInsideAnotherReadTheirOwnTexts)
+{
+    const auto names = [](int count, const std::string &stem) {
+        std::string text = R"({"names":[)";
+        for (int i = 0; i < count; ++i)
+            text += (i ? ",\"" : "\"") + stem + std::to_string(i) + "\"";
+        return text + "]}";
+    };
+    for (const int count : {3, 20000, 400000, 5, 20000}) {
+        SCOPED_TRACE(count);
+        TNames_t loaded;
+        ASSERT_TRUE(load_from_string(names(count, "name-"), loaded));
+        ASSERT_EQ(loaded.names.size(), std::size_t(count));
+        EXPECT_EQ(loaded.names.front(), "name-0");
+        EXPECT_EQ(loaded.names.back(), "name-" + std::to_string(count - 1));
+    }
+    struct Nested
+    {
+        std::string inner;
+        TNames_t innerLoaded;
+        std::string outerFirst;
+        std::size_t outerCount = 0;
+    } nested;
+    nested.inner = names(5000, "inner-");
+    ASSERT_TRUE(slothjson::detail::load_text(names(5000, "outer-"), &nested,
+                                             [](void *record, const rapidjson::Value &root) {
+                                                 auto &n = *static_cast<Nested *>(record);
+                                                 if (!load_from_string(n.inner, n.innerLoaded))
+                                                     return false;
+                                                 const rapidjson::Value &list = root["names"];
+                                                 n.outerCount = list.Size();
+                                                 n.outerFirst = list[0].GetString();
+                                                 return true;
+                                             }));
+    EXPECT_EQ(nested.innerLoaded.names.size(), 5000u);
+    EXPECT_EQ(nested.innerLoaded.names.back(), "inner-4999");
+    EXPECT_EQ(nested.outerCount, 5000u);
+    EXPECT_EQ(nested.outerFirst, "outer-0");
+}
+
 } // namespace

@@ -178,6 +178,28 @@ bool ZQX11ShmReader::screenSize(int &width, int &height)
     return true;
 }
 
+const uint8_t *ZQX11ShmReader::readShared(int x, int y, int w, int h, int &stride)
+{
+    if (!m_state || w <= 0 || h <= 0 || x < 0 || y < 0)
+        return nullptr;
+    int sw = 0, sh = 0;
+    if (!screenSize(sw, sh) || x + w > sw || y + h > sh)
+        return nullptr;
+    State &s = *m_state;
+    if (s.triedWidth != w || s.triedHeight != h)
+        prepare(w, h);
+    if (!s.shmUsable || !s.image || s.imageWidth != w || s.imageHeight != h)
+        return nullptr;
+    QuietErrors quiet;
+    if (!XShmGetImage(s.display, s.root, s.image, x, y, AllPlanes))
+        return nullptr;
+    s.lastShm = true;
+    if (s.image->bits_per_pixel != 32)
+        return nullptr;
+    stride = s.image->bytes_per_line;
+    return reinterpret_cast<const uint8_t *>(s.image->data);
+}
+
 bool ZQX11ShmReader::read(int x, int y, int w, int h, uint8_t *bgra)
 {
     if (!m_state || !bgra || w <= 0 || h <= 0 || x < 0 || y < 0)

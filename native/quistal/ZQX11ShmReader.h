@@ -29,6 +29,13 @@ public:
     // down, alpha 255). False when the rectangle leaves the screen or the
     // read fails; the buffer may then hold a partial picture.
     bool read(int x, int y, int width, int height, uint8_t *bgra);
+    // Reads the rectangle into the shared-memory image and answers its
+    // pixels where it can, without a copy: rows top down `stride` bytes
+    // apart, 32 bits a pixel whose fourth byte the server leaves undefined
+    // (opaque RGB). Valid until the next read or the close. Null when the
+    // rectangle leaves the screen, the read fails or reads of that size go
+    // without shared memory (read() then still works).
+    const uint8_t *readShared(int x, int y, int width, int height, int &stride);
     // Makes the shared-memory image for reads of width x height ahead of
     // the first read; false when reads of that size go without it.
     bool prepare(int width, int height);

@@ -244,10 +244,10 @@ public:
     int CasHeartBeat(uint64_t, int32_t) override { return 0; }
     int RspSendDualVideoProxy(uint64_t, int32_t, int32_t, bool, const char *) override { return 0; }
     int MuteAudioAllTerm(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int RunningStatusNotify(uint64_t, int32_t, int32_t, int32_t, const char *) override
-    {
-        return 0;
-    }
+    // A state of this terminal for the others (who may steer its camera,
+    // among them).
+    int RunningStatusNotify(uint64_t confid, int32_t termid, int32_t status_id,
+                            int32_t status_sub_id, const char *status) override;
     // Answered with the waiting room's list (the server has no other group
     // rooms), to the chair and co-hosts.
     int ReqConfGMRTerLists(uint64_t confid, int32_t termid, int32_t value,

@@ -33,8 +33,11 @@ struct NetworkFostrelMedia::Outbox
     // attached; the last holds the sender.
     static std::vector<std::weak_ptr<Outbox>> &attached() ZQ_REQUIRES(g_senderLock)
     {
-        static std::vector<std::weak_ptr<Outbox>> list;
-        return list;
+        // Never destroyed: a client's event thread detaches here as its
+        // connection closes, and an exit() from elsewhere in the program ran
+        // the static destructors under it.
+        static auto *const list = new std::vector<std::weak_ptr<Outbox>>;
+        return *list;
     }
     // The SDK's camera as the talk sends it goes out to the server through
     // `box`; nowhere when null.

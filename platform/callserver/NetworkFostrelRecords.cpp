@@ -281,6 +281,17 @@ int NetworkFostrel::IndMCBytesToTers(uint64_t confid, int32_t termid,
     return relay("bytes", confid, termid, args, &to);
 }
 
+int NetworkFostrel::RunningStatusNotify(uint64_t confid, int32_t termid, int32_t status_id,
+                                        int32_t status_sub_id, const char *status)
+{
+    Json::Value args(Json::objectValue);
+    args["id"] = status_id;
+    args["sub"] = status_sub_id;
+    args["text"] = status ? status : "";
+    relay("status", confid, termid, args);
+    return 0;
+}
+
 int NetworkFostrel::AddSubtitle(uint64_t confid, int32_t termid, const std::string &msg,
                                 const SubtitleRecord &style)
 {
@@ -502,6 +513,9 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
             sink_->OnIndBytesToTers(confid, own, from, msg);
         else
             sink_->OnIndBytesToOtherTer(confid, own, from, msg);
+    } else if (op == "status") {
+        sink_->OnIndTermStatusToTerm(confid, own, from, intIn(a, "id"), intIn(a, "sub"),
+                                     textIn(a, "text").c_str());
     } else if (op == "subtitle") {
         if (flagIn(a, "on"))
             sink_->OnIndTerAddSubtitle(confid, own, textIn(a, "msg"), subtitleOf(a["style"]));

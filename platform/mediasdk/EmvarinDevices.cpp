@@ -1,5 +1,6 @@
-// The media SDK stand-in: audio settings (the audio devices are in
-// EmvarinAudioDevices.cpp, the talk's voice in EmvarinVoice.cpp, the cameras in
+// The media SDK stand-in: audio settings (the audio devices and the noise
+// suppression mode are in EmvarinAudioDevices.cpp, the talk's voice in
+// EmvarinVoice.cpp, the cameras in
 // EmvarinCameras.cpp).
 
 #include "platform/mediasdk/EmvarinState.h"

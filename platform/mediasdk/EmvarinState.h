@@ -140,8 +140,6 @@ struct State
     StreamTally sendTally ZQ_GUARDED_BY(m);
     std::chrono::steady_clock::time_point statusAt ZQ_GUARDED_BY(m);
     std::function<std::chrono::steady_clock::time_point()> statusClock ZQ_GUARDED_BY(m);
-    std::string speaker ZQ_GUARDED_BY(m) = "Loopback Speaker";
-    std::string mic ZQ_GUARDED_BY(m) = "Loopback Microphone";
 };
 
 State &st();

@@ -201,6 +201,8 @@ void Voice::applyLocked()
         streams = m_mixed || !m_heard.empty();
     }
     const bool play = m_talking && m_playout && streams;
+    rtraceLog(1, "Emvarin voice: talk {0} channel {1} send {2} playout {3} streams {4}", m_talking,
+              m_channel, m_sending, m_playout, streams);
     if (play && !m_pipeline.outputOpen()) {
         const std::string device = deviceLocked(emvarin::kAudioPlayout);
         if (m_pipeline.openOutput(device, m_volume.load())) {
@@ -302,9 +304,16 @@ void Voice::setDevices(std::function<std::string(int)> deviceIdOf)
 void Voice::devicesChanged()
 {
     Zq::RMutexLocker lock(m_control);
-    // Closed and opened again as the switches say, on the devices chosen now.
-    m_pipeline.closeCapture();
-    m_pipeline.closeOutput();
+    // A stream on another device than the one chosen now (or ended with its
+    // device) opens again as the switches say; one on the chosen device
+    // goes on, so that a volume's change or another device's coming is not
+    // heard as a gap.
+    if (m_pipeline.captureOpen() &&
+        m_pipeline.captureDevice() != deviceLocked(emvarin::kAudioRecord))
+        m_pipeline.closeCapture();
+    if (m_pipeline.outputOpen() &&
+        m_pipeline.outputDevice() != deviceLocked(emvarin::kAudioPlayout))
+        m_pipeline.closeOutput();
     m_captureFailed = m_outputFailed = false;
     applyLocked();
 }

@@ -3,13 +3,17 @@
 #include "platform/corelib/RLog.h"
 #include "platform/system/private/XcbReply.h"
 
+#include <QRect>
+
 #include <xcb/composite.h>
+#include <xcb/render.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace Zq {
 
@@ -131,6 +135,13 @@ struct RXcbWindowSource::Connection
     xcb_atom_t atoms[aAtomCount] = {};
     bool composite = false;
     int depth24Bpp = 0;
+    int rootWidth = 0;
+    int rootHeight = 0;
+    // The Render extension's picture formats of 24-bit RGB and 32-bit ARGB
+    // pixels (0: none, or no extension): thumbnails are scaled down by the
+    // server, and only their own pixels cross the connection.
+    xcb_render_pictformat_t rgb24 = 0;
+    xcb_render_pictformat_t argb32 = 0;
 
     ~Connection()
     {
@@ -355,6 +366,168 @@ struct RXcbWindowSource::Connection
         return !self.empty() && self.front() == check.front();
     }
 
+    void findRenderFormats()
+    {
+        const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_render_id);
+        if (!ext || !ext->present)
+            return;
+        xcb_generic_error_t *error = nullptr;
+        // Transforms and filters came with version 0.6.
+        XcbReply<xcb_render_query_version_reply_t> version(
+            xcb_render_query_version_reply(c, xcb_render_query_version(c, 0, 11), &error));
+        std::free(error);
+        if (!version || (version->major_version == 0 && version->minor_version < 6))
+            return;
+        XcbReply<xcb_render_query_pict_formats_reply_t> formats(
+            xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), &error));
+        std::free(error);
+        if (!formats)
+            return;
+        for (xcb_render_pictforminfo_iterator_t f =
+                 xcb_render_query_pict_formats_formats_iterator(formats.get());
+             f.rem; xcb_render_pictforminfo_next(&f)) {
+            const xcb_render_pictforminfo_t &info = *f.data;
+            const xcb_render_directformat_t &d = info.direct;
+            if (info.type != XCB_RENDER_PICT_TYPE_DIRECT || d.red_shift != 16 ||
+                d.green_shift != 8 || d.blue_shift != 0 || d.red_mask != 0xff ||
+                d.green_mask != 0xff || d.blue_mask != 0xff)
+                continue;
+            if (info.depth == 24 && d.alpha_mask == 0)
+                rgb24 = info.id;
+            else if (info.depth == 32 && d.alpha_mask == 0xff && d.alpha_shift == 24)
+                argb32 = info.id;
+        }
+    }
+
+    // Whether nothing covers any part of the window `w` (of the given
+    // size) and all of it lies on the screen: then what the screen shows of
+    // it is its whole picture, which can be read without redirecting it.
+    bool unobscured(xcb_window_t w, int width, int height)
+    {
+        xcb_generic_error_t *error = nullptr;
+        const xcb_translate_coordinates_cookie_t where =
+            xcb_translate_coordinates(c, w, root, 0, 0);
+        const xcb_query_tree_cookie_t stack = xcb_query_tree(c, root);
+        XcbReply<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(c, where, &error));
+        std::free(error);
+        error = nullptr;
+        XcbReply<xcb_query_tree_reply_t> top(xcb_query_tree_reply(c, stack, &error));
+        std::free(error);
+        if (!origin || !top)
+            return false;
+        const QRect area(origin->dst_x, origin->dst_y, width, height);
+        if (!QRect(0, 0, rootWidth, rootHeight).contains(area))
+            return false;
+        // The root's child that holds the window (its manager's frame, or
+        // the window itself).
+        xcb_window_t holder = w;
+        for (int depth = 0; depth < 16; ++depth) {
+            error = nullptr;
+            XcbReply<xcb_query_tree_reply_t> up(
+                xcb_query_tree_reply(c, xcb_query_tree(c, holder), &error));
+            std::free(error);
+            if (!up)
+                return false;
+            if (up->parent == root)
+                break;
+            holder = up->parent;
+        }
+        const xcb_window_t *children = xcb_query_tree_children(top.get());
+        const int count = xcb_query_tree_children_length(top.get());
+        int at = count;
+        for (int i = 0; i < count; ++i)
+            if (children[i] == holder)
+                at = i;
+        if (at == count)
+            return false;
+        // The windows above it, asked together.
+        struct Above
+        {
+            xcb_get_window_attributes_cookie_t attributes;
+            xcb_get_geometry_cookie_t geometry;
+        };
+        std::vector<Above> above;
+        for (int i = at + 1; i < count; ++i)
+            above.push_back(
+                {xcb_get_window_attributes(c, children[i]), xcb_get_geometry(c, children[i])});
+        bool covered = false;
+        for (const Above &a : above) {
+            auto attributes = take(a.attributes);
+            error = nullptr;
+            XcbReply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, a.geometry, &error));
+            std::free(error);
+            if (!attributes || !g || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+                attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+                continue;
+            const int border = 2 * g->border_width;
+            covered = covered ||
+                      QRect(g->x, g->y, g->width + border, g->height + border).intersects(area);
+        }
+        return !covered;
+    }
+
+    // The picture of `drawable` (a window, whose children are drawn in it,
+    // or a pixmap) scaled by the server to `size`: halved in steps while
+    // a side is at least twice its goal, each step the average of two by two
+    // pixels, then scaled once more to the size. Null where the server
+    // cannot (no Render extension, another pixel format) or the drawable
+    // went away.
+    QImage readScaled(xcb_drawable_t drawable, bool window, int width, int height, int depth,
+                      QSize size)
+    {
+        const xcb_render_pictformat_t format =
+            depth == 32 ? argb32 : (depth == 24 && depth24Bpp == 32 ? rgb24 : 0);
+        if (format == 0)
+            return QImage();
+        std::vector<xcb_pixmap_t> pixmaps;
+        std::vector<xcb_render_picture_t> pictures;
+        xcb_render_picture_t from = xcb_generate_id(c);
+        const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+        xcb_render_create_picture(c, from, drawable, format,
+                                  window ? XCB_RENDER_CP_SUBWINDOW_MODE : 0,
+                                  window ? &includeInferiors : nullptr);
+        pictures.push_back(from);
+        const char kFilter[] = "bilinear";
+        int w = width, h = height;
+        xcb_drawable_t last = drawable;
+        for (bool final = false; !final;) {
+            int nw = w >= 2 * size.width() ? w / 2 : w;
+            int nh = h >= 2 * size.height() ? h / 2 : h;
+            if (nw == w && nh == h) {
+                nw = size.width();
+                nh = size.height();
+                final = true;
+            }
+            const xcb_pixmap_t pixmap = xcb_generate_id(c);
+            xcb_create_pixmap(c, uint8_t(depth), pixmap, root, uint16_t(nw), uint16_t(nh));
+            const xcb_render_picture_t to = xcb_generate_id(c);
+            xcb_render_create_picture(c, to, pixmap, format, 0, nullptr);
+            // Destination pixels map to source pixels by the ratio of the
+            // sides (16.16 fixed point).
+            const auto fixed = [](double v) { return xcb_render_fixed_t(v * 65536.0 + 0.5); };
+            const xcb_render_transform_t scale = {
+                fixed(double(w) / nw), 0, 0, 0, fixed(double(h) / nh), 0, 0, 0, fixed(1)};
+            xcb_render_set_picture_transform(c, from, scale);
+            xcb_render_set_picture_filter(c, from, uint16_t(sizeof kFilter - 1), kFilter, 0,
+                                          nullptr);
+            xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, from, XCB_NONE, to, 0, 0, 0, 0, 0, 0,
+                                 uint16_t(nw), uint16_t(nh));
+            pixmaps.push_back(pixmap);
+            pictures.push_back(to);
+            from = to;
+            last = pixmap;
+            w = nw;
+            h = nh;
+        }
+        QImage picture = readImage(last, w, h, depth);
+        for (const xcb_render_picture_t p : pictures)
+            xcb_render_free_picture(c, p);
+        for (const xcb_pixmap_t p : pixmaps)
+            xcb_free_pixmap(c, p);
+        return picture;
+    }
+
     QImage readImage(xcb_drawable_t drawable, int width, int height, int depth)
     {
         xcb_generic_error_t *error = nullptr;
@@ -420,6 +593,8 @@ RXcbWindowSource::Connection *RXcbWindowSource::connection()
         return nullptr;
     }
     made->root = it.data->root;
+    made->rootWidth = it.data->width_in_pixels;
+    made->rootHeight = it.data->height_in_pixels;
     for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem;
          xcb_format_next(&f))
         if (f.data->depth == 24)
@@ -442,6 +617,7 @@ RXcbWindowSource::Connection *RXcbWindowSource::connection()
         // Naming a window's pixmap came with version 0.2.
         made->composite = version && (version->major_version > 0 || version->minor_version >= 2);
     }
+    made->findRenderFormats();
     Connection *result = made.get();
     m_connections.emplace(std::this_thread::get_id(), std::move(made));
     return result;
@@ -510,22 +686,36 @@ QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
         return QImage();
     const int width = geometry->width;
     const int height = geometry->height;
+    const int depth = geometry->depth;
+    // The server scales the picture down where it can: 8 MB of a 1080p
+    // window would otherwise cross the connection for 90 KB of thumbnail.
+    // A window nothing covers is read as the screen shows it; a covered one
+    // from its own pixmap, redirected for the read, which costs the server a
+    // copy of the window.
+    const bool scaled = (depth == 32 && x->argb32) || (depth == 24 && x->rgb24);
     QImage picture;
     bool read = false;
-    if (x->composite && x->check(xcb_composite_redirect_window_checked(
-                            x->c, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC))) {
+    if (scaled && x->unobscured(w, width, height)) {
+        picture = x->readScaled(w, true, width, height, depth, size);
+        read = true;
+    }
+    if (!read && x->composite &&
+        x->check(
+            xcb_composite_redirect_window_checked(x->c, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC))) {
         const xcb_pixmap_t pixmap = xcb_generate_id(x->c);
         if (x->check(xcb_composite_name_window_pixmap_checked(x->c, w, pixmap))) {
-            picture = x->readImage(pixmap, width, height, geometry->depth);
+            picture = scaled ? x->readScaled(pixmap, false, width, height, depth, size)
+                             : x->readImage(pixmap, width, height, depth);
             read = true;
             xcb_free_pixmap(x->c, pixmap);
         }
         xcb_composite_unredirect_window(x->c, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     }
     if (!read)
-        picture = x->readImage(w, width, height, geometry->depth);
+        picture = scaled ? x->readScaled(w, true, width, height, depth, size)
+                         : x->readImage(w, width, height, depth);
     x->discardEvents();
-    if (picture.isNull())
+    if (picture.isNull() || picture.size() == size)
         return picture;
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

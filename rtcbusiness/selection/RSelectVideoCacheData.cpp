@@ -97,6 +97,14 @@ std::int64_t RSelectVideoCacheData::pollingIntervalTime() const
     return m_pollBegin < 0 ? 0 : m_pollElapsed - m_pollBegin;
 }
 
+std::optional<std::int64_t> RSelectVideoCacheData::pollingBegin() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (m_pollBegin < 0)
+        return std::nullopt;
+    return m_pollBegin;
+}
+
 std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectPollShowModeRectsOrdered() const
 {
     RRecursiveMutexLocker hold(m_lock);

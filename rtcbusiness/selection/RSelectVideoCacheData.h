@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Zq::RRtc {
@@ -56,6 +57,8 @@ public:
     void resetPollingTime();
     // How long the running period has lasted (0 when none runs).
     std::int64_t pollingIntervalTime() const;
+    // When the running period began (nothing when none runs).
+    std::optional<std::int64_t> pollingBegin() const;
     // Chair mode, the local layout shown, and the terminals the service
     // issued for the layout (selected automatically, and waiting).
     bool isChairMode() const;

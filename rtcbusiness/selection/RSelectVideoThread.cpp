@@ -124,10 +124,15 @@ int defaultScreenSink(const RSelectVideoThread::NetScreens &screens)
 } // namespace
 
 RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock, RequestSink sink)
+    : RSelectVideoThread(config, clock, std::move(sink), RApp::appDir())
+{}
+
+RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock, RequestSink sink,
+                                       const std::string &logFolder)
     : RRtcBusiness(config)
     , m_clock(clock)
     , m_sink(sink ? std::move(sink) : RequestSink(defaultSink))
-    , m_stepLog(std::make_shared<RSelectStepLog>(RApp::appDir() + RDir::separator() + "logs" +
+    , m_stepLog(std::make_shared<RSelectStepLog>(logFolder + RDir::separator() + "logs" +
                                                  RDir::separator() + "app" + RDir::separator() +
                                                  "polling.txt"))
 {
@@ -547,8 +552,8 @@ void RSelectVideoThread::markSteady(RRazUvodaCache *c, std::uint64_t cacheSeen,
     // the next rotation of a polled rectangle) repeats itself unchanged: a
     // speaker change waiting for its stream, shown speech items, a forced
     // push and the network screens of a 4K setup all move on with time.
-    if (!skipsSteadyCycles() || !m_running.load() || m_sendMessageFlag || m_speakDelay ||
-        m_replayWait || m_destSpeakId.terId() != 0 || m_oldSpeakerId != m_speakerId ||
+    if (!m_running.load() || m_sendMessageFlag || m_speakDelay || m_replayWait ||
+        m_destSpeakId.terId() != 0 || m_oldSpeakerId != m_speakerId ||
         !m_select_speech_show_beans.empty() || m_extrlExchanging || m_engineCall || c->is4K())
         return;
     // Without a user interface to tell, the layout is not pushed yet.
@@ -559,21 +564,28 @@ void RSelectVideoThread::markSteady(RRazUvodaCache *c, std::uint64_t cacheSeen,
     mark.cache = cacheSeen;
     mark.inputs = inputsSeen;
     mark.activity = activity;
+    if (!steadyUntil(c, mark.pollDue))
+        return;
+    m_steady = mark;
+}
+
+bool RSelectVideoThread::steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due)
+{
+    if (!m_cycleWaiting)
+        return true;
     // A polled rectangle rotates once it showed its terminal longer than
     // the poll period, while a terminal waits unbound for one.
     const std::int64_t period = c->selectSelectVideoOptions().pollduration;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
-        if (!m_cycleWaiting)
-            break;
         const RRtcRectSelectBean &bean = e.rectSelectBean();
         if ((bean.mode() != 5 && bean.mode() != 6) || bean.isBigRect() ||
             bean.termId().terId() == 0)
             continue;
-        const std::int64_t due = e.bgnElapsed() + period;
-        if (!mark.pollDue || due < *mark.pollDue)
-            mark.pollDue = due;
+        const std::int64_t at = e.bgnElapsed() + period;
+        if (!due || at < *due)
+            due = at;
     }
-    m_steady = mark;
+    return true;
 }
 
 RTermSrcId RSelectVideoThread::roleSource(Zq::eTerminalType role) const
@@ -2622,12 +2634,17 @@ void RSelectVideoThread::handleRectMode_V2(const Beans &polled, Beans &beans)
     }
 }
 
-std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
-                                                               const Beans &oldBeans,
-                                                               const Beans &pollNow,
-                                                               const Beans &pollOld,
-                                                               bool layoutStyleChanged)
+std::optional<Beans>
+RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans,
+                                          const Beans &pollNow, const Beans &pollOld,
+                                          bool layoutStyleChanged, OptimiserLines *lines)
 {
+    const auto note = [lines](const char *text, int rectId, std::uint32_t termId) {
+        if (lines)
+            lines->push_back({text, rectId, termId});
+        else
+            rtraceLog(2, fmt::string_view(text), rectId, termId);
+    };
     Beans prev = oldBeans;
     handleRectMode_V2(pollNow, newBeans);
     handleRectMode_V2(pollOld, prev);
@@ -2700,8 +2717,8 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
     sortByModeAndRect(rest);
     // Previous bindings whose terminal and rectangle are both still free.
     for (auto o = prevBind.begin(); o != prevBind.end();) {
-        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2_1::rectId:{0}, termId:{1}",
-                  rectIdOf(*o), termOf(*o).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_2_1::rectId:{0}, termId:{1}", rectIdOf(*o),
+             termOf(*o).terId());
         const auto r =
             findIn(rest, [&](const RRtcModeRectSelect &e) { return sameBinding(e, *o); });
         const auto w =
@@ -2716,15 +2733,15 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
         rest.erase(r);
         work.erase(w);
         o = prevBind.erase(o);
-        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2::rectId:{0}, termId:{1}",
-                  rectIdOf(kept), termOf(kept).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_2::rectId:{0}, termId:{1}", rectIdOf(kept),
+             termOf(kept).terId());
         result.push_back(kept);
     }
     // Terminals of automatic rectangles: their own rectangle, else a free
     // automatic one of the same size.
     for (auto t = rest.begin(); t != rest.end();) {
-        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_3::rectId:{0}, termId:{1}",
-                  rectIdOf(*t), termOf(*t).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_3::rectId:{0}, termId:{1}", rectIdOf(*t),
+             termOf(*t).terId());
         if (kindOf(*t) != 8) {
             ++t;
             continue;
@@ -2747,10 +2764,8 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
         RRtcRectSelectBean b = moved.rectSelectBean();
         b.setRectId(rectIdOf(*free));
         moved.setRectSelectBean(b);
-        rtraceLog(2,
-                  "RSelectVideoThreadV4::optimizeBindResultV4_5::modeBean_1::rectId:{0}, "
-                  "termId:{1}",
-                  rectIdOf(moved), termOf(moved).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_5::modeBean_1::rectId:{0}, termId:{1}",
+             rectIdOf(moved), termOf(moved).terId());
         work.erase(free);
         result.push_back(moved);
         t = rest.erase(t);
@@ -2764,8 +2779,8 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
             setStates(s, f->rectSelectBean().mode(), kindOf(*f));
             rest.erase(f);
         }
-        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_7::rectId:{0}, termId:{1}",
-                  rectIdOf(s), termOf(s).terId());
+        note("RSelectVideoThreadV4::optimizeBindResultV4_7::rectId:{0}, termId:{1}", rectIdOf(s),
+             termOf(s).terId());
         result.push_back(s);
     }
     if (!resultCheck(result))

@@ -180,10 +180,24 @@ public:
     // 8, marked in newBeans in place from the polled rectangles of this and
     // of the previous cycle), terminals move only within a kind, a terminal
     // of an automatic rectangle may move to a free one of the same size,
-    // and nothing moves after a layout-style change.
+    // and nothing moves after a layout-style change. Its information lines
+    // (a text naming a rectangle and a terminal) go into `lines` when given,
+    // for the caller to write, else to the trace log.
+    struct OptimiserLine
+    {
+        const char *text; // a literal format of the rectangle and terminal ids
+        int rectId;
+        std::uint32_t termId;
+        bool operator==(const OptimiserLine &o) const
+        {
+            return text == o.text && rectId == o.rectId && termId == o.termId;
+        }
+    };
+    using OptimiserLines = std::vector<OptimiserLine>;
     static std::optional<Beans> optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans,
                                                       const Beans &pollNow, const Beans &pollOld,
-                                                      bool layoutStyleChanged);
+                                                      bool layoutStyleChanged,
+                                                      OptimiserLines *lines = nullptr);
     // Marks each entry polled (5) when `polled` holds its rectangle, else
     // automatic (8).
     static void handleRectMode_V2(const Beans &polled, Beans &beans);
@@ -323,6 +337,10 @@ public:
     bool transThreadStarted() const { return m_transStarted.load(); }
 
 protected:
+    // The same, with the polling log in the given folder's "logs/app"
+    // (the application folder's for this version).
+    RSelectVideoThread(RRtcBusinessConfig config, RClock &clock, RequestSink sink,
+                       const std::string &logFolder);
     // What a version changes of the cycle; each runs under m_lock.
     // Called once the cycle's stream-class limit is known.
     virtual void beginCycle() ZQ_REQUIRES(m_lock) {}
@@ -395,10 +413,14 @@ protected:
     // the nicknames.
     virtual bool nicknameNeedsStyle() const { return true; }
     virtual bool cycleForcesPush(bool) ZQ_REQUIRES(m_lock) { return false; }
-    // Whether a cycle whose inputs did not change since a steady cycle may
-    // end at once: true where the cycle reads nothing but the cache, this
-    // selection's own state and the poll clock.
-    virtual bool skipsSteadyCycles() const { return true; }
+    // Whether a cycle whose inputs do not change may end at once, the cycle
+    // reading nothing but the cache, this selection's own state and the
+    // poll clock; and when its polled rectangles next rotate by themselves
+    // (`due` stays unset when nothing rotates without a change). The
+    // standard thread rotates a polled rectangle once it showed its
+    // terminal for a poll period while others wait.
+    virtual bool steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due)
+        ZQ_REQUIRES(m_lock);
     // The cycle's optimisation of the bind result against the previous
     // one: `current` may be changed in place; the result replaces it.
     virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) ZQ_REQUIRES(m_lock)
@@ -426,6 +448,9 @@ protected:
     // and reads its members, which go before this class's destructor runs.
     void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+    // Whether this cycle's binding left terminals waiting for a polled
+    // rectangle.
+    bool cycleWaiting() const ZQ_REQUIRES(m_lock) { return m_cycleWaiting; }
     // Taken before the selection lock by whatever may call the engine on
     // another thread than the cycle's (a leave on the caller's thread): the
     // cycle's own engine call, made after the selection lock is released,

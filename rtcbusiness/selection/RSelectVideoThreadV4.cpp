@@ -28,15 +28,18 @@ bool debugSwitch(RRazUvodaCache *cache)
         .toBool();
 }
 
-// The bind log beside the polling log, in the extended log folder when
+// The folder of the polling and the bind log: the extended log folder when
 // there is one.
-std::string bindLogPath()
+std::string logFolder()
 {
     std::string dir = RApp::logDirEx();
-    if (dir.empty())
-        dir = RApp::appDir();
+    return dir.empty() ? RApp::appDir() : dir;
+}
+
+std::string bindLogPath()
+{
     const std::string sep = RDir::separator();
-    return dir + sep + "logs" + sep + "app" + sep + "bind.txt";
+    return logFolder() + sep + "logs" + sep + "app" + sep + "bind.txt";
 }
 
 } // namespace
@@ -49,7 +52,7 @@ RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &cl
 RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock,
                                            RequestSink sink, ZQ::IZentrolConference *conference,
                                            bool diagnostics)
-    : RSelectVideoThread(config, clock, std::move(sink))
+    : RSelectVideoThread(config, clock, std::move(sink), logFolder())
     , m_cacheData(config.cache())
     , m_conference(conference)
     , m_testThread(diagnostics
@@ -186,9 +189,61 @@ void RSelectVideoThreadV4::cyclePolling(std::list<RTermSrcId> waiting,
 std::optional<RSelectVideoThread::Beans> RSelectVideoThreadV4::optimiseCycle(Beans &current,
                                                                              const Beans &old)
 {
-    return optimizeBindResult_V4(current, old, m_cacheData.selectPollShowModeRectsOrdered(),
-                                 m_cacheData.selectOldPollShowModeRectsOrdered(),
-                                 m_cacheData.isModeLayoutStyleChanged());
+    m_optimiserLines.clear();
+    std::optional<Beans> result =
+        optimizeBindResult_V4(current, old, m_cacheData.selectPollShowModeRectsOrdered(),
+                              m_cacheData.selectOldPollShowModeRectsOrdered(),
+                              m_cacheData.isModeLayoutStyleChanged(), &m_optimiserLines);
+    writeOptimiserLines();
+    return result;
+}
+
+namespace {
+
+// A minute of cycles 200 ms apart.
+constexpr int kRepeatsPerCountLine = 300;
+
+} // namespace
+
+void RSelectVideoThreadV4::writeOptimiserLines()
+{
+    if (m_optimiserLines.empty())
+        return;
+    if (m_optimiserLines == m_writtenLines) {
+        if (++m_linesRepeated >= kRepeatsPerCountLine)
+            writeRepeats();
+        return;
+    }
+    writeRepeats();
+    for (const OptimiserLine &line : m_optimiserLines)
+        rtraceLog(2, fmt::string_view(line.text), line.rectId, line.termId);
+    std::swap(m_writtenLines, m_optimiserLines);
+}
+
+void RSelectVideoThreadV4::writeRepeats()
+{
+    if (m_linesRepeated == 0)
+        return;
+    rtraceLog(2,
+              "RSelectVideoThreadV4::optimizeBindResultV4: the {0} lines above repeated {1} times",
+              m_writtenLines.size(), m_linesRepeated);
+    m_linesRepeated = 0;
+}
+
+bool RSelectVideoThreadV4::steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due)
+{
+    if (m_layoutRefresh)
+        return false;
+    if (!cycleWaiting())
+        return true;
+    // cyclePolling rotates once the period lasted longer than the poll
+    // duration; a period that a rotation just ended begins with the next
+    // cycle, which therefore runs.
+    const std::optional<std::int64_t> begin = m_cacheData.pollingBegin();
+    if (!begin)
+        return false;
+    due = *begin + c->selectSelectVideoOptions().pollduration;
+    return true;
 }
 
 bool RSelectVideoThreadV4::cycleForcesPush(bool changed)
@@ -322,6 +377,8 @@ RSelectVideoThread::ForwardingView RSelectVideoThreadV4::forwardingView()
 
 void RSelectVideoThreadV4::afterLeave()
 {
+    writeRepeats();
+    m_writtenLines.clear();
     m_cacheData.clear(true);
 }
 

@@ -120,9 +120,11 @@ protected:
     bool swapsEqualRects() const override { return false; }
     bool comparesSuids() const override { return false; }
     bool honoursForcedPush() const override { return true; }
-    // The diagnostic thread, the polling timer and the forced pushes move on
-    // with time: every cycle runs whole.
-    bool skipsSteadyCycles() const override { return false; }
+    // The polled rectangles rotate together once the snapshot's poll
+    // period ran out while terminals wait; the first cycle without a change
+    // still pushes the list once.
+    bool steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due) override
+        ZQ_REQUIRES(selectionLock());
     bool usesSecondLayoutRules() const override { return true; }
     bool nicknameNeedsStyle() const override { return false; }
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
@@ -144,6 +146,16 @@ private:
     // The first cycles push the layout list even when it is unchanged,
     // once: a user interface that came up late still gets it.
     bool m_layoutRefresh ZQ_GUARDED_BY(selectionLock()) = true;
+    // The optimiser's information lines of this cycle and of the last one
+    // written, and how many cycles since wrote the same lines again: a
+    // cycle that repeats the last lines writes nothing but counts, and the
+    // count goes out as one line before the next different lines, or after
+    // a minute of repeats.
+    OptimiserLines m_optimiserLines ZQ_GUARDED_BY(selectionLock());
+    OptimiserLines m_writtenLines ZQ_GUARDED_BY(selectionLock());
+    int m_linesRepeated ZQ_GUARDED_BY(selectionLock()) = 0;
+    void writeOptimiserLines() ZQ_REQUIRES(selectionLock());
+    void writeRepeats() ZQ_REQUIRES(selectionLock());
 };
 
 } // namespace Zq::RRtc

@@ -46,8 +46,18 @@ std::list<int> RRenderTable::selectRectIdsByTerId(Zq::eRtcMode mode, const RTerm
 void RRenderTable::updateTerminalReceiveStreamInfo(const RTermSrcId &source,
                                                    const RRtcStreamInfo &info)
 {
+    // Every received frame reports its stream's size; only a new size (or
+    // a new source) is a change, or the readers keyed on the revision would
+    // redo their work at every frame.
     RRevisionLocker lock(m_lock, m_revision);
-    m_streams[source] = info;
+    const auto [it, added] = m_streams.try_emplace(source, info);
+    if (added)
+        return;
+    if (it->second == info) {
+        lock.unchanged();
+        return;
+    }
+    it->second = info;
 }
 
 RRtcStreamInfo RRenderTable::selectTerminalReceiveStreamInfo(const RTermSrcId &source) const

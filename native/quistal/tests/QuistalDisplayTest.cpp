@@ -165,6 +165,34 @@ TEST(QuistalDisplay, CapturesTheWholeScreenOfTheDisplay)
     EXPECT_TRUE(direct.usesSharedMemory()); // Xvfb offers MIT-SHM
 }
 
+// The shared-memory read answers the server's own pixels without a copy: the
+// same colours as a copied read of the same rectangle (whose fourth byte is
+// made opaque), rows its stride apart; a rectangle off the screen gets none.
+TEST(QuistalDisplay, ASharedReadAnswersTheColoursOfACopiedRead)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ZQX11ShmReader reader;
+    if (!reader.open(std::string()))
+        GTEST_SKIP() << "display cannot be opened";
+    int sw = 0, sh = 0;
+    ASSERT_TRUE(reader.screenSize(sw, sh));
+    constexpr int kW = 64, kH = 32;
+    std::vector<uint8_t> copied(kW * kH * 4);
+    ASSERT_TRUE(reader.read(10, 10, kW, kH, copied.data()));
+    int stride = 0;
+    const uint8_t *shared = reader.readShared(10, 10, kW, kH, stride);
+    ASSERT_NE(shared, nullptr) << "Xvfb offers MIT-SHM";
+    ASSERT_GE(stride, kW * 4);
+    int differ = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int b = 0; b < 3; ++b)
+                differ += shared[y * stride + x * 4 + b] != copied[(y * kW + x) * 4 + b] ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(reader.readShared(sw - kW / 2, 0, kW, kH, stride), nullptr);
+}
+
 namespace {
 int g_ownErrors = 0;
 int countErrors(Display *, XErrorEvent *)

@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -133,8 +136,12 @@ void RCallServer::stop()
     ZQ_RUN_ON(m_thread);
     m_address.reset();
     close();
+    for (qintptr descriptor : m_deferred)
+        ::close(static_cast<int>(descriptor));
+    m_deferred.clear();
     m_meetings.clear();
     m_removed.clear();
+    m_cutOff.clear();
     m_media->clear();
     m_audio->clear();
     for (auto &entry : m_clients) {
@@ -165,6 +172,57 @@ void RCallServer::setAudioImpairment(int lossPercent, int jitterMs)
 }
 
 void RCallServer::incomingConnection(qintptr descriptor)
+{
+    ZQ_RUN_ON(m_thread);
+    // New connections are taken into their handshake at a bounded pace:
+    // a client opening connections faster waits in a short queue, past it
+    // its newest are closed at once, and the handshakes' cost never grows
+    // with its rate (the meeting's records share this thread).
+    const qint64 now = m_clock.elapsed();
+    m_acceptTokens = std::min<double>(
+        kAcceptBurst, m_acceptTokens + double(now - m_acceptAt) * kAcceptsPerSecond / 1000.0);
+    m_acceptAt = now;
+    if (m_acceptTokens < 1 || !m_deferred.empty()) {
+        if (m_deferred.size() >= static_cast<size_t>(kMaxDeferred)) {
+            ::close(static_cast<int>(descriptor));
+            ++m_evicted;
+            queueEvictionLog();
+            return;
+        }
+        m_deferred.push_back(descriptor);
+        queueDeferred();
+        return;
+    }
+    m_acceptTokens -= 1;
+    takeConnection(descriptor);
+}
+
+void RCallServer::queueDeferred()
+{
+    ZQ_RUN_ON(m_thread);
+    if (m_deferredQueued || m_deferred.empty())
+        return;
+    m_deferredQueued = true;
+    const qint64 wait =
+        m_acceptTokens >= 1 ? 0 : qint64((1 - m_acceptTokens) * 1000.0 / kAcceptsPerSecond) + 1;
+    QTimer::singleShot(wait, this, [this] {
+        ZQ_RUN_ON(m_thread);
+        m_deferredQueued = false;
+        const qint64 now = m_clock.elapsed();
+        m_acceptTokens = std::min<double>(
+            kAcceptBurst, m_acceptTokens + double(now - m_acceptAt) * kAcceptsPerSecond / 1000.0);
+        m_acceptAt = now;
+        while (!m_deferred.empty() && m_acceptTokens >= 1) {
+            m_acceptTokens -= 1;
+            const qintptr descriptor = m_deferred.front();
+            m_deferred.pop_front();
+            takeConnection(descriptor);
+        }
+        queueDeferred();
+    });
+}
+
+void RCallServer::takeConnection(qintptr descriptor)
 {
     ZQ_RUN_ON(m_thread);
     auto *socket = new QSslSocket(this);
@@ -223,16 +281,17 @@ void RCallServer::incomingConnection(qintptr descriptor)
         raw->closed = true;
         onReadable(raw);
         if (m_clients.find(socket) != m_clients.end())
-            drop(raw, QStringLiteral("the connection closed"));
+            dropQuietly(raw, QStringLiteral("the connection closed"));
     });
-    connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
-            [this, raw](const QList<QSslError> &) { drop(raw, QStringLiteral("TLS failed")); });
+    connect(
+        socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
+        [this, raw](const QList<QSslError> &) { dropQuietly(raw, QStringLiteral("TLS failed")); });
     QTimer::singleShot(kHelloMs, socket, [this, socket] {
         ZQ_RUN_ON(m_thread);
         auto it = m_clients.find(socket);
         if (it != m_clients.end() && it->second->conf.isEmpty() &&
             it->second->waitingFor.isEmpty() && !it->second->finished)
-            drop(it->second.get(), QStringLiteral("closed: no hello in time"));
+            dropQuietly(it->second.get(), QStringLiteral("closed: no hello in time"));
     });
     socket->startServerEncryption();
 }
@@ -438,6 +497,13 @@ bool RCallServer::charge(Client *client, const QString &op, bool &coalesce)
         logRefusalSummary(client);
         log(client, QStringLiteral("closed: it went on sending past its budget (%1 refused)")
                         .arg(client->budget.refusedSinceTold()));
+        // Its user is kept out for a moment; the bound keeps the list short
+        // (the oldest pause forgotten first).
+        if (m_cutOff.size() >= static_cast<size_t>(kMaxCutOff))
+            m_cutOff.erase(
+                std::min_element(m_cutOff.begin(), m_cutOff.end(),
+                                 [](const auto &x, const auto &y) { return x.second < y.second; }));
+        m_cutOff[{client->conf, client->suid}] = m_clock.elapsed() + kCutOffPauseMs;
         finish(client, QStringLiteral("cut off: over its record budget"));
         return false;
     }
@@ -498,6 +564,17 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
         drop(client,
              QStringLiteral("closed: no valid ticket for meeting \"%1\"").arg(loggable(conf)));
         return;
+    }
+    // One cut off for flooding comes back after a pause, not at once: its
+    // coming back would cost the meeting a join and a leave each time.
+    if (auto cut = m_cutOff.find({conf, claims.suid}); cut != m_cutOff.end()) {
+        if (cut->second > m_clock.elapsed()) {
+            send(client, QJsonObject{{kOp, "refused"}, {"reason", "cut off for its records"}});
+            client->socket->flush();
+            dropQuietly(client, QStringLiteral("closed: cut off for its records a moment ago"));
+            return;
+        }
+        m_cutOff.erase(cut);
     }
     if (barred(conf, claims.suid, claims.expires)) {
         send(client, QJsonObject{{kOp, "refused"}, {"reason", "removed from the meeting"}});
@@ -992,6 +1069,26 @@ void RCallServer::evict(Client *client)
     ZQ_RUN_ON(m_thread);
     drop(client, QString(), false);
     ++m_evicted;
+    queueEvictionLog();
+}
+
+void RCallServer::dropQuietly(Client *client, const QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    // One that said its hello has its line; those that did not are counted
+    // in a line a period, however many a client opens.
+    if (!client->conf.isEmpty() || !client->waitingFor.isEmpty() || client->finished) {
+        drop(client, why);
+        return;
+    }
+    drop(client, why, false);
+    ++m_closedSilent;
+    queueEvictionLog();
+}
+
+void RCallServer::queueEvictionLog()
+{
+    ZQ_RUN_ON(m_thread);
     const qint64 now = m_clock.elapsed();
     if (m_evictedLoggedAt < 0 || now - m_evictedLoggedAt >= RCallServerBudget::kLogPeriodMs) {
         logEvictions();
@@ -1010,14 +1107,21 @@ void RCallServer::evict(Client *client)
 void RCallServer::logEvictions()
 {
     ZQ_RUN_ON(m_thread);
-    if (m_evicted == 0)
+    if (m_evicted == 0 && m_closedSilent == 0)
         return;
-    std::fprintf(stderr,
-                 "QuenlorCallServer: closed %d connections without hello to make room for "
-                 "others (at most %d wait for their hello)\n",
-                 m_evicted, kMaxUnadmitted);
+    if (m_evicted > 0)
+        std::fprintf(stderr,
+                     "QuenlorCallServer: closed %d connections without hello to make room for "
+                     "others (at most %d wait for their hello, %d for their handshake)\n",
+                     m_evicted, kMaxUnadmitted, kMaxDeferred);
+    if (m_closedSilent > 0)
+        std::fprintf(stderr,
+                     "QuenlorCallServer: %d connections ended without a hello (closed, "
+                     "handshake failed or none in time)\n",
+                     m_closedSilent);
     std::fflush(stderr);
     m_evicted = 0;
+    m_closedSilent = 0;
     m_evictedLoggedAt = m_clock.elapsed();
 }
 

@@ -13,6 +13,7 @@
 #include <QTcpServer>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,7 +60,8 @@ class RCallServerMedia;
 // cut off if it goes on; subscription changes coalesced instead), and
 // refusals are logged one line per client and period. Connections that
 // have not said hello are at most kMaxUnadmitted, each reading at most
-// kMaxHello bytes; past that number the one idle longest makes room.
+// kMaxHello bytes; past that number the one idle longest makes room. New
+// connections start their handshake at kAcceptsPerSecond.
 //
 // Lives on the thread that creates it (its event loop runs everything).
 class CALLSERVERLIB_EXPORT RCallServer : public QTcpServer
@@ -87,6 +89,16 @@ public:
     // and the bound on a hello's frame and what such a connection buffers.
     static constexpr int kMaxUnadmitted = 64;
     static constexpr int kMaxHello = 4096;
+    // New connections taken into their TLS handshake: at most this many a
+    // second (bursts of kAcceptBurst), the rest waiting (at most
+    // kMaxDeferred, past which the newest are closed at once).
+    static constexpr int kAcceptsPerSecond = 40;
+    static constexpr int kAcceptBurst = 64;
+    static constexpr int kMaxDeferred = 256;
+    // A user cut off for going on past its budget is not admitted again
+    // for this long (the last kMaxCutOff such users are kept).
+    static constexpr qint64 kCutOffPauseMs = 10000;
+    static constexpr int kMaxCutOff = 1024;
     // Users the chair removed, barred from coming back with a ticket they
     // held then; the oldest is forgotten first past this.
     static constexpr int kMaxRemoved = 16384;
@@ -234,7 +246,14 @@ private:
     // Closes one without hello to make room; the closes are logged one
     // line a period, however many connections a client opens.
     void evict(Client *client);
+    void queueEvictionLog();
+    // A close of a connection that may never have said hello.
+    void dropQuietly(Client *client, const QString &why);
     void logEvictions();
+    // A new connection into its handshake, and the waiting ones at the
+    // accept pace.
+    void takeConnection(qintptr descriptor);
+    void queueDeferred();
     // A refusal naming the record refused ("of"), for the client to tell
     // its engine what failed.
     void refuse(Client *client, const QString &why, const QString &of);
@@ -287,6 +306,14 @@ private:
     EntryPolicy m_entry ZQ_GUARDED_BY(m_thread);
     // Connections closed to make room, since the last line about them.
     int m_evicted ZQ_GUARDED_BY(m_thread) = 0;
+    int m_closedSilent ZQ_GUARDED_BY(m_thread) = 0;
+    // (meeting, user) cut off for its records -> until when (m_clock).
+    std::map<std::pair<QString, qint64>, qint64> m_cutOff ZQ_GUARDED_BY(m_thread);
     qint64 m_evictedLoggedAt ZQ_GUARDED_BY(m_thread) = -1;
     bool m_evictionLogQueued ZQ_GUARDED_BY(m_thread) = false;
+    // The accept pace's bucket, and the connections waiting for it.
+    double m_acceptTokens ZQ_GUARDED_BY(m_thread) = kAcceptBurst;
+    qint64 m_acceptAt ZQ_GUARDED_BY(m_thread) = 0;
+    std::deque<qintptr> m_deferred ZQ_GUARDED_BY(m_thread);
+    bool m_deferredQueued ZQ_GUARDED_BY(m_thread) = false;
 };

@@ -18,7 +18,7 @@ namespace {
 
 using namespace IFOSTREL;
 
-void logLine(const QString &conf, int32_t termid, const QString &text)
+void logMediaLine(const QString &conf, int32_t termid, const QString &text)
 {
     std::fprintf(stderr, "QuenlorCallServer: meeting %s terminal %d: %s\n",
                  conf.left(64).toUtf8().constData(), termid, text.toUtf8().constData());
@@ -100,12 +100,12 @@ bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, bool shari
     if (pace.tokens < 1) {
         ++pace.dropped;
         if (now - pace.loggedAt >= 1000) {
-            logLine(conf, termid,
-                    QStringLiteral("source %1 sends pictures faster than %2 a second: "
-                                   "%3 dropped so far")
-                        .arg(h.srcid)
-                        .arg(kMaxFps)
-                        .arg(pace.dropped));
+            logMediaLine(conf, termid,
+                         QStringLiteral("source %1 sends pictures faster than %2 a second: "
+                                        "%3 dropped so far")
+                             .arg(h.srcid)
+                             .arg(kMaxFps)
+                             .arg(pace.dropped));
             pace.loggedAt = now;
         }
         return true;
@@ -148,9 +148,10 @@ void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
         ++r.dropped;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (now - r.loggedAt >= 1000) {
-            logLine(conf, termid,
-                    QStringLiteral("reads its pictures slower than they come: %1 dropped so far")
-                        .arg(r.dropped));
+            logMediaLine(
+                conf, termid,
+                QStringLiteral("reads its pictures slower than they come: %1 dropped so far")
+                    .arg(r.dropped));
             r.loggedAt = now;
         }
     }

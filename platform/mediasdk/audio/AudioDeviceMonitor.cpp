@@ -147,6 +147,9 @@ AudioDeviceMonitor::~AudioDeviceMonitor()
 
 bool AudioDeviceMonitor::start()
 {
+    // A listener told of a lost server cannot connect anew from its thread.
+    if (d->loop.inLoopThread())
+        return false;
     Zq::RMutexLocker api(d->api);
     if (d->running)
         return true;

@@ -37,11 +37,24 @@ int AudioLevel::scale(int amplitude, int top, bool decibels)
     return static_cast<int>(std::lround(share * top));
 }
 
+AudioLevelMeter::AudioLevelMeter(size_t windowBlocks)
+    : m_peaks(std::max<size_t>(1, windowBlocks), 0)
+{}
+
 void AudioLevelMeter::feed(const int16_t *samples, size_t count)
 {
-    const int now = AudioLevel::peak(samples, count);
-    m_level = std::max(now, m_level - m_decay);
-    m_level = std::max(m_level, 0);
+    m_peaks[m_next] = AudioLevel::peak(samples, count);
+    m_next = (m_next + 1) % m_peaks.size();
+}
+
+int AudioLevelMeter::level() const
+{
+    return *std::max_element(m_peaks.begin(), m_peaks.end());
+}
+
+void AudioLevelMeter::reset()
+{
+    std::fill(m_peaks.begin(), m_peaks.end(), 0);
 }
 
 } // namespace emvarin

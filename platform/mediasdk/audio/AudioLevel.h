@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace emvarin {
 
@@ -21,23 +22,23 @@ public:
     static int scale(int amplitude, int top, bool decibels = false);
 };
 
-// A level bar's meter: the peak of the blocks it is fed, held and let fall
-// by `decayPerBlock` amplitude units per block, so a bar polled every few
-// hundred milliseconds still shows the loudest moment since the last look.
+// A level bar's meter: the loudest block of the last `windowBlocks` blocks it
+// was fed (30 blocks of 10 ms: 300 ms), so that a bar polled every few
+// hundred milliseconds shows the loudest moment since its last look, and
+// falls to 0 once that long has been silent. Not locked: one feeder and its
+// readers share a lock of their own.
 class EMVARINAUDIO_EXPORT AudioLevelMeter
 {
 public:
-    explicit AudioLevelMeter(int decayPerBlock = 400)
-        : m_decay(decayPerBlock)
-    {}
+    explicit AudioLevelMeter(size_t windowBlocks = 30);
     void feed(const int16_t *samples, size_t count);
-    // The held peak, 0..32767.
-    int level() const { return m_level; }
-    void reset() { m_level = 0; }
+    // The peak of the window, 0..32767.
+    int level() const;
+    void reset();
 
 private:
-    int m_decay;
-    int m_level = 0;
+    std::vector<int> m_peaks;
+    size_t m_next = 0;
 };
 
 } // namespace emvarin

@@ -47,8 +47,9 @@ void VoiceCapture::close()
 
 bool VoiceCapture::isOpen() const
 {
+    // A stream whose device went with no other to move to ended on its own.
     Zq::RMutexLocker lock(m_control);
-    return m_stream != nullptr;
+    return m_stream && m_stream->isOpen();
 }
 
 std::string VoiceCapture::device() const

@@ -53,8 +53,9 @@ void VoiceOutput::close()
 
 bool VoiceOutput::isOpen() const
 {
+    // A stream whose device went with no other to move to ended on its own.
     Zq::RMutexLocker lock(m_control);
-    return m_stream != nullptr;
+    return m_stream && m_stream->isOpen();
 }
 
 std::string VoiceOutput::device() const

@@ -79,6 +79,8 @@ public:
     bool openCapture(const std::string &device);
     void closeCapture();
     bool captureOpen() const;
+    // The device the microphone was opened on ("" the system default).
+    std::string captureDevice() const { return m_capture.device(); }
     // Mute: while false nothing more goes out, from the block under way on.
     void setSending(bool on);
     bool sending() const;
@@ -105,6 +107,7 @@ public:
     bool openOutput(const std::string &device, int volumePercent);
     void closeOutput();
     bool outputOpen() const;
+    std::string outputDevice() const { return m_output.device(); }
     void setVolume(int percent);
     // The next 20 ms of what the speakers would play, mixed on the caller's
     // thread (the benchmark's and the tests' own playout clock).

@@ -126,6 +126,24 @@ public:
         sync();
     }
     void sync() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+    // Draws black columns one pixel wide, every second column, over the
+    // window's white: fine detail no thumbnail can show.
+    void stripes(xcb_window_t w, int width, int height)
+    {
+        const xcb_gcontext_t gc = xcb_generate_id(c);
+        const uint32_t white[] = {0x00ffffff};
+        xcb_create_gc(c, gc, w, XCB_GC_FOREGROUND, white);
+        const xcb_rectangle_t all = {0, 0, uint16_t(width), uint16_t(height)};
+        xcb_poly_fill_rectangle(c, w, gc, 1, &all);
+        const uint32_t black[] = {0};
+        xcb_change_gc(c, gc, XCB_GC_FOREGROUND, black);
+        std::vector<xcb_rectangle_t> columns;
+        for (int x = 0; x < width; x += 2)
+            columns.push_back({int16_t(x), 0, 1, uint16_t(height)});
+        xcb_poly_fill_rectangle(c, w, gc, uint32_t(columns.size()), columns.data());
+        xcb_free_gc(c, gc);
+        sync();
+    }
     xcb_visualid_t argbVisual()
     {
         for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem;
@@ -321,6 +339,51 @@ TEST_F(XcbWindowSource, ThumbnailsReadTheWindowsOwnPicture)
     EXPECT_TRUE(source.thumbnail(covered, QSize()).isNull());
     // The covering window is left on top: nothing was restacked.
     EXPECT_EQ(desk.stacking().back(), translucent);
+}
+
+// A thumbnail averages what it shrinks: columns of one pixel, black and
+// white in turn, read as grey all over, whether the window is read as the
+// screen shows it (nothing covers it) or from its own pixmap (a corner of it
+// covered, where it reads as the window, not as its cover); a thumbnail that
+// only picked pixels would show black and white bars.
+TEST_F(XcbWindowSource, ThumbnailsAverageWhatTheyShrink)
+{
+    Desktop desk;
+    const xcb_window_t open = desk.make(10, 10, 400, 300, 0x00ffffff);
+    desk.setUtf8(open, "_NET_WM_NAME", "open");
+    desk.show(open);
+    const xcb_window_t cornered = desk.make(420, 10, 360, 280, 0x00ffffff);
+    desk.setUtf8(cornered, "_NET_WM_NAME", "cornered");
+    desk.show(cornered);
+    desk.publish();
+    desk.stripes(open, 400, 300);
+    desk.stripes(cornered, 360, 280);
+    // Over the corner of the second, from (280, 200) of it on.
+    const xcb_window_t corner = desk.make(700, 210, 100, 100, 0x000000ff);
+    desk.setUtf8(corner, "_NET_WM_NAME", "corner");
+    desk.show(corner);
+    desk.publish();
+
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
+    for (const xcb_window_t w : {open, cornered}) {
+        SCOPED_TRACE(w == open ? "nothing covers it" : "a corner covered");
+        const QImage t = source.thumbnail(w, QSize(90, 70));
+        ASSERT_FALSE(t.isNull());
+        ASSERT_EQ(t.size(), QSize(90, 70));
+        int far = 0, blue = 0;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) {
+                const QRgb p = t.pixel(x, y);
+                blue += qBlue(p) - qRed(p) > 40 ? 1 : 0;
+                // The covered corner, drawn over by the cover, keeps none of
+                // the columns; the rest of the window does.
+                if (w == cornered && x >= 68 && y >= 48)
+                    continue;
+                far += std::abs(qGray(p) - 128) > 40 ? 1 : 0;
+            }
+        EXPECT_EQ(far, 0) << "pixels far from grey";
+        EXPECT_EQ(blue, 0) << "pixels of the cover";
+    }
 }
 
 TEST_F(XcbWindowSource, AMinimisedWindowIsListedWithNoPictureAndNotMoved)

@@ -1061,3 +1061,11 @@ TEST(ScheduleForm, AnEditedMeetingShowsItsOwnNoticeTypes)
     EXPECT_FALSE(buttons[0]->isChecked());
     EXPECT_TRUE(buttons[2]->isChecked());
 }
+
+// The subject takes at most 50 characters: the 51st typed is refused.
+TEST(ScheduleForm, TheSubjectTakesFiftyCharacters)
+{
+    ScheduleMeeting form;
+    QTest::keyClicks(form.subjectEdit(), QString(60, QLatin1Char('s')));
+    EXPECT_EQ(form.subjectEdit()->text().size(), 50);
+}

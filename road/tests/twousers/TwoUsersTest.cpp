@@ -1363,6 +1363,11 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     // Recorded for the note when asked.
     const QString keep = qEnvironmentVariable("QUENLOR_TWO_USERS_SOUND");
     if (!keep.isEmpty()) {
+        // Three seconds more of bob speaking.
+        const size_t from = heard().size();
+        aliceHears->waitFor([from](const std::vector<int16_t> &s) {
+            return s.size() >= from + 3 * testsupport::kSoundRate;
+        });
         const std::vector<int16_t> s = heard();
         QFile wav(keep);
         if (wav.open(QIODevice::WriteOnly)) {

@@ -9,6 +9,7 @@
 
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/callserver/LoopbackRecorder.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -44,6 +45,9 @@ class RoomControlLoopback : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A microphone and a speaker whatever the machine has: attaching
+        // the audio tells the others that the microphone exists.
+        emvarin::useLoopbackAudioDevices();
         IFOSTREL::LoopbackRecorder::setEnabled(true);
         ASSERT_NO_FATAL_FAILURE(
             facadetest::serveLoopbackJoin(m_dir, m_server, facadetest::loopbackJoinAnswer()));
@@ -55,6 +59,7 @@ protected:
         destroyCorvendEngine();
         ::unsetenv("QUENLOR_APP_DIR");
         IFOSTREL::LoopbackRecorder::setEnabled(false);
+        emvarin::resetAudioDevices();
     }
     static Zq::RRtc::RRazUvodaCache *cache()
     {

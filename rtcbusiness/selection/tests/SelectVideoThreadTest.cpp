@@ -2131,6 +2131,113 @@ TEST_F(VersionFourTest, PollingRotatesTheWaitingIntoThePolledRectsByPeriod)
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
 }
 
+// Version 4 in a meeting where nothing changes but the peers' pictures
+// arriving: once the list went out again on the first cycle without a
+// change, a cycle writes nothing into the cache and runs no optimiser (whose
+// lines would fill the trace log five times a second); a change, with the
+// selection memory on or off, is carried out by the next cycle, and the
+// cycles after it are quiet again. A cycle that would write the optimiser's
+// last lines again only counts them; the count goes out before the next
+// different lines.
+TEST_F(VersionFourTest, SteadyCyclesWriteNothingAndOptimiseNothing)
+{
+    std::vector<std::uint8_t> planes(640 * 360 * 3 / 2, 128);
+    // Each peer's next pictures, as the engine hands them on between cycles.
+    const auto picturesArrive = [&] {
+        for (const std::uint64_t suid : {502u, 503u})
+            for (int frame = 0; frame < 3; ++frame) {
+                VimoroRtc::ZQMediaData data;
+                data.y = planes.data();
+                data.u = planes.data() + 640 * 360;
+                data.v = data.u + 320 * 180;
+                VimoroRtc::ZQMediaFormat format;
+                format.kind = VimoroRtc::kZQMediaCamera;
+                format.width = 640;
+                format.height = 360;
+                ctrl->OnUserVideoStream(suid, 0, data, format);
+            }
+    };
+    const auto steadyPasses = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            picturesArrive();
+            passes(1);
+        }
+    };
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("selection-steady-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(2);
+    const auto traceLog = [] {
+        EXPECT_TRUE(RLog::flush());
+        std::ifstream in(RLog::currentLogFile());
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const auto count = [&](const std::string &text) {
+        const std::string log = traceLog();
+        std::size_t n = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    const auto optimiserLines = [&] { return count("optimizeBindResultV4_"); };
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    for (const int remember : {1, 0}) {
+        SCOPED_TRACE(remember);
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.rrectbindfuncversion = remember;
+        cache.setSelectVideoOptions(options);
+        const std::size_t before = optimiserLines();
+        makeV4().runPass();
+        steadyPasses(2);
+        const std::size_t pushed = ui.layoutCount();
+        const std::uint64_t steady = cache.revision();
+        const std::size_t lines = optimiserLines();
+        EXPECT_EQ(lines > before, remember == 1) << "the optimiser ran on the first cycles";
+        conference.clear();
+        steadyPasses(5);
+        EXPECT_EQ(cache.revision(), steady) << "a steady cycle writes nothing";
+        EXPECT_EQ(optimiserLines(), lines) << "a steady cycle optimises nothing";
+        EXPECT_EQ(ui.layoutCount(), pushed);
+        EXPECT_TRUE(conference.events.empty());
+
+        cache.modifyTermState(2, [](RRazUvodaItemState &s) {
+            s.setVideoState(0, Zq::Closed);
+            return true;
+        });
+        passes(1);
+        EXPECT_EQ(conference.unsubscribed.count({502, 0}), 1u) << "the closed camera";
+        // The cycle after the change's engine call looks once more. The
+        // terminals kept their rectangles: the optimiser's lines are those
+        // of the first cycles, only counted.
+        steadyPasses(1);
+        EXPECT_EQ(optimiserLines(), lines);
+        const std::uint64_t changed = cache.revision();
+        steadyPasses(3);
+        EXPECT_EQ(cache.revision(), changed);
+        EXPECT_EQ(optimiserLines(), lines);
+        // A terminal that joins takes the free rectangle: new lines, after
+        // the count of the repeats (the two cycles of the camera's change).
+        addTerm(4);
+        passes(1);
+        EXPECT_EQ(optimiserLines() > lines, remember == 1);
+        EXPECT_EQ(count("the 2 lines above repeated 2 times"), 1u) << traceLog();
+        removeTerm(4);
+        cache.modifyTermState(2, [](RRazUvodaItemState &s) {
+            s.setVideoState(0, Zq::Open);
+            return true;
+        });
+        thread.reset();
+    }
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 // Version 4 pushes an unchanged layout list when asked with force (the mode
 // process does after applying a layout) and once on the first cycle that
 // changed nothing; other steady cycles push nothing. Version 1 pushes only

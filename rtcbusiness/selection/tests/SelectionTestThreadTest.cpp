@@ -418,8 +418,9 @@ TEST_F(TestThreadTest, BindLogKeepsEarlierText)
 }
 
 // The version-4 selection's bind log lies in the extended log folder when
-// there is one, else in the application folder; the diagnostic thread
-// writes it, and the process holds one handle on it, not one per object.
+// there is one, else in the application folder, and its polling log beside
+// it; the diagnostic thread writes the bind log, and the process holds one
+// handle on it, not one per object.
 TEST_F(TestThreadTest, BindLogIsOneHandleInTheLogFolder)
 {
     const auto handlesOn = [](const std::filesystem::path &file) {
@@ -457,6 +458,7 @@ TEST_F(TestThreadTest, BindLogIsOneHandleInTheLogFolder)
         EXPECT_TRUE(std::filesystem::exists(expected));
         EXPECT_FALSE(std::filesystem::exists(other));
         EXPECT_EQ(handlesOn(expected), 1u);
+        EXPECT_TRUE(std::filesystem::exists(expected.parent_path() / "polling.txt"));
         selection.reset();
         EXPECT_EQ(handlesOn(expected), 0u);
     }

@@ -335,10 +335,11 @@ TEST_F(CallServerPeerVoices, TheScenesPeerWithHerMicrophoneOnSpeaks)
     }());
     emvarin::voice::VoiceDecoder decoder;
     std::vector<int16_t> frame(emvarin::voice::kFrame);
-    int loud = 0, quiet = 0, decoded = 0;
+    int loud = 0, quiet = 0, decoded = 0, fromAda = 0;
     for (const Ears::Heard &h : ears.all()) {
         if (h.from != ada)
             continue;
+        ++fromAda;
         decoded += decoder.decode(reinterpret_cast<const uint8_t *>(h.payload.data()),
                                   h.payload.size(), frame.data())
                        ? 1
@@ -347,7 +348,7 @@ TEST_F(CallServerPeerVoices, TheScenesPeerWithHerMicrophoneOnSpeaks)
         loud += level >= 45 ? 1 : 0;
         quiet += level < 15 ? 1 : 0;
     }
-    EXPECT_EQ(decoded, ears.count(ada, 0));
+    EXPECT_EQ(decoded, fromAda);
     EXPECT_GT(loud, 30);
     EXPECT_GT(quiet, 5);
     EXPECT_EQ(ears.count(bo, 0), 0);

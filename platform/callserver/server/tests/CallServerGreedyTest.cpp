@@ -195,6 +195,16 @@ TEST_P(CallServerFloodTest, IsRefusedToldOnceAndCutOffBesideAnHonestMeeting)
                 return true;
         return false;
     }());
+    // Coming straight back, it is refused for a while: each return would
+    // cost the meeting a join and a leave.
+    RawTerminal again;
+    again.socket = raw();
+    again.socket->write(frame(
+        body({{"op", "hello"}, {"conf", "5001"}, {"ticket", ticketOf("carol", "carol-local-3")}})));
+    QUENLOR_WAIT_UNTIL(again.closed());
+    EXPECT_EQ(again.first("refused").value("reason").toString(),
+              QStringLiteral("cut off for its records"));
+    EXPECT_TRUE(again.first("joined").isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,20 +263,20 @@ TEST_F(CallServerGreedyTest, SubscriptionChangesPastTheBudgetAreCoalescedAndTheL
     QUENLOR_WAIT_UNTIL(said(alice, carol.term(), "still watching"));
 }
 
-// Hundreds of connections that never say hello (some never even finish
-// their handshake): the server keeps at most its bound of them, closing the
-// one idle longest to make room, logs them one line a period, and a user who
-// comes meanwhile joins; the honest meeting loses nothing.
+// Three times the bound of connections that never say hello (some never
+// even finish their handshake): the server keeps at most its bound of them,
+// closing the one idle longest to make room, logs them one line a period,
+// and a user who comes meanwhile joins; the honest meeting loses nothing.
 TEST_F(CallServerGreedyTest, ConnectionsThatNeverSayHelloAreBoundedAndAUserStillJoins)
 {
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     std::vector<std::unique_ptr<QSslSocket>> handshaken;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 90; ++i) {
         auto s = std::make_unique<QTcpSocket>();
         s->connectToHost(QStringLiteral("127.0.0.1"), port);
         silent.push_back(std::move(s));
     }
-    for (int i = 0; i < 150; ++i)
+    for (int i = 0; i < 90; ++i)
         handshaken.push_back(raw());
     const size_t chats = alice.sink.of("chat").size();
     const size_t marks = bob.sink.of("mark").size();

@@ -34,16 +34,22 @@ TEST(AudioLevel, PeakRmsAndScale)
             << c.amplitude << " on " << c.top << (c.db ? " dB" : "");
 }
 
-TEST(AudioLevel, MeterHoldsThePeakAndFalls)
+TEST(AudioLevel, MeterShowsTheLoudestBlockOfItsWindow)
 {
-    AudioLevelMeter meter(1000);
-    const std::vector<int16_t> loud(480, 8000), quiet(480, 0);
+    AudioLevelMeter meter(3);
+    const std::vector<int16_t> loud(480, 8000), soft(480, 100), quiet(480, 0);
     meter.feed(loud.data(), loud.size());
+    meter.feed(soft.data(), soft.size());
     EXPECT_EQ(meter.level(), 8000);
     meter.feed(quiet.data(), quiet.size());
-    EXPECT_EQ(meter.level(), 7000);
-    for (int i = 0; i < 20; ++i)
-        meter.feed(quiet.data(), quiet.size());
+    EXPECT_EQ(meter.level(), 8000);
+    // Three blocks later the loud one has left the window.
+    meter.feed(quiet.data(), quiet.size());
+    EXPECT_EQ(meter.level(), 100);
+    meter.feed(quiet.data(), quiet.size());
+    EXPECT_EQ(meter.level(), 0);
+    meter.feed(loud.data(), loud.size());
+    meter.reset();
     EXPECT_EQ(meter.level(), 0);
 }
 

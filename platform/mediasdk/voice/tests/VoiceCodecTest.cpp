@@ -48,10 +48,9 @@ TEST(VoiceCodec, AToneComesBackAsThatToneAtItsLoudness)
             // The coder's look-ahead and its first frames' ramp aside.
             if (f < 3)
                 continue;
-            EXPECT_GT(toneShare(coder.out.data(), kFrame, c.hz), 0.9)
-                << c.hz << " Hz, frame " << f;
-            const double lost = db(meanSquare(signal.data(), kFrame)) -
-                                db(meanSquare(coder.out.data(), kFrame));
+            EXPECT_GT(toneShare(coder.out.data(), kFrame, c.hz), 0.9) << c.hz << " Hz, frame " << f;
+            const double lost =
+                db(meanSquare(signal.data(), kFrame)) - db(meanSquare(coder.out.data(), kFrame));
             EXPECT_LT(std::abs(lost), 1.5) << c.hz << " Hz, frame " << f;
         }
     }

@@ -85,10 +85,7 @@ TEST(VoiceProcessor, KeepsATonePulsedAsSyllablesThroughSuppression)
                             at % (kRate / 2) + kBlock <= size_t(kRate) * 3 / 10;
             if (on && at >= size_t(kRate)) {
                 ++onBlocks;
-                heard +=
-                    toneShare(block.data(), kBlock, 1000) > 0.8 && level > 70
-                        ? 1
-                        : 0;
+                heard += toneShare(block.data(), kBlock, 1000) > 0.8 && level > 70 ? 1 : 0;
             }
         }
         EXPECT_GE(heard, onBlocks * 9 / 10) << "mode " << mode;

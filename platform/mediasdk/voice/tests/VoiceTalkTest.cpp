@@ -148,6 +148,7 @@ TEST_F(VoiceTalk, ATalkThatNeverOpensItsSendChannelRecordsNothing)
     const auto speakers = sound.recordSink(testsupport::PrivateSoundServer::kSpeaker);
     // Playout on and sending on, as a join asks, but no send channel: the
     // join with its audio disconnected.
+    const int64_t sentBefore = emvarin::voiceState().sent;
     MediaCoreMulTalkAddRecStream(EMV_MIXED_AUDIO_TERMID, 0, 0, nullptr, 0);
     MediaCoreMulTalkSetPlayOutAudio(1);
     MediaCoreMulTalkSetSendAudio(1);
@@ -156,7 +157,7 @@ TEST_F(VoiceTalk, ATalkThatNeverOpensItsSendChannelRecordsNothing)
     ASSERT_TRUE(waitUntil([&] { return !sound.playbackStreams().empty(); }));
     EXPECT_TRUE(sound.captureStreams().empty());
     EXPECT_FALSE(emvarin::voiceState().captureOpen);
-    EXPECT_EQ(emvarin::voiceState().sent, 0);
+    EXPECT_EQ(emvarin::voiceState().sent, sentBefore);
 }
 
 TEST_F(VoiceTalk, TheServersSpeakerReportsReachTheActiveVoiceCallback)

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# A private desktop for a machine without a display: an Xvfb server
+# (scripts/start-xvfb.sh), a small window manager on it (openbox: windows
+# come to the front when clicked, minimised windows go away, small windows
+# stay over the ones they belong to) and a VNC server that shows it on this
+# machine only (x11vnc bound to 127.0.0.1, with the password of the user's
+# file).
+#
+#   start-desktop.sh              starts the three and prints, one per line,
+#                                 "display=:N", "vnc=127.0.0.1:PORT" and
+#                                 "passwordfile=PATH"
+#   start-desktop.sh --stop :N    stops what it started for :N
+#
+# The password file is ${XDG_CONFIG_HOME:-~/.config}/quenlor/vnc-password:
+# made on first use with a random password, readable by the user alone
+# (0600); the password is never printed, only where it lies. Fails with a
+# clear message when a part does not start within 20 seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+state=${XDG_RUNTIME_DIR:-/tmp}/quenlor-desktop
+
+stop_pid() {
+  local pid
+  pid=$(cat "$1" 2>/dev/null || true)
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -f "$1"
+}
+
+if [ "${1:-}" = "--stop" ]; then
+  n=${2#:}
+  stop_pid "$state.$n.vnc.pid"
+  stop_pid "$state.$n.wm.pid"
+  rm -f "$state.$n.vnc.out"
+  bash scripts/start-xvfb.sh --stop ":$n"
+  exit 0
+fi
+
+for tool in openbox x11vnc xprop; do
+  command -v "$tool" >/dev/null || {
+    echo "start-desktop: $tool is not installed (scripts/install-deps.sh installs it)" >&2
+    exit 1
+  }
+done
+
+# The user's password file, made once; a file others could read is made
+# the user's alone again before the server is given it.
+config=${XDG_CONFIG_HOME:-$HOME/.config}/quenlor
+passwordfile=$config/vnc-password
+mkdir -p "$config"
+if [ ! -s "$passwordfile" ]; then
+  # VNC's authentication takes eight characters.
+  (umask 077 && python3 -c 'import secrets, string
+a = string.ascii_letters + string.digits
+print("".join(secrets.choice(a) for _ in range(8)))' >"$passwordfile")
+fi
+chmod 600 "$passwordfile"
+
+display=$(bash scripts/start-xvfb.sh)
+n=${display#:}
+started_ok=0
+cleanup() {
+  if [ "$started_ok" != 1 ]; then
+    stop_pid "$state.$n.vnc.pid"
+    stop_pid "$state.$n.wm.pid"
+    bash scripts/start-xvfb.sh --stop "$display"
+  fi
+}
+trap cleanup EXIT
+
+# The window manager; it is ready once it names itself on the root window.
+DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
+echo $! >"$state.$n.wm.pid"
+ready=0
+for _ in $(seq 1 200); do
+  if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    ready=1
+    break
+  fi
+  kill -0 "$(cat "$state.$n.wm.pid")" 2>/dev/null || break
+  sleep 0.1
+done
+if [ "$ready" != 1 ]; then
+  echo "start-desktop: the window manager (openbox) did not start on $display" >&2
+  exit 1
+fi
+
+# The VNC server: this machine only (no other address, no IPv6), the first
+# free port from 5900 on, which it prints as "PORT=N" once it listens.
+vnc_out=$state.$n.vnc.out
+x11vnc -display "$display" -localhost -noipv6 -passwdfile "$passwordfile" -forever -shared \
+  -quiet -o /dev/null >"$vnc_out" 2>&1 &
+echo $! >"$state.$n.vnc.pid"
+port=""
+for _ in $(seq 1 200); do
+  port=$(sed -n 's/^PORT=\([0-9][0-9]*\)$/\1/p' "$vnc_out" 2>/dev/null | head -n 1)
+  [ -n "$port" ] && break
+  kill -0 "$(cat "$state.$n.vnc.pid")" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "start-desktop: the VNC server (x11vnc) did not start on $display:" >&2
+  cat "$vnc_out" >&2
+  exit 1
+fi
+started_ok=1
+echo "display=$display"
+echo "vnc=127.0.0.1:$port"
+echo "passwordfile=$passwordfile"
