@@ -40,9 +40,14 @@ std::string normalizedKey(const std::string &key)
     return k;
 }
 
+// The bytes of a key: letters, digits, '_', '-', and any byte of a
+// character beyond ASCII, so that a key with one ("secretKé") is one word,
+// as the JSON reader takes it, not a prefix the scan finds no ':' after
+// (its value then stayed in the clear).
 bool isWordChar(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    const auto b = static_cast<unsigned char>(c);
+    return std::isalnum(b) || c == '_' || c == '-' || b >= 0x80;
 }
 
 bool isBlank(char c)
@@ -137,7 +142,17 @@ std::string maskTextScan(const std::string &input)
         std::string::size_type j = i;
         while (j < n && isWordChar(text[j]))
             ++j;
-        const std::string word = text.substr(i, j - i);
+        std::string word = text.substr(i, j - i);
+        // A quoted key is the whole text between its quotes, as the JSON
+        // reader takes it: "secret+" is secret though its word is "secret",
+        // which no ':' follows.
+        if (i > 0 && (text[i - 1] == '"' || text[i - 1] == '\'')) {
+            const std::string::size_type close = text.find(text[i - 1], j);
+            if (close != std::string::npos && RSecretMask::isSecretKey(text.substr(i, close - i))) {
+                j = close;
+                word = text.substr(i, j - i);
+            }
+        }
         out.append(text, i, j - i);
         i = j;
         if (!RSecretMask::isSecretKey(word))

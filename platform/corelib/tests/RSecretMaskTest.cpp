@@ -95,6 +95,13 @@ TEST(RSecretMaskTest, MalformedJsonIsStillMasked)
         // without its blanks when masked again.
         {"a control character in a secret", "{\"a\": 1, \"token\": \"x\ty\"}",
          "{\"a\": 1, \"token\": \"***\"}"},
+        // The scan took "secretK" for the key, found no ':' after it, and
+        // left the value; the JSON reader of the text masked again took it.
+        {"a key beyond ASCII in a document that does not parse",
+         "{\"token\":\"\x1c\",\"nested\":{\"secretK\xc3\xa9\":\"k\"}}",
+         "{\"token\":\"***\",\"nested\":{\"secretK\xc3\xa9\":\"***\"}}"},
+        {"a quoted key with a sign in it", "{\"token\":\"\x1c\",\"\":{\"secret+\":\"k\"}}",
+         "{\"token\":\"***\",\"\":{\"secret+\":\"***\"}}"},
     };
     for (const Case &c : cases) {
         std::string out;
