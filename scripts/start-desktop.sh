@@ -19,17 +19,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 state=${XDG_RUNTIME_DIR:-/tmp}/quenlor-desktop
 
+# stop_pid FILE NAME: stops the process FILE names while it is still the
+# program NAME started here. One that ended on its own (the VNC server when
+# its display went) leaves its number free for any other program of the
+# user's, which a plain kill would then end.
 stop_pid() {
   local pid
   pid=$(cat "$1" 2>/dev/null || true)
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  if [[ "$pid" =~ ^[0-9]+$ ]] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "$2" ]; then
+    kill "$pid" 2>/dev/null || true
+  fi
   rm -f "$1"
 }
 
 if [ "${1:-}" = "--stop" ]; then
   n=${2#:}
-  stop_pid "$state.$n.vnc.pid"
-  stop_pid "$state.$n.wm.pid"
+  stop_pid "$state.$n.vnc.pid" x11vnc
+  stop_pid "$state.$n.wm.pid" openbox
   rm -f "$state.$n.vnc.out"
   bash scripts/start-xvfb.sh --stop ":$n"
   exit 0
@@ -60,8 +66,8 @@ n=${display#:}
 started_ok=0
 cleanup() {
   if [ "$started_ok" != 1 ]; then
-    stop_pid "$state.$n.vnc.pid"
-    stop_pid "$state.$n.wm.pid"
+    stop_pid "$state.$n.vnc.pid" x11vnc
+    stop_pid "$state.$n.wm.pid" openbox
     bash scripts/start-xvfb.sh --stop "$display"
   fi
 }

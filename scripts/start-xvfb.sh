@@ -10,7 +10,12 @@ state=${XDG_RUNTIME_DIR:-/tmp}/quenlor-xvfb
 if [ "${1:-}" = "--stop" ]; then
   n=${2#:}
   if [ -f "$state.$n.pid" ]; then
-    kill "$(cat "$state.$n.pid")" 2>/dev/null || true
+    # Only while the number is still the server's: a server that ended on
+    # its own leaves it free for any other program of the user's.
+    pid=$(cat "$state.$n.pid")
+    if [[ "$pid" =~ ^[0-9]+$ ]] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
+      kill "$pid" 2>/dev/null || true
+    fi
     rm -f "$state.$n.pid"
   fi
   exit 0

@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -351,4 +353,59 @@ TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
     EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIs(meeting, home); }, kLimitMs))
         << "the home window came over the meeting window";
     xcb_disconnect(c);
+}
+
+// A desktop's programs that ended on their own (the VNC server when its
+// display went, the whole desktop when the machine's user session was cut)
+// leave their numbers in the state files; stopping the desktop later must
+// not end whatever program of the user's has taken such a number since.
+TEST(RunScriptDesktop, StoppingLeavesAProgramThatTookAnEndedServersNumber)
+{
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    const QString runtime = user.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+
+    // The user's own program, under the numbers of display :77's
+    // window manager, VNC server and Xvfb.
+    const pid_t own = ::fork();
+    ASSERT_GE(own, 0);
+    if (own == 0) {
+        ::execl("/bin/sleep", "sleep", "300", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    // Its name is "sleep" once it runs the program.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(own));
+            return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "sleep";
+        },
+        kLimitMs));
+    const QStringList files = {QStringLiteral("quenlor-desktop.77.vnc.pid"),
+                               QStringLiteral("quenlor-desktop.77.wm.pid"),
+                               QStringLiteral("quenlor-xvfb.77.pid")};
+    for (const QString &name : files) {
+        QFile file(QDir(runtime).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(own) + '\n');
+    }
+
+    const ScriptRun stopped = runScript(QStringLiteral("bash"),
+                                        {QStringLiteral("scripts/start-desktop.sh"),
+                                         QStringLiteral("--stop"), QStringLiteral(":77")},
+                                        env);
+    EXPECT_EQ(stopped.code, 0) << stopped.err.toStdString();
+    for (const QString &name : files)
+        EXPECT_FALSE(QFile::exists(QDir(runtime).filePath(name))) << name.toStdString();
+
+    // A signal the script sent decides how the program ends: still running,
+    // it ends by this one.
+    ::kill(own, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(own, &status, 0), own);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL) << "the script ended the user's program";
 }

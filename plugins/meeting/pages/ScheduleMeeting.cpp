@@ -424,8 +424,9 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
             settings.value(QStringLiteral("/ScheduleMeetingPage/EndTimeVisible"), false).toBool();
         m_locationVisible =
             settings.value(QStringLiteral("/ScheduleMeetingPage/LocationVisible"), true).toBool();
-        m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     }
+    // The user's own language before the installation's.
+    m_language = Lomadex::getAppLanguage(QStringLiteral("davevo.ini"));
     m_locationBox->setVisible(m_locationVisible);
     if (!m_language.isEmpty())
         m_date->setLanguage(m_language);
