@@ -186,7 +186,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   xvfb_display=$(sed -n 's/^display=//p' <<<"$desktop")
   vnc=$(sed -n 's/^vnc=//p' <<<"$desktop")
   vnc_password=$(sed -n 's/^passwordfile=//p' <<<"$desktop")
-  export DISPLAY=$xvfb_display
+  # The display admits only programs with its cookie.
+  XAUTHORITY=$(sed -n 's/^xauthority=//p' <<<"$desktop")
+  export DISPLAY=$xvfb_display XAUTHORITY
   echo "No display: started a private desktop on $DISPLAY (Xvfb with the openbox window"
   echo "manager; nothing shows on your screen). Watch and drive it with any VNC viewer:"
   echo "  vncviewer $vnc"
@@ -207,7 +209,7 @@ echo "  its trace log: ${XDG_DATA_HOME:-$HOME/.local/share}/quenlor/rtrace_*.log
 # A command to the running program is a second start of it, which needs the
 # same display.
 command=$program
-[ -n "$xvfb_display" ] && command="DISPLAY=$xvfb_display $program"
+[ -n "$xvfb_display" ] && command="DISPLAY=$xvfb_display XAUTHORITY=$XAUTHORITY $program"
 echo "Stop both: Ctrl+C here, or from another terminal: $command forcequit"
 echo "Commands for the running program, from another terminal:"
 echo "  $command -login json '{\"domain\":\"$address\",\"account\":\"$first_account\",\"password\":\"<from the seed file>\"}'"
@@ -222,7 +224,7 @@ if [ -n "$call_server_address" ]; then
   # folder does not hold.
   second=$PWD/$run_dir/user2
   display_part=""
-  [ -n "$xvfb_display" ] && display_part="DISPLAY=$xvfb_display "
+  [ -n "$xvfb_display" ] && display_part="DISPLAY=$xvfb_display XAUTHORITY=$XAUTHORITY "
   sound=${PULSE_SERVER:-unix:${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pulse/native}
   echo "A second user on this machine (log in with another seed account), from another terminal:"
   echo "  mkdir -p $second/config $second/data $second/runtime && chmod 700 $second/runtime"

@@ -7,14 +7,17 @@
 # file).
 #
 #   start-desktop.sh              starts the three and prints, one per line,
-#                                 "display=:N", "vnc=127.0.0.1:PORT" and
-#                                 "passwordfile=PATH"
+#                                 "display=:N", "vnc=127.0.0.1:PORT",
+#                                 "passwordfile=PATH" and "xauthority=PATH"
 #   start-desktop.sh --stop :N    stops what it started for :N
 #
 # The password file is ${XDG_CONFIG_HOME:-~/.config}/quenlor/vnc-password:
 # made on first use with a random password, readable by the user alone
 # (0600); the password is never printed, only where it lies. Fails with a
-# clear message when a part does not start within 20 seconds.
+# clear message when a part does not start within 20 seconds. The display
+# admits only the programs given its cookie (XAUTHORITY=the printed file,
+# the user's alone): without one every user of the machine could watch it
+# and type into it past the VNC password.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 state=${XDG_RUNTIME_DIR:-/tmp}/quenlor-desktop
@@ -36,12 +39,14 @@ if [ "${1:-}" = "--stop" ]; then
   n=${2#:}
   stop_pid "$state.$n.vnc.pid" x11vnc
   stop_pid "$state.$n.wm.pid" openbox
-  rm -f "$state.$n.vnc.out"
+  cookies=$(cat "$state.$n.xauth" 2>/dev/null || true)
+  case $cookies in "$state".xauth.*) rm -f "$cookies" ;; esac
+  rm -f "$state.$n.vnc.out" "$state.$n.xauth"
   bash scripts/start-xvfb.sh --stop ":$n"
   exit 0
 fi
 
-for tool in openbox x11vnc xprop; do
+for tool in openbox x11vnc xprop xauth; do
   command -v "$tool" >/dev/null || {
     echo "start-desktop: $tool is not installed (scripts/install-deps.sh installs it)" >&2
     exit 1
@@ -61,14 +66,28 @@ print("".join(secrets.choice(a) for _ in range(8)))' >"$passwordfile")
 fi
 chmod 600 "$passwordfile"
 
-display=$(bash scripts/start-xvfb.sh)
+# The display's cookie: the server takes every cookie of the file whatever
+# display it names; the clients look theirs up by the display's number,
+# known once the server runs.
+(umask 077 && mkdir -p "$(dirname "$state")")
+cookies=$(umask 077 && mktemp "$state.xauth.XXXXXX")
+cookie=$(python3 -c 'import secrets; print(secrets.token_hex(16))')
+xauth -q -f "$cookies" add :65535 MIT-MAGIC-COOKIE-1 "$cookie"
+display=$(QUENLOR_XVFB_AUTH=$cookies bash scripts/start-xvfb.sh) || { rm -f "$cookies"; exit 1; }
 n=${display#:}
+# The file stays where the server was told it lies (it may still read it);
+# where it lies is kept for --stop.
+xauthority=$cookies
+echo "$xauthority" >"$state.$n.xauth"
+xauth -q -f "$xauthority" add "$display" MIT-MAGIC-COOKIE-1 "$cookie"
+export XAUTHORITY=$xauthority
 started_ok=0
 cleanup() {
   if [ "$started_ok" != 1 ]; then
     stop_pid "$state.$n.vnc.pid" x11vnc
     stop_pid "$state.$n.wm.pid" openbox
     bash scripts/start-xvfb.sh --stop "$display"
+    rm -f "$xauthority" "$state.$n.xauth"
   fi
 }
 trap cleanup EXIT
@@ -93,7 +112,7 @@ fi
 # The VNC server: this machine only (no other address, no IPv6), the first
 # free port from 5900 on, which it prints as "PORT=N" once it listens.
 vnc_out=$state.$n.vnc.out
-x11vnc -display "$display" -localhost -noipv6 -passwdfile "$passwordfile" -forever -shared \
+x11vnc -display "$display" -auth "$xauthority" -localhost -noipv6 -passwdfile "$passwordfile" -forever -shared \
   -quiet -o /dev/null >"$vnc_out" 2>&1 &
 echo $! >"$state.$n.vnc.pid"
 port=""
@@ -112,3 +131,4 @@ started_ok=1
 echo "display=$display"
 echo "vnc=127.0.0.1:$port"
 echo "passwordfile=$passwordfile"
+echo "xauthority=$xauthority"

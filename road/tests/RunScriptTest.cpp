@@ -251,7 +251,7 @@ TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
     const ScriptRun started =
         runScript(QStringLiteral("bash"), {QStringLiteral("scripts/start-desktop.sh")}, env);
     ASSERT_EQ(started.code, 0) << started.out.toStdString() << started.err.toStdString();
-    QString display, vnc, passwordFile;
+    QString display, vnc, passwordFile, xauthority;
     for (const QByteArray &line : started.out.split('\n')) {
         const QString text = QString::fromUtf8(line);
         if (text.startsWith(QLatin1String("display=")))
@@ -260,6 +260,8 @@ TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
             vnc = text.mid(4);
         else if (text.startsWith(QLatin1String("passwordfile=")))
             passwordFile = text.mid(13);
+        else if (text.startsWith(QLatin1String("xauthority=")))
+            xauthority = text.mid(11);
     }
     struct Stop
     {
@@ -311,6 +313,30 @@ TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
     EXPECT_EQ(std::string(greeting, got).substr(0, 4), "RFB ");
     EXPECT_EQ(listeners("/proc/net/tcp", port), QStringList{QStringLiteral("0100007F")});
     EXPECT_TRUE(listeners("/proc/net/tcp6", port).isEmpty());
+
+    // The display admits no program without its cookie (another user of
+    // the machine would watch and type past the VNC password), and the
+    // cookie's file is the user's alone.
+    ASSERT_FALSE(xauthority.isEmpty()) << started.out.toStdString();
+    ASSERT_EQ(::stat(QFile::encodeName(xauthority).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0077, 0u);
+    const QByteArray oldAuthority = qgetenv("XAUTHORITY");
+    qputenv("XAUTHORITY", "/dev/null");
+    xcb_connection_t *stranger = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    EXPECT_TRUE(xcb_connection_has_error(stranger)) << "a client without the cookie got in";
+    xcb_disconnect(stranger);
+    qputenv("XAUTHORITY", QFile::encodeName(xauthority));
+    struct RestoreAuthority
+    {
+        QByteArray old;
+        ~RestoreAuthority()
+        {
+            if (old.isNull())
+                qunsetenv("XAUTHORITY");
+            else
+                qputenv("XAUTHORITY", old);
+        }
+    } restoreAuthority{oldAuthority};
 
     // The window manager, and the stacking it keeps.
     xcb_connection_t *c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
