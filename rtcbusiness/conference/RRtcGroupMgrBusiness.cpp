@@ -392,7 +392,13 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termChangeGroup(slothjson::R
             // The record changes in one step under the table's lock, also
             // when it moves into or out of the waiting area: a mute or a
             // hand landing meanwhile is not written over with an older copy.
-            c->modifyTermStateBySuid(suid, regroup);
+            // Into the waiting area the changed record is kept there beside
+            // the main-room one, which goes with the engine's leave.
+            if (fromId != kWaitAreaGroupId &&
+                static_cast<int>(move.toGroup.groupType) == kWaitAreaGroupType)
+                c->copyIntoWaitTerm(suid, regroup);
+            else
+                c->modifyTermStateBySuid(suid, regroup);
             rtraceLog(2,
                       "RRtcGroupMgrBusiness::termChangeGroup:SetTerJoinGroupMeetingRoom:suid:{0},"
                       "nickname:{1}",

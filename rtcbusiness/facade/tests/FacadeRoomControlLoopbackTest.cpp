@@ -461,21 +461,25 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getAudioState(5001), 2);
     EXPECT_FALSE(ctrl->connectAudio(true).bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 1, kLimit));
+    // The own camera's control power (none: no PTZ camera here) is told as
+    // the meeting starts, in a note of its own (kind 6).
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 2, kLimit));
 
     const RResult detached = ctrl->disConnectAudio();
     ASSERT_TRUE(detached.bSuccess) << detached.iErrorCode << " " << detached.strErrorReason;
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
     EXPECT_EQ(terms->getAudioState(5001), 0);
     EXPECT_FALSE(ctrl->disConnectAudio().bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 2, kLimit));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 3, kLimit));
     ASSERT_TRUE(mc->drain(kLimit));
-    std::vector<std::string> notes;
+    std::vector<std::string> notes, powers;
     for (const auto &c : mc->commands())
         if (c.name == "RunningStatusNotify")
-            notes.push_back(std::to_string(c.num("status_id")) + "," +
-                            std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
+            (c.num("status_id") == 6 ? powers : notes)
+                .push_back(std::to_string(c.num("status_id")) + "," +
+                           std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
     EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
+    EXPECT_EQ(powers, (std::vector<std::string>{"6,3,defult"}));
 }
 
 // The co-host role shows in the user's record the lists are read from, and
