@@ -114,7 +114,10 @@ std::string maskUrlUserInfo(const std::string &text)
         const std::string::size_type at = text.rfind('@', end == begin ? begin : end - 1);
         out.append(text, pos, begin - pos);
         pos = begin;
-        if (at == std::string::npos || at < begin || at >= end)
+        // An empty user part ("rtsp://@h") hides nothing: left as it is
+        // (masked, the text masked again took a '@' of a value masked
+        // meanwhile for the end of a user part and grew another mark).
+        if (at == std::string::npos || at <= begin || at >= end)
             continue;
         const std::string::size_type slash = text.find('/', begin);
         const bool plainUserInfo = slash == std::string::npos || slash > at;

@@ -184,9 +184,16 @@ TEST(RSecretMaskTest, UserInfoOfAddresses)
          "a=rtsp://***@h1/x b=rtsp://***@h2/y"},
         {"no user info", "https://h:8080/api", "https://h:8080/api"},
         {"in a JSON value", R"({"url":"rtsp://u:p@h/x"})", R"({"url":"rtsp://***@h/x"})"},
+        {"an empty user part", "rtsp://@h/x", "rtsp://@h/x"},
+        // The value's '@' masked, the text masked again once read "@pwd="
+        // as a user part ending at the first '@'.
+        {"a value with an at sign after an empty user part", "://@pwd=/@", "://@pwd=***"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(RSecretMask::mask(c.input), c.expected) << c.name;
+    for (const Case &c : cases) {
+        const std::string once = RSecretMask::mask(c.input);
+        EXPECT_EQ(once, c.expected) << c.name;
+        EXPECT_EQ(RSecretMask::mask(once), once) << c.name << ": masked twice";
+    }
     EXPECT_EQ(RSecretMask::maskQuery("rtsp://u:p@h/x?token=t&a=1"), "rtsp://***@h/x?token=***&a=1");
 }
 
