@@ -632,9 +632,7 @@ TEST_F(GroupTest, GroupChangesAndOtherWritersOfOneTerminalLoseNothing)
 // power, by user id wherever it is kept): each move changes the record in
 // one step under the table's lock, so that no change of the other thread is
 // lost, and the terminal ends in the room it was last moved to, kept once.
-// Off while the move into or out of the waiting area still writes back a
-// copy: its change in one locked step told the room of a leave by user 0.
-TEST_F(GroupTest, DISABLED_MovesThroughTheWaitingAreaAndOtherWritersOfOneTerminalLoseNothing)
+TEST_F(GroupTest, MovesThroughTheWaitingAreaAndOtherWritersOfOneTerminalLoseNothing)
 {
     chair(true);
     constexpr int kRounds = 1500;
