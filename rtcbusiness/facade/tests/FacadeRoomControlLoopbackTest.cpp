@@ -9,6 +9,7 @@
 
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/callserver/LoopbackRecorder.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -44,6 +45,9 @@ class RoomControlLoopback : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A microphone and a speaker whatever the machine has: attaching
+        // the audio tells the others that the microphone exists.
+        emvarin::useLoopbackAudioDevices();
         IFOSTREL::LoopbackRecorder::setEnabled(true);
         ASSERT_NO_FATAL_FAILURE(
             facadetest::serveLoopbackJoin(m_dir, m_server, facadetest::loopbackJoinAnswer()));
@@ -55,6 +59,7 @@ protected:
         destroyCorvendEngine();
         ::unsetenv("QUENLOR_APP_DIR");
         IFOSTREL::LoopbackRecorder::setEnabled(false);
+        emvarin::resetAudioDevices();
     }
     static Zq::RRtc::RRazUvodaCache *cache()
     {
@@ -453,6 +458,10 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
 {
     joinAsChair(true);
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
+    // The join's own notices (the camera control's power) come before the
+    // microphone's; only what follows is counted.
+    ASSERT_TRUE(mc->drain(kLimit));
+    const int before = mc->count("RunningStatusNotify");
     const RResult attached = ctrl->connectAudio(true);
     ASSERT_TRUE(attached.bSuccess) << attached.iErrorCode << " " << attached.strErrorReason;
     EXPECT_FALSE(ctrl->getIsDisConnectAudio());
@@ -461,17 +470,17 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getAudioState(5001), 2);
     EXPECT_FALSE(ctrl->connectAudio(true).bSuccess);
-    // The own camera's control power (none: no PTZ camera here) is told as
-    // the meeting starts, in a note of its own (kind 6).
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 2, kLimit));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 1, kLimit));
 
     const RResult detached = ctrl->disConnectAudio();
     ASSERT_TRUE(detached.bSuccess) << detached.iErrorCode << " " << detached.strErrorReason;
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
     EXPECT_EQ(terms->getAudioState(5001), 0);
     EXPECT_FALSE(ctrl->disConnectAudio().bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 3, kLimit));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 2, kLimit));
     ASSERT_TRUE(mc->drain(kLimit));
+    // The own camera's control power (none: no PTZ camera here) is told as
+    // the meeting starts, in a note of its own (kind 6).
     std::vector<std::string> notes, powers;
     for (const auto &c : mc->commands())
         if (c.name == "RunningStatusNotify")
