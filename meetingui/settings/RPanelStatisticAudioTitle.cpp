@@ -42,7 +42,7 @@ int RPanelStatisticAudioTitle::columnStretch(int index)
 {
     // Name, then the figures; the last holds "Termination ID" and "Packet
     // loss rate", the longest captions.
-    static const int shares[] = {72, 68, 90, 72, 98};
+    static const int shares[] = {75, 66, 88, 70, 101};
     return index >= 0 && index < 5 ? shares[index] : 0;
 }
 
