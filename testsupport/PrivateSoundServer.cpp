@@ -267,8 +267,8 @@ struct SoundRecording::Stream
             pa_threaded_mainloop_wait(loop);
         bool ok = pa_context_get_state(context) == PA_CONTEXT_READY;
         if (ok) {
-            const pa_sample_spec spec{PA_SAMPLE_S16LE, kSoundRate, 1};
-            stream = pa_stream_new(context, "test recording", &spec, nullptr);
+            const pa_sample_spec format{PA_SAMPLE_S16LE, kSoundRate, 1};
+            stream = pa_stream_new(context, "test recording", &format, nullptr);
             pa_stream_set_state_callback(stream, &Stream::streamState, this);
             pa_stream_set_read_callback(stream, &Stream::readable, this);
             pa_buffer_attr attr;

@@ -61,8 +61,8 @@ bool AudioCapture::open(const std::string &deviceId, Sink sink)
     std::string device;
     const bool ok = [&] {
         PulseLoopLocker lock(d->loop);
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kAudioRate, kAudioChannels};
-        pa_stream *s = pa_stream_new(d->loop.context(), "Microphone", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kAudioRate, kAudioChannels};
+        pa_stream *s = pa_stream_new(d->loop.context(), "Microphone", &format, nullptr);
         if (!s) {
             rtraceLog(3, "AudioCapture::open {0}: {1}", deviceId,
                       pa_strerror(pa_context_errno(d->loop.context())));

@@ -62,8 +62,8 @@ bool AudioPlayout::open(const std::string &deviceId, Source source)
     std::string device;
     const bool ok = [&] {
         PulseLoopLocker lock(d->loop);
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kAudioRate, kAudioChannels};
-        pa_stream *s = pa_stream_new(d->loop.context(), "Speaker", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kAudioRate, kAudioChannels};
+        pa_stream *s = pa_stream_new(d->loop.context(), "Speaker", &format, nullptr);
         if (!s) {
             rtraceLog(3, "AudioPlayout::open {0}: {1}", deviceId,
                       pa_strerror(pa_context_errno(d->loop.context())));
