@@ -8,14 +8,13 @@
 // connection at once, so the flood lasts the whole measurement. Each row's
 // ratio is to the quiet row of the same run.
 #include "bench/BenchRatios.h"
+#include "bench/CallTickets.h"
 #include "platform/callserver/NetworkFostrel.h"
-#include "platform/service/RCallTicket.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/ChildProcess.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,17 +121,7 @@ struct Setup
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     int connectionsMade = 0;
 
-    std::string ticket(qint64 suid)
-    {
-        QByteArray key;
-        QString error;
-        RCallTicket::ensureKey(data.path(), key, error);
-        RCallTicket::Claims claims;
-        claims.confId = QString::number(kConf);
-        claims.suid = suid;
-        claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
-        return RCallTicket::issue(key, claims).toStdString();
-    }
+    std::string ticket(qint64 suid) { return benchtickets::callTicket(data.path(), kConf, suid); }
     Setup()
     {
         RLocalService::Options options;

@@ -4,15 +4,14 @@
 // painted (received), the median time from handing a picture in to
 // receiving it against the in-process stand-in's loopback (media SDK in to
 // render callback), and the server's CPU per stream (percent of one core).
+#include "bench/CallTickets.h"
 #include "platform/callserver/NetworkFostrel.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
-#include "platform/service/RCallTicket.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/ChildProcess.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -102,17 +101,7 @@ struct Setup
     Received received;
     bool ok = false;
 
-    std::string ticket(qint64 suid)
-    {
-        QByteArray key;
-        QString error;
-        RCallTicket::ensureKey(data.path(), key, error);
-        RCallTicket::Claims claims;
-        claims.confId = QString::number(kConf);
-        claims.suid = suid;
-        claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
-        return RCallTicket::issue(key, claims).toStdString();
-    }
+    std::string ticket(qint64 suid) { return benchtickets::callTicket(data.path(), kConf, suid); }
     std::unique_ptr<NetworkFostrel> client(Sink &sink, uint16_t port, qint64 suid)
     {
         NetworkFostrel::Endpoint e;

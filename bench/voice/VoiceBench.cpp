@@ -21,9 +21,9 @@
 // frames on its own; a device's own buffering would add the same to both
 // sides of a comparison.
 #include "bench/BenchRatios.h"
+#include "bench/CallTickets.h"
 #include "platform/callserver/NetworkFostrel.h"
 #include "platform/mediasdk/voice/VoicePipeline.h"
-#include "platform/service/RCallTicket.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/ChildProcess.h"
@@ -35,7 +35,6 @@
 #include <speex/speex_preprocess.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -146,17 +145,7 @@ struct ThroughTheServer
     std::unique_ptr<VoicePipeline> sender, listener;
     bool ok = false;
 
-    std::string ticket(qint64 suid)
-    {
-        QByteArray key;
-        QString error;
-        RCallTicket::ensureKey(data.path(), key, error);
-        RCallTicket::Claims claims;
-        claims.confId = QString::number(kConf);
-        claims.suid = suid;
-        claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
-        return RCallTicket::issue(key, claims).toStdString();
-    }
+    std::string ticket(qint64 suid) { return benchtickets::callTicket(data.path(), kConf, suid); }
     explicit ThroughTheServer(const QStringList &serverArguments, VoiceJitterSettings jitter)
     {
         RLocalService::Options options;
