@@ -159,15 +159,24 @@ sanitizer_wait() {
 # Test programs list their tests at ctest time; without a display the Qt
 # ones need the offscreen platform even to list them.
 # The road test runs on its own below, against the run tree.
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE '^(gl|road)$' ||
+# ctest_phase DIR PHASE ARGS...: one ctest run in DIR; the names of the
+# tests it failed, with why, are kept for the run's closing lines.
+ctest_phase() {
+  local dir=$1 phase=$2 rc=0
+  shift 2
+  rm -f "$dir/Testing/Temporary/LastTestsFailed.log"
+  ctest --test-dir "$dir" --output-on-failure "$@" || rc=$?
+  python3 scripts/failed-tests.py "$dir" "$phase" || true
+  return $rc
+}
+QT_QPA_PLATFORM=offscreen ctest_phase build offscreen -j "$jobs" -LE '^(gl|road)$' ||
   fail "offscreen tests"
 gl_tests=$(QT_QPA_PLATFORM=offscreen ctest --test-dir build -N -L gl || true)
 if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
   # One X server for the whole OpenGL phase, started here and asked until it
   # answers, so that no test meets a display that is not up yet.
   if display=$(bash scripts/start-xvfb.sh); then
-    DISPLAY=$display env -u QT_QPA_PLATFORM \
-      ctest --test-dir build --output-on-failure -j "$jobs" -L gl || fail "OpenGL tests"
+    (unset QT_QPA_PLATFORM; DISPLAY=$display ctest_phase build gl -j "$jobs" -L gl) || fail "OpenGL tests"
     bash scripts/start-xvfb.sh --stop "$display"
   else
     fail "Xvfb start"
@@ -177,8 +186,7 @@ fi
 # road folder left out of the tree, its label renamed) would pass the step
 # with nothing run: finding none is a failure.
 if [ -n "$run_tree_built" ]; then
-  QUENLOR_ROAD_BIN=$PWD/$run_tree/bin ctest --test-dir build --output-on-failure --no-tests=error \
-    -L '^road$' ||
+  QUENLOR_ROAD_BIN=$PWD/$run_tree/bin ctest_phase build road --no-tests=error -L '^road$' ||
     fail "fresh-clone road"
 fi
 tested=$(date +%s)
@@ -187,7 +195,10 @@ tested=$(date +%s)
 # its seed corpus (fuzz.sh finds them current and only runs them).
 if sanitizer_wait; then
   address_built=ok
-  bash scripts/fuzz.sh 3 "$jobs" || fail "fuzz runs"
+  # The targets that found something, named again at the end.
+  bash scripts/fuzz.sh 3 "$jobs" 2>&1 | tee build-san-address/fuzz-run.log || fail "fuzz runs"
+  grep -E '^fuzz: .*FAILED|^(SUMMARY|==[0-9]+==ERROR)' build-san-address/fuzz-run.log | head -12 |
+    sed 's/^/fuzz: /' >build-san-address/Testing-failed-fuzz.txt || true
 else
   address_built=
   fail "address sanitizer build"
@@ -214,7 +225,7 @@ for san in "${sanitizer_sets[@]}"; do
   ASAN_OPTIONS="detect_leaks=1" \
   LSAN_OPTIONS="suppressions=$PWD/testsupport/lsan.supp print_suppressions=0" \
   UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/testsupport/ubsan.supp" \
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L "$labels" -LE gl || fail "$san sanitizer tests"
+  QT_QPA_PLATFORM=offscreen ctest_phase "$dir" "${san%%,*}" -j "$jobs" -L "$labels" -LE gl || fail "$san sanitizer tests"
 done
 wait "$builder" || true
 trap - EXIT
@@ -227,11 +238,9 @@ echo "build: $((built - start)) s (install included), run tree: $((run_built - b
      "build left: $((finished - fuzzed)) s, total: $((finished - start)) s"
 if [ $status -ne 0 ]; then
   echo "FAILED: ${failed[*]:-(see above)}"
-  # ctest keeps the names of the tests that failed in each tree.
-  for dir in build build-san-address build-san-thread; do
-    if [ -s "$dir/Testing/Temporary/LastTestsFailed.log" ]; then
-      echo "  $dir: $(cut -d: -f2 "$dir/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')"
-    fi
-  done
+  # What each phase failed, and why, in the order the phases ran.
+  cat build/Testing/failed-offscreen.txt build/Testing/failed-gl.txt build/Testing/failed-road.txt \
+      build-san-address/Testing-failed-fuzz.txt build-san-address/Testing/failed-address.txt \
+      build-san-thread/Testing/failed-thread.txt 2>/dev/null | cut -c1-400 || true
 fi
 exit $status
