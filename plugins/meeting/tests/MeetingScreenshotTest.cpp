@@ -157,6 +157,24 @@ double blackShare(const QImage &image)
     return rgb.isNull() ? 1.0 : double(black) / (double(rgb.width()) * rgb.height());
 }
 
+// The screen's picture of a window once the X server shows it painted: a
+// window just exposed may not be drawn there yet (black without a
+// compositing manager), so the screen is read again, the events handled in
+// between, until under 1% of it is black (limit: a hung machine). A window
+// that never covers itself whole stays black and fails the caller's check.
+QImage paintedOnScreen(QWidget *window, const char *name)
+{
+    QImage image;
+    // The last picture is the answer either way; the caller checks it.
+    (void)QTest::qWaitFor(
+        [&] {
+            image = onScreen(window, name);
+            return blackShare(image) < 0.01;
+        },
+        ::testsupport::kWaitLimitMs);
+    return image;
+}
+
 QColor colourAt(const QImage &image, QWidget *root, QWidget *child, QPoint at)
 {
     return image.pixelColor(child->mapTo(root, at) * image.devicePixelRatio());
@@ -376,7 +394,7 @@ TEST_F(MeetingOnScreen, TheStartDatesCalendarOpensUnderItsField)
     EXPECT_EQ(calendar->minimumDate(), today);
     EXPECT_EQ(calendar->selectedDate(), field->date());
     const QImage shot = capture(popup, "meeting-schedule-calendar");
-    EXPECT_LT(blackShare(onScreen(popup, "meeting-schedule-calendar-screen")), 0.01)
+    EXPECT_LT(blackShare(paintedOnScreen(popup, "meeting-schedule-calendar-screen")), 0.01)
         << "nothing of it left to blend";
     QTableView *grid = calendar->findChild<QTableView *>();
     ASSERT_NE(grid, nullptr);
@@ -469,7 +487,7 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, ::testsupport::kWaitLimitMs));
     EXPECT_TRUE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
     const QImage shot = capture(popup, "meeting-concurrency-popup");
-    EXPECT_LT(blackShare(onScreen(popup, "meeting-concurrency-popup-screen")), 0.01)
+    EXPECT_LT(blackShare(paintedOnScreen(popup, "meeting-concurrency-popup-screen")), 0.01)
         << "nothing of it left to blend";
     EXPECT_EQ(popup->table()->model()->rowCount(), 5);
     // The skin gives the table 360 x 134 inside its margins, padding and border.
@@ -554,9 +572,10 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(room->text(), QStringLiteral("Participants (%1)").arg(chips));
         capture(window, chips == 0 ? "meeting-detail-window" : "meeting-detail-window-chips");
-        EXPECT_LT(blackShare(onScreen(window, chips == 0 ? "meeting-detail-window-screen"
-                                                         : "meeting-detail-window-chips-screen")),
-                  0.01)
+        EXPECT_LT(
+            blackShare(paintedOnScreen(window, chips == 0 ? "meeting-detail-window-screen"
+                                                          : "meeting-detail-window-chips-screen")),
+            0.01)
             << "nothing of it left to blend";
     }
 }
@@ -618,7 +637,7 @@ TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
     // As it shows on the screen: its body covers it whole (nothing left to
     // blend, so nothing black without a compositing manager), its title and
     // question drawn, over the middle of the home window it belongs to.
-    const QImage shown = onScreen(prompt, "meeting-delete-confirm-screen");
+    const QImage shown = paintedOnScreen(prompt, "meeting-delete-confirm-screen");
     EXPECT_LT(blackShare(shown), 0.01);
     EXPECT_TRUE(testsupport::drawnOver(
         shown, prompt->findChild<QLabel *>("dtitlelabel")

@@ -36,15 +36,18 @@ public:
     }
     ~Events() { m_monitor.removeListener(m_handle); }
 
-    // Waits for an event of that type, direction and device (limit: a hung
-    // machine), and takes it and those before it.
-    bool waitFor(AudioDeviceEvent::Type type, AudioDirection dir, const std::string &id)
+    // Waits for an event of that type, direction and device (and, where
+    // given, the device's volume in it; limit: a hung machine), and takes it
+    // and those before it.
+    bool waitFor(AudioDeviceEvent::Type type, AudioDirection dir, const std::string &id,
+                 int volume = -1)
     {
         std::unique_lock<std::mutex> lock(m_lock);
         return m_cond.wait_for(lock, std::chrono::seconds(30), [&] {
             for (size_t i = 0; i < m_events.size(); ++i) {
                 const AudioDeviceEvent &e = m_events[i];
-                if (e.type == type && e.direction == dir && e.device.id == id) {
+                if (e.type == type && e.direction == dir && e.device.id == id &&
+                    (volume < 0 || e.device.volume == volume)) {
                     m_events.erase(m_events.begin(), m_events.begin() + long(i) + 1);
                     return true;
                 }
@@ -140,10 +143,12 @@ TEST(AudioDeviceMonitor, VolumesAreTheDevicesOwn)
     EXPECT_EQ(sound.sourceVolume(PrivateSoundServer::kMicrophone), 25);
     EXPECT_FALSE(monitor.setVolume(AudioDirection::Playout, "no_such_sink", 40));
 
-    // A change made elsewhere (the desktop's mixer) is heard.
+    // A change made elsewhere (the desktop's mixer) is heard. The server's
+    // own events for the changes above may still be on their way: the one
+    // waited for is the one with the new volume.
     ASSERT_TRUE(sound.pactl({"set-sink-volume", PrivateSoundServer::kSpeaker, "70%"}));
     ASSERT_TRUE(events.waitFor(AudioDeviceEvent::VolumeChanged, AudioDirection::Playout,
-                               PrivateSoundServer::kSpeaker));
+                               PrivateSoundServer::kSpeaker, 70));
     EXPECT_EQ(monitor.volume(AudioDirection::Playout, PrivateSoundServer::kSpeaker), 70);
 }
 
