@@ -102,11 +102,12 @@ TEST(JolvernProcess, AHostThatStopsReadingDoesNotFreezeTheProgram)
     stalled.waitForFinished(30000);
 }
 
-// The join request a host sends; answered at once while nothing is set up.
-QByteArray joinRequest()
+// The join request a host sends; answered at once while nothing is set up,
+// the answer naming the room asked for.
+QByteArray joinRequest(const QString &roomId = QStringLiteral("123"))
 {
     return IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
-                                                                 QStringLiteral("123"),
+                                                                 roomId,
                                                                  zqpaas::RoomConfiguration()))
         .toUtf8();
 }
@@ -148,18 +149,21 @@ TEST(JolvernProcess, AHostThatStoppedReadingSeesTheProgramEnd)
     jolvern.setProcessEnvironment(programEnvironment());
     jolvern.start(kJolvern, QStringList());
     ASSERT_TRUE(jolvern.waitForStarted(30000));
-    // A hundred requests a write; far more answers than the writer keeps for
-    // a host (a few megabytes). The program reads them all (its reader holds
-    // them for its window's thread), then ends long before the last answer.
-    const QByteArray joins = joinRequest().repeated(100);
+    // Each answer names the room asked for, here one of 30,000 characters:
+    // a few hundred answers pass the writer's limit for a host (a few
+    // megabytes), so the program reaches it after little work however loaded
+    // the machine. Ten requests a write; the program reads them all (its
+    // reader holds them for its window's thread), then ends long before the
+    // last answer.
+    const QByteArray joins =
+        joinRequest(QStringLiteral("123") + QString(30000, QLatin1Char('7'))).repeated(10);
     int sent = 0;
-    for (; sent < 200000 && jolvern.state() == QProcess::Running; sent += 100) {
+    for (; sent < 2000 && jolvern.state() == QProcess::Running; sent += 10) {
         jolvern.write(joins);
         if (jolvern.bytesToWrite() > 0 && !jolvern.waitForBytesWritten(120000))
             break;
     }
-    // A limit for a loaded machine, never a pace: the program answers some
-    // twenty thousand joins before the limit is reached.
+    // A limit for a hung machine, never a pace.
     ASSERT_TRUE(jolvern.waitForFinished(180000)) << "still running after " << sent << " requests";
     EXPECT_EQ(jolvern.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(jolvern.exitCode(), 0);
