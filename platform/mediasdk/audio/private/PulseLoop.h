@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace emvarin::audio {
 
@@ -34,9 +35,12 @@ public:
     // returns. The owner has freed its streams first. Not on the loop's thread.
     void disconnect();
 
+    // Both read m_loop: called by the owner under the lock that orders its
+    // connect and disconnect, or on the loop's thread.
     bool running() const { return m_loop != nullptr; }
     pa_context *context() const { return m_context; }
-    bool inLoopThread() const;
+    // Any thread, whatever connect or disconnect another is in.
+    bool inLoopThread() const { return m_thread.load() == std::this_thread::get_id(); }
 
     void lock() ZQ_ACQUIRE();
     void unlock() ZQ_RELEASE();
@@ -79,6 +83,10 @@ private:
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     std::atomic<bool> m_wasReady{false};
+    // The loop's thread while it runs (set by its first callback there):
+    // read from any thread, where m_loop may be changing under an owner's
+    // lock the reader does not hold.
+    std::atomic<std::thread::id> m_thread{};
 };
 
 // Holds a loop's lock for its scope.
