@@ -251,9 +251,13 @@ void onDeviceEvent(const emvarin::AudioDeviceEvent &e)
     rtraceLog(2, "Emvarin: audio device event {0} ({1} \"{2}\"), defaults \"{3}\" and \"{4}\"",
               type, e.device.id, e.device.description, record, play);
     // The device in use went, or the default it followed changed: the
-    // streams on it move.
+    // streams on it move, on the media thread (before the plug callback).
+    // Not here: this runs with the monitor's sound thread's lock held, and
+    // the voice holds its own lock around device look-ups that may start the
+    // monitor again, taking that lock (a lost server reports its devices
+    // removed while the talk's switches look them up).
     if (e.type != emvarin::AudioDeviceEvent::Added)
-        tellChange(kind);
+        post([kind] { tellChange(kind); });
     emvarin::injectAudioPlug(type, record, play);
 }
 

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -98,7 +100,10 @@ protected:
         return done();
     }
 
-    testsupport::PrivateSoundServer sound;
+    // A test may end the server (owned.reset()) and then no longer uses `sound`.
+    std::unique_ptr<testsupport::PrivateSoundServer> owned =
+        std::make_unique<testsupport::PrivateSoundServer>();
+    testsupport::PrivateSoundServer &sound = *owned;
     Network network;
 };
 
@@ -217,6 +222,46 @@ TEST_F(VoiceTalk, AShareWithSoundSendsTheApplicationsSoundAsTheSecondSource)
     }
     MediaCoreMulTalkStopDataShareSend(1);
     EXPECT_FALSE(emvarin::voiceState().shareSound);
+}
+
+// The server goes while the talk runs: the device monitor tells of it on
+// its sound thread (with that thread's lock held) while the talk's switches,
+// on this thread, look the devices up again and so reconnect the monitor
+// (taking that lock); neither waits for the other.
+TEST_F(VoiceTalk, TheSwitchesStillWorkOnceTheSoundServerWent)
+{
+    static std::atomic<int> removed{0};
+    removed = 0;
+    MediaCoreRegisterAudioAndVedioPluged(
+        nullptr,
+        [](int type, const char *, const char *, void *) {
+            if (type == 8 || type == 9)
+                ++removed;
+        },
+        nullptr, nullptr);
+    MediaCoreMulTalkAddRecStream(kOther, 0, 0, nullptr, 0);
+    MediaCoreMulTalkSetPlayOutAudio(1);
+    MediaCoreMultalkOpenAudioSendChannel();
+    MediaCoreMulTalkSetSendAudio(1);
+    ASSERT_TRUE(waitUntil([] {
+        const emvarin::VoiceState v = emvarin::voiceState();
+        return v.captureOpen && v.outputOpen;
+    }));
+    // The switches go on and off until both devices' removal is told: the
+    // monitor has handled the loss meanwhile.
+    std::thread end([this] { owned.reset(); });
+    for (int i = 0; i < 100000 && removed < 2; ++i) {
+        MediaCoreMulTalkSetSendAudio(0);
+        MediaCoreMulTalkSetSendAudio(1);
+    }
+    end.join();
+    ASSERT_GE(removed, 2);
+    MediaCoreMulTalkSetPlayOutAudio(0);
+    MediaCoreMulTalkSetPlayOutAudio(1);
+    const emvarin::VoiceState after = emvarin::voiceState();
+    EXPECT_FALSE(after.captureOpen);
+    EXPECT_FALSE(after.outputOpen);
+    MediaCoreRegisterAudioAndVedioPluged(nullptr, nullptr, nullptr, nullptr);
 }
 
 } // namespace
