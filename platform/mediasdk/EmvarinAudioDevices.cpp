@@ -417,6 +417,35 @@ void closeStreams(std::unique_ptr<emvarin::AudioPlayout> speaker,
         mic->close();
 }
 
+// Ends the speaker test (with the microphone it plays) or the microphone
+// test; -1 when it does not run.
+int stopTest(const char *fn, bool speakerTest)
+{
+    std::unique_ptr<emvarin::AudioPlayout> speaker;
+    std::unique_ptr<emvarin::AudioCapture> speakerMic, mic;
+    {
+        AudioState &s = as();
+        Zq::RMutexLocker lock(s.m);
+        int forced;
+        if (s.forcedResult(fn, forced))
+            return forced;
+        if (!(speakerTest ? s.speakerTest : s.micTest))
+            return -1;
+        if (speakerTest) {
+            s.speakerTest = false;
+            speaker = std::move(s.speaker);
+            speakerMic = std::move(s.speakerMic);
+            s.speakerSignal.reset();
+        } else {
+            s.micTest = false;
+            mic = std::move(s.mic);
+            s.micSignal.reset();
+        }
+    }
+    closeStreams(std::move(speaker), std::move(speakerMic), std::move(mic));
+    return 0;
+}
+
 } // namespace
 
 namespace emvarin {
@@ -776,23 +805,7 @@ int TestSpeakerStart(int reserved, const char *file, int loop)
 int TestSpeakerStop(int reserved)
 {
     record("TestSpeakerStop", {{"reserved", reserved}});
-    std::unique_ptr<emvarin::AudioPlayout> speaker;
-    std::unique_ptr<emvarin::AudioCapture> mic;
-    {
-        AudioState &s = as();
-        Zq::RMutexLocker lock(s.m);
-        int forced;
-        if (s.forcedResult("TestSpeakerStop", forced))
-            return forced;
-        if (!s.speakerTest)
-            return -1;
-        s.speakerTest = false;
-        speaker = std::move(s.speaker);
-        mic = std::move(s.speakerMic);
-        s.speakerSignal.reset();
-    }
-    closeStreams(std::move(speaker), std::move(mic), nullptr);
-    return 0;
+    return stopTest("TestSpeakerStop", true);
 }
 
 int MediaCoreGetPlayoutDataLevel(void)
@@ -880,21 +893,7 @@ int TestMicStart(int reserved, int *level, int a, int b)
 int TestMicStop(int reserved)
 {
     record("TestMicStop", {{"reserved", reserved}});
-    std::unique_ptr<emvarin::AudioCapture> mic;
-    {
-        AudioState &s = as();
-        Zq::RMutexLocker lock(s.m);
-        int forced;
-        if (s.forcedResult("TestMicStop", forced))
-            return forced;
-        if (!s.micTest)
-            return -1;
-        s.micTest = false;
-        mic = std::move(s.mic);
-        s.micSignal.reset();
-    }
-    closeStreams(nullptr, nullptr, std::move(mic));
-    return 0;
+    return stopTest("TestMicStop", false);
 }
 
 } // extern "C"
