@@ -149,6 +149,21 @@ bool PulseLoop::finish(pa_operation *op, int limitMs)
     return done;
 }
 
+bool PulseLoop::streamReady(pa_stream *s)
+{
+    waitUntil([s] { return pa_stream_get_state(s) != PA_STREAM_CREATING; }, kAnswerLimitMs);
+    return pa_stream_get_state(s) == PA_STREAM_READY;
+}
+
+void PulseLoop::endStream(pa_stream *s)
+{
+    pa_stream_set_state_callback(s, nullptr, nullptr);
+    pa_stream_set_read_callback(s, nullptr, nullptr);
+    pa_stream_set_write_callback(s, nullptr, nullptr);
+    pa_stream_disconnect(s);
+    pa_stream_unref(s);
+}
+
 void PulseLoop::stateChanged(pa_context *c, void *self)
 {
     auto *loop = static_cast<PulseLoop *>(self);

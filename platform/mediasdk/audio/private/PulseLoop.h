@@ -57,6 +57,12 @@ public:
     bool finish(pa_operation *op, int limitMs) ZQ_REQUIRES(this);
     // The context is connected and usable.
     bool good() const ZQ_REQUIRES(this);
+    // Waits until a stream whose connect was asked for is ready or failed;
+    // true when ready.
+    bool streamReady(pa_stream *s) ZQ_REQUIRES(this);
+    // Ends a stream of this context: none of its callbacks runs afterwards,
+    // and it is disconnected and freed.
+    void endStream(pa_stream *s) ZQ_REQUIRES(this);
 
     // Called on the loop's thread when a connection that was ready fails
     // (the server went away). Set before connect.
