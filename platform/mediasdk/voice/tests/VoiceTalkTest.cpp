@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -100,10 +99,7 @@ protected:
         return done();
     }
 
-    // A test may end the server (owned.reset()) and then no longer uses `sound`.
-    std::unique_ptr<testsupport::PrivateSoundServer> owned =
-        std::make_unique<testsupport::PrivateSoundServer>();
-    testsupport::PrivateSoundServer &sound = *owned;
+    testsupport::PrivateSoundServer sound;
     Network network;
 };
 
@@ -249,7 +245,9 @@ TEST_F(VoiceTalk, TheSwitchesStillWorkOnceTheSoundServerWent)
     }));
     // The switches go on and off until both devices' removal is told: the
     // monitor has handled the loss meanwhile.
-    std::thread end([this] { owned.reset(); });
+    // The server is told to end (the process stays the test's, and so does
+    // its address in the environment).
+    std::thread end([this] { sound.pactl({"exit"}); });
     for (int i = 0; i < 100000 && removed < 2; ++i) {
         MediaCoreMulTalkSetSendAudio(0);
         MediaCoreMulTalkSetSendAudio(1);
