@@ -47,7 +47,8 @@ void startWithOutputStalled(QProcess &jolvern, QProcess &stalled)
     startProgram(jolvern);
 }
 
-// The join request a host sends; answered at once while nothing is set up.
+// The join request a host sends; answered at once while nothing is set up,
+// the answer naming the room asked for.
 QByteArray joinRequest(const QString &room = QStringLiteral("123"))
 {
     return IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
@@ -150,18 +151,21 @@ TEST(JolvernProcess, AHostThatStoppedReadingSeesTheProgramEnd)
     QProcess jolvern;
     QProcess stalled;
     ASSERT_NO_FATAL_FAILURE(startWithOutputStalled(jolvern, stalled));
-    // A hundred requests a write; far more answers than the writer keeps for
-    // a host (a few megabytes). The program reads them all (its reader holds
-    // them for its window's thread), then ends long before the last answer.
-    const QByteArray joins = joinRequest().repeated(100);
+    // Each answer names the room asked for, here one of 30,000 characters:
+    // a few hundred answers pass the writer's limit for a host (a few
+    // megabytes), so the program reaches it after little work however loaded
+    // the machine. Ten requests a write; the program reads them all (its
+    // reader holds them for its window's thread), then ends long before the
+    // last answer.
+    const QByteArray joins =
+        joinRequest(QStringLiteral("123") + QString(30000, QLatin1Char('7'))).repeated(10);
     int sent = 0;
-    for (; sent < 200000 && jolvern.state() == QProcess::Running; sent += 100) {
+    for (; sent < 2000 && jolvern.state() == QProcess::Running; sent += 10) {
         jolvern.write(joins);
         if (jolvern.bytesToWrite() > 0 && !jolvern.waitForBytesWritten(120000))
             break;
     }
-    // A limit for a loaded machine, never a pace: the program answers some
-    // twenty thousand joins before the limit is reached.
+    // A limit for a hung machine, never a pace.
     ASSERT_TRUE(jolvern.waitForFinished(180000)) << "still running after " << sent << " requests";
     EXPECT_EQ(jolvern.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(jolvern.exitCode(), 0);
