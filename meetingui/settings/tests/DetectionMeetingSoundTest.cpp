@@ -11,8 +11,6 @@
 #include "meetingui/devicetest/RMicDetection.h"
 #include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RAudioComponent.h"
@@ -23,7 +21,7 @@
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "testsupport/GtestWait.h"
-#include "testsupport/HttpServer.h"
+#include "testsupport/LoopbackMeeting.h"
 #include "testsupport/PrivateSoundServer.h"
 #include "testsupport/ScreenshotChecks.h"
 #include "testsupport/SoundSignals.h"
@@ -31,54 +29,17 @@
 #include <QAbstractButton>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 
-using testsupport::HttpResponse;
-using testsupport::HttpServer;
 using testsupport::PrivateSoundServer;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 
 namespace {
-
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
-class Answers : public ZQPaasEngineCallBack
-{
-public:
-    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
-    {
-        answered += 1;
-        joined += result.bSuccess ? 1 : 0;
-    }
-    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
-    void endMeetingCallback(zqpaas::RResult) override {}
-    void showInviteWgtCallback(std::string) override {}
-    void pushServerRecvMsgCallback(const std::string &) override {}
-    void pushServerIsConnectedCallback(bool) override {}
-    void cancelAppQuitConferenceCallback() override {}
-
-    int answered = 0;
-    int joined = 0;
-    int left = 0;
-};
 
 // Streams of this test's device tests: those of the meeting's own voice are
 // there before and after.
@@ -97,13 +58,10 @@ TEST(DetectionMeetingSound, TheSpeakerAndMicrophonePagesTestTheMachinesDevices)
     PrivateSoundServer sound;
     ASSERT_TRUE(sound.started()) << sound.error();
     emvarin::resetAudioDevices();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    HttpServer server{HttpServer::Mode::Https};
-    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
-    std::ofstream(dir.filePath("zqengine.ini").toStdString())
-        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
-    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+    testsupport::LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    // Nobody else: the only voice is the meeting's own.
+    meeting.stage(R"({"*": {"entry": "admit", "peers": []}})");
 
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RVideoComponent video;
@@ -115,29 +73,16 @@ TEST(DetectionMeetingSound, TheSpeakerAndMicrophonePagesTestTheMachinesDevices)
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
     ASSERT_NE(window, nullptr);
 
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
-    auto *engine = new ZQPaasEngineImpl();
     Param views;
     views.mainWindowView = window;
     views.audioView = &audio;
     views.videoView = &video;
     views.deviceSettingView = &settings;
-    engine->setViews(views);
-    Answers answers;
-    engine->setCallBack(&answers);
-    zqpaas::Configuration config;
-    config.appId = "app";
-    config.domains = server.baseUrl();
-    config.token = "probe-token";
-    config.userId = 5001;
-    config.userName = "me";
-    config.logDir = dir.filePath("logs").toStdString();
-    ASSERT_TRUE(engine->initialize(config));
-    zqpaas::RoomConfiguration room;
-    room.userName = "me";
-    engine->joinRoom("8001", room);
-    QUENLOR_WAIT_UNTIL(answers.answered > 0);
-    ASSERT_EQ(answers.joined, 1);
+    ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    meeting.joinRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+    ASSERT_EQ(meeting.answers.joined, 1);
     QUENLOR_WAIT_UNTIL(Zq::RDaveVOPresenter::RDaveVOContext::instance().isInMeeting());
 
     ASSERT_NE(settings.getDeviceDetectionWindowId(), WId(0));
@@ -230,8 +175,8 @@ TEST(DetectionMeetingSound, TheSpeakerAndMicrophonePagesTestTheMachinesDevices)
     EXPECT_FALSE(speaker->testButton()->isEnabled());
 
     engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, ::testsupport::kWaitLimitMs));
-    engine->releaseVideo();
-    engine->destroy();
-    ::unsetenv("QUENLOR_APP_DIR");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return meeting.answers.left > 0; }, ::testsupport::kWaitLimitMs));
+    // Before the views go.
+    meeting.close();
 }
