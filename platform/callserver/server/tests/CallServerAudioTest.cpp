@@ -129,7 +129,8 @@ TEST_F(CallServerAudio, ReachesTheMeetingsOthersOnlyWithTheSenderTheServerKnows)
         enterWithEars(other, otherEars, "bob", "bob-local-2", "5002", "Bob elsewhere"));
     ASSERT_NO_FATAL_FAILURE(
         enterWithEars(carol, carolEars, "carol", "carol-local-3", "5002", "Carol"));
-    ASSERT_EQ(other.sink.of("joined").size(), 1u) << "carol is not in bob's meeting";
+    // Carol's join is answered to her before the others hear of it.
+    QUENLOR_WAIT_UNTIL(other.sink.of("joined").size() == 1u);
 
     for (uint32_t n = 0; n < 10; ++n)
         ASSERT_NO_FATAL_FAILURE(say(alice, "alice " + std::to_string(n), 0, 50, n));
