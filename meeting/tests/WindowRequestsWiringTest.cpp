@@ -16,6 +16,7 @@
 #include "meetingui/mainwindow/RMainTopBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/mainwindow/RRoundedToolTip.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
@@ -44,6 +45,7 @@
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/ScreenshotChecks.h"
 #include "testsupport/TraceLines.h"
 
 #include <QApplication>
@@ -52,8 +54,11 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +335,14 @@ TEST(WindowRequests, TheWaitingPagesExitLeavesTheWaitingRoom)
 // the user back into the meeting.
 TEST(WindowRequests, RejoinAfterAFailedReconnectionTakesTheUserBack)
 {
+    // The window's texts in English, as the screenshots show them.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("Mivarex_en"),
+                             QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                                 QStringLiteral("/translations/")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeTranslator =
+        qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
     JoinedMeeting m;
     ASSERT_NO_FATAL_FAILURE(m.join());
     ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
@@ -357,6 +370,9 @@ TEST(WindowRequests, RejoinAfterAFailedReconnectionTakesTheUserBack)
         << (window->leavePanel() && window->leavePanel()->isVisible()) << " shown)";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !share->isShareing(); }, kWait))
         << "the user's share outlived the failed reconnection";
+    // What the user sees: the panel of the lost connection.
+    testsupport::screenshots::expectShot(window->leavePanel(),
+                                         window->leavePanel()->grab().toImage(), "rejoin-offered");
     mc->failNextJoins(0);
     mc->clearCommands();
     press(window->leavePanel()->findChild<QPushButton *>(QStringLiteral("rejoinmeeting")));
@@ -373,6 +389,53 @@ TEST(WindowRequests, RejoinAfterAFailedReconnectionTakesTheUserBack)
         << testsupport::traceLinesWith("ZQEngineConferenceCallback::onChannelFailover:err:1")
         << " reconnections)";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->leavePanel()->isVisible(); }, kWait));
+    // Back in the meeting: the window with its tiles again, the
+    // "connecting" notice gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !window->roundedToolTip() || !window->roundedToolTip()->isVisible(); }, kWait))
+        << "the connecting notice stayed after the rejoin";
+    // The tiles are laid out again: the reconnection's clearing of the
+    // channels is followed by the current layout's rectangles.
+    Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
+    const auto boundRects = [&] {
+        int n = 0;
+        for (int rect = 0; rect < 16; ++rect)
+            n += render->boundIndex(Zq::RDaveVOPresenter::RRenderBusiness::kFirstMode, rect) >= 0;
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boundRects() >= 3; }, kWait))
+        << "the rejoin left " << boundRects() << " tiles";
+    // From the screen, as the user sees it: a grab of the window would lay
+    // out its hidden pages, and the audience page's view would size the
+    // tiles.
+    const auto seen = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Where the notice's text was drawn (its brightest point) the
+        // screen shows the dark video area again.
+        if (QWidget *notice = window->roundedToolTip()) {
+            const QImage own = notice->grab().toImage();
+            QPoint text;
+            int lightest = -1;
+            for (int x = 0; x < own.width(); ++x)
+                for (int y = 0; y < own.height(); ++y)
+                    if (own.pixelColor(x, y).alpha() == 255 &&
+                        own.pixelColor(x, y).lightness() > lightest) {
+                        lightest = own.pixelColor(x, y).lightness();
+                        text = QPoint(x, y);
+                    }
+            const QPoint there = notice->mapTo(window, text);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return seen().pixelColor(there).lightness() < 100; }, kWait))
+                << "the screen still shows the connecting notice";
+        }
+    }
+    // Without a display (offscreen) the screen holds no picture; the
+    // window's own drawing is taken last, as it lays out the hidden pages.
+    testsupport::screenshots::expectShot(
+        nullptr,
+        QGuiApplication::platformName() == QLatin1String("xcb") ? seen() : window->grab().toImage(),
+        "rejoined");
 }
 
 // A meeting's reminder from the service: "Click to join the meeting>" joins
