@@ -1,5 +1,6 @@
 // Jolvern, the meeting program: a host starts it and drives meetings over
 // its standard input and output (one frame per message).
+#include "app/brokers/RDataBaseFactoryQt.h"
 #include "app/startup/CrashDump.h"
 #include "app/startup/ExtraAuthority.h"
 #include "app/startup/ROpenGLSetting.h"
@@ -102,6 +103,11 @@ int main(int argc, char *argv[])
     rtraceLog(2, "main::threadId:{0}", std::this_thread::get_id());
     QElapsedTimer elapsed;
     elapsed.start();
+    // The meeting's records in the application folder's databases. The
+    // factory lives as long as the process: the meeting's engine may be
+    // ended after main's objects are gone, and its records close through it.
+    static auto *const databases = new Zq::RDataBaseFactoryQt();
+    JolvernProgram::keepRecordsIn(databases);
     QObject parent;
     MainManager *manager = MainManager::instance(&parent);
 
