@@ -12,6 +12,7 @@
 #endif
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/StdInOutHelper.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
 
@@ -34,6 +35,9 @@ const QString g_programName = QStringLiteral("jolvern");
 
 int main(int argc, char *argv[])
 {
+    // The standard output is the host's channel: a host gone from it makes
+    // a write fail, never end the program (it leaves and ends by itself).
+    StdInOutHelper::ignoreSigPipe();
     const QString programFolder = Zq::RModulePath::programFolder();
     const QString settingsPath = programFolder + "/config/davevo.ini";
 
