@@ -23,17 +23,23 @@
 #include "testsupport/MeetingWindowReplica.h"
 #include "testsupport/PrivateSoundServer.h"
 #include "testsupport/PrivateXvfb.h"
+#include "testsupport/PseudoTerminal.h"
 #include "testsupport/RootImage.h"
 #include "testsupport/SoundSignals.h"
 #include "testsupport/XTestInput.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +78,22 @@ bool near(QRgb pixel, QRgb wanted, int tolerance)
     return std::abs(qRed(pixel) - qRed(wanted)) <= tolerance &&
            std::abs(qGreen(pixel) - qGreen(wanted)) <= tolerance &&
            std::abs(qBlue(pixel) - qBlue(wanted)) <= tolerance;
+}
+
+// A folder and what it holds, copied.
+bool copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo &entry :
+         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target)
+                          : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
 }
 
 // How many of the area's points (every fourth pixel each way) show the
@@ -421,7 +443,7 @@ protected:
         return text;
     }
 
-    void startDriver(User &user)
+    void startDriver(User &user, const QProcessEnvironment &extra = QProcessEnvironment())
     {
         ASSERT_TRUE(user.display.started()) << user.display.error();
         ASSERT_TRUE(user.home.isValid());
@@ -449,6 +471,7 @@ protected:
                        QString::fromStdString(user.sound->address()));
         else
             env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+        env.insert(extra);
         user.driver.setProcessEnvironment(env);
         User *u = &user;
         QObject::connect(&user.driver, &QProcess::readyReadStandardOutput,
@@ -471,6 +494,43 @@ protected:
         user.send(QByteArray("join 80018001 ") + user.nickname);
         ASSERT_TRUE(waitFor([&] { return user.count("joined ") > before; })) << said();
         ASSERT_TRUE(user.lines().contains("joined 1 0 80018001")) << said();
+    }
+
+    // The service and, on its data folder, the call server with run.sh's
+    // scene; alice and bob join the meeting, and each window shows the
+    // other's camera. Their programs get these environments besides their
+    // own.
+    void meet(const QProcessEnvironment &alicesEnvironment = QProcessEnvironment(),
+              const QProcessEnvironment &bobsEnvironment = QProcessEnvironment())
+    {
+        ASSERT_NO_FATAL_FAILURE(startTheServers());
+
+        ASSERT_NO_FATAL_FAILURE(startDriver(alice, alicesEnvironment));
+        ASSERT_NO_FATAL_FAILURE(startDriver(bob, bobsEnvironment));
+
+        // Alice, the meeting's owner, comes first: her window shows her own
+        // camera's picture, the scene's two peers in the strip and nobody else's
+        // picture there.
+        ASSERT_NO_FATAL_FAILURE(join(alice));
+        ASSERT_TRUE(waitForScreen(
+            alice, "alone", [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+            << "alice's window shows her camera and the scene's peers, no other picture\n"
+            << said();
+
+        // Bob joins the same meeting: each window shows the other's tile with
+        // the other's camera picture (the other's hue) beside the scene's peers.
+        ASSERT_NO_FATAL_FAILURE(join(bob));
+        for (User *user : {&alice, &bob}) {
+            const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
+            EXPECT_TRUE(
+                waitForScreen(*user, "together",
+                              [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
+                << user->account << "'s window shows the other's picture beside the peers\n"
+                << said();
+        }
+        EXPECT_TRUE(waitFor([&] {
+            return serverSaid("(user 1001): joined") && serverSaid("(user 1002): joined");
+        })) << said();
     }
 
     // Clicks a button of the user's control bar once the bar shows it (the
@@ -841,33 +901,7 @@ protected:
 
 TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
 {
-    ASSERT_NO_FATAL_FAILURE(startTheServers());
-
-    ASSERT_NO_FATAL_FAILURE(startDriver(alice));
-    ASSERT_NO_FATAL_FAILURE(startDriver(bob));
-
-    // Alice, the meeting's owner, comes first: her window shows her own
-    // camera's picture, the scene's two peers in the strip and nobody else's
-    // picture there.
-    ASSERT_NO_FATAL_FAILURE(join(alice));
-    ASSERT_TRUE(waitForScreen(alice, "alone",
-                              [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
-        << "alice's window shows her camera and the scene's peers, no other picture\n"
-        << said();
-
-    // Bob joins the same meeting: each window shows the other's tile with
-    // the other's camera picture (the other's hue) beside the scene's peers.
-    ASSERT_NO_FATAL_FAILURE(join(bob));
-    for (User *user : {&alice, &bob}) {
-        const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
-        EXPECT_TRUE(waitForScreen(
-            *user, "together", [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
-            << user->account << "'s window shows the other's picture beside the peers\n"
-            << said();
-    }
-    EXPECT_TRUE(waitFor([&] {
-        return serverSaid("(user 1001): joined") && serverSaid("(user 1002): joined");
-    })) << said();
+    ASSERT_NO_FATAL_FAILURE(meet());
 
     // A chat line: alice opens her chat window from her control bar, types
     // a line into its text field and sends it: her window lists it, and
@@ -1568,6 +1602,161 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     for (const testsupport::SoundClient &client : bob.sound->clients())
         EXPECT_EQ(client.name.find("microphone"), std::string::npos)
             << "step 4, bob: a client of his sound server records: " << client.name;
+}
+
+// Far-end camera control: bob's camera is a PTZ camera on his first serial
+// line (a pseudo-terminal stands in for the camera: the test reads what
+// reaches it), with VISCA as its stored control protocol, and bob allows
+// the chair to steer it. Alice, the chair, opens bob's row's menu in her
+// participants panel, takes the camera control, and holds the camera
+// panel's tilt-up button: the camera's line gets VISCA's tilt up for camera
+// 1, and the stop once she lets go.
+TEST_F(TwoUsers, TheChairSteersTheOthersCameraOnItsSerialLine)
+{
+    testsupport::PseudoTerminal camera;
+    ASSERT_TRUE(camera.ok());
+    // Each program in a program folder of its own, whose settings offer the
+    // camera control (the deployment's switch); bob's also allow the chair
+    // to steer his camera without asking, and his database keeps his
+    // camera's control protocol (VISCA on the first serial line).
+    const QString shipped = QFileInfo(QStringLiteral(JOLVERN)).absolutePath() + "/config";
+    const auto programFolder = [&](User &user, int cameraPower) {
+        const QString app = user.home.filePath(QStringLiteral("app"));
+        EXPECT_TRUE(copyFolder(shipped, app + "/config"));
+        QSettings settings(app + "/config/davevo.ini", QSettings::IniFormat);
+        settings.setValue(QStringLiteral("/video/videoptzctrauthority"), true);
+        if (cameraPower > 0)
+            settings.setValue(QStringLiteral("/video/cameractrpower"), cameraPower);
+        settings.sync();
+        EXPECT_EQ(settings.status(), QSettings::NoError);
+        return app;
+    };
+    ASSERT_TRUE(alice.home.isValid() && bob.home.isValid());
+    const QString alicesApp = programFolder(alice, 0);
+    const QString bobsApp = programFolder(bob, 1);
+    ASSERT_TRUE(QDir().mkpath(bobsApp + "/database/nologin"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bobs-cameras"));
+        db.setDatabaseName(bobsApp + "/database/nologin/user.db");
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CONTROLPROTOCOL (HWUNIQNAME "
+                                          "varchar(300) primary key, CONTROLTYPLE INTEGER, "
+                                          "PROTOCOLTYPE INTEGER)")));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("INSERT INTO CONTROLPROTOCOL VALUES ('synthetic:pattern', 0, 3)")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bobs-cameras"));
+    QProcessEnvironment alices;
+    alices.insert(QStringLiteral("QUENLOR_APP_DIR"), alicesApp);
+    QProcessEnvironment bobs;
+    bobs.insert(QStringLiteral("QUENLOR_APP_DIR"), bobsApp);
+    bobs.insert(QStringLiteral("QUENLOR_PTZ_COM1"), QString::fromStdString(camera.slave()));
+    ASSERT_NO_FATAL_FAILURE(meet(alices, bobs));
+
+    // Bob's program tells the others who may steer his camera: alice's
+    // program hears it.
+    const QByteArray allowed = "RRtcRoomCallBack::onUserVideoPowerConfirm 1002 power 1";
+    ASSERT_TRUE(waitFor([&] { return alice.meetingLogCount(allowed) > 0; }))
+        << "alice's program did not hear that bob allows his camera's control\n"
+        << said();
+
+    // Alice looks bob up in her participants panel and opens his row's menu.
+    const auto chairPanel = replica.participantsPanel(true);
+    ASSERT_FALSE(chairPanel.firstRow.isEmpty());
+    QRect alicePanel;
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "alice: her participants panel did not show\n"
+        << said();
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "camera control"));
+    const QRect bobRow = chairPanel.firstRow.translated(alicePanel.topLeft());
+    const QRect secondRow = bobRow.translated(0, bobRow.height());
+    ASSERT_TRUE(waitForScreen(alice, "ptz-bob-alone",
+                              [&](const QImage &s) {
+                                  return testsupport::drawnOver(s, bobRow) &&
+                                         !testsupport::drawnOver(s, secondRow);
+                              }))
+        << "alice: her list does not show bob alone\n"
+        << said();
+    const testsupport::MeetingWindowReplica::AttendeeMenu menuMade =
+        replica.attendeeMenuForTheChair(alicesApp);
+    ASSERT_FALSE(menuMade.cameraControl.isEmpty());
+    const QPoint moreAt = bobRow.topLeft() + chairPanel.rowMore;
+    // The row shows its More button while the pointer is over the row: the
+    // button's place looks otherwise than with the pointer away.
+    const QRect moreArea(moreAt - QPoint(16, 8), QSize(32, 16));
+    alice.input.move(alicePanel.center() + QPoint(0, alicePanel.height() / 4));
+    QImage away;
+    ASSERT_TRUE(waitForScreen(alice, "ptz-row-away", [&](const QImage &s) {
+        away = s.copy(moreArea);
+        return !away.isNull();
+    }));
+    bool flip = false;
+    ASSERT_TRUE(waitForScreen(alice, "ptz-row-hovered",
+                              [&](const QImage &s) {
+                                  alice.input.move(moreAt + QPoint(flip ? 1 : 0, 0));
+                                  flip = !flip;
+                                  return differs(s.copy(moreArea), away);
+                              }))
+        << "alice: bob's row did not show its More button\n"
+        << said();
+    alice.input.click(moreAt);
+    QRect menu;
+    ASSERT_TRUE(waitFor([&] {
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(alice.display.name()))
+            if (w.area.width() == menuMade.width && w.area.left() > alicePanel.left()) {
+                menu = w.area;
+                return true;
+            }
+        return false;
+    })) << "alice: bob's row's menu did not show; her windows: "
+        << windowsOn(alice) << "\n"
+        << said();
+    // The menu stands right of the panel, partly past the screen's edge, and
+    // goes unless the pointer comes into it soon: she moves onto its entry.
+    const QRect entry = menuMade.cameraControl.translated(menu.topLeft())
+                            .intersected(QRect(QPoint(0, 0), alice.screen().size()));
+    alice.input.move(entry.center());
+    ASSERT_TRUE(waitForScreen(alice, "ptz-menu",
+                              [&](const QImage &s) { return testsupport::drawnOver(s, entry); }))
+        << "alice: the menu's camera-control entry did not show at " << entry.x() << ","
+        << entry.y() << " " << entry.width() << "x" << entry.height()
+        << "; her windows: " << windowsOn(alice) << "\n"
+        << said();
+    alice.input.click(entry.center());
+
+    // The camera panel shows over her window; she holds its tilt-up button.
+    const testsupport::MeetingWindowReplica::CameraPanel panelMade = replica.cameraControlPanel();
+    ASSERT_FALSE(panelMade.up.isEmpty());
+    QRect panel;
+    ASSERT_TRUE(waitFor([&] {
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(alice.display.name()))
+            if (w.area.size() == panelMade.size) {
+                panel = w.area;
+                return testsupport::drawnOver(alice.screen(),
+                                              panelMade.up.translated(panel.topLeft()));
+            }
+        return false;
+    })) << "alice: the camera panel did not show; her windows: "
+        << windowsOn(alice) << "\n"
+        << said();
+    using Bytes = testsupport::PseudoTerminal::Bytes;
+    const QPoint up = panelMade.up.translated(panel.topLeft()).center();
+    alice.input.move(up);
+    alice.input.press(up);
+    EXPECT_EQ(camera.read(9, std::chrono::milliseconds(kStepLimitMs)),
+              (Bytes{0x81, 0x01, 0x06, 0x01, 0x05, 0x05, 0x03, 0x01, 0xFF}))
+        << "bob's camera did not get the tilt up\n"
+        << said();
+    alice.input.release();
+    EXPECT_EQ(camera.read(9, std::chrono::milliseconds(kStepLimitMs)),
+              (Bytes{0x81, 0x01, 0x06, 0x01, 0x05, 0x05, 0x03, 0x03, 0xFF}))
+        << "bob's camera did not get the stop\n"
+        << said();
+    EXPECT_TRUE(camera.pending().empty());
 }
 
 } // namespace
