@@ -39,6 +39,7 @@
 #include "platform/tls/RTlsPolicy.h"
 #include "qtcore/views/RChatMessageCodec.h"
 #include "qtcore/views/RIDeviceSettingView.h"
+#include "render/RAbstractRenderCallback.h"
 #include "rtcbusiness/facade/LurmontCallBack.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
@@ -62,6 +63,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -436,6 +438,117 @@ TEST(WindowRequests, RejoinAfterAFailedReconnectionTakesTheUserBack)
         nullptr,
         QGuiApplication::platformName() == QLatin1String("xcb") ? seen() : window->grab().toImage(),
         "rejoined");
+}
+
+// The local camera's pictures as the preview sinks get them, counted.
+class CameraPictures : public Zq::RAbstractRenderCallback
+{
+public:
+    int renderFrame(Zq::RRenderFrame *) override { return 0; }
+    int renderFrame(Zq::RRenderFrame &) override { return 0; }
+    int renderFrame(const unsigned char *, const unsigned char *, const unsigned char *, int,
+                    int) override
+    {
+        ++m_count;
+        return 0;
+    }
+    int count() const { return m_count.load(); }
+    void forget() { m_count = 0; }
+
+private:
+    std::atomic<int> m_count{0};
+};
+
+// A lost connection the automatic reconnection restores: the user's own
+// camera sends pictures again once the room is back, as it did before the
+// loss (the engine closed it with the lost connection).
+TEST(WindowRequests, AReconnectionOpensTheOwnCameraAgain)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
+    CameraPictures pictures;
+    render->addPreviewRender(&pictures);
+    const auto removeSink = qScopeGuard([&] { render->removePreviewRender(&pictures); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures.count() > 3; }, kWait))
+        << "the own camera sent no pictures before the loss";
+    IFOSTREL::LoopbackFostrel *mc = callServer();
+    ASSERT_NE(mc, nullptr);
+    const int backBefore =
+        testsupport::traceLinesWith("ZQEngineConferenceCallback::onChannelFailover:err:1");
+    mc->dropSession(1);
+    auto &context = Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return testsupport::traceLinesWith(
+                       "ZQEngineConferenceCallback::onChannelFailover:err:1") > backBefore &&
+                   context.isInMeeting();
+        },
+        120000))
+        << "the room did not come back";
+    pictures.forget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.count() > 3; }, kWait))
+        << "the own camera sends no pictures after the reconnection (" << pictures.count() << ", "
+        << testsupport::traceLinesWith("unmuteVideo") << " camera starts)";
+
+    // Lost again, and the automatic attempts fail: the user rejoins from
+    // the leave panel, and the camera sends again.
+    mc->failNextJoins(1000);
+    const int failedBefore = testsupport::traceLinesWith("RRtcRoomCallback::onChannelFailover 2");
+    mc->dropSession(1);
+    RMainWindow *window = m.ui->meetingWindow();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return testsupport::traceLinesWith("RRtcRoomCallback::onChannelFailover 2") >
+                       failedBefore &&
+                   window->leavePanel() && window->leavePanel()->isVisible();
+        },
+        120000))
+        << "the failed reconnection offered no rejoin";
+    mc->failNextJoins(0);
+    press(window->leavePanel()->findChild<QPushButton *>(QStringLiteral("rejoinmeeting")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 60000))
+        << "the rejoin did not take the user back";
+    pictures.forget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.count() > 3; }, kWait))
+        << "the own camera sends no pictures after the rejoin (" << pictures.count() << ", "
+        << testsupport::traceLinesWith("unmuteVideo") << " camera starts)";
+}
+
+// The host's leave after a reconnection that failed (the room still
+// reconnecting, as the user has not rejoined): the program leaves the room
+// and answers the host, as after any leave.
+TEST(WindowRequests, TheHostsLeaveAfterAFailedReconnectionIsAnswered)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    IFOSTREL::LoopbackFostrel *mc = callServer();
+    ASSERT_NE(mc, nullptr);
+    mc->failNextJoins(1000);
+    const int failedBefore = testsupport::traceLinesWith("RRtcRoomCallback::onChannelFailover 2");
+    mc->dropSession(1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return testsupport::traceLinesWith("RRtcRoomCallback::onChannelFailover 2") >
+                   failedBefore;
+        },
+        120000))
+        << "the reconnection did not fail";
+    auto &context = Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    EXPECT_TRUE(context.isReconnecting());
+    const int leftBefore = m.meeting.answers.left;
+    const int refusedBefore =
+        testsupport::traceLinesWith("RMainScreenBusiness::leaveMeeting not is InMeeting");
+    // What the host's leave request reaches.
+    m.engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > leftBefore; }, kWait))
+        << "the host heard no leave";
+    EXPECT_EQ(testsupport::traceLinesWith("RMainScreenBusiness::leaveMeeting not is InMeeting"),
+              refusedBefore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m.ui->meetingWindow()->isVisible(); }, kWait))
+        << "the window stayed after the leave";
+    EXPECT_FALSE(context.isReconnecting());
+    EXPECT_EQ(m.meeting.answers.left, leftBefore + 1);
 }
 
 // A meeting's reminder from the service: "Click to join the meeting>" joins
