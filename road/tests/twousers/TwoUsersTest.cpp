@@ -49,6 +49,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -388,7 +389,7 @@ protected:
             for (const User *user : {&alice, &bob})
                 if (user->started && user->driver.state() == QProcess::NotRunning)
                     return false;
-            return callServer.state() != QProcess::NotRunning;
+            return m_callServerStopped || callServer.state() != QProcess::NotRunning;
         };
         // `done` is asked once a round, and its last answer is the one
         // returned: a check of a screen may pass and, asked again, find the
@@ -881,6 +882,8 @@ protected:
         ASSERT_NE(callServer.state(), QProcess::NotRunning) << callServerOut.constData();
     }
 
+    // The call server was stopped on purpose: waits go on without it.
+    bool m_callServerStopped = false;
     QTemporaryDir data;
     RLocalService service;
     testsupport::ChildProcess callServer;
@@ -1757,6 +1760,168 @@ TEST_F(TwoUsers, TheChairSteersTheOthersCameraOnItsSerialLine)
         << "bob's camera did not get the stop\n"
         << said();
     EXPECT_TRUE(camera.pending().empty());
+}
+
+// The call server stops in the middle of a meeting, and comes back.
+class TwoUsersLosingTheCallServer : public TwoUsers
+{
+protected:
+    // The call server stops in the middle of a meeting: both meeting
+    // programs notice the lost connection and, once the automatic attempts
+    // are used up, offer "Rejoin" on their leave panel. The server comes
+    // back on its port; each user presses Rejoin, is at the server again and
+    // the panel goes. Then the server stops once more and bob, left with the
+    // failed reconnection, leaves: his program answers the leave, and once
+    // the server is back alice rejoins without him. With `pictures`, each
+    // window is also looked at after each rejoin (its own camera, the
+    // other's picture, the scene's peers).
+    void loseTheCallServerAndRejoin(bool pictures)
+    {
+        ASSERT_NO_FATAL_FAILURE(meet());
+        const int at = callServerOut.lastIndexOf("address: 127.0.0.1:");
+        ASSERT_GE(at, 0);
+        const int port = callServerOut.mid(at + int(qstrlen("address: 127.0.0.1:")), 5)
+                             .split('\n')
+                             .front()
+                             .trimmed()
+                             .toInt();
+        ASSERT_GT(port, 0) << callServerOut.constData();
+        const auto stopTheCallServer = [&] {
+            m_callServerStopped = true;
+            callServer.terminate();
+            ASSERT_TRUE(callServer.waitForFinished(30000));
+        };
+        const QByteArray lost = "RRtcRoomCallback::onChannelFailover 0";
+        const QByteArray failed = "RRtcRoomCallback::onChannelFailover 2";
+        const testsupport::MeetingWindowReplica::LeavePanel rejoinPanel =
+            replica.leavePanel(4, "rejoinmeeting");
+        // The user's leave panel of the lost connection, once it shows.
+        const auto rejoinOffered = [&](User &user, QRect &panel) {
+            return waitFor([&] {
+                for (const testsupport::ShownWindow &w :
+                     testsupport::shownWindows(user.display.name()))
+                    if (w.title == rejoinPanel.title && w.area.size() == rejoinPanel.size)
+                        panel = w.area;
+                return !panel.isEmpty();
+            });
+        };
+
+        ASSERT_NO_FATAL_FAILURE(stopTheCallServer());
+        std::map<const User *, QRect> panels;
+        for (User *user : {&alice, &bob}) {
+            EXPECT_TRUE(waitFor([&] { return user->meetingLogCount(lost) > 0; }))
+                << user->account << "'s program did not notice the stopped call server\n"
+                << said();
+            EXPECT_TRUE(waitFor([&] { return user->meetingLogCount(failed) > 0; }))
+                << user->account << "'s reconnection did not end while the server was away\n"
+                << said();
+            ASSERT_TRUE(rejoinOffered(*user, panels[user]))
+                << user->account
+                << ": no leave panel offering Rejoin; the windows: " << windowsOn(*user) << "\n"
+                << said();
+        }
+        waitForScreen(alice, "rejoin-offered", [](const QImage &) { return true; });
+
+        m_callServerStopped = false;
+        const int aliceJoins = callServerOut.count("(user 1001): joined");
+        const int bobJoins = callServerOut.count("(user 1002): joined");
+        ASSERT_NO_FATAL_FAILURE(startTheCallServer(port));
+        for (User *user : {&alice, &bob}) {
+            const QPoint rejoin = panels[user].topLeft() + rejoinPanel.button;
+            ASSERT_TRUE(waitForScreen(*user, "rejoin-button",
+                                      [&](const QImage &s) {
+                                          return blueFilled(
+                                              s, QRect(rejoin - QPoint(12, 6), QSize(24, 12)));
+                                      }))
+                << user->account << ": the Rejoin button did not show\n"
+                << said();
+            user->input.move(rejoin);
+            user->input.click(rejoin);
+        }
+        // Back at the server (the tiles kept the last pictures from before the
+        // loss meanwhile, so the screens alone do not tell).
+        EXPECT_TRUE(waitFor([&] {
+            return callServerOut.count("(user 1001): joined") > aliceJoins &&
+                   callServerOut.count("(user 1002): joined") > bobJoins;
+        })) << "the rejoins did not reach the call server again\n"
+            << said();
+        for (User *user : {&alice, &bob}) {
+            EXPECT_TRUE(waitFor([&] {
+                for (const testsupport::ShownWindow &w :
+                     testsupport::shownWindows(user->display.name()))
+                    if (w.title == rejoinPanel.title && w.area.size() == rejoinPanel.size)
+                        return false;
+                return true;
+            })) << user->account
+                << ": the leave panel stayed after the rejoin\n"
+                << said();
+            if (!pictures)
+                continue;
+            const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
+            EXPECT_TRUE(
+                waitForScreen(*user, "rejoined",
+                              [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
+                << user->account
+                << "'s window does not show his own camera and the other's picture after the "
+                   "rejoin\n"
+                << said();
+        }
+
+        // Lost again; bob leaves from the failed reconnection: his program
+        // answers the leave (the host then ends it), and once the server is
+        // back alice's window no longer shows him.
+        const int bobFailed = bob.meetingLogCount(failed);
+        const int aliceFailed = alice.meetingLogCount(failed);
+        ASSERT_NO_FATAL_FAILURE(stopTheCallServer());
+        ASSERT_TRUE(waitFor([&] {
+            return bob.meetingLogCount(failed) > bobFailed &&
+                   alice.meetingLogCount(failed) > aliceFailed;
+        })) << said();
+        const int leftBefore = bob.count("left ");
+        bob.send("leave");
+        EXPECT_TRUE(waitFor([&] { return bob.count("left ") > leftBefore; }))
+            << "bob's leave after the failed reconnection was not answered\n"
+            << said();
+        EXPECT_EQ(bob.meetingLogCount("RMainScreenBusiness::leaveMeeting not is InMeeting"), 0)
+            << said();
+        m_callServerStopped = false;
+        const int aliceJoinsAgain = callServerOut.count("(user 1001): joined");
+        ASSERT_NO_FATAL_FAILURE(startTheCallServer(port));
+        QRect alicePanel;
+        ASSERT_TRUE(rejoinOffered(alice, alicePanel)) << said();
+        const QPoint rejoin = alicePanel.topLeft() + rejoinPanel.button;
+        alice.input.move(rejoin);
+        alice.input.click(rejoin);
+        EXPECT_TRUE(waitFor([&] {
+            return callServerOut.count("(user 1001): joined") > aliceJoinsAgain;
+        })) << said();
+        EXPECT_EQ(callServerOut.count("(user 1002): joined"), bobJoins + 1)
+            << "bob is back at the server after he left\n"
+            << said();
+        if (!pictures)
+            return;
+        EXPECT_TRUE(
+            waitForScreen(alice, "rejoined-alone",
+                          [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+            << "alice's window still shows bob after he left\n"
+            << said();
+    }
+};
+
+TEST_F(TwoUsersLosingTheCallServer, ItIsNoticedRejoinReachesItAgainAndALeaveIsAnswered)
+{
+    loseTheCallServerAndRejoin(false);
+}
+
+// The same, looking at the windows after each rejoin. Open fault: the
+// restarted call server numbers the terminals afresh, and the terminal
+// table kept from before the loss lends the old numbers' places, names and
+// pictures to whoever has them now (bob's own tile shows Ada's place,
+// black; the peers' tiles stay black). Run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(TwoUsersLosingTheCallServer, DISABLED_TheWindowsShowThePicturesAgainAfterTheRejoin)
+{
+    loseTheCallServerAndRejoin(true);
 }
 
 } // namespace
