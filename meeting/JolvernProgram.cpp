@@ -1,10 +1,13 @@
 #include "meeting/JolvernProgram.h"
 
+#include "brokers/RDataBaseFactory.h"
 #include "meeting/MainManager.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <QCoreApplication>
 
@@ -57,6 +60,16 @@ JolvernProgram::JolvernProgram(MainManager *manager, ZQPaasEngine *engine)
 JolvernProgram::~JolvernProgram()
 {
     QObject::disconnect(m_releaseAtQuit);
+}
+
+void JolvernProgram::keepRecordsIn(Zq::RDataBaseFactory *databases)
+{
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    if (!ctrl || !databases)
+        return;
+    Zq::RBrokerSetting setting = ctrl->setting();
+    setting.appendBroker(databases);
+    ctrl->setSetting(setting);
 }
 
 void JolvernProgram::start()

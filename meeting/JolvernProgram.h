@@ -14,6 +14,9 @@
 
 class MainManager;
 class ZQPaasEngine;
+namespace Zq {
+class RDataBaseFactory;
+}
 
 class JolvernProgram
 {
@@ -25,6 +28,12 @@ public:
     JolvernProgram &operator=(const JolvernProgram &) = delete;
 
     void start();
+
+    // The meeting's own records (how each camera is steered, the address
+    // books) kept in the application folder's databases, as the main
+    // program keeps its own: made through `databases`, which outlives the
+    // meeting's engine. Called once, before the engine starts.
+    static void keepRecordsIn(Zq::RDataBaseFactory *databases);
 
     JolvernViews &ui() { return m_ui; }
     RMeetingWindowDriver &driver() { return m_driver; }

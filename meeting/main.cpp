@@ -1,5 +1,6 @@
 // Jolvern, the meeting program: a host starts it and drives meetings over
 // its standard input and output (one frame per message).
+#include "app/brokers/RDataBaseFactoryQt.h"
 #include "app/startup/CrashDump.h"
 #include "app/startup/ExtraAuthority.h"
 #include "app/startup/ROpenGLSetting.h"
@@ -13,6 +14,7 @@
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/StdInOutHelper.h"
 #include "platform/system/RCrashHandler.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
@@ -36,6 +38,9 @@ const QString g_programName = QStringLiteral("jolvern");
 
 int main(int argc, char *argv[])
 {
+    // The standard output is the host's channel: a host gone from it makes
+    // a write fail, never end the program (it leaves and ends by itself).
+    StdInOutHelper::ignoreSigPipe();
     const QString programFolder = Zq::RModulePath::programFolder();
     const QString settingsPath = programFolder + "/config/davevo.ini";
 
@@ -113,6 +118,11 @@ int main(int argc, char *argv[])
     rtraceLog(2, "main::threadId:{0}", std::this_thread::get_id());
     QElapsedTimer elapsed;
     elapsed.start();
+    // The meeting's records in the application folder's databases. The
+    // factory lives as long as the process: the meeting's engine may be
+    // ended after main's objects are gone, and its records close through it.
+    static auto *const databases = new Zq::RDataBaseFactoryQt();
+    JolvernProgram::keepRecordsIn(databases);
     QObject parent;
     MainManager *manager = MainManager::instance(&parent);
 

@@ -14,6 +14,7 @@
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RRecordComponent.h"
 #include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RWaitListWidget.h"
@@ -23,6 +24,7 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/settings/RVideoCtrPTZWidget.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
@@ -31,6 +33,7 @@
 #include "meetingui/sharing/component/PlatformCaps.h"
 #include "meetingui/sharing/component/RApplyShareWidget.h"
 #include "meetingui/sharing/component/RShareComponent.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RTipTitleBar.h"
@@ -42,6 +45,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
@@ -123,6 +127,9 @@ public:
         out.firstRow = QRect(rows->mapTo(panel, QPoint(0, 0)), QSize(rows->width(), rowHeight));
         // The middle of the row's mute area, as the row's delegate hits it.
         out.rowMute = QPoint(rows->width() - int(128 * ratio) + int(45 * ratio) / 2,
+                             int(15 * ratio) + int(24 * ratio) / 2);
+        // The middle of the row's More area, as the delegate hits it.
+        out.rowMore = QPoint(rows->width() - int(62 * ratio) + int(40 * ratio) / 2,
                              int(15 * ratio) + int(24 * ratio) / 2);
         out.hands = in(panel->findChild<QWidget *>(QStringLiteral("btnHandup")));
         out.close = in(panel->titleBar()->findChild<QWidget *>(QStringLiteral("btnClose")));
@@ -206,6 +213,46 @@ public:
         return m_moreMenu.get();
     }
     QString moreMenuTitle() { return moreMenu()->windowTitle(); }
+    // The row's action menu with the chair's entries for another user whose
+    // camera control is open to the chair, shown off the screen.
+    MeetingWindowReplica::AttendeeMenu attendeeMenuForTheChair(const QString &appFolder)
+    {
+        using namespace Zq::RDaveVOView;
+        // The menu reads its settings as it is made: from that folder.
+        const QByteArray name = Zq::RApp::appDirEnvName();
+        const bool had = qEnvironmentVariableIsSet(name.constData());
+        const QByteArray before = qgetenv(name.constData());
+        qputenv(name.constData(), QFile::encodeName(appFolder));
+        RPanelAttendeeMenu menu(nullptr, Wendrill::displayRadio());
+        if (had)
+            qputenv(name.constData(), before);
+        else
+            qunsetenv(name.constData());
+        menu.setAttribute(Qt::WA_DontShowOnScreen);
+        menu.setAttendeeActions(eAttendeeAction_SetFocus | eAttendeeAction_SelectVideo |
+                                    eAttendeeAction_CtrCamera | eAttendeeAction_SetAsMaster |
+                                    eAttendeeAction_SetCoHost | eAttendeeAction_Drop,
+                                0, true);
+        menu.show();
+        QWidget *entry = menu.button(eAttendeeAction_CtrCamera);
+        MeetingWindowReplica::AttendeeMenu out;
+        out.width = menu.width();
+        if (entry && entry->isVisibleTo(&menu))
+            out.cameraControl = QRect(entry->mapTo(&menu, QPoint(0, 0)), entry->size());
+        return out;
+    }
+    MeetingWindowReplica::CameraPanel cameraControlPanel()
+    {
+        Zq::RDaveVOView::RVideoCtrPTZWidget panel;
+        panel.setAttribute(Qt::WA_DontShowOnScreen);
+        panel.show();
+        panel.adjustDirectionButtons();
+        MeetingWindowReplica::CameraPanel out;
+        out.size = panel.size();
+        if (QWidget *up = panel.findChild<QWidget *>(QStringLiteral("pushButton_upper")))
+            out.up = QRect(up->mapTo(&panel, QPoint(0, 0)), up->size());
+        return out;
+    }
     WindowTarget moreMenuCallWait()
     {
         using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
@@ -649,6 +696,15 @@ QString MeetingWindowReplica::moreMenuTitle()
 WindowTarget MeetingWindowReplica::moreMenuCallWait()
 {
     return m_replica->moreMenuCallWait();
+}
+MeetingWindowReplica::AttendeeMenu
+MeetingWindowReplica::attendeeMenuForTheChair(const QString &appFolder)
+{
+    return m_replica->attendeeMenuForTheChair(appFolder);
+}
+MeetingWindowReplica::CameraPanel MeetingWindowReplica::cameraControlPanel()
+{
+    return m_replica->cameraControlPanel();
 }
 MeetingWindowReplica::ShareControlBar MeetingWindowReplica::shareControlBar()
 {

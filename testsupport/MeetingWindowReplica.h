@@ -91,6 +91,9 @@ public:
         // hovered (for a row whose microphone is on), from the row's top
         // left.
         QPoint rowMute;
+        // In a row: the middle of the More button the row shows while it is
+        // hovered, from the row's top left.
+        QPoint rowMore;
         // The others' hand button at the bottom.
         WindowTarget hands;
         // The close button of its title strip.
@@ -103,6 +106,28 @@ public:
         QPoint rowAllow;
     };
     ParticipantsPanel participantsPanel(bool chair, bool waitingRoom = false);
+    // The action menu a row's More button opens, as it opens for the chair
+    // on another user's row (the user's camera on, its control open to the
+    // chair, nobody focused or selected), with the settings of the program
+    // folder `appFolder` (which say whether camera control is offered): its
+    // width (by which its window is found on the screen) and its
+    // camera-control entry, from the menu's top left (the entries below it
+    // may be more or fewer); an empty entry when the settings offer none.
+    struct AttendeeMenu
+    {
+        int width = 0;
+        QRect cameraControl;
+    };
+    AttendeeMenu attendeeMenuForTheChair(const QString &appFolder);
+    // The camera-control panel the camera control opens over the window:
+    // its size (by which its window is found on the screen) and its tilt-up
+    // button, from the panel's top left.
+    struct CameraPanel
+    {
+        QSize size;
+        QRect up;
+    };
+    CameraPanel cameraControlPanel();
     // The share-source chooser the Share button opens: its title (by which
     // it is found on the screen) and its Share button, from the chooser's
     // bottom right corner (the sources above may be fewer or more).

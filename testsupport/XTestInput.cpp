@@ -82,6 +82,23 @@ void XTestInput::click(QPoint at)
     flush();
 }
 
+void XTestInput::press(QPoint at)
+{
+    if (!m_display)
+        return;
+    move(at);
+    m_api->button(m_display, 1, 1, 0);
+    flush();
+}
+
+void XTestInput::release()
+{
+    if (!m_display)
+        return;
+    m_api->button(m_display, 1, 0, 0);
+    flush();
+}
+
 void XTestInput::drag(const QVector<QPoint> &path)
 {
     if (!m_display || path.isEmpty())

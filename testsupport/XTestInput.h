@@ -28,6 +28,10 @@ public:
     void move(QPoint to);
     // A click of the first button at the point.
     void click(QPoint at);
+    // The first button pressed at the point and held, and let go (a button
+    // that acts while it is held down).
+    void press(QPoint at);
+    void release();
     // The first button pressed at the path's first point, moved along it and
     // released at its last (a stroke drawn with the mouse).
     void drag(const QVector<QPoint> &path);

@@ -158,10 +158,25 @@ void ZQFostrelEvent::UseCallServer(const std::string &address, const std::string
     const bool digits = !portText.empty() && portText.size() <= 5 &&
                         portText.find_first_not_of("0123456789") == std::string::npos;
     const long port = digits ? std::strtol(portText.c_str(), nullptr, 10) : 0;
-    if (address.empty() || port < 1 || port > 65535) {
-        if (!address.empty())
-            ZQ_ERROR("%s call server address is not host:port = %s",
-                     "ZQFostrelEvent::UseCallServer", address.c_str());
+    if (address.empty()) {
+        // A terminal that met the others on a call server keeps to it: the
+        // service names none while that server is away (a reconnection in
+        // the middle of its restart), and the in-process loopback would
+        // take the user into an empty room of its own and call it
+        // reconnected. The join goes to the last server and fails while it
+        // is away, so the reconnection goes on as a reconnection.
+        Zq::RMutexLocker lock(networkLock_);
+        if (network_ && active_.load() == network_) {
+            ZQ_INFO("%s the join answer names no call server: the last one is asked",
+                    "ZQFostrelEvent::UseCallServer");
+            return;
+        }
+        active_.store(client_);
+        return;
+    }
+    if (port < 1 || port > 65535) {
+        ZQ_ERROR("%s call server address is not host:port = %s", "ZQFostrelEvent::UseCallServer",
+                 address.c_str());
         active_.store(client_);
         return;
     }

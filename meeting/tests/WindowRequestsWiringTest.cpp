@@ -16,6 +16,7 @@
 #include "meetingui/mainwindow/RMainTopBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/mainwindow/RRoundedToolTip.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
@@ -38,12 +39,14 @@
 #include "platform/tls/RTlsPolicy.h"
 #include "qtcore/views/RChatMessageCodec.h"
 #include "qtcore/views/RIDeviceSettingView.h"
+#include "render/RAbstractRenderCallback.h"
 #include "rtcbusiness/facade/LurmontCallBack.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/ScreenshotChecks.h"
 #include "testsupport/TraceLines.h"
 
 #include <QApplication>
@@ -52,11 +55,15 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -330,6 +337,14 @@ TEST(WindowRequests, TheWaitingPagesExitLeavesTheWaitingRoom)
 // the user back into the meeting.
 TEST(WindowRequests, RejoinAfterAFailedReconnectionTakesTheUserBack)
 {
+    // The window's texts in English, as the screenshots show them.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("Mivarex_en"),
+                             QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                                 QStringLiteral("/translations/")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeTranslator =
+        qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
     JoinedMeeting m;
     ASSERT_NO_FATAL_FAILURE(m.join());
     ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
@@ -357,6 +372,9 @@ TEST(WindowRequests, RejoinAfterAFailedReconnectionTakesTheUserBack)
         << (window->leavePanel() && window->leavePanel()->isVisible()) << " shown)";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !share->isShareing(); }, kWait))
         << "the user's share outlived the failed reconnection";
+    // What the user sees: the panel of the lost connection.
+    testsupport::screenshots::expectShot(window->leavePanel(),
+                                         window->leavePanel()->grab().toImage(), "rejoin-offered");
     mc->failNextJoins(0);
     mc->clearCommands();
     press(window->leavePanel()->findChild<QPushButton *>(QStringLiteral("rejoinmeeting")));
@@ -373,6 +391,164 @@ TEST(WindowRequests, RejoinAfterAFailedReconnectionTakesTheUserBack)
         << testsupport::traceLinesWith("ZQEngineConferenceCallback::onChannelFailover:err:1")
         << " reconnections)";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->leavePanel()->isVisible(); }, kWait));
+    // Back in the meeting: the window with its tiles again, the
+    // "connecting" notice gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !window->roundedToolTip() || !window->roundedToolTip()->isVisible(); }, kWait))
+        << "the connecting notice stayed after the rejoin";
+    // The tiles are laid out again: the reconnection's clearing of the
+    // channels is followed by the current layout's rectangles.
+    Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
+    const auto boundRects = [&] {
+        int n = 0;
+        for (int rect = 0; rect < 16; ++rect)
+            n += render->boundIndex(Zq::RDaveVOPresenter::RRenderBusiness::kFirstMode, rect) >= 0;
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boundRects() >= 3; }, kWait))
+        << "the rejoin left " << boundRects() << " tiles";
+    // From the screen, as the user sees it: a grab of the window would lay
+    // out its hidden pages, and the audience page's view would size the
+    // tiles.
+    const auto seen = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Where the notice's text was drawn (its brightest point) the
+        // screen shows the dark video area again.
+        if (QWidget *notice = window->roundedToolTip()) {
+            const QImage own = notice->grab().toImage();
+            QPoint text;
+            int lightest = -1;
+            for (int x = 0; x < own.width(); ++x)
+                for (int y = 0; y < own.height(); ++y)
+                    if (own.pixelColor(x, y).alpha() == 255 &&
+                        own.pixelColor(x, y).lightness() > lightest) {
+                        lightest = own.pixelColor(x, y).lightness();
+                        text = QPoint(x, y);
+                    }
+            const QPoint there = notice->mapTo(window, text);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return seen().pixelColor(there).lightness() < 100; }, kWait))
+                << "the screen still shows the connecting notice";
+        }
+    }
+    // Without a display (offscreen) the screen holds no picture; the
+    // window's own drawing is taken last, as it lays out the hidden pages.
+    testsupport::screenshots::expectShot(
+        nullptr,
+        QGuiApplication::platformName() == QLatin1String("xcb") ? seen() : window->grab().toImage(),
+        "rejoined");
+}
+
+// The local camera's pictures as the preview sinks get them, counted.
+class CameraPictures : public Zq::RAbstractRenderCallback
+{
+public:
+    int renderFrame(Zq::RRenderFrame *) override { return 0; }
+    int renderFrame(Zq::RRenderFrame &) override { return 0; }
+    int renderFrame(const unsigned char *, const unsigned char *, const unsigned char *, int,
+                    int) override
+    {
+        ++m_count;
+        return 0;
+    }
+    int count() const { return m_count.load(); }
+    void forget() { m_count = 0; }
+
+private:
+    std::atomic<int> m_count{0};
+};
+
+// A lost connection the automatic reconnection restores: the user's own
+// camera sends pictures again once the room is back, as it did before the
+// loss (the engine closed it with the lost connection).
+TEST(WindowRequests, AReconnectionOpensTheOwnCameraAgain)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
+    CameraPictures pictures;
+    render->addPreviewRender(&pictures);
+    const auto removeSink = qScopeGuard([&] { render->removePreviewRender(&pictures); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures.count() > 3; }, kWait))
+        << "the own camera sent no pictures before the loss";
+    IFOSTREL::LoopbackFostrel *mc = callServer();
+    ASSERT_NE(mc, nullptr);
+    const int backBefore =
+        testsupport::traceLinesWith("ZQEngineConferenceCallback::onChannelFailover:err:1");
+    mc->dropSession(1);
+    auto &context = Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return testsupport::traceLinesWith(
+                       "ZQEngineConferenceCallback::onChannelFailover:err:1") > backBefore &&
+                   context.isInMeeting();
+        },
+        120000))
+        << "the room did not come back";
+    pictures.forget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.count() > 3; }, kWait))
+        << "the own camera sends no pictures after the reconnection (" << pictures.count() << ", "
+        << testsupport::traceLinesWith("unmuteVideo") << " camera starts)";
+
+    // Lost again, and the automatic attempts fail: the user rejoins from
+    // the leave panel, and the camera sends again.
+    mc->failNextJoins(1000);
+    const int failedBefore = testsupport::traceLinesWith("RRtcRoomCallback::onChannelFailover 2");
+    mc->dropSession(1);
+    RMainWindow *window = m.ui->meetingWindow();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return testsupport::traceLinesWith("RRtcRoomCallback::onChannelFailover 2") >
+                       failedBefore &&
+                   window->leavePanel() && window->leavePanel()->isVisible();
+        },
+        120000))
+        << "the failed reconnection offered no rejoin";
+    mc->failNextJoins(0);
+    press(window->leavePanel()->findChild<QPushButton *>(QStringLiteral("rejoinmeeting")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 60000))
+        << "the rejoin did not take the user back";
+    pictures.forget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.count() > 3; }, kWait))
+        << "the own camera sends no pictures after the rejoin (" << pictures.count() << ", "
+        << testsupport::traceLinesWith("unmuteVideo") << " camera starts)";
+}
+
+// The host's leave after a reconnection that failed (the room still
+// reconnecting, as the user has not rejoined): the program leaves the room
+// and answers the host, as after any leave.
+TEST(WindowRequests, TheHostsLeaveAfterAFailedReconnectionIsAnswered)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    IFOSTREL::LoopbackFostrel *mc = callServer();
+    ASSERT_NE(mc, nullptr);
+    mc->failNextJoins(1000);
+    const int failedBefore = testsupport::traceLinesWith("RRtcRoomCallback::onChannelFailover 2");
+    mc->dropSession(1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return testsupport::traceLinesWith("RRtcRoomCallback::onChannelFailover 2") >
+                   failedBefore;
+        },
+        120000))
+        << "the reconnection did not fail";
+    auto &context = Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    EXPECT_TRUE(context.isReconnecting());
+    const int leftBefore = m.meeting.answers.left;
+    const int refusedBefore =
+        testsupport::traceLinesWith("RMainScreenBusiness::leaveMeeting not is InMeeting");
+    // What the host's leave request reaches.
+    m.engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > leftBefore; }, kWait))
+        << "the host heard no leave";
+    EXPECT_EQ(testsupport::traceLinesWith("RMainScreenBusiness::leaveMeeting not is InMeeting"),
+              refusedBefore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m.ui->meetingWindow()->isVisible(); }, kWait))
+        << "the window stayed after the leave";
+    EXPECT_FALSE(context.isReconnecting());
+    EXPECT_EQ(m.meeting.answers.left, leftBefore + 1);
 }
 
 // A meeting's reminder from the service: "Click to join the meeting>" joins

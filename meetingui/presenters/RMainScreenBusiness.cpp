@@ -410,6 +410,14 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
 void RMainScreenBusiness::leaveMeeting()
 {
     giveUpOpenJoin(replacedJoin());
+    // A room still reconnecting (the attempts running, or used up and the
+    // user not back) is the user's meeting all the same: the leave ends the
+    // attempts and the host hears it as any leave, or its program would
+    // wait for an answer that never comes.
+    if (!isInMeeting() && RDaveVOContext::instance().isReconnecting()) {
+        leaveReconnectingRoom();
+        return;
+    }
     if (!isInMeeting()) {
         rtraceLog(2, "RMainScreenBusiness::leaveMeeting not is InMeeting");
         return;
@@ -419,6 +427,27 @@ void RMainScreenBusiness::leaveMeeting()
     if (!result.bSuccess)
         showTip(result.strErrorReason.empty() ? tr("Failed to leave the meeting")
                                               : QString::fromStdString(result.strErrorReason));
+}
+
+void RMainScreenBusiness::leaveReconnectingRoom()
+{
+    if (!m_rtcEngine)
+        return;
+    // The room leaves its channel and ends the attempts; with no call to
+    // leave, nothing confirms it later, so the leave is complete here: the
+    // window goes and the host hears that the user left.
+    const RFacadeResult result = m_rtcEngine->leaveRoom();
+    rtraceLog(2, "RMainScreenBusiness::leaveMeeting while the room reconnects: {0} {1}",
+              result.bSuccess, result.iErrorCode);
+    if (result.bSuccess) {
+        m_leaving = true;
+        return;
+    }
+    if (RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr) {
+        window->setIsAudience(false);
+        window->hideMainWidget(true);
+    }
+    slot_RoomLeaveConfirm(RFacadeResult{true, 0, std::string()});
 }
 
 void RMainScreenBusiness::endMeeting()

@@ -295,6 +295,9 @@ private:
     void stopLocalShare();
     // A leave asked by the window itself (a projection's end).
     void leaveRoomFromWindow();
+    // The host's leave of a room that lost its call and has not got it
+    // back.
+    void leaveReconnectingRoom();
     void leaveWaitingRoom();
     void joinFromReminder(const rudvane::PelmarkRemindInfo &remind);
     // The projection a pro-screen entry starts once the room confirms it.

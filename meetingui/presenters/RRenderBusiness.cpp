@@ -731,8 +731,14 @@ void RRenderBusiness::slot_RoomLeaveConfirm(RFacadeResult)
 
 void RRenderBusiness::slot_RoomReConnectConfirm(int state)
 {
-    if (state == 1)
-        removeAllChannels();
+    if (state != 1)
+        return;
+    removeAllChannels();
+    // The engine reports the reconnection after the room's members are
+    // back, and the layout of them has come already: waiting for the next
+    // change would leave every tile black until somebody joins, leaves or
+    // speaks. The current layout builds the rectangles again.
+    slot_LayoutChanged();
 }
 
 } // namespace Zq::RDaveVOPresenter

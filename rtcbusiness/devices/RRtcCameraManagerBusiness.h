@@ -226,7 +226,7 @@ public:
     // kept in the no-login database by its hardware id, and taken back into
     // a listed camera's options: it outlives the program.
     void storeControl(const slothjson::RDeviceOptions_t &options);
-    void restoreControl(slothjson::RDevice_t &camera);
+    void restoreControl(slothjson::RDevice_t &camera) override;
 
 private:
     // The address the camera of `ip` is reached at; empty when no password

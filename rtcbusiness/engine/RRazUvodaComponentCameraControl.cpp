@@ -212,9 +212,12 @@ void RRazUvodaComponent::changeCurrentVideoControlCmd(int termId, const std::str
         return;
     const int command = receivedCameraMove(msg["move"].asInt(), m_lastCameraCommand.load());
     m_lastCameraCommand.store(command);
-    const int result = engine->moveCamera(device, controlProtocolOf(device), command);
-    rtraceLog(2, "RRazUvodaComponent::changeCurrentVideoControlCmd command:{0} result:{1}", command,
-              result);
+    const int protocol = controlProtocolOf(device);
+    const int result = engine->moveCamera(device, protocol, command);
+    rtraceLog(2,
+              "RRazUvodaComponent::changeCurrentVideoControlCmd command:{0} device:{1} "
+              "protocol:{2} result:{3}",
+              command, device, protocol, result);
 }
 
 int RRazUvodaComponent::videoCtrlPower() const

@@ -174,6 +174,7 @@ void RVideoDeviceConfig::updateLocalVideoDevices(const std::vector<std::string> 
     const std::uint32_t own = cache->selectConfTermIdByType(Zq::eTerminalType_Own);
     const Zq::RRazUvodaItemState state = own > 0 ? cache->termState(own) : Zq::RRazUvodaItemState();
     slothjson::RDevices_t devices;
+    RRtcCameraManagerSeam *cameras = ctrl->cameraManagerBusiness();
     for (const std::string &name : names) {
         slothjson::RDevice_t d;
         d.type = 1;
@@ -181,6 +182,17 @@ void RVideoDeviceConfig::updateLocalVideoDevices(const std::vector<std::string> 
         d.options.pri = 0;
         d.options.uniqename = name;
         d.options.state = state.videoState();
+        // A local camera's hardware id is its device id. How it is steered
+        // (a serial line's protocol) stays with it: the one known so far,
+        // or the one kept for it, which the far end's control needs.
+        d.options.hardwareId = name;
+        const slothjson::RDevice_t known = cache->selectVideoDevice(name);
+        if (known.options.uniqename == name) {
+            d.options.controlType = known.options.controlType;
+            d.options.protocolType = known.options.protocolType;
+        }
+        if (cameras)
+            cameras->restoreControl(d);
         devices.devices.push_back(d);
     }
     cache->updateVideoDevices(devices);

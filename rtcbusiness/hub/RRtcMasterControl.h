@@ -391,6 +391,9 @@ public:
     virtual slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg);
     // The mirror setting the capture applies.
     virtual void sendMessage_mirror(bool) {}
+    // A listed camera's stored control (its port and protocol), taken back
+    // into its options by its hardware id; nothing without a manager.
+    virtual void restoreControl(slothjson::RDevice_t &) {}
 };
 
 // The video capture-device manager's opening and closing of a local camera

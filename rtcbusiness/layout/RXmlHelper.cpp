@@ -7,7 +7,6 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <filesystem>
-#include <iostream>
 
 namespace Zq {
 
@@ -16,7 +15,9 @@ namespace pt = boost::property_tree;
 bool RXmlHelper::setModeConfig(const std::string &path)
 {
     m_path = path;
-    std::cout << "RXmlHelper::setModeConfig::strFileName" << path << std::endl;
+    // A log line, never the standard output: in the meeting program that is
+    // the host's channel.
+    rtraceLog(2, "RXmlHelper::setModeConfig::strFileName{0}", path);
     // The folder by the platform's own path rules, never by cutting at a
     // fixed separator character.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();

@@ -1,10 +1,9 @@
 // Installs the maker of the selection business into the hub when the
 // library loads, so the shared hub code never names the selection classes.
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcBusinessConfig.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
-
-#include <iostream>
 
 namespace Zq::RRtc {
 
@@ -32,10 +31,10 @@ std::unique_ptr<RSelectVideoThreadBase> RSelectVideoThread::create(RRtcMasterCon
                                                                    const std::string &version)
 {
     if (version == "v4") {
-        std::cout << "new RSelectVideoThreadV4" << std::endl;
+        rtraceLog(2, "new RSelectVideoThreadV4");
         return std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl));
     }
-    std::cout << "new RSelectVideoThread" << std::endl;
+    rtraceLog(2, "new RSelectVideoThread");
     return std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl));
 }
 

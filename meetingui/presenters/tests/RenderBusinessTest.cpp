@@ -307,6 +307,25 @@ TEST_F(RenderFixture, LayoutChangeRebindsAndLeaveEmpties)
     EXPECT_EQ(second.frames(), (std::vector<std::string>{"frame 2 64x48"}));
 }
 
+// The engine reports the reconnection once the room's members are back and
+// laid out: the channels cleared for it are built again from the current
+// layout at once, not at the next change of it. The loss itself (0) and a
+// failed attempt (2) clear nothing.
+TEST_F(RenderFixture, AReconnectionRebuildsTheCurrentLayoutsTiles)
+{
+    business->slot_LayoutChanged();
+    for (int lost : {0, 2}) {
+        business->slot_RoomReConnectConfirm(lost);
+        EXPECT_EQ(first.count("removeAll"), 0) << lost;
+    }
+    first.forget();
+    business->slot_RoomReConnectConfirm(1);
+    EXPECT_EQ(first.count("removeAll"), 1);
+    EXPECT_EQ(first.count("add 1"), 1);
+    frame(7, 0);
+    EXPECT_EQ(first.frames(), (std::vector<std::string>{"frame 1 64x48"}));
+}
+
 // A render target that keeps, per stream (rectangle), the brightness of the
 // last picture it was handed: what the tile shows. A stream added afresh
 // shows nothing until its first picture.

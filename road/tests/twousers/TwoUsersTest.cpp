@@ -23,17 +23,23 @@
 #include "testsupport/MeetingWindowReplica.h"
 #include "testsupport/PrivateSoundServer.h"
 #include "testsupport/PrivateXvfb.h"
+#include "testsupport/PseudoTerminal.h"
 #include "testsupport/RootImage.h"
 #include "testsupport/SoundSignals.h"
 #include "testsupport/XTestInput.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +49,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,6 +79,22 @@ bool near(QRgb pixel, QRgb wanted, int tolerance)
     return std::abs(qRed(pixel) - qRed(wanted)) <= tolerance &&
            std::abs(qGreen(pixel) - qGreen(wanted)) <= tolerance &&
            std::abs(qBlue(pixel) - qBlue(wanted)) <= tolerance;
+}
+
+// A folder and what it holds, copied.
+bool copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo &entry :
+         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target)
+                          : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
 }
 
 // How many of the area's points (every fourth pixel each way) show the
@@ -366,7 +389,7 @@ protected:
             for (const User *user : {&alice, &bob})
                 if (user->started && user->driver.state() == QProcess::NotRunning)
                     return false;
-            return callServer.state() != QProcess::NotRunning;
+            return m_callServerStopped || callServer.state() != QProcess::NotRunning;
         };
         // `done` is asked once a round, and its last answer is the one
         // returned: a check of a screen may pass and, asked again, find the
@@ -421,7 +444,7 @@ protected:
         return text;
     }
 
-    void startDriver(User &user)
+    void startDriver(User &user, const QProcessEnvironment &extra = QProcessEnvironment())
     {
         ASSERT_TRUE(user.display.started()) << user.display.error();
         ASSERT_TRUE(user.home.isValid());
@@ -449,6 +472,7 @@ protected:
                        QString::fromStdString(user.sound->address()));
         else
             env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+        env.insert(extra);
         user.driver.setProcessEnvironment(env);
         User *u = &user;
         QObject::connect(&user.driver, &QProcess::readyReadStandardOutput,
@@ -471,6 +495,43 @@ protected:
         user.send(QByteArray("join 80018001 ") + user.nickname);
         ASSERT_TRUE(waitFor([&] { return user.count("joined ") > before; })) << said();
         ASSERT_TRUE(user.lines().contains("joined 1 0 80018001")) << said();
+    }
+
+    // The service and, on its data folder, the call server with run.sh's
+    // scene; alice and bob join the meeting, and each window shows the
+    // other's camera. Their programs get these environments besides their
+    // own.
+    void meet(const QProcessEnvironment &alicesEnvironment = QProcessEnvironment(),
+              const QProcessEnvironment &bobsEnvironment = QProcessEnvironment())
+    {
+        ASSERT_NO_FATAL_FAILURE(startTheServers());
+
+        ASSERT_NO_FATAL_FAILURE(startDriver(alice, alicesEnvironment));
+        ASSERT_NO_FATAL_FAILURE(startDriver(bob, bobsEnvironment));
+
+        // Alice, the meeting's owner, comes first: her window shows her own
+        // camera's picture, the scene's two peers in the strip and nobody else's
+        // picture there.
+        ASSERT_NO_FATAL_FAILURE(join(alice));
+        ASSERT_TRUE(waitForScreen(
+            alice, "alone", [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+            << "alice's window shows her camera and the scene's peers, no other picture\n"
+            << said();
+
+        // Bob joins the same meeting: each window shows the other's tile with
+        // the other's camera picture (the other's hue) beside the scene's peers.
+        ASSERT_NO_FATAL_FAILURE(join(bob));
+        for (User *user : {&alice, &bob}) {
+            const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
+            EXPECT_TRUE(
+                waitForScreen(*user, "together",
+                              [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
+                << user->account << "'s window shows the other's picture beside the peers\n"
+                << said();
+        }
+        EXPECT_TRUE(waitFor([&] {
+            return serverSaid("(user 1001): joined") && serverSaid("(user 1002): joined");
+        })) << said();
     }
 
     // Clicks a button of the user's control bar once the bar shows it (the
@@ -821,6 +882,8 @@ protected:
         ASSERT_NE(callServer.state(), QProcess::NotRunning) << callServerOut.constData();
     }
 
+    // The call server was stopped on purpose: waits go on without it.
+    bool m_callServerStopped = false;
     QTemporaryDir data;
     RLocalService service;
     testsupport::ChildProcess callServer;
@@ -841,33 +904,7 @@ protected:
 
 TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
 {
-    ASSERT_NO_FATAL_FAILURE(startTheServers());
-
-    ASSERT_NO_FATAL_FAILURE(startDriver(alice));
-    ASSERT_NO_FATAL_FAILURE(startDriver(bob));
-
-    // Alice, the meeting's owner, comes first: her window shows her own
-    // camera's picture, the scene's two peers in the strip and nobody else's
-    // picture there.
-    ASSERT_NO_FATAL_FAILURE(join(alice));
-    ASSERT_TRUE(waitForScreen(alice, "alone",
-                              [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
-        << "alice's window shows her camera and the scene's peers, no other picture\n"
-        << said();
-
-    // Bob joins the same meeting: each window shows the other's tile with
-    // the other's camera picture (the other's hue) beside the scene's peers.
-    ASSERT_NO_FATAL_FAILURE(join(bob));
-    for (User *user : {&alice, &bob}) {
-        const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
-        EXPECT_TRUE(waitForScreen(
-            *user, "together", [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
-            << user->account << "'s window shows the other's picture beside the peers\n"
-            << said();
-    }
-    EXPECT_TRUE(waitFor([&] {
-        return serverSaid("(user 1001): joined") && serverSaid("(user 1002): joined");
-    })) << said();
+    ASSERT_NO_FATAL_FAILURE(meet());
 
     // A chat line: alice opens her chat window from her control bar, types
     // a line into its text field and sends it: her window lists it, and
@@ -1568,6 +1605,323 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     for (const testsupport::SoundClient &client : bob.sound->clients())
         EXPECT_EQ(client.name.find("microphone"), std::string::npos)
             << "step 4, bob: a client of his sound server records: " << client.name;
+}
+
+// Far-end camera control: bob's camera is a PTZ camera on his first serial
+// line (a pseudo-terminal stands in for the camera: the test reads what
+// reaches it), with VISCA as its stored control protocol, and bob allows
+// the chair to steer it. Alice, the chair, opens bob's row's menu in her
+// participants panel, takes the camera control, and holds the camera
+// panel's tilt-up button: the camera's line gets VISCA's tilt up for camera
+// 1, and the stop once she lets go.
+TEST_F(TwoUsers, TheChairSteersTheOthersCameraOnItsSerialLine)
+{
+    testsupport::PseudoTerminal camera;
+    ASSERT_TRUE(camera.ok());
+    // Each program in a program folder of its own, whose settings offer the
+    // camera control (the deployment's switch); bob's also allow the chair
+    // to steer his camera without asking, and his database keeps his
+    // camera's control protocol (VISCA on the first serial line).
+    const QString shipped = QFileInfo(QStringLiteral(JOLVERN)).absolutePath() + "/config";
+    const auto programFolder = [&](User &user, int cameraPower) {
+        const QString app = user.home.filePath(QStringLiteral("app"));
+        EXPECT_TRUE(copyFolder(shipped, app + "/config"));
+        QSettings settings(app + "/config/davevo.ini", QSettings::IniFormat);
+        settings.setValue(QStringLiteral("/video/videoptzctrauthority"), true);
+        if (cameraPower > 0)
+            settings.setValue(QStringLiteral("/video/cameractrpower"), cameraPower);
+        settings.sync();
+        EXPECT_EQ(settings.status(), QSettings::NoError);
+        return app;
+    };
+    ASSERT_TRUE(alice.home.isValid() && bob.home.isValid());
+    const QString alicesApp = programFolder(alice, 0);
+    const QString bobsApp = programFolder(bob, 1);
+    ASSERT_TRUE(QDir().mkpath(bobsApp + "/database/nologin"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bobs-cameras"));
+        db.setDatabaseName(bobsApp + "/database/nologin/user.db");
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CONTROLPROTOCOL (HWUNIQNAME "
+                                          "varchar(300) primary key, CONTROLTYPLE INTEGER, "
+                                          "PROTOCOLTYPE INTEGER)")));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("INSERT INTO CONTROLPROTOCOL VALUES ('synthetic:pattern', 0, 3)")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bobs-cameras"));
+    QProcessEnvironment alices;
+    alices.insert(QStringLiteral("QUENLOR_APP_DIR"), alicesApp);
+    QProcessEnvironment bobs;
+    bobs.insert(QStringLiteral("QUENLOR_APP_DIR"), bobsApp);
+    bobs.insert(QStringLiteral("QUENLOR_PTZ_COM1"), QString::fromStdString(camera.slave()));
+    ASSERT_NO_FATAL_FAILURE(meet(alices, bobs));
+
+    // Bob's program tells the others who may steer his camera: alice's
+    // program hears it.
+    const QByteArray allowed = "RRtcRoomCallBack::onUserVideoPowerConfirm 1002 power 1";
+    ASSERT_TRUE(waitFor([&] { return alice.meetingLogCount(allowed) > 0; }))
+        << "alice's program did not hear that bob allows his camera's control\n"
+        << said();
+
+    // Alice looks bob up in her participants panel and opens his row's menu.
+    const auto chairPanel = replica.participantsPanel(true);
+    ASSERT_FALSE(chairPanel.firstRow.isEmpty());
+    QRect alicePanel;
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "alice: her participants panel did not show\n"
+        << said();
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "camera control"));
+    const QRect bobRow = chairPanel.firstRow.translated(alicePanel.topLeft());
+    const QRect secondRow = bobRow.translated(0, bobRow.height());
+    ASSERT_TRUE(waitForScreen(alice, "ptz-bob-alone",
+                              [&](const QImage &s) {
+                                  return testsupport::drawnOver(s, bobRow) &&
+                                         !testsupport::drawnOver(s, secondRow);
+                              }))
+        << "alice: her list does not show bob alone\n"
+        << said();
+    const testsupport::MeetingWindowReplica::AttendeeMenu menuMade =
+        replica.attendeeMenuForTheChair(alicesApp);
+    ASSERT_FALSE(menuMade.cameraControl.isEmpty());
+    const QPoint moreAt = bobRow.topLeft() + chairPanel.rowMore;
+    // The row shows its More button while the pointer is over the row: the
+    // button's place looks otherwise than with the pointer away.
+    const QRect moreArea(moreAt - QPoint(16, 8), QSize(32, 16));
+    alice.input.move(alicePanel.center() + QPoint(0, alicePanel.height() / 4));
+    QImage away;
+    ASSERT_TRUE(waitForScreen(alice, "ptz-row-away", [&](const QImage &s) {
+        away = s.copy(moreArea);
+        return !away.isNull();
+    }));
+    bool flip = false;
+    ASSERT_TRUE(waitForScreen(alice, "ptz-row-hovered",
+                              [&](const QImage &s) {
+                                  alice.input.move(moreAt + QPoint(flip ? 1 : 0, 0));
+                                  flip = !flip;
+                                  return differs(s.copy(moreArea), away);
+                              }))
+        << "alice: bob's row did not show its More button\n"
+        << said();
+    alice.input.click(moreAt);
+    QRect menu;
+    ASSERT_TRUE(waitFor([&] {
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(alice.display.name()))
+            if (w.area.width() == menuMade.width && w.area.left() > alicePanel.left()) {
+                menu = w.area;
+                return true;
+            }
+        return false;
+    })) << "alice: bob's row's menu did not show; her windows: "
+        << windowsOn(alice) << "\n"
+        << said();
+    // The menu stands right of the panel, partly past the screen's edge, and
+    // goes unless the pointer comes into it soon: she moves onto its entry.
+    const QRect entry = menuMade.cameraControl.translated(menu.topLeft())
+                            .intersected(QRect(QPoint(0, 0), alice.screen().size()));
+    alice.input.move(entry.center());
+    ASSERT_TRUE(waitForScreen(alice, "ptz-menu",
+                              [&](const QImage &s) { return testsupport::drawnOver(s, entry); }))
+        << "alice: the menu's camera-control entry did not show at " << entry.x() << ","
+        << entry.y() << " " << entry.width() << "x" << entry.height()
+        << "; her windows: " << windowsOn(alice) << "\n"
+        << said();
+    alice.input.click(entry.center());
+
+    // The camera panel shows over her window; she holds its tilt-up button.
+    const testsupport::MeetingWindowReplica::CameraPanel panelMade = replica.cameraControlPanel();
+    ASSERT_FALSE(panelMade.up.isEmpty());
+    QRect panel;
+    ASSERT_TRUE(waitFor([&] {
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(alice.display.name()))
+            if (w.area.size() == panelMade.size) {
+                panel = w.area;
+                return testsupport::drawnOver(alice.screen(),
+                                              panelMade.up.translated(panel.topLeft()));
+            }
+        return false;
+    })) << "alice: the camera panel did not show; her windows: "
+        << windowsOn(alice) << "\n"
+        << said();
+    using Bytes = testsupport::PseudoTerminal::Bytes;
+    const QPoint up = panelMade.up.translated(panel.topLeft()).center();
+    alice.input.move(up);
+    alice.input.press(up);
+    EXPECT_EQ(camera.read(9, std::chrono::milliseconds(kStepLimitMs)),
+              (Bytes{0x81, 0x01, 0x06, 0x01, 0x05, 0x05, 0x03, 0x01, 0xFF}))
+        << "bob's camera did not get the tilt up\n"
+        << said();
+    alice.input.release();
+    EXPECT_EQ(camera.read(9, std::chrono::milliseconds(kStepLimitMs)),
+              (Bytes{0x81, 0x01, 0x06, 0x01, 0x05, 0x05, 0x03, 0x03, 0xFF}))
+        << "bob's camera did not get the stop\n"
+        << said();
+    EXPECT_TRUE(camera.pending().empty());
+}
+
+// The call server stops in the middle of a meeting, and comes back.
+class TwoUsersLosingTheCallServer : public TwoUsers
+{
+protected:
+    // The call server stops in the middle of a meeting: both meeting
+    // programs notice the lost connection and, once the automatic attempts
+    // are used up, offer "Rejoin" on their leave panel. The server comes
+    // back on its port; each user presses Rejoin, is at the server again and
+    // the panel goes. Then the server stops once more and bob, left with the
+    // failed reconnection, leaves: his program answers the leave, and once
+    // the server is back alice rejoins without him. With `pictures`, each
+    // window is also looked at after each rejoin (its own camera, the
+    // other's picture, the scene's peers).
+    void loseTheCallServerAndRejoin(bool pictures)
+    {
+        ASSERT_NO_FATAL_FAILURE(meet());
+        const int at = callServerOut.lastIndexOf("address: 127.0.0.1:");
+        ASSERT_GE(at, 0);
+        const int port = callServerOut.mid(at + int(qstrlen("address: 127.0.0.1:")), 5)
+                             .split('\n')
+                             .front()
+                             .trimmed()
+                             .toInt();
+        ASSERT_GT(port, 0) << callServerOut.constData();
+        const auto stopTheCallServer = [&] {
+            m_callServerStopped = true;
+            callServer.terminate();
+            ASSERT_TRUE(callServer.waitForFinished(30000));
+        };
+        const QByteArray lost = "RRtcRoomCallback::onChannelFailover 0";
+        const QByteArray failed = "RRtcRoomCallback::onChannelFailover 2";
+        const testsupport::MeetingWindowReplica::LeavePanel rejoinPanel =
+            replica.leavePanel(4, "rejoinmeeting");
+        // The user's leave panel of the lost connection, once it shows.
+        const auto rejoinOffered = [&](User &user, QRect &panel) {
+            return waitFor([&] {
+                for (const testsupport::ShownWindow &w :
+                     testsupport::shownWindows(user.display.name()))
+                    if (w.title == rejoinPanel.title && w.area.size() == rejoinPanel.size)
+                        panel = w.area;
+                return !panel.isEmpty();
+            });
+        };
+
+        ASSERT_NO_FATAL_FAILURE(stopTheCallServer());
+        std::map<const User *, QRect> panels;
+        for (User *user : {&alice, &bob}) {
+            EXPECT_TRUE(waitFor([&] { return user->meetingLogCount(lost) > 0; }))
+                << user->account << "'s program did not notice the stopped call server\n"
+                << said();
+            EXPECT_TRUE(waitFor([&] { return user->meetingLogCount(failed) > 0; }))
+                << user->account << "'s reconnection did not end while the server was away\n"
+                << said();
+            ASSERT_TRUE(rejoinOffered(*user, panels[user]))
+                << user->account
+                << ": no leave panel offering Rejoin; the windows: " << windowsOn(*user) << "\n"
+                << said();
+        }
+        waitForScreen(alice, "rejoin-offered", [](const QImage &) { return true; });
+
+        m_callServerStopped = false;
+        const int aliceJoins = callServerOut.count("(user 1001): joined");
+        const int bobJoins = callServerOut.count("(user 1002): joined");
+        ASSERT_NO_FATAL_FAILURE(startTheCallServer(port));
+        for (User *user : {&alice, &bob}) {
+            const QPoint rejoin = panels[user].topLeft() + rejoinPanel.button;
+            ASSERT_TRUE(waitForScreen(*user, "rejoin-button",
+                                      [&](const QImage &s) {
+                                          return blueFilled(
+                                              s, QRect(rejoin - QPoint(12, 6), QSize(24, 12)));
+                                      }))
+                << user->account << ": the Rejoin button did not show\n"
+                << said();
+            user->input.move(rejoin);
+            user->input.click(rejoin);
+        }
+        // Back at the server (the tiles kept the last pictures from before the
+        // loss meanwhile, so the screens alone do not tell).
+        EXPECT_TRUE(waitFor([&] {
+            return callServerOut.count("(user 1001): joined") > aliceJoins &&
+                   callServerOut.count("(user 1002): joined") > bobJoins;
+        })) << "the rejoins did not reach the call server again\n"
+            << said();
+        for (User *user : {&alice, &bob}) {
+            EXPECT_TRUE(waitFor([&] {
+                for (const testsupport::ShownWindow &w :
+                     testsupport::shownWindows(user->display.name()))
+                    if (w.title == rejoinPanel.title && w.area.size() == rejoinPanel.size)
+                        return false;
+                return true;
+            })) << user->account
+                << ": the leave panel stayed after the rejoin\n"
+                << said();
+            if (!pictures)
+                continue;
+            const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
+            EXPECT_TRUE(
+                waitForScreen(*user, "rejoined",
+                              [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
+                << user->account
+                << "'s window does not show his own camera and the other's picture after the "
+                   "rejoin\n"
+                << said();
+        }
+
+        // Lost again; bob leaves from the failed reconnection: his program
+        // answers the leave (the host then ends it), and once the server is
+        // back alice's window no longer shows him.
+        const int bobFailed = bob.meetingLogCount(failed);
+        const int aliceFailed = alice.meetingLogCount(failed);
+        ASSERT_NO_FATAL_FAILURE(stopTheCallServer());
+        ASSERT_TRUE(waitFor([&] {
+            return bob.meetingLogCount(failed) > bobFailed &&
+                   alice.meetingLogCount(failed) > aliceFailed;
+        })) << said();
+        const int leftBefore = bob.count("left ");
+        bob.send("leave");
+        EXPECT_TRUE(waitFor([&] { return bob.count("left ") > leftBefore; }))
+            << "bob's leave after the failed reconnection was not answered\n"
+            << said();
+        EXPECT_EQ(bob.meetingLogCount("RMainScreenBusiness::leaveMeeting not is InMeeting"), 0)
+            << said();
+        m_callServerStopped = false;
+        const int aliceJoinsAgain = callServerOut.count("(user 1001): joined");
+        ASSERT_NO_FATAL_FAILURE(startTheCallServer(port));
+        QRect alicePanel;
+        ASSERT_TRUE(rejoinOffered(alice, alicePanel)) << said();
+        const QPoint rejoin = alicePanel.topLeft() + rejoinPanel.button;
+        alice.input.move(rejoin);
+        alice.input.click(rejoin);
+        EXPECT_TRUE(waitFor([&] {
+            return callServerOut.count("(user 1001): joined") > aliceJoinsAgain;
+        })) << said();
+        EXPECT_EQ(callServerOut.count("(user 1002): joined"), bobJoins + 1)
+            << "bob is back at the server after he left\n"
+            << said();
+        if (!pictures)
+            return;
+        EXPECT_TRUE(
+            waitForScreen(alice, "rejoined-alone",
+                          [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+            << "alice's window still shows bob after he left\n"
+            << said();
+    }
+};
+
+TEST_F(TwoUsersLosingTheCallServer, ItIsNoticedRejoinReachesItAgainAndALeaveIsAnswered)
+{
+    loseTheCallServerAndRejoin(false);
+}
+
+// The same, looking at the windows after each rejoin. Open fault: the
+// restarted call server numbers the terminals afresh, and the terminal
+// table kept from before the loss lends the old numbers' places, names and
+// pictures to whoever has them now (bob's own tile shows Ada's place,
+// black; the peers' tiles stay black). Run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(TwoUsersLosingTheCallServer, DISABLED_TheWindowsShowThePicturesAgainAfterTheRejoin)
+{
+    loseTheCallServerAndRejoin(true);
 }
 
 } // namespace

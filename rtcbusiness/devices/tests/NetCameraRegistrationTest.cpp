@@ -21,6 +21,7 @@
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -494,6 +495,38 @@ TEST_F(NetCameraRegistrationTest, ACamerasControlOutlivesTheProgram)
     EXPECT_EQ(listed.options.protocolType, 4);
     EXPECT_EQ(listed.options.controlType, 1);
     EXPECT_EQ(other.options.protocolType, 0);
+}
+
+// The meeting's own cameras, as the engine lists them, keep how each is
+// steered: the control kept for it in the no-login database, or else the one
+// the list knew; a camera with neither has none.
+TEST_F(NetCameraRegistrationTest, TheOwnCamerasListedInTheMeetingKeepTheirControl)
+{
+    slothjson::RDeviceOptions_t rename;
+    rename.uniqename = "usb-cam";
+    rename.protocolType = 3;
+    rename.controlType = 1;
+    slothjson::RDevices_t list;
+    list.devices = {localCamera(1, "usb-cam")};
+    list.devices.front().options.hardwareId = "usb-cam";
+    cache()->updateVideoDevices(list);
+    ASSERT_EQ(cameras->setCameraName(rename), 100);
+    cache()->updateVideoDevices(slothjson::RDevices_t());
+
+    RVideoDeviceConfig *config = RVideoDeviceConfig::instance();
+    config->setMasterControl(ctrl());
+    config->updateLocalVideoDevices({"usb-cam", "other"});
+    EXPECT_EQ(cache()->selectVideoDevice("usb-cam").options.protocolType, 3);
+    EXPECT_EQ(cache()->selectVideoDevice("usb-cam").options.controlType, 1);
+    EXPECT_EQ(cache()->selectVideoDevice("other").options.protocolType, 0);
+    // Known in the list but kept nowhere: the list's control stays.
+    slothjson::RDevices_t known;
+    known.devices = {localCamera(2, "other")};
+    known.devices.front().options.protocolType = 5;
+    cache()->updateVideoDevices(known);
+    config->updateLocalVideoDevices({"other"});
+    EXPECT_EQ(cache()->selectVideoDevice("other").options.protocolType, 5);
+    config->setMasterControl(nullptr);
 }
 
 // A preset position removed: gone from the cache and the database, the
