@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "player/RPlayerMediaPaths.h"
 #include "player/RPlayerRenderCallback.h"
 
 #include <QDebug>
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kPollMs = 100;
 constexpr int kBlockMs = 10;
-// The longest block a pull resamples (ten seconds of the engine's format).
-constexpr int64_t kMaxPullSamples = int64_t(delvoss::kAudioRate) * 10;
 
 } // namespace
 
@@ -448,8 +447,7 @@ void RMediaPlayer::onTimeOut()
 void RMediaPlayer::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
 {
     RPlayerRenderCallback *callback = m_callback.load(std::memory_order_acquire);
-    if (!callback || !frame || !frame->y || !frame->u || !frame->v || frame->width <= 0 ||
-        frame->height <= 0)
+    if (!callback || !RPlayerMediaPaths::readableFrame(frame))
         return;
     // The sink takes packed planes; each frame says its own size.
     const int chroma = (frame->width + 1) / 2;
@@ -474,38 +472,7 @@ void RMediaPlayer::NoAudioStream()
 
 bool RMediaPlayer::PullAudioData(audioplayer::AudioFrame *frame)
 {
-    // Writes exactly the block the caller describes, and leaves its
-    // descriptor as it was.
-    if (!frame || !frame->buffer || frame->samples <= 0 || frame->channels <= 0 ||
-        frame->bytesPerSample <= 0)
-        return true;
-    const std::size_t bytes =
-        static_cast<std::size_t>(frame->samples) * frame->channels * frame->bytesPerSample;
-    if (frame->rate <= 0 || frame->bytesPerSample != 2 || !m_delvoss) {
-        std::memset(frame->buffer, 0, bytes);
-        return true;
-    }
-    if (frame->rate == delvoss::kAudioRate && frame->channels == delvoss::kAudioChannels) {
-        m_delvoss->ReadAudioData(static_cast<uint8_t *>(frame->buffer), static_cast<int>(bytes));
-        return true;
-    }
-    const int64_t samples = std::min<int64_t>(
-        int64_t(delvoss::kAudioRate) * frame->samples / frame->rate, kMaxPullSamples);
-    if (samples <= 0 || !m_resampler) {
-        std::memset(frame->buffer, 0, bytes);
-        return true;
-    }
-    m_pullBlock.resize(static_cast<std::size_t>(samples));
-    m_delvoss->ReadAudioData(reinterpret_cast<uint8_t *>(m_pullBlock.data()),
-                             static_cast<int>(samples * 2));
-    audioplayer::AudioFrame source;
-    source.buffer = m_pullBlock.data();
-    source.samples = static_cast<int>(samples);
-    source.channels = delvoss::kAudioChannels;
-    source.rate = delvoss::kAudioRate;
-    source.bytesPerSample = 2;
-    audioplayer::AudioFrame target = *frame;
-    m_resampler->Resample(&source, &target);
+    RPlayerMediaPaths::pullAudio(frame, m_delvoss, m_resampler, m_pullBlock);
     return true;
 }
 

@@ -6,6 +6,11 @@ tracked C and C++ file; links from the CMake files: the libraries each folder ma
 (quenlor_library, add_library) and what they link (PUBLIC_LIBS, PRIVATE_LIBS,
 target_link_libraries). Known upward arrows are listed in the layers file with their reason;
 an exception that no longer matches anything is reported too, so the list only shrinks.
+
+docs/layout.md opens with the layers and with the folders' deliverables (the libraries,
+plug-ins and programs each folder makes), written from this file and the CMake files between
+two marks; the check fails when that text is not what they say now, and
+`python3 scripts/check-layers.py --write-doc` writes it again.
 """
 import os
 import re
@@ -15,6 +20,10 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..'))
 LAYERS = os.environ.get('QUENLOR_LAYERS', os.path.join(ROOT, 'scripts', 'layers.txt'))
 ABOVE_ALL = ('testsupport', 'bench', 'fuzz', 'road')
+DOC = os.path.join(ROOT, 'docs', 'layout.md')
+DOC_BEGIN = '<!-- From scripts/layers.txt and the CMake files: ' \
+    '`python3 scripts/check-layers.py --write-doc` writes what stands up to the end mark. -->'
+DOC_END = '<!-- End of the written part. -->'
 
 
 def read_layers(path):
@@ -68,7 +77,113 @@ def tracked(*patterns):
     return out.decode().split()
 
 
+CALL = re.compile(r'\b(quenlor_library|quenlor_glob_library|quenlor_plugin|add_library|'
+                  r'add_executable|target_link_libraries)\s*\(([^)]*)\)', re.S)
+
+
+def read_cmake():
+    """Which folder makes each library, what each library links, and what each folder makes
+    ({folder: [(kind, target)]}, kind 'library', 'plug-in' or 'program')."""
+    cmake_files = [p for p in tracked('CMakeLists.txt', '*/CMakeLists.txt') if not exempt(p)]
+    made, links, deliverables = {}, [], {}
+    for path in cmake_files:
+        folder = os.path.dirname(path)
+        with open(os.path.join(ROOT, path), encoding='utf-8') as f:
+            text = re.sub(r'#[^\n]*', '', f.read())
+        for m in CALL.finditer(text):
+            words = m.group(2).split()
+            if not words or '$' in words[0]:
+                continue
+            if m.group(1) == 'add_executable':
+                deliverables.setdefault(folder, []).append(('program', words[0]))
+                continue
+            if m.group(1) != 'target_link_libraries':
+                # A library made from one subfolder's sources belongs to that subfolder.
+                sources = [w for w in words[1:] if re.search(r'\.(c|cc|cpp|h|hpp)$', w)]
+                dirs = {os.path.dirname(w) for w in sources if '$' not in w}
+                home = folder
+                if len(dirs) == 1 and dirs != {''}:
+                    home = os.path.normpath(os.path.join(folder, dirs.pop()))
+                if words[0] not in made:
+                    made[words[0]] = home
+                    kind = 'plug-in' if m.group(1) == 'quenlor_plugin' else 'library'
+                    deliverables.setdefault(home, []).append((kind, words[0]))
+            if m.group(1) == 'add_library':
+                continue
+            libs = [w for w in words[1:] if re.fullmatch(r'[A-Za-z][A-Za-z0-9_]*', w) and
+                    w not in ('STATIC', 'SHARED', 'OBJECT', 'INTERFACE', 'PCH', 'SOURCES',
+                              'PUBLIC', 'PRIVATE', 'PUBLIC_LIBS', 'PRIVATE_LIBS',
+                              'INCLUDE_DIRS')]
+            links.append((path, folder, words[0], libs))
+    return made, links, deliverables
+
+
+def layers_in_order(path):
+    """The layers' folders, lowest first, as the file lists them."""
+    layers = []
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            line = line.split('#', 1)[0].strip()
+            if line.startswith('layer:'):
+                layers.append([w.rstrip('/') for w in line[len('layer:'):].split()])
+    return layers
+
+
+def doc_text():
+    """The written part of docs/layout.md, marks included."""
+    _, exceptions = read_layers(LAYERS)
+    out = [DOC_BEGIN, '', '### Layers', '',
+           'Lowest first: a folder includes and links only folders of its own layer or a '
+           'lower one.', '', '| Layer | Folders |', '| --- | --- |']
+    layers = layers_in_order(LAYERS)
+    for number, folders in enumerate(layers, 1):
+        out.append(f'| {number} | ' + ' '.join(f'`{f}/`' for f in folders) + ' |')
+    out.append('| above all | ' + ' '.join(f'`{f}/`' for f in ABOVE_ALL) +
+               ' and every `tests/` folder |')
+    if exceptions:
+        out += ['', 'Arrows that still run upward:', '']
+        out += [f'- `{e[0]}` → `{e[1]}/`: {e[2]}' for e in exceptions]
+    _, _, deliverables = read_cmake()
+    out += ['', '### What each folder makes', '',
+            'The deliverables by their target names (tests, benchmarks and fuzz targets '
+            'aside).', '', '| Folder | Libraries | Plug-ins | Programs |',
+            '| --- | --- | --- | --- |']
+    for folder in sorted(deliverables):
+        cells = []
+        for kind in ('library', 'plug-in', 'program'):
+            names = [n for k, n in deliverables[folder] if k == kind]
+            cells.append(', '.join(f'`{n}`' for n in names))
+        out.append(f'| `{folder}/` | ' + ' | '.join(cells) + ' |')
+    out += ['', DOC_END]
+    return '\n'.join(out) + '\n'
+
+
+def check_doc(write):
+    """None when docs/layout.md holds the written part as it is now, else what is wrong."""
+    with open(DOC, encoding='utf-8') as f:
+        text = f.read()
+    begin, end = text.find(DOC_BEGIN), text.find(DOC_END)
+    if begin < 0 or end < begin:
+        return f'{DOC}: the marks of the written part are missing ({DOC_BEGIN} ... {DOC_END})'
+    wanted = doc_text()
+    now = text[begin:end + len(DOC_END)] + '\n'
+    if now == wanted:
+        return None
+    if write:
+        with open(DOC, 'w', encoding='utf-8') as f:
+            f.write(text[:begin] + wanted + text[end + len(DOC_END) + 1:])
+        return None
+    return (f'{DOC}: its layers or deliverables are not what scripts/layers.txt and the CMake '
+            'files say; run `python3 scripts/check-layers.py --write-doc` and commit the result')
+
+
 def main():
+    if sys.argv[1:] == ['--write-doc']:
+        problem = check_doc(write=True)
+        if problem:
+            print(problem)
+            return 1
+        return 0
     rank, exceptions = read_layers(LAYERS)
     problems = []
 
@@ -88,33 +203,7 @@ def main():
         for m in include.finditer(text):
             arrow(path, f'includes "{m.group(1)}"', m.group(1))
 
-    # Which folder makes each library, then what each library links.
-    cmake_files = [p for p in tracked('CMakeLists.txt', '*/CMakeLists.txt') if not exempt(p)]
-    call = re.compile(r'\b(quenlor_library|quenlor_glob_library|quenlor_plugin|add_library|target_link_libraries)\s*\(([^)]*)\)', re.S)
-    made, links = {}, []
-    for path in cmake_files:
-        folder = os.path.dirname(path)
-        with open(os.path.join(ROOT, path), encoding='utf-8') as f:
-            text = re.sub(r'#[^\n]*', '', f.read())
-        for m in call.finditer(text):
-            words = m.group(2).split()
-            if not words or '$' in words[0]:
-                continue
-            if m.group(1) != 'target_link_libraries':
-                # A library made from one subfolder's sources belongs to that subfolder.
-                sources = [w for w in words[1:] if re.search(r'\.(c|cc|cpp|h|hpp)$', w)]
-                dirs = {os.path.dirname(w) for w in sources if '$' not in w}
-                home = folder
-                if len(dirs) == 1 and dirs != {''}:
-                    home = os.path.normpath(os.path.join(folder, dirs.pop()))
-                made.setdefault(words[0], home)
-            if m.group(1) == 'add_library':
-                continue
-            libs = [w for w in words[1:] if re.fullmatch(r'[A-Za-z][A-Za-z0-9_]*', w) and
-                    w not in ('STATIC', 'SHARED', 'OBJECT', 'INTERFACE', 'PCH', 'SOURCES',
-                              'PUBLIC', 'PRIVATE', 'PUBLIC_LIBS', 'PRIVATE_LIBS',
-                              'INCLUDE_DIRS')]
-            links.append((path, folder, words[0], libs))
+    made, links, _ = read_cmake()
     for path, folder, target, libs in links:
         if target not in made:
             continue
@@ -126,10 +215,14 @@ def main():
         if e[3] == 0:
             problems.append(f'{LAYERS}: the exception {e[0]} -> {e[1]} matches nothing now; '
                             'take it out')
+    doc_problem = check_doc(write=False)
+    if doc_problem:
+        problems.append(doc_problem)
     for p in problems:
         print(p)
     if problems:
-        print(f'{len(problems)} upward arrows or stale exceptions (layers: {LAYERS})')
+        print(f'{len(problems)} upward arrows, stale exceptions or stale layout text '
+              f'(layers: {LAYERS})')
         return 1
     return 0
 

@@ -6,6 +6,7 @@
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
+#include "rtcbusiness/hub/RRtcRouterTable.h"
 #include "rtcbusiness/hub/RRtcSideEventProcess.h"
 #include "rtcbusiness/login/RRtcLoginProcess.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
@@ -136,79 +137,33 @@ std::list<std::string> RRazUvodaMessageRouter::restfulEndpoints()
 
 std::list<std::string> RRazUvodaMessageRouter::configEndpoints()
 {
-    return {"rrazuvoda:rapp:apps",
-            "rrazuvoda:rapp:apps:id:login",
-            "rrazuvoda:rapp:apps:id:invite",
-            "rrazuvoda:rapp:apps:id:ftp",
-            "rrazuvoda:rapp:apps:id:meet",
-            "rrazuvoda:rapp:ftps",
-            "rrazuvoda:rapp:config:groups",
-            "rrazuvoda:rapp:config:groups:id",
-            "rrazuvoda:rapp:config:groups:id:modules",
-            "rrazuvoda:rapp:config:groups:id:modules:id",
-            "rrazuvoda:rapp:config:groups:id:modules:id:props",
-            "rrazuvoda:rapp:config:groups:id:idmodules:id:props:id"};
+    // The meeting program's library's rule, as it is.
+    const std::vector<std::string> &endpoints = RRtc::routerRuleEndpoints("RRtcConfigProcess");
+    return {endpoints.begin(), endpoints.end()};
 }
 
 std::list<std::string> RRazUvodaMessageRouter::guiEndpoints()
 {
-    return {"rrazuvoda:rapp:cmds", "rrazuvoda:rapp:cmds:type", "rrazuvoda:rapp:cmds:login"};
+    // The meeting program's library's rule, as it is.
+    const std::vector<std::string> &endpoints = RRtc::routerRuleEndpoints("RRtcGuiProcess");
+    return {endpoints.begin(), endpoints.end()};
 }
 
 std::list<std::string> RRazUvodaMessageRouter::sideEventEndpoints()
 {
-    return {"rrazuvoda:live:lives",
-            "rrazuvoda:live:lives:id",
-            "rrazuvoda:live:lives:id:start_time",
-            "rrazuvoda:live:lives:id:chairman",
-            "rrazuvoda:live:lives:id:info",
-            "rrazuvoda:live:lives:id:subject",
-            "rrazuvoda:live:lives:id:relative_url",
-            "rrazuvoda:live:lives:id:url",
-            "rrazuvoda:live:lives:id:conf_id",
-            "rrazuvoda:live:lives:id:is_public",
-            "rrazuvoda:live:lives:id:pwd",
-            "rrazuvoda:live:lives:id:playing_status",
-            "rrazuvoda:live:lives:id:domain",
-            "rrazuvoda:live:lives:id:status_change",
-            "conferences:meetlist:meets",
-            "conferences:meetlist:id",
-            "conferences:meetlist:id:detial",
-            "conferences:meetlist:scheduleList",
-            "rrazuvoda:dictionary:get",
-            "rrazuvoda:dictionary:dictionarys",
-            "conferences:pelmarkremind:remind",
-            "rrazuvoda:rrosters",
-            "rrazuvoda:rrosters:page",
-            "rrazuvoda:rrosters:books",
-            "rrazuvoda:rrosters:count",
-            "rrazuvoda:rrosters:id",
-            "rrazuvoda:rrosters:dev",
-            "rrazuvoda:rrosters:id:groups",
-            "rrazuvoda:rrosters:id:groups:page",
-            "rrazuvoda:rrosters:id:members:page",
-            "rrazuvoda:rrosters:id:groups:dev",
-            "rrazuvoda:rrosters:id:members:dev",
-            "rrazuvoda:rrosters:id:groups:id",
-            "rrazuvoda:rrosters:id:groups:id:members",
-            "rrazuvoda:rrosters:id:groups:id:members:id",
-            "rrazuvoda:rrosters:reload",
-            "rrazuvoda:rrosters:terminals",
-            "rrazuvoda:rrosters:authority",
-            "conferences:schedulemeeting:terminals",
-            "conferences:schedulemeeting:terminalsdev",
-            "conferences:schedulemeeting:addressbook",
-            "conferences:mostrel:meetingcallin",
-            "conferences:mostrel:meetingcallin:leave",
-            "conferences:mostrel:meetingcallin:option",
-            "conferences:invite:terminalsinvite",
-            "rrazuvoda:Record:Records",
-            "rrazuvoda:Record:id:createrecorder",
-            "rrazuvoda:Record:id:downloadurl",
-            "rrazuvoda:Record:id:playurl",
-            "rrazuvoda:recording:recordings",
-            "rrazuvoda:Record:Records:Permission",
-            "rrazuvoda:Record:Records:Permission:State"};
+    // The topics both libraries answer, then this library's own: the
+    // schedule list, the dictionary, the reminder, the roster reload and the
+    // recordings.
+    const std::vector<std::string> &shared = RRtc::sharedSideEventTopics();
+    std::list<std::string> topics(shared.begin(), shared.end());
+    for (const char *own : {"conferences:meetlist:scheduleList", "rrazuvoda:dictionary:get",
+                            "conferences:pelmarkremind:remind", "rrazuvoda:rrosters:reload",
+                            "rrazuvoda:Record:Records", "rrazuvoda:Record:id:createrecorder",
+                            "rrazuvoda:Record:id:downloadurl", "rrazuvoda:Record:id:playurl",
+                            "rrazuvoda:recording:recordings", "rrazuvoda:Record:Records:Permission",
+                            "rrazuvoda:Record:Records:Permission:State"})
+        topics.emplace_back(own);
+    return topics;
 }
 
 std::list<std::string> RRazUvodaMessageRouter::loginEndpoints()

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -146,26 +147,51 @@ public:
     bool released = false;
 };
 
-// The timer-driven capture and its hand-over run on the controller's capture
-// thread: a capture that is held up leaves the owner's (GUI) thread free to
-// run its events, and the capture under way ends on that thread.
-TEST(CaptureController, CapturesRunOnTheCaptureThread)
+// A capture on a HeldBackend alone, whose hand-overs a test hears on the
+// capture thread.
+class HeldCapture : public ::testing::Test
 {
-    QTemporaryDir dir;
-    Zq::PelmarkCaptureV2::Backends b;
-    auto *grab = new HeldBackend;
-    b.grab.reset(grab);
-    Zq::PelmarkCaptureV2 capture(std::move(b),
-                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
-    std::atomic<QThread *> handedOverOn{nullptr};
-    QObject::connect(
-        &capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage, &capture,
-        [&](const QImage &) { handedOverOn = QThread::currentThread(); }, Qt::DirectConnection);
-    ASSERT_TRUE(capture.startCapture(0, false));
+protected:
+    HeldCapture()
+        : grab(new HeldBackend)
+        , capture(backends(grab), std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")))
+    {}
+    static Zq::PelmarkCaptureV2::Backends backends(HeldBackend *grab)
     {
+        Zq::PelmarkCaptureV2::Backends b;
+        b.grab.reset(grab);
+        return b;
+    }
+    void onHandOver(std::function<void()> heard)
+    {
+        QObject::connect(
+            &capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage, &capture,
+            [heard](const QImage &) { heard(); }, Qt::DirectConnection);
+    }
+    // Starts the capture and waits until its first frame is held.
+    void startHeld()
+    {
+        ASSERT_TRUE(capture.startCapture(0, false));
         std::unique_lock<std::mutex> lock(grab->mutex);
         ASSERT_TRUE(grab->changed.wait_for(lock, std::chrono::seconds(30),
                                            [&] { return grab->started > 0; }));
+    }
+
+    QTemporaryDir dir;
+    HeldBackend *const grab; // the capture's
+    Zq::PelmarkCaptureV2 capture;
+};
+
+// The timer-driven capture and its hand-over run on the controller's capture
+// thread: a capture that is held up leaves the owner's (GUI) thread free to
+// run its events, and the capture under way ends on that thread.
+TEST_F(HeldCapture, CapturesRunOnTheCaptureThread)
+{
+    std::atomic<QThread *> handedOverOn{nullptr};
+    onHandOver([&] { handedOverOn = QThread::currentThread(); });
+    ASSERT_NO_FATAL_FAILURE(startHeld());
+    {
+        std::lock_guard<std::mutex> lock(grab->mutex);
         EXPECT_NE(grab->thread, QThread::currentThread());
     }
     // Held in its capture, and this thread's events still run.
@@ -184,24 +210,11 @@ TEST(CaptureController, CapturesRunOnTheCaptureThread)
 // capture goes on. (A watchdog
 // lets the frame go after a long while, so that a stop that waits fails
 // the test instead of hanging it.)
-TEST(CaptureController, AShareStopsAndStartsWhileAFrameIsHeld)
+TEST_F(HeldCapture, AShareStopsAndStartsWhileAFrameIsHeld)
 {
-    QTemporaryDir dir;
-    Zq::PelmarkCaptureV2::Backends b;
-    auto *grab = new HeldBackend;
-    b.grab.reset(grab);
-    Zq::PelmarkCaptureV2 capture(std::move(b),
-                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
     std::atomic<int> frames{0};
-    QObject::connect(
-        &capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage, &capture,
-        [&](const QImage &) { ++frames; }, Qt::DirectConnection);
-    ASSERT_TRUE(capture.startCapture(0, false));
-    {
-        std::unique_lock<std::mutex> lock(grab->mutex);
-        ASSERT_TRUE(grab->changed.wait_for(lock, std::chrono::seconds(30),
-                                           [&] { return grab->started > 0; }));
-    }
+    onHandOver([&] { ++frames; });
+    ASSERT_NO_FATAL_FAILURE(startHeld());
     std::atomic<bool> stopped{false};
     std::atomic<bool> watchdogFired{false};
     std::thread watchdog([&] {
@@ -450,43 +463,43 @@ TEST(ShareSettings, ABadValueTakesItsDefaultAndOtherSectionsStay)
     EXPECT_NE(text.find("shareResolution=1920*1080 2560*1440"), std::string::npos);
 }
 
-// The writer finds the section by the name the reader takes from its header,
-// so that it never adds a second one (which made the whole file unreadable
-// from then on).
-TEST(ShareSettings, AHeaderTheReaderTakesIsTheOneWritten)
+// What the writer writes back reads as it did. The section is found by the
+// name the reader takes from its header, so that the writer never adds a
+// second one (which made the whole file unreadable from then on); the other
+// lines are kept byte for byte (a zero byte or a byte that is no UTF-8 once
+// cut or replaced them, and a line cut before its '=' left a file that no
+// longer read).
+TEST(ShareSettings, WrittenBackAsRead)
 {
-    for (const char *header : {"[desktopcapture]er]", "[ desktopcapture ]", "  [desktopcapture]"}) {
+    const std::string odd("odd\0key= s\nlatin=caf\xe9\n", 22);
+    const std::string other = "[other]\na=1\n\n";
+    const struct
+    {
+        std::string before; // the lines before the section: written back as they were
+        std::string header;
+        std::string after; // the lines after it, of which `kept` is written back
+        std::string kept;
+    } files[] = {
+        {other, "[desktopcapture]er]", "[after]\nb=2\n", "[after]\nb=2"},
+        {other, "[ desktopcapture ]", "[after]\nb=2\n", "[after]\nb=2"},
+        {other, "  [desktopcapture]", "[after]\nb=2\n", "[after]\nb=2"},
+        {odd, "[desktopcapture]", "", ""},
+    };
+    for (const auto &f : files) {
         QTemporaryDir dir;
-        const std::string path =
-            writeFile(dir, std::string("[other]\na=1\n\n") + header + "\nfps=20\n[after]\nb=2\n");
+        const std::string path = writeFile(dir, f.before + f.header + "\nfps=20\n" + f.after);
         {
             Zq::RShareConfigV2 config(path);
-            ASSERT_FALSE(config.readFailed()) << header;
-            EXPECT_EQ(config.fps(), 20) << header;
+            ASSERT_FALSE(config.readFailed()) << f.header;
+            EXPECT_EQ(config.fps(), 20) << f.header;
         }
+        const std::string written = readFile(path);
+        EXPECT_EQ(written.substr(0, f.before.size()), f.before) << f.header << ":\n" << written;
+        EXPECT_NE(written.find(f.kept), std::string::npos) << f.header << ":\n" << written;
         Zq::RShareConfigV2 again(path);
-        EXPECT_FALSE(again.readFailed()) << header << ":\n" << readFile(path);
-        EXPECT_EQ(again.fps(), 20) << header;
-        EXPECT_NE(readFile(path).find("[after]\nb=2"), std::string::npos) << header;
+        EXPECT_FALSE(again.readFailed()) << f.header << ":\n" << written;
+        EXPECT_EQ(again.fps(), 20) << f.header;
     }
-}
-
-// The other lines are written back byte for byte: a zero byte or a byte
-// that is no UTF-8 once cut or replaced them, and a line cut before its '='
-// left a file that no longer read.
-TEST(ShareSettings, OtherLinesAreKeptByteForByte)
-{
-    QTemporaryDir dir;
-    const std::string other = std::string("odd\0key= s\nlatin=caf\xe9\n", 22);
-    const std::string path = writeFile(dir, other + "[desktopcapture]\nfps=20\n");
-    {
-        Zq::RShareConfigV2 config(path);
-        ASSERT_FALSE(config.readFailed());
-    }
-    EXPECT_EQ(readFile(path).substr(0, other.size()), other);
-    Zq::RShareConfigV2 again(path);
-    EXPECT_FALSE(again.readFailed());
-    EXPECT_EQ(again.fps(), 20);
 }
 
 TEST(ShareSettings, AnUnreadableFileIsNeverWritten)

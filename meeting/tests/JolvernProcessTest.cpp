@@ -30,20 +30,50 @@ QProcessEnvironment programEnvironment()
     return env;
 }
 
-TEST(JolvernProcess, ClosedInputEndsTheProgram)
+void startProgram(QProcess &jolvern, const QProcessEnvironment &env = programEnvironment())
 {
-    QProcess jolvern;
-    jolvern.setProcessEnvironment(programEnvironment());
+    jolvern.setProcessEnvironment(env);
     jolvern.start(kJolvern, QStringList());
     ASSERT_TRUE(jolvern.waitForStarted(30000));
-    // A request before any set-up is answered (not initialised), so the
-    // host never waits for nothing.
-    const QString join = IPCSerialize::toJosonString(
-        IPCSerialize::KEY_JOINMEETING, QStringLiteral("123"), zqpaas::RoomConfiguration());
-    jolvern.write(IPCMessage::encodeMessage(join).toUtf8());
+}
+
+// Starts the program with its output held open by a process that never
+// reads it.
+void startWithOutputStalled(QProcess &jolvern, QProcess &stalled)
+{
+    jolvern.setStandardOutputProcess(&stalled);
+    stalled.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+    ASSERT_TRUE(stalled.waitForStarted(30000));
+    startProgram(jolvern);
+}
+
+// The join request a host sends; answered at once while nothing is set up,
+// the answer naming the room asked for.
+QByteArray joinRequest(const QString &room = QStringLiteral("123"))
+{
+    return IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
+                                                                 room, zqpaas::RoomConfiguration()))
+        .toUtf8();
+}
+
+// Sends a join and reads the program's output until it holds a whole answer
+// (or the program says nothing more).
+QByteArray answerOf(QProcess &jolvern, const QString &room)
+{
+    jolvern.write(joinRequest(room));
     QByteArray out;
     while (!out.contains("</zqipcmessage>") && jolvern.waitForReadyRead(30000))
         out += jolvern.readAllStandardOutput();
+    return out;
+}
+
+TEST(JolvernProcess, ClosedInputEndsTheProgram)
+{
+    QProcess jolvern;
+    ASSERT_NO_FATAL_FAILURE(startProgram(jolvern));
+    // A request before any set-up is answered (not initialised), so the
+    // host never waits for nothing.
+    QByteArray out = answerOf(jolvern, QStringLiteral("123"));
     const QStringList payloads = IPCMessage::decodeMessage(QString::fromUtf8(out));
     ASSERT_EQ(payloads.size(), 1) << out.constData();
     QString type;
@@ -75,20 +105,10 @@ TEST(JolvernProcess, AHostThatStopsReadingDoesNotFreezeTheProgram)
 {
     QProcess jolvern;
     QProcess stalled;
-    jolvern.setStandardOutputProcess(&stalled);
-    // Holds the program's output open and never reads it.
-    stalled.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
-    ASSERT_TRUE(stalled.waitForStarted(30000));
-    jolvern.setProcessEnvironment(programEnvironment());
-    jolvern.start(kJolvern, QStringList());
-    ASSERT_TRUE(jolvern.waitForStarted(30000));
+    ASSERT_NO_FATAL_FAILURE(startWithOutputStalled(jolvern, stalled));
     // Each is answered at once (nothing is set up): far more answers than
     // the pipe holds.
-    const QByteArray join =
-        IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
-                                                              QStringLiteral("123"),
-                                                              zqpaas::RoomConfiguration()))
-            .toUtf8();
+    const QByteArray join = joinRequest();
     for (int i = 0; i < 1000; ++i) {
         jolvern.write(join);
         ASSERT_TRUE(jolvern.bytesToWrite() == 0 || jolvern.waitForBytesWritten(30000))
@@ -100,15 +120,6 @@ TEST(JolvernProcess, AHostThatStopsReadingDoesNotFreezeTheProgram)
     EXPECT_EQ(jolvern.exitCode(), 0);
     stalled.kill();
     stalled.waitForFinished(30000);
-}
-
-// The join request a host sends; answered at once while nothing is set up.
-QByteArray joinRequest()
-{
-    return IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
-                                                                 QStringLiteral("123"),
-                                                                 zqpaas::RoomConfiguration()))
-        .toUtf8();
 }
 
 // A host that closed its end of the program's output: the program's next
@@ -123,9 +134,7 @@ TEST(JolvernProcess, AHostGoneFromTheOutputSeesTheProgramEnd)
     jolvern.setStandardOutputProcess(&gone);
     gone.start(QStringLiteral("true"), QStringList());
     ASSERT_TRUE(gone.waitForStarted(30000));
-    jolvern.setProcessEnvironment(programEnvironment());
-    jolvern.start(kJolvern, QStringList());
-    ASSERT_TRUE(jolvern.waitForStarted(30000));
+    ASSERT_NO_FATAL_FAILURE(startProgram(jolvern));
     ASSERT_TRUE(gone.waitForFinished(30000));
     jolvern.write(joinRequest());
     ASSERT_TRUE(jolvern.waitForBytesWritten(30000));
@@ -141,25 +150,22 @@ TEST(JolvernProcess, AHostThatStoppedReadingSeesTheProgramEnd)
 {
     QProcess jolvern;
     QProcess stalled;
-    jolvern.setStandardOutputProcess(&stalled);
-    // Holds the program's output open and never reads it.
-    stalled.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
-    ASSERT_TRUE(stalled.waitForStarted(30000));
-    jolvern.setProcessEnvironment(programEnvironment());
-    jolvern.start(kJolvern, QStringList());
-    ASSERT_TRUE(jolvern.waitForStarted(30000));
-    // A hundred requests a write; far more answers than the writer keeps for
-    // a host (a few megabytes). The program reads them all (its reader holds
-    // them for its window's thread), then ends long before the last answer.
-    const QByteArray joins = joinRequest().repeated(100);
+    ASSERT_NO_FATAL_FAILURE(startWithOutputStalled(jolvern, stalled));
+    // Each answer names the room asked for, here one of 30,000 characters:
+    // a few hundred answers pass the writer's limit for a host (a few
+    // megabytes), so the program reaches it after little work however loaded
+    // the machine. Ten requests a write; the program reads them all (its
+    // reader holds them for its window's thread), then ends long before the
+    // last answer.
+    const QByteArray joins =
+        joinRequest(QStringLiteral("123") + QString(30000, QLatin1Char('7'))).repeated(10);
     int sent = 0;
-    for (; sent < 200000 && jolvern.state() == QProcess::Running; sent += 100) {
+    for (; sent < 2000 && jolvern.state() == QProcess::Running; sent += 10) {
         jolvern.write(joins);
         if (jolvern.bytesToWrite() > 0 && !jolvern.waitForBytesWritten(120000))
             break;
     }
-    // A limit for a loaded machine, never a pace: the program answers some
-    // twenty thousand joins before the limit is reached.
+    // A limit for a hung machine, never a pace.
     ASSERT_TRUE(jolvern.waitForFinished(180000)) << "still running after " << sent << " requests";
     EXPECT_EQ(jolvern.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(jolvern.exitCode(), 0);
@@ -170,17 +176,9 @@ TEST(JolvernProcess, AHostThatStoppedReadingSeesTheProgramEnd)
 TEST(JolvernProcess, ASecondCopyLeavesAtOnceWithItsNoteOnTheErrorStream)
 {
     QProcess first;
-    first.start(kJolvern, QStringList());
-    ASSERT_TRUE(first.waitForStarted(30000));
+    ASSERT_NO_FATAL_FAILURE(startProgram(first, QProcessEnvironment::systemEnvironment()));
     // The first holds the lock once it answers.
-    first.write(IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
-                                                                      QStringLiteral("1"),
-                                                                      zqpaas::RoomConfiguration()))
-                    .toUtf8());
-    QByteArray out;
-    while (!out.contains("</zqipcmessage>") && first.waitForReadyRead(30000))
-        out += first.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("</zqipcmessage>"));
+    ASSERT_TRUE(answerOf(first, QStringLiteral("1")).contains("</zqipcmessage>"));
 
     QProcess second;
     second.start(kJolvern, QStringList());
@@ -205,9 +203,7 @@ protected:
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
         // Its per-user lock there too, apart from other tests' copies.
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_data.path());
-        jolvern.setProcessEnvironment(env);
-        jolvern.start(kJolvern, QStringList());
-        ASSERT_TRUE(jolvern.waitForStarted(30000));
+        startProgram(jolvern, env);
     }
     // Runs the program until it has answered one request, then closes its
     // input.
@@ -221,15 +217,7 @@ protected:
     }
     static void answerOne(QProcess &jolvern)
     {
-        jolvern.write(
-            IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
-                                                                  QStringLiteral("1"),
-                                                                  zqpaas::RoomConfiguration()))
-                .toUtf8());
-        QByteArray out;
-        while (!out.contains("</zqipcmessage>") && jolvern.waitForReadyRead(30000))
-            out += jolvern.readAllStandardOutput();
-        ASSERT_TRUE(out.contains("</zqipcmessage>"));
+        ASSERT_TRUE(answerOf(jolvern, QStringLiteral("1")).contains("</zqipcmessage>"));
     }
     // The folder that holds the program's trace log.
     QString logFolder() const

@@ -71,28 +71,23 @@ struct Row
     std::function<std::size_t(RIView *)> slotCount;
 };
 
-// A signal declared by the interface I.
-#define OWN(I, S, BY)                                                                              \
+// A signal declared by the interface I, heard by BY; or by nobody (BY
+// empty), for the reason WHY.
+#define OWN_ROW(I, S, BY, WHY)                                                                     \
     Row                                                                                            \
     {                                                                                              \
-#I, #S, BY, "", [](RIView * v) { return dynamic_cast<I *>(v)->S.num_slots(); }             \
-    }
-#define OWN_UNHEARD(I, S, WHY)                                                                     \
-    Row                                                                                            \
-    {                                                                                              \
-#I, #S, "", WHY, [](RIView * v) { return dynamic_cast<I *>(v)->S.num_slots(); }            \
+#I, #S, BY, WHY, [](RIView * v) { return dynamic_cast<I *>(v)->S.num_slots(); }            \
     }
 // One of RIView's two signals on the view whose interface is I.
-#define BASE(I, S, BY)                                                                             \
+#define BASE_ROW(I, S, BY, WHY)                                                                    \
     Row                                                                                            \
     {                                                                                              \
-#I, #S, BY, "", [](RIView * v) { return v->S.num_slots(); }                                \
+#I, #S, BY, WHY, [](RIView * v) { return v->S.num_slots(); }                               \
     }
-#define BASE_UNHEARD(I, S, WHY)                                                                    \
-    Row                                                                                            \
-    {                                                                                              \
-#I, #S, "", WHY, [](RIView * v) { return v->S.num_slots(); }                               \
-    }
+#define OWN(I, S, BY) OWN_ROW(I, S, BY, "")
+#define OWN_UNHEARD(I, S, WHY) OWN_ROW(I, S, "", WHY)
+#define BASE(I, S, BY) BASE_ROW(I, S, BY, "")
+#define BASE_UNHEARD(I, S, WHY) BASE_ROW(I, S, "", WHY)
 
 constexpr const char *kMain = "RMainScreenBusiness";
 constexpr const char *kShare = "PelmarkShareBusiness";

@@ -101,16 +101,7 @@ RCorvendRtcFacade::~RCorvendRtcFacade()
 {
     // The questions and an entry under way end before the root goes.
     m_questions.finish();
-    std::thread worker;
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        m_stopping = true;
-        m_tasks.clear();
-        worker = std::move(m_worker);
-    }
-    m_wake.notify_all();
-    if (worker.joinable())
-        worker.join();
+    m_worker.stop();
     // No report reaches the listener once the root starts going.
     m_forwarder.setListener(nullptr);
     if (m_initialized)
@@ -150,22 +141,11 @@ RFacadeResult RCorvendRtcFacade::init(const RFacadeEngineConfig &config)
 
 void RCorvendRtcFacade::initAsync(const RFacadeEngineConfig &config, InitAnswer answer)
 {
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        queueTask([this, config, answer] {
-            const RFacadeResult result = init(config);
-            if (answer)
-                answer(result);
-        });
-    }
-    m_wake.notify_all();
-}
-
-void RCorvendRtcFacade::queueTask(std::function<void()> task)
-{
-    m_tasks.push_back(std::move(task));
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] { workerLoop(); });
+    m_worker.post([this, config, answer] {
+        const RFacadeResult result = init(config);
+        if (answer)
+            answer(result);
+    });
 }
 
 RFacadeResult RCorvendRtcFacade::LogInPushServer(const std::string &wsServer,
@@ -180,24 +160,6 @@ RFacadeResult RCorvendRtcFacade::LogInPushServer(const std::string &wsServer,
     return RCorvendRoomForwarder::resultOf(m_root->LogInPushServer(info));
 }
 
-void RCorvendRtcFacade::workerLoop()
-{
-    for (;;) {
-        std::function<void()> task;
-        {
-            Zq::RUniqueLock lock(m_mutex);
-            lock.wait(m_wake, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                return m_stopping || !m_tasks.empty();
-            });
-            if (m_stopping)
-                return;
-            task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-        }
-        task();
-    }
-}
-
 RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
                                        const std::string &roomId,
                                        const RFacadeRoomConfiguration &room)
@@ -210,7 +172,7 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
             return entering();
         m_entering = true;
         const rudvane::RRoomConfiguration config = roomConfiguration(room);
-        queueTask([this, start, token, roomId, config] {
+        m_worker.post([this, start, token, roomId, config] {
             // The library may answer the join before its call returns.
             const int answersBefore = m_forwarder.joinAnswers();
             const rudvane::RResult taken = start ? m_root->startRoom(token, roomId, config)
@@ -231,7 +193,6 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
                 entryResult(taken, [this](int code) { return m_root->getErrorDes(code); }), info);
         });
     }
-    m_wake.notify_all();
     RFacadeResult taken;
     taken.strErrorReason = "waiting enter room...";
     return taken;

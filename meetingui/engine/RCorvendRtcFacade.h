@@ -4,13 +4,11 @@
 #include "meetingui/engine/RQuestionThreads.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RTaskThread.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "mivarex_export.h"
 
@@ -73,10 +71,6 @@ public:
 private:
     RFacadeResult enter(bool start, const std::string &token, const std::string &roomId,
                         const RFacadeRoomConfiguration &room) ZQ_EXCLUDES(m_mutex);
-    void workerLoop() ZQ_EXCLUDES(m_mutex);
-    // Hands a task to the facade's thread, started on the first one; the
-    // caller wakes it once the lock is released.
-    void queueTask(std::function<void()> task) ZQ_REQUIRES(m_mutex);
     // The refusal of an entry asked now: one is being made, or one the
     // library took waits for its join answer.
     bool entryUnderWay() const ZQ_REQUIRES(m_mutex);
@@ -95,15 +89,13 @@ private:
 
     // The GUI thread and the entry thread share these.
     Zq::RMutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks ZQ_GUARDED_BY(m_mutex);
     bool m_entering ZQ_GUARDED_BY(m_mutex) = false;
     // An entry the library took is under way until its join answer comes
     // (the forwarder's count moves past the mark) or the room is left.
     bool m_awaitingAnswer ZQ_GUARDED_BY(m_mutex) = false;
     int m_answerMark ZQ_GUARDED_BY(m_mutex) = 0;
-    bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;
-    std::thread m_worker ZQ_GUARDED_BY(m_mutex);
+    // The facade's thread: set-up asked without waiting, starts and joins.
+    RTaskThread m_worker;
     // The password questions asked without waiting; they end before the
     // root goes.
     RQuestionThreads m_questions;

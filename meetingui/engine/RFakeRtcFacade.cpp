@@ -38,59 +38,35 @@ RFacadeResult outcomeOf(const slothjson::RSandripResult_t &result)
 
 } // namespace
 
-RFakeRtcFacade::RFakeRtcFacade() = default;
+RFakeRtcFacade::RFakeRtcFacade()
+    : m_worker(RTaskThread::Hooks{[] {
+                                      // The REST client's sockets need an event dispatcher on this
+                                      // thread, which a thread not started by Qt gets with its
+                                      // first event loop.
+                                      QEventLoop dispatcher;
+                                  },
+                                  [] { RHttpsConnection::closeThreadConnections(); }})
+{}
 
 RFakeRtcFacade::~RFakeRtcFacade()
 {
     m_questions.finish();
-    std::thread worker;
     {
         Zq::RMutexLocker lock(m_mutex);
         m_stopping = true;
-        m_tasks.clear();
         m_listener = nullptr;
-        worker = std::move(m_worker);
     }
+    // Ends a waiting room's pause under way.
     m_wake.notify_all();
-    if (worker.joinable())
-        worker.join();
+    m_worker.stop();
 }
 
 void RFakeRtcFacade::post(std::function<void()> task)
 {
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        if (m_stopping)
-            return;
-        m_tasks.push_back(std::move(task));
-        if (!m_worker.joinable())
-            m_worker = std::thread([this] { workerLoop(); });
-    }
+    // Dropped once the facade goes.
+    m_worker.post(std::move(task));
+    // A leave or an end ends a waiting room's pause under way.
     m_wake.notify_all();
-}
-
-void RFakeRtcFacade::workerLoop()
-{
-    // The REST client's sockets need an event dispatcher on this thread,
-    // which a thread not started by Qt gets with its first event loop.
-    {
-        QEventLoop dispatcher;
-    }
-    for (;;) {
-        std::function<void()> task;
-        {
-            Zq::RUniqueLock lock(m_mutex);
-            lock.wait(m_wake, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                return m_stopping || !m_tasks.empty();
-            });
-            if (m_stopping)
-                break;
-            task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-        }
-        task();
-    }
-    RHttpsConnection::closeThreadConnections();
 }
 
 void RFakeRtcFacade::report(const std::function<void(RRtcRoomListener *)> &call)

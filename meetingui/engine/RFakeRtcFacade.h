@@ -3,11 +3,10 @@
 #include "meetingui/engine/RQuestionThreads.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RTaskThread.h"
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
-#include <thread>
 
 #include "mivarex_export.h"
 
@@ -51,7 +50,6 @@ private:
     void runEnter(bool start, std::string token, std::string roomId, RFacadeRoomConfiguration room,
                   std::uint64_t generation);
     void post(std::function<void()> task) ZQ_EXCLUDES(m_mutex);
-    void workerLoop() ZQ_EXCLUDES(m_mutex);
     // Calls the listener, unless it was cleared; holds m_callMutex so that
     // setRoomCallBack(nullptr) waits for a report under way.
     void report(const std::function<void(RRtcRoomListener *)> &call) ZQ_EXCLUDES(m_mutex);
@@ -65,10 +63,11 @@ private:
     RFacadeRoomInfo m_room ZQ_GUARDED_BY(m_mutex);
     // Counts leaves, so that a join confirmed after a leave is dropped.
     std::uint64_t m_generation ZQ_GUARDED_BY(m_mutex) = 0;
-    std::deque<std::function<void()>> m_tasks ZQ_GUARDED_BY(m_mutex);
     bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;
+    // Wakes a waiting room's pause.
     std::condition_variable m_wake;
-    std::thread m_worker ZQ_GUARDED_BY(m_mutex);
+    // Start, join, leave and end, in order.
+    RTaskThread m_worker;
     RQuestionThreads m_questions;
 };
 

@@ -1,66 +1,23 @@
 #include "meetingui/settings/MeetingCallInWindow.h"
 
-#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/MostrelTitleBar.h"
-#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QMediaContent>
-#include <QMediaPlayer>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace Zq::RDaveVOView {
 
-MeetingRing::~MeetingRing() = default;
-
 namespace {
-
-class MediaRing final : public MeetingRing
-{
-public:
-    void setMedia(const QString &localFile) override
-    {
-        m_player.setMedia(QMediaContent(QUrl::fromLocalFile(localFile)));
-    }
-    void play() override { m_player.play(); }
-    void stop() override { m_player.stop(); }
-
-private:
-    QMediaPlayer m_player;
-};
-
-// The round green mark above the caller's name, as the main program's
-// incoming-call window draws it.
-QPixmap callMark(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(22, 184, 117));
-    p.drawEllipse(QRectF(0, 0, size, size));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(size * 0.3, size * 0.25, size * 0.4, size * 0.5), size * 0.08,
-                      size * 0.08);
-    return pixmap;
-}
 
 // The main program's incoming-call look: dark, a red Reject and a green
 // Answer, scaled by the display ratio.
@@ -93,8 +50,7 @@ QString callInStyleSheet(float r)
 
 MeetingCallInWindow::MeetingCallInWindow(QWidget *parent, MeetingRingFactory ringFactory)
     : QWidget(parent)
-    , m_ringFactory(ringFactory ? std::move(ringFactory)
-                                : MeetingRingFactory([] { return std::make_unique<MediaRing>(); }))
+    , m_ring(std::move(ringFactory))
 {
     m_ratio = Wendrill::displayRadio();
     setObjectName(QStringLiteral("MeetingCallInWindow"));
@@ -118,6 +74,7 @@ MeetingCallInWindow::MeetingCallInWindow(QWidget *parent, MeetingRingFactory rin
     connect(m_reject, &QPushButton::clicked, this, &MeetingCallInWindow::reject);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &MeetingCallInWindow::close);
+    new RWindowDrag(this);
 }
 
 MeetingCallInWindow::~MeetingCallInWindow() = default;
@@ -144,9 +101,7 @@ void MeetingCallInWindow::buildForm()
     m_titleBar->setTitleVisible(false);
     m_titleBar->setIconVisible(false);
     // The window is dark: its close cross is drawn light.
-    m_titleBar->closeButton()->setIcon(
-        RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16),
-                        {QColor(229, 238, 255), Qt::white, QColor(229, 238, 255, 120), QColor()}));
+    RCallInPopup::lightCloseCross(m_titleBar);
     column->addWidget(m_titleBar);
     column->addStretch();
 
@@ -154,7 +109,7 @@ void MeetingCallInWindow::buildForm()
     m_icon->setObjectName(QStringLiteral("label_Icon"));
     const int mark = int(64 * m_ratio);
     m_icon->setFixedSize(mark, mark);
-    m_icon->setPixmap(callMark(mark));
+    m_icon->setPixmap(RCallInPopup::callMark(mark));
     column->addWidget(m_icon, 0, Qt::AlignHCenter);
     column->addSpacing(int(14 * m_ratio));
 
@@ -235,13 +190,7 @@ void MeetingCallInWindow::clearJoined()
 
 void MeetingCallInWindow::playRing(bool on)
 {
-    if (!m_player)
-        return;
-    if (on)
-        m_player->play();
-    else
-        m_player->stop();
-    m_ringing = on;
+    m_ring.ring(on);
 }
 
 void MeetingCallInWindow::answer()
@@ -271,18 +220,8 @@ void MeetingCallInWindow::reject()
 
 void MeetingCallInWindow::showEvent(QShowEvent *event)
 {
-    if (!m_player) {
-        m_player = m_ringFactory();
-        if (m_player)
-            m_player->setMedia(QString::fromStdString(Zq::RApp::appDir()) +
-                               QStringLiteral("/CallInSound.mp3"));
-    }
-    QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
-                                                                 : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        move(area.right() + 1 - width(), area.bottom() + 1 - height());
-    }
+    m_ring.prepare();
+    RCallInPopup::moveToScreenCorner(this);
     playRing(true);
     m_timer.start(kRingTimeoutMs);
     QWidget::showEvent(event);
@@ -293,25 +232,6 @@ void MeetingCallInWindow::closeEvent(QCloseEvent *event)
     m_timer.stop();
     playRing(false);
     QWidget::closeEvent(event);
-}
-
-void MeetingCallInWindow::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragOffset = event->pos();
-    }
-}
-
-void MeetingCallInWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(pos() + (event->pos() - m_dragOffset));
-}
-
-void MeetingCallInWindow::mouseReleaseEvent(QMouseEvent *)
-{
-    m_dragging = false;
 }
 
 } // namespace Zq::RDaveVOView

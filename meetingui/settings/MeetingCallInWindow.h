@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/guikit/RCallInPopup.h"
 #include "qtcore/views/RViewFacadeTypes.h"
 
-#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -19,19 +19,9 @@ class QPushButton;
 
 namespace Zq::RDaveVOView {
 
-// What the call window needs of a sound player: one local file, played
-// while the window rings. The program plays it through Qt Multimedia;
-// tests count the calls.
-class MIVAREXWINDOW_EXPORT MeetingRing
-{
-public:
-    virtual ~MeetingRing();
-    virtual void setMedia(const QString &localFile) = 0;
-    virtual void play() = 0;
-    virtual void stop() = 0;
-};
-
-using MeetingRingFactory = std::function<std::unique_ptr<MeetingRing>()>;
+// The ring's player (tests count the rings).
+using MeetingRing = RCallRing;
+using MeetingRingFactory = RCallRingFactory;
 
 // The incoming-call window of the meeting program: an invitation pushed
 // while the user sits in a meeting rings here, at the bottom-right of the
@@ -42,7 +32,7 @@ class MIVAREXWINDOW_EXPORT MeetingCallInWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kRingTimeoutMs = 30000;
+    static constexpr int kRingTimeoutMs = RCallInPopup::kRingTimeoutMs;
 
     // ringFactory makes the player at the first showing (Qt Multimedia when
     // not given).
@@ -60,10 +50,10 @@ public:
     void markJoinedAndClose();
     void clearJoined();
     // The player the next first showing makes (tests count the rings).
-    void setRingFactory(MeetingRingFactory factory) { m_ringFactory = std::move(factory); }
+    void setRingFactory(MeetingRingFactory factory) { m_ring.setFactory(std::move(factory)); }
 
     bool joined() const { return m_joined; }
-    bool ringing() const { return m_ringing; }
+    bool ringing() const { return m_ring.ringing(); }
     QString conference() const { return m_conference; }
     QTimer *timeoutTimer() { return &m_timer; }
     QPushButton *answerButton() const { return m_answer; }
@@ -77,9 +67,6 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void buildForm();
@@ -88,12 +75,8 @@ private:
     void reject();
 
     float m_ratio = 1.0f;
-    MeetingRingFactory m_ringFactory;
-    std::unique_ptr<MeetingRing> m_player;
-    bool m_ringing = false;
+    RCallRinger m_ring;
     bool m_joined = false;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
     QTimer m_timer;
     // The invitation ringing: its meeting ("room" or "room@company"), its
     // password and whether it asks for the camera.

@@ -1,6 +1,7 @@
 #include "platform/callserver/NetworkFostrelMedia.h"
 
 #include "platform/mediasdk/EmvarinLoopback.h"
+#include "platform/mediasdk/voice/VoicePacket.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,11 +53,7 @@ struct NetworkFostrelMedia::Outbox
         emvarin::setNetworkAudioSender([weak](const emvarin::NetworkAudio &a) {
             if (auto held = weak.lock()) {
                 AudioPacket out;
-                out.source = a.source;
-                out.level = a.level;
-                out.sequence = a.sequence;
-                out.timestamp = a.timestamp;
-                out.takenUs = a.takenUs;
+                emvarin::voice::copyPacketFields(out, a);
                 out.payload = a.payload;
                 out.length = a.length;
                 held->offerAudio(out);
@@ -398,22 +395,12 @@ void NetworkFostrelMedia::onAudio(const uint8_t *body, size_t length)
             outbox_->receivingOn = std::this_thread::get_id();
         }
     }
-    a.termid = h.termid;
-    a.source = h.source;
-    a.level = h.level;
-    a.sequence = h.sequence;
-    a.timestamp = h.timestamp;
-    a.takenUs = h.takenUs;
+    emvarin::voice::copyPacketFields(a, h);
     a.payload = body + MediaWire::kAudioHeader;
     a.length = length - size_t(MediaWire::kAudioHeader);
     if (!receiver) {
         emvarin::NetworkAudio n;
-        n.termid = a.termid;
-        n.source = a.source;
-        n.level = a.level;
-        n.sequence = a.sequence;
-        n.timestamp = a.timestamp;
-        n.takenUs = a.takenUs;
+        emvarin::voice::copyPacketFields(n, a);
         n.payload = a.payload;
         n.length = a.length;
         emvarin::receiveNetworkAudio(n);

@@ -269,9 +269,13 @@ void onDeviceEvent(const emvarin::AudioDeviceEvent &e)
     rtraceLog(2, "Emvarin: audio device event {0} ({1} \"{2}\"), defaults \"{3}\" and \"{4}\"",
               type, e.device.id, e.device.description, record, play);
     // The device in use went, or the default it followed changed: the
-    // streams on it move.
+    // streams on it move, on the media thread (before the plug callback).
+    // Not here: this runs with the monitor's sound thread's lock held, and
+    // the voice holds its own lock around device look-ups that may start the
+    // monitor again, taking that lock (a lost server reports its devices
+    // removed while the talk's switches look them up).
     if (e.type != emvarin::AudioDeviceEvent::Added)
-        tellChange(kind);
+        post([kind] { tellChange(kind); });
     emvarin::injectAudioPlug(type, record, play);
 }
 
@@ -429,6 +433,35 @@ void closeStreams(std::unique_ptr<emvarin::AudioPlayout> speaker,
         speakerMic->close();
     if (mic)
         mic->close();
+}
+
+// Ends the speaker test (with the microphone it plays) or the microphone
+// test; -1 when it does not run.
+int stopTest(const char *fn, bool speakerTest)
+{
+    std::unique_ptr<emvarin::AudioPlayout> speaker;
+    std::unique_ptr<emvarin::AudioCapture> speakerMic, mic;
+    {
+        AudioState &s = as();
+        Zq::RMutexLocker lock(s.m);
+        int forced;
+        if (s.forcedResult(fn, forced))
+            return forced;
+        if (!(speakerTest ? s.speakerTest : s.micTest))
+            return -1;
+        if (speakerTest) {
+            s.speakerTest = false;
+            speaker = std::move(s.speaker);
+            speakerMic = std::move(s.speakerMic);
+            s.speakerSignal.reset();
+        } else {
+            s.micTest = false;
+            mic = std::move(s.mic);
+            s.micSignal.reset();
+        }
+    }
+    closeStreams(std::move(speaker), std::move(speakerMic), std::move(mic));
+    return 0;
 }
 
 } // namespace
@@ -790,23 +823,7 @@ int TestSpeakerStart(int reserved, const char *file, int loop)
 int TestSpeakerStop(int reserved)
 {
     record("TestSpeakerStop", {{"reserved", reserved}});
-    std::unique_ptr<emvarin::AudioPlayout> speaker;
-    std::unique_ptr<emvarin::AudioCapture> mic;
-    {
-        AudioState &s = as();
-        Zq::RMutexLocker lock(s.m);
-        int forced;
-        if (s.forcedResult("TestSpeakerStop", forced))
-            return forced;
-        if (!s.speakerTest)
-            return -1;
-        s.speakerTest = false;
-        speaker = std::move(s.speaker);
-        mic = std::move(s.speakerMic);
-        s.speakerSignal.reset();
-    }
-    closeStreams(std::move(speaker), std::move(mic), nullptr);
-    return 0;
+    return stopTest("TestSpeakerStop", true);
 }
 
 int MediaCoreGetPlayoutDataLevel(void)
@@ -894,21 +911,7 @@ int TestMicStart(int reserved, int *level, int a, int b)
 int TestMicStop(int reserved)
 {
     record("TestMicStop", {{"reserved", reserved}});
-    std::unique_ptr<emvarin::AudioCapture> mic;
-    {
-        AudioState &s = as();
-        Zq::RMutexLocker lock(s.m);
-        int forced;
-        if (s.forcedResult("TestMicStop", forced))
-            return forced;
-        if (!s.micTest)
-            return -1;
-        s.micTest = false;
-        mic = std::move(s.mic);
-        s.micSignal.reset();
-    }
-    closeStreams(nullptr, nullptr, std::move(mic));
-    return 0;
+    return stopTest("TestMicStop", false);
 }
 
 } // extern "C"

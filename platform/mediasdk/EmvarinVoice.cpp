@@ -169,11 +169,7 @@ void Voice::send(const VoicePacket &p)
     if (!m_sender)
         return;
     emvarin::NetworkAudio a;
-    a.source = p.source;
-    a.level = p.level;
-    a.sequence = p.sequence;
-    a.timestamp = p.timestamp;
-    a.takenUs = p.takenUs;
+    copyPacketFields(a, p);
     a.payload = p.payload.data();
     a.length = p.payload.size();
     m_sender(a);
@@ -207,12 +203,7 @@ bool Voice::receive(const emvarin::NetworkAudio &a)
     if (!m_talkingNow.load() || !a.payload || a.length == 0 || !hears(a.termid))
         return false;
     VoicePacket p;
-    p.termid = a.termid;
-    p.source = a.source;
-    p.level = a.level;
-    p.sequence = a.sequence;
-    p.timestamp = a.timestamp;
-    p.takenUs = a.takenUs;
+    copyPacketFields(p, a);
     p.payload.assign(a.payload, a.payload + a.length);
     m_pipeline.receive(p);
     return true;

@@ -129,7 +129,20 @@ private:
 };
 
 RDaveVOClient::RDaveVOClient()
-    : m_channel(makeChannel(RDaveVOClientChannel::Sink{
+    : m_worker(Zq::RTaskThread::Hooks{[] {
+                                          // The REST client's sockets need an event dispatcher on
+                                          // this thread, which a thread not started by Qt gets with
+                                          // its first event loop.
+                                          QEventLoop dispatcher;
+                                      },
+                                      [] {
+                                          // What the REST client keeps for this thread goes with
+                                          // it.
+                                          if (const std::shared_ptr<RDaveVOClientService> rest =
+                                                  service())
+                                              rest->threadEnds();
+                                      }})
+    , m_channel(makeChannel(RDaveVOClientChannel::Sink{
           [this](const QString &type, const QJsonObject &content) { onReply(type, content); },
           [this](int code) { onProgramEnded(code); },
           [this] {
@@ -139,11 +152,6 @@ RDaveVOClient::RDaveVOClient()
               failWaitingJoins(timedOut);
           }}))
 {}
-
-void RDaveVOClient::reapLater(std::thread thread, std::shared_ptr<Worker> worker)
-{
-    reaper().add(std::move(thread), [worker] { return worker->finished.load(); });
-}
 
 RDaveVOClient::~RDaveVOClient()
 {
@@ -161,26 +169,14 @@ RDaveVOClient::~RDaveVOClient()
             });
         }
     }
-    {
-        Zq::RMutexLocker lock(m_worker->mutex);
-        m_worker->stopping = true;
-        // Work not yet begun is dropped; the exchange under way ends within
-        // the REST client's time-out, and its answer with it.
-        m_worker->tasks.clear();
-    }
-    m_worker->stopped.store(true);
-    m_worker->wake.notify_all();
-    // Not joined here: the end came on the GUI thread, which would wait the
-    // REST client's time-out for an exchange under way with the window
-    // frozen. The reaper joins it once done (as the process ends at the
-    // latest).
-    std::thread worker;
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        worker = std::move(m_workerThread);
-    }
-    if (worker.joinable())
-        reapLater(std::move(worker), m_worker);
+    // Work not yet begun is dropped; the exchange under way ends within the
+    // REST client's time-out, and its answer with it. Not joined here: the
+    // end came on the GUI thread, which would wait the REST client's
+    // time-out for an exchange under way with the window frozen. The reaper
+    // joins it once done (as the process ends at the latest).
+    Zq::RTaskThread::Released worker = m_worker.stopAndRelease();
+    if (worker.thread.joinable())
+        reaper().add(std::move(worker.thread), std::move(worker.finished));
 }
 
 RDaveVOClient *RDaveVOClient::getInstance()
@@ -207,53 +203,7 @@ void RDaveVOClient::record(std::string call)
 
 bool RDaveVOClient::post(std::function<void()> task)
 {
-    bool start = false;
-    {
-        Zq::RMutexLocker lock(m_worker->mutex);
-        if (m_worker->stopping)
-            return false;
-        m_worker->tasks.push_back(std::move(task));
-        start = !m_worker->started;
-        m_worker->started = true;
-    }
-    if (start) {
-        std::thread thread([worker = m_worker] { workerLoop(worker); });
-        {
-            Zq::RMutexLocker lock(m_worker->mutex);
-            m_worker->id = thread.get_id();
-        }
-        Zq::RMutexLocker lock(m_mutex);
-        m_workerThread = std::move(thread);
-    }
-    m_worker->wake.notify_all();
-    return true;
-}
-
-void RDaveVOClient::workerLoop(const std::shared_ptr<Worker> &worker)
-{
-    // The REST client's sockets need an event dispatcher on this thread,
-    // which a thread not started by Qt gets with its first event loop.
-    {
-        QEventLoop dispatcher;
-    }
-    for (;;) {
-        std::function<void()> task;
-        {
-            Zq::RUniqueLock lock(worker->mutex);
-            lock.wait(worker->wake, [&worker]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                return worker->stopping || !worker->tasks.empty();
-            });
-            if (worker->stopping)
-                break;
-            task = std::move(worker->tasks.front());
-            worker->tasks.pop_front();
-        }
-        task();
-    }
-    // What the REST client keeps for this thread goes with it.
-    if (const std::shared_ptr<RDaveVOClientService> rest = service())
-        rest->threadEnds();
-    worker->finished.store(true);
+    return m_worker.post(std::move(task));
 }
 
 void RDaveVOClient::setService(std::shared_ptr<RDaveVOClientService> service)
@@ -897,18 +847,19 @@ bool RDaveVOClient::askHasPwd(const std::string &token, const std::string &confe
         appId = m_account.appId;
     }
     const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
-    return post([request, rest = service(), answered = std::move(answered), worker = m_worker] {
-        const HasPwdAnswer answer = askService(rest, request);
-        rtraceLog(2, "RDaveVOClient::askHasPwd: meeting {0} code {1} hasPwd {2}",
-                  request.thirdconfid, answer.code, answer.rawHasPwd);
-        // The client ended meanwhile: its asker is done with it too.
-        if (worker->stopped.load()) {
-            rtraceLog(2, "RDaveVOClient::askHasPwd: the client ended, the answer is dropped");
-            return;
-        }
-        if (answered)
-            answered(answer.hasPwd(), answer.outcome);
-    });
+    return post(
+        [request, rest = service(), answered = std::move(answered), stopped = m_worker.stopped()] {
+            const HasPwdAnswer answer = askService(rest, request);
+            rtraceLog(2, "RDaveVOClient::askHasPwd: meeting {0} code {1} hasPwd {2}",
+                      request.thirdconfid, answer.code, answer.rawHasPwd);
+            // The client ended meanwhile: its asker is done with it too.
+            if (stopped->load()) {
+                rtraceLog(2, "RDaveVOClient::askHasPwd: the client ended, the answer is dropped");
+                return;
+            }
+            if (answered)
+                answered(answer.hasPwd(), answer.outcome);
+        });
 }
 
 bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &conferenceId,
@@ -921,10 +872,7 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
         record("getHasPwd " + conferenceId);
         appId = m_account.appId;
     }
-    {
-        Zq::RMutexLocker lock(m_worker->mutex);
-        onWorker = m_worker->started && std::this_thread::get_id() == m_worker->id;
-    }
+    onWorker = m_worker.onThread();
     const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
 
     // On the worker thread, so the caller's thread runs no event loop of the

@@ -2,6 +2,7 @@
 
 #include "messages/RParticipant_t.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RTaskThread.h"
 #include "platform/corelib/RThreadChecker.h"
 #include "platform/plugincore/RAccountInfo.h"
 #include "platform/plugincore/RoomConfiguration.h"
@@ -201,29 +202,11 @@ private:
     VideoClientCallBack *beginCall() ZQ_REQUIRES(m_mutex);
     void endCall(VideoClientCallBack *callback) ZQ_EXCLUDES(m_mutex);
     class CallScope;
-    // The worker thread's queue, shared with the thread: the client's end
-    // stops it and does not wait for it (an exchange under way ends within
-    // the REST client's time-out by itself, and its answer is dropped); the
-    // thread is joined off the caller's thread (at the latest as the process
-    // ends).
-    struct Worker
-    {
-        Zq::RMutex mutex;
-        std::condition_variable wake;
-        std::deque<std::function<void()>> tasks ZQ_GUARDED_BY(mutex);
-        bool stopping ZQ_GUARDED_BY(mutex) = false;
-        bool started ZQ_GUARDED_BY(mutex) = false;
-        std::thread::id id ZQ_GUARDED_BY(mutex);
-        // Set with stopping, read by a task that answers after its exchange.
-        std::atomic<bool> stopped{false};
-        // The thread's loop has returned: it may be joined without waiting.
-        std::atomic<bool> finished{false};
-    };
-    static void workerLoop(const std::shared_ptr<Worker> &worker);
-    static void reapLater(std::thread thread, std::shared_ptr<Worker> worker);
-    const std::shared_ptr<Worker> m_worker = std::make_shared<Worker>();
-    // The worker thread, handed to the process's reaper at the end.
-    std::thread m_workerThread ZQ_GUARDED_BY(m_mutex);
+    // The worker thread: the client's end stops it and does not wait for it
+    // (an exchange under way ends within the REST client's time-out by
+    // itself, and its answer is dropped); the thread is joined off the
+    // caller's thread (at the latest as the process ends).
+    Zq::RTaskThread m_worker;
     RAccountInfo m_account ZQ_GUARDED_BY(m_mutex);
     // Counts the logouts, so that work begun under an earlier login is known.
     std::uint64_t m_login ZQ_GUARDED_BY(m_mutex) = 0;

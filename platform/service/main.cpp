@@ -2,45 +2,20 @@
 // SIGTERM.
 #include "platform/corelib/RApp.h"
 #include "platform/service/RLocalService.h"
+#include "platform/service/RStandInProgram.h"
 
 #include "platform/corelib/RLog.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
-#include <QSocketNotifier>
-#include <QStandardPaths>
-
-#include <csignal>
-#include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-int g_signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char c = 1;
-    // Only a write is safe here; the event loop does the rest.
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("QuenlorService"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A local stand-in for the conference service, for tests and demonstrations."));
-    parser.addHelpOption();
+    RStandInProgram program(
+        argc, argv, "QuenlorService",
+        QStringLiteral(
+            "A local stand-in for the conference service, for tests and demonstrations."));
     const QString appDir = QString::fromStdString(Zq::RApp::appDir());
-    const QString defaultDataDir =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absolutePath();
+    const QString defaultDataDir = program.defaultDataDir();
     QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
         QStringLiteral("Folder that keeps the service's CA and its log (default %1).")
@@ -55,65 +30,39 @@ int main(int argc, char **argv)
     QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("The seed file."),
                             QStringLiteral("file"),
                             appDir + QStringLiteral("/config/service-seed.json"));
-    parser.addOptions({dataDir, port, pushPort, seed});
-    parser.process(app);
+    program.process({dataDir, port, pushPort, seed});
 
-    bool portOk = false;
-    bool pushOk = false;
-    const uint portValue = parser.value(port).toUInt(&portOk);
-    const uint pushValue = parser.value(pushPort).toUInt(&pushOk);
-    if (!portOk || portValue > 65535 || !pushOk || pushValue > 65535) {
-        std::fprintf(stderr, "QuenlorService: a port is a number from 0 to 65535\n");
-        return 2;
-    }
+    RLocalService::Options options;
+    if (!program.port(port, &options.port) || !program.port(pushPort, &options.pushPort))
+        return program.fail(2, QStringLiteral("a port is a number from 0 to 65535"));
 
-    const QString data = parser.value(dataDir);
+    const QString data = program.parser().value(dataDir);
     QDir().mkpath(data);
     Zq::RLog::init(QDir(data).absoluteFilePath(QStringLiteral("log")).toStdString());
     Zq::RLog::CreateTraceCache(0, 1, "");
     Zq::RLog::setTraceLevel(2);
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
-        std::fprintf(stderr, "QuenlorService: cannot watch for signals\n");
+    if (!program.watchSignals())
         return 1;
-    }
-    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
-        char c = 0;
-        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
-        QCoreApplication::quit();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
 
     RLocalService service;
-    RLocalService::Options options;
     options.dataDir = data;
-    options.seedPath = parser.value(seed);
-    options.port = static_cast<quint16>(portValue);
-    options.pushPort = static_cast<quint16>(pushValue);
+    options.seedPath = program.parser().value(seed);
     QString error;
     if (!service.start(options, error)) {
-        std::fprintf(stderr, "QuenlorService: %s\n", error.toLocal8Bit().constData());
+        program.fail(1, error);
         Zq::RLog::quit();
         return 1;
     }
     const RSeedUser &account = service.seed().users.front();
-    std::printf("address: %s\n", service.address().toUtf8().constData());
-    std::printf("push: %s\n", service.pushAddress().toUtf8().constData());
-    std::printf("ca: %s\n", service.caFile().toUtf8().constData());
     // The password stays in the seed file: it is never printed or logged.
-    std::printf("account: %s (password in %s)\n", account.account.toUtf8().constData(),
-                QDir(options.seedPath).absolutePath().toUtf8().constData());
-    std::fflush(stdout);
+    program.ready({{"address", service.address()},
+                   {"push", service.pushAddress()},
+                   {"ca", service.caFile()},
+                   {"account", account.account + QStringLiteral(" (password in ") +
+                                   QDir(options.seedPath).absolutePath() + QLatin1Char(')')}});
 
-    const int rc = app.exec();
-    service.stop();
-    std::printf("stopped\n");
-    std::fflush(stdout);
+    const int rc = program.run([&service] { service.stop(); });
     Zq::RLog::quit();
     return rc;
 }

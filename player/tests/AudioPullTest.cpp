@@ -98,4 +98,30 @@ TEST(IrvastaAudioPullEdges, DescriptorsItCannotFillAreLeftAlone)
     EXPECT_TRUE(state->readSizes.empty());
 }
 
+// A resampler that fails leaves silence in the block, not what the output's
+// earlier pull left there (which would play again as noise).
+class FailingResampler : public audioplayer::AudioResamplerInterface
+{
+public:
+    int Resample(const audioplayer::AudioFrame *, audioplayer::AudioFrame *) override { return -1; }
+};
+
+TEST(IrvastaAudioPullEdges, AFailedResampleIsSilence)
+{
+    auto state = std::make_shared<FakeState>();
+    RMediaPlayerBackends backends = fakeBackends(state);
+    backends.createResampler = [] { return new FailingResampler; };
+    RMediaPlayer player(nullptr, backends);
+    std::vector<int16_t> block(441 * 2, 1234);
+    audioplayer::AudioFrame frame;
+    frame.buffer = block.data();
+    frame.samples = 441;
+    frame.channels = 2;
+    frame.rate = 44100;
+    frame.bytesPerSample = 2;
+    EXPECT_TRUE(player.PullAudioData(&frame));
+    for (std::size_t i = 0; i < block.size(); ++i)
+        ASSERT_EQ(block[i], 0) << "silence expected at " << i;
+}
+
 } // namespace

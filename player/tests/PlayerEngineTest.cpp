@@ -3,6 +3,7 @@
 // position is the test's clock.
 #include "player/RMediaListPlayer.h"
 #include "player/RMediaPlayer.h"
+#include "player/RPlayerMediaPaths.h"
 #include "player/RPlayerRenderCallback.h"
 #include "player/tests/FakeBackends.h"
 
@@ -284,6 +285,42 @@ TEST(IrvastaPlayerEngine, FramesCarryTheirOwnSize)
     frame.strideY = 64;
     e.state->videoCallback->OnVideoFrame(&frame, 0);
     EXPECT_EQ(sink.sizes.size(), 1u);
+}
+
+// Both players read a picture only where its planes are there and hold its
+// rows: a frame without a plane, without a size, or with rows shorter than
+// the picture (which a row copy would read past) is dropped.
+TEST(PlayerMediaPaths, ReadsOnlyFramesThatHoldTheirRows)
+{
+    static const uint8_t plane[80 * 48] = {};
+    const auto frame = [](auto change) {
+        delvoss::VideoFrame f;
+        f.y = f.u = f.v = plane;
+        f.width = 63;
+        f.height = 47;
+        f.strideY = 64;
+        f.strideU = f.strideV = 32;
+        change(f);
+        return f;
+    };
+    const struct
+    {
+        const char *name;
+        delvoss::VideoFrame frame;
+        bool readable;
+    } cases[] = {
+        {"packed, odd size", frame([](auto &) {}), true},
+        {"padded rows", frame([](auto &f) { f.strideY = 80; }), true},
+        {"no y plane", frame([](auto &f) { f.y = nullptr; }), false},
+        {"no v plane", frame([](auto &f) { f.v = nullptr; }), false},
+        {"no width", frame([](auto &f) { f.width = 0; }), false},
+        {"a negative height", frame([](auto &f) { f.height = -2; }), false},
+        {"y rows too short", frame([](auto &f) { f.strideY = 62; }), false},
+        {"u rows too short", frame([](auto &f) { f.strideU = 31; }), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RPlayerMediaPaths::readableFrame(&c.frame), c.readable) << c.name;
+    EXPECT_FALSE(RPlayerMediaPaths::readableFrame(nullptr));
 }
 
 TEST(IrvastaPlayerEngine, PositionWithoutMediaLibraryIsMinusOne)

@@ -7,7 +7,6 @@
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/MostrelTitleBar.h"
-#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/plugincore/RPluginConfig.h"
@@ -24,15 +23,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <QWindow>
 
 // The window's style sheets are compiled into its static library, whose
 // resources are registered only when asked for: nothing else refers to them,
@@ -46,27 +41,9 @@ namespace Mostrel {
 
 namespace {
 
-constexpr int kRingTimeoutMs = 30000;
-
 QString appFolder()
 {
     return QString::fromStdString(Zq::RApp::appDir());
-}
-
-// The round green mark above the caller's name.
-QPixmap callMark(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(22, 184, 117));
-    p.drawEllipse(QRectF(0, 0, size, size));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(size * 0.3, size * 0.25, size * 0.4, size * 0.5), size * 0.08,
-                      size * 0.08);
-    return pixmap;
 }
 
 } // namespace
@@ -74,7 +51,7 @@ QPixmap callMark(int size)
 MostrelWgt::MostrelWgt(RPluginConfig *config, QWidget *parent, RingPlayerFactory ringFactory)
     : QWidget(parent)
     , m_config(config)
-    , m_ringFactory(ringFactory ? std::move(ringFactory) : RingPlayerFactory(makeMediaRingPlayer))
+    , m_ring(std::move(ringFactory))
 {
     registerCallInResources();
     m_isChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
@@ -107,6 +84,7 @@ MostrelWgt::MostrelWgt(RPluginConfig *config, QWidget *parent, RingPlayerFactory
     connect(m_reject, &QPushButton::clicked, this, &MostrelWgt::slot_BtnRejectClicked);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &MostrelWgt::slot_timerout);
+    new RWindowDrag(this);
     if (m_config && m_config->messageProcess())
         connect(m_config->messageProcess(), &RQtProcess::messageReceived, this,
                 &MostrelWgt::slot_MessageReceived);
@@ -148,9 +126,7 @@ void MostrelWgt::buildForm()
     m_titleBar = new MostrelTitleBar(background);
     m_titleBar->setObjectName(QStringLiteral("widget_TitleBar"));
     // The window is dark: its close cross is drawn light.
-    m_titleBar->closeButton()->setIcon(
-        RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16),
-                        {QColor(229, 238, 255), Qt::white, QColor(229, 238, 255, 120), QColor()}));
+    RCallInPopup::lightCloseCross(m_titleBar);
     grid->addWidget(m_titleBar, 0, 0, 1, 3);
     grid->addItem(new QSpacerItem(20, 94, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1);
     grid->addItem(new QSpacerItem(129, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 0);
@@ -174,7 +150,7 @@ void MostrelWgt::buildForm()
     iconRow->addItem(spacer());
     m_icon = new QLabel(background);
     m_icon->setObjectName(QStringLiteral("label_Icon"));
-    m_icon->setPixmap(callMark(64));
+    m_icon->setPixmap(RCallInPopup::callMark(64));
     m_icon->setScaledContents(true);
     iconRow->addWidget(m_icon);
     iconRow->addItem(spacer());
@@ -273,36 +249,16 @@ void MostrelWgt::setNickname(const QString &name)
 
 void MostrelWgt::playRing(bool on)
 {
-    if (!m_player)
-        return;
-    if (on)
-        m_player->play();
-    else
-        m_player->stop();
-    m_ringing = on;
+    m_ring.ring(on);
 }
 
 void MostrelWgt::showEvent(QShowEvent *event)
 {
-    if (!m_player) {
-        m_player = m_ringFactory();
-        const QString folder = appFolder();
-        QDir().mkpath(folder);
-        const QString path = folder + QStringLiteral("/CallInSound.mp3");
-        qDebug() << "map path:" << path;
-        if (m_player)
-            m_player->setMedia(path);
-    }
-    QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
-                                                                 : QGuiApplication::primaryScreen();
-    if (screen) {
-        qDebug() << "rect:" << screen->geometry();
-        const QRect area = screen->availableGeometry();
-        move(area.left() + area.width() - width(), area.top() + area.height() - height());
-    }
+    m_ring.prepare();
+    RCallInPopup::moveToScreenCorner(this);
     if (!m_inMeeting)
         playRing(true);
-    m_timer.start(kRingTimeoutMs);
+    m_timer.start(RCallInPopup::kRingTimeoutMs);
     QWidget::showEvent(event);
 }
 
@@ -317,25 +273,6 @@ void MostrelWgt::closeEvent(QCloseEvent *event)
 void MostrelWgt::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-}
-
-void MostrelWgt::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragOffset = event->pos();
-    }
-}
-
-void MostrelWgt::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(pos() + (event->pos() - m_dragOffset));
-}
-
-void MostrelWgt::mouseReleaseEvent(QMouseEvent *)
-{
-    m_dragging = false;
 }
 
 void MostrelWgt::slot_BtnMCClicked(int flag)

@@ -3,7 +3,6 @@
 #include "messages/RPushInvitation_t.h"
 #include "plugins/incomingcall/RingPlayer.h"
 
-#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -39,7 +38,7 @@ public:
     bool inMeeting() const { return m_inMeeting; }
     QString currentConference() const { return m_currentConference; }
     std::uint32_t callSetting() const { return m_callSetting; }
-    bool ringing() const { return m_ringing; }
+    bool ringing() const { return m_ring.ringing(); }
     QTimer *timeoutTimer() { return &m_timer; }
     MostrelTitleBar *titleBar() const { return m_titleBar; }
 
@@ -48,9 +47,6 @@ public:
     static QString getElidedText(const QFont &font, const QString &text, int maxWidth);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -77,12 +73,8 @@ private:
 
     RPluginConfig *m_config = nullptr;
     float m_ratio = 1.0f;
-    bool m_dragging = false;
     bool m_inMeeting = false;
-    QPoint m_dragOffset;
-    RingPlayerFactory m_ringFactory;
-    std::unique_ptr<RingPlayer> m_player;
-    bool m_ringing = false;
+    RCallRinger m_ring;
     QTimer m_timer;
     QTranslator *m_translator = nullptr;
     slothjson::RPushInvitation_t m_call;

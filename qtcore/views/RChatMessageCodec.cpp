@@ -1,5 +1,6 @@
 #include "qtcore/views/RChatMessageCodec.h"
 
+#include "platform/corelib/RJsonEscape.h"
 #include "platform/corelib/RLog.h"
 
 #include <QByteArray>
@@ -9,50 +10,15 @@
 #include <QString>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
 
 void appendEscaped(std::string &out, const std::string &utf8)
 {
-    // Through QString: invalid UTF-8 becomes U+FFFD, so the text is always valid JSON.
-    const QByteArray text = QString::fromStdString(utf8).toUtf8();
+    // Invalid UTF-8 becomes U+FFFD, so the text is always valid JSON.
     out += '"';
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += ch;
-            }
-        }
-    }
+    Zq::RJsonEscape::append(out, utf8);
     out += '"';
 }
 

@@ -97,46 +97,4 @@ bool isAscii(const char *data, std::size_t size)
     return true;
 }
 
-std::string jsonStringContent(const std::string &value)
-{
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(value.size() + 8);
-    for (const char ch : value) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0x0F];
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out;
-}
-
 } // namespace BodyEncoding

@@ -39,8 +39,4 @@ SANDRIP_EXPORT std::string idList(const std::vector<std::int64_t> &ids);
 // Whether every byte is below 0x80: such a text is UTF-8 as it stands.
 SANDRIP_EXPORT bool isAscii(const char *data, std::size_t size);
 
-// JSON string content: quotation mark and reverse solidus escaped, control
-// characters below U+0020 as escapes, everything else copied.
-SANDRIP_EXPORT std::string jsonStringContent(const std::string &value);
-
 } // namespace BodyEncoding

@@ -1,10 +1,10 @@
 #include "restclient/operations/RJsonObjectText.h"
 
-#include "restclient/operations/BodyEncoding.h"
+#include "platform/corelib/RJsonEscape.h"
 
 RJsonObjectText &RJsonObjectText::add(const std::string &key, const std::string &value)
 {
-    m_members += "\"" + key + "\":\"" + BodyEncoding::jsonStringContent(value) + "\",";
+    m_members += "\"" + key + "\":\"" + Zq::RJsonEscape::escaped(value) + "\",";
     return *this;
 }
 

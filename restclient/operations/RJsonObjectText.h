@@ -7,7 +7,7 @@
 
 // The compact JSON object of a request body, built as text: "{", the members
 // each followed by ",", the last comma replaced by "}". String values go
-// through BodyEncoding::jsonStringContent.
+// through Zq::RJsonEscape.
 class SANDRIP_EXPORT RJsonObjectText
 {
 public:

@@ -69,6 +69,15 @@ TEST(BodyEncoding, HostileJsonValuesAddNoMembers)
         EXPECT_EQ(o.value("appId").toString().toStdString(), value);
         EXPECT_EQ(o.value("n").toInt(), -5);
     }
+    // Bytes that are no UTF-8 (a name cut in the middle of a character) still
+    // give a body the service reads, the bad bytes as U+FFFD.
+    const std::string cut = std::string("\xE4\xB8\xAD\xE6\x96", 5) + "\xFF";
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        QByteArray::fromStdString(RJsonObjectText().add("name", cut).text()), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(doc.object().value("name").toString(),
+              QString::fromUtf8("\xE4\xB8\xAD") + QChar(0xFFFD) + QChar(0xFFFD));
     EXPECT_EQ(RJsonObjectText().add("a", "x").addNumber("n", 5).text(), R"({"a":"x","n":5})");
     EXPECT_EQ(RJsonObjectText().text(), "{}");
 }

@@ -82,24 +82,10 @@ int RRazUvodaComponent::remoteCameraMove(int cmd)
 int RRazUvodaComponent::receivedCameraMove(int move, int last)
 {
     if (last == -1 || move != 8) {
-        switch (move) {
-        case 0:
-            return 2;
-        case 1:
-            return 3;
-        case 2:
-            return 5;
-        case 3:
-            return 6;
-        case 9:
-            return 10;
-        case 10:
-            return 9;
-        case 11:
-            return 8;
-        default:
-            return move;
-        }
+        // Translated as the local moves are, but for the zoom's (4, 5) and
+        // whatever the local moves do not name, which stand as sent.
+        const int local = move == 4 || move == 5 ? -1 : localCameraMove(move);
+        return local == -1 ? move : local;
     }
     // The sender's stop names no movement: the one last started ends.
     if (last == 2 || last == 3)

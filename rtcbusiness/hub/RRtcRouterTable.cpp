@@ -3,6 +3,35 @@
 namespace Zq {
 namespace RRtc {
 
+const std::vector<std::string> &sharedSideEventTopics()
+{
+    // clang-format off
+    static const std::vector<std::string> topics = {
+    "rrazuvoda:live:lives", "rrazuvoda:live:lives:id", "rrazuvoda:live:lives:id:start_time", "rrazuvoda:live:lives:id:chairman", "rrazuvoda:live:lives:id:info", "rrazuvoda:live:lives:id:subject", "rrazuvoda:live:lives:id:relative_url", "rrazuvoda:live:lives:id:url", "rrazuvoda:live:lives:id:conf_id", "rrazuvoda:live:lives:id:is_public", "rrazuvoda:live:lives:id:pwd", "rrazuvoda:live:lives:id:playing_status", "rrazuvoda:live:lives:id:domain", "rrazuvoda:live:lives:id:status_change", "conferences:meetlist:meets", "conferences:meetlist:id", "conferences:meetlist:id:detial", "rrazuvoda:rrosters", "rrazuvoda:rrosters:page", "rrazuvoda:rrosters:books", "rrazuvoda:rrosters:count", "rrazuvoda:rrosters:id", "rrazuvoda:rrosters:dev", "rrazuvoda:rrosters:id:groups", "rrazuvoda:rrosters:id:groups:page", "rrazuvoda:rrosters:id:members:page", "rrazuvoda:rrosters:id:groups:dev", "rrazuvoda:rrosters:id:members:dev", "rrazuvoda:rrosters:id:groups:id", "rrazuvoda:rrosters:id:groups:id:members", "rrazuvoda:rrosters:id:groups:id:members:id", "rrazuvoda:rrosters:terminals", "rrazuvoda:rrosters:authority", "conferences:schedulemeeting:terminals", "conferences:schedulemeeting:terminalsdev", "conferences:schedulemeeting:addressbook", "conferences:mostrel:meetingcallin", "conferences:mostrel:meetingcallin:leave", "conferences:mostrel:meetingcallin:option", "conferences:invite:terminalsinvite", "rrazuvoda:dictionary:dictionarys"};
+    // clang-format on
+    return topics;
+}
+
+namespace {
+
+std::vector<std::string> withSharedSideEventTopics(std::initializer_list<const char *> own)
+{
+    std::vector<std::string> topics = sharedSideEventTopics();
+    topics.insert(topics.end(), own.begin(), own.end());
+    return topics;
+}
+
+} // namespace
+
+const std::vector<std::string> &routerRuleEndpoints(const std::string &processClass)
+{
+    static const std::vector<std::string> none;
+    for (const RRtcRouterRuleEntry &rule : routerRuleTable())
+        if (rule.processClass == processClass)
+            return rule.endpoints;
+    return none;
+}
+
 const std::vector<RRtcRouterRuleEntry> &routerRuleTable()
 {
     // clang-format off
@@ -32,7 +61,7 @@ const std::vector<RRtcRouterRuleEntry> &routerRuleTable()
     {"RRtcGuiProcess",
      {"rrazuvoda:rapp:cmds", "rrazuvoda:rapp:cmds:type", "rrazuvoda:rapp:cmds:login"}},
     {"RRtcSideEventProcess",
-     {"rrazuvoda:live:lives", "rrazuvoda:live:lives:id", "rrazuvoda:live:lives:id:start_time", "rrazuvoda:live:lives:id:chairman", "rrazuvoda:live:lives:id:info", "rrazuvoda:live:lives:id:subject", "rrazuvoda:live:lives:id:relative_url", "rrazuvoda:live:lives:id:url", "rrazuvoda:live:lives:id:conf_id", "rrazuvoda:live:lives:id:is_public", "rrazuvoda:live:lives:id:pwd", "rrazuvoda:live:lives:id:playing_status", "rrazuvoda:live:lives:id:domain", "rrazuvoda:live:lives:id:status_change", "conferences:meetlist:meets", "conferences:meetlist:id", "conferences:meetlist:id:detial", "conferences:meetlist:voteList", "conferences:meetlist:CreateVote", "rrazuvoda:rrosters", "rrazuvoda:rrosters:page", "rrazuvoda:rrosters:books", "rrazuvoda:rrosters:count", "rrazuvoda:rrosters:id", "rrazuvoda:rrosters:dev", "rrazuvoda:rrosters:id:groups", "rrazuvoda:rrosters:id:groups:page", "rrazuvoda:rrosters:id:members:page", "rrazuvoda:rrosters:id:groups:dev", "rrazuvoda:rrosters:id:members:dev", "rrazuvoda:rrosters:id:groups:id", "rrazuvoda:rrosters:id:groups:id:members", "rrazuvoda:rrosters:id:groups:id:members:id", "rrazuvoda:rrosters:terminals", "rrazuvoda:rrosters:authority", "conferences:schedulemeeting:terminals", "conferences:schedulemeeting:terminalsdev", "conferences:schedulemeeting:addressbook", "conferences:mostrel:meetingcallin", "conferences:mostrel:meetingcallin:leave", "conferences:mostrel:meetingcallin:option", "conferences:invite:terminalsinvite", "rrazuvoda:sign:start", "rrazuvoda:sign:stop", "rrazuvoda:sign:signlists", "rrazuvoda:sign:details", "rrazuvoda:sign:add", "rrazuvoda:sign:state", "rrazuvoda:dictionary:dictionarys", "rrazuvoda:config:company"}},
+     withSharedSideEventTopics({"conferences:meetlist:voteList", "conferences:meetlist:CreateVote", "rrazuvoda:sign:start", "rrazuvoda:sign:stop", "rrazuvoda:sign:signlists", "rrazuvoda:sign:details", "rrazuvoda:sign:add", "rrazuvoda:sign:state", "rrazuvoda:config:company"})},
     {"RRtcLoginProcess",
      {"rrazuvoda:rapp:login:checkversion", "rrazuvoda:rapp:login:updateconfig", "rrazuvoda:rapp:login:downloadconfig", "rrazuvoda:rapp:login:checkcertcode", "rrazuvoda:rapp:login:logindomain", "rrazuvoda:rapp:login:serveraddress", "rrazuvoda:rapp:login:loginlogin", "rrazuvoda:rapp:login:options", "homepage:quit", "rrazuvoda:rapp:login:connectwsserver", "rrazuvoda:rapp:login:wsserver", "app:state", "endpoint:ws:status:heart:error", "endpoint:ws:message:other"}},
     {"RRtcDeviceProcess",

@@ -22,5 +22,13 @@ struct RRtcRouterRuleEntry
 // ("paticipants", "respones", "idmodules"); no endpoint is in two rules.
 RTCSHARED_EXPORT const std::vector<RRtcRouterRuleEntry> &routerRuleTable();
 
+// The endpoints of the class's rule in the table; none for a class without one.
+RTCSHARED_EXPORT const std::vector<std::string> &
+routerRuleEndpoints(const std::string &processClass);
+
+// The side-event topics the application business library answers too; each
+// library's side-event rule is these and its own.
+RTCSHARED_EXPORT const std::vector<std::string> &sharedSideEventTopics();
+
 } // namespace RRtc
 } // namespace Zq

@@ -6,6 +6,7 @@
 #include "brokers/RWebSocketBroker.h"
 #include "brokers/RWebSocketFactory.h"
 #include "messages/RSandripLoginRsp_t.h"
+#include "platform/corelib/RJsonEscape.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -67,47 +67,9 @@ bool isTlsAddress(const std::string &address)
 // final newline, every value a string, "/" written as "\/".
 std::string writeFlat(const std::vector<std::pair<std::string, std::string>> &members)
 {
-    auto escape = [](const std::string &in) {
-        std::string out;
-        for (const char ch : in) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '/':
-                out += "\\/";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;
-                }
-            }
-        }
-        return out;
-    };
+    Zq::RJsonEscape::Options form;
+    form.slash = true;
+    auto escape = [&form](const std::string &in) { return Zq::RJsonEscape::escaped(in, form); };
     std::string text = "{\n";
     for (std::size_t i = 0; i < members.size(); ++i) {
         text += "    \"" + escape(members[i].first) + "\": \"" + escape(members[i].second) + "\"";

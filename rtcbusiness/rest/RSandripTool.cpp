@@ -1,5 +1,6 @@
 #include "rtcbusiness/rest/RSandripTool.h"
 
+#include "platform/corelib/RJsonEscape.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
@@ -74,7 +75,7 @@ RSandripTool::~RSandripTool() = default;
 
 std::string RSandripTool::append_json(const std::string &key, const std::string &value)
 {
-    return "\"" + key + "\":\"" + BodyEncoding::jsonStringContent(value) + "\",";
+    return "\"" + key + "\":\"" + Zq::RJsonEscape::escaped(value) + "\",";
 }
 
 std::string RSandripTool::append_json(const std::string &key, long long value)

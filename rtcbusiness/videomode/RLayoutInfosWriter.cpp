@@ -1,6 +1,7 @@
 #include "rtcbusiness/videomode/RLayoutInfosWriter.h"
 
 #include "messages/runtime/SlothjsonCoders.h"
+#include "platform/corelib/RJsonEscape.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +28,8 @@ public:
         m_at += length;
     }
     template <std::size_t N> void literal(const char (&text)[N]) { put(text, N - 1); }
+    // After a writer that wrote at at() by itself.
+    void skipTo(char *end) { m_at = end; }
 
 private:
     char *m_at;
@@ -84,52 +87,15 @@ void putBool(Sink &out, bool value)
         out.literal("false");
 }
 
-// As the JSON writer escapes: the quote, the backslash and the control
-// characters (\b \t \n \f \r by name, the others as \u00XX in capitals);
-// every other byte as it is.
+// As the record writer writes a string: cut at its first NUL, the bytes
+// above 0x7F as they are (it does not check them).
 void putString(Sink &out, const std::string &text)
 {
-    static const char hex[] = "0123456789ABCDEF";
+    Zq::RJsonEscape::Options asTheRecordWriter;
+    asTheRecordWriter.uncheckedBytes = true;
     const std::size_t length = slothjson::detail::cut_at_nul(text.data(), text.size());
     out.put('"');
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.put(text.data() + run, i - run);
-        run = i + 1;
-        out.put('\\');
-        switch (c) {
-        case '"':
-            out.put('"');
-            break;
-        case '\\':
-            out.put('\\');
-            break;
-        case '\b':
-            out.put('b');
-            break;
-        case '\t':
-            out.put('t');
-            break;
-        case '\n':
-            out.put('n');
-            break;
-        case '\f':
-            out.put('f');
-            break;
-        case '\r':
-            out.put('r');
-            break;
-        default:
-            out.literal("u00");
-            out.put(hex[c >> 4]);
-            out.put(hex[c & 0xF]);
-            break;
-        }
-    }
-    out.put(text.data() + run, length - run);
+    out.skipTo(Zq::RJsonEscape::write(out.at(), text.data(), length, asTheRecordWriter));
     out.put('"');
 }
 

@@ -13,8 +13,6 @@
 #include "meetingui/devicetest/RMicDetection.h"
 #include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/settings/Acquen.h"
@@ -27,7 +25,7 @@
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "testsupport/GtestWait.h"
-#include "testsupport/HttpServer.h"
+#include "testsupport/LoopbackMeeting.h"
 #include "testsupport/PrivateSoundServer.h"
 #include "testsupport/ScreenshotChecks.h"
 #include "testsupport/SoundSignals.h"
@@ -37,54 +35,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 
-using testsupport::HttpResponse;
-using testsupport::HttpServer;
 using testsupport::PrivateSoundServer;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 
 namespace {
-
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
-class Answers : public ZQPaasEngineCallBack
-{
-public:
-    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
-    {
-        answered += 1;
-        joined += result.bSuccess ? 1 : 0;
-    }
-    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
-    void endMeetingCallback(zqpaas::RResult) override {}
-    void showInviteWgtCallback(std::string) override {}
-    void pushServerRecvMsgCallback(const std::string &) override {}
-    void pushServerIsConnectedCallback(bool) override {}
-    void cancelAppQuitConferenceCallback() override {}
-
-    int answered = 0;
-    int joined = 0;
-    int left = 0;
-};
 
 // Streams of this test's device tests: those of the meeting's own voice are
 // there before and after.
@@ -98,7 +59,8 @@ size_t streamsOf(const std::vector<testsupport::SoundStream> &streams, const std
 
 // The meeting program's views and set-up (the presenters ZQPaasEngineImpl
 // makes) joined to a meeting on the loopback call, over the test's own sound
-// server.
+// server, with the tool bar's microphone button as the main window places
+// it.
 class DetectionMeetingSound : public ::testing::Test
 {
 protected:
@@ -106,60 +68,42 @@ protected:
     {
         ASSERT_TRUE(sound.started()) << sound.error();
         emvarin::resetAudioDevices();
-        ASSERT_TRUE(dir.isValid());
-        server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
-        std::ofstream(dir.filePath("zqengine.ini").toStdString())
-            << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
-        ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
-
+        ASSERT_TRUE(meeting.dir.isValid());
+        // Nobody else: the only voice is the meeting's own.
+        meeting.stage(R"({"*": {"entry": "admit", "peers": []}})");
         audio.signal_noOutPutDeviceAudio.connect([this] { ++noOutput; });
         windowObject.reset(RReflectFactory::getInstance().getObject("RMainWindow"));
         window = dynamic_cast<RIMainWindowView *>(windowObject.get());
         ASSERT_NE(window, nullptr);
-        // The tool bar's microphone button, as the main window places it.
         mute = audio.getHomePageButton(&bar);
         bar.addLeftWidget(mute);
 
-        Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
-        engine = new ZQPaasEngineImpl();
         Param views;
         views.mainWindowView = window;
         views.audioView = &audio;
         views.videoView = &video;
         views.deviceSettingView = &settings;
-        engine->setViews(views);
-        engine->setCallBack(&answers);
-        zqpaas::Configuration config;
-        config.appId = "app";
-        config.domains = server.baseUrl();
-        config.token = "probe-token";
-        config.userId = 5001;
-        config.userName = "me";
-        config.logDir = dir.filePath("logs").toStdString();
-        ASSERT_TRUE(engine->initialize(config));
-        zqpaas::RoomConfiguration room;
-        room.userName = "me";
-        engine->joinRoom("8001", room);
-        QUENLOR_WAIT_UNTIL(answers.answered > 0);
-        ASSERT_EQ(answers.joined, 1);
+        engine = meeting.open(views);
+        ASSERT_TRUE(engine->initialize(meeting.configuration()));
+        meeting.joinRoom();
+        QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+        ASSERT_EQ(meeting.answers.joined, 1);
         QUENLOR_WAIT_UNTIL(Zq::RDaveVOPresenter::RDaveVOContext::instance().isInMeeting());
     }
     void TearDown() override
     {
         if (engine) {
             engine->leaveRoom();
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return answers.left > 0; }, ::testsupport::kWaitLimitMs));
-            engine->releaseVideo();
-            engine->destroy();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; },
+                                        ::testsupport::kWaitLimitMs));
         }
-        ::unsetenv("QUENLOR_APP_DIR");
+        // Before the views go.
+        meeting.close();
     }
     int muteStyle() const { return mute->property("CurStyle").toInt(); }
 
     PrivateSoundServer sound;
-    QTemporaryDir dir;
-    HttpServer server{HttpServer::Mode::Https};
+    testsupport::LoopbackMeeting meeting;
     Zq::RDaveVOView::RMainControlBarWidget bar;
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RVideoComponent video;
@@ -169,7 +113,6 @@ protected:
     RIMainWindowView *window = nullptr;
     QWidget *mute = nullptr;
     ZQPaasEngineImpl *engine = nullptr;
-    Answers answers;
 };
 
 } // namespace

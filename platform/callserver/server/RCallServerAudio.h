@@ -127,5 +127,5 @@ private:
     std::mt19937 m_random ZQ_GUARDED_BY(m_thread){20240};
     qint64 m_relayed ZQ_GUARDED_BY(m_thread) = 0;
     qint64 m_dropped ZQ_GUARDED_BY(m_thread) = 0;
-    QTimer m_reports;
+    QTimer m_reports ZQ_GUARDED_BY(m_thread);
 };

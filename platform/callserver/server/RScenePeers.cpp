@@ -68,11 +68,7 @@ struct RScenePeers::Voice
         , transport(
               [client](const emvarin::voice::VoicePacket &p) {
                   IFOSTREL::AudioPacket a;
-                  a.source = p.source;
-                  a.level = p.level;
-                  a.sequence = p.sequence;
-                  a.timestamp = p.timestamp;
-                  a.takenUs = p.takenUs;
+                  emvarin::voice::copyPacketFields(a, p);
                   a.payload = p.payload.data();
                   a.length = p.payload.size();
                   client->media().offerAudio(a);

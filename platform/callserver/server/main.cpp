@@ -2,42 +2,16 @@
 #include "platform/callserver/server/RCallServer.h"
 #include "platform/callserver/server/RScenePeers.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDir>
-#include <QSocketNotifier>
-#include <QStandardPaths>
-
-#include <csignal>
-#include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-int g_signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char c = 1;
-    // Only a write is safe here; the event loop does the rest.
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
-}
-
-} // namespace
+#include "platform/service/RStandInProgram.h"
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    // The local service's name: its default data folder is the service's.
-    QCoreApplication::setApplicationName(QStringLiteral("QuenlorService"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The call server of this machine's meetings, for tests and demonstrations."));
-    parser.addHelpOption();
-    const QString defaultDataDir =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absolutePath();
+    RStandInProgram program(
+        argc, argv, "QuenlorCallServer",
+        QStringLiteral(
+            "The call server of this machine's meetings, for tests and demonstrations."));
+    const QCommandLineParser &parser = program.parser();
+    const QString defaultDataDir = program.defaultDataDir();
     QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
         QStringLiteral("The local service's data folder (default %1).").arg(defaultDataDir),
@@ -58,30 +32,13 @@ int main(int argc, char **argv)
         QStringLiteral("For tests: the share of the sound's packets lost in percent and the most "
                        "each is delayed in ms."),
         QStringLiteral("loss,jitter"));
-    parser.addOptions({dataDir, port, scene, peerVoices, audioImpairment});
-    parser.process(app);
+    program.process({dataDir, port, scene, peerVoices, audioImpairment});
 
-    bool portOk = false;
-    const uint portValue = parser.value(port).toUInt(&portOk);
-    if (!portOk || portValue > 65535) {
-        std::fprintf(stderr, "QuenlorCallServer: a port is a number from 0 to 65535\n");
-        return 2;
-    }
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
-        std::fprintf(stderr, "QuenlorCallServer: cannot watch for signals\n");
+    RCallServer::Options options;
+    if (!program.port(port, &options.port))
+        return program.fail(2, QStringLiteral("a port is a number from 0 to 65535"));
+    if (!program.watchSignals())
         return 1;
-    }
-    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
-        char c = 0;
-        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
-        QCoreApplication::quit();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
 
     int lossPercent = 0, jitterMs = 0;
     if (parser.isSet(audioImpairment)) {
@@ -91,30 +48,25 @@ int main(int argc, char **argv)
         jitterMs = parts.value(1).toInt(&jitterOk);
         if (parts.size() != 2 || !lossOk || !jitterOk || lossPercent < 0 || lossPercent > 100 ||
             jitterMs < 0 || jitterMs > 1000) {
-            std::fprintf(stderr, "QuenlorCallServer: --audio-impairment is a loss of 0 to 100 "
-                                 "and a jitter of 0 to 1000 ms, as 5,40\n");
-            return 2;
+            return program.fail(2, QStringLiteral("--audio-impairment is a loss of 0 to 100 and a "
+                                                  "jitter of 0 to 1000 ms, as 5,40"));
         }
     }
 
     RCallServer server;
     server.setAudioImpairment(lossPercent, jitterMs);
-    RCallServer::Options options;
     options.dataDir = parser.value(dataDir);
-    options.port = static_cast<quint16>(portValue);
     QString error;
-    if (!server.start(options, error)) {
-        std::fprintf(stderr, "QuenlorCallServer: %s\n", error.toLocal8Bit().constData());
-        return 1;
-    }
+    if (!server.start(options, error))
+        return program.fail(1, error);
     // A scene that does not read leaves the meetings without peers; the
     // server serves them all the same.
     IFOSTREL::LoopbackScene peers;
     if (parser.isSet(scene)) {
         std::string why;
         if (!IFOSTREL::LoopbackScene::fromFile(parser.value(scene).toStdString(), peers, &why))
-            std::fprintf(stderr, "QuenlorCallServer: the scene %s is not used: %s\n",
-                         parser.value(scene).toLocal8Bit().constData(), why.c_str());
+            program.warn(QStringLiteral("the scene %1 is not used: %2")
+                             .arg(parser.value(scene), QString::fromStdString(why)));
     }
     // The scene's entry for its meetings: its peers come in at once, the
     // users as the scene says (the chair's switch of the waiting room holds
@@ -134,15 +86,8 @@ int main(int argc, char **argv)
         return entry;
     });
     RScenePeers scenePeers(&server, peers, parser.isSet(peerVoices));
-    if (!peers.empty() && !scenePeers.start(options.dataDir, error)) {
-        std::fprintf(stderr, "QuenlorCallServer: no scene peers: %s\n",
-                     error.toLocal8Bit().constData());
-    }
-    std::printf("address: %s\n", server.address().toUtf8().constData());
-    std::fflush(stdout);
-    const int rc = app.exec();
-    server.stop();
-    std::printf("stopped\n");
-    std::fflush(stdout);
-    return rc;
+    if (!peers.empty() && !scenePeers.start(options.dataDir, error))
+        program.warn(QStringLiteral("no scene peers: %1").arg(error));
+    program.ready({{"address", server.address()}});
+    return program.run([&server] { server.stop(); });
 }

@@ -83,19 +83,11 @@ bool AudioCapture::open(const std::string &deviceId, Sink sink)
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = audio::bytesOfMs(10);
         const char *dev = deviceId.empty() ? nullptr : deviceId.c_str();
-        bool ready = pa_stream_connect_record(s, dev, &attr, PA_STREAM_ADJUST_LATENCY) == 0;
-        if (ready) {
-            d->loop.waitUntil([s] { return pa_stream_get_state(s) != PA_STREAM_CREATING; },
-                              PulseLoop::kAnswerLimitMs);
-            ready = pa_stream_get_state(s) == PA_STREAM_READY;
-        }
-        if (!ready) {
+        if (pa_stream_connect_record(s, dev, &attr, PA_STREAM_ADJUST_LATENCY) != 0 ||
+            !d->loop.streamReady(s)) {
             rtraceLog(3, "AudioCapture::open {0}: {1}", deviceId,
                       pa_strerror(pa_context_errno(d->loop.context())));
-            pa_stream_set_state_callback(s, nullptr, nullptr);
-            pa_stream_set_read_callback(s, nullptr, nullptr);
-            pa_stream_disconnect(s);
-            pa_stream_unref(s);
+            d->loop.endStream(s);
             d->stream = nullptr;
             d->sink = nullptr;
             d->deliver = false;
@@ -138,10 +130,7 @@ void AudioCapture::Impl::closeLocked()
         deliver = false;
         open = false;
         if (stream) {
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pa_stream_set_read_callback(stream, nullptr, nullptr);
-            pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
+            loop.endStream(stream);
             stream = nullptr;
         }
         // The Sink may hold what its owner is about to free.

@@ -129,6 +129,10 @@ public:
     void answered() ZQ_REQUIRES(loop);
     void publish(Lists lists, bool notify) ZQ_REQUIRES(loop);
     void dispatch(const std::vector<AudioDeviceEvent> &events) ZQ_EXCLUDES(listenLock);
+    // One device of a sink or source listing (pa_sink_info, pa_source_info),
+    // or its end.
+    template <typename Info>
+    void take(const Info *info, int eol, AudioDirection direction) ZQ_REQUIRES(loop);
 
     static void sinkListed(pa_context *, const pa_sink_info *info, int eol, void *self);
     static void sourceListed(pa_context *, const pa_source_info *info, int eol, void *self);
@@ -393,17 +397,23 @@ void AudioDeviceMonitor::Impl::dispatch(const std::vector<AudioDeviceEvent> &eve
     }
 }
 
+template <typename Info>
+void AudioDeviceMonitor::Impl::take(const Info *info, int eol, AudioDirection direction)
+{
+    if (eol != 0) {
+        answered();
+        return;
+    }
+    next.of(direction).push_back(deviceOf(info->name, info->description, info->volume, info->mute,
+                                          info->channel_map.channels));
+}
+
 void AudioDeviceMonitor::Impl::sinkListed(pa_context *, const pa_sink_info *info, int eol,
                                           void *self)
 {
     auto *d = static_cast<Impl *>(self);
     d->loop.assertHeld();
-    if (eol != 0) {
-        d->answered();
-        return;
-    }
-    d->next.playout.push_back(deviceOf(info->name, info->description, info->volume, info->mute,
-                                       info->channel_map.channels));
+    d->take(info, eol, AudioDirection::Playout);
 }
 
 void AudioDeviceMonitor::Impl::sourceListed(pa_context *, const pa_source_info *info, int eol,
@@ -411,14 +421,9 @@ void AudioDeviceMonitor::Impl::sourceListed(pa_context *, const pa_source_info *
 {
     auto *d = static_cast<Impl *>(self);
     d->loop.assertHeld();
-    if (eol != 0) {
-        d->answered();
+    if (eol == 0 && info->monitor_of_sink != PA_INVALID_INDEX)
         return;
-    }
-    if (info->monitor_of_sink != PA_INVALID_INDEX)
-        return;
-    d->next.capture.push_back(deviceOf(info->name, info->description, info->volume, info->mute,
-                                       info->channel_map.channels));
+    d->take(info, eol, AudioDirection::Capture);
 }
 
 void AudioDeviceMonitor::Impl::serverListed(pa_context *, const pa_server_info *info, void *self)

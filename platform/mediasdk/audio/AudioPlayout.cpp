@@ -86,20 +86,12 @@ bool AudioPlayout::open(const std::string &deviceId, Source source)
         pa_cvolume cv;
         pa_cvolume_set(&cv, kAudioChannels, audio::volumeOfPercent(d->volume));
         const char *dev = deviceId.empty() ? nullptr : deviceId.c_str();
-        bool ready =
-            pa_stream_connect_playback(s, dev, &attr, PA_STREAM_ADJUST_LATENCY, &cv, nullptr) == 0;
-        if (ready) {
-            d->loop.waitUntil([s] { return pa_stream_get_state(s) != PA_STREAM_CREATING; },
-                              PulseLoop::kAnswerLimitMs);
-            ready = pa_stream_get_state(s) == PA_STREAM_READY;
-        }
-        if (!ready) {
+        if (pa_stream_connect_playback(s, dev, &attr, PA_STREAM_ADJUST_LATENCY, &cv, nullptr) !=
+                0 ||
+            !d->loop.streamReady(s)) {
             rtraceLog(3, "AudioPlayout::open {0}: {1}", deviceId,
                       pa_strerror(pa_context_errno(d->loop.context())));
-            pa_stream_set_state_callback(s, nullptr, nullptr);
-            pa_stream_set_write_callback(s, nullptr, nullptr);
-            pa_stream_disconnect(s);
-            pa_stream_unref(s);
+            d->loop.endStream(s);
             d->stream = nullptr;
             d->source = nullptr;
             d->fill = false;
@@ -140,10 +132,7 @@ void AudioPlayout::Impl::closeLocked()
         fill = false;
         open = false;
         if (stream) {
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
+            loop.endStream(stream);
             stream = nullptr;
         }
         source = nullptr;

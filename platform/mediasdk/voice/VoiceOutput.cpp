@@ -32,8 +32,10 @@ bool VoiceOutput::open(const std::string &device, int volumePercent)
     auto stream = std::make_unique<AudioPlayout>();
     if (!stream->open(device, [this](int16_t *out, size_t count) { pull(out, count); }))
         return false;
-    stream->setVolume(m_volume.load());
     Zq::RMutexLocker lock(m_control);
+    // Under the lock: a setVolume from another thread meanwhile either finds
+    // the stream or has stored the volume read here.
+    stream->setVolume(m_volume.load());
     m_stream = std::move(stream);
     m_device = device;
     return true;

@@ -27,4 +27,17 @@ struct VoicePacket
     std::vector<uint8_t> payload;
 };
 
+// The fields every hand-over of a sound packet names alike (VoicePacket, the
+// media SDK's NetworkAudio, the call server client's AudioPacket, the wire's
+// audio header), from one to another; each carries its payload its own way.
+template <typename To, typename From> void copyPacketFields(To &to, const From &from)
+{
+    to.termid = from.termid;
+    to.source = from.source;
+    to.level = from.level;
+    to.sequence = from.sequence;
+    to.timestamp = from.timestamp;
+    to.takenUs = from.takenUs;
+}
+
 } // namespace emvarin::voice

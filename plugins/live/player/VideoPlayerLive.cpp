@@ -1,6 +1,7 @@
 #include "plugins/live/player/VideoPlayerLive.h"
 
 #include "platform/corelib/RLog.h"
+#include "player/RPlayerMediaPaths.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,8 +17,6 @@ int64_t nowMs()
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
-
-constexpr int64_t kMaxPullSamples = int64_t(delvoss::kAudioRate) * 10;
 
 } // namespace
 
@@ -216,7 +215,7 @@ void VideoPlayerLive::run()
 
 void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
 {
-    if (!frame || frame->width <= 0 || frame->height <= 0 || m_quit.load())
+    if (!RPlayerMediaPaths::readableFrame(frame) || m_quit.load())
         return;
     m_lastPictureMs.store(nowMs());
     if (m_pending->load() >= kMaxPending) {
@@ -257,37 +256,7 @@ void VideoPlayerLive::NoAudioStream()
 
 bool VideoPlayerLive::PullAudioData(audioplayer::AudioFrame *frame)
 {
-    if (!frame || !frame->buffer || frame->samples <= 0 || frame->channels <= 0 ||
-        frame->bytesPerSample <= 0)
-        return true;
-    const std::size_t bytes =
-        static_cast<std::size_t>(frame->samples) * frame->channels * frame->bytesPerSample;
-    if (frame->rate <= 0 || frame->bytesPerSample != 2) {
-        std::memset(frame->buffer, 0, bytes);
-        return true;
-    }
-    if (frame->rate == delvoss::kAudioRate && frame->channels == delvoss::kAudioChannels) {
-        m_delvoss->ReadAudioData(static_cast<uint8_t *>(frame->buffer), static_cast<int>(bytes));
-        return true;
-    }
-    const int64_t samples = std::min<int64_t>(
-        int64_t(delvoss::kAudioRate) * frame->samples / frame->rate, kMaxPullSamples);
-    if (samples <= 0 || !m_resampler) {
-        std::memset(frame->buffer, 0, bytes);
-        return true;
-    }
-    m_pullBlock.resize(static_cast<std::size_t>(samples));
-    m_delvoss->ReadAudioData(reinterpret_cast<uint8_t *>(m_pullBlock.data()),
-                             static_cast<int>(samples * 2));
-    audioplayer::AudioFrame source;
-    source.buffer = m_pullBlock.data();
-    source.samples = static_cast<int>(samples);
-    source.channels = delvoss::kAudioChannels;
-    source.rate = delvoss::kAudioRate;
-    source.bytesPerSample = 2;
-    audioplayer::AudioFrame target = *frame;
-    if (m_resampler->Resample(&source, &target) < 0)
-        std::memset(frame->buffer, 0, bytes);
+    RPlayerMediaPaths::pullAudio(frame, m_delvoss, m_resampler, m_pullBlock);
     return true;
 }
 

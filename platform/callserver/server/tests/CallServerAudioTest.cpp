@@ -20,7 +20,9 @@ using IFOSTREL::AudioPacket;
 using IFOSTREL::NetworkFostrel;
 
 // What one terminal heard: every packet (sender, source, sequence, level,
-// the sender it claimed in its payload) and every speaker report.
+// the sender it claimed in its payload) and every speaker report. A test
+// declares its ears before the terminals that feed them: a terminal's network
+// thread delivers until the terminal ends, so the ears must outlive it.
 struct Ears
 {
     struct Heard
@@ -117,8 +119,8 @@ protected:
 
 TEST_F(CallServerAudio, ReachesTheMeetingsOthersOnlyWithTheSenderTheServerKnows)
 {
-    Terminal alice, bob, other, carol;
     Ears aliceEars, bobEars, otherEars, carolEars;
+    Terminal alice, bob, other, carol;
     ASSERT_NO_FATAL_FAILURE(
         enterWithEars(alice, aliceEars, "alice", "alice-local-1", "5001", "Alice"));
     ASSERT_NO_FATAL_FAILURE(enterWithEars(bob, bobEars, "bob", "bob-local-2", "5001", "Bob"));
@@ -152,8 +154,8 @@ TEST_F(CallServerAudio, ReachesTheMeetingsOthersOnlyWithTheSenderTheServerKnows)
 
 TEST_F(CallServerAudio, TheChairsMuteHoldsWhateverTheMutedTerminalSends)
 {
-    Terminal alice, bob;
     Ears aliceEars, bobEars;
+    Terminal alice, bob;
     ASSERT_NO_FATAL_FAILURE(
         enterWithEars(alice, aliceEars, "alice", "alice-local-1", "5001", "Alice"));
     ASSERT_NO_FATAL_FAILURE(enterWithEars(bob, bobEars, "bob", "bob-local-2", "5001", "Bob"));
@@ -176,8 +178,8 @@ TEST_F(CallServerAudio, TheChairsMuteHoldsWhateverTheMutedTerminalSends)
 
 TEST_F(CallServerAudio, ASourceSendingTooFastLosesTheExcess)
 {
-    Terminal alice, bob;
     Ears aliceEars, bobEars;
+    Terminal alice, bob;
     ASSERT_NO_FATAL_FAILURE(
         enterWithEars(alice, aliceEars, "alice", "alice-local-1", "5001", "Alice"));
     ASSERT_NO_FATAL_FAILURE(enterWithEars(bob, bobEars, "bob", "bob-local-2", "5001", "Bob"));
@@ -207,8 +209,8 @@ TEST_F(CallServerAudio, ASourceSendingTooFastLosesTheExcess)
 
 TEST_F(CallServerAudio, ReportsTheSpeakersFromTheLevelsTheLoudestFirst)
 {
-    Terminal alice, bob, carol;
     Ears aliceEars, bobEars, carolEars;
+    Terminal alice, bob, carol;
     ASSERT_NO_FATAL_FAILURE(
         enterWithEars(alice, aliceEars, "alice", "alice-local-1", "5001", "Alice"));
     ASSERT_NO_FATAL_FAILURE(enterWithEars(bob, bobEars, "bob", "bob-local-2", "5001", "Bob"));
@@ -250,8 +252,8 @@ TEST_F(CallServerAudio, ReportsTheSpeakersFromTheLevelsTheLoudestFirst)
 
 TEST_F(CallServerAudio, APacketThatDoesNotReadIsDroppedAndTheConnectionGoesOn)
 {
-    Terminal alice, bob;
     Ears aliceEars, bobEars;
+    Terminal alice, bob;
     ASSERT_NO_FATAL_FAILURE(
         enterWithEars(alice, aliceEars, "alice", "alice-local-1", "5001", "Alice"));
     ASSERT_NO_FATAL_FAILURE(enterWithEars(bob, bobEars, "bob", "bob-local-2", "5001", "Bob"));
@@ -312,8 +314,8 @@ protected:
 
 TEST_F(CallServerPeerVoices, TheScenesPeerWithHerMicrophoneOnSpeaks)
 {
-    Terminal alice;
     Ears ears;
+    Terminal alice;
     ASSERT_NO_FATAL_FAILURE(enterWithEars(alice, ears, "alice", "alice-local-1", "5001", "Alice"));
     int32_t ada = 0, bo = 0;
     QUENLOR_WAIT_UNTIL([&] {

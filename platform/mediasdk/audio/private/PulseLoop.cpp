@@ -84,15 +84,13 @@ void PulseLoop::disconnect()
             pa_context_unref(m_context);
         }
     }
+    // No callback of ours runs from here on; a thread made once the loop's
+    // has ended may be given its id.
+    m_thread = std::thread::id();
     pa_threaded_mainloop_stop(m_loop);
     pa_threaded_mainloop_free(m_loop);
     m_loop = nullptr;
     m_context = nullptr;
-}
-
-bool PulseLoop::inLoopThread() const
-{
-    return m_loop && pa_threaded_mainloop_in_thread(m_loop);
 }
 
 void PulseLoop::lock()
@@ -151,9 +149,28 @@ bool PulseLoop::finish(pa_operation *op, int limitMs)
     return done;
 }
 
+bool PulseLoop::streamReady(pa_stream *s)
+{
+    waitUntil([s] { return pa_stream_get_state(s) != PA_STREAM_CREATING; }, kAnswerLimitMs);
+    return pa_stream_get_state(s) == PA_STREAM_READY;
+}
+
+void PulseLoop::endStream(pa_stream *s)
+{
+    pa_stream_set_state_callback(s, nullptr, nullptr);
+    pa_stream_set_read_callback(s, nullptr, nullptr);
+    pa_stream_set_write_callback(s, nullptr, nullptr);
+    pa_stream_disconnect(s);
+    pa_stream_unref(s);
+}
+
 void PulseLoop::stateChanged(pa_context *c, void *self)
 {
     auto *loop = static_cast<PulseLoop *>(self);
+    // The first changes come on the thread that connects, before the loop
+    // runs; the rest on the loop's.
+    if (pa_threaded_mainloop_in_thread(loop->m_loop))
+        loop->m_thread = std::this_thread::get_id();
     const pa_context_state_t s = pa_context_get_state(c);
     if (s == PA_CONTEXT_READY) {
         loop->m_wasReady = true;

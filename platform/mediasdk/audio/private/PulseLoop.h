@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace emvarin::audio {
 
@@ -34,9 +35,12 @@ public:
     // returns. The owner has freed its streams first. Not on the loop's thread.
     void disconnect();
 
+    // Both read m_loop: called by the owner under the lock that orders its
+    // connect and disconnect, or on the loop's thread.
     bool running() const { return m_loop != nullptr; }
     pa_context *context() const { return m_context; }
-    bool inLoopThread() const;
+    // Any thread, whatever connect or disconnect another is in.
+    bool inLoopThread() const { return m_thread.load() == std::this_thread::get_id(); }
 
     void lock() ZQ_ACQUIRE();
     void unlock() ZQ_RELEASE();
@@ -53,6 +57,12 @@ public:
     bool finish(pa_operation *op, int limitMs) ZQ_REQUIRES(this);
     // The context is connected and usable.
     bool good() const ZQ_REQUIRES(this);
+    // Waits until a stream whose connect was asked for is ready or failed;
+    // true when ready.
+    bool streamReady(pa_stream *s) ZQ_REQUIRES(this);
+    // Ends a stream of this context: none of its callbacks runs afterwards,
+    // and it is disconnected and freed.
+    void endStream(pa_stream *s) ZQ_REQUIRES(this);
 
     // Called on the loop's thread when a connection that was ready fails
     // (the server went away). Set before connect.
@@ -79,6 +89,10 @@ private:
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     std::atomic<bool> m_wasReady{false};
+    // The loop's thread while it runs (set by its first callback there):
+    // read from any thread, where m_loop may be changing under an owner's
+    // lock the reader does not hold.
+    std::atomic<std::thread::id> m_thread{};
 };
 
 // Holds a loop's lock for its scope.

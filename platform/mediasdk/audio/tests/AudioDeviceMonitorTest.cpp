@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -193,6 +194,32 @@ TEST(AudioDeviceMonitor, ALostServerEmptiesTheListsWithTheirEvents)
     EXPECT_FALSE(monitor.running());
     EXPECT_TRUE(monitor.devices(AudioDirection::Capture).empty());
     EXPECT_EQ(monitor.defaultDevice(AudioDirection::Playout), "");
+}
+
+// One thread starts and stops the monitor while another sets a volume and
+// starts it too: each asks first whether it is on the monitor's sound thread,
+// which the other's start and stop make and end.
+TEST(AudioDeviceMonitor, StartStopAndVolumesFromTwoThreads)
+{
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.started()) << sound.error();
+    AudioDeviceMonitor monitor;
+    ASSERT_TRUE(monitor.start());
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        for (int i = 0; i < 10; ++i) {
+            monitor.stop();
+            monitor.start();
+        }
+        done = true;
+    });
+    while (!done) {
+        monitor.setVolume(AudioDirection::Playout, PrivateSoundServer::kSpeaker, 40);
+        monitor.start();
+    }
+    other.join();
+    EXPECT_TRUE(monitor.running());
+    EXPECT_TRUE(monitor.setVolume(AudioDirection::Playout, PrivateSoundServer::kSpeaker, 40));
 }
 
 TEST(AudioDeviceMonitor, NoServerGivesEmptyListsAtOnce)

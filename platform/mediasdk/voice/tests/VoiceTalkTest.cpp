@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -217,6 +218,48 @@ TEST_F(VoiceTalk, AShareWithSoundSendsTheApplicationsSoundAsTheSecondSource)
     }
     MediaCoreMulTalkStopDataShareSend(1);
     EXPECT_FALSE(emvarin::voiceState().shareSound);
+}
+
+// The server goes while the talk runs: the device monitor tells of it on
+// its sound thread (with that thread's lock held) while the talk's switches,
+// on this thread, look the devices up again and so reconnect the monitor
+// (taking that lock); neither waits for the other.
+TEST_F(VoiceTalk, TheSwitchesStillWorkOnceTheSoundServerWent)
+{
+    static std::atomic<int> removed{0};
+    removed = 0;
+    MediaCoreRegisterAudioAndVedioPluged(
+        nullptr,
+        [](int type, const char *, const char *, void *) {
+            if (type == 8 || type == 9)
+                ++removed;
+        },
+        nullptr, nullptr);
+    MediaCoreMulTalkAddRecStream(kOther, 0, 0, nullptr, 0);
+    MediaCoreMulTalkSetPlayOutAudio(1);
+    MediaCoreMultalkOpenAudioSendChannel();
+    MediaCoreMulTalkSetSendAudio(1);
+    ASSERT_TRUE(waitUntil([] {
+        const emvarin::VoiceState v = emvarin::voiceState();
+        return v.captureOpen && v.outputOpen;
+    }));
+    // The switches go on and off until both devices' removal is told: the
+    // monitor has handled the loss meanwhile.
+    // The server is told to end (the process stays the test's, and so does
+    // its address in the environment).
+    std::thread end([this] { sound.pactl({"exit"}); });
+    for (int i = 0; i < 100000 && removed < 2; ++i) {
+        MediaCoreMulTalkSetSendAudio(0);
+        MediaCoreMulTalkSetSendAudio(1);
+    }
+    end.join();
+    ASSERT_GE(removed, 2);
+    MediaCoreMulTalkSetPlayOutAudio(0);
+    MediaCoreMulTalkSetPlayOutAudio(1);
+    const emvarin::VoiceState after = emvarin::voiceState();
+    EXPECT_FALSE(after.captureOpen);
+    EXPECT_FALSE(after.outputOpen);
+    MediaCoreRegisterAudioAndVedioPluged(nullptr, nullptr, nullptr, nullptr);
 }
 
 } // namespace

@@ -40,12 +40,7 @@ inline bool silent(const int16_t *samples, size_t count)
 // A sine of hz at amplitude (of full scale 1), continuing from sample `from`.
 inline std::vector<int16_t> tone(double hz, double amplitude, size_t count, size_t from = 0)
 {
-    std::vector<int16_t> out(count);
-    for (size_t i = 0; i < count; ++i)
-        out[i] = static_cast<int16_t>(
-            std::lround(32767 * amplitude *
-                        std::sin(2 * 3.14159265358979323846 * hz * double(from + i) / kRate)));
-    return out;
+    return testsupport::toneSamples(hz, int(std::lround(32767 * amplitude)), count, from, kRate);
 }
 
 // White noise at amplitude, the same for the same seed.
