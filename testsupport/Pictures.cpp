@@ -218,7 +218,10 @@ void checkButton(const QAbstractButton *button, QList<CutText> &found)
     } else if (const auto *tool = qobject_cast<const QToolButton *>(button)) {
         switch (tool->toolButtonStyle()) {
         case Qt::ToolButtonIconOnly:
-            return;
+            // Without an icon the button shows its text.
+            if (!tool->icon().isNull())
+                return;
+            break;
         case Qt::ToolButtonTextBesideIcon:
             need.rwidth() += iconWidth;
             break;

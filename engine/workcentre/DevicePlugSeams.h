@@ -47,6 +47,8 @@ public:
     // The manager's observer calls; state 0 added, 1 removed.
     virtual void onAudioDeviceStateChanged(const std::string &name, int kind, int state) = 0;
     virtual void onAudioDefaultDeviceChanged(const std::string &name, int kind) = 0;
+    // The volume of the device in use of the kind changed.
+    virtual void onAudioDeviceVolumeChanged(const std::string &, int) {}
 
 protected:
     ~ZQAudioPlugSink() = default;

@@ -1717,6 +1717,19 @@ void ShareWorkCenter::OnMediaAudioPlug(int type, const char *recordName, const c
     if (sink) {
         const std::string rec = recordName ? recordName : "";
         const std::string play = playoutName ? playoutName : "";
+        // A volume's change is no device change: neither the lists nor the
+        // defaults are looked at again.
+        if (type == EMV_AUDIO_VOLUME_CHANGED) {
+            ZQ_INFO("Audio dev volume changed, type:AUDIODEV_VOLUME_CHANGED, rec_dev_name:%s, "
+                    "play_dev_name:%s",
+                    rec.c_str(), play.c_str());
+            if (!rec.empty())
+                sink->onAudioDeviceVolumeChanged(rec, 1);
+            if (!play.empty())
+                sink->onAudioDeviceVolumeChanged(play, 2);
+            ZQ_INFO("%s End.", kFn);
+            return;
+        }
         struct Row
         {
             int type;

@@ -63,9 +63,17 @@ void RRtcAudioDevCallBack::onPlayOutDevDefaultChanageConfirm(const rudvane::RAud
     Q_EMIT sign_PlayOutDevDefaultChanageConfirm(info);
 }
 
+void RRtcAudioDevCallBack::onAudioVolumeChange(int deviceType, int volume)
+{
+    rtraceLog(2, "RRazUvoda::RRtcAudioDevCallBack::onAudioVolumeChange {0} {1}", deviceType,
+              volume);
+    Q_EMIT sign_AudioVolumeChange(deviceType, volume);
+}
+
 void RRtcAudioDevCallBack::onAudioQualityChange(const int &level)
 {
-    rtraceLog(2, "RRazUvoda::RRtcAudioDevCallBack::onAudioQualityChange iLevel {0}", level);
+    // Ten a second while one speaks: a debug line.
+    rtraceLog(1, "RRazUvoda::RRtcAudioDevCallBack::onAudioQualityChange iLevel {0}", level);
     Q_EMIT sign_AudioQualityLevel(level);
 }
 

@@ -26,6 +26,7 @@ public:
     void onAudioPlayOutDevRemoveConfirm(const rudvane::RAudioInfo &info) override;
     void onPlayOutDevDefaultChanageConfirm(const rudvane::RAudioInfo &info) override;
     void onAudioQualityChange(const int &level) override;
+    void onAudioVolumeChange(int deviceType, int volume) override;
 
 Q_SIGNALS:
     void sign_AudioRecordDevAddConfirm(rudvane::RAudioInfo audioInfo);
@@ -35,6 +36,7 @@ Q_SIGNALS:
     void sign_AudioPlayOutDevRemoveConfirm(rudvane::RAudioInfo audioInfo);
     void sign_PlayOutDevDefaultChanageConfirm(rudvane::RAudioInfo audioInfo);
     void sign_AudioQualityLevel(int quality_level);
+    void sign_AudioVolumeChange(int deviceType, int volume);
 };
 
 } // namespace Zq::RDaveVOPresenter

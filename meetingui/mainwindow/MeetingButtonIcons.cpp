@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMargins>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
 #include <QVariant>
@@ -215,11 +217,13 @@ public:
         // set only when something it is drawn from changed, or that request
         // would come back for ever and keep the window painting.
         if (m_picture) {
-            const Drawn drawn{icon, colour.rgba(), side, m_button->devicePixelRatioF()};
+            const int step = meetingMicLevelStep(name, style);
+            const Drawn drawn{icon, colour.rgba(), side, m_button->devicePixelRatioF(), step};
             const bool same = drawn == m_drawn;
             m_drawn = drawn;
             if (!same || m_picture->pixmap(Qt::ReturnByValue).isNull())
-                m_picture->setPixmap(RSkinIcon::pixmap(icon, size, colour, drawn.ratio));
+                m_picture->setPixmap(step > 0 ? meetingMicPicture(size, colour, step, drawn.ratio)
+                                              : RSkinIcon::pixmap(icon, size, colour, drawn.ratio));
             m_picture->setMinimumSize(size);
             fitCaption();
             return;
@@ -362,9 +366,11 @@ private:
         QRgb colour = 0;
         int side = 0;
         qreal ratio = 0;
+        int level = 0;
         bool operator==(const Drawn &o) const
         {
-            return icon == o.icon && colour == o.colour && side == o.side && ratio == o.ratio;
+            return icon == o.icon && colour == o.colour && side == o.side && ratio == o.ratio &&
+                   level == o.level;
         }
     };
 
@@ -386,11 +392,11 @@ QString meetingButtonIcon(const QString &objectName, int curStyle)
     const ButtonIconRule *rule = buttonIconRules().value(objectName);
     if (!rule)
         return QString();
-    // The microphone's level styles (6 and up) and the listen-only look (5).
+    // The microphone's level styles (3 and up) and the listen-only look (5).
     if (objectName == QLatin1String("btnMute")) {
         if (curStyle == 5)
             return QStringLiteral("meeting-speaker");
-        if (curStyle >= 6)
+        if (curStyle >= 3)
             return QStringLiteral("meeting-mic");
     }
     if (objectName == QLatin1String("muteWidget") && curStyle >= 3)
@@ -400,6 +406,49 @@ QString meetingButtonIcon(const QString &objectName, int curStyle)
         if (rule->styles[i])
             icon = rule->styles[i];
     return icon ? QLatin1String(icon) : QString();
+}
+
+int meetingMicLevelStep(const QString &objectName, int curStyle)
+{
+    // The tool bar's level styles are 3, 4 and 6 to 12 (5 is listen-only);
+    // the share bar's 3 to 11.
+    if (objectName == QLatin1String("btnMute")) {
+        if (curStyle == 3 || curStyle == 4)
+            return curStyle - 2;
+        if (curStyle >= 6)
+            return std::min(curStyle - 3, kMicLevelSteps);
+        return 0;
+    }
+    if (objectName == QLatin1String("muteWidget") && curStyle >= 3)
+        return std::min(curStyle - 2, kMicLevelSteps);
+    return 0;
+}
+
+QPixmap meetingMicPicture(const QSize &size, const QColor &colour, int step, qreal ratio)
+{
+    QPixmap picture = RSkinIcon::pixmap(QStringLiteral("meeting-mic"), size, colour, ratio);
+    if (step <= 0 || picture.isNull())
+        return picture;
+    // The microphone's head (a 6 x 11 capsule at 9, 3.5 of the icon's 24 x 24)
+    // inside its outline, filled from below: the first step a fifth of it,
+    // so that it shows above the outline's bottom, the last one all of it.
+    const qreal unit = size.width() / 24.0;
+    const QRectF head(9.8 * unit, 4.3 * unit, 4.4 * unit, 9.4 * unit);
+    QPainterPath capsule;
+    capsule.addRoundedRect(head, 2.2 * unit, 2.2 * unit);
+    const qreal filled =
+        head.height() * (std::min(step, kMicLevelSteps) + 1) / (kMicLevelSteps + 1);
+    QPixmap out(picture.size());
+    out.setDevicePixelRatio(picture.devicePixelRatio());
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(QRectF(head.left(), head.bottom() - filled, head.width(), filled));
+    painter.fillPath(capsule, MeetingButtonColours::speaking());
+    painter.setClipping(false);
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    return out;
 }
 
 bool meetingButtonStyleIsOff(const QString &objectName, int curStyle)

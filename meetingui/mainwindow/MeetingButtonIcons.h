@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include "mivarexwindow_export.h"
@@ -24,6 +26,15 @@ MIVAREXWINDOW_EXPORT QString meetingButtonIcon(const QString &objectName, int cu
 // picture is drawn in the warning colour.
 MIVAREXWINDOW_EXPORT bool meetingButtonStyleIsOff(const QString &objectName, int curStyle);
 
+// The speaking level a microphone button's style shows, 1 (quiet) to
+// kMicLevelSteps (loud), drawn as the microphone filling up from below; 0
+// for a style without a level (muted, no microphone, open and silent).
+constexpr int kMicLevelSteps = 9;
+MIVAREXWINDOW_EXPORT int meetingMicLevelStep(const QString &objectName, int curStyle);
+// The microphone's picture in `colour`, its head filled to `step`.
+MIVAREXWINDOW_EXPORT QPixmap meetingMicPicture(const QSize &size, const QColor &colour, int step,
+                                               qreal devicePixelRatio);
+
 // The colours of the pictures, shared with the window's style sheet.
 struct MeetingButtonColours
 {
@@ -33,6 +44,8 @@ struct MeetingButtonColours
     static QColor disabled() { return QColor(0xC0, 0xC3, 0xC8); }
     static QColor off() { return QColor(0xE5, 0x48, 0x4D); }
     static QColor onDark() { return QColor(0xFF, 0xFF, 0xFF); }
+    // The voice filling the microphone.
+    static QColor speaking() { return QColor(0x32, 0xB5, 0x54); }
 };
 
 // Gives the button (an RGraphicButton, an RIconButton or another

@@ -170,6 +170,32 @@ void RAudioBusiness::slot_userAudioStateUpdate(qint64 userId, int devState, bool
         roster->updateUserAudioState(int(userId), rudvane::eRDevSate(devState));
 }
 
+void RAudioBusiness::slot_AudioQualityLevel(int level)
+{
+    if (level <= 0 || !m_param || !m_param->audioView)
+        return;
+    rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+    if (!room)
+        return;
+    rudvane::RRoomInfo info;
+    room->getRoomInfo(info);
+    // A report under way while the microphone closed says nothing.
+    if (room->getOwnAudioState() == rudvane::eRDevOn && !info.isAudience)
+        slot_userAudioVolumeUpdate(localUserId(), level, true);
+}
+
+void RAudioBusiness::slot_userAudioVolumeUpdate(qint64 userId, int level, bool)
+{
+    if (!m_param)
+        return;
+    if (userId == qint64(localUserId()) && m_param->audioView)
+        m_param->audioView->updateMicVolume(level);
+    if (RIParticipantView *roster = m_param->participantView)
+        roster->updateUserAudioVolume(int(userId), level);
+    if (RIMeetingShareControlView *bar = m_param->shareControlView)
+        bar->updateAudioStateLevel(level);
+}
+
 void RAudioBusiness::slot_UserListConfirm(RFacadeResult result)
 {
     if (!result.bSuccess) {

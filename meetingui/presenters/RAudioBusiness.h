@@ -49,6 +49,13 @@ public Q_SLOTS:
     // A user's audio device state (rudvane::eRDevSate); startDefault false
     // when the host muted or unmuted him.
     void slot_userAudioStateUpdate(qint64 userId, int devState, bool startDefault);
+    // The own voice's level (the audio-device adapter's quality report,
+    // 1 silent .. 1600 and more loud; 0 or below is no report): shown while
+    // the own microphone is open, never for an audience member.
+    void slot_AudioQualityLevel(int level);
+    // A level of the local user for the microphone button, the roster and
+    // the share control bar.
+    void slot_userAudioVolumeUpdate(qint64 userId, int level, bool startDefault);
     void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void slot_UserMuteAudioConfirm(int userId, bool isMute);
     void slot_ConnectAudio(bool mute);
@@ -67,6 +74,9 @@ public Q_SLOTS:
     void connectDeviceSettings();
     void onAudioDevicesChanged();
     void onDeviceNotice(DeviceNotice notice, const rudvane::RAudioInfo &info);
+    // The volume of the microphone (1) or speaker (2) in use changed: the
+    // settings' sliders follow.
+    void onDeviceVolume(int deviceType, int volume);
     // The raise-hand button's and the share bar's hand, connect-audio and
     // microphone-arrow requests (RAudioBusinessBars.cpp).
     void connectHandAndBars();

@@ -73,6 +73,17 @@ public:
         });
     }
     void onPlayOutDevDefaultChanageConfirm(const rudvane::RAudioInfo &) override { post({}); }
+    void onAudioVolumeChange(int deviceType, int volume) override
+    {
+        QMetaObject::invokeMethod(
+            this, [this, deviceType, volume] { m_owner->onDeviceVolume(deviceType, volume); },
+            Qt::QueuedConnection);
+    }
+    void onAudioQualityChange(const int &level) override
+    {
+        QMetaObject::invokeMethod(
+            this, [this, level] { m_owner->slot_AudioQualityLevel(level); }, Qt::QueuedConnection);
+    }
 
 private:
     void post(std::function<void()> settingsStep)
@@ -158,6 +169,10 @@ void RAudioBusiness::connectDeviceMenu()
                DeviceNotice::PlayoutRemoved);
         notice(&RRtcAudioDevCallBack::sign_PlayOutDevDefaultChanageConfirm,
                DeviceNotice::PlayoutDefault);
+        connect(adapter, &RRtcAudioDevCallBack::sign_AudioQualityLevel, this,
+                &RAudioBusiness::slot_AudioQualityLevel, Qt::QueuedConnection);
+        connect(adapter, &RRtcAudioDevCallBack::sign_AudioVolumeChange, this,
+                &RAudioBusiness::onDeviceVolume, Qt::QueuedConnection);
         return;
     }
     // Without the adapter (a presenter set up on its own): a listener of
@@ -288,6 +303,13 @@ void RAudioBusiness::connectDeviceSettings()
         [this](bool &testing) { testing = m_speakerTesting; }));
     keepConnection(
         view->signal_isAudioInputTest.connect([this](bool &testing) { testing = m_micTesting; }));
+}
+
+void RAudioBusiness::onDeviceVolume(int deviceType, int volume)
+{
+    rtraceLog(2, "RAudioBusiness::onDeviceVolume {0} {1}", deviceType, volume);
+    if (m_param && m_param->deviceSettingView)
+        m_param->deviceSettingView->onDeviceVolumeChanged(deviceType, volume);
 }
 
 void RAudioBusiness::onAudioDevicesChanged()

@@ -305,6 +305,16 @@ void RDeviceSettingComponent::setCurrentPlayoutDevice(const std::string &id)
         m_detection->setCurrentAudioOutputDevice(QString::fromStdString(id));
 }
 
+void RDeviceSettingComponent::onDeviceVolumeChanged(int deviceType, int volume)
+{
+    if (!m_audio)
+        return;
+    if (deviceType == 1)
+        m_audio->followInputVolume(volume);
+    else if (deviceType == 2)
+        m_audio->followOutputVolume(volume);
+}
+
 void RDeviceSettingComponent::onRecordDeviceAdded(const rudvane::RAudioInfo &)
 {
     const QStringList mics = microphoneIds();

@@ -43,6 +43,7 @@ public:
 
     void setCurrentRecordDevice(const std::string &deviceId) override;
     void setCurrentPlayoutDevice(const std::string &deviceId) override;
+    void onDeviceVolumeChanged(int deviceType, int volume) override;
     void onRecordDeviceAdded(const rudvane::RAudioInfo &info) override;
     void onRecordDeviceRemoved(const rudvane::RAudioInfo &info) override;
     void onPlayoutDeviceAdded(const rudvane::RAudioInfo &info) override;

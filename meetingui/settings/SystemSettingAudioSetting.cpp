@@ -18,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using Zq::RDaveVOView::repolish;
 
@@ -206,8 +207,8 @@ void SystemSettingAudioSetting::applyDisplayRatio(float r)
             l->setSpacing(s(12));
     if (auto *l = findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_7")))
         l->setSpacing(s(10));
-    m_speakerButton->setFixedSize(s(48), s(30));
-    m_micButton->setFixedSize(s(48), s(30));
+    m_ratio = r;
+    fitDetectButtons();
     // The noise-reduction tip: the icon set's information mark, grey, blue
     // under the pointer.
     const QSize glyph(s(16), s(16));
@@ -313,6 +314,19 @@ void SystemSettingAudioSetting::setInputVolume(int volume)
         m_micVolume->setValue(volume);
     }
     m_micPercent->setText(QString::number(percentOf(m_micVolume->value())));
+}
+
+void SystemSettingAudioSetting::followOutputVolume(int volume)
+{
+    // The user's own drag goes on: its own changes come back late.
+    if (!m_speakerVolume->isSliderDown())
+        setOutputVolume(volume);
+}
+
+void SystemSettingAudioSetting::followInputVolume(int volume)
+{
+    if (!m_micVolume->isSliderDown())
+        setInputVolume(volume);
 }
 
 void SystemSettingAudioSetting::setAudioNsState(int index)
@@ -428,8 +442,26 @@ void SystemSettingAudioSetting::slot_tipBtnClicked()
     Q_EMIT signal_tipBtnClicked(m_tip->mapToGlobal(QPoint(m_tip->width() / 2, 0)));
 }
 
+void SystemSettingAudioSetting::fitDetectButtons()
+{
+    // Both buttons as wide as the widest of their two captions in their own
+    // font (the dialog's style sheet gives it once the page is in the
+    // dialog), never narrower than 48: "Detection" does not fit in 48.
+    const auto s = [this](int v) { return static_cast<int>(v * m_ratio); };
+    int width = s(48);
+    for (QToolButton *button : {m_speakerButton, m_micButton}) {
+        button->ensurePolished();
+        for (const QString &caption : {tr("Detection"), tr("Stop")})
+            width =
+                std::max(width, button->fontMetrics().horizontalAdvance(caption) + s(12) + 2 * 3);
+    }
+    m_speakerButton->setFixedSize(width, s(30));
+    m_micButton->setFixedSize(width, s(30));
+}
+
 void SystemSettingAudioSetting::showEvent(QShowEvent *event)
 {
+    fitDetectButtons();
     QWidget::showEvent(event);
     Q_EMIT signal_getSPKVolume(true);
 }

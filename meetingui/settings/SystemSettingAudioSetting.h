@@ -36,6 +36,10 @@ public:
     void setCurrentAudioInputDevice(const QString &device);
     void setOutputVolume(int volume);
     void setInputVolume(int volume);
+    // A volume changed elsewhere (the desktop's mixer): the slider follows,
+    // unless the user holds it.
+    void followOutputVolume(int volume);
+    void followInputVolume(int volume);
     void setAudioNsState(int index);
     void setOutputTestState(bool running);
     void setInputTestState(bool running);
@@ -77,6 +81,7 @@ private Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void fitDetectButtons();
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -90,6 +95,7 @@ private:
     bool m_micTest = false;
     QStyledItemDelegate *m_delegate = nullptr;
     int m_nsIndex = 1;
+    float m_ratio = 1.0f;
 
     RCombobox *m_speakerBox = nullptr;
     RCombobox *m_micBox = nullptr;

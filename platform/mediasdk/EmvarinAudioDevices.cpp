@@ -235,8 +235,26 @@ void onDeviceEvent(const emvarin::AudioDeviceEvent &e)
 {
     const int kind =
         e.direction == AudioDirection::Playout ? emvarin::kAudioPlayout : emvarin::kAudioRecord;
-    if (isScripted(kind) || e.type == emvarin::AudioDeviceEvent::VolumeChanged)
+    if (isScripted(kind))
         return;
+    if (e.type == emvarin::AudioDeviceEvent::VolumeChanged) {
+        // A volume is no device change: the streams stay where they are, and
+        // the volume's own notice goes up, for the device in use only (the
+        // one whose volume the level calls read).
+        std::string inUse;
+        if (!currentId(kind, inUse) || inUse != e.device.id)
+            return;
+        const std::vector<Listed> list = machineDevices(kind);
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [&](const Listed &l) { return l.id == e.device.id; });
+        if (it == list.end())
+            return;
+        rtraceLog(1, "Emvarin: the volume of \"{0}\" is {1} %", it->name, e.device.volume);
+        emvarin::injectAudioPlug(EMV_AUDIO_VOLUME_CHANGED,
+                                 kind == emvarin::kAudioRecord ? it->name : std::string(),
+                                 kind == emvarin::kAudioPlayout ? it->name : std::string());
+        return;
+    }
     int type = 10;
     if (e.type == emvarin::AudioDeviceEvent::Added)
         type = kind == emvarin::kAudioRecord ? 5 : 6;

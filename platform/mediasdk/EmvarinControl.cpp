@@ -317,6 +317,11 @@ void injectLocalAudioFrame(int kind, int on, const EmvAudioFormat &format)
 
 void injectAudioQuality(int level)
 {
+    detail::reportAudioQuality(level);
+}
+
+void detail::reportAudioQuality(int level)
+{
     post([level] {
         State &s = st();
         EmvAudioQualityCallback cb;

@@ -214,6 +214,10 @@ struct VoiceState
     int64_t framesPlayed = 0;
 };
 EMVARIN_EXPORT VoiceState voiceState();
+// The level the audio quality observer is given for the own voice (every
+// 100 ms while it is sent) from the loudest frame's speech level (0..100):
+// 1 for silence up to 2000 for full scale, on the microphone button's scale.
+EMVARIN_EXPORT int voiceLevelReported(int speechLevel);
 
 EMVARIN_EXPORT void addLoopbackPeer(int termId);
 EMVARIN_EXPORT void removeLoopbackPeer(int termId);

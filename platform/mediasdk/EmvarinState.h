@@ -173,6 +173,8 @@ void setVoiceDevices(std::function<std::string(int kind)> deviceIdOf);
 void voiceDevicesChanged();
 // The speakers' volume for the talk's playout, 0..100.
 void setVoiceVolume(int percent);
+// The own voice's level to the audio quality observer, on the media thread.
+void reportAudioQuality(int level);
 // One frame carried by a stream, for the status's rates.
 void countFrameLocked(StreamTally &t, int width, int height);
 // The coder's rate made up for pictures of that size and rate.

@@ -41,6 +41,30 @@ namespace {
 constexpr int kMixedTerm = EMV_MIXED_AUDIO_TERMID;
 // The audio notice that asks the application for the shared media's sound.
 constexpr int kNeedAudioData = 120;
+// The own voice's level goes to the audio quality observer for every five
+// frames sent (100 ms), the loudest of them: often enough for the
+// microphone button to follow a syllable, seldom enough for the layers it
+// crosses to the button.
+constexpr int kLevelFrames = 5;
+
+} // namespace
+
+namespace emvarin {
+
+int voiceLevelReported(int speechLevel)
+{
+    // The microphone button's nine steps are 200 wide and the top one begins
+    // at 1600: 20 a point of the speech level (0..100, -60 dBFS to full
+    // scale) makes each step 6 dB, a doubling of the voice, and puts the top
+    // one at -12 dBFS, as loud as a voice gets before it clips. Silence is
+    // 1, the button's "open, no level": the layers above take 0 for "no
+    // report" and would leave the last syllable's level shown.
+    return std::max(1, std::clamp(speechLevel, 0, 100) * 20);
+}
+
+} // namespace emvarin
+
+namespace {
 
 class Voice
 {
@@ -67,6 +91,8 @@ public:
 
 private:
     void send(const VoicePacket &p);
+    // The voice's level of a frame sent, to the observer every kLevelFrames.
+    void reportLevel(int level);
     bool hears(int32_t termid);
     // Opens and closes the streams as the switches say.
     void applyLocked() ZQ_REQUIRES(m_control);
@@ -92,6 +118,12 @@ private:
     Zq::RMutex m_hearing;
     bool m_mixed ZQ_GUARDED_BY(m_hearing) = false;
     std::set<int32_t> m_heard ZQ_GUARDED_BY(m_hearing);
+
+    // The own voice's level over the frames since the last report (the
+    // sound thread of whatever sends the voice).
+    Zq::RMutex m_levelLock;
+    int m_levelFrames ZQ_GUARDED_BY(m_levelLock) = 0;
+    int m_levelLoudest ZQ_GUARDED_BY(m_levelLock) = 0;
 
     std::atomic<int> m_volume{100};
     Zq::RMutex m_senderLock;
@@ -129,6 +161,8 @@ bool Voice::hears(int32_t termid)
 
 void Voice::send(const VoicePacket &p)
 {
+    if (p.source == kVoiceSource)
+        reportLevel(p.level);
     // Under the lock: a sender replaced is never called again once its
     // replacement returned.
     Zq::RMutexLocker lock(m_senderLock);
@@ -139,6 +173,21 @@ void Voice::send(const VoicePacket &p)
     a.payload = p.payload.data();
     a.length = p.payload.size();
     m_sender(a);
+}
+
+void Voice::reportLevel(int level)
+{
+    int loudest = 0;
+    {
+        Zq::RMutexLocker lock(m_levelLock);
+        m_levelLoudest = std::max(m_levelLoudest, level);
+        if (++m_levelFrames < kLevelFrames)
+            return;
+        loudest = m_levelLoudest;
+        m_levelFrames = 0;
+        m_levelLoudest = 0;
+    }
+    emvarin::detail::reportAudioQuality(emvarin::voiceLevelReported(loudest));
 }
 
 void Voice::setSender(emvarin::NetworkAudioSender sender)

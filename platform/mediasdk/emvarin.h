@@ -109,6 +109,11 @@ static_assert(sizeof(EmvPtzCommand) == 664, "a PTZ request is 664 bytes");
 typedef int (*EmvAudioNotifyCallback)(int type, void *user, EmvAudioFormat *format);
 typedef void (*EmvCameraPlugCallback)(int type, const EmvCameraDevice *camera, void *reserved,
                                       void *user);
+/* The audio plug callback's types: 4 to 9 devices added and removed, 10 the
+   default changed, 13 no core audio; EMV_AUDIO_VOLUME_CHANGED the volume of
+   the device in use changed, made elsewhere (the desktop's mixer) or by a
+   volume call, its name given as the record or the playout name. */
+#define EMV_AUDIO_VOLUME_CHANGED 18
 typedef void (*EmvAudioPlugCallback)(int type, const char *recordName, const char *playoutName,
                                      void *user);
 typedef void (*EmvStreamTimeOutCallback)(int state, void *user);

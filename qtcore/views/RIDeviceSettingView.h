@@ -28,6 +28,9 @@ public:
 
     virtual void setCurrentRecordDevice(const std::string &deviceId) = 0;
     virtual void setCurrentPlayoutDevice(const std::string &deviceId) = 0;
+    // The volume of the microphone (1) or the speaker (2) in use changed
+    // (0..255), on the desktop's mixer or by the view's own slider.
+    virtual void onDeviceVolumeChanged(int, int) {}
     virtual void onRecordDeviceAdded(const rudvane::RAudioInfo &info) = 0;
     virtual void onRecordDeviceRemoved(const rudvane::RAudioInfo &info) = 0;
     virtual void onPlayoutDeviceAdded(const rudvane::RAudioInfo &info) = 0;

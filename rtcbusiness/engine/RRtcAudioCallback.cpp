@@ -1,5 +1,6 @@
 #include "rtcbusiness/engine/RRtcAudioCallback.h"
 
+#include "messages/RAudioReqParam_t.h"
 #include "messages/RDevState_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RTerminalInfo_t.h"
@@ -30,6 +31,7 @@ constexpr int kAdded = 0;
 const char kChange[] = "v2:razuvoda:devices:audios:id:change";
 const char kDefaultChange[] = "v2:razuvoda:devices:audios:id:defaultchange";
 const char kQualityChange[] = "v2:razuvoda:devices:audios:id:qualitychange";
+const char kVolumeChange[] = "v2:razuvoda:devices:audios:id:volumechange";
 
 // The engine's names are C strings of at most its device-name length.
 std::string bounded(const char *text)
@@ -234,6 +236,21 @@ void RRtcAudioCallback::onAudioDefaultDeviceChanged(const char *deviceName,
               "[RRtcAudioCallback::onAudioDefaultDeviceChanged end] : "
               "audioChangedInfo_t:{0}________________",
               json(table));
+}
+
+void RRtcAudioCallback::onAudioDeviceVolumeChanged(const char *deviceName,
+                                                   VimoroRtc::ZQAudioDeviceType type,
+                                                   int32_t volume)
+{
+    if (static_cast<int>(type) != kMicrophone && static_cast<int>(type) != kSpeaker)
+        return;
+    slothjson::RAudioReqParam_t notice;
+    notice.devname = bounded(deviceName);
+    notice.devtype = static_cast<int>(type);
+    notice.volume = volume;
+    rtraceLog(2, "RRtcAudioCallback::onAudioDeviceVolumeChanged {0} {1} {2}", notice.devname,
+              notice.devtype, volume);
+    RRtcTermCallback::sendAsynRspMessage(kVolumeChange, json(notice), getSignName());
 }
 
 void RRtcAudioCallback::onLocalAudioQualityStats(const VimoroRtc::AudioQualityObserver &stats)

@@ -13,7 +13,7 @@ namespace RRtc {
 // quality. It chooses the devices again, updates the component's table and
 // the local terminal's record, and posts a notice for the facade's
 // subscribers ("v2:razuvoda:devices:audios:id:change", "...:defaultchange",
-// "...:qualitychange"). Runs on the engine's event thread; the table changes
+// "...:volumechange", "...:qualitychange"). Runs on the engine's event thread; the table changes
 // are serialised with the component's bus handlers.
 class RTCSHARED_EXPORT RRtcAudioCallback : public Zq::RRtcEngineObserver
 {
@@ -23,6 +23,8 @@ public:
     void onAudioDeviceStateChanged(const char *deviceId, VimoroRtc::ZQAudioDeviceType type,
                                    VimoroRtc::ZQAudioDeviceState state) override;
     void onAudioDefaultDeviceChanged(const char *name, VimoroRtc::ZQAudioDeviceType type) override;
+    void onAudioDeviceVolumeChanged(const char *name, VimoroRtc::ZQAudioDeviceType type,
+                                    int32_t volume) override;
     void onLocalAudioQualityStats(const VimoroRtc::AudioQualityObserver &stats) override;
 };
 

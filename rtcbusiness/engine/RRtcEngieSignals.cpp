@@ -342,6 +342,8 @@ int RRtcEngieSignals::connectAudio(Zq::RAbstractObserver *observer)
                           &RRtcEngineObserver::onAudioDeviceStateChanged, o, _1, _2, _3)));
     bindConnection(o, sigAudioDefaultDeviceChanged.connect(boost::bind(
                           &RRtcEngineObserver::onAudioDefaultDeviceChanged, o, _1, _2)));
+    bindConnection(o, sigAudioDeviceVolumeChanged.connect(boost::bind(
+                          &RRtcEngineObserver::onAudioDeviceVolumeChanged, o, _1, _2, _3)));
     bindConnection(o, sigLocalAudioQualityStats.connect(
                           boost::bind(&RRtcEngineObserver::onLocalAudioQualityStats, o, _1)));
     return 0;
@@ -380,6 +382,12 @@ void RRtcEngieSignals::onAudioDefaultDeviceChanged(const char *deviceId,
                                                    VimoroRtc::ZQAudioDeviceType type)
 {
     sigAudioDefaultDeviceChanged(deviceId, type);
+}
+
+void RRtcEngieSignals::onAudioDeviceVolumeChanged(const char *deviceId,
+                                                  VimoroRtc::ZQAudioDeviceType type, int32_t volume)
+{
+    sigAudioDeviceVolumeChanged(deviceId, type, volume);
 }
 
 void RRtcEngieSignals::OnCameraChange(int change, const VimoroRtc::ZQCameraDevice &device)

@@ -50,6 +50,8 @@ public:
                                            VimoroRtc::ZQAudioDeviceState state);
     virtual void onAudioDefaultDeviceChanged(const char *deviceId,
                                              VimoroRtc::ZQAudioDeviceType type);
+    virtual void onAudioDeviceVolumeChanged(const char *deviceId, VimoroRtc::ZQAudioDeviceType type,
+                                            int32_t volume);
     virtual void OnCameraChange(int change, const VimoroRtc::ZQCameraDevice &device);
     virtual void OnIndSameAccountIntoMeetingDevicesChangeInfo(
         int changeId, const VimoroRtc::SameTermChangeVideoDeviceInfo &info);
@@ -216,6 +218,8 @@ public:
         sigAudioDeviceStateChanged;
     boost::signals2::signal<void(const char *, VimoroRtc::ZQAudioDeviceType)>
         sigAudioDefaultDeviceChanged;
+    boost::signals2::signal<void(const char *, VimoroRtc::ZQAudioDeviceType, int32_t)>
+        sigAudioDeviceVolumeChanged;
     boost::signals2::signal<void(int, const VimoroRtc::ZQCameraDevice &)> sigCameraChange;
     boost::signals2::signal<void(int, const VimoroRtc::SameTermChangeVideoDeviceInfo &)>
         sigSameAccountDevicesChange;

@@ -129,6 +129,7 @@ public:
                                            VimoroRtc::ZQAudioDeviceState)
     {}
     virtual void onAudioDefaultDeviceChanged(const char *, VimoroRtc::ZQAudioDeviceType) {}
+    virtual void onAudioDeviceVolumeChanged(const char *, VimoroRtc::ZQAudioDeviceType, int32_t) {}
     virtual void OnTermEnterGroup(const VimoroRtc::TermGroupInfo &) {}
     virtual void OnTermLeaveGroup(const VimoroRtc::TermGroupInfo &) {}
     virtual void onJoinGroup(int, const VimoroRtc::GroupMeetingRoomInfo &) {}

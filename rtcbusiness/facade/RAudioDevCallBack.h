@@ -15,6 +15,9 @@ public:
     virtual void onAudioPlayOutDevRemoveConfirm(const RAudioInfo &) {}
     virtual void onPlayOutDevDefaultChanageConfirm(const RAudioInfo &) {}
     virtual void onAudioQualityChange(const int &) {}
+    // The volume of the device in use changed (1 microphone, 2 speaker;
+    // 0..255), on the desktop's mixer or by a volume call.
+    virtual void onAudioVolumeChange(int, int) {}
 
 protected:
     ~RAudioDevCallBack() = default;

@@ -2,6 +2,7 @@
 
 #include "messages/AcceptToPresidium_t.h"
 #include "messages/RActionValue_t.h"
+#include "messages/RAudioReqParam_t.h"
 #include "messages/RDevState_t.h"
 #include "messages/RHandOper_t.h"
 #include "messages/RLockVideoOptions_t.h"
@@ -37,6 +38,7 @@
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include <algorithm>
 #include <json/json.h>
 
 #include <memory>
@@ -125,6 +127,7 @@ const std::vector<std::pair<std::string, RMsgSubscriber::Handler>> &RMsgSubscrib
         {T::kAudiosChange, &RMsgSubscriber::onAudioChange},
         {T::kAudiosDefaultChange, &RMsgSubscriber::onAudioDefaultChange},
         {T::kAudiosQualityChange, &RMsgSubscriber::onAudioQuality},
+        {T::kAudiosVolumeChange, &RMsgSubscriber::onAudioVolume},
         {T::kVideosId, &RMsgSubscriber::onVideoState},
         {T::kVideosChange, &RMsgSubscriber::onVideoChange},
         {T::kRoomShare, &RMsgSubscriber::ProcessRoomShareMsg},
@@ -619,6 +622,17 @@ void RMsgSubscriber::onAudioQuality(const RResult &, slothjson::RMessageResponse
     slothjson::RSingleValue_int_t v;
     if (audio && slothjson::load_from_string(m.data, v))
         audio->onAudioQualityChange(v.value);
+}
+
+void RMsgSubscriber::onAudioVolume(const RResult &, slothjson::RMessageResponse_t &m)
+{
+    RAudioDeviceMgr *mgr = m_root->getAudioDeviceMgr();
+    RAudioDevCallBack *audio = mgr ? mgr->getCallBack() : nullptr;
+    slothjson::RAudioReqParam_t v;
+    if (!audio || !slothjson::load_from_string(m.data, v))
+        return;
+    if (v.devtype == 1 || v.devtype == 2)
+        audio->onAudioVolumeChange(v.devtype, std::clamp(v.volume, 0, 255));
 }
 
 void RMsgSubscriber::onVideoState(const RResult &, slothjson::RMessageResponse_t &m)

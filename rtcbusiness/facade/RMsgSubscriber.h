@@ -76,6 +76,7 @@ private:
     void onAudioChange(const RResult &r, slothjson::RMessageResponse_t &m);
     void onAudioDefaultChange(const RResult &r, slothjson::RMessageResponse_t &m);
     void onAudioQuality(const RResult &r, slothjson::RMessageResponse_t &m);
+    void onAudioVolume(const RResult &r, slothjson::RMessageResponse_t &m);
     void onVideoState(const RResult &r, slothjson::RMessageResponse_t &m);
     void onVideoChange(const RResult &r, slothjson::RMessageResponse_t &m);
     void ProcessRoomShareMsg(const RResult &r, slothjson::RMessageResponse_t &m);

@@ -96,6 +96,7 @@ inline const std::string kAudiosChange = kAudiosId + ":change";
 inline const std::string kAudiosDefaultChange = kAudiosId + ":defaultchange";
 inline const std::string kAudiosTest = kAudiosId + ":test";
 inline const std::string kAudiosQualityChange = kAudiosId + ":qualitychange";
+inline const std::string kAudiosVolumeChange = kAudiosId + ":volumechange";
 inline const std::string kVideos = kDevices + ":videos";
 inline const std::string kVideosMode = kVideos + ":mode";
 inline const std::string kVideosId = kVideos + ":id";

@@ -17,4 +17,11 @@ void ZQAudioDevCallback::onAudioDefaultDeviceChanged(const char *name,
     ZQSdk::instance()->getRtcEngineSignals()->onAudioDefaultDeviceChanged(name, type);
 }
 
+void ZQAudioDevCallback::onAudioDeviceVolumeChanged(const char *name,
+                                                    VimoroRtc::ZQAudioDeviceType type,
+                                                    int32_t volume)
+{
+    ZQSdk::instance()->getRtcEngineSignals()->onAudioDeviceVolumeChanged(name, type, volume);
+}
+
 } // namespace ZQ

@@ -5,8 +5,8 @@
 
 namespace ZQ {
 
-// The engine's audio-device callback: plugs and default changes go on to
-// the signal hub unchanged.
+// The engine's audio-device callback: plugs, default changes and volumes go
+// on to the signal hub unchanged.
 class CORVEND_EXPORT ZQAudioDevCallback : public VimoroRtc::ZQAudioDeviceCallback
 {
 public:
@@ -16,6 +16,8 @@ public:
     void onAudioDeviceStateChanged(const char *name, VimoroRtc::ZQAudioDeviceType type,
                                    VimoroRtc::ZQAudioDeviceState state) override;
     void onAudioDefaultDeviceChanged(const char *name, VimoroRtc::ZQAudioDeviceType type) override;
+    void onAudioDeviceVolumeChanged(const char *name, VimoroRtc::ZQAudioDeviceType type,
+                                    int32_t volume) override;
 };
 
 } // namespace ZQ

@@ -494,7 +494,8 @@ void ZQEngineConferenceControlCallback::onNeedAudioData(ZQAudioDataRequest *requ
 
 void ZQEngineConferenceControlCallback::onLocalAudioQualityStats(const AudioQualityObserver &stats)
 {
-    rtraceLog(2, "ZQEngineConferenceControlCallback::onLocalAudioQualityStats:stats:{0}",
+    // Ten a second while one speaks: a debug line.
+    rtraceLog(1, "ZQEngineConferenceControlCallback::onLocalAudioQualityStats:stats:{0}",
               stats.quality_level);
     hub()->onLocalAudioQualityStats(stats);
 }

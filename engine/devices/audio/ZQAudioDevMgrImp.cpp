@@ -83,6 +83,17 @@ void ZQAudioDevMgrImp::onAudioDefaultDeviceChanged(const std::string &name, int 
                                                           : kZQAudioRecordDevice);
 }
 
+void ZQAudioDevMgrImp::onAudioDeviceVolumeChanged(const std::string &name, int kind)
+{
+    ZQAudioDeviceCallback *cb = observer_.load();
+    const bool playout = kind == kZQAudioPlayoutDevice;
+    int32_t volume = 0;
+    if (!cb || getVolume(&volume, playout) != 0)
+        return;
+    cb->onAudioDeviceVolumeChanged(name.c_str(),
+                                   playout ? kZQAudioPlayoutDevice : kZQAudioRecordDevice, volume);
+}
+
 int ZQAudioDevMgrImp::setObserver(ZQAudioDeviceCallback *observer)
 {
     observer_ = observer;

@@ -66,6 +66,7 @@ public:
     bool AudioDefaultDeviceChanged(const std::string &name, int kind) override;
     void onAudioDeviceStateChanged(const std::string &name, int kind, int state) override;
     void onAudioDefaultDeviceChanged(const std::string &name, int kind) override;
+    void onAudioDeviceVolumeChanged(const std::string &name, int kind) override;
 
 private:
     int getCurrentDevice(char *name, bool playout);

@@ -24,13 +24,17 @@ struct ZQAudioDevInfo
 };
 
 // Implemented by the application; told when a device is plugged in or pulled
-// out and when the system's default device changes.
+// out, when the system's default device changes and when the volume of the
+// device in use changes.
 class ZQAudioDeviceCallback
 {
 public:
     virtual void onAudioDeviceStateChanged(const char *name, ZQAudioDeviceType type,
                                            ZQAudioDeviceState state) = 0;
     virtual void onAudioDefaultDeviceChanged(const char *name, ZQAudioDeviceType type) = 0;
+    // The volume of the device in use (0..255, as the volume calls take it)
+    // changed, on the desktop's mixer or by a volume call.
+    virtual void onAudioDeviceVolumeChanged(const char *, ZQAudioDeviceType, int32_t) {}
 
 protected:
     ~ZQAudioDeviceCallback() = default;

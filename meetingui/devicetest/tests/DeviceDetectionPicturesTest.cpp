@@ -30,4 +30,40 @@ TEST(DeviceDetectionPictures, TheSystemPage)
     pictures::expectNoCutTexts(&wizard);
 }
 
+// The speaker and microphone pages, with devices and while their tests run
+// (the buttons' second caption), and without devices: every text fits in
+// either language.
+TEST(DeviceDetectionPictures, TheSpeakerAndMicrophonePagesTextsFit)
+{
+    if (pictures::runInChildren())
+        return;
+    PictureProgramFolder folder;
+    QString error;
+    ASSERT_TRUE(folder.make(error)) << error.toStdString();
+    DeviceDetection wizard(nullptr);
+    wizard.initWidget();
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, ::testsupport::kWaitLimitMs));
+    for (const int page : {2, 3}) {
+        SCOPED_TRACE(page);
+        wizard.setAudioOutputDevices(QStringList{});
+        wizard.setAudioInputDevices(QStringList{});
+        wizard.showPage(page);
+        pictures::settle();
+        pictures::expectNoCutTexts(&wizard);
+        wizard.setAudioOutputDevices(QStringList{QStringLiteral("Built-in Audio Analog Stereo")});
+        wizard.setAudioInputDevices(QStringList{QStringLiteral("Built-in Audio Analog Stereo")});
+        pictures::settle();
+        pictures::expectNoCutTexts(&wizard);
+        if (page == 2)
+            wizard.setOutputTestState(true);
+        else
+            wizard.setInputTestState(true);
+        pictures::settle();
+        pictures::expectNoCutTexts(&wizard);
+        wizard.setOutputTestState(false);
+        wizard.setInputTestState(false);
+    }
+}
+
 } // namespace

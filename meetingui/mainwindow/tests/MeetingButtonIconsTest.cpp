@@ -32,14 +32,25 @@ TEST(MeetingButtonIcons, ThePictureFollowsTheStateTheComponentSets)
         int style;
         const char *icon;
     } cases[] = {
-        {"btnMute", 0, "meeting-mic"},          {"btnMute", 1, "meeting-mic-off"},
-        {"btnMute", 2, "meeting-mic-off"},      {"btnMute", 5, "meeting-speaker"},
-        {"btnMute", 9, "meeting-mic"},          {"btnVideo", 0, "meeting-camera"},
-        {"btnVideo", 1, "meeting-camera-off"},  {"btnVideo", 2, "meeting-camera-off"},
-        {"btnHandup", 0, "meeting-mic-off"},    {"btnHandup", 1, "meeting-hand"},
-        {"btnHandup", 2, "meeting-hand-down"},  {"btnShare", 0, "meeting-share"},
-        {"btnMax", 0, "window-maximize"},       {"btnMax", 1, "window-restore"},
-        {"mmenu_btnLock", 1, "meeting-unlock"}, {"btnAttendee", 3, "meeting-participants"},
+        {"btnMute", 0, "meeting-mic"},
+        {"btnMute", 1, "meeting-mic-off"},
+        {"btnMute", 2, "meeting-mic-off"},
+        {"btnMute", 5, "meeting-speaker"},
+        {"btnMute", 9, "meeting-mic"},
+        {"btnMute", 3, "meeting-mic"},
+        {"btnMute", 4, "meeting-mic"},
+        {"muteWidget", 3, "meeting-mic"},
+        {"btnVideo", 0, "meeting-camera"},
+        {"btnVideo", 1, "meeting-camera-off"},
+        {"btnVideo", 2, "meeting-camera-off"},
+        {"btnHandup", 0, "meeting-mic-off"},
+        {"btnHandup", 1, "meeting-hand"},
+        {"btnHandup", 2, "meeting-hand-down"},
+        {"btnShare", 0, "meeting-share"},
+        {"btnMax", 0, "window-maximize"},
+        {"btnMax", 1, "window-restore"},
+        {"mmenu_btnLock", 1, "meeting-unlock"},
+        {"btnAttendee", 3, "meeting-participants"},
     };
     RMainControlBarWidget bar;
     bar.resize(1000, 64);
@@ -67,6 +78,43 @@ TEST(MeetingButtonIcons, ThePictureFollowsTheStateTheComponentSets)
     auto *picture = mic->findChild<QLabel *>(QStringLiteral("picLabel"));
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// The microphone's level styles fill its head step by step, the tool bar's
+// (3, 4, 6 to 12: 5 is listen-only) and the share bar's (3 to 11) alike; the
+// other styles show no level.
+TEST(MeetingButtonIcons, TheMicrophoneFillsWithTheLevelStyles)
+{
+    using Zq::RDaveVOView::meetingMicLevelStep;
+    struct Case
+    {
+        const char *name;
+        int style;
+        int step;
+    } cases[] = {
+        {"btnMute", 0, 0},     {"btnMute", 1, 0},    {"btnMute", 2, 0},    {"btnMute", 3, 1},
+        {"btnMute", 4, 2},     {"btnMute", 5, 0},    {"btnMute", 6, 3},    {"btnMute", 11, 8},
+        {"btnMute", 12, 9},    {"muteWidget", 0, 0}, {"muteWidget", 1, 0}, {"muteWidget", 3, 1},
+        {"muteWidget", 11, 9}, {"btnVideo", 6, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.style));
+        EXPECT_EQ(meetingMicLevelStep(QLatin1String(c.name), c.style), c.step);
+    }
+    // Louder fills more of the head in the voice's colour.
+    const auto filled = [](int step) {
+        const QImage picture =
+            Zq::RDaveVOView::meetingMicPicture(QSize(24, 24), Qt::black, step, 1.0).toImage();
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += QColor(picture.pixel(x, y)).green() > 150 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(filled(0), 0);
+    EXPECT_GT(filled(1), 0);
+    EXPECT_GT(filled(5), filled(1));
+    EXPECT_GT(filled(9), filled(5));
 }
 
 // The picture drawn is the button's own, whatever else its owner put on it

@@ -5,10 +5,14 @@
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "meetingui/presenters/tests/ParticipantEvents.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "rtcbusiness/facade/RAudioDevCallBack.h"
 #include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -27,6 +31,7 @@ class MicView : public FakeAudioView
 public:
     void updateMicState(zqview::eMicState s) override { note("mic " + n(s)); }
     void setCurrentMic(const std::string &id) override { note("currentMic " + id); }
+    void updateMicVolume(int level) override { note("level " + n(level)); }
 };
 class CameraView : public FakeVideoView
 {
@@ -44,12 +49,17 @@ public:
     {
         note("video " + n(id) + " " + n(s));
     }
+    void updateUserAudioVolume(int id, int level) override
+    {
+        note("level " + n(id) + " " + n(level));
+    }
 };
 class Bar : public FakeShareControlView
 {
 public:
     void updateAudioState(const zqview::eMicState &s) override { note("mic " + n(s)); }
     void updateVideoState(const zqview::eCameraState &s) override { note("camera " + n(s)); }
+    void updateAudioStateLevel(const int &level) override { note("level " + n(level)); }
     void setAudioBtnVisible(bool v) override { note(std::string("audioBtn ") + (v ? "1" : "0")); }
     void setApplySpeechBtnVisible(bool v) override
     {
@@ -77,6 +87,12 @@ public:
         return {};
     }
     bool getIsDisConnectAudio() override { return disconnected; }
+    bool audience = false;
+    rudvane::RResult getRoomInfo(rudvane::RRoomInfo &info) override
+    {
+        info.isAudience = audience;
+        return {};
+    }
     rudvane::RResult replyHandUp(int id, bool agree) override
     {
         note("replyHandUp " + n(id) + " " + (agree ? "1" : "0"));
@@ -108,6 +124,9 @@ public:
 class AudioDevices : public NullAudioDeviceMgr
 {
 public:
+    rudvane::RAudioDevCallBack *callBack = nullptr;
+    void setCallBack(rudvane::RAudioDevCallBack *c) override { callBack = c; }
+    rudvane::RAudioDevCallBack *getCallBack() override { return callBack; }
     bool volumeReadable = true;
     rudvane::RResult getRecordDeviceVolume(unsigned int *v) const override
     {
@@ -255,6 +274,45 @@ TEST_F(Presenters, ReportedAudioStateFanOut)
         if (c.user == 7) {
             EXPECT_EQ(bar.count(c.disconnected ? "disconnectBtn 1" : "disconnectBtn 0"), 1);
         }
+    }
+}
+
+// The own voice's level, as the audio-device manager reports it from its
+// thread, reaches the microphone button, the own roster row and the share
+// bar while the own microphone is open; muted, without a microphone, as an
+// audience member, or as "no report" (0), nothing is shown.
+TEST_F(Presenters, TheOwnVoicesLevelIsShownOnlyWhileTheMicrophoneIsOpen)
+{
+    struct Case
+    {
+        const char *what;
+        int level;
+        rudvane::eRDevSate own;
+        bool audience;
+        bool shown;
+    } cases[] = {
+        {"loud", 1600, rudvane::eRDevOn, false, true},
+        {"silent", 1, rudvane::eRDevOn, false, true},
+        {"no report", 0, rudvane::eRDevOn, false, false},
+        {"muted", 1600, rudvane::eRDevOff, false, false},
+        {"no microphone", 1600, rudvane::eRDevNone, false, false},
+        {"audience", 1600, rudvane::eRDevOn, true, false},
+    };
+    ASSERT_NE(devices.callBack, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearAll();
+        room.ownAudio = c.own;
+        room.audience = c.audience;
+        std::thread([&] { devices.callBack->onAudioQualityChange(c.level); }).join();
+        QCoreApplication::processEvents();
+        const std::string level = "level " + n(c.level);
+        EXPECT_EQ(mic.calls(),
+                  c.shown ? std::vector<std::string>{level} : std::vector<std::string>{});
+        EXPECT_EQ(roster.calls(), c.shown ? std::vector<std::string>{"level 7 " + n(c.level)}
+                                          : std::vector<std::string>{});
+        EXPECT_EQ(bar.calls(),
+                  c.shown ? std::vector<std::string>{level} : std::vector<std::string>{});
     }
 }
 

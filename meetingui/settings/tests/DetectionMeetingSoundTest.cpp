@@ -1,23 +1,27 @@
-// The detection wizard's speaker and microphone pages in a meeting on the
-// loopback call, over a sound server of the test's own, on a real X display
-// (Xvfb): the pages list the machine's devices, the microphone test's bar
-// moves with the tone the microphone hears and falls in silence, the
-// speaker test plays the shipped sound on the speaker with its bar moving,
-// closing the window stops both, the settings dialog's audio page does the
-// same with its own bars, and the last speaker going gives the meeting's
-// "no output device" notice. Captures go to
-// $QUENLOR_SCREENSHOT_DIR when it is set.
+// The meeting's sound on the loopback call, over a sound server of the
+// test's own, on a real X display (Xvfb):
+// - the detection wizard's speaker and microphone pages list the machine's
+//   devices, the microphone test's bar moves with the tone the microphone
+//   hears and falls in silence, the speaker test plays the shipped sound on
+//   the speaker with its bar moving, closing the window stops both, the
+//   settings dialog's audio page does the same with its own bars, and the
+//   last speaker going gives the meeting's "no output device" notice;
+// - the tool bar's microphone button fills with the own voice and empties
+//   in silence and when muted.
+// Captures go to $QUENLOR_SCREENSHOT_DIR when it is set.
 #include "meetingui/devicetest/DeviceDetection.h"
 #include "meetingui/devicetest/RMicDetection.h"
 #include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/settings/SystemSettingAudioSetting.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "testsupport/GtestWait.h"
@@ -27,8 +31,10 @@
 #include "testsupport/SoundSignals.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,40 +57,68 @@ size_t streamsOf(const std::vector<testsupport::SoundStream> &streams, const std
     return n;
 }
 
-} // namespace
-
-TEST(DetectionMeetingSound, TheSpeakerAndMicrophonePagesTestTheMachinesDevices)
+// The meeting program's views and set-up (the presenters ZQPaasEngineImpl
+// makes) joined to a meeting on the loopback call, over the test's own sound
+// server, with the tool bar's microphone button as the main window places
+// it.
+class DetectionMeetingSound : public ::testing::Test
 {
-    PrivateSoundServer sound;
-    ASSERT_TRUE(sound.started()) << sound.error();
-    emvarin::resetAudioDevices();
-    testsupport::LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    // Nobody else: the only voice is the meeting's own.
-    meeting.stage(R"({"*": {"entry": "admit", "peers": []}})");
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sound.started()) << sound.error();
+        emvarin::resetAudioDevices();
+        ASSERT_TRUE(meeting.dir.isValid());
+        // Nobody else: the only voice is the meeting's own.
+        meeting.stage(R"({"*": {"entry": "admit", "peers": []}})");
+        audio.signal_noOutPutDeviceAudio.connect([this] { ++noOutput; });
+        windowObject.reset(RReflectFactory::getInstance().getObject("RMainWindow"));
+        window = dynamic_cast<RIMainWindowView *>(windowObject.get());
+        ASSERT_NE(window, nullptr);
+        mute = audio.getHomePageButton(&bar);
+        bar.addLeftWidget(mute);
 
+        Param views;
+        views.mainWindowView = window;
+        views.audioView = &audio;
+        views.videoView = &video;
+        views.deviceSettingView = &settings;
+        engine = meeting.open(views);
+        ASSERT_TRUE(engine->initialize(meeting.configuration()));
+        meeting.joinRoom();
+        QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+        ASSERT_EQ(meeting.answers.joined, 1);
+        QUENLOR_WAIT_UNTIL(Zq::RDaveVOPresenter::RDaveVOContext::instance().isInMeeting());
+    }
+    void TearDown() override
+    {
+        if (engine) {
+            engine->leaveRoom();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; },
+                                        ::testsupport::kWaitLimitMs));
+        }
+        // Before the views go.
+        meeting.close();
+    }
+    int muteStyle() const { return mute->property("CurStyle").toInt(); }
+
+    PrivateSoundServer sound;
+    testsupport::LoopbackMeeting meeting;
+    Zq::RDaveVOView::RMainControlBarWidget bar;
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RVideoComponent video;
     Zq::RDaveVOView::RDeviceSettingComponent settings;
     int noOutput = 0;
-    audio.signal_noOutPutDeviceAudio.connect([&noOutput] { ++noOutput; });
-    std::unique_ptr<RReflectBase> windowObject(
-        RReflectFactory::getInstance().getObject("RMainWindow"));
-    auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
-    ASSERT_NE(window, nullptr);
+    std::unique_ptr<RReflectBase> windowObject;
+    RIMainWindowView *window = nullptr;
+    QWidget *mute = nullptr;
+    ZQPaasEngineImpl *engine = nullptr;
+};
 
-    Param views;
-    views.mainWindowView = window;
-    views.audioView = &audio;
-    views.videoView = &video;
-    views.deviceSettingView = &settings;
-    ZQPaasEngineImpl *engine = meeting.open(views);
-    ASSERT_TRUE(engine->initialize(meeting.configuration()));
-    meeting.joinRoom();
-    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
-    ASSERT_EQ(meeting.answers.joined, 1);
-    QUENLOR_WAIT_UNTIL(Zq::RDaveVOPresenter::RDaveVOContext::instance().isInMeeting());
+} // namespace
 
+TEST_F(DetectionMeetingSound, TheSpeakerAndMicrophonePagesTestTheMachinesDevices)
+{
     ASSERT_NE(settings.getDeviceDetectionWindowId(), WId(0));
     DeviceDetection *wizard = settings.detection();
     ASSERT_NE(wizard, nullptr);
@@ -173,10 +207,87 @@ TEST(DetectionMeetingSound, TheSpeakerAndMicrophonePagesTestTheMachinesDevices)
     QUENLOR_WAIT_UNTIL(noOutput > 0);
     QUENLOR_WAIT_UNTIL(!speaker->deviceViewShown());
     EXPECT_FALSE(speaker->testButton()->isEnabled());
+}
 
-    engine->leaveRoom();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return meeting.answers.left > 0; }, ::testsupport::kWaitLimitMs));
-    // Before the views go.
-    meeting.close();
+// The microphone button's picture follows the own voice: the tone the
+// microphone hears fills it, silence empties it, and muted it shows no
+// level however loud the microphone is.
+TEST_F(DetectionMeetingSound, TheMicrophoneButtonFollowsTheOwnVoice)
+{
+    bar.resize(600, 64);
+    bar.move(60, 60);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
+    QUENLOR_WAIT_UNTIL(muteStyle() == 1); // muted at the join
+
+    // The voice's green in the button's picture, as it is drawn now.
+    const auto green = [this] {
+        const QImage image = mute->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c(image.pixel(x, y));
+                n += c.green() > 150 && c.red() < 100 && c.blue() < 130 ? 1 : 0;
+            }
+        return n;
+    };
+
+    // Unmuted with the button, speaking loud: the top steps, the microphone
+    // filled.
+    sound.playTone(1000, 12000);
+    QTest::mouseClick(mute, Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(emvarin::voiceState().captureOpen);
+    QUENLOR_WAIT_UNTIL(muteStyle() >= 11 && green() > 20);
+    testsupport::screenshots::expectShot(&bar, bar.grab().toImage(),
+                                         QStringLiteral("microphone-button-loud"));
+
+    // Silence: open, without a level, nothing filled.
+    sound.playSilence();
+    QUENLOR_WAIT_UNTIL(muteStyle() == 0 && green() == 0);
+    testsupport::screenshots::expectShot(&bar, bar.grab().toImage(),
+                                         QStringLiteral("microphone-button-silent"));
+
+    // Muted while the tone goes on: the voice stops and no level is shown.
+    sound.playTone(1000, 12000);
+    QUENLOR_WAIT_UNTIL(muteStyle() >= 11);
+    QTest::mouseClick(mute, Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(!emvarin::voiceState().captureOpen);
+    QUENLOR_WAIT_UNTIL(muteStyle() == 1 && green() == 0);
+    const int64_t sent = emvarin::voiceState().sent;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(muteStyle(), 1);
+    EXPECT_EQ(green(), 0);
+    EXPECT_EQ(emvarin::voiceState().sent, sent);
+}
+
+// A volume changed on the desktop's mixer moves the settings' sliders, and
+// a volume is no device change: the voice's streams stay open.
+TEST_F(DetectionMeetingSound, TheSettingsVolumeSlidersFollowTheDesktopsMixer)
+{
+    engine->showSettingPage(40, 40, 900, 620, true);
+    QUENLOR_WAIT_UNTIL(settings.dialog() && settings.dialog()->isVisible());
+    Acquen *dialog = settings.dialog();
+    dialog->slot_onCurrentPageChanged(Acquen::ePageAudio);
+    SystemSettingAudioSetting *page = dialog->getAudioSettingWidget();
+    ASSERT_NE(page, nullptr);
+    auto *speaker = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_volume"));
+    auto *mic = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_volumeMic"));
+    ASSERT_TRUE(speaker && mic);
+    QUENLOR_WAIT_UNTIL(emvarin::voiceState().outputOpen);
+    QUENLOR_WAIT_UNTIL(streamsOf(sound.playbackStreams(), PrivateSoundServer::kSpeaker) == 1u);
+    const auto indexOnSpeaker = [&] {
+        for (const auto &st : sound.playbackStreams())
+            if (st.device == PrivateSoundServer::kSpeaker)
+                return st.index;
+        return -1;
+    };
+    const int stream = indexOnSpeaker();
+
+    ASSERT_TRUE(sound.pactl({"set-sink-volume", PrivateSoundServer::kSpeaker, "40%"}));
+    QUENLOR_WAIT_UNTIL(speaker->value() == 102);
+    ASSERT_TRUE(sound.pactl({"set-source-volume", PrivateSoundServer::kMicrophone, "20%"}));
+    QUENLOR_WAIT_UNTIL(mic->value() == 51);
+    // The speakers' stream is the one they had.
+    EXPECT_EQ(indexOnSpeaker(), stream);
+    engine->showSettingPage(40, 40, 900, 620, false);
 }

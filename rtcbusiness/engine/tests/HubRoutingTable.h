@@ -220,6 +220,10 @@ struct Recorder : Zq::RRtcEngineObserver
     {
         calls.push_back("onAudioDefaultDeviceChanged");
     }
+    void onAudioDeviceVolumeChanged(const char *, VimoroRtc::ZQAudioDeviceType, int32_t) override
+    {
+        calls.push_back("onAudioDeviceVolumeChanged");
+    }
     void OnTermEnterGroup(const VimoroRtc::TermGroupInfo &) override
     {
         calls.push_back("OnTermEnterGroup");
@@ -426,6 +430,12 @@ inline std::vector<Case> cases()
                        h.onAudioDefaultDeviceChanged("x", a1);
                    },
                    {{}, {}, {}, {}, {"onAudioDefaultDeviceChanged"}, {}}});
+    out.push_back({"onAudioDeviceVolumeChanged",
+                   [](Zq::RRtcEngieSignals &h) {
+                       VimoroRtc::ZQAudioDeviceType a1{};
+                       h.onAudioDeviceVolumeChanged("x", a1, 7);
+                   },
+                   {{}, {}, {}, {}, {"onAudioDeviceVolumeChanged"}, {}}});
     out.push_back({"OnCameraChange",
                    [](Zq::RRtcEngieSignals &h) {
                        int a0{};

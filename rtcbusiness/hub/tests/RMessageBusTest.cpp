@@ -341,6 +341,7 @@ TEST(RMessageTopicsTest, ComposedTexts)
         {RTopic::kRoomsWsMsg, "v2:razuvoda:rooms:ws:msg"},
         {RTopic::kLayoutsFilter, "v2:razuvoda:rooms:layouts:id:filter"},
         {RTopic::kAudiosQualityChange, "v2:razuvoda:devices:audios:id:qualitychange"},
+        {RTopic::kAudiosVolumeChange, "v2:razuvoda:devices:audios:id:volumechange"},
         {RTopic::kVideosMode, "v2:razuvoda:devices:videos:mode"},
         {RTopic::kVideosPriority, "v2:razuvoda:devices:videos:id:priority"},
         {RTopic::kGroupsIdTerminalsId, "groups:id:terminals:id"},

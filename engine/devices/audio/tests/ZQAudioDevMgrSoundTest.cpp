@@ -50,6 +50,19 @@ public:
     {
         add("default(" + std::string(name) + "," + std::to_string(type) + ")");
     }
+    void onAudioDeviceVolumeChanged(const char *name, ZQAudioDeviceType type,
+                                    int32_t volume) override
+    {
+        add("volume(" + std::string(name) + "," + std::to_string(type) + "," +
+            std::to_string(volume) + ")");
+    }
+    // Whether a line starting so came.
+    bool saw(const std::string &prefix)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return std::any_of(m_lines.begin(), m_lines.end(),
+                           [&](const std::string &l) { return l.rfind(prefix, 0) == 0; });
+    }
     // Waits until that line came (limit: a hung machine).
     bool waitFor(const std::string &line)
     {
@@ -202,6 +215,32 @@ TEST_F(AudioDeviceSoundTest, DevicesPluggedAtRunTimeReachTheObserver)
     ASSERT_TRUE(observer.waitFor(std::string("default(") +
                                  PrivateSoundServer::kMicrophoneDescription + ",1)"));
     EXPECT_EQ(mgr->currentRecordDevice(), PrivateSoundServer::kMicrophoneDescription);
+    mgr->setObserver(nullptr);
+}
+
+// A volume changed on the desktop's mixer reaches the observer as that
+// device's volume (0..255), for the speaker and the microphone in use, and
+// as no device change: no device is added, removed or made the default.
+TEST_F(AudioDeviceSoundTest, AVolumeChangedElsewhereReachesTheObserverAsAVolume)
+{
+    Observer observer;
+    mgr->setObserver(&observer);
+    ASSERT_TRUE(sound.pactl({"set-sink-volume", PrivateSoundServer::kSpeaker, "50%"}));
+    ASSERT_TRUE(observer.waitFor(std::string("volume(") + PrivateSoundServer::kSpeakerDescription +
+                                 ",2,128)"));
+    ASSERT_TRUE(sound.pactl({"set-source-volume", PrivateSoundServer::kMicrophone, "25%"}));
+    ASSERT_TRUE(observer.waitFor(std::string("volume(") +
+                                 PrivateSoundServer::kMicrophoneDescription + ",1,64)"));
+    // A device's volume that is not in use is no one's concern here.
+    ASSERT_TRUE(sound.addSink("headset", "Headset"));
+    ASSERT_TRUE(observer.waitFor("state(Headset,2,0)"));
+    ASSERT_TRUE(sound.pactl({"set-sink-volume", "headset", "30%"}));
+    ASSERT_TRUE(sound.pactl({"set-sink-volume", PrivateSoundServer::kSpeaker, "100%"}));
+    ASSERT_TRUE(observer.waitFor(std::string("volume(") + PrivateSoundServer::kSpeakerDescription +
+                                 ",2,255)"));
+    EXPECT_FALSE(observer.saw("volume(Headset"));
+    EXPECT_FALSE(observer.saw("default("));
+    EXPECT_FALSE(observer.saw(std::string("state(") + PrivateSoundServer::kSpeakerDescription));
     mgr->setObserver(nullptr);
 }
 
