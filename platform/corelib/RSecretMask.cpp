@@ -111,7 +111,7 @@ std::string maskUrlUserInfo(const std::string &text)
         std::string::size_type end = begin;
         while (end < text.size() && !endsUrl(text[end]) && text[end] != '?' && text[end] != '#')
             ++end;
-        const std::string::size_type at = text.rfind('@', end == begin ? begin : end - 1);
+        std::string::size_type at = text.rfind('@', end == begin ? begin : end - 1);
         out.append(text, pos, begin - pos);
         pos = begin;
         // An empty user part ("rtsp://@h") hides nothing: left as it is
@@ -121,8 +121,15 @@ std::string maskUrlUserInfo(const std::string &text)
             continue;
         const std::string::size_type slash = text.find('/', begin);
         const bool plainUserInfo = slash == std::string::npos || slash > at;
-        if (!plainUserInfo && text.find(':', begin) > slash)
-            continue;
+        if (!plainUserInfo && text.find(':', begin) > slash) {
+            // The last '@' is in the path: the user part, if any, ends at the
+            // last '@' before the path ("ftp://bob@h/f@x" once kept "bob",
+            // and masked it when the text was masked again with the path's
+            // '@' gone into a masked value).
+            at = text.rfind('@', slash);
+            if (at == std::string::npos || at <= begin)
+                continue;
+        }
         out += RSecretMask::placeholder();
         pos = at;
     }

@@ -185,6 +185,7 @@ TEST(RSecretMaskTest, UserInfoOfAddresses)
         {"no user info", "https://h:8080/api", "https://h:8080/api"},
         {"in a JSON value", R"({"url":"rtsp://u:p@h/x"})", R"({"url":"rtsp://***@h/x"})"},
         {"an empty user part", "rtsp://@h/x", "rtsp://@h/x"},
+        {"a user part and an at sign in the path", "ftp://bob@h/f@x", "ftp://***@h/f@x"},
         // The value's '@' masked, the text masked again once read "@pwd="
         // as a user part ending at the first '@'.
         {"a value with an at sign after an empty user part", "://@pwd=/@", "://@pwd=***"},
