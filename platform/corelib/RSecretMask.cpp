@@ -415,15 +415,15 @@ std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
 // placeholder and never brings any back, so passes repeat until one changes
 // nothing: what comes back is a fixed point, the same when masked again,
 // whichever way the scans feed each other. A text without secrets costs one
-// pass, one with secrets usually two. A text still changing after kMaxPasses
-// (none is known) is given up whole: the placeholder is its own fixed point
-// and hides whatever the text held.
+// pass, one with secrets usually two. A text that still changes at the last
+// of kMaxPasses (none is known) is given up whole: the placeholder is its own
+// fixed point and hides whatever the text held.
 constexpr int kMaxPasses = 8;
 
 template <class Pass> std::string untilSettled(Pass pass, const std::string &text)
 {
-    std::string current = pass(text);
-    for (int i = 1; i < kMaxPasses; ++i) {
+    std::string current = text;
+    for (int i = 0; i < kMaxPasses; ++i) {
         std::string next = pass(current);
         if (next == current)
             return current;
