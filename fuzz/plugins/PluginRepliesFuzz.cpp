@@ -6,16 +6,23 @@
 //   they say, a join it asks for names a meeting and never opens the camera
 //   or the microphone, nor carries the inviter's name as the user's;
 // - the login window (RLoginWindow) reads the login's results: it is logged
-//   in exactly after a result of code "200", and then holds no password.
+//   in exactly after a result of code "200", and then holds no password;
+// - the invitation window (ZorbaniWindow) reads the invitation text the
+//   meeting program passes through the host (what to show, where, for which
+//   kind of invitation) and its hiding: it holds the last such text that
+//   reads, shows the page of its kind, and is open only after a text that
+//   asks for an open window with no hiding or closing since.
 //
-// Input: the first byte picks the plug-in (its value divided by 3: even the
-// incoming-call window, odd the login window) and the call setting (its
-// value modulo 3: 0 ring, 1 join at once outside a meeting, 2 ask), written
-// where the window reads it; then the messages, separated by NUL bytes (bus
-// envelopes; a message that is no envelope is wrapped as an invitation's, or
-// a login result's, data).
+// Input: the first byte picks the plug-in (its value divided by 3, modulo 3:
+// 0 the incoming-call window, 1 the login window, 2 the invitation window)
+// and the call setting (its value modulo 3: 0 ring, 1 join at once outside a
+// meeting, 2 ask), written where the window reads it; then the messages,
+// separated by NUL bytes (bus envelopes; a message that is no envelope is
+// wrapped as an invitation's, a login result's, or an invitation text's
+// data).
 #include "fuzz/support/FuzzScratch.h"
 
+#include "messages/RInviteMemberList_t.h"
 #include "messages/RJoinMeetingInfo_t.h"
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RMessage_t.h"
@@ -23,6 +30,7 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/incomingcall/MostrelWgt.h"
 #include "plugins/incomingcall/RingPlayer.h"
+#include "plugins/invitation/ZorbaniWindow.h"
 #include "plugins/login/RLoginWindow.h"
 
 #include <QLineEdit>
@@ -133,7 +141,8 @@ namespace {
 constexpr const char *kLoginTopic = "rrazuvoda:rapp:login:loginlogin";
 
 // The messages of the input, each a bus envelope's text.
-std::vector<std::string> messagesOf(const std::string &input, const char *wrapTopic)
+std::vector<std::string> messagesOf(const std::string &input, const char *wrapTopic,
+                                    int wrapAction = 1)
 {
     std::vector<std::string> out;
     std::size_t at = 0;
@@ -149,7 +158,7 @@ std::vector<std::string> messagesOf(const std::string &input, const char *wrapTo
             continue;
         }
         envelope.header.endpoint = wrapTopic;
-        envelope.header.action = 1;
+        envelope.header.action = wrapAction;
         envelope.data = part;
         std::string text;
         slothjson::dump_to_string(envelope, text);
@@ -178,14 +187,84 @@ void login(const std::string &input)
         std::abort();
 }
 
+constexpr const char *kShowTopic = "conferences:schedulemeeting:addressbook:show";
+
+std::string dumped(const slothjson::RInviteMemberList_t &info)
+{
+    std::string text;
+    slothjson::dump_to_string(info, text);
+    return text;
+}
+
+// Whether the invitation text asks for an open window (a kind of
+// invitation the window has a page for, and a way of calling that opens it).
+bool opens(const slothjson::RInviteMemberList_t &info)
+{
+    const auto &o = info.invitationuioption_t;
+    const bool kind = o.parorter == 1 || o.parorter == 2;
+    const int call = o.callinvitation;
+    return kind && (call == 1 || call == 2 || call == 4 || (call == 3 && o.invisible));
+}
+
+void invitation(const std::string &input)
+{
+    Plugin &p = *g_plugin;
+    // One window for the run, as the host keeps one: its roster worker
+    // outlives a window, so a window per input would leave a thread each.
+    static ZorbaniWindow *shared = new ZorbaniWindow(&p.config);
+    ZorbaniWindow &window = *shared;
+    window.close();
+    QApplication::processEvents();
+    slothjson::RInviteMemberList_t held = window.showInfo();
+    bool shown = false; // a text read since the window closed opened it
+    for (const std::string &text : messagesOf(input, kShowTopic, 0)) {
+        p.bus.push(text);
+        QApplication::processEvents();
+        slothjson::RMessage_t envelope;
+        slothjson::RInviteMemberList_t info;
+        if (!slothjson::load_from_string(text, envelope) ||
+            envelope.header.endpoint != kShowTopic || envelope.data.empty() ||
+            !slothjson::load_from_string(envelope.data, info)) {
+            // Nothing else the window reads changes what it holds, but
+            // the meeting's end, which closes it.
+            if (envelope.header.endpoint == "conferences:id" ||
+                envelope.header.endpoint == "homepage:quit")
+                shown = false;
+        } else if (envelope.header.action == 0) {
+            held = info;
+            const auto &o = info.invitationuioption_t;
+            // A text that neither opens nor closes the window leaves it as
+            // it was.
+            if (opens(info))
+                shown = true;
+            else if (o.callinvitation == 3 && !o.invisible)
+                shown = false;
+            if (window.currentPage() != (o.parorter == 2 ? 1 : 0) ||
+                window.compactMode() != (o.callinvitation == 3 && o.invisible))
+                std::abort();
+        } else if (envelope.header.action == 2) {
+            held = info;
+            shown = false;
+        }
+        if (dumped(window.showInfo()) != dumped(held))
+            std::abort();
+        if (window.isVisible() && !shown)
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    if ((data[0] / 3) % 2 == 1) {
+    if ((data[0] / 3) % 3 == 1) {
         login(std::string(reinterpret_cast<const char *>(data + 1), size - 1));
+        return 0;
+    }
+    if ((data[0] / 3) % 3 == 2) {
+        invitation(std::string(reinterpret_cast<const char *>(data + 1), size - 1));
         return 0;
     }
     Plugin &p = *g_plugin;

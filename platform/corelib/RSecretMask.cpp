@@ -111,7 +111,7 @@ std::string maskUrlUserInfo(const std::string &text)
         std::string::size_type end = begin;
         while (end < text.size() && !endsUrl(text[end]) && text[end] != '?' && text[end] != '#')
             ++end;
-        const std::string::size_type at = text.rfind('@', end == begin ? begin : end - 1);
+        std::string::size_type at = text.rfind('@', end == begin ? begin : end - 1);
         out.append(text, pos, begin - pos);
         pos = begin;
         // An empty user part ("rtsp://@h") hides nothing: left as it is
@@ -121,8 +121,15 @@ std::string maskUrlUserInfo(const std::string &text)
             continue;
         const std::string::size_type slash = text.find('/', begin);
         const bool plainUserInfo = slash == std::string::npos || slash > at;
-        if (!plainUserInfo && text.find(':', begin) > slash)
-            continue;
+        if (!plainUserInfo && text.find(':', begin) > slash) {
+            // The last '@' is in the path: the user part, if any, ends at the
+            // last '@' before the path ("ftp://bob@h/f@x" once kept "bob",
+            // and masked it when the text was masked again with the path's
+            // '@' gone into a masked value).
+            at = text.rfind('@', slash);
+            if (at == std::string::npos || at <= begin)
+                continue;
+        }
         out += RSecretMask::placeholder();
         pos = at;
     }
@@ -397,6 +404,78 @@ std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
     return std::string(buf.GetString(), buf.GetSize());
 }
 
+// A pass of the masker's two scans is not its own fixed point: the address
+// scan ends a user part by delimiters ('@', '/', '?', '#', blanks, quotes)
+// that the key scan then may mask away inside a value, and the key scan ends
+// a value by delimiters that a masked user part may swallow. A text masked
+// once then read differently when masked again ("://pwd=#]@": the first pass
+// masks the value "#", and with the '#' gone the next pass's user part runs
+// to the '@'; "://@pwd=/@": the value's '@' masked, the next pass ended the
+// user part at another). Every pass only replaces clear text by the
+// placeholder and never brings any back, so passes repeat until one changes
+// nothing: what comes back is a fixed point, the same when masked again,
+// whichever way the scans feed each other. A text without secrets costs one
+// pass, one with secrets usually two. A text that still changes at the last
+// of kMaxPasses (none is known) is given up whole: the placeholder is its own
+// fixed point and hides whatever the text held.
+constexpr int kMaxPasses = 8;
+
+template <class Pass> std::string untilSettled(Pass pass, const std::string &text)
+{
+    std::string current = text;
+    for (int i = 0; i < kMaxPasses; ++i) {
+        std::string next = pass(current);
+        if (next == current)
+            return current;
+        current = std::move(next);
+    }
+    return RSecretMask::placeholder();
+}
+
+// One pass over a URL or form body (RSecretMask::maskQuery).
+std::string maskQueryOnce(const std::string &query)
+{
+    std::string::size_type begin = query.find('?');
+    begin = begin == std::string::npos ? 0 : begin + 1;
+    std::string::size_type stop = query.find('#', begin);
+    if (stop == std::string::npos)
+        stop = query.size();
+    std::string out = maskUrlUserInfo(query.substr(0, begin));
+    std::string::size_type pos = begin;
+    while (pos <= stop) {
+        std::string::size_type amp = query.find('&', pos);
+        if (amp == std::string::npos || amp > stop)
+            amp = stop;
+        const std::string pair = query.substr(pos, amp - pos);
+        const std::string::size_type eq = pair.find('=');
+        if (eq != std::string::npos && RSecretMask::isSecretKey(RStringUtil::percentDecode(
+                                           pair.substr(0, eq), RStringUtil::Plus::AsSpace))) {
+            out += pair.substr(0, eq + 1);
+            out += RSecretMask::placeholder();
+        } else {
+            // The scan may mask a stretch that held the pair's first '='
+            // (a "token:{…=…}" in the key): the pair then reads with
+            // another key, a secret one, and is masked as such now, as it
+            // would be when masked again.
+            std::string scanned = maskTextScan(pair);
+            const std::string::size_type again = scanned.find('=');
+            if (again != std::string::npos &&
+                RSecretMask::isSecretKey(RStringUtil::percentDecode(scanned.substr(0, again),
+                                                                    RStringUtil::Plus::AsSpace)))
+                scanned = scanned.substr(0, again + 1) + RSecretMask::placeholder();
+            out += scanned;
+        }
+        if (amp >= stop)
+            break;
+        out += '&';
+        pos = amp + 1;
+    }
+    // A fragment carries key=value pairs too (access_token=… of a sign-in
+    // redirect): it gets the text scan.
+    out += maskTextScan(query.substr(stop));
+    return out;
+}
+
 } // namespace
 
 bool RSecretMask::isSecretKey(const std::string &key)
@@ -433,8 +512,12 @@ std::string RSecretMask::maskValue(const std::string &key, const std::string &va
 std::string RSecretMask::maskJson(const std::string &json)
 {
     try {
-        bool parsed = false;
-        return maskJsonLevel(json, 0, &parsed);
+        return untilSettled(
+            [](const std::string &t) {
+                bool parsed = false;
+                return maskJsonLevel(t, 0, &parsed);
+            },
+            json);
     } catch (...) {
         return std::string(placeholder());
     }
@@ -443,45 +526,7 @@ std::string RSecretMask::maskJson(const std::string &json)
 std::string RSecretMask::maskQuery(const std::string &query)
 {
     try {
-        std::string::size_type begin = query.find('?');
-        begin = begin == std::string::npos ? 0 : begin + 1;
-        std::string::size_type stop = query.find('#', begin);
-        if (stop == std::string::npos)
-            stop = query.size();
-        std::string out = maskUrlUserInfo(query.substr(0, begin));
-        std::string::size_type pos = begin;
-        while (pos <= stop) {
-            std::string::size_type amp = query.find('&', pos);
-            if (amp == std::string::npos || amp > stop)
-                amp = stop;
-            const std::string pair = query.substr(pos, amp - pos);
-            const std::string::size_type eq = pair.find('=');
-            if (eq != std::string::npos && isSecretKey(RStringUtil::percentDecode(
-                                               pair.substr(0, eq), RStringUtil::Plus::AsSpace))) {
-                out += pair.substr(0, eq + 1);
-                out += placeholder();
-            } else {
-                // The scan may mask a stretch that held the pair's first '='
-                // (a "token:{…=…}" in the key): the pair then reads with
-                // another key, a secret one, and is masked as such now, as it
-                // would be when masked again.
-                std::string scanned = maskTextScan(pair);
-                const std::string::size_type again = scanned.find('=');
-                if (again != std::string::npos &&
-                    isSecretKey(RStringUtil::percentDecode(scanned.substr(0, again),
-                                                           RStringUtil::Plus::AsSpace)))
-                    scanned = scanned.substr(0, again + 1) + placeholder();
-                out += scanned;
-            }
-            if (amp >= stop)
-                break;
-            out += '&';
-            pos = amp + 1;
-        }
-        // A fragment carries key=value pairs too (access_token=… of a sign-in
-        // redirect): it gets the text scan.
-        out += maskTextScan(query.substr(stop));
-        return out;
+        return untilSettled(&maskQueryOnce, query);
     } catch (...) {
         return std::string(placeholder());
     }
@@ -492,7 +537,7 @@ std::string RSecretMask::mask(const std::string &text)
     try {
         if (looksLikeJson(text))
             return maskJson(text);
-        return maskTextScan(text);
+        return untilSettled(&maskTextScan, text);
     } catch (...) {
         return std::string(placeholder());
     }
@@ -501,7 +546,7 @@ std::string RSecretMask::mask(const std::string &text)
 std::string RSecretMask::maskText(const std::string &text)
 {
     try {
-        return maskTextScan(text);
+        return untilSettled(&maskTextScan, text);
     } catch (...) {
         return std::string(placeholder());
     }
@@ -510,7 +555,7 @@ std::string RSecretMask::maskText(const std::string &text)
 std::string RSecretMask::maskUserInfo(const std::string &text)
 {
     try {
-        return maskUrlUserInfo(text);
+        return untilSettled(&maskUrlUserInfo, text);
     } catch (...) {
         return std::string(placeholder());
     }

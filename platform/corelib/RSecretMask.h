@@ -16,7 +16,9 @@ namespace Zq {
 // value is replaced by "***", and so is the user-info part of a URL
 // ("rtsp://user:password@host" becomes "rtsp://***@host") in free text.
 //
-// None of these throws; malformed input is masked as far as it can be read.
+// Every entry gives a text that the same entry leaves as it is: masked
+// again, a masked text stays the same. None of these throws; malformed input
+// is masked as far as it can be read.
 class ABREVO_EXPORT RSecretMask
 {
 public:

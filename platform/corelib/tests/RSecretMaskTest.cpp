@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -185,6 +186,7 @@ TEST(RSecretMaskTest, UserInfoOfAddresses)
         {"no user info", "https://h:8080/api", "https://h:8080/api"},
         {"in a JSON value", R"({"url":"rtsp://u:p@h/x"})", R"({"url":"rtsp://***@h/x"})"},
         {"an empty user part", "rtsp://@h/x", "rtsp://@h/x"},
+        {"a user part and an at sign in the path", "ftp://bob@h/f@x", "ftp://***@h/f@x"},
         // The value's '@' masked, the text masked again once read "@pwd="
         // as a user part ending at the first '@'.
         {"a value with an at sign after an empty user part", "://@pwd=/@", "://@pwd=***"},
@@ -195,6 +197,37 @@ TEST(RSecretMaskTest, UserInfoOfAddresses)
         EXPECT_EQ(RSecretMask::mask(once), once) << c.name << ": masked twice";
     }
     EXPECT_EQ(RSecretMask::maskQuery("rtsp://u:p@h/x?token=t&a=1"), "rtsp://***@h/x?token=***&a=1");
+}
+
+// The key scan masks a value in which the address scan found the end of an
+// address's authority ('#', '?'); masked again, the authority then ran on to
+// a later '@' and its user part was masked, so each masking changed the
+// text. Every entry gives the text that masking again keeps.
+TEST(RSecretMaskTest, AValueHidingTheEndOfAnAddressIsMaskedToWhatMaskingAgainKeeps)
+{
+    const std::vector<Case> cases = {
+        {"a fragment sign in the value", "://pwd=#]@", "://***@"},
+        {"a query sign in the value", "open rtsp://cam:pwd=?x,@10.0.0.9/live",
+         "open rtsp://***@10.0.0.9/live"},
+        {"a fragment sign in a camera's password", "rtsp://admin:pwd=#1]@10.0.0.9/live",
+         "rtsp://***@10.0.0.9/live"},
+        {"the value ends at a blank before the at sign", "url=ftp://token=a b@h",
+         "url=ftp://token=*** b@h"},
+    };
+    using Masker = std::string (*)(const std::string &);
+    const std::vector<std::pair<const char *, Masker>> maskers = {
+        {"mask", &RSecretMask::mask},
+        {"maskText", &RSecretMask::maskText},
+        {"maskJson", &RSecretMask::maskJson},
+        {"maskQuery", &RSecretMask::maskQuery},
+        {"maskUserInfo", &RSecretMask::maskUserInfo}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(RSecretMask::mask(c.input), c.expected) << c.name;
+        for (const auto &[name, masker] : maskers) {
+            const std::string once = masker(c.input);
+            EXPECT_EQ(masker(once), once) << c.name << ": " << name << " masked twice";
+        }
+    }
 }
 
 } // namespace
