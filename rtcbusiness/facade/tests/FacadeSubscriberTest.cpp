@@ -22,12 +22,16 @@ void publish(const std::string &topic, const std::string &data, unsigned code = 
 
 } // namespace
 
-// The subscriber registers its 58 topics, each once, in its order.
-TEST(FacadeSubscriberTopics, FiftyEightDistinctTopics)
+// The subscriber registers its topics, each once, in its order: the 58 of
+// the service and the rooms, and the device volume's the media layer tells.
+TEST(FacadeSubscriberTopics, FiftyNineDistinctTopics)
 {
     const std::vector<std::string> &topics = rudvane::RMsgSubscriber::topics();
-    EXPECT_EQ(topics.size(), 58u);
-    EXPECT_EQ(std::set<std::string>(topics.begin(), topics.end()).size(), 58u);
+    EXPECT_EQ(topics.size(), 59u);
+    EXPECT_EQ(std::set<std::string>(topics.begin(), topics.end()).size(), 59u);
+    EXPECT_EQ(std::count(topics.begin(), topics.end(),
+                         "v2:razuvoda:devices:audios:id:volumechange"),
+              1);
     EXPECT_EQ(topics.front(), "v2:razuvoda:rooms:ws");
     EXPECT_EQ(topics[1], "v2:razuvoda:rooms:room");
     EXPECT_EQ(topics.back(), "v2:razuvoda:rooms:ws:msg");
