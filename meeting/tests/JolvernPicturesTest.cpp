@@ -652,6 +652,15 @@ TEST_F(JolvernPictures, TheLayoutWindow)
     const QPoint body(dialog->width() / 20, dialog->height() / 2);
     EXPECT_EQ(screen.pixelColor(body * screen.devicePixelRatio()), QColor(Qt::white))
         << "the body at " << body.x() << "," << body.y() << " on the screen";
+    // The preview's cells name whom they show, as the tiles do, not all
+    // "Rotation".
+    QStringList cells;
+    for (auto *item : dialog->findChildren<RItemLayoutWidget *>())
+        for (auto *cell : item->findChildren<QPushButton *>())
+            cells << cell->text();
+    for (const char *name : {"me", "Ada", "Bo"})
+        EXPECT_TRUE(cells.contains(QLatin1String(name)))
+            << name << " has no cell: " << cells.join(QLatin1Char(',')).toStdString();
     pictures::expectPicture(dialog, QStringLiteral("layout"));
     pictures::expectNoCutTexts(dialog);
 }
