@@ -2206,7 +2206,7 @@
     <name>Zq::RDaveVOView::RFullScreenTopWidget</name>
     <message>
         <source>GreenModel</source>
-        <translation>绿色模式</translation>
+        <translation>退出演讲模式</translation>
     </message>
     <message>
         <source>LectureModel</source>
@@ -2322,7 +2322,7 @@
     <name>Zq::RDaveVOView::RMainTopBarWidget</name>
     <message>
         <source>GreenModel</source>
-        <translation>绿色模式</translation>
+        <translation>退出演讲模式</translation>
     </message>
     <message>
         <source>LectureModel</source>
