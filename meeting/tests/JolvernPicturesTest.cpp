@@ -16,6 +16,7 @@
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/layout/changeLayoutPage.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
+#include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RLiveWidget.h"
@@ -68,6 +69,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -216,6 +218,19 @@ struct JolvernPictures : ::testing::Test
             settings.setValue(QStringLiteral("/TestControlBtn/BtnSign"), true);
             for (const QString &button : buttons)
                 settings.setValue(QStringLiteral("/TestControlBtn/") + button, true);
+            // The encoding levels as the program ships them.
+            QSettings shipped(QStringLiteral(QUENLOR_SHIPPED_SETTINGS), QSettings::IniFormat);
+            shipped.setIniCodec("UTF-8");
+            settings.setIniCodec("UTF-8");
+            for (const QString &group :
+                 {QStringLiteral("videoencodelevel"), QStringLiteral("videoencodelevelEn")}) {
+                shipped.beginGroup(group);
+                const QStringList keys = shipped.childKeys();
+                ASSERT_FALSE(keys.isEmpty()) << "no " << group.toStdString() << " shipped";
+                for (const QString &key : keys)
+                    settings.setValue(group + QLatin1Char('/') + key, shipped.value(key));
+                shipped.endGroup();
+            }
         }
         const QString folder =
             QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
@@ -556,6 +571,53 @@ TEST_F(JolvernPictures, TheChairsMoreMenu)
     expectScreen(QStringLiteral("more-menu"), menu);
 }
 
+// The tile menu, opened by a right click on Ada's tile as the window system
+// delivers it: the program's menu look (white, a hairline edge, flat
+// entries), not plain grey push buttons.
+TEST_F(JolvernPictures, TheTileMenu)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QWidget *area = window()->centreWidget();
+    ASSERT_NE(area, nullptr);
+    Zq::ROpenglRenderLabel *ada = nullptr;
+    for (Zq::ROpenglRenderLabel *tile : shownTiles())
+        if (tile->item(Zq::RenderItem::eNickName).value() == "Ada")
+            ada = tile;
+    ASSERT_NE(ada, nullptr);
+    const QPoint at = area->mapFromGlobal(ada->mapToGlobal(ada->rect().center()));
+    QWindow *handle = window()->windowHandle();
+    const QPoint inTop = area->mapTo(window(), at);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (window()->contextMenu() && window()->contextMenu()->isVisible())
+                return true;
+            QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, inTop);
+            QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, inTop);
+            return false;
+        },
+        30000))
+        << "no menu opened on Ada's tile";
+    QWidget *menu = window()->contextMenu();
+    ASSERT_NO_FATAL_FAILURE(waitShown(menu));
+    // The pointer on the menu's edge, beside its entries: the menu closes
+    // itself 3 s after it showed unless the pointer is on it.
+    QCursor::setPos(menu->mapToGlobal(QPoint(0, 0)));
+    // The entries draw no button face of their own: the menu's white shows
+    // beside each entry's text.
+    pictures::settle();
+    const QImage shot = pictures::grabWindow(menu);
+    for (QPushButton *entry : menu->findChildren<QPushButton *>()) {
+        if (entry->isHidden())
+            continue;
+        const QPoint right = entry->mapTo(menu, QPoint(entry->width() - 4, entry->height() / 2));
+        EXPECT_EQ(shot.pixelColor(right * shot.devicePixelRatio()), QColor(Qt::white))
+            << entry->text().toStdString() << " is drawn as a push button";
+    }
+    expectScreen(QStringLiteral("tile-menu"), menu);
+}
+
 TEST_F(JolvernPictures, TheSignInWindow)
 {
     if (pictures::runInChildren())
@@ -590,6 +652,15 @@ TEST_F(JolvernPictures, TheLayoutWindow)
     const QPoint body(dialog->width() / 20, dialog->height() / 2);
     EXPECT_EQ(screen.pixelColor(body * screen.devicePixelRatio()), QColor(Qt::white))
         << "the body at " << body.x() << "," << body.y() << " on the screen";
+    // The preview's cells name whom they show, as the tiles do, not all
+    // "Rotation".
+    QStringList cells;
+    for (auto *item : dialog->findChildren<RItemLayoutWidget *>())
+        for (auto *cell : item->findChildren<QPushButton *>())
+            cells << cell->text();
+    for (const char *name : {"me", "Ada", "Bo"})
+        EXPECT_TRUE(cells.contains(QLatin1String(name)))
+            << name << " has no cell: " << cells.join(QLatin1Char(',')).toStdString();
     pictures::expectPicture(dialog, QStringLiteral("layout"));
     pictures::expectNoCutTexts(dialog);
 }
@@ -1147,6 +1218,17 @@ TEST_F(JolvernPictures, FullScreen)
     QWidget *exit = window()->fullScreenTopBar()->findChild<QWidget *>(QStringLiteral("btnExit"));
     ASSERT_NE(exit, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return exit->isVisible(); }, 30000));
+    // The meeting's name and the full-screen buttons cover no tile.
+    pictures::settle();
+    for (QWidget *bar : {static_cast<QWidget *>(window()->fullTitleBar()),
+                         static_cast<QWidget *>(window()->fullScreenTopBar())}) {
+        ASSERT_TRUE(bar->isVisible());
+        const QRect over(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        for (Zq::ROpenglRenderLabel *tile : shownTiles())
+            EXPECT_FALSE(over.intersects(QRect(tile->mapToGlobal(QPoint(0, 0)), tile->size())))
+                << bar->objectName().toStdString() << " lies over the tile of "
+                << tile->item(Zq::RenderItem::eNickName).value();
+    }
     expectWindow(QStringLiteral("full-screen"), {},
                  {window()->fullTitleBar(), window()->fullScreenTopBar(), m.bar()});
     pictures::expectNoCutTexts(window()->fullScreenTopBar());

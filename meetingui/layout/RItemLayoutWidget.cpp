@@ -260,7 +260,11 @@ void RItemLayoutWidget::setItemText__V2(const rudvane::RCurrentLayoutInfo &state
             text += QStringLiteral(" ") + tr("(share rect)");
         }
         text = buttonText(button->fontMetrics().elidedText(text, Qt::ElideRight, button->width()));
+        // A rotating cell that shows someone now names them: five cells all
+        // reading "polling" told the user nothing of the screen.
+        const bool rotatingWithSomeone = entry->rectType == 6 && !entry->nickName.empty();
         button->setText(entry->rectType == 3   ? tr("auto")
+                        : rotatingWithSomeone  ? text
                         : entry->rectType == 6 ? tr("polling")
                         : entry->rectType == 2 ? tr("speaking")
                                                : text);

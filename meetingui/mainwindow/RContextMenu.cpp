@@ -107,6 +107,7 @@ RContextMenu::RContextMenu(QWidget *parent)
     m_ratio = Wendrill::displayRadio();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setObjectName(QStringLiteral("RMainWindowContextMenu"));
+    setLookRatio(m_ratio);
     setItemSize(QSize(scaled(120, m_ratio), scaled(30, m_ratio)));
     std::array<const Item *, 14> byPosition{};
     for (const Item &item : kItems) {

@@ -922,6 +922,11 @@ void RMainWindow::onShowFullScreen(QSize size)
         setTopBarVisible(false);
         setTopBarVisibleOnFullScreen(true, true, size);
         QVBoxLayout *layout = page == 3 ? m_pMainPageLayout : m_pAudiencePageLayout;
+        // The meeting's name and state float at the screen's top: the video
+        // starts below them, so that they cover no tile (the band stays
+        // while they hide, and the tiles keep their places).
+        if (layout && m_pFullTitleBarWidget)
+            layout->setContentsMargins(0, m_pFullTitleBarWidget->height(), 0, 0);
         if (layout && m_pControlBarWidget) {
             layout->removeWidget(m_pControlBarWidget);
             m_pControlBarWidget->setParent(this);
@@ -960,6 +965,9 @@ void RMainWindow::exitFullScreen(QRect rect)
     setTopBarVisible(true);
     setTopBarVisibleOnFullScreen(false, false, QSize());
     setControBarVisible(false, false);
+    for (QVBoxLayout *layout : {m_pMainPageLayout, m_pAudiencePageLayout})
+        if (layout)
+            layout->setContentsMargins(0, 0, 0, 0);
     if (m_pControlBarWidget) {
         if (m_pMainPageLayout && m_pMainPageLayout->indexOf(m_pControlBarWidget) < 0 &&
             !m_bIsAudience)

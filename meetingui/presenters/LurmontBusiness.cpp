@@ -1,6 +1,7 @@
 #include "meetingui/presenters/LurmontBusiness.h"
 
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RILayoutView.h"
@@ -343,7 +344,7 @@ void LurmontBusiness::slot_removeTerm(qint64 userId)
         m_secondLayout = m_editLayout;
     }
     if (layoutWidgetVisible())
-        m_layoutView->setCurrentLayout(m_editLayout, true);
+        m_layoutView->setCurrentLayout(namedForPreview(m_editLayout), true);
     if (cleared)
         applyLayout(m_layoutType, m_editLayout);
 }
@@ -360,6 +361,33 @@ void LurmontBusiness::slot_roomEndConfirm(bool success)
 {
     if (success && m_layoutView)
         m_layoutView->hideLayoutWidget();
+}
+
+rudvane::RCurrentLayoutInfo
+LurmontBusiness::namedForPreview(const rudvane::RCurrentLayoutInfo &layout) const
+{
+    rudvane::RCurrentLayoutInfo named = layout;
+    if (!m_param || !m_param->layoutSource || !m_param->roomControlMgr)
+        return named;
+    // The main screen's cells, as the tiles show them.
+    const std::vector<RMeetingRect> shown = m_param->layoutSource->modeRects(10001);
+    for (rudvane::RCurrentLayoutRect &rect : named.rectList) {
+        if (!rect.nickName.empty() || rect.contentType == 3)
+            continue;
+        for (const RMeetingRect &cell : shown) {
+            if (cell.rectId != rect.rectId || cell.userId <= 0)
+                continue;
+            rudvane::RUserInfo user;
+            if (m_param->roomControlMgr->getUserInfo(user, static_cast<int>(cell.userId))
+                    .bSuccess &&
+                !user.userName.empty()) {
+                rect.nickName = user.userName;
+                rect.terSuid = static_cast<int>(cell.userId);
+            }
+            break;
+        }
+    }
+    return named;
 }
 
 void LurmontBusiness::openLayoutDialog()
@@ -406,7 +434,7 @@ void LurmontBusiness::openLayoutDialog()
     if (!m_layoutView)
         return;
     m_layoutView->setFixLayout(fixed);
-    m_layoutView->setCurrentLayout(m_editLayout, false);
+    m_layoutView->setCurrentLayout(namedForPreview(m_editLayout), false);
     m_layoutView->setLayoutEnabled(true);
     bool filter = false;
     if (m_layoutMgr)

@@ -54,6 +54,10 @@ public:
 
     // The view's requests (its signals lead here).
     void openLayoutDialog();
+    // The layout as the window's preview shows it: each cell that shows a
+    // participant named by them (a rotating cell as well); what goes back
+    // to the service is the layout itself, without these names.
+    rudvane::RCurrentLayoutInfo namedForPreview(const rudvane::RCurrentLayoutInfo &layout) const;
     void onLayoutTypeChanged(int type, const rudvane::RCurrentLayoutInfo &layout);
     void onParticipantRectChosen(int rectId, int type);
     void onParticipantChosen(int userId, int videoId, const std::string &nickname, int rectType,

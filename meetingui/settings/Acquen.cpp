@@ -599,8 +599,8 @@ void Acquen::mouseReleaseEvent(QMouseEvent *event)
 
 void Acquen::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
+    // A language change is the translators' business: no line for it (it
+    // filled the program's output once per catalogue installed).
     QWidget::changeEvent(event);
 }
 

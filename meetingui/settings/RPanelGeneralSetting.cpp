@@ -286,12 +286,15 @@ void RPanelGeneralSetting::loadEncodeLevels(bool chinese)
         if (!parseLevel(line, *level, raw))
             continue;
         if (!chinese) {
+            // The file's names are keywords without spaces (a space splits
+            // the line): compared as written, not with their translations
+            // ("UltraHD" reads "Ultra HD" in English).
             QString item;
-            if (raw == tr("UltraHD"))
+            if (raw == QLatin1String("UltraHD"))
                 item = tr("Ultra HD");
-            else if (raw == tr("HighDefinition"))
+            else if (raw == QLatin1String("HighDefinition"))
                 item = tr("High Definition");
-            else if (raw == tr("StandardDefinition"))
+            else if (raw == QLatin1String("StandardDefinition"))
                 item = tr("Standard Definition");
             if (!item.isEmpty())
                 m_articulation->addItem(item);
@@ -468,16 +471,29 @@ void RPanelGeneralSetting::initPollDurationList()
         const int seconds = part.trimmed().toInt(&ok);
         if (!ok || seconds <= 0)
             continue;
-        m_interval->addItem(QStringLiteral("%1S").arg(seconds));
+        // Shown in the user's words; the seconds ride along as the item's
+        // data, which is what a choice sends.
+        m_interval->addItem(intervalText(seconds), seconds);
     }
+}
+
+QString RPanelGeneralSetting::intervalText(int seconds)
+{
+    if (seconds % 60 != 0)
+        return tr("%1 seconds").arg(seconds);
+    return seconds == 60 ? tr("1 minute") : tr("%1 minutes").arg(seconds / 60);
+}
+
+QString RPanelGeneralSetting::fontSizeText(int pixels)
+{
+    return tr("%1 px").arg(pixels);
 }
 
 void RPanelGeneralSetting::selectPollDuration(int seconds)
 {
-    const QString text = QStringLiteral("%1S").arg(seconds);
-    if (text == m_interval->currentText())
+    if (m_interval->currentData().toInt() == seconds && m_interval->currentIndex() >= 0)
         return;
-    const int found = m_interval->findText(text, Qt::MatchFixedString);
+    const int found = m_interval->findData(seconds);
     if (found >= 0) {
         m_interval->setCurrentIndex(found);
         return;
@@ -489,11 +505,7 @@ void RPanelGeneralSetting::selectPollDuration(int seconds)
 
 void RPanelGeneralSetting::slot_onChangeVideoPollduration(int)
 {
-    QString text = m_interval->currentText();
-    const int s = text.indexOf(QLatin1Char('S'));
-    if (s >= 0)
-        text = text.left(s);
-    const int seconds = text.toInt();
+    const int seconds = m_interval->currentData().toInt();
     if (seconds <= 0)
         return;
     Q_EMIT signal_changeVideoPollduration(seconds * 1000);
@@ -501,20 +513,31 @@ void RPanelGeneralSetting::slot_onChangeVideoPollduration(int)
 
 void RPanelGeneralSetting::addFontSizeItems(const QStringList &items)
 {
-    m_fontSizes->addItems(items);
+    // Each entry ("14px") stays the item's data, which the frame names and
+    // stores; the item shows the size in the user's words.
+    for (const QString &item : items) {
+        const int pixels = item.left(item.indexOf(QLatin1String("px"))).trimmed().toInt();
+        m_fontSizes->addItem(pixels > 0 ? fontSizeText(pixels) : item, item);
+    }
+}
+
+int RPanelGeneralSetting::currentFontSize() const
+{
+    const QString item = m_fontSizes->currentData().toString();
+    return item.left(item.indexOf(QLatin1String("px"))).trimmed().toInt();
 }
 
 void RPanelGeneralSetting::setFontSizeText(const QString &text)
 {
-    m_fontSizes->setCurrentText(text);
-    const QString current = m_fontSizes->currentText();
-    m_fontSize = current.left(current.size() - 2).toInt();
+    const int found = m_fontSizes->findData(text);
+    if (found >= 0)
+        m_fontSizes->setCurrentIndex(found);
+    m_fontSize = currentFontSize();
 }
 
 void RPanelGeneralSetting::slot_onChangeVideoFontSize(int)
 {
-    const QString current = m_fontSizes->currentText();
-    m_fontSize = current.left(current.size() - 2).toInt();
+    m_fontSize = currentFontSize();
     Q_EMIT signal_changeVideoFontSize(m_fontSize);
     updatePreview();
 }

@@ -73,6 +73,9 @@ public:
     // A level line of the settings file; false unless it has six parts.
     static bool parseLevel(const QString &line, VideoEncodeLeve &level, QString &rawName);
     static bool isWeakMachine(int memoryGiB, const QString &cpuName);
+    // The rotation interval and the name's font size as the lists show them.
+    static QString intervalText(int seconds);
+    static QString fontSizeText(int pixels);
     QString settingsPath() const { return m_ini; }
     const std::vector<std::unique_ptr<VideoEncodeLeve>> &encodeLevels() const { return m_levels; }
     int confirmedIndex() const { return m_confirmedIndex; }
@@ -107,6 +110,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // The pixel size of the chosen font-size entry.
+    int currentFontSize() const;
     void initPollDurationList();
     void initMeetSkin();
     void updatePreview();

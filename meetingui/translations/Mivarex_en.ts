@@ -771,10 +771,6 @@
         <translation>Enable</translation>
     </message>
     <message>
-        <source>UltraHD</source>
-        <translation>Ultra HD</translation>
-    </message>
-    <message>
         <source>Ultra HD</source>
         <translation>Ultra HD</translation>
     </message>
@@ -817,6 +813,22 @@
     <message>
         <source>New meeting takes effect</source>
         <translation>Applies from the next meeting</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
     </message>
 </context>
 <context>

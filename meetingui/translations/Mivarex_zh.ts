@@ -771,10 +771,6 @@
         <translation>开启</translation>
     </message>
     <message>
-        <source>UltraHD</source>
-        <translation>超清</translation>
-    </message>
-    <message>
         <source>Ultra HD</source>
         <translation>超清</translation>
     </message>
@@ -817,6 +813,22 @@
     <message>
         <source>New meeting takes effect</source>
         <translation>下次会议生效</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 像素</translation>
     </message>
 </context>
 <context>
@@ -2194,7 +2206,7 @@
     <name>Zq::RDaveVOView::RFullScreenTopWidget</name>
     <message>
         <source>GreenModel</source>
-        <translation>绿色模式</translation>
+        <translation>退出演讲模式</translation>
     </message>
     <message>
         <source>LectureModel</source>
@@ -2310,7 +2322,7 @@
     <name>Zq::RDaveVOView::RMainTopBarWidget</name>
     <message>
         <source>GreenModel</source>
-        <translation>绿色模式</translation>
+        <translation>退出演讲模式</translation>
     </message>
     <message>
         <source>LectureModel</source>

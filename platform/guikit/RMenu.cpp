@@ -1,5 +1,7 @@
 #include "platform/guikit/RMenu.h"
 
+#include "platform/guikit/RScaledLength.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,6 +14,28 @@ RMenu::RMenu(QWidget *parent)
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    setLookRatio(1.0F);
+}
+
+QString RMenu::lookStyleSheet(float ratio)
+{
+    // The same look as the meeting window's More menu and the home
+    // window's menus. The entries stand 1 px inside the edge, so that the
+    // menu's border shows around a highlighted entry too.
+    return scaledStyleSheet(
+        QStringLiteral("RMenu{background:#FFFFFF;border:1px solid #E5E6E8;}"
+                       "RMenu QPushButton{background:transparent;border:none;margin:1px;"
+                       "color:#303133;font-size:13px;text-align:left;"
+                       "padding:0px 12px;}"
+                       "RMenu QPushButton:hover{background:#F2F3F5;color:#32B554;}"
+                       "RMenu QPushButton:pressed{background:#E8F6EC;}"
+                       "RMenu QPushButton:disabled{color:#C0C3C8;}"),
+        ratio);
+}
+
+void RMenu::setLookRatio(float ratio)
+{
+    setStyleSheet(lookStyleSheet(ratio));
 }
 
 RMenu::~RMenu() = default;

@@ -30,8 +30,14 @@ public:
     // The number of buttons the menu makes room for.
     void setButtonShowCount(int count);
     int buttonShowCount() const { return m_showCount; }
-    // Applies the item size and the style sheet to every button.
+    // Applies the item size and the style sheet to every button; without a
+    // sheet the buttons keep the menu's own look.
     void setItemStyle(const QString &styleSheet = QString());
+    // The program's menu look (white, a hairline edge, flat entries that
+    // turn green under the pointer) at the screen's ratio; the menu has it
+    // at ratio 1.0 from construction.
+    void setLookRatio(float ratio);
+    static QString lookStyleSheet(float ratio);
     QPushButton *itemButton(const int &index) const { return m_items.value(index); }
 
 Q_SIGNALS:

@@ -68,7 +68,7 @@ void RLocalService::userRoute(const char *operation,
     // Served under both API prefixes; the caller is the login of the
     // request's Authorization header (see callerOf).
     const Handler handler = [run = std::move(run)](Call &c) { return run(c, c.suid); };
-    for (const char *prefix : {"/api/v3", "/api/"}) {
+    for (const char *prefix : {"/api/v3", "/api"}) {
         const QByteArray path = QByteArray(prefix) + operation;
         m_routes.insert(QString::fromLatin1(path), Route{true, handler});
     }

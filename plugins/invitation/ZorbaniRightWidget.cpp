@@ -247,8 +247,11 @@ void ZorbaniRightWidget::slot_selectItem(const std::string &data)
 
 void ZorbaniRightWidget::refresh()
 {
-    m_title->setText(
-        QStringLiteral("%1 (%2)").arg(m_titleText).arg(int(m_members.participants.size())));
+    // The count only once someone is chosen: an empty panel reads as its
+    // title alone, not as "(0)".
+    const int count = int(m_members.participants.size());
+    m_title->setText(count == 0 ? m_titleText
+                                : QStringLiteral("%1 (%2)").arg(m_titleText).arg(count));
     m_model->setParticipants(m_members);
 }
 

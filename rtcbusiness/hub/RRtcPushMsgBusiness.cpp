@@ -410,7 +410,13 @@ int RRtcPushMsgBusiness::audienceLeave(const std::string &reason)
 std::string RRtcPushMsgBusiness::currentConference()
 {
     RRazUvodaCache *c = cache();
-    return c ? c->selectRestfulJoinMeetingRsp().confid : std::string();
+    if (!c)
+        return std::string();
+    // The id this program's requests name the meeting by: a meeting program
+    // entered with a handed login knows only the meeting's number, and the
+    // service's notices name the meeting as the requests did.
+    const slothjson::RSandripJoinMeetingRsp_t join = c->selectRestfulJoinMeetingRsp();
+    return join.confid.empty() ? join.thirdconfid : join.confid;
 }
 
 bool RRtcPushMsgBusiness::otherCascadeIdentity(const std::string &casId,

@@ -71,8 +71,14 @@ template <typename Req> void completeCommon(RRazUvodaCache &c, Req &req, const s
 
 template <typename Req> void completeConfId(RRazUvodaCache &c, Req &req)
 {
-    if (req.confId.empty())
-        req.confId = c.selectRestfulJoinMeetingRsp().confid;
+    // A meeting program entered with the login it was handed holds only the
+    // meeting's number (the service's own id went to the main program): the
+    // sign-in is that meeting's, as its polls are. An empty id had every
+    // sign-in request refused.
+    if (req.confId.empty()) {
+        const slothjson::RSandripJoinMeetingRsp_t join = c.selectRestfulJoinMeetingRsp();
+        req.confId = join.confid.empty() ? join.thirdconfid : join.confid;
+    }
 }
 
 // Joined without logging in: the join request's credentials serve.

@@ -193,14 +193,16 @@ TEST(GeneralSettingTest, PollListSkipsEmptyAndZeroIntervals)
         QStringList items;
         for (int i = 0; i < interval->count(); ++i)
             items << interval->itemText(i);
-        EXPECT_EQ(items, (QStringList{"60S", "90S", "120S", "300S", "600S"}));
+        // In words, not "60S".
+        EXPECT_EQ(items,
+                  (QStringList{"1 minute", "90 seconds", "2 minutes", "5 minutes", "10 minutes"}));
         EXPECT_EQ(p.value("/videooptions/polldurationList"), QStringLiteral("60,90,120,300,600"));
     }
     Page p("[videooptions]\npolldurationList=\"30,,0,-5,45\"\n");
     p.build(16, QString());
     QComboBox *interval = p.page->combo("comboBox_timeinterval");
     ASSERT_EQ(interval->count(), 2);
-    EXPECT_EQ(interval->itemText(1), QStringLiteral("45S"));
+    EXPECT_EQ(interval->itemText(1), QStringLiteral("45 seconds"));
     QSignalSpy polls(p.page.get(), &RPanelGeneralSetting::signal_changeVideoPollduration);
     p.page->selectPollDuration(45);
     ASSERT_EQ(polls.count(), 1);
@@ -221,6 +223,8 @@ TEST(GeneralSettingTest, PaletteColoursAndPreview)
     p.build(16, QString());
     p.page->addFontSizeItems({QStringLiteral("14px"), QStringLiteral("18px")});
     p.page->setFontSizeText(QStringLiteral("18px"));
+    // Shown as "18 px", chosen by the entry the frame names.
+    EXPECT_EQ(p.page->combo("comboBox_fontsize")->currentText(), QStringLiteral("18 px"));
     p.page->show();
     QSignalSpy font(p.page.get(), &RPanelGeneralSetting::signal_changeVideoFontColor);
     QSignalSpy back(p.page.get(), &RPanelGeneralSetting::signal_changeVideoFontBackgroundColor);

@@ -174,6 +174,27 @@ TEST(SettingsDialogTest, TabsSwitchPagesAndTheTitleBarCloses)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// A catalogue installed while the dialog lives writes nothing to the
+// program's output (a line per change filled it).
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &line)
+{
+    g_lines << line;
+}
+
+TEST(SettingsDialogTest, ALanguageChangeWritesNoLine)
+{
+    writeSettings(QByteArray());
+    Acquen dialog;
+    g_lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_lines.filter(QStringLiteral("LanguageChange")).isEmpty())
+        << g_lines.join(QLatin1Char('\n')).toStdString();
+}
+
 // The Audio page's level bars show their empty track before any sound: at
 // level 0 each bar is a grey line clearly set off from the white page, and
 // a level fills it from the left in the bar's blue.

@@ -98,6 +98,17 @@ TEST(InvitationPictures, TheTreeBesideTheChosen)
     expectTitleButtonsInPlace(&window, {"btnMin", "btnClose"},
                               pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F, 1);
     pictures::expectNoCutTexts(&window);
+
+    // Cleared as the user clears it: the title counts nobody, and says so
+    // by its words alone, not by "(0)".
+    auto *clear = right->findChild<QWidget *>(QStringLiteral("clearClickedWgt"));
+    ASSERT_NE(clear, nullptr);
+    QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
+    QUENLOR_WAIT_UNTIL(right->listView()->model()->rowCount() == 0);
+    EXPECT_EQ(right->titleText(), pictures::language() == QLatin1String("zh")
+                                      ? QStringLiteral("已添加参会人")
+                                      : QStringLiteral("Added participants"));
+    pictures::expectPicture(&window, QStringLiteral("invitation-none"));
 }
 
 // The panel that asks how a terminal invitation is to reach the invited:

@@ -371,6 +371,9 @@ TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
                      &ZorbaniLeftWidget::slot_deleUpdateItemCheckState);
     QObject::connect(&pane, &ZorbaniRightWidget::signal_clear, &tree,
                      &ZorbaniLeftWidget::slot_clear);
+    // The panel's size in the window: a panel sized by its title alone grew
+    // once the title gained its count, and the rows moved under the press.
+    pane.resize(384, 519);
     pane.show();
     tree.initRostersTreeData(acme());
     tick(tree, 10, 1);

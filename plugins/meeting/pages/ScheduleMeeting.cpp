@@ -426,10 +426,18 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
             settings.value(QStringLiteral("/ScheduleMeetingPage/LocationVisible"), true).toBool();
     }
     // The user's own language before the installation's.
-    m_language = Lomadex::getAppLanguage(QStringLiteral("davevo.ini"));
+    // Stored as "en_CN" or "zh_CN"; the form and its calendars speak of
+    // "en" and "zh" (an "en_CN" matched neither, and the calendars kept
+    // their Chinese weekday names in an English form).
+    const QString stored = Lomadex::getAppLanguage(QStringLiteral("davevo.ini"));
+    m_language = stored.contains(QLatin1String("zh"))   ? QStringLiteral("zh")
+                 : stored.contains(QLatin1String("en")) ? QStringLiteral("en")
+                                                        : QString();
     m_locationBox->setVisible(m_locationVisible);
-    if (!m_language.isEmpty())
+    if (!m_language.isEmpty()) {
         m_date->setLanguage(m_language);
+        m_endDate->setLanguage(m_language);
+    }
     // Until the host prepares the form (or loads a meeting) it holds today.
     m_date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     changeLanguage();
@@ -508,7 +516,8 @@ void ScheduleMeeting::fillRepeatRates()
         } else if (entry.value == "3") {
             m_repeatRate->addItem(
                 tr("weekly") + QStringLiteral("(") +
-                    QLocale::system().dayName(day.dayOfWeek(), QLocale::ShortFormat) +
+                    QLocale(m_language == QLatin1String("zh") ? QLocale::Chinese : QLocale::English)
+                        .dayName(day.dayOfWeek(), QLocale::ShortFormat) +
                     QStringLiteral(")"),
                 3);
         } else if (entry.value == "4") {

@@ -15,6 +15,7 @@
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
+#include "plugins/meeting/schedulemeetingwgt/QCustomCalendarTimeWidget.h"
 #include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
@@ -230,6 +231,18 @@ TEST_F(MeetingPictures, TheScheduleFormWithItsDefaults)
     pictures::expectImage(blanked(home.get(), {form->dateEdit(), form->timeEdit()}),
                           QStringLiteral("schedule"));
     pictures::expectNoCutTexts(home.get());
+
+    // Both date fields' calendars name the weekdays in the form's language.
+    const QLocale::Language expected =
+        pictures::language() == QLatin1String("zh") ? QLocale::Chinese : QLocale::English;
+    for (Pelmark::QCalendarTimeEdit *field : {form->dateEdit(), form->endDateEdit()}) {
+        auto *button = field->findChild<QPushButton *>(QStringLiteral("calendarIconBtn"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->calendar() != nullptr; }));
+        EXPECT_EQ(field->calendar()->locale().language(), expected)
+            << field->objectName().toStdString();
+    }
 }
 
 // The list as the service's answer fills it: the user's own meetings and

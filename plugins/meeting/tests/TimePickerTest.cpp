@@ -1,6 +1,7 @@
 // The schedule form's start-time and duration pickers: their columns and
 // check marks, the 00:00 corrections, the hours already past today, and the
 // times the form composes from the clicks (durations stay under a day).
+#include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkListDetial_t.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
@@ -68,6 +69,16 @@ TEST(TimePicker, BothColumnsAndTheChecksAfterConstruction)
     }
     EXPECT_EQ(duration.objectName(), QStringLiteral("CustomTimescrollDlg"));
     EXPECT_EQ(start.objectName(), QStringLiteral("CustomTimescrollWidget"));
+    // The start-time picker's style file (of the skin, at the screen's
+    // ratio) is found and read: its panel takes the file's size.
+    EXPECT_TRUE(start.styleSheet().contains(QLatin1String("QFrame#frame_timescroll")))
+        << "no style file read: " << start.styleSheet().toStdString();
+    start.ensurePolished();
+    auto *panel = start.findChild<QWidget *>(QStringLiteral("frame_timescroll"));
+    ASSERT_NE(panel, nullptr);
+    panel->ensurePolished();
+    const int width = Lomadex::displayRadio() == 1.5F ? 165 : 110;
+    EXPECT_EQ(panel->minimumWidth(), width);
 }
 
 TEST(TimePicker, ZeroZeroMovesTheMinuteCheckButTheSignalCarriesTheClick)

@@ -168,10 +168,6 @@
         <translation>On</translation>
     </message>
     <message>
-        <source>UltraHD</source>
-        <translation>Ultra HD</translation>
-    </message>
-    <message>
         <source>Ultra HD</source>
         <translation>Ultra HD</translation>
     </message>
@@ -222,6 +218,22 @@
     <message>
         <source>会议皮肤</source>
         <translation>Meeting skin</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
     </message>
 </context>
 <context>

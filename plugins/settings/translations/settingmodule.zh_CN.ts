@@ -168,10 +168,6 @@
         <translation>开启</translation>
     </message>
     <message>
-        <source>UltraHD</source>
-        <translation>超高清</translation>
-    </message>
-    <message>
         <source>Ultra HD</source>
         <translation>超高清</translation>
     </message>
@@ -222,6 +218,22 @@
     <message>
         <source>会议皮肤</source>
         <translation>会议皮肤</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 像素</translation>
     </message>
 </context>
 <context>
