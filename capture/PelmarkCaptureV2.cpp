@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,7 +156,7 @@ void PelmarkCaptureV2::stopTicker()
 
 PelmarkCaptureV2::~PelmarkCaptureV2()
 {
-    stopCapture(false);
+    stopBackends(false);
     {
         QTimer *ticker = m_ticker;
         onCaptureThread([ticker] { delete ticker; });
@@ -230,7 +231,7 @@ bool PelmarkCaptureV2::startOne(RAbstractScreenCapturer *backend, const char *na
                                 bool stopPrimary)
 {
     rtraceLog(2, "PelmarkCaptureV2::{0}", name);
-    stopCapture(stopPrimary);
+    stopBackends(stopPrimary);
     if (!backend)
         return false;
     backend->setIsCapture(true);
@@ -359,6 +360,15 @@ void PelmarkCaptureV2::tick()
 
 void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
 {
+    stopBackends(bPrimaryScreenChanged);
+    // What the share's frames took from the heap (buffers of a screen's
+    // size, freed by now) goes back to the system with the share: the
+    // allocator would otherwise keep it for the rest of the process's life.
+    ::malloc_trim(0);
+}
+
+void PelmarkCaptureV2::stopBackends(bool bPrimaryScreenChanged)
+{
     rtraceLog(2, "PelmarkCaptureV2::stopCapture:: bPrimaryScreenChanged {0}",
               bPrimaryScreenChanged);
     stopFollowingEvents();
@@ -382,6 +392,8 @@ void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
     }
     if (m_backends.grab && m_backends.grab->isCapturing()) {
         rtraceLog(2, "PelmarkCaptureV2::stopCapture::Qt");
+        // A tick may be delivering from the buffers the stop lets go.
+        Zq::RMutexLocker tick(m_tickLock);
         m_backends.grab->StopCapture();
     }
     if (m_backends.window && m_backends.window->isCapturing()) {
@@ -403,7 +415,7 @@ void PelmarkCaptureV2::slot_onCaptureHelp(RRect, bool bChangedRelation)
         startCapture(m_nDesktopIndex, m_bFluency);
         return;
     }
-    stopCapture(false);
+    stopBackends(false);
     if (m_backends.dxgi && m_backends.dxgi->isCapturing()) {
         m_backends.dxgi->setIsCapture(false);
         fallBackFromMagnifier();
@@ -689,7 +701,7 @@ void PelmarkCaptureV2::slot_switchApplyWindow(qint64 id)
         !m_backends.window->isCapturing())
         return;
     m_lastApplyWindow = m_currentApplyWindow;
-    stopCapture(false);
+    stopBackends(false);
     const unsigned stops = m_stopCount;
     m_singleShot(700, [this, id, stops] {
         if (stops != m_stopCount)
@@ -700,7 +712,7 @@ void PelmarkCaptureV2::slot_switchApplyWindow(qint64 id)
 
 bool PelmarkCaptureV2::changeCaptureWindows(HWND hwnd)
 {
-    stopCapture(false);
+    stopBackends(false);
     startCaptureForWindow(hwnd);
     return true;
 }

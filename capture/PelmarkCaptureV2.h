@@ -111,6 +111,9 @@ private slots:
     void slot_switchApplyWindow(qint64 id);
 
 private:
+    // Stops every back-end; the stop of the capture itself also gives the
+    // freed memory of its frames back.
+    void stopBackends(bool bPrimaryScreenChanged);
     // Capture thread: one frame from the selected timer-driven back-end.
     void tick();
     // Runs `work` on the capture thread and returns once it ran.
