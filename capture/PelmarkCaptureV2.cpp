@@ -126,13 +126,23 @@ void PelmarkCaptureV2::onCaptureThread(std::function<void()> work)
         work();
         return;
     }
-    // Blocking: once it returns, no tick runs or is left to run with what
-    // the work changed. Waited for through a promise rather than a blocking
-    // queued call, whose semaphore inside Qt hides the hand-over from the
-    // thread checker.
-    // The hand-over to the thread goes through Qt's event queue, whose
-    // lock the thread checker cannot see either: the work is published by
-    // a release the thread's acquire pairs with.
+    // Handed over without waiting: the owner's (GUI) thread never waits for
+    // a capture under way (a full-screen read, a frame's hand-over). The
+    // thread runs what it is handed in order, between ticks, so a back-end
+    // is never reset while a tick uses it.
+    QMetaObject::invokeMethod(m_ticker, std::move(work), Qt::QueuedConnection);
+}
+
+void PelmarkCaptureV2::onCaptureThreadAndWait(std::function<void()> work)
+{
+    if (QThread::currentThread() == m_captureThread) {
+        work();
+        return;
+    }
+    // Waited for through a promise rather than a blocking queued call, whose
+    // semaphore inside Qt hides the hand-over from the thread checker. The
+    // hand-over through Qt's event queue is published by a release the
+    // thread's acquire pairs with, which the checker can see.
     std::promise<void> done;
     std::future<void> finished = done.get_future();
     std::atomic<bool> handedOver{false};
@@ -150,6 +160,9 @@ void PelmarkCaptureV2::onCaptureThread(std::function<void()> work)
 
 void PelmarkCaptureV2::stopTicker()
 {
+    // A tick that starts from now on finds its start outdated and captures
+    // nothing; one under way ends on its own.
+    m_tickGeneration.fetch_add(1);
     QTimer *ticker = m_ticker;
     onCaptureThread([ticker] { ticker->stop(); });
 }
@@ -158,8 +171,10 @@ PelmarkCaptureV2::~PelmarkCaptureV2()
 {
     stopBackends(false);
     {
+        // The end of the controller waits for the thread: what it was handed
+        // (back-ends' resets among it) runs first, and no tick outlives it.
         QTimer *ticker = m_ticker;
-        onCaptureThread([ticker] { delete ticker; });
+        onCaptureThreadAndWait([ticker] { delete ticker; });
         m_ticker = nullptr;
         m_captureThread->quit();
         m_captureThread->wait();
@@ -284,11 +299,14 @@ void PelmarkCaptureV2::resetDxgi()
     if (!m_backends.dxgi)
         return;
     rtraceLog(2, "PelmarkCaptureV2::resetDxgi::stopCapture");
-    // A tick may be delivering from the buffer released here.
-    Zq::RMutexLocker tick(m_tickLock);
-    m_backends.dxgi->StopCapture();
-    m_backends.dxgi->setIsCapture(false);
-    m_backends.dxgi->release();
+    // Unselected at once; stopped and released on the capture thread,
+    // after a tick that may be delivering from its buffer.
+    RAbstractScreenCapturer *dxgi = m_backends.dxgi.get();
+    dxgi->setIsCapture(false);
+    onCaptureThread([dxgi] {
+        dxgi->StopCapture();
+        dxgi->release();
+    });
 }
 
 void PelmarkCaptureV2::resetMagnifier()
@@ -301,10 +319,13 @@ void PelmarkCaptureV2::resetQt()
 {
     if (!m_backends.grab)
         return;
-    Zq::RMutexLocker tick(m_tickLock);
-    m_backends.grab->StopCapture();
-    m_backends.grab->setIsCapture(false);
-    m_backends.grab->release();
+    // As resetDxgi.
+    RAbstractScreenCapturer *grab = m_backends.grab.get();
+    grab->setIsCapture(false);
+    onCaptureThread([grab] {
+        grab->StopCapture();
+        grab->release();
+    });
 }
 
 void PelmarkCaptureV2::releaseMagnifier()
@@ -339,16 +360,25 @@ void PelmarkCaptureV2::startCaptureTimer(int fps)
     m_timerInterval = 1000 / rate;
     QTimer *ticker = m_ticker;
     const int interval = m_timerInterval;
-    onCaptureThread([ticker, interval] { ticker->start(interval); });
+    const unsigned generation = m_tickGeneration.load();
+    onCaptureThread([this, ticker, interval, generation] {
+        ZQ_RUN_ON(m_captureThreadChecker);
+        m_tickerGeneration = generation;
+        ticker->start(interval);
+    });
     m_nTimerId = 1;
 }
 
 // Capture thread.
 void PelmarkCaptureV2::tick()
 {
-    // Held for the whole frame: a back-end's buffer is delivered without a
-    // copy, and the owner's thread resets no back-end meanwhile.
-    Zq::RMutexLocker lock(m_tickLock);
+    // A stop (or a restart) came after this tick's timer was started: the
+    // tick is of a capture that ended. A back-end's buffer is delivered
+    // without a copy; its resets run on this thread too, never during a
+    // tick.
+    ZQ_RUN_ON(m_captureThreadChecker);
+    if (m_tickerGeneration != m_tickGeneration.load())
+        return;
     for (RAbstractScreenCapturer *b :
          {m_backends.dxgi.get(), m_backends.magnifier.get(), m_backends.grab.get(),
           static_cast<RAbstractScreenCapturer *>(m_backends.window.get())})
@@ -467,12 +497,13 @@ void PelmarkCaptureV2::OnCaptureComplete(void *pdata, int w, int h, int size, HW
 
 void PelmarkCaptureV2::OnCaptureComplete(void *pdata, int w, int h, int size)
 {
-    rtraceLog(1, "PelmarkCaptureV2::OnCaptureComplete::start::threadId:{0}", threadId());
     if (!pdata)
         return;
-    ++m_nImageCount;
+    // The first frame of a capture is logged, not every one.
+    if (++m_nImageCount == 1)
+        rtraceLog(2, "PelmarkCaptureV2::OnCaptureComplete:: threadId:{0}, first frame {1}x{2}",
+                  threadId(), w, h);
     emit signal_getCaptrueImage_v2(pdata, w, h, size);
-    rtraceLog(1, "PelmarkCaptureV2::OnCaptureComplete::end");
 }
 
 void PelmarkCaptureV2::OnCaptureFailed(RRect rect, bool bChangedRelation)
@@ -551,9 +582,10 @@ void PelmarkCaptureV2::resetWindow()
 {
     if (!m_backends.window)
         return;
-    Zq::RMutexLocker tick(m_tickLock);
-    m_backends.window->StopCapture();
-    m_backends.window->setIsCapture(false);
+    // As resetDxgi.
+    RWindowCapturer *window = m_backends.window.get();
+    window->setIsCapture(false);
+    onCaptureThread([window] { window->StopCapture(); });
 }
 
 void PelmarkCaptureV2::stopFollowingEvents()

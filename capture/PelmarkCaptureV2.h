@@ -14,6 +14,7 @@
 #include "capture/RShareConfigV2.h"
 #include "capture/RWindowCapturer.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 #include "talvox_export.h"
 
 #include <functional>
@@ -116,9 +117,12 @@ private:
     void stopBackends(bool bPrimaryScreenChanged);
     // Capture thread: one frame from the selected timer-driven back-end.
     void tick();
-    // Runs `work` on the capture thread and returns once it ran.
+    // Hands `work` to the capture thread, which runs it after what it was
+    // handed before (at once on that thread); never waits for it.
     void onCaptureThread(std::function<void()> work);
-    // Stops the ticks; none runs once it returns.
+    // The same, returning once it ran (the controller's end only).
+    void onCaptureThreadAndWait(std::function<void()> work);
+    // Stops the ticks: none that starts from now on captures.
     void stopTicker();
     void construct();
     bool startOne(RAbstractScreenCapturer *backend, const char *name, bool stopPrimary);
@@ -155,9 +159,12 @@ private:
     // and its timer (which lives on it and is used there only).
     QThread *m_captureThread = nullptr;
     QTimer *m_ticker = nullptr;
-    // Held by a tick for its whole run and by the owner's thread while it
-    // resets a timer-driven back-end; never held around stopTicker.
-    Zq::RMutex m_tickLock;
+    // Moved on by every stop of the ticks (the owner's thread); the ticks'
+    // timer keeps the value it was started with (m_tickerGeneration, the
+    // capture thread's own), and a tick of an older start captures nothing.
+    std::atomic<unsigned> m_tickGeneration{0};
+    Zq::RThreadChecker m_captureThreadChecker;
+    unsigned m_tickerGeneration ZQ_GUARDED_BY(m_captureThreadChecker) = 0;
     // 1 while the ticks run, else -1 (the owner's thread).
     int m_nTimerId = -1;
     int m_timerInterval = -1;

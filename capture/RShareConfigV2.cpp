@@ -133,31 +133,40 @@ void RShareConfigV2::writeConfigToFile()
         m_ptree.put(std::string("desktopcapture.") + v.first, v.second.toStdString());
 
     // Line by line: only the eight keys of [desktopcapture] change; other
-    // sections, keys, comments and their order stay as they were.
+    // sections, keys, comments and their order stay as they were, byte for
+    // byte. (Read as text, a line was cut at a zero byte and an invalid
+    // UTF-8 sequence replaced: a line "key\0=value" lost its '=' and the
+    // whole file no longer read.)
     const QString path = QString::fromStdString(m_strConfigPath);
-    QStringList lines;
+    QList<QByteArray> lines;
     {
         QFile in(path);
         if (in.open(QIODevice::ReadOnly))
-            lines = QString::fromUtf8(in.readAll()).split('\n');
+            lines = in.readAll().split('\n');
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
     }
+    // The section is found as the reader finds it: the name between the
+    // '[' and the first ']', trimmed, whatever follows. A header the reader
+    // took for [desktopcapture] ("[desktopcapture]x]", "[ desktopcapture ]")
+    // and this writer did not gained a second one, which the reader refuses:
+    // the whole file no longer read.
     int sectionStart = -1, sectionEnd = int(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
-        const QString t = lines[i].trimmed();
+        const QByteArray t = lines[i].trimmed();
         if (t.startsWith('[')) {
             if (sectionStart >= 0) {
                 sectionEnd = i;
                 break;
             }
-            if (t == "[desktopcapture]")
+            const int close = int(t.indexOf(']'));
+            if (close > 0 && t.mid(1, close - 1).trimmed() == "desktopcapture")
                 sectionStart = i;
         }
     }
     if (sectionStart < 0) {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines << QString();
+            lines << QByteArray();
         lines << "[desktopcapture]";
         sectionStart = int(lines.size()) - 1;
         sectionEnd = int(lines.size());
@@ -171,13 +180,13 @@ void RShareConfigV2::writeConfigToFile()
         for (int i = sectionStart + 1; i < sectionEnd; ++i) {
             const int eq = int(lines[i].indexOf('='));
             if (eq > 0 && lines[i].left(eq).trimmed() == v.first) {
-                lines[i] = QString("%1=%2").arg(v.first, v.second);
+                lines[i] = QByteArray(v.first) + '=' + v.second.toUtf8();
                 found = true;
                 break;
             }
         }
         if (!found) {
-            lines.insert(insertAt++, QString("%1=%2").arg(v.first, v.second));
+            lines.insert(insertAt++, QByteArray(v.first) + '=' + v.second.toUtf8());
             ++sectionEnd;
         }
     }
@@ -186,7 +195,7 @@ void RShareConfigV2::writeConfigToFile()
         rtraceLog(3, "RShareConfigV2::writeConfigToFile cannot write {0}", m_strConfigPath);
         return;
     }
-    out.write((lines.join('\n') + '\n').toUtf8());
+    out.write(lines.join('\n') + '\n');
     if (!out.commit())
         rtraceLog(3, "RShareConfigV2::writeConfigToFile cannot write {0}", m_strConfigPath);
 }

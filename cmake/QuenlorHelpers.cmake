@@ -220,8 +220,9 @@ function(quenlor_benchmark name)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark Threads::Threads)
+  # Every benchmark has a trace log of its own (bench/BenchLog.cpp).
+  add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/bench/BenchLog.cpp)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} Abrevo benchmark::benchmark Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name}.smoke PROPERTIES LABELS bench TIMEOUT 300

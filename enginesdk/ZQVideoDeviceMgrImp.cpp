@@ -1,5 +1,6 @@
 #include "enginesdk/ZQVideoDeviceMgrImp.h"
 
+#include "engine/devices/video/ZQVideoCustomDeviceMgr.h"
 #include "engine/managers/ZQEngine.h"
 #include "engine/managers/ZQVideoStreamMgr.h"
 #include "enginesdk/MyVideoCaptureObserver.h"
@@ -303,6 +304,36 @@ int32_t ZQVideoDeviceMgrImp::setDeviceParameter(const char *deviceId, int32_t pa
         return 0;
     }
     return -9;
+}
+
+int32_t ZQVideoDeviceMgrImp::serialPtzControl(const std::string &deviceId, int32_t protocolType,
+                                              int32_t action)
+{
+    ZQEngine *e = m_engineSdk ? m_engineSdk->engine() : nullptr;
+    ZQVideoCustomDeviceMgr *custom = e ? e->getCustomVideoDeviceMgr() : nullptr;
+    if (!custom)
+        return -1;
+    int32_t stream = 0;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        const auto sink = m_sinks.find(deviceId);
+        if (sink != m_sinks.end() && sink->second->sourceId() >= 0)
+            stream = sink->second->sourceId();
+    }
+    // The camera the engine holds for that stream (its frames are this
+    // device's): the engine steers only cameras it has open.
+    std::list<ZQCameraOpenParam> opens;
+    custom->GetOpenVideoDevices(opens);
+    for (const ZQCameraOpenParam &open : opens) {
+        if (open.camera.srcid != stream)
+            continue;
+        ZQCameraPtzParam ptz;
+        ptz.camera = open.camera;
+        ptz.ptzType = action;
+        ptz.protocolType = protocolType;
+        return custom->UserCtrlCameraPTZ(ptz);
+    }
+    return -1;
 }
 
 ZQCameraController *ZQVideoDeviceMgrImp::getCameraController(const char *deviceId)

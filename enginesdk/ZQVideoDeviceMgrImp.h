@@ -60,6 +60,11 @@ public:
     bool removeExternalDevice(const std::string &deviceId) override ZQ_EXCLUDES(m_lock);
 
     galmerinmodule::IGalmerinManager *getVideoCaputerMgr() override { return m_captureManager; }
+    // Through the engine's camera control, for the engine's camera of the
+    // stream the device feeds (the default camera's, stream 0, while it
+    // feeds none).
+    int32_t serialPtzControl(const std::string &deviceId, int32_t protocolType,
+                             int32_t action) override ZQ_EXCLUDES(m_lock);
     // The capture size of a profile (160 x 90 for a profile outside the table).
     static void profileTypeToSize(int32_t profile, int32_t &width, int32_t &height);
 

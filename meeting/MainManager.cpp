@@ -75,6 +75,10 @@ void MainManager::setChannel(IPCChannelQt *channel)
             Qt::QueuedConnection);
     connect(m_channel, &IPCChannelQt::signal_ChannelClosed, this, &MainManager::onChannelClosed,
             Qt::QueuedConnection);
+    // The channel hands its error over on this thread, ahead of the requests
+    // it had not handed over yet; those already queued here are then
+    // dropped unanswered (onMessageReceived), not answered into the void.
+    connect(m_channel, &IPCChannelQt::signal_ChannelError, this, &MainManager::onChannelError);
 }
 
 void MainManager::start()
@@ -115,8 +119,28 @@ void MainManager::echoToTestDialog(bool received, const QString &block)
 
 void MainManager::onChannelClosed()
 {
-    // Nobody reads the program's reports any more: leave the meeting, quit.
     rtraceLog(2, "MainManager: the host closed the input; leaving and quitting");
+    leaveAndQuit();
+}
+
+void MainManager::onChannelError(int code)
+{
+    // The writer dropped the channel: the host stopped reading (or went),
+    // so no report, the join's or the leave's, would reach it again.
+    if (code != kChannelWriteFailed)
+        return;
+    rtraceLog(3, "MainManager: the channel to the host was dropped; leaving and quitting");
+    leaveAndQuit();
+}
+
+void MainManager::leaveAndQuit()
+{
+    // Once only: the input may also end meanwhile.
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    // Nobody hears the program's reports any more: leave the meeting, quit.
+    // The host sees the program end as it sees any end.
     if (m_engine)
         m_engine->leaveRoom();
     Q_EMIT signal_HostGone();
@@ -138,6 +162,9 @@ int MainManager::encodeTypeFromSettings()
 
 bool MainManager::onMessageReceived(const IPCMessage &message)
 {
+    // Ending: the host hears no answer any more.
+    if (m_quitting)
+        return true;
     for (const QString &payload : IPCMessage::decodeMessage(message.message())) {
         echoToTestDialog(true, payload);
         parseMessage(payload.trimmed());

@@ -17,7 +17,8 @@ class ZQPaasEngine;
 
 // The meeting program's manager: turns every request frame from the host
 // into one meeting-engine call, and every engine report into one frame to
-// the host. When the host closes the program's input (or goes away), it
+// the host. When the host closes the program's input (or goes away), or
+// the channel's writer drops the channel to a host that stopped reading, it
 // leaves the meeting and ends the program.
 //
 // The engine's set-up ("initialize") asks the service before it ends: it
@@ -63,7 +64,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void signal_SendMessage(QString message);
-    // The host closed the program's input.
+    // The host closed the program's input, or stopped reading its output.
     void signal_HostGone();
     // The meeting's course, for the meeting window: a start or join asked
     // for, the engine's answer, and the meeting left or ended.
@@ -80,6 +81,10 @@ private:
     // Each block to and from the host, into the test dialog when it is open.
     void echoToTestDialog(bool received, const QString &block);
     void onChannelClosed();
+    // A channel error; the writer's drop (a failed write) ends the program.
+    void onChannelError(int code);
+    void leaveAndQuit();
+    static constexpr int kChannelWriteFailed = 6;
     // Hands one request to the engine.
     void dispatch(const QString &type, const QJsonObject &content);
     // The engine's set-up ended: the requests held back for it run.
@@ -102,4 +107,6 @@ private:
     // The number of the last room handed to the engine to enter: the
     // running room when the join answer names none.
     QString m_enteringRoom;
+    // The end asked for once.
+    bool m_quitting = false;
 };

@@ -6,12 +6,14 @@
 #include "meeting/JolvernProgram.h"
 #include "meeting/MainManager.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/helpers/UiHelpers.h"
 #ifdef JOLVERN_VOTE_WEB
 #include "meetingui/chat/web/RVoteWebEngineWidget.h"
 #endif
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/system/RCrashHandler.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
 
@@ -80,14 +82,19 @@ int main(int argc, char *argv[])
                   settings.value("/log/logFileNum", 5).toInt(), logFileQ);
     Zq::RLog::setTraceLevel(traceOn ? 2 : 6);
     reportEarlierCrashes(logFolder);
+    // Its notes name it (the executable's name) and end in "_jolvern.dmp",
+    // told apart from the main program's beside them.
+    Zq::RCrashHandler::setNoteNaming(QString(), QLatin1Char('_') + g_programName);
     installCrashDumpFilter(logFolder);
 
     // The authority a host trusts beyond the system's (a local service's
     // CA), inherited through the environment.
     trustExtraAuthority();
 
-    // Language: the stored choice, else the system's.
-    QString language = settings.value("/Language/currentLanguage").toString();
+    // Language: the user's own choice, else the stored one of the program
+    // folder, else the system's (then stored there).
+    QString language = Wendrill::languageBeforeProgramSetting(
+        settings.value("/Language/currentLanguage").toString());
     if (language.isEmpty() || (!language.contains("zh") && !language.contains("en"))) {
         language = QLocale::system().name().contains("zh") ? "zh_CN" : "en_CN";
         settings.setValue("/Language/currentLanguage", language);

@@ -28,6 +28,8 @@ public:
     virtual int64_t currentPosition() = 0;
     virtual bool isPlaying() = 0;
     virtual bool isPaused() = 0;
+    // An item's open is under way (it opens beside the GUI thread).
+    virtual bool isOpening() const { return false; }
     virtual void setPlayOutDevice(const QString &device) = 0;
     virtual int videoWidth() = 0;
     virtual int videoHeight() = 0;

@@ -115,9 +115,10 @@ bool RMediaListPlayer::isPaused()
 void RMediaListPlayer::onPlayFinish()
 {
     // The engine stops before it reports an end, and the report comes
-    // queued: a player that runs again by now was restarted meanwhile (a new
-    // list, another item), and the end is that of the item replaced.
-    if (m_player && (m_player->isPlaying() || m_player->isPaused()))
+    // queued: a player that runs again by now (or opens its next item) was
+    // restarted meanwhile (a new list, another item), and the end is that
+    // of the item replaced.
+    if (m_player && (m_player->isPlaying() || m_player->isPaused() || m_player->isOpening()))
         return;
     if (m_mode == 0) {
         emit signal_PlayFinish();

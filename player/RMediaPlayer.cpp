@@ -5,11 +5,17 @@
 #include "player/RPlayerRenderCallback.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QMetaObject>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,9 +53,10 @@ RMediaPlayer::~RMediaPlayer()
 {
     ZQ_RUN_ON(m_gui);
     if (m_openThread.joinable()) {
-        // An open that waits on the network ends now; its answer, posted to
-        // this object, goes with it.
+        // An open that waits on the network or on a named pipe ends now; its
+        // answer, posted to this object, goes with it.
         m_delvoss->Interrupt();
+        releaseFifoOpen(m_openingUrl);
         m_openThread.join();
         m_opening = false;
     }
@@ -64,6 +71,12 @@ RMediaPlayer::~RMediaPlayer()
     audioplayer::DestroyAudioPlayer(audio);
     audioplayer::AudioResamplerInterface *resampler = m_resampler;
     audioplayer::DestroyAudioResampler(resampler);
+}
+
+bool RMediaPlayer::isOpening() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_opening;
 }
 
 void RMediaPlayer::setRenderCallback(RPlayerRenderCallback *callback)
@@ -94,10 +107,32 @@ void RMediaPlayer::setPlayUrl(const QString &url)
     startOpen(url);
 }
 
-bool RMediaPlayer::isNetworkAddress(const QString &url)
+QString RMediaPlayer::localPath(const QString &url)
 {
     const int colon = url.indexOf(QLatin1String("://"));
-    return colon > 0 && url.left(colon).compare(QLatin1String("file"), Qt::CaseInsensitive) != 0;
+    if (colon <= 0)
+        return url;
+    if (url.left(colon).compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return QUrl(url).toLocalFile();
+}
+
+void RMediaPlayer::releaseFifoOpen(const QString &url)
+{
+    // An open of a named pipe nobody writes waits in the system's open(),
+    // which the library's interrupt does not reach: opening its other end
+    // (without waiting) lets that open return, and closing it again ends
+    // the stream, so the library's open fails and its thread ends.
+    const QString path = localPath(url);
+    struct stat info
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 ||
+        !S_ISFIFO(info.st_mode))
+        return;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void RMediaPlayer::startOpen(const QString &url)
@@ -107,16 +142,14 @@ void RMediaPlayer::startOpen(const QString &url)
         m_opened = false;
         return;
     }
-    if (!isNetworkAddress(url)) {
-        finishOpen(m_delvoss->Open(url.toUtf8().constData(), false, false));
-        return;
-    }
-    // A network open waits on the server (up to the library's 15 s time-out):
-    // it runs beside the window, which goes on answering, and play() asked
-    // meanwhile starts the item once it is open.
+    // Every open runs beside the window, which goes on answering: a network
+    // open waits on the server (up to the library's 15 s time-out), a local
+    // one on the file system (a named pipe nobody writes, a hung mount).
+    // play() asked meanwhile starts the item once it is open.
     if (m_openThread.joinable())
         m_openThread.join();
     m_opening = true;
+    m_openingUrl = url;
     const quint64 generation = m_openGeneration;
     delvoss::IDelvoss *media = m_delvoss;
     const std::string address = url.toStdString();

@@ -30,8 +30,8 @@ struct RMediaPlayerBackends
 // the end of an item.
 //
 // Threads: every operation, the poll and construction/destruction on the GUI
-// thread (m_gui), but for a network item's Open, which runs on a thread of
-// its own (m_openThread) while the GUI thread leaves the library alone; pictures arrive on the
+// thread (m_gui), but for an item's Open, which runs on a thread of its own
+// (m_openThread) while the GUI thread leaves the library alone; pictures arrive on the
 // media library's thread and sound pulls on the audio library's thread. Those two paths read only
 // the library objects (set before and released after playback), the atomic render callback and, for
 // the pull, buffers of the audio thread's own.
@@ -56,6 +56,9 @@ public:
     void setCurrentPosition(int percent) override;
     int64_t currentPosition() override;
     bool isPlaying() override;
+    // An item's open is under way (on m_openThread); play() asked meanwhile
+    // starts it once it is open.
+    bool isOpening() const override;
     bool isPaused() override;
     void setPlayOutDevice(const QString &device) override;
     int videoWidth() override;
@@ -81,19 +84,26 @@ public slots:
     void doStop();
 
 private:
-    static bool isNetworkAddress(const QString &url);
+    // The file a local address names (a path or a file:// address); empty
+    // for a network address.
+    static QString localPath(const QString &url);
+    // Lets an open of a named pipe that no one writes return.
+    static void releaseFifoOpen(const QString &url);
     void startOpen(const QString &url);
     void onOpened(quint64 generation, int result);
     void finishOpen(int result);
 
     // Every operation, the poll and construction/destruction run here.
     Zq::RThreadChecker m_gui;
-    // A network item opens on m_openThread: the library's call alone, on the
-    // library object and the address it was handed; it posts its result
-    // back. Everything below the thread is the GUI thread's.
+    // Every item opens on m_openThread (a network address, a file, a named
+    // pipe): the library's call alone, on the library object and the address
+    // it was handed; it posts its result back. Everything below the thread
+    // is the GUI thread's.
     std::thread m_openThread ZQ_GUARDED_BY(m_gui);
     bool m_opened ZQ_GUARDED_BY(m_gui) = false;
     bool m_opening ZQ_GUARDED_BY(m_gui) = false;
+    // The address the open under way was handed.
+    QString m_openingUrl ZQ_GUARDED_BY(m_gui);
     bool m_playWanted ZQ_GUARDED_BY(m_gui) = false;
     quint64 m_openGeneration ZQ_GUARDED_BY(m_gui) = 0;
     bool m_queued ZQ_GUARDED_BY(m_gui) = false;

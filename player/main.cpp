@@ -42,7 +42,9 @@ int main(int argc, char *argv[])
     const QString locale = QLocale::system().name();
     Wendrill::RIniSettings settings(configFile);
     settings.setIniCodec("UTF-8");
-    const QString language = settings.value("/Language/currentLanguage").toString();
+    // The user's own choice first, then the program folder's.
+    const QString language = Wendrill::languageBeforeProgramSetting(
+        settings.value("/Language/currentLanguage").toString());
     const QString translations = QDir(programFolder).absolutePath() + "/translations/";
     const bool languageSet =
         !language.isEmpty() && (language.contains("zh") || language.contains("en"));

@@ -39,6 +39,9 @@ PACKAGES=(
   libsqlite3-dev
   # a display and software OpenGL for the widget and OpenGL tests
   xvfb xauth x11-utils libgl1-mesa-dri openssl
+  # the private desktop of scripts/run.sh on a machine without a display: a
+  # window manager and a VNC server on 127.0.0.1 to watch it
+  openbox x11vnc
   # the fonts of the picture tests (testsupport/pictures/fonts.conf names them)
   fonts-dejavu-core fonts-wqy-microhei
   # the incoming-call ring: Qt Multimedia plays the mp3 through GStreamer

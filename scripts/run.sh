@@ -4,8 +4,9 @@
 # (build/bin/QuenlorService) and the main program (build/bin/Quenlor) beside
 # it, and prints what a new user needs to log in. Ctrl+C here stops both; so
 # does "build/bin/Quenlor forcequit" from another terminal (the service then
-# stops with it). Without a display the main program runs on a private Xvfb
-# display started for it.
+# stops with it). Without a display the main program runs on a private
+# desktop started for it (scripts/start-desktop.sh: Xvfb, the openbox window
+# manager and a VNC server on 127.0.0.1; it prints how to watch it).
 #
 #   run.sh [arguments for the main program]
 #   QUENLOR_SERVICE_PORT=8443 run.sh      the service on a fixed local port
@@ -19,6 +20,9 @@
 #                                         scene's two simulated peers; without
 #                                         it each meeting program meets the
 #                                         peers in its own loopback, alone
+#   QUENLOR_PEER_VOICES=0 run.sh          the scene's peers silent (by default
+#                                         the one with its microphone on
+#                                         speaks in every meeting)
 #
 # Everything this script starts is listed in `started` and stopped when it
 # ends; to start one more program beside these, call start_program.
@@ -53,7 +57,7 @@ stop_all() {
     done
     kill -KILL "$pid" 2>/dev/null || true
   done
-  if [ -n "$xvfb_display" ]; then bash scripts/start-xvfb.sh --stop "$xvfb_display"; fi
+  if [ -n "$xvfb_display" ]; then bash scripts/start-desktop.sh --stop "$xvfb_display"; fi
 }
 trap stop_all EXIT
 trap 'echo; exit 130' INT TERM
@@ -80,20 +84,7 @@ seed=build/bin/config/service-seed.json
 # the user's recent meetings and address book survive a restart.
 port_file=$run_dir/service-port
 free_port() { # prints $1 when it can be listened on, else a free port
-  python3 - "$1" <<'PY'
-import socket, sys
-wanted = int(sys.argv[1]) if sys.argv[1].isdigit() else 0
-for candidate in ([wanted] if wanted else []) + [0]:
-    s = socket.socket()
-    try:
-        s.bind(("127.0.0.1", candidate))
-        print(s.getsockname()[1])
-        break
-    except OSError:
-        pass
-    finally:
-        s.close()
-PY
+  python3 scripts/free-port.py "$1"
 }
 if [ -n "${QUENLOR_SERVICE_PORT:-}" ]; then
   port=$QUENLOR_SERVICE_PORT
@@ -147,7 +138,9 @@ echo "  passwords:     in $seed (\"users\", each \"password\")"
 # It leaves its address in the service's data folder, and the service's join
 # answers name it while it runs: the meeting programs then meet there rather
 # than in their own loopback. It reads the scene the meeting programs' loopback
-# would: its two simulated peers join each meeting there.
+# would: its two simulated peers join each meeting there, and the one whose
+# microphone is on speaks (--peer-voices: a voice of our own, heard on the
+# machine's speakers; QUENLOR_PEER_VOICES=0 keeps the peers silent).
 scene=$PWD/build/bin/config/run-scene.json
 call_server_address=""
 if [ "${QUENLOR_CALL_SERVER:-1}" != 0 ]; then
@@ -157,7 +150,10 @@ if [ "${QUENLOR_CALL_SERVER:-1}" != 0 ]; then
     echo "Built, but the call server ($call_server) is missing from this tree." >&2
     exit 1
   fi
-  start_program QuenlorCallServer "$call_server" --data-dir "$service_dir" --port 0 --scene "$scene"
+  voices=(--peer-voices)
+  [ "${QUENLOR_PEER_VOICES:-1}" != 0 ] || voices=()
+  start_program QuenlorCallServer "$call_server" --data-dir "$service_dir" --port 0 --scene "$scene" \
+    "${voices[@]}"
   call_server_pid=${started[-1]##* }
   for _ in $(seq 1 300); do
     call_server_address=$(sed -n 's/^address: //p' "$call_server_out" 2>/dev/null || true)
@@ -183,9 +179,22 @@ if [ ! -x "$program" ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb_display=$(bash scripts/start-xvfb.sh)
-  export DISPLAY=$xvfb_display
-  echo "No display: started Xvfb on $DISPLAY (nothing shows on your screen)."
+  # A desktop of its own: Xvfb, a window manager (windows come to the front
+  # when clicked) and a VNC server on 127.0.0.1, through which the user
+  # watches and drives the programs.
+  desktop=$(bash scripts/start-desktop.sh)
+  xvfb_display=$(sed -n 's/^display=//p' <<<"$desktop")
+  vnc=$(sed -n 's/^vnc=//p' <<<"$desktop")
+  vnc_password=$(sed -n 's/^passwordfile=//p' <<<"$desktop")
+  # The display admits only programs with its cookie.
+  XAUTHORITY=$(sed -n 's/^xauthority=//p' <<<"$desktop")
+  export DISPLAY=$xvfb_display XAUTHORITY
+  echo "No display: started a private desktop on $DISPLAY (Xvfb with the openbox window"
+  echo "manager; nothing shows on your screen). Watch and drive it with any VNC viewer:"
+  echo "  vncviewer $vnc"
+  echo "  (it listens on this machine only; from another machine first"
+  echo "  ssh -L ${vnc##*:}:$vnc <this machine>, then connect the viewer to $vnc there)"
+  echo "  password: the first line of $vnc_password (yours alone, made at the first run)"
 fi
 
 # The main program trusts the service's CA and its login window offers the
@@ -200,7 +209,7 @@ echo "  its trace log: ${XDG_DATA_HOME:-$HOME/.local/share}/quenlor/rtrace_*.log
 # A command to the running program is a second start of it, which needs the
 # same display.
 command=$program
-[ -n "$xvfb_display" ] && command="DISPLAY=$xvfb_display $program"
+[ -n "$xvfb_display" ] && command="DISPLAY=$xvfb_display XAUTHORITY=$XAUTHORITY $program"
 echo "Stop both: Ctrl+C here, or from another terminal: $command forcequit"
 echo "Commands for the running program, from another terminal:"
 echo "  $command -login json '{\"domain\":\"$address\",\"account\":\"$first_account\",\"password\":\"<from the seed file>\"}'"
@@ -211,12 +220,16 @@ echo "a seed account (password from the seed file) and the home window opens."
 if [ -n "$call_server_address" ]; then
   # A second user has folders of their own: settings, data and the
   # single-instance socket (the runtime folder must be the user's, mode 0700).
+  # Its sound goes to this session's sound server, which its own runtime
+  # folder does not hold.
   second=$PWD/$run_dir/user2
   display_part=""
-  [ -n "$xvfb_display" ] && display_part="DISPLAY=$xvfb_display "
+  [ -n "$xvfb_display" ] && display_part="DISPLAY=$xvfb_display XAUTHORITY=$XAUTHORITY "
+  sound=${PULSE_SERVER:-unix:${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pulse/native}
   echo "A second user on this machine (log in with another seed account), from another terminal:"
   echo "  mkdir -p $second/config $second/data $second/runtime && chmod 700 $second/runtime"
   echo "  ${display_part}XDG_CONFIG_HOME=$second/config XDG_DATA_HOME=$second/data XDG_RUNTIME_DIR=$second/runtime \\"
+  echo "    PULSE_SERVER=$sound \\"
   echo "    QUENLOR_EXTRA_CA_FILE=$ca QUENLOR_SERVICE_ADDRESS=$address QUENLOR_PUSH_ADDRESS=$push $program"
 fi
 

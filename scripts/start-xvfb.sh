@@ -10,7 +10,12 @@ state=${XDG_RUNTIME_DIR:-/tmp}/quenlor-xvfb
 if [ "${1:-}" = "--stop" ]; then
   n=${2#:}
   if [ -f "$state.$n.pid" ]; then
-    kill "$(cat "$state.$n.pid")" 2>/dev/null || true
+    # Only while the number is still the server's: a server that ended on
+    # its own leaves it free for any other program of the user's.
+    pid=$(cat "$state.$n.pid")
+    if [[ "$pid" =~ ^[0-9]+$ ]] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
+      kill "$pid" 2>/dev/null || true
+    fi
     rm -f "$state.$n.pid"
   fi
   exit 0
@@ -25,9 +30,13 @@ command -v Xvfb >/dev/null || { echo "start-xvfb: Xvfb is not installed (package
 # -noreset: a server resets when its last client leaves, and a client that
 # connects meanwhile is refused ("could not connect to display"); one test
 # ending as the next starts is such a moment.
+# QUENLOR_XVFB_AUTH=FILE: the server admits only clients with a cookie of
+# FILE (without it, every user of the machine may connect to the display).
+auth=()
+[ -z "${QUENLOR_XVFB_AUTH:-}" ] || auth=(-auth "$QUENLOR_XVFB_AUTH")
 number=$(mktemp)
 log=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
+Xvfb -displayfd 3 "${auth[@]}" -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -f "$number" "$log"' INT TERM
 for _ in $(seq 1 200); do

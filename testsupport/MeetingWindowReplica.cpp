@@ -11,6 +11,7 @@
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RRecordComponent.h"
 #include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
@@ -24,6 +25,7 @@
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/component/PlatformCaps.h"
@@ -271,6 +273,49 @@ public:
                   [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
         if (QWidget *mark = control->buttonOf(PelmarkShareControlBar::eMark))
             out.mark = QRect(mark->mapTo(control, QPoint(0, 0)), mark->size());
+        if (QWidget *chat = control->buttonOf(PelmarkShareControlBar::eChat))
+            out.chat = QRect(chat->mapTo(control, QPoint(0, 0)), chat->size());
+        if (QWidget *more = control->buttonOf(PelmarkShareControlBar::eMore))
+            out.more = QRect(more->mapTo(control, QPoint(0, 0)), more->size());
+        return out;
+    }
+    // The share bar's More menu, as the bar makes it, shown off the screen.
+    Zq::RDaveVOView::PelmarkShareMoreBarWidget *shareMoreMenu()
+    {
+        shareControlBar();
+        Zq::RDaveVOView::PelmarkShareMoreBarWidget *menu = m_shareBar->moreWidget();
+        if (menu && !menu->isVisible()) {
+            menu->setAttribute(Qt::WA_DontShowOnScreen);
+            menu->show();
+        }
+        return menu;
+    }
+    QPoint shareMoreLeaveFromBottomRight()
+    {
+        Zq::RDaveVOView::PelmarkShareMoreBarWidget *menu = shareMoreMenu();
+        auto *leave = menu ? menu->findChild<QWidget *>(QStringLiteral("pBtnEndMeeting")) : nullptr;
+        if (!leave)
+            return QPoint(-1, -1);
+        const QPoint centre = leave->mapTo(menu, leave->rect().center());
+        return QPoint(menu->width() - centre.x(), menu->height() - centre.y());
+    }
+    MeetingWindowReplica::LeavePanel leavePanel(int type, const char *button)
+    {
+        if (!m_leavePanel) {
+            m_leavePanel = std::make_unique<Zq::RDaveVOView::RPanelLeaveMeeting>(nullptr);
+            m_leavePanel->setAttribute(Qt::WA_DontShowOnScreen);
+        }
+        m_leavePanel->resetFeedback();
+        m_leavePanel->setLeaveType(type);
+        m_leavePanel->show();
+        if (m_leavePanel->layout())
+            m_leavePanel->layout()->activate();
+        MeetingWindowReplica::LeavePanel out;
+        out.title = m_leavePanel->windowTitle();
+        out.size = m_leavePanel->size();
+        if (auto *b = m_leavePanel->findChild<QWidget *>(QLatin1String(button)))
+            out.button = b->mapTo(m_leavePanel.get(), b->rect().center());
+        m_leavePanel->hide();
         return out;
     }
     // A button of a page of the window's page stack, with that page shown
@@ -486,6 +531,7 @@ private:
     std::unique_ptr<Zq::RDaveVOView::RApplyShareWidget> m_chooser;
     std::unique_ptr<Zq::RDaveVOView::RModeratorManageMoreMenu> m_moreMenu;
     std::unique_ptr<Zq::RDaveVOView::PelmarkShareBarWidget> m_shareBar;
+    std::unique_ptr<Zq::RDaveVOView::RPanelLeaveMeeting> m_leavePanel;
     std::unique_ptr<Zq::RDaveVOView::PelmarkShareMarkControlBar> m_markBar;
     // As Jolvern, the components ask the meeting context before the window
     // is made.
@@ -607,6 +653,19 @@ WindowTarget MeetingWindowReplica::moreMenuCallWait()
 MeetingWindowReplica::ShareControlBar MeetingWindowReplica::shareControlBar()
 {
     return m_replica->shareControlBar();
+}
+QString MeetingWindowReplica::shareMoreMenuTitle()
+{
+    auto *menu = m_replica->shareMoreMenu();
+    return menu ? menu->windowTitle() : QString();
+}
+QPoint MeetingWindowReplica::shareMoreLeaveFromBottomRight()
+{
+    return m_replica->shareMoreLeaveFromBottomRight();
+}
+MeetingWindowReplica::LeavePanel MeetingWindowReplica::leavePanel(int type, const char *button)
+{
+    return m_replica->leavePanel(type, button);
 }
 QString MeetingWindowReplica::annotationCanvasTitle()
 {

@@ -132,8 +132,27 @@ public:
         int height = 0;
         std::vector<QRect> labelledButtons;
         QRect mark;
+        // Its Chat and More buttons.
+        QRect chat;
+        QRect more;
     };
     ShareControlBar shareControlBar();
+    // The More menu the share bar's More button opens: its title (by which
+    // it is found on the screen) and its Leave entry, the last, from the
+    // menu's bottom right (the entries above it are the host's or not).
+    QString shareMoreMenuTitle();
+    QPoint shareMoreLeaveFromBottomRight();
+    // The leave panel in one of its faces (2 leave, 3 leave or end, 4 the
+    // connection lost): its title and size (by which it is found on the
+    // screen) and the centre of one of its buttons ("leavemeeting",
+    // "endmeeting", "rejoinmeeting", "leavemeeting2"), from its top left.
+    struct LeavePanel
+    {
+        QString title;
+        QSize size;
+        QPoint button;
+    };
+    LeavePanel leavePanel(int type, const char *button);
     // The waiting page's Cancel Waiting button and the joining page's
     // Cancel button, from the window's top left: which one shows tells the
     // pages apart.

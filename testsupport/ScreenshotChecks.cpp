@@ -43,6 +43,14 @@ QString blankness(const QImage &image)
     return QString();
 }
 
+QString blankness(const QImage &image, const QRect &area)
+{
+    const QRect part = area.intersected(image.rect());
+    if (part.isEmpty())
+        return QStringLiteral("nothing there");
+    return blankness(image.copy(part));
+}
+
 void expectShot(const QWidget *root, const QImage &image, const QString &name,
                 const QStringList &allowed)
 {

@@ -10,6 +10,7 @@
 //
 // Texts are measured with Pictures.h's findCutTexts.
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,9 @@ namespace testsupport::screenshots {
 // Why the image is not a drawn window (empty when it is one): no pixels,
 // one colour over nearly all of it, or nearly all of it black.
 QString blankness(const QImage &image);
+// The same of one part of the image (a button's, a row's, a label's), in
+// the image's own coordinates: "nothing there" when the part lies outside.
+QString blankness(const QImage &image, const QRect &area);
 
 // Keeps image as <name>.png in $QUENLOR_SCREENSHOT_DIR when it is set, and
 // fails the test when the image is blank, or, with root given, when a

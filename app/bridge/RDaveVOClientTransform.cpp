@@ -6,6 +6,7 @@
 
 #include "app/bridge/RAppBusinessFacade.h"
 #include "app/bridge/RDaveVoClientCallBackSimply.h"
+#include "app/bridge/RMeetingCrashNotice.h"
 #include "app/messages/RMessageTool.h"
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRtcPushMsgBusiness.h"
@@ -14,6 +15,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/plugincore/RDaveVOClient.h"
 #include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 
 #include <QMetaObject>
@@ -36,6 +38,31 @@ RTipDialog *RDaveVOClientTransform::tipDialog()
 {
     ZQ_RUN_ON(m_guiThread);
     return m_tip.data();
+}
+
+RMeetingCrashNotice *RDaveVOClientTransform::crashNotice()
+{
+    ZQ_RUN_ON(m_guiThread);
+    return m_crashNotice;
+}
+
+void RDaveVOClientTransform::meetingEndedUnexpectedlyCallback(const std::string &meetNumber,
+                                                              int code)
+{
+    rtraceLog(3, "RDaveVOClientTransform: meeting {0} ended unexpectedly, code {1}", meetNumber,
+              code);
+    const QString number = QString::fromStdString(meetNumber);
+    // The meeting client reports from its own thread; widgets live on the GUI thread.
+    QMetaObject::invokeMethod(
+        this,
+        [this, number] {
+            ZQ_RUN_ON(m_guiThread);
+            if (!m_crashNotice)
+                m_crashNotice = new RMeetingCrashNotice(
+                    [] { RDaveVOClient::getInstance()->rejoinLastMeeting(); }, this);
+            m_crashNotice->show(number);
+        },
+        Qt::QueuedConnection);
 }
 
 void RDaveVOClientTransform::setRazuvodaInterface(RAppBusinessFacade *face)

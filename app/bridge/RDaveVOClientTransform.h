@@ -12,6 +12,7 @@
 #include <string>
 
 class RAppBusinessFacade;
+class RMeetingCrashNotice;
 class RDaveVoClientCallBackSimply;
 class RTipDialog;
 
@@ -53,9 +54,14 @@ public:
     void pushServerIsConnectedCallback(bool connected) override;
     void cancelAppQuitConferenceCallback() override;
     void ipcNotStartCallback(int code) override;
+    // The meeting vanished (its program crashed or ended by itself): the
+    // user is told and offered to join again (RMeetingCrashNotice).
+    void meetingEndedUnexpectedlyCallback(const std::string &meetNumber, int code) override;
 
     // The tip on show, if any (GUI thread).
     RTipDialog *tipDialog();
+    // The unexpected end's notice, once one was shown (GUI thread).
+    RMeetingCrashNotice *crashNotice();
 
 private:
     void post(const char *endpoint, int action, const std::string &data);
@@ -74,4 +80,5 @@ private:
     // The thread the transform was made on (the GUI thread) owns the tip.
     Zq::RThreadChecker m_guiThread;
     QPointer<RTipDialog> m_tip ZQ_GUARDED_BY(m_guiThread);
+    RMeetingCrashNotice *m_crashNotice ZQ_GUARDED_BY(m_guiThread) = nullptr;
 };

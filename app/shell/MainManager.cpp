@@ -1,6 +1,7 @@
 #include "app/shell/MainManager.h"
 #include "platform/corelib/RApp.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include "app/bridge/RAppProcess.h"
 #include "app/bridge/RDaveVOClientTransform.h"
@@ -276,8 +277,8 @@ bool MainManager::isChineseLanguage() const
                                                      : g_folders.iniFile;
     Wendrill::RIniSettings settings(path);
     settings.setIniCodec("UTF-8");
-    return settings.value(QStringLiteral("/Language/currentLanguage"))
-        .toString()
+    return Wendrill::languageBeforeProgramSetting(
+               settings.value(QStringLiteral("/Language/currentLanguage")).toString())
         .contains(QStringLiteral("zh"));
 }
 

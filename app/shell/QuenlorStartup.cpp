@@ -15,6 +15,7 @@
 #include "platform/system/RModulePath.h"
 #include "qtcore/helpers/QtMessageLog.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/settings/RSettingData.h"
 
 #include <QDebug>
@@ -48,8 +49,11 @@ std::string threadIdText()
 
 int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
 {
-    // Qt's messages go masked into the trace log from its start on.
+    // Qt's messages go masked into the trace log from its start on; its
+    // debug lines reach the console only once this start is the program
+    // that runs (a second start hands its arguments over and says one line).
     Wendrill::installQtMessageLog();
+    Wendrill::setQtDebugMessagesOnConsole(false);
 
     // 1-3: program folder, configuration and application XML.
     const QString programFolder = Zq::RModulePath::programFolder();
@@ -61,7 +65,8 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     Wendrill::RIniSettings settings(configPath);
     settings.setIniCodec("UTF-8");
     const QString chosenLanguage =
-        chooseLanguage(settings.value(QStringLiteral("/Language/currentLanguage")).toString(),
+        chooseLanguage(Wendrill::languageBeforeProgramSetting(
+                           settings.value(QStringLiteral("/Language/currentLanguage")).toString()),
                        QLocale::system().name())
             .language;
 
@@ -112,6 +117,7 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
         return 0;
     }
     openGL.afterApplication();
+    Wendrill::setQtDebugMessagesOnConsole(true);
 
     if (noSystemProxy)
         QNetworkProxyFactory::setUseSystemConfiguration(false);
@@ -127,8 +133,11 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     }
 
     // 15: language.
+    // The user's own choice first: the program folder's setting is every
+    // user's of this installation.
     const LanguageChoice language =
-        chooseLanguage(settings.value(QStringLiteral("/Language/currentLanguage")).toString(),
+        chooseLanguage(Wendrill::languageBeforeProgramSetting(
+                           settings.value(QStringLiteral("/Language/currentLanguage")).toString()),
                        QLocale::system().name());
     if (language.writeBack) {
         settings.setValue(QStringLiteral("/Language/currentLanguage"), language.language);

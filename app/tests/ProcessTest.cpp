@@ -63,6 +63,7 @@ protected:
 
     static void write(const QString &path, const QByteArray &text)
     {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -76,6 +77,7 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_DATA_HOME"), data);
         env.insert(QStringLiteral("HOME"), root.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         p->setProcessEnvironment(env);
@@ -187,6 +189,10 @@ TEST_F(QuenlorProcessTest, SecondStartWithoutArgumentsIsRefusedAndBringsThePrima
     EXPECT_TRUE(second.out.contains("Sorry, the program is already running."))
         << second.out.constData();
     EXPECT_FALSE(second.out.contains("程序")) << second.out.constData();
+    // Its one line, none of the debug lines of its start-up (the hand-over
+    // to the primary said "localSck connected!!!!" and more).
+    EXPECT_FALSE(second.err.contains("localSck")) << second.err.constData();
+    EXPECT_FALSE(second.err.contains("m_bIsRunning")) << second.err.constData();
     ASSERT_TRUE(waitFor(primary, [&] {
         primaryErr += primary->readAllStandardError();
         return logText().contains(QStringLiteral("MainManager::bringToFront"));
@@ -202,6 +208,24 @@ TEST_F(QuenlorProcessTest, AChineseConfigurationSaysItInChinese)
     const Outcome second = run({});
     EXPECT_TRUE(second.out.contains("对不起,程序已经启动一份了.这份即将关闭\r\n"))
         << second.out.constData();
+    EXPECT_EQ(primary->state(), QProcess::Running);
+}
+
+// Two users of one installation: the program folder's language is every
+// user's, the one a user chose (the settings page stores it in the user's
+// own folder) goes before it, for this user alone.
+TEST_F(QuenlorProcessTest, TheUsersOwnLanguageGoesBeforeTheProgramFolders)
+{
+    write(program + QStringLiteral("/config/davevo.ini"),
+          "[RLoggerLevel]\nlevel=true\n[OpenGL]\ntype=0\n[Language]\ncurrentLanguage=zh_CN\n");
+    QProcess *primary = startPrimary();
+    write(root.path() + QStringLiteral("/config/quenlor/language.ini"),
+          "[Language]\ncurrentLanguage=en\n");
+    const Outcome own = run({});
+    EXPECT_TRUE(own.out.contains("Sorry, the program is already running.")) << own.out.constData();
+    QFile::remove(root.path() + QStringLiteral("/config/quenlor/language.ini"));
+    const Outcome shared = run({});
+    EXPECT_TRUE(shared.out.contains("对不起,程序已经启动一份了")) << shared.out.constData();
     EXPECT_EQ(primary->state(), QProcess::Running);
 }
 

@@ -95,4 +95,27 @@
         <translation>Loading data, please wait </translation>
     </message>
 </context>
+<context>
+    <name>RMeetingCrashNotice</name>
+    <message>
+        <source>Meeting ended</source>
+        <translation>Meeting ended</translation>
+    </message>
+    <message>
+        <source>Join again</source>
+        <translation>Join again</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>The meeting ended unexpectedly. Join it again?</source>
+        <translation>The meeting ended unexpectedly. Join it again?</translation>
+    </message>
+    <message>
+        <source>The meeting %1 ended unexpectedly. Join it again?</source>
+        <translation>The meeting %1 ended unexpectedly. Join it again?</translation>
+    </message>
+</context>
 </TS>

@@ -95,4 +95,27 @@
         <translation>数据加载中，请稍后 </translation>
     </message>
 </context>
+<context>
+    <name>RMeetingCrashNotice</name>
+    <message>
+        <source>Meeting ended</source>
+        <translation>会议已结束</translation>
+    </message>
+    <message>
+        <source>Join again</source>
+        <translation>重新加入</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The meeting ended unexpectedly. Join it again?</source>
+        <translation>会议意外结束。要重新加入吗？</translation>
+    </message>
+    <message>
+        <source>The meeting %1 ended unexpectedly. Join it again?</source>
+        <translation>会议 %1 意外结束。要重新加入吗？</translation>
+    </message>
+</context>
 </TS>

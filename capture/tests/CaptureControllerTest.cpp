@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -132,7 +133,7 @@ public:
             cb->OnCaptureComplete(QImage(4, 2, QImage::Format_ARGB32));
     }
     void StopCapture() override {}
-    void release()
+    void release() override
     {
         std::lock_guard<std::mutex> lock(mutex);
         released = true;
@@ -147,7 +148,7 @@ public:
 
 // The timer-driven capture and its hand-over run on the controller's capture
 // thread: a capture that is held up leaves the owner's (GUI) thread free to
-// run its events, and a stop returns once the capture under way has ended.
+// run its events, and the capture under way ends on that thread.
 TEST(CaptureController, CapturesRunOnTheCaptureThread)
 {
     QTemporaryDir dir;
@@ -173,8 +174,66 @@ TEST(CaptureController, CapturesRunOnTheCaptureThread)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }));
     grab->release();
     capture.stopCapture(false);
-    EXPECT_NE(handedOverOn.load(), nullptr) << "the capture under way ended before the stop";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handedOverOn.load() != nullptr; }));
     EXPECT_NE(handedOverOn.load(), QThread::currentThread());
+}
+
+// A share's stop and its next start while the capture thread is held in a
+// frame (a read that hangs, a hand-over that waits): neither holds the
+// owner's (GUI) thread, whose events go on; once the frame ends, the new
+// capture goes on. (A watchdog
+// lets the frame go after a long while, so that a stop that waits fails
+// the test instead of hanging it.)
+TEST(CaptureController, AShareStopsAndStartsWhileAFrameIsHeld)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    auto *grab = new HeldBackend;
+    b.grab.reset(grab);
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    std::atomic<int> frames{0};
+    QObject::connect(
+        &capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage, &capture,
+        [&](const QImage &) { ++frames; }, Qt::DirectConnection);
+    ASSERT_TRUE(capture.startCapture(0, false));
+    {
+        std::unique_lock<std::mutex> lock(grab->mutex);
+        ASSERT_TRUE(grab->changed.wait_for(lock, std::chrono::seconds(30),
+                                           [&] { return grab->started > 0; }));
+    }
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> watchdogFired{false};
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(grab->mutex);
+        if (!grab->changed.wait_for(lock, std::chrono::seconds(60),
+                                    [&] { return stopped.load() || grab->released; })) {
+            watchdogFired = true;
+            grab->released = true;
+            grab->changed.notify_all();
+        }
+    });
+    capture.stopCapture(false);
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }));
+    ASSERT_TRUE(capture.startCapture(0, false));
+    {
+        std::lock_guard<std::mutex> lock(grab->mutex);
+        stopped = true;
+        grab->changed.notify_all();
+    }
+    watchdog.join();
+    EXPECT_FALSE(watchdogFired) << "the stop or the start waited for the held frame";
+    // The held frame ends; the restarted capture goes on.
+    const int held = grab->started;
+    grab->release();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        std::lock_guard<std::mutex> lock(grab->mutex);
+        return grab->started > held + 1;
+    }));
+    EXPECT_GE(frames.load(), 2);
+    capture.stopCapture(false);
 }
 
 TEST(CaptureController, AFailureWhileRunningFallsBackOrEnds)
@@ -389,6 +448,45 @@ TEST(ShareSettings, ABadValueTakesItsDefaultAndOtherSectionsStay)
     EXPECT_NE(text.find("[Language]\ncurrentLanguage=zh"), std::string::npos);
     EXPECT_NE(text.find("[other]\nkey=1"), std::string::npos);
     EXPECT_NE(text.find("shareResolution=1920*1080 2560*1440"), std::string::npos);
+}
+
+// The writer finds the section by the name the reader takes from its header,
+// so that it never adds a second one (which made the whole file unreadable
+// from then on).
+TEST(ShareSettings, AHeaderTheReaderTakesIsTheOneWritten)
+{
+    for (const char *header : {"[desktopcapture]er]", "[ desktopcapture ]", "  [desktopcapture]"}) {
+        QTemporaryDir dir;
+        const std::string path =
+            writeFile(dir, std::string("[other]\na=1\n\n") + header + "\nfps=20\n[after]\nb=2\n");
+        {
+            Zq::RShareConfigV2 config(path);
+            ASSERT_FALSE(config.readFailed()) << header;
+            EXPECT_EQ(config.fps(), 20) << header;
+        }
+        Zq::RShareConfigV2 again(path);
+        EXPECT_FALSE(again.readFailed()) << header << ":\n" << readFile(path);
+        EXPECT_EQ(again.fps(), 20) << header;
+        EXPECT_NE(readFile(path).find("[after]\nb=2"), std::string::npos) << header;
+    }
+}
+
+// The other lines are written back byte for byte: a zero byte or a byte
+// that is no UTF-8 once cut or replaced them, and a line cut before its '='
+// left a file that no longer read.
+TEST(ShareSettings, OtherLinesAreKeptByteForByte)
+{
+    QTemporaryDir dir;
+    const std::string other = std::string("odd\0key= s\nlatin=caf\xe9\n", 22);
+    const std::string path = writeFile(dir, other + "[desktopcapture]\nfps=20\n");
+    {
+        Zq::RShareConfigV2 config(path);
+        ASSERT_FALSE(config.readFailed());
+    }
+    EXPECT_EQ(readFile(path).substr(0, other.size()), other);
+    Zq::RShareConfigV2 again(path);
+    EXPECT_FALSE(again.readFailed());
+    EXPECT_EQ(again.fps(), 20);
 }
 
 TEST(ShareSettings, AnUnreadableFileIsNeverWritten)

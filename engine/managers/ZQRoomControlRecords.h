@@ -127,9 +127,16 @@ struct ZQParticipantOrder
     std::list<std::pair<uint32_t, uint32_t>> orders; // suid, orderno
 };
 
+// What the media SDK asks for the shared media's sound: its format
+// (sample rate, channels, bytes a sample, samples a frame, and a fifth value
+// it passes on), which the application may change, and the SDK's buffer to
+// fill with one frame. The buffer travels beside the five values: on a
+// 64-bit machine its address does not fit in the fifth, where a 32-bit one
+// carried it.
 struct ZQAudioDataRequest
 {
     int32_t values[5] = {0, 0, 0, 0, 0};
+    char *samples = nullptr;
 };
 
 struct ZQMediaPlugInfo

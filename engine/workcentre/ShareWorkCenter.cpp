@@ -1833,6 +1833,7 @@ void ShareWorkCenter::OnMediaAudioNotify(int type, EmvAudioFormat *format)
             request.values[2] = format->bytesPerSample;
             request.values[3] = format->samplesPerFrame;
             request.values[4] = format->reserved;
+            request.samples = static_cast<char *>(format->samples);
         }
         if (room)
             room->onNeedAudioData(&request);

@@ -1,6 +1,7 @@
 #include "engine/workcentre/ZQreaderINI.h"
 
 #include "engine/workcentre/EngineUtils.h"
+#include "engine/workcentre/ZQLog.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -58,7 +59,7 @@ int ZQreaderINI::readINI(const std::string &path)
     path_ = path;
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in) {
-        std::printf("file (%s) not exit\n", path.c_str());
+        ZQ_WARN("file (%s) not exit", path.c_str());
         return -1;
     }
     Section *current = nullptr;
@@ -112,20 +113,20 @@ ZQreaderINI::Section *ZQreaderINI::UpdateSection(const std::string &header,
 {
     size_t close = header.find(']');
     if (close == std::string::npos) {
-        std::printf("%s %d  (%s)no matched ] found\n", "ZQreaderINI::UpdateSection", __LINE__,
-                    header.c_str());
+        ZQ_WARN("%s %d  (%s)no matched ] found", "ZQreaderINI::UpdateSection", __LINE__,
+                header.c_str());
         return nullptr;
     }
     std::string name = trimLine(header.substr(1, close - 1));
     if (name.empty()) {
-        std::printf("%s %d  (%s)section name is empty\n", "ZQreaderINI::UpdateSection", __LINE__,
-                    header.c_str());
+        ZQ_WARN("%s %d  (%s)section name is empty", "ZQreaderINI::UpdateSection", __LINE__,
+                header.c_str());
         return nullptr;
     }
     for (auto &s : sections_) {
         if (s->name == name) {
-            std::printf("%s %d  (%s)already exist\n", "ZQreaderINI::UpdateSection", __LINE__,
-                        header.c_str());
+            ZQ_WARN("%s %d  (%s)already exist", "ZQreaderINI::UpdateSection", __LINE__,
+                    header.c_str());
             return s.get();
         }
     }
@@ -142,8 +143,8 @@ int ZQreaderINI::AddKeyValuePair(const std::string &line, const std::string &com
 {
     std::string key, value;
     if (!splitFirst(line, '=', key, value)) {
-        std::printf("%s %d  (%s)parse line failed\n", "ZQreaderINI::AddKeyValuePair", __LINE__,
-                    line.c_str());
+        ZQ_WARN("%s %d  (%s)parse line failed", "ZQreaderINI::AddKeyValuePair", __LINE__,
+                line.c_str());
         return -1;
     }
     if (!section)
@@ -176,8 +177,8 @@ int ZQreaderINI::getValue(const std::string &section, const std::string &key, st
 {
     const Section *s = findSection(section);
     if (!s) {
-        std::printf("%s %d  (%s)not find the section\n", "ZQreaderINI::getValue", __LINE__,
-                    section.c_str());
+        ZQ_INFO("%s %d  (%s)not find the section", "ZQreaderINI::getValue", __LINE__,
+                section.c_str());
         return -1;
     }
     for (const auto &e : s->entries) {
@@ -187,7 +188,7 @@ int ZQreaderINI::getValue(const std::string &section, const std::string &key, st
             return 0;
         }
     }
-    std::printf("%s %d  (%s)not find the key\n", "ZQreaderINI::getValue", __LINE__, key.c_str());
+    ZQ_INFO("%s %d  (%s)not find the key", "ZQreaderINI::getValue", __LINE__, key.c_str());
     return -1;
 }
 
@@ -231,8 +232,8 @@ void ZQreaderINI::setValue(const std::string &key, const std::string &value,
 int ZQreaderINI::writeINI() const
 {
     if (!complete_) {
-        std::printf("%s %d  (%s)not all of the file was read, not written\n",
-                    "ZQreaderINI::writeINI", __LINE__, path_.c_str());
+        ZQ_WARN("%s %d  (%s)not all of the file was read, not written", "ZQreaderINI::writeINI",
+                __LINE__, path_.c_str());
         return 0;
     }
     auto rightComment = [](const std::string &rc) {

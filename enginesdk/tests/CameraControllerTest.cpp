@@ -57,7 +57,14 @@ struct Capture : IGalmerinManager
 struct Owner : ZQCaptureManagerOwner
 {
     IGalmerinManager *getVideoCaputerMgr() override { return capture; }
+    int32_t serialPtzControl(const std::string &id, int32_t protocol, int32_t action) override
+    {
+        serial.push_back(id + ":" + std::to_string(protocol) + ":" + std::to_string(action));
+        return serialAnswer;
+    }
     IGalmerinManager *capture = nullptr;
+    std::vector<std::string> serial;
+    int32_t serialAnswer = 0;
 };
 
 } // namespace
@@ -117,5 +124,67 @@ TEST(CameraController, ReservedOperationsAndAMissingLibraryStayOut)
     EXPECT_FALSE(controller.isPtzSupported());
     EXPECT_EQ(controller.ptzControl(2), -1);
     ZQCameraControllerImp orphan(nullptr);
+    EXPECT_EQ(orphan.ptzControl(2), -1);
+}
+
+// A camera given a serial line's code is steered over that line through the
+// engine, each command as its actions; another camera, and the same one once
+// its code is taken away, through the capture library as before.
+TEST(CameraController, ACameraOnASerialLineIsSteeredThroughTheEngine)
+{
+    Capture capture;
+    Owner owner;
+    owner.capture = &capture;
+    ZQCameraControllerImp controller(&owner);
+    controller.setDeviceId("ptz");
+    EXPECT_EQ(controller.setControlProtocol(7), 0);
+    // No capability question goes to the library: the line is configured.
+    EXPECT_TRUE(controller.isPtzSupported());
+    EXPECT_TRUE(capture.asked.empty());
+    const std::pair<int, std::vector<std::string>> table[] = {{1, {"ptz:7:1"}},
+                                                              {2, {"ptz:7:2"}},
+                                                              {3, {"ptz:7:3"}},
+                                                              {4, {"ptz:7:4"}},
+                                                              {5, {"ptz:7:5"}},
+                                                              {6, {"ptz:7:6"}},
+                                                              {8, {"ptz:7:1", "ptz:7:25"}},
+                                                              {9, {"ptz:7:26"}},
+                                                              {10, {"ptz:7:27"}},
+                                                              {7, {}},
+                                                              {11, {}},
+                                                              {-1, {}}};
+    for (const auto &[command, actions] : table) {
+        SCOPED_TRACE(command);
+        owner.serial.clear();
+        EXPECT_EQ(controller.ptzControl(command), actions.empty() ? -1 : 0);
+        EXPECT_EQ(owner.serial, actions);
+    }
+    EXPECT_TRUE(capture.commands.empty());
+    // A refused first stop still lets the second one out; the command fails.
+    owner.serial.clear();
+    owner.serialAnswer = -1;
+    EXPECT_EQ(controller.ptzControl(8), -1);
+    EXPECT_EQ(owner.serial.size(), 2u);
+    owner.serialAnswer = 0;
+
+    // The code is the camera's: another one goes to the library.
+    controller.setDeviceId("usb");
+    owner.serial.clear();
+    EXPECT_EQ(controller.ptzControl(2), 0);
+    EXPECT_TRUE(owner.serial.empty());
+    ASSERT_EQ(capture.ids, (std::vector<std::string>{"usb"}));
+    EXPECT_EQ(controller.controlProtocol("ptz"), 7);
+    EXPECT_EQ(controller.controlProtocol("usb"), 0);
+    // Codes outside the serial lines (the UVC route, 0) are no serial line.
+    for (int code : {0, 2, 15, -3}) {
+        controller.setDeviceId("ptz");
+        controller.setControlProtocol(code);
+        EXPECT_EQ(controller.controlProtocol("ptz"), 0) << code;
+        EXPECT_EQ(controller.ptzControl(2), 0);
+        EXPECT_EQ(capture.ids.back(), "ptz");
+    }
+    EXPECT_TRUE(owner.serial.empty());
+    ZQCameraControllerImp orphan(nullptr);
+    orphan.setControlProtocol(3);
     EXPECT_EQ(orphan.ptzControl(2), -1);
 }

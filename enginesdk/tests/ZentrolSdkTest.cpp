@@ -17,8 +17,10 @@
 #include "enginesdk/ZQVideoRenderCallback.h"
 #include "enginesdk/ZQVideoStreamMgrImp.h"
 #include "enginesdk/ZentrolImp.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "platform/videocapture/IGalmerinManager.h"
+#include "testsupport/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 
@@ -416,6 +418,40 @@ TEST_F(Sdk, DeviceParametersProfilesAndTheCameraController)
     EXPECT_EQ(video->stopPreview("cam-a"), 0); // before the render goes
 }
 
+// A camera given a serial line's code is steered through the engine's
+// camera control on that line: the engine's first serial line is a
+// pseudo-terminal here, and a tilt up, the stop of an unknown movement and a
+// zoom in reach it as VISCA frames for camera 1, the stop as both stops.
+TEST_F(Sdk, ACameraOnTheFirstSerialLineGetsItsFramesThere)
+{
+    testsupport::PseudoTerminal line;
+    ASSERT_TRUE(line.ok());
+    // The engine reads where its serial lines are when it is made.
+    ASSERT_EQ(::setenv("QUENLOR_PTZ_COM1", line.slave().c_str(), 1), 0);
+    ASSERT_EQ(::setenv("QUENLOR_PTZ_COM2", "/nonexistent/ttyS1", 1), 0);
+    const bool initialised = init();
+    ::unsetenv("QUENLOR_PTZ_COM1");
+    ::unsetenv("QUENLOR_PTZ_COM2");
+    ASSERT_TRUE(initialised);
+    ZQCameraController *controller = devices()->getCameraController("cam-a");
+    ASSERT_EQ(controller->setControlProtocol(3), 0);
+    EXPECT_TRUE(controller->isPtzSupported());
+    using Bytes = testsupport::PseudoTerminal::Bytes;
+    EXPECT_EQ(controller->ptzControl(2), 0);
+    EXPECT_EQ(line.read(9), (Bytes{0x81, 0x01, 0x06, 0x01, 0x05, 0x05, 0x03, 0x01, 0xFF}));
+    EXPECT_EQ(controller->ptzControl(8), 0);
+    EXPECT_EQ(line.read(15), (Bytes{0x81, 0x01, 0x06, 0x01, 0x05, 0x05, 0x03, 0x03, 0xFF, 0x81,
+                                    0x01, 0x04, 0x07, 0x00, 0xFF}));
+    EXPECT_EQ(controller->ptzControl(10), 0);
+    EXPECT_EQ(line.read(6), (Bytes{0x81, 0x01, 0x04, 0x07, 0x02, 0xFF}));
+    // Nothing reached the capture library's camera.
+    EXPECT_TRUE(GalmerinSyntheticCameras::ptzCommands("cam-a").empty());
+    // The second line is not there: the command fails and nothing is written.
+    controller->setControlProtocol(4);
+    EXPECT_EQ(controller->ptzControl(2), -1);
+    EXPECT_TRUE(line.pending().empty());
+}
+
 TEST_F(Sdk, ExternalCapturersAreListedUntilDeleted)
 {
     ASSERT_TRUE(init());
@@ -552,6 +588,8 @@ TEST_F(Sdk, AudioDevicesForwardToTheEngineOnceItHasItsManager)
 {
     ZentrolImp raw;
     EXPECT_EQ(raw.getAudioDeviceManager(), nullptr);
+    // A microphone to list, whatever the machine has.
+    emvarin::useLoopbackAudioDevices();
     ASSERT_TRUE(init());
     ZQAudioDeviceManager *audio = sdk_->getAudioDeviceManager();
     ASSERT_NE(audio, nullptr);
@@ -564,4 +602,5 @@ TEST_F(Sdk, AudioDevicesForwardToTheEngineOnceItHasItsManager)
     std::list<ZQAudioDevInfo> list;
     EXPECT_EQ(audio->getDevList(list, kZQAudioRecordDevice), 0);
     raw.destroy();
+    emvarin::resetAudioDevices();
 }

@@ -121,8 +121,12 @@ bool getAppUiStyle(QString iniFile)
 
 QString getAppLanguage(QString iniFile)
 {
-    return stringSetting(configFile(iniFile), QStringLiteral("/Language/currentLanguage"),
-                         QString());
+    const QString stored =
+        stringSetting(configFile(iniFile), QStringLiteral("/Language/currentLanguage"), QString());
+    // The program's settings hold every user's language; the user's own
+    // choice goes first.
+    return iniFile == QLatin1String("davevo.ini") ? Wendrill::languageBeforeProgramSetting(stored)
+                                                  : stored;
 }
 
 bool getAppLanguageIsChinese(QString iniFile)

@@ -17,6 +17,7 @@
 // and the business's answer (without a zero byte the request data is "{}").
 
 // The cache before any Qt header: one of its parameters is called "slots".
+#include "fuzz/support/FuzzScratch.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "app/bridge/RAppMeetingMgrBusiness.h"
@@ -94,7 +95,8 @@ const Topic kTopics[] = {
 
 struct Bridge
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir{QString::fromStdString(fuzzsupport::scratchDir()) +
+                      QStringLiteral("/XXXXXX")};
     // The program's own display options, as the manager reads them at its
     // construction.
     const bool ini =

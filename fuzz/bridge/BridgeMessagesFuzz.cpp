@@ -11,6 +11,7 @@
 #include "app/bridge/RAppProcess.h"
 #include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
+#include "fuzz/support/FuzzScratch.h"
 #include "messages/RMessage_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 
@@ -45,7 +46,8 @@ public:
 
 struct Bridge
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir{QString::fromStdString(fuzzsupport::scratchDir()) +
+                      QStringLiteral("/XXXXXX")};
     StandInBusiness business;
     JoinState join;
     RAppProcess process;

@@ -3,7 +3,9 @@
 // frame handed to the manager as the channel's server end hands it
 // (onMessageReceived, parseMessage), and every request read into its record
 // and passed to the meeting engine. The engine here only takes the calls;
-// the reading up to it is the program's own.
+// the reading up to it is the program's own. The same bytes are also a push
+// of the service the engine hands the program (pushServerRecvMsgCallback).
+#include "fuzz/support/FuzzScratch.h"
 #include "meeting/MainManager.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "platform/ipc/IPCFrameReader.h"
@@ -19,8 +21,6 @@
 #include <cstdlib>
 #include <list>
 #include <string>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -56,10 +56,7 @@ struct Program
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The program folder whose settings a join without a frame size reads.
-        char folder[] = "/tmp/MeetingDispatchFuzz-XXXXXX";
-        if (!mkdtemp(folder))
-            std::abort();
-        qputenv("QUENLOR_APP_DIR", folder);
+        qputenv("QUENLOR_APP_DIR", fuzzsupport::scratchSubdir("program").c_str());
         static int argc = 1;
         static char name[] = "MeetingDispatchFuzz";
         static char *argv[] = {name, nullptr};
@@ -86,5 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     IPCFrameReader reader;
     for (const QString &payload : reader.feed(reinterpret_cast<const char *>(data), size))
         program->manager->onMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
+    // The same bytes as a push the engine hands the program to pass to its
+    // host.
+    program->manager->pushServerRecvMsgCallback(
+        std::string(reinterpret_cast<const char *>(data), size));
     return 0;
 }

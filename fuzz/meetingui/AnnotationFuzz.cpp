@@ -3,8 +3,11 @@
 // published on the bus of an initialised facade, read by its subscriber into
 // the annotation record and handed, as the share window does, to the
 // receiving end of a sharer and of a viewer, which check the record against
-// the terminal the transport named and draw it. The marks of one input are
-// cleared before the next.
+// the terminal the transport named and draw it. A line that starts with '~'
+// is handed over as sent by another terminal than the one it names (a peer
+// writing marks in another's name): it must be refused, no mark added,
+// replaced or removed. The marks of one input are cleared before the next.
+#include "fuzz/support/FuzzScratch.h"
 #include "meetingui/sharing/annotation/IShareMarkWindow.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/RMarkAnnotation.h"
@@ -25,8 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include <stdlib.h>
 
 using Zq::RDaveVOView::IShareMarkWindow;
 using Zq::RDaveVOView::RMarkInfo;
@@ -63,10 +64,24 @@ class Share : public rudvane::RScreenShareCallBack
 public:
     void onAnnotationConfirm(const rudvane::RAnnotationInfo &info) override
     {
-        for (Window *w : windows)
-            w->marks.updateOtherMark(Zq::RDaveVOView::fromAnnotationInfo(info), info.userId);
+        const Zq::RDaveVOView::RMarkInfo record = Zq::RDaveVOView::fromAnnotationInfo(info);
+        for (Window *w : windows) {
+            if (!impostor) {
+                w->marks.updateOtherMark(record, info.userId);
+                continue;
+            }
+            const int before = w->marks.otherMarkCount();
+            // Any terminal but the one the record names.
+            const int sender = info.userId == kHost ? kHost + 1 : kHost;
+            w->marks.updateOtherMark(record, sender);
+            if (w->marks.otherMarkCount() != before)
+                std::abort();
+        }
     }
     Window *windows[2] = {nullptr, nullptr};
+    // Whether the record being published comes from another terminal than
+    // the one it names.
+    bool impostor = false;
 };
 
 struct World
@@ -74,10 +89,8 @@ struct World
     World()
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        char folder[] = "/tmp/AnnotationFuzz-XXXXXX";
-        if (!mkdtemp(folder))
-            std::abort();
-        qputenv("QUENLOR_APP_DIR", folder);
+        const std::string folder = fuzzsupport::scratchSubdir("program");
+        qputenv("QUENLOR_APP_DIR", folder.c_str());
         static int argc = 1;
         static char name[] = "AnnotationFuzz";
         static char *argv[] = {name, nullptr};
@@ -139,7 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     while (at < size) {
         const void *nl = std::memchr(data + at, '\n', size - at);
         const std::size_t end = nl ? static_cast<const char *>(nl) - data : size;
-        publish(data + at, end - at);
+        world->share.impostor = end > at && data[at] == '~';
+        const std::size_t skip = world->share.impostor ? 1 : 0;
+        publish(data + at + skip, end - at - skip);
         at = end + 1;
     }
     world->sharer->marks.clearMark();

@@ -1,7 +1,9 @@
 // libFuzzer target over the loading of RTC message texts. The first byte
 // picks one of a dozen root types (the deep trees, the large lists and the
 // option documents read from files); the rest is the text. A text that loads
-// is dumped again, which must succeed.
+// is dumped again, which must succeed, and the dump loads and dumps again to
+// the same text. The seeds hold a text of each type (their first byte is the
+// type's place below).
 #include "messages/PelmarkLists_t.h"
 #include "messages/RAppConfigGroups_t.h"
 #include "messages/RApp_t.h"
@@ -32,7 +34,9 @@ template <class T> void roundTrip(const std::string &text)
     if (!slothjson::dump_to_string(record, out))
         std::abort();
     T again;
-    if (!slothjson::load_from_string(out, again))
+    std::string outAgain;
+    if (!slothjson::load_from_string(out, again) || !slothjson::dump_to_string(again, outAgain) ||
+        outAgain != out)
         std::abort();
 }
 

@@ -6,6 +6,7 @@
 // is heard once.
 //
 // Input: the bytes the program writes.
+#include "fuzz/support/FuzzScratch.h"
 #include "platform/plugincore/RDaveVOClientChannel.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,8 @@ QString replies;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     app = new QCoreApplication(*argc, *argv);
-    dir = new QTemporaryDir();
+    dir = new QTemporaryDir(QString::fromStdString(fuzzsupport::scratchDir()) +
+                            QStringLiteral("/XXXXXX"));
     program = dir->filePath(QStringLiteral("meeting-program"));
     QFile script(program);
     if (!script.open(QIODevice::WriteOnly))

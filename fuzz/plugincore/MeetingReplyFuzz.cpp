@@ -9,6 +9,7 @@
 // (a lock still held would hang the run, which libFuzzer's time-out names).
 //
 // Input: the bytes the program writes.
+#include "fuzz/support/FuzzScratch.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 
@@ -94,7 +95,8 @@ private:
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     app = new QCoreApplication(*argc, *argv);
-    dir = new QTemporaryDir();
+    dir = new QTemporaryDir(QString::fromStdString(fuzzsupport::scratchDir()) +
+                            QStringLiteral("/XXXXXX"));
     const QString path = dir->filePath(QStringLiteral("meeting-program"));
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly))

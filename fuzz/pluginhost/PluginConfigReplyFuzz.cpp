@@ -5,8 +5,16 @@
 // the host loads its modules and pages by. A reply that does not read, or
 // brings no modules, leaves the shipped defaults' switches exactly; one that
 // reads is the group the switches come from.
+//
+// The same bytes are the link commands the plug-in manager takes the login
+// token from (GuiPluginManager::parseLoginToken): the first join, start or
+// login command names the token, when its data reads, and nothing else does.
 
 #include "app/pluginhost/GuiPluginConfigManager.h"
+#include "app/pluginhost/GuiPluginManager.h"
+#include "fuzz/support/FuzzScratch.h"
+#include "messages/RCmdConfData_t.h"
+#include "messages/RCmds_t.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 
@@ -92,8 +100,34 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
+// The login token of link commands, read by a plug-in manager of its own.
+void loginToken(const std::string &text)
+{
+    slothjson::RCmds_t cmds;
+    if (!slothjson::load_from_string(text, cmds))
+        return;
+    FedProcess process;
+    Config config(&process);
+    const QString folder = QString::fromStdString(fuzzsupport::scratchDir());
+    GuiPluginManager manager(nullptr, nullptr, &config, folder,
+                             folder + QStringLiteral("/davevo.ini"));
+    manager.parseLoginToken(cmds);
+    std::string token;
+    for (const slothjson::RCmd_t &cmd : cmds.cmds) {
+        if (cmd.type != 1 && cmd.type != 2 && cmd.type != 3)
+            continue;
+        slothjson::RCmdConfData_t conf;
+        if (slothjson::load_from_string(cmd.data, conf))
+            token = conf.restful.token;
+        break;
+    }
+    if (manager.hasLoginToken() != !token.empty())
+        std::abort();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    loginToken(std::string(reinterpret_cast<const char *>(data), size));
     FedProcess process;
     process.reply = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     Config config(&process);

@@ -5,6 +5,13 @@
 // routes them to the handler of that row, in a master control with two
 // participants in the cache.
 //
+// The login processor's requests too (the first byte's fourth value): the
+// login's domain and address, the push login's address handed to the login
+// manager (a stand-in here, which connects nowhere), the push server's
+// address kept in the cache, the user's options. Its answers carry the
+// request's data without its secrets, and the push server's address, when
+// it loads, is the cache's.
+//
 // Input: one byte picks the table, one the row, one the sender; the rest is
 // the body.
 // The cache before any Qt header: one of its parameters is called "slots".
@@ -14,10 +21,15 @@
 
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMsgLoginProcess.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+
+#include "messages/RSingleValue_string_t.h"
+#include "platform/corelib/RSecretMask.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,11 +38,30 @@ using Zq::RMessage::RMessageTool;
 
 namespace {
 
+// The login manager's side of the login processor: it takes what it is
+// handed and reaches no server.
+class Login : public RRtcLoginManagerSeam
+{
+public:
+    std::string getDomain() override { return "fuzz.example"; }
+    std::string getServerAddress() override { return "https://fuzz.example"; }
+    bool updateUserOptions(const std::string &data) override { return !data.empty(); }
+};
+
+const char *const kLoginTopics[] = {
+    "rrazuvoda:rapp:login:logindomain",  "rrazuvoda:rapp:login:serveraddress",
+    "rrazuvoda:rapp:login:options",      "rrazuvoda:rapp:login:checkversion",
+    "rrazuvoda:rapp:login:updateconfig", "rrazuvoda:rapp:login:checkcertcode",
+    "rrazuvoda:rapp:login:loginlogin",   "rrazuvoda:rapp:login:connectwsserver",
+    "rrazuvoda:rapp:login:wsserver",
+};
+
 struct Conference
 {
     Conference()
     {
         ctrl.setDaveVOCallback(&ui);
+        ctrl.setLoginManager(&login);
         for (std::uint32_t id : {3u, 7u}) {
             Zq::RRazUvodaItemState s;
             s.setTerId(id);
@@ -43,8 +74,28 @@ struct Conference
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};
     RRtcConferenceProcess process{&ctrl};
+    RMsgLoginProcess loginProcess;
+    Login login;
     fuzzsupport::FuzzUi ui;
 };
+
+void loginRequest(Conference &c, int action, const char *topic, const char *from,
+                  const std::string &body)
+{
+    slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("app", topic, "razuvoda", from, 1, action), body);
+    const slothjson::RMessageResponse_t answer = action == 0   ? c.loginProcess.get(&msg)
+                                                 : action == 1 ? c.loginProcess.update(&msg)
+                                                               : c.loginProcess.remove(&msg);
+    // An answer that hands the request's data back hands it back masked.
+    if (action != 0 && !answer.data.empty() && answer.data != RMessageTool::without_secrets(body))
+        std::abort();
+    if (action == 1 && std::string(topic) == "rrazuvoda:rapp:login:wsserver") {
+        slothjson::RSingleValue_string_t address;
+        if (slothjson::load_from_string(body, address) && c.cache.selectWsServer() != address.value)
+            std::abort();
+    }
+}
 
 } // namespace
 
@@ -53,17 +104,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static Conference *c = new Conference;
     if (size < 3)
         return 0;
-    const int action = data[0] % 3;
+    static const char *const kSenders[] = {"rtcengine", "davevo", "razuvoda", "conference"};
+    const char *from = kSenders[data[2] % 4];
+    const std::string body(reinterpret_cast<const char *>(data + 3), size - 3);
+    if (data[0] % 4 == 3) {
+        loginRequest(*c, data[1] % 3,
+                     kLoginTopics[(data[1] / 3) % (sizeof(kLoginTopics) / sizeof(kLoginTopics[0]))],
+                     from, body);
+        return 0;
+    }
+    const int action = data[0] % 4;
     const std::vector<RRtcConferenceProcess::Row> &rows =
         action == 0   ? RRtcConferenceProcess::getTable()
         : action == 1 ? RRtcConferenceProcess::updateTable()
                       : RRtcConferenceProcess::removeTable();
     const char *topic = rows[data[1] % rows.size()].topic;
-    static const char *const kSenders[] = {"rtcengine", "davevo", "razuvoda", "conference"};
-    const char *from = kSenders[data[2] % 4];
     slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("conference", topic, "razuvoda", from, 0, action),
-        std::string(reinterpret_cast<const char *>(data + 3), size - 3));
+        RMessageTool::make_msg_header("conference", topic, "razuvoda", from, 0, action), body);
     c->process.handle_msg_by_router(&msg);
     return 0;
 }

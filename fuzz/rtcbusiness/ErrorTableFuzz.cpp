@@ -5,6 +5,7 @@
 // bytes, so the lookup meets any code a caller's own reader can produce.
 
 // The cache before any Qt header: one of its parameters is called "slots".
+#include "fuzz/support/FuzzScratch.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "rtcbusiness/engine/RRtcErrorTable.h"
@@ -19,12 +20,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const std::string path =
-        "/tmp/quenlor-fuzz-error-table-" + std::to_string(::getpid()) + ".json";
+    static const std::string path = fuzzsupport::scratchDir() + "/errorCode.json";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(data), std::streamsize(size));

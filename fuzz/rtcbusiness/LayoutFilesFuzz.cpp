@@ -5,7 +5,10 @@
 // screen file written back and read again, and the calculators' own files
 // (the gallery and the box layout) laid out over a geometry.
 //
-// Input: files separated by NUL bytes; each file's first byte picks its name.
+// Input: files separated by NUL bytes; each file's first byte picks its name
+// (its value modulo 10, the place in kNames): the magic layout's is 10, since
+// a 0 would end the file before it began.
+#include "fuzz/support/FuzzScratch.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/RAutoCalculate.h"
 #include "rtcbusiness/layout/RScreenXmlConfig.h"
@@ -18,8 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <stdlib.h>
 
 namespace fs = std::filesystem;
 using namespace Zq::RRtc;
@@ -36,12 +37,7 @@ const char *const kNames[] = {
 
 const fs::path &folder()
 {
-    static const fs::path dir = [] {
-        char pattern[] = "/tmp/LayoutFilesFuzz-XXXXXX";
-        if (!mkdtemp(pattern))
-            std::abort();
-        return fs::path(pattern);
-    }();
+    static const fs::path dir = fuzzsupport::scratchDir();
     return dir;
 }
 

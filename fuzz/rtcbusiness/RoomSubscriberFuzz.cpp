@@ -6,6 +6,7 @@
 //
 // Input: one byte picks the topic, one the result code (most often a
 // success), the rest is the message body.
+#include "fuzz/support/FuzzScratch.h"
 #include "rtcbusiness/facade/RMsgSubscriber.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
@@ -19,8 +20,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -41,9 +40,7 @@ struct Facade
 {
     Facade()
     {
-        char folder[] = "/tmp/RoomSubscriberFuzz-XXXXXX";
-        if (!mkdtemp(folder))
-            std::abort();
+        const std::string folder = fuzzsupport::scratchSubdir("facade");
         facade = createCorvendEngine();
         if (!facade)
             std::abort();

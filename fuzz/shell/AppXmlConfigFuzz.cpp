@@ -1,8 +1,9 @@
 // libFuzzer target over "zqappconfig.xml", the file naming the link scheme,
 // the program name and the edition: any file read, over the values an
-// earlier read left.
+// earlier read left; the same file read twice gives the same values.
 
 #include "app/shell/ZQXmlRead.h"
+#include "fuzz/support/FuzzScratch.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,13 +11,12 @@
 
 #include <cstddef>
 #include <cstdint>
-
-#include <unistd.h>
+#include <cstdlib>
+#include <tuple>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const QString folder =
-        QDir::tempPath() + QStringLiteral("/quenlor-fuzz-app-xml-%1").arg(::getpid());
+    static const QString folder = QString::fromStdString(fuzzsupport::scratchDir());
     static const bool made = QDir().mkpath(folder + QStringLiteral("/config/xml/ui"));
     if (!made)
         return 0;
@@ -27,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     file.close();
     ZQXmlRead *read = ZQXmlRead::instance();
     read->read(folder);
-    read->linkProtocolName();
-    read->programName();
-    read->version();
+    const auto values =
+        std::make_tuple(read->linkProtocolName(), read->programName(), read->version());
+    // The same file read again, over the values it left, gives them again.
+    read->read(folder);
+    if (std::make_tuple(read->linkProtocolName(), read->programName(), read->version()) != values)
+        std::abort();
     return 0;
 }

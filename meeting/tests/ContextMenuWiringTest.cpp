@@ -1,22 +1,18 @@
 // The meeting window's context menu in a meeting as Jolvern runs it: the
-// window and the real engine over the RTC library's facade, joined through a
-// local HTTPS stand-in on the loopback call with the scene's two peers. A
+// program's own set-up over the real engine and the RTC library's facade,
+// joined through a local HTTPS stand-in on the loopback call with the
+// scene's two peers. A
 // right click on a peer's tile must find that peer through the library's
 // layout (which measures the video area as the window lays it out, not as it
 // was made), open the menu with the chair's items, and its Mute item must
 // reach the call server as a mute of the peer's terminal.
-#include "meeting/MeetingFacts.h"
-#include "meeting/tests/ShownMeeting.h"
+#include "meeting/tests/JoinedMeeting.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RContextMenu.h"
-#include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
-#include "meetingui/settings/RAudioComponent.h"
-#include "meetingui/settings/RVideoComponent.h"
 #include "platform/callserver/LoopbackFostrel.h"
-#include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
@@ -33,7 +29,7 @@
 #include <chrono>
 #include <memory>
 
-using testsupport::LoopbackMeeting;
+using meetingtest::JoinedMeeting;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RContextMenu;
@@ -69,37 +65,13 @@ void rightClick(QWidget *area, QPoint at)
 
 TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReachesTheCallServer)
 {
-    LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(meetingtest::kAdaAndBo);
-
-    Zq::RDaveVOView::RAudioComponent audio;
-    Zq::RDaveVOView::RHandupComponent handup;
-    Zq::RDaveVOView::RVideoComponent video;
-    feedMeetingFacts(handup);
-    std::unique_ptr<RReflectBase> windowObject(
-        RReflectFactory::getInstance().getObject("RMainWindow"));
-    auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
-    ASSERT_NE(window, nullptr);
-    feedContextMenuFacts(*window);
-
-    Param views;
-    views.mainWindowView = window;
-    views.audioView = &audio;
-    views.handupView = &handup;
-    views.videoView = &video;
-    ZQPaasEngineImpl *engine = meeting.open(views);
-    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    // Jolvern's own set-up, joined to the main page as the program's window
+    // driver shows it; the user is the room's chair.
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    ZQPaasEngineImpl *engine = m.engine;
     const std::shared_ptr<Param> param = engine->param();
-
-    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
-    Zq::RDaveVOPresenter::RDaveVOContext &context =
-        Zq::RDaveVOPresenter::RDaveVOContext::instance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))
-        << "the room's opener is not its chair";
-    // The main page, as the program's window driver shows it after the join.
-    window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
-    window->showMainPage(std::string(), std::string(), false);
     IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
     ASSERT_NE(mc, nullptr);
 
@@ -204,9 +176,4 @@ TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReache
             mutedAda = mutedAda || command.num("stermid") == adaTerm;
     EXPECT_TRUE(mutedAda) << "the mute went to another terminal than Ada's (" << adaTerm << ")";
     EXPECT_FALSE(menu->isVisible()) << "the chosen item leaves the menu open";
-
-    engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
-    meeting.close();
-    window->hide();
 }

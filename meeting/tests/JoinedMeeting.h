@@ -1,10 +1,13 @@
 #pragma once
 
-// Jolvern's meeting interface, made by the program's own set-up, joined to
-// a loopback meeting with the scene's two peers and driven to the main page
-// as the program's manager drives it; the user is the room's chair. Call
-// join() through ASSERT_NO_FATAL_FAILURE.
+// Jolvern's meeting interface, made by the program's own set-up (the
+// JolvernProgram main() makes), joined to a loopback meeting with the
+// scene's two peers and driven to the main page as the program's manager
+// drives it; the user is the room's chair. Call join() through
+// ASSERT_NO_FATAL_FAILURE.
+#include "meeting/JolvernProgram.h"
 #include "meeting/JolvernViews.h"
+#include "meeting/MainManager.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meeting/tests/ShownMeeting.h"
 #include "meetingui/engine/RDaveVOContext.h"
@@ -12,11 +15,13 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "testsupport/LoopbackMeeting.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -24,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace meetingtest {
 
@@ -44,9 +51,22 @@ inline bool drawsPicture(QWidget *button)
 struct JoinedMeeting
 {
     testsupport::LoopbackMeeting meeting;
-    std::unique_ptr<JolvernViews> ui;
+    // The host's side is the test's: a manager without an engine of its
+    // own reads no channel and answers nothing, so the loopback's answers
+    // stay the ones the test counts.
+    MainManager manager{nullptr, nullptr};
+    std::unique_ptr<JolvernProgram> program;
+    // The program's views and its window driver.
+    JolvernViews *ui = nullptr;
     Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = nullptr;
-    std::unique_ptr<RMeetingWindowDriver> driver;
+    RMeetingWindowDriver *driver = nullptr;
+    // The loopback's scene: who is in the room besides the user.
+    const char *scene = meetingtest::kAdaAndBo;
+    // Where the tiles are laid out when not by the library's layout (a
+    // test's own layout); set before join().
+    Zq::RDaveVOPresenter::RMeetingLayoutSource *layoutSource = nullptr;
+    // The program's davevo.ini in its config folder, when not empty.
+    std::string settings;
 
     void join()
     {
@@ -59,21 +79,30 @@ struct JoinedMeeting
     void enter()
     {
         ASSERT_TRUE(meeting.dir.isValid());
-        meeting.stage(meetingtest::kAdaAndBo);
-        // The skin's pictures beside the program (its folder is the
-        // meeting's from here on), as main() lays them there first.
-        ASSERT_TRUE(Zq::RDaveVOView::installCameraOffPictures());
-        ASSERT_TRUE(Zq::RDaveVOView::installTileMarkPictures());
+        meeting.stage(scene);
+        if (!settings.empty()) {
+            ASSERT_TRUE(QDir(meeting.dir.path()).mkpath(QStringLiteral("config")));
+            std::ofstream(meeting.dir.filePath(QStringLiteral("config/davevo.ini")).toStdString())
+                << settings;
+        }
         // The engine before the views, as main() makes them: the engine's
-        // layout component is there when the window places the bar's buttons.
+        // layout component is there when the window places the bar's
+        // buttons. The program lays the skin's pictures beside itself (its
+        // folder is the meeting's from here on) and hands the engine its
+        // views.
         engine = meeting.open({});
-        ui = std::make_unique<JolvernViews>();
+        program = std::make_unique<JolvernProgram>(&manager, engine);
+        ui = &program->ui();
+        driver = &program->driver();
         ASSERT_NE(ui->meetingWindow(), nullptr);
-        engine->setViews(ui->views());
+        if (layoutSource) {
+            Zq::RDaveVOPresenter::Param views = ui->views();
+            views.layoutSource = layoutSource;
+            engine->setViews(views);
+        }
+        // The host's initialisation, then the window driven as Jolvern's
+        // manager drives it through the join.
         ASSERT_TRUE(engine->initialize(meeting.configuration()));
-        // The window driven as Jolvern's manager drives it through the join.
-        driver = std::make_unique<RMeetingWindowDriver>(
-            ui->window(), [this] { engine->leaveRoom(); }, [this] { engine->endRoom(); });
         driver->onEntering(QStringLiteral("8001"));
     }
 
@@ -92,12 +121,18 @@ struct JoinedMeeting
     ~JoinedMeeting()
     {
         if (engine) {
+            // A meeting the test left, ended or never entered is not left
+            // again.
+            const bool inMeeting = Zq::RDaveVOPresenter::RDaveVOContext::instance().isInMeeting();
             engine->leaveRoom();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+            if (inMeeting) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+            }
         }
         meeting.close();
         if (ui && ui->meetingWindow())
             ui->meetingWindow()->hide();
+        program.reset();
     }
 
     Zq::RDaveVOView::RMainControlBarWidget *bar() const

@@ -46,6 +46,7 @@
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipWidget.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 #include "render/ROpenglRenderLabel.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
@@ -203,6 +204,8 @@ struct JolvernPictures : ::testing::Test
 
     void prepare(const QStringList &buttons = {})
     {
+        // The pictures show the same two devices whatever the machine has.
+        emvarin::useLoopbackAudioDevices();
         ASSERT_TRUE(m.meeting.dir.isValid());
         ASSERT_TRUE(QDir(m.meeting.dir.path()).mkpath(QStringLiteral("config")));
         const QString ini = m.meeting.dir.filePath(QStringLiteral("config/davevo.ini"));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -95,6 +96,71 @@ TEST(JolvernProcess, AHostThatStopsReadingDoesNotFreezeTheProgram)
     }
     jolvern.closeWriteChannel();
     ASSERT_TRUE(jolvern.waitForFinished(30000)) << "the program froze with its host stopped";
+    EXPECT_EQ(jolvern.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(jolvern.exitCode(), 0);
+    stalled.kill();
+    stalled.waitForFinished(30000);
+}
+
+// The join request a host sends; answered at once while nothing is set up.
+QByteArray joinRequest()
+{
+    return IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
+                                                                 QStringLiteral("123"),
+                                                                 zqpaas::RoomConfiguration()))
+        .toUtf8();
+}
+
+// A host that closed its end of the program's output: the program's next
+// answer finds nobody there, its writer drops the channel, and the program
+// leaves and ends by itself (its input still open), as any program ends.
+TEST(JolvernProcess, AHostGoneFromTheOutputSeesTheProgramEnd)
+{
+    QProcess jolvern;
+    QProcess gone;
+    // The reader of the program's output ends at once: its end of the pipe
+    // is closed before the program writes.
+    jolvern.setStandardOutputProcess(&gone);
+    gone.start(QStringLiteral("true"), QStringList());
+    ASSERT_TRUE(gone.waitForStarted(30000));
+    jolvern.setProcessEnvironment(programEnvironment());
+    jolvern.start(kJolvern, QStringList());
+    ASSERT_TRUE(jolvern.waitForStarted(30000));
+    ASSERT_TRUE(gone.waitForFinished(30000));
+    jolvern.write(joinRequest());
+    ASSERT_TRUE(jolvern.waitForBytesWritten(30000));
+    ASSERT_TRUE(jolvern.waitForFinished(30000)) << "the program went on with nobody to hear it";
+    EXPECT_EQ(jolvern.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(jolvern.exitCode(), 0);
+}
+
+// A host that keeps sending but stopped reading: once it left the writer's
+// limit unread, the program leaves and ends by itself, instead of answering
+// into a channel nobody reads for as long as the host goes on.
+TEST(JolvernProcess, AHostThatStoppedReadingSeesTheProgramEnd)
+{
+    QProcess jolvern;
+    QProcess stalled;
+    jolvern.setStandardOutputProcess(&stalled);
+    // Holds the program's output open and never reads it.
+    stalled.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+    ASSERT_TRUE(stalled.waitForStarted(30000));
+    jolvern.setProcessEnvironment(programEnvironment());
+    jolvern.start(kJolvern, QStringList());
+    ASSERT_TRUE(jolvern.waitForStarted(30000));
+    // A hundred requests a write; far more answers than the writer keeps for
+    // a host (a few megabytes). The program reads them all (its reader holds
+    // them for its window's thread), then ends long before the last answer.
+    const QByteArray joins = joinRequest().repeated(100);
+    int sent = 0;
+    for (; sent < 200000 && jolvern.state() == QProcess::Running; sent += 100) {
+        jolvern.write(joins);
+        if (jolvern.bytesToWrite() > 0 && !jolvern.waitForBytesWritten(120000))
+            break;
+    }
+    // A limit for a loaded machine, never a pace: the program answers some
+    // twenty thousand joins before the limit is reached.
+    ASSERT_TRUE(jolvern.waitForFinished(180000)) << "still running after " << sent << " requests";
     EXPECT_EQ(jolvern.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(jolvern.exitCode(), 0);
     stalled.kill();
@@ -207,7 +273,15 @@ TEST_F(JolvernStartUp, ACrashLeavesItsNoteInTheLogFolder)
     ::kill(static_cast<pid_t>(jolvern.processId()), SIGSEGV);
     ASSERT_TRUE(jolvern.waitForFinished(30000));
     EXPECT_EQ(jolvern.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(files(folder, QStringLiteral("*.dmp")).size(), 1);
+    const QStringList notes = files(folder, QStringLiteral("*.dmp"));
+    ASSERT_EQ(notes.size(), 1);
+    // The meeting program's note: its file ends in "_jolvern.dmp" and it
+    // names the program that crashed, not the main program.
+    EXPECT_TRUE(notes.first().endsWith(QStringLiteral("_jolvern.dmp")))
+        << notes.first().toStdString();
+    QFile note(QDir(folder).filePath(notes.first()));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(note.readLine(), QByteArray("Jolvern crash\n"));
 }
 
 } // namespace

@@ -206,6 +206,65 @@ TEST(MeetingBarWiring, StoppingAShareFromTheShareBarBringsTheMeetingWindowBack)
         << "the meeting window stayed hidden after the share stopped";
 }
 
+// The share ends, by its stop button or with the meeting, while the pointer
+// lies on the share bar: the X server's crossings and a press it sent before
+// the bar went away reach the program after it. None of them brings a share
+// window back: the control bar stays away (its participant badge no longer
+// follows any meeting) and its annotation button opens no canvas over the
+// desktop.
+TEST(MeetingBarWiring, ALateCrossingOrPressBringsNoShareWindowBackAfterTheShareEnds)
+{
+    struct Way
+    {
+        const char *name;
+        void (*end)(JoinedMeeting &);
+    };
+    const Way ways[] = {
+        {"the stop button",
+         [](JoinedMeeting &m) {
+             QWidget *top = m.ui->shareWindow()->shareBar()->topBar();
+             auto *stop = top->findChild<QWidget *>(QStringLiteral("stopButton"));
+             ASSERT_NE(stop, nullptr);
+             QTest::mouseClick(stop, Qt::LeftButton, {}, stop->rect().center());
+         }},
+        {"the meeting ends",
+         [](JoinedMeeting &m) {
+             Zq::RDaveVOPresenter::RFacadeResult ended;
+             ended.bSuccess = true;
+             m.engine->param()->roomCallBack->onRoomStateConfirm(ended, 5);
+         }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+        Zq::RDaveVOView::PelmarkShareWindow *share = m.ui->shareWindow();
+        Zq::RDaveVOView::PelmarkShareBarWidget *bar = share->shareBar();
+        QWidget *control = bar->controlToolbar();
+        QWidget *top = bar->topBar();
+        auto *mark = control->findChild<QWidget *>(QStringLiteral("markWidget"));
+        ASSERT_NE(mark, nullptr);
+        ASSERT_NO_FATAL_FAILURE(way.end(m));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !control->isVisible() && !top->isVisible(); }, 30000))
+            << "the share bar outlived the share";
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(top, &enter);
+        QApplication::sendEvent(control, &enter);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(control->isVisible()) << "a late crossing brought the control bar back";
+        EXPECT_FALSE(top->isVisible());
+        QTest::mouseClick(mark, Qt::LeftButton, {}, mark->rect().center());
+        QCoreApplication::processEvents();
+        Zq::RDaveVOView::RShareMarkController *marks = share->marks();
+        EXPECT_FALSE(marks->graphicsMark() && marks->graphicsMark()->isVisible())
+            << "Annotate opened the canvas with no share";
+        EXPECT_FALSE(marks->markContrlToolBar() && marks->markContrlToolBar()->isVisible());
+    }
+}
+
 // Leaving while sharing, with the annotation tools open over the own share:
 // the share ends with the meeting, and none of its windows (the share bar,
 // the frame, the canvas, the annotation tool bar, the countdown) stays over

@@ -1,15 +1,14 @@
 // The meeting program's pieces joined as Jolvern joins them, in one process:
-// the tool-bar components and the meeting window registered with the real
-// meeting engine over the RTC library's facade, which joins through a local
-// HTTPS stand-in on the loopback call. The presenters must drive the very
-// managers of the facade's root: the video area gets a tile for the user and
-// each of the scene's two peers, the window's layout choice rearranges them,
-// and a click on Mute or Camera reaches the library and comes back as the
-// button's new state. The components' role questions are answered by the
-// meeting context over the same managers: the user who opened the room is
-// its chair and sees the chair's controls.
+// the program's own set-up (its tool-bar components and meeting window)
+// registered with the real meeting engine over the RTC library's facade, which joins through a
+// local HTTPS stand-in on the loopback call. The presenters must drive the very managers of the
+// facade's root: the video area gets a tile for the user and each of the scene's two peers, the
+// window's layout choice rearranges them, and a click on Mute or Camera reaches the library and
+// comes back as the button's new state. The components' role questions are answered by the meeting
+// context over the same managers: the user who opened the room is its chair and sees the chair's
+// controls.
 #include "meeting/MeetingFacts.h"
-#include "meeting/tests/ShownMeeting.h"
+#include "meeting/tests/JoinedMeeting.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RSignMainWidget.h"
@@ -36,7 +35,6 @@
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "platform/guikit/RGraphicButton.h"
-#include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
@@ -68,6 +66,7 @@
 #include <fstream>
 #include <memory>
 
+using meetingtest::JoinedMeeting;
 using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
@@ -90,31 +89,19 @@ int styleOf(RGraphicButton *button)
 
 TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButtons)
 {
-    LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(meetingtest::kAdaAndBo);
-
-    // As Jolvern makes them: the components, then the window by name.
-    Zq::RDaveVOView::RAudioComponent audio;
-    Zq::RDaveVOView::RHandupComponent handup;
-    Zq::RDaveVOView::RVideoComponent video;
-    // Sign-in, votes and live subtitles with their buttons switched on.
-    const QString buttons = meeting.dir.filePath("davevo.ini");
-    std::ofstream(buttons.toStdString()) << "[TestControlBtn]\nBtnSign=true\nBtnVote=true\n"
-                                            "BtnRealtimesubtitle=true\n";
-    Zq::RDaveVOView::RSignComponent sign;
-    sign.setSettingsFile(buttons);
-    Zq::RDaveVOView::RVoteComponent vote;
-    vote.setSettingsFile(buttons);
-    Zq::RDaveVOView::RRealtimesubtitleComponent subtitle;
-    subtitle.setSettingsFile(buttons);
-    feedMeetingFacts(handup);
-    feedMeetingFacts(sign);
-    feedMeetingFacts(vote);
-    feedMeetingFacts(subtitle);
-    std::unique_ptr<RReflectBase> windowObject(
-        RReflectFactory::getInstance().getObject("RMainWindow"));
-    auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
+    // Jolvern's own set-up, with sign-in, votes and live subtitles switched
+    // on in its settings.
+    JoinedMeeting m;
+    m.settings = "[TestControlBtn]\nBtnSign=true\nBtnVote=true\nBtnRealtimesubtitle=true\n";
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    LoopbackMeeting &meeting = m.meeting;
+    JolvernViews &ui = *m.ui;
+    Zq::RDaveVOView::RAudioComponent &audio = ui.audio;
+    Zq::RDaveVOView::RVideoComponent &video = ui.video;
+    Zq::RDaveVOView::RSignComponent &sign = ui.sign;
+    Zq::RDaveVOView::RVoteComponent &vote = ui.vote;
+    Zq::RDaveVOView::RRealtimesubtitleComponent &subtitle = ui.subtitle;
+    RIMainWindowView *window = ui.window();
     ASSERT_NE(window, nullptr);
     auto *windowWidget = dynamic_cast<QWidget *>(window);
     ASSERT_NE(windowWidget, nullptr);
@@ -126,21 +113,11 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
         EXPECT_TRUE(windowWidget->isAncestorOf(button)) << button->objectName().toStdString();
     }
     ASSERT_NE(sign.window(), nullptr) << "the sign-in window is made with its button";
-    feedSignRecordFacts(sign);
     ASSERT_NE(window->render(), nullptr) << "the window's video area has no render target";
     ASSERT_NE(audio.muteButton(), nullptr) << "the window did not place the Mute button";
     ASSERT_NE(video.cameraButton(), nullptr) << "the window did not place the Camera button";
 
-    Param views;
-    views.mainWindowView = window;
-    views.audioView = &audio;
-    views.handupView = &handup;
-    views.videoView = &video;
-    views.signView = &sign;
-    views.voteView = &vote;
-    views.subtitleView = &subtitle;
-    ZQPaasEngineImpl *engine = meeting.open(views);
-    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    ZQPaasEngineImpl *engine = m.engine;
 
     // The record points at the root's own managers.
     rudvane::RRazUvodaEngine *root = Zq::RDaveVOPresenter::createRtcFacade()->rtcRoot();
@@ -174,9 +151,8 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     // The stream manager's frames go to the render presenter.
     EXPECT_NE(root->getVideoStreamMgr()->getCallBack(), nullptr);
 
-    meeting.joinRoom();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
-    ASSERT_EQ(meeting.answers.joined, 1);
+    // The window shown and the room joined (the first in the room).
+    ASSERT_NO_FATAL_FAILURE(m.arrive());
     rudvane::RRoomControlMgr *control = root->getRoomControlMgr();
     // The context asks the very room-control manager: the first in the
     // room is its chair.
@@ -395,6 +371,7 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     meeting.releaseVideo();
     EXPECT_EQ(root->getVideoStreamMgr()->getCallBack(), nullptr);
     meeting.close();
+    m.engine = nullptr;
     // The facade went with the engine: the context answers for no meeting.
     EXPECT_EQ(context.param(), nullptr);
     EXPECT_FALSE(context.isChair());

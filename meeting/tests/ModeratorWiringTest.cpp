@@ -1,13 +1,10 @@
-// The host's "More" menu in a meeting as Jolvern runs it: the moderator
-// component handed to the engine beside the window, joined on the loopback
-// call as the room's chair. The menu's lock must reach the call server and
-// come back as the room's confirmation to the menu; its call waiting, once
-// confirmed in the menu's prompt, must reach the call server too. Its cloud
-// recording, confirmed by the call server, marks the title bar until the
-// stop; once the chair has passed on, a recording asked anyway is refused.
-// Its subtitle entry opens the window's caption dialog.
-#include "meeting/MeetingFacts.h"
-#include "meeting/tests/ShownMeeting.h"
+// The host's "More" menu in a meeting as Jolvern runs it: the program's own
+// set-up, joined on the loopback call as the room's chair. The menu's lock must reach the call
+// server and come back as the room's confirmation to the menu; its call waiting, once confirmed in
+// the menu's prompt, must reach the call server too. Its cloud recording, confirmed by the call
+// server, marks the title bar until the stop; once the chair has passed on, a recording asked
+// anyway is refused. Its subtitle entry opens the window's caption dialog.
+#include "meeting/tests/JoinedMeeting.h"
 #include "meetingui/chat/SubTitleSetting.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
@@ -19,9 +16,7 @@
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
-#include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
-#include "testsupport/LoopbackMeeting.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -32,60 +27,36 @@
 #include <chrono>
 #include <memory>
 
-using testsupport::LoopbackMeeting;
-using Zq::RDaveVOPresenter::Param;
-using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+using meetingtest::JoinedMeeting;
 using Zq::RDaveVOView::RMainWindow;
 using Zq::RDaveVOView::RModeratorManageComponent;
 using Zq::RDaveVOView::RModeratorManageMoreMenu;
 
 namespace {
 
-// The moderator component and the window as the program makes them, joined
-// on the loopback call with one peer; the room's opener is its chair.
+// Jolvern's own set-up joined on the loopback call with one peer and the
+// loopback's recorder; the room's opener is its chair.
 struct ChairsMeeting
 {
-    LoopbackMeeting meeting;
-    RModeratorManageComponent moderator;
-    std::unique_ptr<RReflectBase> windowObject;
+    JoinedMeeting joined;
+    RModeratorManageComponent *moderator = nullptr;
     RMainWindow *window = nullptr;
-    ZQPaasEngineImpl *engine = nullptr;
     IFOSTREL::LoopbackFostrel *mc = nullptr;
 
     void join()
     {
-        ASSERT_TRUE(meeting.dir.isValid());
-        meeting.stage(R"({"*": {"entry": "admit", "recorder": true, "peers": [
-             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true}]}})");
-        feedMeetingFacts(moderator);
-        windowObject.reset(RReflectFactory::getInstance().getObject("RMainWindow"));
-        window = dynamic_cast<RMainWindow *>(windowObject.get());
-        ASSERT_NE(window, nullptr);
-        Param views;
-        views.mainWindowView = window;
-        views.moderatorView = &moderator;
-        engine = meeting.open(views);
-        ASSERT_TRUE(engine->initialize(meeting.configuration()));
-        ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isChair(); }, 30000))
-            << "the room's opener is not its chair";
-        window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
-        window->showMainPage(std::string(), std::string(), false);
+        joined.scene = R"({"*": {"entry": "admit", "recorder": true, "peers": [
+             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true}]}})";
+        ASSERT_NO_FATAL_FAILURE(joined.join());
+        moderator = &joined.ui->moderator;
+        window = joined.ui->meetingWindow();
         mc = IFOSTREL::LoopbackFostrel::newest();
         ASSERT_NE(mc, nullptr);
-    }
-    void leave()
-    {
-        engine->leaveRoom();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
-        meeting.close();
-        window->hide();
     }
     // The menu's record entry, confirmed in its prompt.
     void clickRecord()
     {
-        RModeratorManageMoreMenu *menu = moderator.menu();
+        RModeratorManageMoreMenu *menu = moderator->menu();
         ASSERT_NE(menu, nullptr);
         menu->slot_onMenuButton(RModeratorManageMoreMenu::eRecord);
         RTipWidget *confirm = menu->confirmDialog();
@@ -103,35 +74,11 @@ struct ChairsMeeting
 
 TEST(ModeratorWiring, TheChairsMoreMenuLocksTheMeetingAndOpensCallWaitingAtTheCallServer)
 {
-    LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(R"({"*": {"entry": "admit", "peers": [
-             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true}]}})");
-
-    // As the program makes them: the component first, so the window places
-    // its button.
-    RModeratorManageComponent moderator;
-    feedMeetingFacts(moderator);
-    std::unique_ptr<RReflectBase> windowObject(
-        RReflectFactory::getInstance().getObject("RMainWindow"));
-    auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
-    ASSERT_NE(window, nullptr);
-
-    Param views;
-    views.mainWindowView = window;
-    views.moderatorView = &moderator;
-    ZQPaasEngineImpl *engine = meeting.open(views);
-    ASSERT_TRUE(engine->initialize(meeting.configuration()));
-
-    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
-    Zq::RDaveVOPresenter::RDaveVOContext &context =
-        Zq::RDaveVOPresenter::RDaveVOContext::instance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))
-        << "the room's opener is not its chair";
-    window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
-    window->showMainPage(std::string(), std::string(), false);
-    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
-    ASSERT_NE(mc, nullptr);
+    ChairsMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RModeratorManageComponent &moderator = *m.moderator;
+    RMainWindow *window = m.window;
+    IFOSTREL::LoopbackFostrel *mc = m.mc;
 
     // The More button opens the menu; its questions are the presenter's
     // answers from the room.
@@ -173,18 +120,13 @@ TEST(ModeratorWiring, TheChairsMoreMenuLocksTheMeetingAndOpensCallWaitingAtTheCa
         << "the menu's call waiting never reached the call server";
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->callWaitState(); }, 30000));
     prompt->hide();
-
-    engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
-    meeting.close();
-    window->hide();
 }
 
 TEST(ModeratorWiring, TheChairsCloudRecordingIsConfirmedByTheCallServerAndMarkedInTheTitleBar)
 {
     ChairsMeeting m;
     ASSERT_NO_FATAL_FAILURE(m.join());
-    RModeratorManageMoreMenu *menu = m.moderator.menu();
+    RModeratorManageMoreMenu *menu = m.moderator->menu();
     ASSERT_NE(menu, nullptr);
     QWidget *mark = m.recordMark();
     ASSERT_NE(mark, nullptr);
@@ -209,7 +151,6 @@ TEST(ModeratorWiring, TheChairsCloudRecordingIsConfirmedByTheCallServerAndMarked
         << "the record mark stayed after the stop";
     EXPECT_FALSE(m.mc->recording());
     EXPECT_FALSE(menu->recordState());
-    m.leave();
 }
 
 TEST(ModeratorWiring, ARecordingAskedByAParticipantWhoIsNotTheHostIsRefused)
@@ -230,7 +171,7 @@ TEST(ModeratorWiring, ARecordingAskedByAParticipantWhoIsNotTheHostIsRefused)
     // Asked anyway: the engine refuses a participant's recording before the
     // call server hears of it; the menu reports the refusal and nothing is
     // marked.
-    RModeratorManageMoreMenu *menu = m.moderator.menu();
+    RModeratorManageMoreMenu *menu = m.moderator->menu();
     ASSERT_NE(menu, nullptr);
     m.mc->clearCommands();
     ASSERT_NO_FATAL_FAILURE(m.clickRecord());
@@ -245,7 +186,6 @@ TEST(ModeratorWiring, ARecordingAskedByAParticipantWhoIsNotTheHostIsRefused)
     EXPECT_FALSE(menu->recordState());
     if (menu->tipDialog())
         menu->tipDialog()->hide();
-    m.leave();
 }
 
 // The menu's subtitle entry, clicked in the menu the More button opened,
@@ -258,9 +198,9 @@ TEST(ModeratorWiring, TheChairsSubtitleEntryOpensTheCaptionDialog)
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isVisible());
 
-    RModeratorManageMoreMenu *menu = m.moderator.menu();
+    RModeratorManageMoreMenu *menu = m.moderator->menu();
     ASSERT_NE(menu, nullptr);
-    emit m.moderator.button()->signal_clicked();
+    emit m.moderator->button()->signal_clicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 30000));
     QPushButton *entry = menu->button(RModeratorManageMoreMenu::eSubTitle);
     ASSERT_NE(entry, nullptr);
@@ -269,5 +209,4 @@ TEST(ModeratorWiring, TheChairsSubtitleEntryOpensTheCaptionDialog)
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 30000))
         << "the subtitle entry opened no dialog";
     dialog->hide();
-    m.leave();
 }

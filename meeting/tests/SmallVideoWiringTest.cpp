@@ -1,11 +1,11 @@
-// The small-video window in a meeting as Jolvern runs it: handed by the
-// engine to the meeting window, which takes it over, and made render view 1
+// The small-video window in a meeting as Jolvern runs it (the program's own
+// set-up): handed by the engine to the meeting window, which takes it over, and made render view 1
 // of the primary screen, so the rectangles a layout puts in view 1 are drawn
 // in its strip. The layout here is the test's own (the user in the video
 // area, the scene's two peers in the strip); the strip shows when the layout
 // manager reports its rectangles, names the speaker the room reports, goes
 // without rectangles, and is closed by the window's leave.
-#include "meeting/tests/ShownMeeting.h"
+#include "meeting/tests/JoinedMeeting.h"
 #include "meeting/tests/StripLayout.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
@@ -13,7 +13,6 @@
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/video/RSmallVideoWidget.h"
-#include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "rtcbusiness/facade/LurmontCallBack.h"
@@ -23,7 +22,6 @@
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
-#include "testsupport/LoopbackMeeting.h"
 
 #include <QLabel>
 #include <QTest>
@@ -34,45 +32,30 @@
 #include <string>
 #include <vector>
 
-using testsupport::LoopbackMeeting;
+using meetingtest::JoinedMeeting;
 using Zq::RDaveVOPresenter::Param;
-
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RMainWindow;
-using Zq::RDaveVOView::RSmallVideoComponent;
-
-namespace {} // namespace
 
 TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawnInIt)
 {
-    LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(meetingtest::kAdaAndBo);
-
-    RSmallVideoComponent smallVideo;
-    std::unique_ptr<RReflectBase> windowObject(
-        RReflectFactory::getInstance().getObject("RMainWindow"));
-    auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
-    ASSERT_NE(window, nullptr);
+    // Jolvern's own set-up, the tiles laid out by the test's layout.
     meetingtest::StripLayout layout;
-    Param views;
-    views.mainWindowView = window;
-    views.smallVideoView = &smallVideo;
-    views.layoutSource = &layout;
-    ZQPaasEngineImpl *engine = meeting.open(views);
-    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    JoinedMeeting m;
+    m.layoutSource = &layout;
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    RMainWindow *window = m.ui->meetingWindow();
+    ZQPaasEngineImpl *engine = m.engine;
 
     // Taken over by the meeting window, and a render of the meeting's.
-    Zq::RDaveVOView::RSmallVideoWidget *strip = smallVideo.window();
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
     ASSERT_NE(strip, nullptr) << "the engine made no small-video window";
     EXPECT_EQ(strip->parentWidget(), window);
     EXPECT_EQ(window->smallVideoWidget(), strip);
     ASSERT_NE(engine->smallRender(), nullptr) << "the strip is no render of the meeting's";
     EXPECT_FALSE(strip->isVisible()) << "shown before any layout asked for it";
 
-    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
-    window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
-    window->showMainPage(std::string(), std::string(), false);
+    ASSERT_NO_FATAL_FAILURE(m.arrive());
     const std::shared_ptr<Param> param = engine->param();
     layout.own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
     ASSERT_NE(layout.own, 0);
@@ -122,17 +105,12 @@ TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawn
     EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
         << "the strip stayed without rectangles";
 
-    // The window's leave closes it; the program's driver then leaves the
-    // room.
+    // The window's leave closes it (the program then leaves the room).
     layouts->getCallBack()->onWindowsChannelCountChanged(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000));
     window->signal_leaveMeet();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
         << "the strip stayed after the leave";
-    engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
-    meeting.close();
-    window->hide();
 }
 
 namespace {
@@ -161,26 +139,14 @@ rudvane::LurmontOptionsList speakerLayouts()
 // brings it back with both rectangles' video.
 TEST(SmallVideoWiring, TheLayoutsRequestShowsTheStripOnlyWithItsRectanglesAndFollowsAMinimise)
 {
-    LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(meetingtest::kAdaAndBo);
-    RSmallVideoComponent smallVideo;
-    std::unique_ptr<RReflectBase> windowObject(
-        RReflectFactory::getInstance().getObject("RMainWindow"));
-    auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
-    ASSERT_NE(window, nullptr);
     meetingtest::StripLayout layout;
-    Param views;
-    views.mainWindowView = window;
-    views.smallVideoView = &smallVideo;
-    views.layoutSource = &layout;
-    ZQPaasEngineImpl *engine = meeting.open(views);
-    ASSERT_TRUE(engine->initialize(meeting.configuration()));
-    Zq::RDaveVOView::RSmallVideoWidget *strip = smallVideo.window();
+    JoinedMeeting m;
+    m.layoutSource = &layout;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    ZQPaasEngineImpl *engine = m.engine;
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
     ASSERT_NE(strip, nullptr);
-    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
-    window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
-    window->showMainPage(std::string(), std::string(), false);
     const std::shared_ptr<Param> param = engine->param();
     layout.own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
     ASSERT_NE(layout.own, 0);
@@ -220,10 +186,4 @@ TEST(SmallVideoWiring, TheLayoutsRequestShowsTheStripOnlyWithItsRectanglesAndFol
     EXPECT_EQ(strip->currentPage(), 0) << "the strip shows its caption, not its video";
     EXPECT_EQ(strip->height(), videoHeight) << "not sized for its two rectangles";
     EXPECT_TRUE(window->frameGeometry().contains(strip->geometry().topLeft()));
-
-    window->signal_leaveMeet();
-    engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
-    meeting.close();
-    window->hide();
 }

@@ -60,6 +60,17 @@ const char kWindowSheet[] = R"(
   border-right: 1px solid #E5E6E8; }
 #GIRChatMainWidget QAbstractScrollArea { background: #FFFFFF; border: none; outline: none; }
 #GIRChatMainWidget QAbstractScrollArea > QWidget { background: #FFFFFF; }
+#GIRChatMainWidget GIRChatListWidget, #GIRChatMainWidget QScrollArea#ScrollArea,
+#GIRChatMainWidget QWidget#MainWidget { background: #FFFFFF; }
+#GIRChatMainWidget QScrollArea#ScrollArea QScrollBar:vertical { background: transparent;
+  width: 4px; margin: 0px; border: none; }
+#GIRChatMainWidget QScrollArea#ScrollArea QScrollBar::handle:vertical { background: #b0bdc8;
+  min-height: 30px; border-radius: 2px; }
+#GIRChatMainWidget QScrollArea#ScrollArea QScrollBar::add-line:vertical,
+#GIRChatMainWidget QScrollArea#ScrollArea QScrollBar::sub-line:vertical { height: 0px;
+  border: none; }
+#GIRChatMainWidget QScrollArea#ScrollArea QScrollBar::add-page:vertical,
+#GIRChatMainWidget QScrollArea#ScrollArea QScrollBar::sub-page:vertical { background: none; }
 #GIRChatMainWidget QLabel#allPeopleNameLabel { color: #303133; }
 #GIRChatMainWidget QLineEdit#searchLineEdit { background: #FFFFFF; color: #303133;
   font-size: 13px; border: 1px solid #DCDFE6; border-radius: 14px; min-height: 28px;
@@ -313,7 +324,9 @@ bool GIRChatMainWidget::readEnterSend()
 {
     Wendrill::RIniSettings settings(settingsFile());
     settings.setIniCodec("UTF-8");
-    return settings.value(QStringLiteral("/chat/entersend"), false).toBool();
+    // Without a stored choice Enter sends, as a user of any chat expects;
+    // Ctrl+Enter only is the other entry of the send-key menu.
+    return settings.value(QStringLiteral("/chat/entersend"), true).toBool();
 }
 
 void GIRChatMainWidget::writeEnterSend(bool enterSends)

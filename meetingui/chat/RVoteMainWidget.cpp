@@ -97,6 +97,13 @@ RVoteMainWidget::RVoteMainWidget(QWidget *parent)
     m_list->setObjectName(QStringLiteral("page_VotingList"));
     m_webPage = new QWidget(m_stack);
     m_webPage->setObjectName(QStringLiteral("page_WebEngineView"));
+    // The page view fills its page: sized once at its load, it stayed at
+    // the size the page had while another page was in front (a few pixels
+    // in the corner).
+    auto *webColumn = new QVBoxLayout(m_webPage);
+    webColumn->setObjectName(QStringLiteral("verticalLayout_web"));
+    webColumn->setSpacing(0);
+    webColumn->setContentsMargins(0, 0, 0, 0);
     auto *loading = new QWidget(m_stack);
     loading->setObjectName(QStringLiteral("page_Loading_2"));
     auto *loadingColumn = new QVBoxLayout(loading);
@@ -153,6 +160,18 @@ void RVoteMainWidget::setManagePower(bool power)
 void RVoteMainWidget::setCreateVoteUrl(const std::string &url)
 {
     m_createUrl = QString::fromStdString(url);
+    m_createAsked = false;
+    if (!m_createPending)
+        return;
+    m_createPending = false;
+    setLoading(false);
+    if (m_createUrl.trimmed().isEmpty()) {
+        m_pageOpen = false;
+        setCurrentPage(m_list->model()->rowCount() > 0 ? ListPage : CreatePage);
+        showNotice(tr("The poll page could not be opened"));
+        return;
+    }
+    loadVoteUI(0, QString(), QString(), 0);
 }
 
 void RVoteMainWidget::setDomains(const std::string &domains)
@@ -193,6 +212,7 @@ void RVoteMainWidget::refreshVoteList()
 
 void RVoteMainWidget::requestCreateVoteUrl()
 {
+    m_createAsked = true;
     Q_EMIT signal_createVoteUrl();
 }
 
@@ -269,6 +289,16 @@ void RVoteMainWidget::loadVoteUI(int kind, QString address, QString pollId, int 
         showNotice(tr("You have already participated in this poll"));
         return;
     }
+    // The create page's address is asked with the list and may come after
+    // it: a press before it came opens the page once it comes.
+    m_createPending = kind == 0 && base.trimmed().isEmpty() && m_createAsked;
+    if (m_createPending) {
+        rtraceLog(2, "RVoteMainWidget::loadVoteUI: the create page opens once its address comes");
+        m_pageOpen = true;
+        setCurrentPage(LoadingPage);
+        setLoading(true);
+        return;
+    }
     QString logged;
     const QUrl url = pageAddress(base, m_token, m_domains, &logged);
     rtraceLog(2, "RVoteMainWidget::loadVoteUI--{0}--{1}--{2}", logged.toStdString(), kind,
@@ -287,6 +317,7 @@ void RVoteMainWidget::loadVoteUI(int kind, QString address, QString pollId, int 
             return;
         }
         connect(m_view.data(), &RVotePageView::loadFinished, this, &RVoteMainWidget::loadFinished);
+        m_webPage->layout()->addWidget(m_view.data());
     }
     // Every page kind keeps its page in front while lists arrive: a create
     // or manage page is not dropped mid-edit by a refresh.
@@ -307,16 +338,15 @@ void RVoteMainWidget::loadFinished(bool blSsuccess)
         showNotice(tr("The poll page could not be loaded"));
         return;
     }
-    if (m_view) {
-        m_view->resize(m_webPage->size());
-        m_view->showNormal();
-    }
+    if (m_view)
+        m_view->show();
     setCurrentPage(WebPage);
 }
 
 void RVoteMainWidget::closeEvent(QCloseEvent *event)
 {
     m_pageOpen = false;
+    m_createPending = false;
     m_list->clearVoteList();
     QDialog::closeEvent(event);
 }

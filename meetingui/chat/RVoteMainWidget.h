@@ -99,6 +99,10 @@ private:
     bool m_pageOpen = false;
     bool m_listReceived = false;
     bool m_loading = false;
+    // The create page's address was asked and has not come yet, and a
+    // press of Create waits for it.
+    bool m_createAsked = false;
+    bool m_createPending = false;
     QRect m_mainRect;
     QPoint m_mainPos;
     QPointer<RVotePageView> m_view;

@@ -84,6 +84,9 @@ DeviceDetection::DeviceDetection(RPluginConfig *config, QWidget *parent)
     frame->setSpacing(0);
     m_titleBar = new RNomalTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titleBar"));
+    // The strip paints its own white (the style sheet's): nothing of it
+    // rests on the window's background being drawn first.
+    m_titleBar->setAttribute(Qt::WA_StyledBackground);
     m_titleBar->setTitleText(windowTitle());
     m_titleBar->setWindowIconVisible(false);
     m_titleBar->setMinButtonVisible(false);
@@ -162,6 +165,7 @@ void DeviceDetection::initWidget()
     connect(m_camera, &RCameraDetection::signal_selectCamera, this,
             qOverload<const QString &>(&DeviceDetection::signal_selectCameraChanged),
             Qt::UniqueConnection);
+    connectAudioPages();
 }
 
 void DeviceDetection::showPage(int index)

@@ -75,6 +75,10 @@ public:
                          const QString &currentId);
     void setCurrentVideoDevice(const QString &id);
     void showInputLevel(int level);
+    // The speaker page's level bar: what the speaker test plays.
+    void showOutputLevel(int level);
+    bool outputTesting() const { return m_outputTesting; }
+    bool inputTesting() const { return m_inputTesting; }
     void setAccount(const QString &account);
     void setServerAddresses(const QString &inUse, const QString &configured);
 
@@ -103,9 +107,16 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A running test stops when the window goes.
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyStyleSheet();
+    // The speaker and microphone pages' choices and tests as the wizard's
+    // signals (both builds).
+    void connectAudioPages();
+    void stopTests();
     QString send(const char *endpoint, const char *to);
 
     // The host's message process, taken from the configuration when built:
@@ -125,6 +136,7 @@ private:
     QStringList m_cameraIds;
     bool m_outputTesting = false;
     bool m_inputTesting = false;
+    bool m_exposeWatched = false;
     std::atomic<Zq::RAbstractRenderCallback *> m_stream{nullptr};
     std::atomic<bool> m_previewShown{false};
 };

@@ -10,30 +10,13 @@
 #include "render/RRenderRect.h"
 
 #include <QEvent>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QWindow>
 
 void DeviceDetection::initialize()
 {
     initWidget();
-    connect(m_speaker, &RAudioDetectionPage::signal_deviceSelected, this,
-            &DeviceDetection::signal_audioOutputDeviceSelected, Qt::UniqueConnection);
-    connect(m_mic, &RAudioDetectionPage::signal_deviceSelected, this,
-            &DeviceDetection::signal_audioCaptureDeviceSelected, Qt::UniqueConnection);
-    connect(m_speaker, &RSpeakerDetection::signal_volumeChanged, this,
-            &DeviceDetection::signal_setAudioOutputDeviceLevel, Qt::UniqueConnection);
-    // The component picks the test sound; the wizard names none.
-    connect(
-        m_speaker, &RAudioDetectionPage::signal_testClicked, this,
-        [this](bool start) {
-            Q_EMIT signal_testAudioOutputDevice(m_speaker->currentDevice(), QString(), start);
-        },
-        Qt::UniqueConnection);
-    connect(
-        m_mic, &RAudioDetectionPage::signal_testClicked, this,
-        [this](bool start) {
-            int interval = 0;
-            Q_EMIT signal_testAudioInputDevice(m_mic->currentDevice(), interval, start);
-        },
-        Qt::UniqueConnection);
     // A camera the user picks here becomes the meeting's camera too.
     connect(
         m_camera, &RCameraDetection::signal_selectCamera, this,
@@ -49,6 +32,15 @@ constexpr unsigned int kPreviewStreamId = 10000;
 
 bool DeviceDetection::eventFilter(QObject *watched, QEvent *event)
 {
+    // Each time the window system shows the window anew, all of it is
+    // drawn again: a frameless window first mapped without a window
+    // manager showed, through its title strip and page list, the window
+    // behind it until something there changed.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (windowHandle()->isExposed())
+            update();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != m_camera || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
         return QWidget::eventFilter(watched, event);
     const bool shown = event->type() == QEvent::Show;
@@ -98,11 +90,71 @@ void DeviceDetection::setAudioInputDevices(const QStringList &ids)
         m_mic->setDevices(ids);
 }
 
+void DeviceDetection::connectAudioPages()
+{
+    connect(m_speaker, &RAudioDetectionPage::signal_deviceSelected, this,
+            &DeviceDetection::signal_audioOutputDeviceSelected, Qt::UniqueConnection);
+    connect(m_mic, &RAudioDetectionPage::signal_deviceSelected, this,
+            &DeviceDetection::signal_audioCaptureDeviceSelected, Qt::UniqueConnection);
+    connect(m_speaker, &RSpeakerDetection::signal_volumeChanged, this,
+            &DeviceDetection::signal_setAudioOutputDeviceLevel, Qt::UniqueConnection);
+    // The component picks the test sound; the wizard names none.
+    connect(
+        m_speaker, &RAudioDetectionPage::signal_testClicked, this,
+        [this](bool start) {
+            Q_EMIT signal_testAudioOutputDevice(m_speaker->currentDevice(), QString(), start);
+        },
+        Qt::UniqueConnection);
+    connect(
+        m_mic, &RAudioDetectionPage::signal_testClicked, this,
+        [this](bool start) {
+            int interval = 0;
+            Q_EMIT signal_testAudioInputDevice(m_mic->currentDevice(), interval, start);
+        },
+        Qt::UniqueConnection);
+}
+
+void DeviceDetection::stopTests()
+{
+    if (m_outputTesting && m_speaker)
+        Q_EMIT signal_testAudioOutputDevice(m_speaker->currentDevice(), QString(), false);
+    if (m_inputTesting && m_mic) {
+        int interval = 0;
+        Q_EMIT signal_testAudioInputDevice(m_mic->currentDevice(), interval, false);
+    }
+}
+
+void DeviceDetection::showEvent(QShowEvent *event)
+{
+    if (!m_exposeWatched && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_exposeWatched = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void DeviceDetection::hideEvent(QHideEvent *event)
+{
+    // Closing the window (or hiding it with its owner) ends what it plays
+    // and hears: nobody would see the test to stop it.
+    if (!event->spontaneous())
+        stopTests();
+    QWidget::hideEvent(event);
+}
+
 void DeviceDetection::setOutputTestState(bool testing)
 {
     m_outputTesting = testing;
     if (m_speaker)
         m_speaker->setTestState(true, testing);
+    if (!testing && m_speaker)
+        m_speaker->showOutputLevel(0);
+}
+
+void DeviceDetection::showOutputLevel(int level)
+{
+    if (m_speaker)
+        m_speaker->showOutputLevel(level);
 }
 
 void DeviceDetection::setInputTestState(bool testing)

@@ -4,22 +4,37 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 RAudioDetectionPage::RAudioDetectionPage(const QString &objectName, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(objectName);
-    m_layout = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_views = new QStackedWidget(this);
+    m_views->setObjectName(QStringLiteral("deviceStack"));
+    outer->addWidget(m_views);
+    auto *view = new QWidget(m_views);
+    view->setObjectName(QStringLiteral("deviceView"));
+    m_layout = new QVBoxLayout(view);
     // The page's caption above its device list, as the system page names
     // its rows; the page sets its text.
-    m_caption = new QLabel(this);
+    m_caption = new QLabel(view);
     m_caption->setObjectName(QStringLiteral("captionLabel"));
     m_layout->addWidget(m_caption);
-    m_devices = new QComboBox(this);
+    m_devices = new QComboBox(view);
     m_devices->setObjectName(QStringLiteral("deviceCombo"));
     m_layout->addWidget(m_devices);
-    m_test = new QPushButton(this);
+    m_empty = new QLabel(m_views);
+    m_empty->setObjectName(QStringLiteral("emptyView"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_views->addWidget(view);
+    m_views->addWidget(m_empty);
+    // No device until a list says otherwise.
+    m_views->setCurrentWidget(m_empty);
+    m_test = new QPushButton(view);
     m_test->setObjectName(QStringLiteral("testButton"));
     m_layout->addWidget(m_test);
     connect(m_devices, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int row) {
@@ -41,8 +56,23 @@ QString RAudioDetectionPage::caption() const
     return m_caption->text();
 }
 
+void RAudioDetectionPage::setEmptyText(const QString &text)
+{
+    m_empty->setText(text);
+}
+
+bool RAudioDetectionPage::deviceViewShown() const
+{
+    return m_views->currentWidget() != m_empty;
+}
+
 void RAudioDetectionPage::setDevices(const QStringList &names)
 {
+    m_views->setCurrentIndex(names.isEmpty() ? 1 : 0);
+    if (names.isEmpty())
+        m_test->setEnabled(false);
+    else if (!m_test->isEnabled() && !m_testing)
+        m_test->setEnabled(true);
     const QSignalBlocker block(m_devices);
     const QString current = m_devices->currentText();
     m_devices->clear();
@@ -79,6 +109,7 @@ QString RAudioDetectionPage::currentDevice() const
 void RAudioDetectionPage::setTestState(bool enabled, bool testing)
 {
     m_testing = testing;
-    m_test->setEnabled(enabled);
+    // No device, no test.
+    m_test->setEnabled(enabled && deviceViewShown());
     m_test->setText(testing ? stopText() : startText());
 }

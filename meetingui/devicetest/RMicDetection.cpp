@@ -13,6 +13,7 @@ RMicDetection::RMicDetection(QWidget *parent)
     m_level->setValue(0);
     m_level->setTextVisible(false);
     setCaption(tr("Microphone"));
+    setEmptyText(tr("No microphone was found"));
     pageLayout()->insertWidget(kLevelRow, m_level);
     pageLayout()->addStretch();
     setTestState(true, false);

@@ -1,5 +1,6 @@
 #include "meetingui/devicetest/RSpeakerDetection.h"
 
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -10,8 +11,15 @@ RSpeakerDetection::RSpeakerDetection(QWidget *parent)
     m_volume = new QSlider(Qt::Horizontal, this);
     m_volume->setObjectName(QStringLiteral("volumeSlider"));
     m_volume->setRange(0, 255);
+    m_level = new QProgressBar(this);
+    m_level->setObjectName(QStringLiteral("levelBar"));
+    m_level->setRange(0, 255);
+    m_level->setValue(0);
+    m_level->setTextVisible(false);
     setCaption(tr("Speaker"));
+    setEmptyText(tr("No speaker was found"));
     pageLayout()->insertWidget(kLevelRow, m_volume);
+    pageLayout()->insertWidget(kLevelRow + 1, m_level);
     pageLayout()->addStretch();
     connect(m_volume, &QSlider::valueChanged, this, &RSpeakerDetection::signal_volumeChanged);
     setTestState(true, false);
@@ -28,4 +36,14 @@ void RSpeakerDetection::setVolume(int position)
 int RSpeakerDetection::volume() const
 {
     return m_volume->value();
+}
+
+void RSpeakerDetection::showOutputLevel(int level)
+{
+    m_level->setValue(qBound(0, int(qint64(level) * 255 / 18000), 255));
+}
+
+int RSpeakerDetection::levelShown() const
+{
+    return m_level->value();
 }

@@ -2,9 +2,11 @@
 
 #include "meetingui/devicetest/RAudioDetectionPage.h"
 
+class QProgressBar;
 class QSlider;
 
-// The wizard's speaker page: output device, volume and the playback test.
+// The wizard's speaker page: output device, volume, the playback test and
+// the level of what the test plays.
 class RSpeakerDetection : public RAudioDetectionPage
 {
     Q_OBJECT
@@ -15,6 +17,10 @@ public:
     // Moves the volume slider without running its change handling.
     void setVolume(int position);
     int volume() const;
+    // Shows a playout level (0 … 18000, as the microphone page) on the
+    // 0 … 255 bar.
+    void showOutputLevel(int level);
+    int levelShown() const;
 
 Q_SIGNALS:
     void signal_volumeChanged(int position);
@@ -25,4 +31,5 @@ protected:
 
 private:
     QSlider *m_volume = nullptr;
+    QProgressBar *m_level = nullptr;
 };

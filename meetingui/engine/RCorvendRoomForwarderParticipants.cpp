@@ -1,6 +1,7 @@
 // The room forwarder's participant changes: each becomes one participant
 // event for the listener.
 #include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "platform/corelib/RLog.h"
 
 namespace Zq::RDaveVOPresenter {
 
@@ -131,6 +132,7 @@ void RCorvendRoomForwarder::onUserJoinWaitArea(const rudvane::RUserInfo &user)
 
 void RCorvendRoomForwarder::onUserLeaveWaitArea(int userId)
 {
+    rtraceLog(2, "RCorvendRoomForwarder::onUserLeaveWaitArea {0}", userId);
     const RParticipantEvent e = eventOf(RParticipantEvent::WaitAreaLeave, userId);
     reportParticipantEvent(e);
 }

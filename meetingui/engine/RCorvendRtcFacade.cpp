@@ -89,6 +89,12 @@ RFacadeResult RCorvendRtcFacade::entryResult(const rudvane::RResult &result,
 
 RCorvendRtcFacade::RCorvendRtcFacade()
     : m_root(createCorvendEngine())
+    , m_ownRoot(true)
+{}
+
+RCorvendRtcFacade::RCorvendRtcFacade(rudvane::RRazUvodaEngine *root)
+    : m_root(root)
+    , m_ownRoot(false)
 {}
 
 RCorvendRtcFacade::~RCorvendRtcFacade()
@@ -110,7 +116,8 @@ RCorvendRtcFacade::~RCorvendRtcFacade()
     if (m_initialized)
         if (rudvane::RRoomControlMgr *room = m_root->getRoomControlMgr())
             room->setCallBack(nullptr);
-    destroyCorvendEngine();
+    if (m_ownRoot)
+        destroyCorvendEngine();
 }
 
 RFacadeResult RCorvendRtcFacade::init(const RFacadeEngineConfig &config)
@@ -129,9 +136,12 @@ RFacadeResult RCorvendRtcFacade::init(const RFacadeEngineConfig &config)
     info.supportServer6 = config.supportServer6;
     const rudvane::RResult result = m_root->init(info);
     if (result.bSuccess) {
-        m_initialized = true;
+        // Ready only once the reports have somewhere to go: an entry asked
+        // from another thread as soon as the set-up shows done must find its
+        // join answer forwarded.
         if (rudvane::RRoomControlMgr *room = m_root->getRoomControlMgr())
             room->setCallBack(&m_forwarder);
+        m_initialized = true;
     }
     rtraceLog(2, "RCorvendRtcFacade::init success {0} code {1}", result.bSuccess,
               result.iErrorCode);
@@ -161,6 +171,8 @@ void RCorvendRtcFacade::queueTask(std::function<void()> task)
 RFacadeResult RCorvendRtcFacade::LogInPushServer(const std::string &wsServer,
                                                  const std::string &loginId, std::int64_t userId)
 {
+    if (!m_initialized)
+        return notInitialized();
     rudvane::RPushLoginInfo info;
     info.serverAddress = wsServer;
     info.token = loginId;

@@ -38,6 +38,9 @@ class MIVAREX_EXPORT RCorvendRtcFacade final : public RRtcFacade
 {
 public:
     RCorvendRtcFacade();
+    // Over a root of the caller's (tests), which the facade does not
+    // release.
+    explicit RCorvendRtcFacade(rudvane::RRazUvodaEngine *root);
     ~RCorvendRtcFacade() override;
     RCorvendRtcFacade(const RCorvendRtcFacade &) = delete;
     RCorvendRtcFacade &operator=(const RCorvendRtcFacade &) = delete;
@@ -79,10 +82,15 @@ private:
     bool entryUnderWay() const ZQ_REQUIRES(m_mutex);
 
     rudvane::RRazUvodaEngine *const m_root;
+    // The library's root is released with the facade; one a test gave it is
+    // not.
+    const bool m_ownRoot;
     RCorvendRoomForwarder m_forwarder;
-    // Set by init (on the GUI thread, or on the entry thread through
-    // initAsync); read there, on the entry thread and on the thread of any
-    // caller of getHavePwd.
+    // Set by init once the root took the set-up and the room callback is
+    // registered (on the GUI thread, or on the entry thread through
+    // initAsync), so that no entry runs before its reports can arrive; read
+    // there, on the entry thread and on the thread of any caller of
+    // getHavePwd.
     std::atomic<bool> m_initialized{false};
 
     // The GUI thread and the entry thread share these.

@@ -57,7 +57,13 @@ void RRtcRoomCallBack::onRoomInfoConfirm(RFacadeResult result, const rudvane::RR
 void RRtcRoomCallBack::onRoomReConnect(int state)
 {
     rtraceLog(2, "RRtcRoomCallBack::onRoomReConnect {0}", state);
-    hand([this, state] { Q_EMIT signal_RoomFailover(state); });
+    // The presenters of the window, the bars and the captions follow the
+    // reconnection through the confirmation a join also sends; the
+    // moderator's menu hears the room's own reports alone.
+    hand([this, state] {
+        Q_EMIT signal_RoomReConnectConfirm(state);
+        Q_EMIT signal_RoomFailover(state);
+    });
 }
 
 } // namespace Zq::RDaveVOPresenter

@@ -105,6 +105,14 @@ std::pair<std::string, std::string> ZQPaasEngineImpl::splitRoomId(const std::str
             roomId.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1)};
 }
 
+void ZQPaasEngineImpl::requestCompanySettings()
+{
+    // The company's settings for its meetings (the invitation template, the
+    // transcription switch): the room-control manager keeps the answer.
+    if (m_param && m_param->roomControlMgr)
+        m_param->roomControlMgr->reqCommonInfo(rudvane::RRCommonType(0));
+}
+
 void ZQPaasEngineImpl::logInPush()
 {
     const std::string host =
@@ -168,6 +176,7 @@ bool ZQPaasEngineImpl::initializeAgain(const zqpaas::Configuration &configuratio
     if (!m_dataMgr)
         m_dataMgr = std::make_unique<ZQPaasDataMgr>();
     m_dataMgr->setConfiguration(m_configuration);
+    requestCompanySettings();
     if (m_mainScreenBusiness)
         m_mainScreenBusiness->setConfiguration(m_configuration);
     RDaveVOContext::instance().setDomains(m_configuration.domains);
@@ -219,6 +228,7 @@ bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
     m_rtcEngine->setRoomCallBack(m_param->roomCallBack);
     // The library's managers, which the presenters drive.
     takeFacadeManagers(*m_param);
+    requestCompanySettings();
     m_adapters.create(*m_param);
     m_param->mainWindowView = m_views.mainWindowView;
     m_param->audioView = m_views.audioView;

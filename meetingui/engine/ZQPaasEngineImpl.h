@@ -112,6 +112,7 @@ private:
     RFacadeEngineConfig beginInitialize(const zqpaas::Configuration &configuration);
     bool completeInitialize(const RFacadeResult &init);
     bool initializeAgain(const zqpaas::Configuration &configuration);
+    void requestCompanySettings();
     void logInPush();
     // Drops a title icon that is not a file of the program's own folder.
     void checkTitleIcon();

@@ -1,6 +1,5 @@
 #include "meetingui/layout/MeetingCtrlLayout.h"
 
-#include <QDebug>
 #include <QWidget>
 
 MeetingCtrlLayout::MeetingCtrlLayout(QWidget *parent)
@@ -79,7 +78,6 @@ QSize MeetingCtrlLayout::minimumSize() const
         size = size.expandedTo(entry.item->minimumSize());
     const QMargins m = contentsMargins();
     size += QSize(m.left() + m.right(), m.top() + m.bottom());
-    qDebug() << "minimumSize" << size;
     return size;
 }
 
@@ -128,10 +126,8 @@ void MeetingCtrlLayout::setGeometry(const QRect &rect)
         cursor += hint.width() + gap;
     }
     const int offsets[3] = {0, (w - (cursors[1] - x)) / 2, w - (cursors[2] - x)};
-    for (int i = 0; i < m_items.size(); ++i) {
-        CtrlItem &entry = m_items[i];
+    for (CtrlItem &entry : m_items) {
         entry.geometry.translate(offsets[group(entry.position)], 0);
-        qDebug() << i << entry.geometry << entry.position;
         entry.item->setGeometry(entry.geometry);
     }
 }

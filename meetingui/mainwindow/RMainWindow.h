@@ -460,6 +460,10 @@ public:
 
 private Q_SLOTS:
     void slot_showContextMenu(const QPoint &point);
+    // A right click on the small-video window's video, and a left click
+    // there (which puts an open menu away).
+    void slot_showContextMenuSmallWidget(const QPoint &point);
+    void slot_contextMenuMouseLeftClick();
     void slot_contextMenuItemClicked(Zq::RDaveVOView::RContextMenu::eContextMenuType type);
 
 private:

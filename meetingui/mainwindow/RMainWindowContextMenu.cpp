@@ -35,6 +35,18 @@ void RMainWindow::slot_showContextMenu(const QPoint &point)
     signal_showContextMenu(point, false);
 }
 
+void RMainWindow::slot_showContextMenuSmallWidget(const QPoint &point)
+{
+    signal_showContextMenu(point, true);
+}
+
+void RMainWindow::slot_contextMenuMouseLeftClick()
+{
+    if (m_pContextMenu && m_pContextMenu->isVisible())
+        m_pContextMenu->close();
+    activateWindow();
+}
+
 int RMainWindow::ptzState(std::uint64_t userId) const
 {
     const auto it = m_ptzCtrStates.find(userId);

@@ -104,6 +104,12 @@ void RMainWindow::initSmallVideoWidget(RISmallVideoView *view)
             SLOT(slot_onSmallVideoTitleBarShow(bool)));
     connect(widget, SIGNAL(signal_appendExcludedWin(WId, bool)), this,
             SLOT(appendExcludedWin(WId, bool)));
+    // Its right-click menu is the meeting window's, on the participant
+    // under the cursor in the small window's video.
+    connect(widget, SIGNAL(signal_getAttendeeInfoByCurrentPos(QPoint, bool)), this,
+            SLOT(slot_showContextMenuSmallWidget(QPoint)));
+    connect(widget, SIGNAL(signal_mouseLeftButtonClicked()), this,
+            SLOT(slot_contextMenuMouseLeftClick()));
     widget->move(truncated(x() + width() - widget->width() - width() * 0.03 * m_fRadio),
                  truncated(y() + height() * 0.07 * m_fRadio + barsHeight()));
 }

@@ -68,6 +68,10 @@ void RAudienceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 bool RAudienceDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
                                     const QStyleOptionViewItem &option, const QModelIndex &index)
 {
+    // A move goes on to the view, which keeps the row under the pointer
+    // from it: the row shows its buttons while the pointer is over it.
+    if (event->type() == QEvent::MouseMove)
+        return false;
     if (event->type() != QEvent::MouseButtonPress || !m_model || !m_model->itemFromIndex(index))
         return true;
     const bool handUp = index.data(kHandUpRole).toBool();

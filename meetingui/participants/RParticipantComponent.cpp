@@ -93,6 +93,12 @@ int RParticipantComponent::localUserId()
     return id;
 }
 
+void RParticipantComponent::showInviteMenu(int type)
+{
+    if (RPanelAttendeesManage *p = panel())
+        p->triggerInviteMenuItem(type);
+}
+
 RPanelAttendeesManage *RParticipantComponent::panel()
 {
     if (m_panel)

@@ -85,7 +85,10 @@ public:
     void excludeAttendeeWidgetFromShare() override;
     void closeAttendeeDialog() override;
     void setDictionaryInfoList(rudvane::RDictionaryInfoList list) override;
-    void showInviteMenu(int) override {}
+    // Runs the panel's invitation-menu entry (0 the address book, 1 the
+    // room systems, 2 dial-out, 3 the invitation link), the panel made when
+    // needed.
+    void showInviteMenu(int type) override;
     void onUserVideoPowerConfirm(unsigned long long userId, rudvane::eRVideoPower power) override;
     void onUserToCoHost(unsigned long long userId, bool isCoHost) override;
     void onCoHostTransfer(unsigned long long userId, rudvane::eRCoHostCtrlOp operation) override;

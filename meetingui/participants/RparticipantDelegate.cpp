@@ -279,6 +279,12 @@ bool RparticipantDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
 {
     if (!m_model || !index.isValid() || index.model() != m_model)
         return false;
+    // A move goes on to the view, which keeps the row under the pointer (its
+    // hover) from it: taken here, no row ever showed its buttons under the
+    // pointer, and the More button, hit only where it is shown, was out of
+    // reach.
+    if (event->type() == QEvent::MouseMove)
+        return false;
     if (event->type() != QEvent::MouseButtonPress)
         return true;
     auto *mouse = static_cast<QMouseEvent *>(event);

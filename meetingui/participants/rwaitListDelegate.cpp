@@ -112,6 +112,10 @@ bool rwaitListDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
     QStandardItem *item = m_model ? m_model->itemFromIndex(index) : nullptr;
     if (!item)
         return false;
+    // A move goes on to the view, which keeps the row under the pointer
+    // from it (the hover look).
+    if (event->type() == QEvent::MouseMove)
+        return false;
     if (event->type() != QEvent::MouseButtonPress)
         return true;
     const eAttendeeButton hit =

@@ -48,6 +48,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
                 &PelmarkShareBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
     }
     connectShareWindow(m_param->shareControlView);
+    connectShareBar(m_param->shareControlView);
     connectShareView(m_param->meetingShareView);
     connectShareMediaView(m_param->meetingShareView);
     connectShareReports();
@@ -271,34 +272,45 @@ void PelmarkShareBusiness::dumpFrame(const unsigned char *argb, int width, int h
 #endif
 }
 
+namespace {
+bool isPowerOfTwo(std::uint64_t n)
+{
+    return n != 0 && (n & (n - 1)) == 0;
+}
+} // namespace
+
 void PelmarkShareBusiness::onCapturedImage(const unsigned char *argb, int width, int height,
                                            int size)
 {
-    rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved::start");
+    // One frame after another: nothing here is logged per frame; frames
+    // left out (short or black) are logged at the 1st, 2nd, 4th, 8th ... one.
     if (!m_sharing.load() || !m_inMeeting.load())
         return;
     if (width < 1 || height < 1)
         return;
     const std::uint64_t count = ++m_frameCount;
-    if (!argb) {
-        rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved::end");
+    if (!argb)
         return;
-    }
     // A buffer shorter than its picture would be read past its end.
     if (size < 0 || std::int64_t(size) < std::int64_t(width) * height * 4) {
-        rtraceLog(2, "RShareMeetingBusiness: frame of {0} bytes for {1}x{2} dropped", size, width,
-                  height);
+        if (isPowerOfTwo(++m_skippedFrames))
+            rtraceLog(
+                2, "RShareMeetingBusiness: frame of {0} bytes for {1}x{2} dropped ({3} left out)",
+                size, width, height, m_skippedFrames.load());
         return;
     }
     if (isBlack(argb, width, height)) {
-        rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved  image is black!  return");
+        if (isPowerOfTwo(++m_skippedFrames))
+            rtraceLog(2,
+                      "RShareMeetingBusiness::slot_onCaptrueImageRecieved  image is black!  return "
+                      "({0} left out)",
+                      m_skippedFrames.load());
         return;
     }
     static const bool dump = qEnvironmentVariableIsSet("QUENLOR_DUMP_CAPTURE");
     if (dump && count % 5 == 0)
         dumpFrame(argb, width, height, count);
     handOver(argb, width, height);
-    rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved::end");
 }
 
 } // namespace Zq::RDaveVOPresenter

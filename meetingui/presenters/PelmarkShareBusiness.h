@@ -29,6 +29,7 @@ namespace rudvane {
 struct RAnnotationInfo;
 struct RScreenConfig;
 struct RtcRect;
+enum eShareState : int;
 } // namespace rudvane
 
 namespace Zq::RDaveVOPresenter {
@@ -151,8 +152,19 @@ public Q_SLOTS:
     // closed (closeW false): the share window's frame follows
     // (PelmarkShareBusinessMedia.cpp).
     void slot_boolVisbleShareWidget(bool visible, bool closeW);
+    // A share's end (the bar's stop, the media player's): a projecting
+    // terminal leaves the room with it (PelmarkShareBusinessBar.cpp).
+    void slot_stopShareProScreenLeaveRoom();
+    // A cascaded room's share as an audience member sees it: 1 running,
+    // 0 ended, 2 paused.
+    void slot_CasRecvScreenShareStateChanged(const std::string &userName,
+                                             rudvane::eShareState state);
 
 private:
+    // The share bar's other buttons and questions, the other views' excluded
+    // windows, the chat's unread mark and the cascaded share
+    // (PelmarkShareBusinessBar.cpp).
+    void connectShareBar(RIMeetingShareControlView *window);
     void connectShareMediaView(RIMeetingShareView *view);
     void connectShareView(RIMeetingShareView *view);
     // The share window's requests (PelmarkShareBusinessWindow.cpp).
@@ -197,6 +209,8 @@ private:
     std::atomic<bool> m_inMeeting{false};
     std::atomic<std::int64_t> m_localUserId{0};
     std::atomic<std::uint64_t> m_frameCount{0};
+    // The frames left out (short or black), counted for their log lines.
+    std::atomic<std::uint64_t> m_skippedFrames{0};
     std::atomic<std::uint64_t> m_appliedWindow{0};
     std::atomic<rudvane::RRazUvodaEngine *> m_root{nullptr};
     // GUI thread: who asked to share last.

@@ -106,12 +106,10 @@ void PelmarkShareBusiness::slot_excludedWindowListChanged(HWND window, bool excl
 
 void PelmarkShareBusiness::onCapturedPicture(const QImage &image)
 {
-    rtraceLog(1, "RShareMeetingBusiness::slot_onCaptrueImageRecieved");
     if (!m_sharing.load() || !m_inMeeting.load())
         return;
     if (image.width() <= 0 || image.height() <= 0)
         return;
-    rtraceLog(1, "RShareMeetingBusiness::slot_onCaptrueImageRecieved  11");
     // The engine takes tightly packed 32-bit pixels; a picture of another
     // format or with padded rows is converted first.
     QImage pixels = image;

@@ -69,6 +69,7 @@ void RAudioBusiness::init(std::shared_ptr<Param> param)
         keepConnection(
             sw->signal_connectAudio.connect([this](bool mute) { slot_ConnectAudio(mute); }));
     connectDeviceMenu();
+    connectHandAndBars();
 }
 
 int RAudioBusiness::localUserId() const

@@ -3,6 +3,7 @@
 #include "meetingui/engine/RBusinessBase.h"
 #include "meetingui/engine/RParticipantEvent.h"
 #include "qtcore/views/RViewStates.h"
+#include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QString>
 
@@ -31,6 +32,17 @@ public:
     // open -> 2, 2 muted -> 1; anything else counts as none.
     static zqview::eMicState micStateOf(int devState);
 
+    // One notice of the audio-device adapter (a device added, removed, made
+    // the default), on the GUI thread.
+    enum class DeviceNotice {
+        RecordAdded,
+        RecordRemoved,
+        RecordDefault,
+        PlayoutAdded,
+        PlayoutRemoved,
+        PlayoutDefault
+    };
+
 public Q_SLOTS:
     void slot_changeAudioState(zqview::eMicState micState);
     void slot_changeAudioStateBySuid(int suid, zqview::eMicState micState);
@@ -54,11 +66,20 @@ public Q_SLOTS:
     void connectDeviceMenu();
     void connectDeviceSettings();
     void onAudioDevicesChanged();
+    void onDeviceNotice(DeviceNotice notice, const rudvane::RAudioInfo &info);
+    // The raise-hand button's and the share bar's hand, connect-audio and
+    // microphone-arrow requests (RAudioBusinessBars.cpp).
+    void connectHandAndBars();
+    void slot_handup();
+    void slot_handDown();
+    void slot_showAudioDeviceMenu(const std::string &anchor);
 
 private:
-    // The settings' device tests that run (GUI thread).
+    // The settings' device tests that run (GUI thread), and what they run
+    // on, so that a device change can move them.
     bool m_speakerTesting = false;
     bool m_micTesting = false;
+    std::string m_playoutTestFile;
 
     int localUserId() const;
     bool isChairOrCoHost() const;

@@ -5,6 +5,7 @@
 // and an open menu closes).
 #include "meetingui/presenters/RAudioBusiness.h"
 
+#include "meetingui/engine/RRtcAudioDevCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
@@ -137,10 +138,105 @@ void RAudioBusiness::connectDeviceMenu()
             }));
     }
     connectDeviceSettings();
-    // One listener per manager: a second presenter would take the notices
-    // away from the first.
+    // The meeting's audio-device adapter, installed on the manager by the
+    // meeting's set-up, re-emits the manager's notices as Qt signals (on the
+    // library's thread): queued to this thread.
+    if (RRtcAudioDevCallBack *adapter = m_param->audioDevCallBack) {
+        const auto notice = [this, adapter](auto signal, DeviceNotice kind) {
+            connect(
+                adapter, signal, this,
+                [this, kind](rudvane::RAudioInfo info) { onDeviceNotice(kind, info); },
+                Qt::QueuedConnection);
+        };
+        notice(&RRtcAudioDevCallBack::sign_AudioRecordDevAddConfirm, DeviceNotice::RecordAdded);
+        notice(&RRtcAudioDevCallBack::sign_AudioRecordDevRemoveConfirm,
+               DeviceNotice::RecordRemoved);
+        notice(&RRtcAudioDevCallBack::sign_RecordDevDefaultChanageConfirm,
+               DeviceNotice::RecordDefault);
+        notice(&RRtcAudioDevCallBack::sign_AudioPlayOutDevAddConfirm, DeviceNotice::PlayoutAdded);
+        notice(&RRtcAudioDevCallBack::sign_AudioPlayOutDevRemoveConfirm,
+               DeviceNotice::PlayoutRemoved);
+        notice(&RRtcAudioDevCallBack::sign_PlayOutDevDefaultChanageConfirm,
+               DeviceNotice::PlayoutDefault);
+        return;
+    }
+    // Without the adapter (a presenter set up on its own): a listener of
+    // its own. One listener per manager: a second presenter would take the
+    // notices away from the first.
     if (devices && !devices->getCallBack())
         new DeviceNotices(this, devices, m_param->deviceSettingView);
+}
+
+void RAudioBusiness::onDeviceNotice(DeviceNotice notice, const rudvane::RAudioInfo &info)
+{
+    if (!m_param)
+        return;
+    rtraceLog(2, "RAudioBusiness::onDeviceNotice {0} {1}", static_cast<int>(notice), info.audioId);
+    onAudioDevicesChanged();
+    RIDeviceSettingView *settings = m_param->deviceSettingView;
+    rudvane::RAudioDeviceMgr *devices = m_param->audioDeviceMgr;
+    switch (notice) {
+    case DeviceNotice::RecordAdded:
+        if (settings)
+            settings->onRecordDeviceAdded(info);
+        break;
+    case DeviceNotice::RecordRemoved:
+        if (settings)
+            settings->onRecordDeviceRemoved(info);
+        break;
+    case DeviceNotice::PlayoutAdded:
+        if (settings)
+            settings->onPlayoutDeviceAdded(info);
+        break;
+    case DeviceNotice::PlayoutRemoved: {
+        if (settings)
+            settings->onPlayoutDeviceRemoved(info);
+        // The last speaker gone: its test ends with it.
+        std::list<rudvane::RAudioInfo> speakers;
+        if (devices)
+            devices->getPlayDevList(speakers);
+        if (speakers.empty() && m_speakerTesting && devices) {
+            devices->stopPlayoutDeviceTest();
+            m_speakerTesting = false;
+            if (settings)
+                settings->setSpeakerTestState(false);
+        }
+        break;
+    }
+    case DeviceNotice::RecordDefault: {
+        std::string current;
+        if (devices)
+            devices->getRecordDevice(current);
+        if (settings)
+            settings->setCurrentRecordDevice(current);
+        // A running test moves to the new default.
+        if (m_micTesting && devices) {
+            devices->stopRecordDeviceTest();
+            m_micTesting = devices->startRecordDeviceTest(current).bSuccess;
+            if (settings)
+                settings->setMicTestState(m_micTesting);
+        }
+        break;
+    }
+    case DeviceNotice::PlayoutDefault: {
+        std::string current;
+        if (devices)
+            devices->getPlayoutDevice(current);
+        if (settings)
+            settings->setCurrentPlayoutDevice(current);
+        if (m_speakerTesting && devices) {
+            devices->stopPlayoutDeviceTest();
+            m_speakerTesting =
+                devices->startPlayoutDeviceTest(current, m_playoutTestFile.c_str()).bSuccess;
+            if (settings)
+                settings->setSpeakerTestState(m_speakerTesting);
+        }
+        break;
+    }
+    }
+    // The own audio state as the device change left it.
+    if (rudvane::RRoomControlMgr *room = m_param->roomControlMgr)
+        slot_userAudioStateUpdate(localUserId(), room->getOwnAudioState(), true);
 }
 
 // The settings dialog's audio page and the detection pages: lists, choices
@@ -171,6 +267,8 @@ void RAudioBusiness::connectDeviceSettings()
             const rudvane::RResult r =
                 start ? d->startPlayoutDeviceTest(id, file.c_str()) : d->stopPlayoutDeviceTest();
             m_speakerTesting = start && r.bSuccess;
+            if (start)
+                m_playoutTestFile = file;
             view->setSpeakerTestState(m_speakerTesting);
         }));
     keepConnection(view->signal_testAudioInputDevice.connect(

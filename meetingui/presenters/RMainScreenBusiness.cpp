@@ -5,9 +5,12 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "messages/PelmarkShareReq_t.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIMeetingShareView.h"
 
 #include <algorithm>
 
@@ -46,6 +49,7 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
 {
     RBusinessBase::init(std::move(param));
     connectViews();
+    connectCompanionViews();
     connectFeatures();
     connectAnnotationMark();
     connectShareStates();
@@ -365,6 +369,20 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
         if (m_param && m_param->engineCallBack)
             m_param->engineCallBack->joinMeetingWaitingCallback(true);
         return;
+    }
+    // Joined: the microphone button's device menu starts from the meeting's
+    // devices, which its later device notices are told against (the last
+    // speaker gone, another default).
+    if (result.bSuccess) {
+        if (RIAudioView *audio = m_param ? m_param->audioView : nullptr) {
+            audio->setDisconnectAudioVisible(!room.isAudience);
+            audio->updateAudioDevices();
+        }
+    }
+    if (result.bSuccess && m_roomConfig.isProScreen && m_proScreenRequest && m_param &&
+        m_param->meetingShareView) {
+        // A projection's entry: the share it was joined for starts now.
+        m_param->meetingShareView->signal_startShare(*m_proScreenRequest);
     }
     if (!result.bSuccess) {
         QString tip = QString::fromStdString(result.strErrorReason);

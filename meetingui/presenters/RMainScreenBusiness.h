@@ -22,6 +22,10 @@
 
 #include "mivarex_export.h"
 
+namespace slothjson {
+struct PelmarkShareReq_t;
+}
+
 namespace Zq::RDaveVOPresenter {
 
 class RShareAudioRelay;
@@ -271,6 +275,30 @@ private:
     // The incoming-call window (the device-setting view's): its answers, and
     // the meeting's join and leave that mark it.
     void connectInvitations();
+
+public Q_SLOTS:
+    // The meeting skin changed: the placeholder pictures and every view
+    // take the new one.
+    void slot_changeMeetSkin();
+    // The share chooser's choice of a client that enters a meeting to
+    // project a screen: the meeting is joined, the share follows the entry.
+    void slot_joinMeetingByProScreen(const slothjson::PelmarkShareReq_t &request);
+
+private:
+    // The window's remaining requests and questions, the share bar's, and
+    // the other views' notices that the window answers
+    // (RMainScreenWindowRequests.cpp).
+    void connectWindowRequests(RIMainWindowView *window);
+    void connectCompanionViews();
+    // Ends the local user's own share (also any share while the room
+    // reconnects).
+    void stopLocalShare();
+    // A leave asked by the window itself (a projection's end).
+    void leaveRoomFromWindow();
+    void leaveWaitingRoom();
+    void joinFromReminder(const rudvane::PelmarkRemindInfo &remind);
+    // The projection a pro-screen entry starts once the room confirms it.
+    std::shared_ptr<slothjson::PelmarkShareReq_t> m_proScreenRequest;
 };
 
 } // namespace Zq::RDaveVOPresenter

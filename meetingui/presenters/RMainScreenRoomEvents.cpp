@@ -57,6 +57,7 @@ void RMainScreenBusiness::connectViews()
     if (!window)
         return;
     connectContextMenu(window);
+    connectWindowRequests(window);
     connectSubtitle(window);
     connectParticipantCamera(window);
     connectParticipantLayoutChange(window);

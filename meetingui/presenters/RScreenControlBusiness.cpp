@@ -1,5 +1,6 @@
 #include "meetingui/presenters/RScreenControlBusiness.h"
 
+#include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
@@ -12,10 +13,12 @@
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -45,6 +48,37 @@ void RScreenControlBusiness::init(std::shared_ptr<Param> param)
     if (m_param && m_param->mainWindowView)
         keepConnection(m_param->mainWindowView->signal_audienceSizeChanged.connect(
             [this](int w, int h, int pri) { slot_audienceSizeChanged(w, h, pri); }));
+    // A monitor plugged in or out: the meeting's screens are laid out again
+    // (and a share of one's own ends).
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::screenAdded, this,
+                [this] { slot_screenCountChanged(int(QGuiApplication::screens().size())); });
+        connect(app, &QGuiApplication::screenRemoved, this, [this](QScreen *gone) {
+            // The screen may still be listed while it goes.
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            slot_screenCountChanged(int(screens.size()) - (screens.contains(gone) ? 1 : 0));
+        });
+    }
+}
+
+void RScreenControlBusiness::slot_screenCountChanged(int count)
+{
+    rtraceLog(2, "RScreenControlBusiness::slot_screenCountChanged::count{0}", count);
+    const RDaveVOContext &context = RDaveVOContext::instance();
+    if (!context.isInMeeting()) {
+        rtraceLog(2, "RScreenControlBusiness::slot_screenCountChanged return: not in meetting");
+        return;
+    }
+    // Who shares, when somebody does.
+    const std::int64_t sharer = context.shareState() != 0 ? context.sharerUserId() : 0;
+    slot_screen_count_changed(count, context.localUserId(), sharer > 0 ? sharer : 0);
+    if (context.isLocalInWaitGroup()) {
+        rtraceLog(2, "RScreenControlBusiness::slot_screenCountChanged return: in WaitGroup");
+        return;
+    }
+    // The count of the join holds; only the showing is done again, once the
+    // desktop has settled.
+    QTimer::singleShot(kRelayoutDelayMs, this, [this] { initWidget(); });
 }
 
 void RScreenControlBusiness::registerScreen(const RMeetingScreen &screen)
@@ -108,7 +142,9 @@ void RScreenControlBusiness::initWidget()
 {
     rtraceLog(2, "RScreenControlBusiness::initWidget");
     const int showType = readSelectShowType();
-    showScreensByCount(m_localSharing && m_localSharing(), showType);
+    const bool sharing =
+        m_localSharing ? m_localSharing() : RDaveVOContext::instance().isLocalSharer();
+    showScreensByCount(sharing, showType);
 }
 
 void RScreenControlBusiness::applyShowType(const RMeetingScreen &screen, int showType)

@@ -46,6 +46,9 @@ public:
     static constexpr int kFirstMode = 10001;
     static constexpr int kScreenWidth = 1920;
     static constexpr int kScreenHeight = 1080;
+    // After a monitor came or went, the screens are shown again this much
+    // later.
+    static constexpr int kRelayoutDelayMs = 200;
 
     // configDir empty: the application's config folder (zqapp.ini for
     // "screen/maxcount", davevo.ini for "/render/selectshowtype").
@@ -60,7 +63,8 @@ public:
     void setGeometrySink(RMeetingGeometrySink *sink) { m_geometry = sink; }
     // How many monitors are attached; by default the application's screens.
     void setMonitorCount(std::function<int()> count) { m_monitors = std::move(count); }
-    // Whether the local user shares now; by default nobody does.
+    // Whether the local user shares now; by default the meeting context's
+    // answer.
     void setLocalSharing(std::function<bool()> sharing) { m_localSharing = std::move(sharing); }
 
     int screenCount() const { return m_screenCount; }
@@ -75,6 +79,10 @@ public Q_SLOTS:
     void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void slot_widgetSizeChanged(int width, int height);
     void slot_audienceSizeChanged(int width, int height, int pri);
+    // A monitor came or went (the count of monitors now): during a share
+    // of one's own it ends, the others' share is told, and the screens are
+    // shown again.
+    void slot_screenCountChanged(int count);
     // A monitor came or went while the local user shares (or receives).
     void slot_screen_count_changed(int monitors, std::int64_t localId, std::int64_t shareId);
 

@@ -5,6 +5,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIVideoView.h"
@@ -62,10 +63,79 @@ void RVideoBusiness::init(std::shared_ptr<Param> param)
             }
         }));
     }
-    if (RIMeetingShareControlView *bar = m_param->shareControlView)
+    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
         keepConnection(bar->signal_changeVideoState.connect(
             [this](zqview::eCameraState s) { slot_changeVideoState(s); }));
+        // The share bar's camera arrow: the camera menu opens under it.
+        keepConnection(bar->signal_showVideoDeviceMenu.connect([this](const std::string &anchor) {
+            if (m_param && m_param->videoView)
+                m_param->videoView->showVideoTip(anchor);
+        }));
+    }
+    connectMirrors();
     connectCameraControlPower();
+}
+
+void RVideoBusiness::connectMirrors()
+{
+    RIDeviceSettingView *settings = m_param ? m_param->deviceSettingView : nullptr;
+    if (!settings)
+        return;
+    // The camera the detection page takes when the meeting has none yet.
+    keepConnection(settings->signal_setCurrentVideoDevice.connect([this](const std::string &id) {
+        if (m_param && m_param->deviceSettingView)
+            m_param->deviceSettingView->setCurrentCamera(id);
+        slot_setCurrentDevice(id);
+    }));
+    keepConnection(settings->signal_mirrorFlip.connect([this](bool on) { setCameraMirror(on); }));
+    keepConnection(
+        settings->signal_farmirrorFlip.connect([this](bool on) { setCameraFarMirror(on); }));
+    keepConnection(settings->signal_farmirrorEnable.connect(
+        [this](bool enable) { m_cameraFarMirrorEnable = enable; }));
+    keepConnection(
+        settings->signal_getMirrorFlip.connect([this](bool &on) { on = m_cameraMirror; }));
+    keepConnection(
+        settings->signal_getFarmirrorFlip.connect([this](bool &on) { on = m_cameraFarMirror; }));
+    keepConnection(settings->signal_getFarmirrorEnable.connect(
+        [this](bool &enable) { enable = m_cameraFarMirrorEnable; }));
+}
+
+void RVideoBusiness::setCameraMirror(bool on)
+{
+    m_cameraMirror = on;
+    rudvane::RVideoDeviceMgr *dev = m_param ? m_param->videoDeviceMgr : nullptr;
+    if (dev) {
+        if (m_currentDevice.empty())
+            slot_getCurrentDevice(m_currentDevice);
+        dev->setEnableLocalMirror(m_currentDevice, on);
+    }
+    saveMirrors();
+}
+
+void RVideoBusiness::setCameraFarMirror(bool on)
+{
+    m_cameraFarMirror = on;
+    rudvane::RVideoDeviceMgr *dev = m_param ? m_param->videoDeviceMgr : nullptr;
+    if (dev) {
+        if (m_currentDevice.empty())
+            slot_getCurrentDevice(m_currentDevice);
+        // The page's own switch: applied as chosen.
+        dev->setEnableSendMirror(m_currentDevice, on);
+    }
+    saveMirrors();
+}
+
+void RVideoBusiness::saveMirrors()
+{
+    // The camera-control choice in the same group is the settings
+    // presenter's to keep.
+    Wendrill::RIniSettings s(m_iniPath);
+    s.setIniCodec("UTF-8");
+    s.setValue("/video/cameramirror", m_cameraMirror);
+    s.setValue("/video/camerafarmirror", m_cameraFarMirror);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        rtraceLog(2, "RVideoBusiness: the mirror settings could not be stored");
 }
 
 int RVideoBusiness::localUserId() const

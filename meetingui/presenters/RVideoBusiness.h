@@ -49,6 +49,12 @@ public Q_SLOTS:
 
 private:
     void connectCameraControlPower();
+    // The settings' mirror switches and the detection page's camera: read,
+    // applied to the current camera and kept in "/video/".
+    void connectMirrors();
+    void setCameraMirror(bool on);
+    void setCameraFarMirror(bool on);
+    void saveMirrors();
     void applyVideoState(int ownState);
     int localUserId() const;
 

@@ -404,7 +404,9 @@ void RAudioComponent::showAudioDevicesChangeTips(const std::list<rudvane::RAudio
     QString tip;
     if (mics.empty() && mic.empty() && !lastMic.empty()) {
         tip = tr("current no audioInput device");
-    } else if (!mic.empty() && mic != lastMic && !mics.empty()) {
+    } else if (!mic.empty() && !lastMic.empty() && mic != lastMic && !mics.empty()) {
+        // Only a change is told: the first look after the join (nothing
+        // remembered yet) has nothing to tell.
         for (const rudvane::RAudioInfo &entry : mics) {
             rtraceLog(2,
                       "RAudioComponent::showAudioDevicesChangeTips input "
@@ -425,7 +427,8 @@ void RAudioComponent::showAudioDevicesChangeTips(const std::list<rudvane::RAudio
     if (speakers.empty() && speaker.empty() && !lastSpeaker.empty()) {
         signal_noOutPutDeviceAudio();
         speakerTip = tr("current no audioOutput device");
-    } else if (!speakers.empty() && !speaker.empty() && speaker != lastSpeaker) {
+    } else if (!speakers.empty() && !speaker.empty() && !lastSpeaker.empty() &&
+               speaker != lastSpeaker) {
         for (const rudvane::RAudioInfo &entry : speakers) {
             rtraceLog(2,
                       "RAudioComponent::showAudioDevicesChangeTips output "

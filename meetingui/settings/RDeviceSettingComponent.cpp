@@ -447,6 +447,8 @@ void RDeviceSettingComponent::slot_testAudioOutputDevice(QString device, QString
     }
     if (m_audio)
         m_audio->showOutputTestLevel(0);
+    if (m_detection)
+        m_detection->showOutputLevel(0);
     m_outputTimer.stop();
 }
 
@@ -489,6 +491,9 @@ void RDeviceSettingComponent::slot_onGetOutputDeviceValueTimeout()
     signal_getTestAudioOutputDevice(level);
     if (m_audio && m_audio->isVisible())
         m_audio->showOutputTestLevel(int(level));
+    // The wizard's speaker page shows what its test plays too.
+    if (m_detection && m_detection->isVisible())
+        m_detection->showOutputLevel(int(level));
 }
 
 void RDeviceSettingComponent::slot_setPollTime(uint32_t iTime)

@@ -2,6 +2,7 @@
 // for its window, filled with the meeting's devices and states, and heard
 // through the same slots as the audio and video pages.
 #include "meetingui/devicetest/DeviceDetection.h"
+#include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 
 namespace Zq::RDaveVOView {
@@ -22,6 +23,12 @@ void RDeviceSettingComponent::createDetection()
     setCurrentRecordDevice(mic);
     signal_getPlayoutDevice(speaker);
     setCurrentPlayoutDevice(speaker);
+    // The speaker page's slider starts where the speaker is, as the audio
+    // page's does: at 0 a touch of it would have silenced the speaker.
+    unsigned int volume = 0;
+    signal_getPlayoutDeviceVolume(volume);
+    if (RSpeakerDetection *page = m_detection->speakerPage())
+        page->setVolume(int(volume));
     bool testing = false;
     signal_isAudioOutputTest(testing);
     m_detection->setOutputTestState(testing);

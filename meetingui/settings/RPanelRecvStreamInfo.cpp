@@ -43,6 +43,39 @@ QWidget *scrolledPage(QStackedWidget *stack, const char *pageName, const char *a
     return page;
 }
 
+// The window's look: a white card with a thin border, the tabs as one
+// segmented control whose current tab is blue, the tables' captions on a
+// light band and their columns parted by hairlines. The window has no
+// parent, so nothing of the meeting window's sheet reaches it.
+const char kWindowSheet[] = R"(
+#RPanelRecvStreamInfo QWidget { font-family: "Microsoft YaHei"; }
+#RPanelRecvStreamInfo { background: #FFFFFF; border: 1px solid #DCDFE6; }
+#RPanelRecvStreamInfo QWidget#widgetcontent { background: #FFFFFF; border: none; }
+#RPanelRecvStreamInfo QWidget#titlebar { background: #FFFFFF; border: none;
+  border-bottom: 1px solid #E5E6E8; }
+#RPanelRecvStreamInfo QStackedWidget, #RPanelRecvStreamInfo QScrollArea,
+#RPanelRecvStreamInfo QScrollArea > QWidget > QWidget { background: #FFFFFF; border: none; }
+#RPanelRecvStreamInfo QFrame#recvbottomframe { background: #FFFFFF; border: none;
+  min-height: 12px; max-height: 12px; }
+#RPanelRecvStreamInfo QLabel { color: #303133; font-size: 12px; padding-left: 2px;
+  background: transparent; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton { background: #FFFFFF; color: #606266; font-size: 13px;
+  border: 1px solid #DCDFE6; min-height: 28px; min-width: 64px; padding: 0px; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton#Btn_audio { border-top-left-radius: 4px;
+  border-bottom-left-radius: 4px; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton#Btn_video { border-left: none; border-right: none; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton#Btn_general { border-top-right-radius: 4px;
+  border-bottom-right-radius: 4px; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton:hover { color: #2576FF; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton[CurStyle="1"] { background: #2576FF; color: #FFFFFF;
+  border-color: #2576FF; }
+#RPanelRecvStreamInfo Zq--RDaveVOView--RPanelStatisticAudioTitle { background: #F5F7FA; }
+#RPanelRecvStreamInfo Zq--RDaveVOView--RPanelStatisticAudioTitle QLabel { color: #606266; }
+#RPanelRecvStreamInfo QFrame#line, #RPanelRecvStreamInfo QFrame#line_2,
+#RPanelRecvStreamInfo QFrame#line_3, #RPanelRecvStreamInfo QFrame#line_4 {
+  background: #EBEEF5; border: none; min-width: 1px; max-width: 1px; }
+)";
+
 } // namespace
 
 RPanelRecvStreamInfo::RPanelRecvStreamInfo(QWidget *parent)
@@ -51,7 +84,8 @@ RPanelRecvStreamInfo::RPanelRecvStreamInfo(QWidget *parent)
     setObjectName(QStringLiteral("RPanelRecvStreamInfo"));
     resize(480, 440);
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    // Inside the window's one-pixel border, which the content would cover.
+    outer->setContentsMargins(1, 1, 1, 1);
     outer->setSpacing(0);
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("widgetcontent"));
@@ -135,6 +169,8 @@ RPanelRecvStreamInfo::RPanelRecvStreamInfo(QWidget *parent)
     for (int r = 0; r < 4; ++r)
         m_video->sendRow(r)->setColumnText(1, sendNames[r]);
     resetGeneralCaptions();
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QString::fromLatin1(kWindowSheet));
     setCurrentTab(0);
     setScrollBarsVisible(false);
 }

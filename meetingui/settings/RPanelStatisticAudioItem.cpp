@@ -1,5 +1,6 @@
 #include "meetingui/settings/RPanelStatisticAudioItem.h"
 
+#include "meetingui/settings/RPanelStatisticAudioTitle.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFontMetrics>
@@ -23,7 +24,9 @@ RPanelStatisticAudioItem::RPanelStatisticAudioItem(QWidget *parent)
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QLatin1String(names[i]));
         m_labels[i]->setTextFormat(Qt::PlainText);
-        layout->addWidget(m_labels[i], 1);
+        // The title's shares: each figure stays under its caption.
+        m_labels[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(m_labels[i], RPanelStatisticAudioTitle::columnStretch(i));
         if (i < 4) {
             auto *line = new QFrame(this);
             line->setObjectName(QLatin1String(lines[i]));

@@ -10,6 +10,8 @@ RPanelStatisticAudioTitle::RPanelStatisticAudioTitle(QWidget *parent)
     : QWidget(parent)
 {
     resize(418, 24);
+    // The window's sheet gives the captions their band.
+    setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -20,7 +22,10 @@ RPanelStatisticAudioTitle::RPanelStatisticAudioTitle(QWidget *parent)
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QLatin1String(names[i]));
         m_labels[i]->setTextFormat(Qt::PlainText);
-        layout->addWidget(m_labels[i], 1);
+        // Sized by the column's share alone, never by its text: the rows'
+        // labels below take the same shares and stay under their captions.
+        m_labels[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(m_labels[i], columnStretch(i));
         if (i < 4) {
             auto *line = new QFrame(this);
             line->setObjectName(QLatin1String(lines[i]));
@@ -32,6 +37,14 @@ RPanelStatisticAudioTitle::RPanelStatisticAudioTitle(QWidget *parent)
 }
 
 RPanelStatisticAudioTitle::~RPanelStatisticAudioTitle() = default;
+
+int RPanelStatisticAudioTitle::columnStretch(int index)
+{
+    // Name, then the figures; the last holds "Termination ID" and "Packet
+    // loss rate", the longest captions.
+    static const int shares[] = {75, 66, 88, 70, 101};
+    return index >= 0 && index < 5 ? shares[index] : 0;
+}
 
 void RPanelStatisticAudioTitle::setColumnText(int column, const QString &text)
 {

@@ -309,10 +309,15 @@ void PelmarkShareBarWidget::widenControlToItsButtons()
     setFixedWidth(wanted);
     if (m_control->isVisible()) {
         move(x() - grown / 2, y());
-        m_control->move(pos());
-        // The bar grows about its centre: a strip held up stays centred.
-        if (!m_topHeldUp)
+        // The bar grows about its centre: a strip held up stays centred over
+        // it.
+        if (m_topHeldUp) {
+            m_control->move(x(), y() + m_top->height());
+            m_top->move(x() + (width() - m_top->width()) / 2, y());
+        } else {
+            m_control->move(pos());
             moveTopUnderControl();
+        }
     }
 }
 
@@ -445,7 +450,7 @@ void PelmarkShareBarWidget::showEvent(QShowEvent *event)
 void PelmarkShareBarWidget::enterEvent(QEvent *event)
 {
     QWidget::enterEvent(event);
-    if (!m_dockedTop)
+    if (!m_dockedTop || !m_top->isVisible())
         return;
     m_control->show();
     announce(m_control, true);
@@ -456,16 +461,22 @@ void PelmarkShareBarWidget::enterEvent(QEvent *event)
 
 void PelmarkShareBarWidget::slot_enterEvent()
 {
+    // The strip's crossings come from the X server after the fact: one sent
+    // while the pointer lay on the strip arrives after the share ended and
+    // hid it, and must not bring the control bar back without a share.
+    if (!m_top->isVisible())
+        return;
     const bool wasHidden = m_control->isHidden();
+    if (wasHidden) {
+        // The strip keeps its place under the pointer ("Stop sharing" under
+        // it a moment ago) and the control bar comes back under the strip:
+        // neither covers the other, and nothing moves while the pointer goes
+        // on to a button, so the first click lands where the user aimed.
+        m_topHeldUp = true;
+        m_control->move(x(), y() + m_top->height());
+    }
     m_control->show();
     announce(m_control, true);
-    if (wasHidden) {
-        // Moved under the bar now, the strip would leave the pointer over
-        // another button of the bar ("Stop sharing" under it a moment ago):
-        // it keeps its place, over the bar, until the pointer leaves it.
-        m_topHeldUp = true;
-        m_top->raise();
-    }
     m_pointerInside = true;
     m_more->setBarHover(true);
 }
@@ -488,8 +499,8 @@ void PelmarkShareBarWidget::leaveEvent(QEvent *event)
 
 void PelmarkShareBarWidget::slot_leaveEvent()
 {
-    if (m_topHeldUp && m_control->isVisible())
-        moveTopUnderControl();
+    // A strip held up stays: moved under the bar now, it would jump from
+    // under the pointer on its way to the bar's buttons.
     startLeaveTimer();
 }
 
@@ -593,19 +604,27 @@ void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int o = m_top->x() - m_control->x();
-    // The strip lies under the control bar, or over it while held up there
-    // for the pointer on it: the drag keeps that place, so that the strip
-    // stays under the pointer that drags it (it goes under the bar when the
-    // pointer leaves it, as when held up without a drag).
-    const int below = m_topHeldUp ? 0 : m_control->height();
+    // The strip lies under the control bar, or above it while held up for
+    // the pointer that brought the bar back: the drag keeps that order, so
+    // that the strip stays under the pointer that drags it.
     const int x = qBound(c.x() + o, nPosX, s.x() + s.width() - m_control->width() + o);
-    const int y = qBound(c.y() + below, nPosY, s.y() + s.height() - height() + below);
-    // The bar window keeps the control bar's place (the strip is only
-    // offset under it): placing it where the strip went would make the next
-    // placement jump the control bar and its top-edge test miss.
-    move(x - o, y - below);
-    m_control->move(x - o, y - below);
-    m_top->move(x, y);
+    if (m_topHeldUp) {
+        const int y = qBound(c.y(), nPosY, s.y() + s.height() - height() - m_top->height());
+        // The bar window keeps the row at the top of the two (the strip's),
+        // where the control bar goes back when the strip next goes under it.
+        move(x - o, y);
+        m_control->move(x - o, y + m_top->height());
+        m_top->move(x, y);
+    } else {
+        const int below = m_control->height();
+        const int y = qBound(c.y() + below, nPosY, s.y() + s.height() - height() + below);
+        // The bar window keeps the control bar's place (the strip is only
+        // offset under it): placing it where the strip went would make the
+        // next placement jump the control bar and its top-edge test miss.
+        move(x - o, y - below);
+        m_control->move(x - o, y - below);
+        m_top->move(x, y);
+    }
     const bool docked = nPosY <= s.top();
     setDockedTop(docked);
     slot_onHideMoreBar();

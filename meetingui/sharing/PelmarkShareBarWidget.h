@@ -152,7 +152,8 @@ private:
     bool m_dockedTop = true;
     bool m_pointerInside = false;
     // The strip stays at the top edge under the pointer that brought the
-    // control bar back, and goes under the bar once the pointer leaves it.
+    // control bar back, and the bar shows under it, until the bar hides or
+    // is placed anew.
     bool m_topHeldUp = false;
     bool m_dragging = false;
     bool m_shareMainScreen = true;

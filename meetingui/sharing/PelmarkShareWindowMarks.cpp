@@ -167,7 +167,10 @@ QSize PelmarkShareWindow::shareRectSize() const
 
 void PelmarkShareWindow::onMarkButton()
 {
-    if (!m_shareBar)
+    // Only over a running share of our own: a press that reaches the bar
+    // after the share (or the meeting) ended would open the canvas over a
+    // desktop nobody shares.
+    if (!m_shareBar || !m_bProjector)
         return;
     qDebug() << "PelmarkShareWindow::slot_onCtrlBarClicked type:eButton_Mark: y:"
              << m_shareBar->y();
@@ -183,7 +186,7 @@ void PelmarkShareWindow::onMarkButton()
 
 void PelmarkShareWindow::slot_showWhiteBoard()
 {
-    if (!m_shareBar)
+    if (!m_shareBar || !m_bProjector)
         return;
     setChangeMeetSkin();
     qDebug() << "PelmarkShareWindow::showWhiteBoard()";

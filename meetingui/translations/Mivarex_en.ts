@@ -2193,7 +2193,7 @@
     <name>Zq::RDaveVOView::RFullScreenTopWidget</name>
     <message>
         <source>GreenModel</source>
-        <translation>Green mode</translation>
+        <translation>Exit lecture mode</translation>
     </message>
     <message>
         <source>LectureModel</source>
@@ -2309,7 +2309,7 @@
     <name>Zq::RDaveVOView::RMainTopBarWidget</name>
     <message>
         <source>GreenModel</source>
-        <translation>Green mode</translation>
+        <translation>Exit lecture mode</translation>
     </message>
     <message>
         <source>LectureModel</source>
@@ -3433,7 +3433,7 @@
     <name>Zq::RDaveVOView::RparticipantDelegate</name>
     <message>
         <source>(Me, presenter)</source>
-        <translation>(me, presenter)</translation>
+        <translation>(me, host)</translation>
     </message>
     <message>
         <source>(Me, cohost)</source>
@@ -3445,7 +3445,7 @@
     </message>
     <message>
         <source>(presenter)</source>
-        <translation>(presenter)</translation>
+        <translation>(host)</translation>
     </message>
     <message>
         <source>(cohost)</source>

@@ -1659,7 +1659,7 @@
     </message>
     <message>
         <source>Attendees</source>
-        <translation>参会人</translation>
+        <translation>参会者</translation>
     </message>
     <message>
         <source>PauseShare</source>

@@ -149,6 +149,78 @@ inline void scaleI420(const uint8_t *y, const uint8_t *u, const uint8_t *v, int 
     scalePlane(u, scw, sch, du, dcw, dch);
     scalePlane(v, scw, sch, du + size_t(dcw) * size_t(dch), dcw, dch);
 }
+// Sound travels on the same connection as a media kind of its own: a frame
+// whose length word has its top bit set and whose body begins with the kind
+// 2 is one audio packet, a fixed header (big-endian fields) and one Opus
+// packet of 20 ms at 48 kHz, one channel:
+//
+//   0 kind (2)                           1 speech level (0 silence to 100
+//                                          full scale)
+//   2 source (16 bits: 0 the voice, 1    4 terminal (32 bits; the server
+//     the shared media's sound)            writes the sender's own)
+//   8 sequence (32 bits, one more per   12 timestamp (32 bits, the first
+//     packet of the source)                sample's number at 48 kHz)
+//  16 when its first sample was taken (64 bits, microseconds of the
+//     machine's steady clock)
+//  24 the Opus packet (1 to 1275 bytes)
+//
+// Its bounds are its own (a rate and a backlog per terminal, in the
+// server's RCallServerAudio); it never counts against those of the records.
+constexpr int kAudioKind = 2;
+constexpr int kAudioHeader = 24;
+constexpr int kMaxAudioPayload = 1275;
+constexpr int kMaxAudioSource = 1;
+
+struct AudioHeader
+{
+    int source = 0;
+    int level = 0;
+    int32_t termid = 0;
+    uint32_t sequence = 0;
+    uint32_t timestamp = 0;
+    uint64_t takenUs = 0;
+};
+
+inline bool isAudio(const uint8_t *body, size_t length)
+{
+    return length >= 1 && body[0] == kAudioKind;
+}
+inline void writeAudioHeader(uint8_t *p, const AudioHeader &h)
+{
+    p[0] = static_cast<uint8_t>(kAudioKind);
+    p[1] = static_cast<uint8_t>(std::clamp(h.level, 0, 100));
+    put(p + 2, static_cast<uint64_t>(h.source), 2);
+    put(p + 4, static_cast<uint32_t>(h.termid), 4);
+    put(p + 8, h.sequence, 4);
+    put(p + 12, h.timestamp, 4);
+    put(p + 16, h.takenUs, 8);
+}
+// The header of an audio body, or why it is no audio packet: a source or
+// level out of bounds, or a payload empty or longer than one Opus packet.
+inline bool readAudioHeader(const uint8_t *p, size_t length, AudioHeader &h, const char **why)
+{
+    if (length < size_t(kAudioHeader) || p[0] != kAudioKind) {
+        *why = "an audio packet shorter than its header";
+        return false;
+    }
+    h.level = p[1];
+    h.source = static_cast<int>(get(p + 2, 2));
+    h.termid = static_cast<int32_t>(get(p + 4, 4));
+    h.sequence = static_cast<uint32_t>(get(p + 8, 4));
+    h.timestamp = static_cast<uint32_t>(get(p + 12, 4));
+    h.takenUs = get(p + 16, 8);
+    if (h.source > kMaxAudioSource || h.level > 100) {
+        *why = "an audio packet of an unknown source or level";
+        return false;
+    }
+    const size_t payload = length - size_t(kAudioHeader);
+    if (payload == 0 || payload > size_t(kMaxAudioPayload)) {
+        *why = "an audio packet whose payload is not one Opus packet";
+        return false;
+    }
+    return true;
+}
+
 inline uint64_t nowUs()
 {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(

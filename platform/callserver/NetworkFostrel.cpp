@@ -143,18 +143,24 @@ bool NetworkFostrel::queueLocked(Step step)
     return true;
 }
 
-void NetworkFostrel::send(const std::string &json)
+int NetworkFostrel::send(const std::string &json)
 {
+    // The server closes a connection whose frame is over the bound: such a
+    // record is refused here, where the caller hears it.
+    if (json.size() > kMaxRecord) {
+        logLine("a record over the frame bound was not sent");
+        return kTooLarge;
+    }
     Zq::RMutexLocker lock(mutex_);
     if (!open_)
-        return;
+        return kNotJoined;
     if (steps_.size() >= kMaxQueued) {
         logLine("a record dropped: the call server is not reading");
-        return;
+        return kQueueFull;
     }
     Step step;
     step.body = json;
-    queueLocked(std::move(step));
+    return queueLocked(std::move(step)) ? kSent : kNotJoined;
 }
 
 void NetworkFostrel::run()
@@ -343,8 +349,12 @@ bool NetworkFostrel::connectTo(const Step &join)
 bool NetworkFostrel::writeFrame(const std::string &body, bool picture)
 {
     ZQ_RUN_ON(eventThread_);
-    if (body.size() > (picture ? MediaWire::kMaxBody : kMaxRecord))
-        return true; // never sent: the server would close the connection
+    // Records over the bound are refused when queued, pictures when taken
+    // (NetworkFostrelMedia): one here is not sent, and said so.
+    if (body.size() > (picture ? MediaWire::kMaxBody : kMaxRecord)) {
+        logLine("a frame over the bound was not sent");
+        return true;
+    }
     std::string out(4, '\0');
     const uint32_t n =
         htonl(static_cast<uint32_t>(body.size()) | (picture ? MediaWire::kMediaBit : 0u));
@@ -556,6 +566,15 @@ void NetworkFostrel::onRecord(const std::string &body)
         media_->setWanted(std::vector<int>(srcids.begin(), srcids.end()));
         return;
     }
+    if (op == "speakers") {
+        // The meeting's active speakers, for the media SDK's voice report.
+        std::vector<std::pair<int32_t, int>> speakers;
+        for (const Json::Value &s : r["speakers"])
+            if (s.isObject() && intIn(s, "termid") > 0 && speakers.size() < 16)
+                speakers.emplace_back(intIn(s, "termid"), std::clamp(intIn(s, "level"), 0, 100));
+        media_->onSpeakers(speakers);
+        return;
+    }
     if (op == "terms" && textIn(r, "for") == "status") {
         ConfStatusRecord status;
         uint32_t chairSuid = 0;
@@ -644,14 +663,14 @@ Json::Value record(const char *op, uint64_t confid, int32_t termid)
 
 } // namespace
 
-void NetworkFostrel::relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
-                           const Json::Value *to)
+int NetworkFostrel::relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
+                          const Json::Value *to)
 {
     Json::Value r = record(op, confid, termid);
     r["args"] = args;
     if (to)
         r["to"] = *to;
-    send(text(r));
+    return send(text(r));
 }
 
 int NetworkFostrel::InitStack(const initstack_context &)
@@ -704,8 +723,7 @@ bool NetworkFostrel::IndExitConf(uint64_t confid, int32_t termid, const char *)
 
 int NetworkFostrel::EnableReqConfTermList(uint64_t confid, int32_t termid)
 {
-    send(text(record("terms", confid, termid)));
-    return 0;
+    return send(text(record("terms", confid, termid)));
 }
 
 int NetworkFostrel::ReqZQConfStatus(uint64_t confid, int32_t termid, int32_t)
@@ -713,16 +731,14 @@ int NetworkFostrel::ReqZQConfStatus(uint64_t confid, int32_t termid, int32_t)
     // Answered from the server's terminal list: its chair and participants.
     Json::Value r = record("terms", confid, termid);
     r["for"] = "status";
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::HandUp(uint64_t confid, int32_t termid, bool ishandup)
 {
     Json::Value r = record("hand", confid, termid);
     r["up"] = ishandup;
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::RspWhoHandUp(uint64_t confid, int32_t termid, int32_t handupterid,
@@ -731,14 +747,12 @@ int NetworkFostrel::RspWhoHandUp(uint64_t confid, int32_t termid, int32_t handup
     Json::Value r = record("handAnswer", confid, termid);
     r["target"] = handupterid;
     r["allow"] = ispermission;
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::PutAllHandDown(uint64_t confid, int32_t termid)
 {
-    send(text(record("handsDown", confid, termid)));
-    return 0;
+    return send(text(record("handsDown", confid, termid)));
 }
 
 int NetworkFostrel::IndOpenCamera(uint64_t confid, int32_t termid,
@@ -747,8 +761,7 @@ int NetworkFostrel::IndOpenCamera(uint64_t confid, int32_t termid,
     Json::Value r = record("camera", confid, termid);
     r["on"] = true;
     r["srcids"] = array(srcids);
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::IndCloseCamera(uint64_t confid, int32_t termid,
@@ -757,16 +770,14 @@ int NetworkFostrel::IndCloseCamera(uint64_t confid, int32_t termid,
     Json::Value r = record("camera", confid, termid);
     r["on"] = false;
     r["srcids"] = array(srcids);
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::MasterTransfer(uint64_t confid, int32_t termid, int32_t newchair, int32_t)
 {
     Json::Value r = record("chair", confid, termid);
     r["target"] = newchair;
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::MuteAudio(uint64_t confid, int32_t termid, int32_t stermid, int32_t)
@@ -774,8 +785,7 @@ int NetworkFostrel::MuteAudio(uint64_t confid, int32_t termid, int32_t stermid, 
     Json::Value r = record("mute", confid, termid);
     r["target"] = stermid;
     r["on"] = true;
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::UnMuteAudio(uint64_t confid, int32_t termid, int32_t stermid, int32_t)
@@ -783,19 +793,21 @@ int NetworkFostrel::UnMuteAudio(uint64_t confid, int32_t termid, int32_t stermid
     Json::Value r = record("mute", confid, termid);
     r["target"] = stermid;
     r["on"] = false;
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::DelParticipants(uint64_t confid, int32_t termid, int32_t,
                                     const std::vector<int32_t> &terms, int32_t)
 {
+    int result = kSent;
     for (int32_t target : terms) {
         Json::Value r = record("remove", confid, termid);
         r["target"] = target;
-        send(text(r));
+        const int sent = send(text(r));
+        if (result == kSent)
+            result = sent;
     }
-    return 0;
+    return result;
 }
 
 int NetworkFostrel::SendConfMessage(uint64_t confid, int32_t termid,
@@ -805,8 +817,7 @@ int NetworkFostrel::SendConfMessage(uint64_t confid, int32_t termid,
     r["kind"] = "conf";
     r["to"] = array(terms);
     r["text"] = text_ ? text_ : "";
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 int NetworkFostrel::SendIMMessage(uint64_t confid, int32_t termid,
@@ -816,8 +827,7 @@ int NetworkFostrel::SendIMMessage(uint64_t confid, int32_t termid,
     r["kind"] = "im";
     r["to"] = array(terms);
     r["text"] = text_ ? text_ : "";
-    send(text(r));
-    return 0;
+    return send(text(r));
 }
 
 } // namespace IFOSTREL

@@ -59,6 +59,12 @@ public:
         int answerTimeoutMs = 10000;
     };
     static constexpr uint32_t kMaxRecord = 64 * 1024;
+    // What a command that sends a record returns: 0 once the record is
+    // queued for the server, else why it was not (nothing went out).
+    static constexpr int kSent = 0;
+    static constexpr int kNotJoined = -1; // no connection: before the join or after its end
+    static constexpr int kTooLarge = -2;  // over kMaxRecord: the server would refuse the frame
+    static constexpr int kQueueFull = -3; // kMaxQueued waiting: the server is not reading
     // Records the commands queued beyond this are dropped (the server is
     // not reading): the queue never grows without bound.
     static constexpr size_t kMaxQueued = 4096;
@@ -238,10 +244,10 @@ public:
     int CasHeartBeat(uint64_t, int32_t) override { return 0; }
     int RspSendDualVideoProxy(uint64_t, int32_t, int32_t, bool, const char *) override { return 0; }
     int MuteAudioAllTerm(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int RunningStatusNotify(uint64_t, int32_t, int32_t, int32_t, const char *) override
-    {
-        return 0;
-    }
+    // A state of this terminal for the others (who may steer its camera,
+    // among them).
+    int RunningStatusNotify(uint64_t confid, int32_t termid, int32_t status_id,
+                            int32_t status_sub_id, const char *status) override;
     // Answered with the waiting room's list (the server has no other group
     // rooms), to the chair and co-hosts.
     int ReqConfGMRTerLists(uint64_t confid, int32_t termid, int32_t value,
@@ -268,9 +274,11 @@ private:
         Endpoint endpoint;
         uint64_t join = 0; // a join's number, counted by joins_
     };
-    // Queues a record for the server (dropped before the join and after the
-    // connection ended).
-    void send(const std::string &json);
+    // Queues a record for the server; kSent, or why it was not (before the
+    // join, after the connection ended, over the frame bound, the queue
+    // full), with a log line: a command never reports what it did not send
+    // as sent.
+    int send(const std::string &json);
     // Queues a step whatever the connection (false when stopping).
     bool queueLocked(Step step) ZQ_REQUIRES(mutex_);
     // Queues an event for the event thread.
@@ -298,8 +306,8 @@ private:
     // for an answer.
     void onRelayRefused(const Json::Value &r);
     // Queues a relayed record: op, the sender and its content.
-    void relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
-               const Json::Value *to = nullptr);
+    int relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
+              const Json::Value *to = nullptr);
     // An orderly close (not lost) ends the TLS session and, with drain, waits
     // for the server to close its side before the socket closes.
     void closeConnection(bool lost, bool drain = true);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <set>
 #include <thread>
@@ -32,8 +33,11 @@ struct NetworkFostrelMedia::Outbox
     // attached; the last holds the sender.
     static std::vector<std::weak_ptr<Outbox>> &attached() ZQ_REQUIRES(g_senderLock)
     {
-        static std::vector<std::weak_ptr<Outbox>> list;
-        return list;
+        // Never destroyed: a client's event thread detaches here as its
+        // connection closes, and an exit() from elsewhere in the program ran
+        // the static destructors under it.
+        static auto *const list = new std::vector<std::weak_ptr<Outbox>>;
+        return *list;
     }
     // The SDK's camera as the talk sends it goes out to the server through
     // `box`; nowhere when null.
@@ -41,9 +45,23 @@ struct NetworkFostrelMedia::Outbox
     {
         if (!box) {
             emvarin::setNetworkSender(nullptr);
+            emvarin::setNetworkAudioSender(nullptr);
             return;
         }
         std::weak_ptr<Outbox> weak = box;
+        emvarin::setNetworkAudioSender([weak](const emvarin::NetworkAudio &a) {
+            if (auto held = weak.lock()) {
+                AudioPacket out;
+                out.source = a.source;
+                out.level = a.level;
+                out.sequence = a.sequence;
+                out.timestamp = a.timestamp;
+                out.takenUs = a.takenUs;
+                out.payload = a.payload;
+                out.length = a.length;
+                held->offerAudio(out);
+            }
+        });
         emvarin::setNetworkSender([weak](const emvarin::NetworkFrame &f) {
             if (auto held = weak.lock()) {
                 VideoFrame out;
@@ -76,9 +94,46 @@ struct NetworkFostrelMedia::Outbox
     std::thread::id receivingOn ZQ_GUARDED_BY(m);
     std::condition_variable receiversIdle;
     bool ownMedia ZQ_GUARDED_BY(m) = false;
+    // Sound: what waits to go out in order, and where received sound goes
+    // when the terminal brings its own.
+    std::deque<std::string> audioOut ZQ_GUARDED_BY(m);
+    uint32_t audioDropped ZQ_GUARDED_BY(m) = 0;
+    int audioReceived ZQ_GUARDED_BY(m) = 0;
+    bool ownAudio ZQ_GUARDED_BY(m) = false;
+    AudioReceiver audioReceiver ZQ_GUARDED_BY(m);
+    SpeakersReceiver speakersReceiver ZQ_GUARDED_BY(m);
+    bool loggedBadAudio ZQ_GUARDED_BY(m) = false;
     bool sdkAttached ZQ_GUARDED_BY(m) = false;
     // A picture the server sent that did not read, logged once.
     bool loggedBad ZQ_GUARDED_BY(m) = false;
+
+    bool offerAudio(const AudioPacket &a)
+    {
+        if (!a.payload || a.length == 0 || a.length > size_t(MediaWire::kMaxAudioPayload) ||
+            a.source < 0 || a.source > MediaWire::kMaxAudioSource)
+            return false;
+        std::string body(MediaWire::kAudioHeader + a.length, '\0');
+        auto *p = reinterpret_cast<uint8_t *>(&body[0]);
+        MediaWire::AudioHeader h;
+        h.source = a.source;
+        h.level = a.level;
+        h.sequence = a.sequence;
+        h.timestamp = a.timestamp;
+        h.takenUs = a.takenUs ? a.takenUs : MediaWire::nowUs();
+        MediaWire::writeAudioHeader(p, h);
+        std::memcpy(p + MediaWire::kAudioHeader, a.payload, a.length);
+        Zq::RMutexLocker lock(m);
+        if (!joined)
+            return false;
+        if (audioOut.size() >= NetworkFostrelMedia::kMaxAudioQueued) {
+            audioOut.pop_front();
+            ++audioDropped;
+        }
+        audioOut.push_back(std::move(body));
+        if (wake)
+            wake();
+        return true;
+    }
 
     bool offer(const VideoFrame &f)
     {
@@ -168,6 +223,21 @@ void NetworkFostrelMedia::setOwnMedia(FrameReceiver receiver)
                   [this]() ZQ_REQUIRES(outbox_->m) { return outbox_->receiving == 0; });
 }
 
+void NetworkFostrelMedia::setOwnAudio(AudioReceiver receiver, SpeakersReceiver speakers)
+{
+    AudioReceiver replaced;
+    SpeakersReceiver replacedSpeakers;
+    Zq::RUniqueLock lock(outbox_->m);
+    replaced.swap(outbox_->audioReceiver);
+    replacedSpeakers.swap(outbox_->speakersReceiver);
+    outbox_->audioReceiver = std::move(receiver);
+    outbox_->speakersReceiver = std::move(speakers);
+    outbox_->ownAudio = true;
+    if (outbox_->receivingOn != std::this_thread::get_id())
+        lock.wait(outbox_->receiversIdle,
+                  [this]() ZQ_REQUIRES(outbox_->m) { return outbox_->receiving == 0; });
+}
+
 void NetworkFostrelMedia::setJoined(bool joined)
 {
     bool attach = false;
@@ -178,7 +248,11 @@ void NetworkFostrelMedia::setJoined(bool joined)
         if (!joined) {
             outbox_->pending.clear();
             outbox_->wanted.clear();
+            outbox_->audioOut.clear();
         }
+        // A terminal with pictures of its own and no sound of its own (the
+        // tests' picture terminals) still leaves the SDK's sound alone: it
+        // attaches only when it carries the SDK's pictures.
         attach = joined && !outbox_->ownMedia && !outbox_->sdkAttached;
         detach = !joined && outbox_->sdkAttached;
         if (attach || detach)
@@ -219,10 +293,18 @@ void NetworkFostrelMedia::setWanted(const std::vector<int> &srcids)
                  : std::next(it);
 }
 
+bool NetworkFostrelMedia::offerAudio(const AudioPacket &packet)
+{
+    return outbox_->offerAudio(packet);
+}
+
 std::vector<std::string> NetworkFostrelMedia::takeOutgoing()
 {
     std::vector<std::string> out;
     Zq::RMutexLocker lock(outbox_->m);
+    for (auto &body : outbox_->audioOut)
+        out.push_back(std::move(body));
+    outbox_->audioOut.clear();
     for (auto &entry : outbox_->pending)
         out.push_back(std::move(entry.second));
     outbox_->pending.clear();
@@ -231,6 +313,10 @@ std::vector<std::string> NetworkFostrelMedia::takeOutgoing()
 
 void NetworkFostrelMedia::onFrame(const uint8_t *body, size_t length)
 {
+    if (MediaWire::isAudio(body, length)) {
+        onAudio(body, length);
+        return;
+    }
     MediaWire::Header h;
     const char *why = nullptr;
     const bool ok = MediaWire::readHeader(body, length, h, &why) && h.termid > 0;
@@ -286,6 +372,105 @@ void NetworkFostrelMedia::onFrame(const uint8_t *body, size_t length)
     emvarin::receiveNetworkFrame(f.termid, f.srcid, n);
 }
 
+void NetworkFostrelMedia::onAudio(const uint8_t *body, size_t length)
+{
+    MediaWire::AudioHeader h;
+    const char *why = nullptr;
+    const bool ok = MediaWire::readAudioHeader(body, length, h, &why) && h.termid > 0;
+    AudioPacket a;
+    AudioReceiver receiver;
+    {
+        Zq::RMutexLocker lock(outbox_->m);
+        if (!ok) {
+            if (!outbox_->loggedBadAudio)
+                std::fprintf(stderr,
+                             "NetworkFostrel: a sound packet from the call server dropped: %s\n",
+                             why ? why : "no sender");
+            outbox_->loggedBadAudio = true;
+            return;
+        }
+        ++outbox_->audioReceived;
+        if (outbox_->ownAudio) {
+            receiver = outbox_->audioReceiver;
+            if (!receiver)
+                return;
+            ++outbox_->receiving;
+            outbox_->receivingOn = std::this_thread::get_id();
+        }
+    }
+    a.termid = h.termid;
+    a.source = h.source;
+    a.level = h.level;
+    a.sequence = h.sequence;
+    a.timestamp = h.timestamp;
+    a.takenUs = h.takenUs;
+    a.payload = body + MediaWire::kAudioHeader;
+    a.length = length - size_t(MediaWire::kAudioHeader);
+    if (!receiver) {
+        emvarin::NetworkAudio n;
+        n.termid = a.termid;
+        n.source = a.source;
+        n.level = a.level;
+        n.sequence = a.sequence;
+        n.timestamp = a.timestamp;
+        n.takenUs = a.takenUs;
+        n.payload = a.payload;
+        n.length = a.length;
+        emvarin::receiveNetworkAudio(n);
+        return;
+    }
+    receiver(a);
+    receiver = nullptr;
+    Zq::RMutexLocker lock(outbox_->m);
+    if (--outbox_->receiving == 0) {
+        outbox_->receivingOn = std::thread::id();
+        outbox_->receiversIdle.notify_all();
+    }
+}
+
+void NetworkFostrelMedia::onSpeakers(const std::vector<std::pair<int32_t, int>> &speakers)
+{
+    SpeakersReceiver receiver;
+    {
+        Zq::RMutexLocker lock(outbox_->m);
+        if (!outbox_->joined)
+            return;
+        if (outbox_->ownAudio) {
+            receiver = outbox_->speakersReceiver;
+            if (!receiver)
+                return;
+            ++outbox_->receiving;
+            outbox_->receivingOn = std::this_thread::get_id();
+        }
+    }
+    if (!receiver) {
+        std::vector<EmvActiveVoice> voices;
+        for (const auto &s : speakers)
+            voices.push_back(EmvActiveVoice{s.first, s.second});
+        emvarin::receiveActiveSpeakers(voices);
+        return;
+    }
+    receiver(speakers);
+    receiver = nullptr;
+    Zq::RMutexLocker lock(outbox_->m);
+    if (--outbox_->receiving == 0) {
+        outbox_->receivingOn = std::thread::id();
+        outbox_->receiversIdle.notify_all();
+    }
+}
+
+int NetworkFostrelMedia::audioReceived() const
+{
+    Zq::RMutexLocker lock(outbox_->m);
+    return outbox_->audioReceived;
+}
+
+int NetworkFostrelMedia::audioDropped() const
+{
+    Zq::RMutexLocker lock(outbox_->m);
+    return int(outbox_->audioDropped);
+}
+
 int NetworkFostrelMedia::droppedOutgoing() const
 {
     Zq::RMutexLocker lock(outbox_->m);
@@ -339,8 +524,7 @@ int NetworkFostrel::SelectVideo(uint64_t confid, int32_t termid,
         e["videotype"] = item.videotype;
         list.append(e);
     }
-    send(selectText(confid, termid, list));
-    return 0;
+    return send(selectText(confid, termid, list));
 }
 
 int NetworkFostrel::CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, int32_t, int32_t type,
@@ -357,8 +541,7 @@ int NetworkFostrel::CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, in
     e["videotype"] = type;
     Json::Value list(Json::arrayValue);
     list.append(e);
-    send(selectText(confid, termid, list));
-    return 0;
+    return send(selectText(confid, termid, list));
 }
 
 } // namespace IFOSTREL

@@ -187,8 +187,7 @@ LayoutRecord layoutOf(const Json::Value &v)
 
 int NetworkFostrel::ReqSendAssistantVideo(uint64_t confid, int32_t termid)
 {
-    relay("shareAsk", confid, termid, Json::Value(Json::objectValue));
-    return 0;
+    return relay("shareAsk", confid, termid, Json::Value(Json::objectValue));
 }
 
 int NetworkFostrel::IndAssistVideoOpen(uint64_t confid, int32_t termid, int32_t avtype,
@@ -198,8 +197,7 @@ int NetworkFostrel::IndAssistVideoOpen(uint64_t confid, int32_t termid, int32_t 
     args["state"] = "start";
     args["avtype"] = avtype;
     args["sharedaudio"] = sharedaudio;
-    relay("share", confid, termid, args);
-    return 0;
+    return relay("share", confid, termid, args);
 }
 
 int NetworkFostrel::IndConfStatusToMC(uint64_t confid, int32_t termid,
@@ -214,8 +212,7 @@ int NetworkFostrel::IndConfStatusToMC(uint64_t confid, int32_t termid,
     args["paused"] = status.isPauseSendDualVideo;
     args["allowMarkChanged"] = status.allowMarkChanged;
     args["allowMark"] = status.isAllowMark;
-    relay("share", confid, termid, args);
-    return 0;
+    return relay("share", confid, termid, args);
 }
 
 int NetworkFostrel::CmdStopSendAssistVideo(uint64_t confid, int32_t termid, int32_t duovideoterid)
@@ -224,8 +221,7 @@ int NetworkFostrel::CmdStopSendAssistVideo(uint64_t confid, int32_t termid, int3
     Json::Value args(Json::objectValue);
     args["state"] = "stop";
     args["target"] = duovideoterid;
-    relay("share", confid, termid, args);
-    return 0;
+    return relay("share", confid, termid, args);
 }
 
 int NetworkFostrel::IndAssistVideoClose(uint64_t confid, int32_t termid)
@@ -235,8 +231,7 @@ int NetworkFostrel::IndAssistVideoClose(uint64_t confid, int32_t termid)
     Json::Value args(Json::objectValue);
     args["state"] = "stop";
     args["own"] = true;
-    relay("share", confid, termid, args);
-    return 0;
+    return relay("share", confid, termid, args);
 }
 
 int NetworkFostrel::IndSendAssistVideoRelease(uint64_t confid, int32_t termid)
@@ -259,8 +254,7 @@ int NetworkFostrel::AddScreenLabel(uint64_t confid, int32_t termid, const Screen
     args["y2"] = l.rightdownpoints_y;
     args["rx"] = l.resolution_x;
     args["ry"] = l.resolution_y;
-    relay("mark", confid, termid, args);
-    return 0;
+    return relay("mark", confid, termid, args);
 }
 
 int NetworkFostrel::CmdBytesToOtherTer(uint64_t confid, int32_t termid,
@@ -272,8 +266,7 @@ int NetworkFostrel::CmdBytesToOtherTer(uint64_t confid, int32_t termid,
     args["id"] = msg.id;
     args["content"] = msg.content;
     const Json::Value to = array(terms);
-    relay("bytes", confid, termid, args, &to);
-    return 0;
+    return relay("bytes", confid, termid, args, &to);
 }
 
 int NetworkFostrel::IndMCBytesToTers(uint64_t confid, int32_t termid,
@@ -285,7 +278,17 @@ int NetworkFostrel::IndMCBytesToTers(uint64_t confid, int32_t termid,
     args["id"] = msg.id;
     args["content"] = msg.content;
     const Json::Value to = array(terms);
-    relay("bytes", confid, termid, args, &to);
+    return relay("bytes", confid, termid, args, &to);
+}
+
+int NetworkFostrel::RunningStatusNotify(uint64_t confid, int32_t termid, int32_t status_id,
+                                        int32_t status_sub_id, const char *status)
+{
+    Json::Value args(Json::objectValue);
+    args["id"] = status_id;
+    args["sub"] = status_sub_id;
+    args["text"] = status ? status : "";
+    relay("status", confid, termid, args);
     return 0;
 }
 
@@ -296,16 +299,14 @@ int NetworkFostrel::AddSubtitle(uint64_t confid, int32_t termid, const std::stri
     args["on"] = true;
     args["msg"] = msg;
     args["style"] = subtitleJson(style);
-    relay("subtitle", confid, termid, args);
-    return 0;
+    return relay("subtitle", confid, termid, args);
 }
 
 int NetworkFostrel::StopSubtitle(uint64_t confid, int32_t termid, int32_t)
 {
     Json::Value args(Json::objectValue);
     args["on"] = false;
-    relay("subtitle", confid, termid, args);
-    return 0;
+    return relay("subtitle", confid, termid, args);
 }
 
 int NetworkFostrel::SetCallWaitingState(uint64_t confid, int32_t termid, bool biscallwaiting,
@@ -314,8 +315,7 @@ int NetworkFostrel::SetCallWaitingState(uint64_t confid, int32_t termid, bool bi
     Json::Value args(Json::objectValue);
     args["on"] = biscallwaiting;
     args["allowAll"] = ballallow;
-    relay("callWaiting", confid, termid, args);
-    return 0;
+    return relay("callWaiting", confid, termid, args);
 }
 
 int NetworkFostrel::CmdTerJoinGroupMeetingRoom(uint64_t confid, int32_t termid, int32_t,
@@ -333,8 +333,7 @@ int NetworkFostrel::CmdTerJoinGroupMeetingRoom(uint64_t confid, int32_t termid, 
     }
     Json::Value args(Json::objectValue);
     args["moves"] = list;
-    relay("waitingRoom", confid, termid, args);
-    return 0;
+    return relay("waitingRoom", confid, termid, args);
 }
 
 int NetworkFostrel::CtrlTerExitGroupMeetingRoom(uint64_t confid, int32_t termid, int32_t,
@@ -346,15 +345,13 @@ int NetworkFostrel::CtrlTerExitGroupMeetingRoom(uint64_t confid, int32_t termid,
     move["members"] = membersJson(room.members);
     Json::Value args(Json::objectValue);
     args["moves"].append(move);
-    relay("waitingRoom", confid, termid, args);
-    return 0;
+    return relay("waitingRoom", confid, termid, args);
 }
 
 int NetworkFostrel::ReqConfGMRTerLists(uint64_t confid, int32_t termid, int32_t,
                                        const std::vector<GroupRoomRecord> &)
 {
-    relay("waitingList", confid, termid, Json::Value(Json::objectValue));
-    return 0;
+    return relay("waitingList", confid, termid, Json::Value(Json::objectValue));
 }
 
 int NetworkFostrel::CmdMCSetConfRollCallList(uint64_t confid, int32_t termid, int32_t optype,
@@ -374,8 +371,7 @@ int NetworkFostrel::CmdMCSetConfRollCallList(uint64_t confid, int32_t termid, in
     args["rcid"] = Json::UInt64(list.rcid);
     args["rcname"] = list.rcname;
     args["parts"] = parts;
-    relay("rollCall", confid, termid, args);
-    return 0;
+    return relay("rollCall", confid, termid, args);
 }
 
 int NetworkFostrel::CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
@@ -385,14 +381,12 @@ int NetworkFostrel::CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, b
     args["kind"] = "state";
     args["on"] = isrollcall;
     args["broadcast"] = isbroadcast;
-    relay("rollCall", confid, termid, args);
-    return 0;
+    return relay("rollCall", confid, termid, args);
 }
 
 int NetworkFostrel::ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid)
 {
-    relay("rollCallStatus", confid, termid, Json::Value(Json::objectValue));
-    return 0;
+    return relay("rollCallStatus", confid, termid, Json::Value(Json::objectValue));
 }
 
 int NetworkFostrel::CmdMCRollCallTer(uint64_t confid, int32_t termid,
@@ -401,8 +395,7 @@ int NetworkFostrel::CmdMCRollCallTer(uint64_t confid, int32_t termid,
     Json::Value args(Json::objectValue);
     args["kind"] = "call";
     args["term"] = rollTermJson(term);
-    relay("rollCall", confid, termid, args);
-    return 0;
+    return relay("rollCall", confid, termid, args);
 }
 
 int NetworkFostrel::CmdMCRollCallTerResult(uint64_t confid, int32_t termid,
@@ -412,8 +405,7 @@ int NetworkFostrel::CmdMCRollCallTerResult(uint64_t confid, int32_t termid,
     args["kind"] = "result";
     args["term"] = rollTermJson(term);
     args["pass"] = ispass;
-    relay("rollCall", confid, termid, args);
-    return 0;
+    return relay("rollCall", confid, termid, args);
 }
 
 int NetworkFostrel::CmdMCSetRollCallBroadcast(uint64_t confid, int32_t termid, bool isbroadcast)
@@ -421,16 +413,14 @@ int NetworkFostrel::CmdMCSetRollCallBroadcast(uint64_t confid, int32_t termid, b
     Json::Value args(Json::objectValue);
     args["kind"] = "broadcast";
     args["broadcast"] = isbroadcast;
-    relay("rollCall", confid, termid, args);
-    return 0;
+    return relay("rollCall", confid, termid, args);
 }
 
 int NetworkFostrel::LockConf(uint64_t confid, int32_t termid, bool is_lock, int32_t)
 {
     Json::Value args(Json::objectValue);
     args["on"] = is_lock;
-    relay("lockConf", confid, termid, args);
-    return 0;
+    return relay("lockConf", confid, termid, args);
 }
 
 int NetworkFostrel::LockVideo(uint64_t confid, int32_t termid, int32_t lockid, int32_t,
@@ -440,8 +430,7 @@ int NetworkFostrel::LockVideo(uint64_t confid, int32_t termid, int32_t lockid, i
     args["on"] = true;
     args["target"] = lockid;
     args["srcids"] = array(srcids);
-    relay("lockVideo", confid, termid, args);
-    return 0;
+    return relay("lockVideo", confid, termid, args);
 }
 
 int NetworkFostrel::UnLockVideo(uint64_t confid, int32_t termid, int32_t unlockid, int32_t,
@@ -451,8 +440,7 @@ int NetworkFostrel::UnLockVideo(uint64_t confid, int32_t termid, int32_t unlocki
     args["on"] = false;
     args["target"] = unlockid;
     args["srcids"] = array(srcids);
-    relay("lockVideo", confid, termid, args);
-    return 0;
+    return relay("lockVideo", confid, termid, args);
 }
 
 int NetworkFostrel::SetScreenLayout(uint64_t confid, int32_t termid, const LayoutRecord &layout,
@@ -460,8 +448,7 @@ int NetworkFostrel::SetScreenLayout(uint64_t confid, int32_t termid, const Layou
 {
     Json::Value args(Json::objectValue);
     args["layout"] = layoutJson(layout);
-    relay("layout", confid, termid, args);
-    return 0;
+    return relay("layout", confid, termid, args);
 }
 
 int NetworkFostrel::CmdSetCoHosts(uint64_t confid, int32_t termid, int32_t opttype,
@@ -473,8 +460,7 @@ int NetworkFostrel::CmdSetCoHosts(uint64_t confid, int32_t termid, int32_t optty
     Json::Value args(Json::objectValue);
     args["opttype"] = opttype;
     args["suids"] = suids;
-    relay("cohosts", confid, termid, args);
-    return 0;
+    return relay("cohosts", confid, termid, args);
 }
 
 // ---- what the server relays ------------------------------------------------
@@ -527,6 +513,9 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
             sink_->OnIndBytesToTers(confid, own, from, msg);
         else
             sink_->OnIndBytesToOtherTer(confid, own, from, msg);
+    } else if (op == "status") {
+        sink_->OnIndTermStatusToTerm(confid, own, from, intIn(a, "id"), intIn(a, "sub"),
+                                     textIn(a, "text").c_str());
     } else if (op == "subtitle") {
         if (flagIn(a, "on"))
             sink_->OnIndTerAddSubtitle(confid, own, textIn(a, "msg"), subtitleOf(a["style"]));

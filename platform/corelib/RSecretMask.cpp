@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 
 #include <cctype>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -39,9 +40,14 @@ std::string normalizedKey(const std::string &key)
     return k;
 }
 
+// The bytes of a key: letters, digits, '_', '-', and any byte of a
+// character beyond ASCII, so that a key with one ("secretKé") is one word,
+// as the JSON reader takes it, not a prefix the scan finds no ':' after
+// (its value then stayed in the clear).
 bool isWordChar(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    const auto b = static_cast<unsigned char>(c);
+    return std::isalnum(b) || c == '_' || c == '-' || b >= 0x80;
 }
 
 bool isBlank(char c)
@@ -108,7 +114,10 @@ std::string maskUrlUserInfo(const std::string &text)
         const std::string::size_type at = text.rfind('@', end == begin ? begin : end - 1);
         out.append(text, pos, begin - pos);
         pos = begin;
-        if (at == std::string::npos || at < begin || at >= end)
+        // An empty user part ("rtsp://@h") hides nothing: left as it is
+        // (masked, the text masked again took a '@' of a value masked
+        // meanwhile for the end of a user part and grew another mark).
+        if (at == std::string::npos || at <= begin || at >= end)
             continue;
         const std::string::size_type slash = text.find('/', begin);
         const bool plainUserInfo = slash == std::string::npos || slash > at;
@@ -136,7 +145,17 @@ std::string maskTextScan(const std::string &input)
         std::string::size_type j = i;
         while (j < n && isWordChar(text[j]))
             ++j;
-        const std::string word = text.substr(i, j - i);
+        std::string word = text.substr(i, j - i);
+        // A quoted key is the whole text between its quotes, as the JSON
+        // reader takes it: "secret+" is secret though its word is "secret",
+        // which no ':' follows.
+        if (i > 0 && (text[i - 1] == '"' || text[i - 1] == '\'')) {
+            const std::string::size_type close = text.find(text[i - 1], j);
+            if (close != std::string::npos && RSecretMask::isSecretKey(text.substr(i, close - i))) {
+                j = close;
+                word = text.substr(i, j - i);
+            }
+        }
         out.append(text, i, j - i);
         i = j;
         if (!RSecretMask::isSecretKey(word))
@@ -183,15 +202,17 @@ std::string maskTextScan(const std::string &input)
             i = end + quote.size();
             continue;
         }
-        if (text[k] == '{' || text[k] == '[') {
-            out += RSecretMask::placeholder();
-            i = matchingBracket(text, k);
-            continue;
-        }
         // Unquoted value: up to the next delimiter. An authorization value
         // ("Bearer …") may hold blanks, so it runs to the line's end.
         const bool wholeLine = normalizedKey(word) == "authorization";
         std::string::size_type e = k;
+        if (text[k] == '{' || text[k] == '[') {
+            // A bracketed value, and what follows it up to the delimiter an
+            // unquoted value ends at: left behind, that tail made the
+            // placeholder and it one unquoted value when the text was masked
+            // again (masking twice changed the text).
+            e = matchingBracket(text, k);
+        }
         while (e < n) {
             const char c = text[e];
             if (c == '\r' || c == '\n' || c == '&' || c == '"' || c == '\'' || c == ',' ||
@@ -233,20 +254,96 @@ bool maskStringValue(rapidjson::Value &v, rapidjson::Document::AllocatorType &al
     return true;
 }
 
+// Whether the document holds a number with a fraction or an exponent
+// (iterative: deep documents must not exhaust the stack).
+bool hasReals(const rapidjson::Value &root)
+{
+    std::vector<const rapidjson::Value *> stack{&root};
+    while (!stack.empty()) {
+        const rapidjson::Value *v = stack.back();
+        stack.pop_back();
+        if (v->IsDouble())
+            return true;
+        if (v->IsObject()) {
+            for (auto m = v->MemberBegin(); m != v->MemberEnd(); ++m)
+                stack.push_back(&m->value);
+        } else if (v->IsArray()) {
+            for (const auto &e : v->GetArray())
+                stack.push_back(&e);
+        }
+    }
+    return false;
+}
+
+// Whether the JSON text holds a number whose digits are all zeros and whose
+// scale is beyond the fast path's (an exponent, or more than 22 digits):
+// RapidJSON's full-precision reading of such a number divides into
+// undefined behaviour ("0.000…0e310").
+bool hasZeroWithLargeScale(const std::string &json)
+{
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        std::size_t end = i;
+        bool zeros = true, exponent = false;
+        std::size_t digits = 0;
+        for (; end < json.size(); ++end) {
+            const char d = json[end];
+            if (d == 'e' || d == 'E') {
+                exponent = true;
+            } else if (!exponent && d >= '0' && d <= '9') {
+                zeros = zeros && d == '0';
+                ++digits;
+            } else if (d != '-' && d != '+' && d != '.' && (d < '0' || d > '9')) {
+                break;
+            }
+        }
+        if (zeros && (exponent || digits > 22))
+            return true;
+        i = end - 1;
+    }
+    return false;
+}
+
 std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
 {
-    // Numbers are only carried through, never computed with, so the parse
-    // takes the normal precision: RapidJSON's full-precision path divides
-    // into undefined behaviour on a zero significand with a large exponent
-    // ("0.000…0e310"), and any line the masker sees may carry one.
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag>(json.data(),
-                                                                               json.size());
+    doc.Parse<kFlags>(json.data(), json.size());
     if (doc.HasParseError()) {
         *parsed = false;
         return maskTextScan(json);
     }
     *parsed = true;
+    // A masked document is written anew, its numbers from the values read.
+    // The normal-precision parse may read a real a unit or two off, so its
+    // text changed with every masking (a log line's number masked again was
+    // another number): reals are read at full precision, which writes each
+    // back as the shortest text of its exact value, the same on every pass.
+    // Except in a text with a zero of large scale, which that path cannot
+    // read (hasZeroWithLargeScale) and any line the masker sees may carry.
+    if (hasReals(doc) && !hasZeroWithLargeScale(json)) {
+        doc.Parse<kFlags | rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
+        if (doc.HasParseError()) {
+            *parsed = false;
+            return maskTextScan(json);
+        }
+    }
     auto &alloc = doc.GetAllocator();
     bool changed = false;
     // Iterative walk: deep documents must not exhaust the stack. Writing is
@@ -262,8 +359,18 @@ std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
             for (auto m = v->MemberBegin(); m != v->MemberEnd(); ++m) {
                 const std::string name(m->name.GetString(), m->name.GetStringLength());
                 if (RSecretMask::isSecretKey(name)) {
-                    m->value.SetString(RSecretMask::placeholder(), alloc);
-                    changed = true;
+                    // A value masked already is nothing to hide: a text that
+                    // is masked again keeps its formatting (the text scan's
+                    // output of a document that did not parse, say, once
+                    // came back rewritten).
+                    const bool masked =
+                        m->value.IsString() &&
+                        std::strcmp(m->value.GetString(), RSecretMask::placeholder()) == 0 &&
+                        m->value.GetStringLength() == 3;
+                    if (!masked) {
+                        m->value.SetString(RSecretMask::placeholder(), alloc);
+                        changed = true;
+                    }
                 } else if (m->value.IsString()) {
                     changed = maskStringValue(m->value, alloc, nesting) || changed;
                 } else if (m->value.IsObject() || m->value.IsArray()) {
@@ -354,7 +461,17 @@ std::string RSecretMask::maskQuery(const std::string &query)
                 out += pair.substr(0, eq + 1);
                 out += placeholder();
             } else {
-                out += maskTextScan(pair);
+                // The scan may mask a stretch that held the pair's first '='
+                // (a "token:{…=…}" in the key): the pair then reads with
+                // another key, a secret one, and is masked as such now, as it
+                // would be when masked again.
+                std::string scanned = maskTextScan(pair);
+                const std::string::size_type again = scanned.find('=');
+                if (again != std::string::npos &&
+                    isSecretKey(RStringUtil::percentDecode(scanned.substr(0, again),
+                                                           RStringUtil::Plus::AsSpace)))
+                    scanned = scanned.substr(0, again + 1) + placeholder();
+                out += scanned;
             }
             if (amp >= stop)
                 break;

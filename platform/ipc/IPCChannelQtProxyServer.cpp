@@ -2,6 +2,8 @@
 
 #include "platform/ipc/IPCChannel.h"
 
+#include <algorithm>
+
 IPCChannelQtProxyServer::IPCChannelQtProxyServer(QObject *parent)
     : IPCChannelQt(parent)
 {}
@@ -37,7 +39,9 @@ bool IPCChannelQtProxyServer::OnMessageReceived(const IPCMessage &message)
 {
     {
         Zq::RMutexLocker lock(m_mutex);
-        m_handed.push_back(Handed{false, message});
+        if (m_writeFailed)
+            return true;
+        m_handed.push_back(Handed{false, 0, message});
     }
     QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
     return true;
@@ -56,6 +60,8 @@ void IPCChannelQtProxyServer::deliver()
         }
         if (next.closed)
             Q_EMIT signal_ChannelClosed();
+        else if (next.error != 0)
+            Q_EMIT signal_ChannelError(next.error);
         else
             Q_EMIT signal_MessageReceived(next.message);
     }
@@ -70,14 +76,29 @@ void IPCChannelQtProxyServer::OnChannelClosed()
 {
     {
         Zq::RMutexLocker lock(m_mutex);
-        m_handed.push_back(Handed{true, IPCMessage()});
+        m_handed.push_back(Handed{true, 0, IPCMessage()});
     }
     QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
 }
 
 void IPCChannelQtProxyServer::OnChannelError(int code)
 {
-    Q_EMIT signal_ChannelError(code);
+    // The server end's one error: its writer dropped the channel.
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        if (m_writeFailed)
+            return;
+        m_writeFailed = true;
+        // The messages go; the end of the input, if it came already, is
+        // still told, after the error.
+        const bool closed =
+            std::any_of(m_handed.begin(), m_handed.end(), [](const Handed &h) { return h.closed; });
+        m_handed.clear();
+        m_handed.push_back(Handed{false, code, IPCMessage()});
+        if (closed)
+            m_handed.push_back(Handed{true, 0, IPCMessage()});
+    }
+    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
 }
 
 void IPCChannelQtProxyServer::OnChannelDenied()

@@ -313,6 +313,10 @@ void IPCChannelStandardInOutClient::onError(QProcess::ProcessError error)
         break;
     }
     rtraceLog(3, "IPCChannelStandardInOutClient: {0}: error {1}", m_program.toStdString(), code);
+    // What a crashed program wrote before it went (its last answer) is
+    // taken before its end is told, as at a normal end.
+    if (error == QProcess::Crashed)
+        onReadyRead();
     if (m_listener)
         m_listener->OnChannelError(code);
     if (error == QProcess::FailedToStart && m_process) {

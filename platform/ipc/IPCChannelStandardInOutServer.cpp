@@ -88,6 +88,20 @@ public:
             thread.join();
     }
 
+    // The writer dropped the channel to the host: told as a failed write,
+    // once, unless the channel was stopped. Any thread but the reader's
+    // while it holds the lock (the writer's, or a sender's).
+    void writerDropped()
+    {
+        if (m_dropTold.exchange(true))
+            return;
+        Zq::RMutexLocker lock(m_mutex);
+        if (m_listener && !m_stop.load())
+            m_listener->OnChannelError(kWriteFailed);
+    }
+
+    static constexpr int kWriteFailed = 6;
+
 private:
     void run()
     {
@@ -134,6 +148,7 @@ private:
     int m_inputSource ZQ_GUARDED_BY(m_mutex) = STDIN_FILENO;
     std::thread m_thread ZQ_GUARDED_BY(m_mutex);
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_dropTold{false};
     // The reader thread, once it runs.
     std::atomic<std::thread::id> m_readerId{};
     // Written before the thread starts and closed after it ended.
@@ -151,6 +166,7 @@ IPCChannelStandardInOutServer::IPCChannelStandardInOutServer(QObject *parent)
 
 IPCChannelStandardInOutServer::~IPCChannelStandardInOutServer()
 {
+    StdInOutHelper::setDropListener(nullptr);
     m_reader->stop();
     // The last frames (a leave's answer before the program quits) reach a
     // host that reads; one that does not keeps the program no longer than
@@ -179,6 +195,13 @@ bool IPCChannelStandardInOutServer::Send(const IPCMessage &message)
 
 bool IPCChannelStandardInOutServer::Open(const QString &)
 {
+    // A host that stopped reading, or went, is told to the owner: nothing it
+    // sends is heard any more.
+    std::weak_ptr<Reader> reader = m_reader;
+    StdInOutHelper::setDropListener([reader] {
+        if (std::shared_ptr<Reader> r = reader.lock())
+            r->writerDropped();
+    });
     return m_reader->start();
 }
 

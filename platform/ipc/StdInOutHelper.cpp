@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -79,6 +80,7 @@ public:
                       "StdInOutHelper: the host has left {0} bytes of frames unread; the channel "
                       "to it is dropped",
                       unread);
+            tellDrop();
             return false;
         }
         m_changed.notify_all();
@@ -98,6 +100,18 @@ public:
     }
 
     bool dropped() const { return m_dropped.load(); }
+
+    void setDropListener(std::function<void()> listener)
+    {
+        bool already = false;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            m_onDrop = listener;
+            already = m_dropped.load();
+        }
+        if (already && listener)
+            listener();
+    }
 
     void setLimit(std::size_t bytes)
     {
@@ -125,6 +139,18 @@ private:
         m_dropped.store(true);
         m_frames.clear();
         m_queuedBytes = 0;
+    }
+
+    // The drop told once, outside the lock.
+    void tellDrop()
+    {
+        std::function<void()> listener;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            listener = m_onDrop;
+        }
+        if (listener)
+            listener();
     }
 
     // The writer thread.
@@ -157,9 +183,11 @@ private:
                     m_writing = false;
                 }
                 m_changed.notify_all();
-                if (!droppedBefore)
+                if (!droppedBefore) {
                     rtraceLog(4, "StdInOutHelper: the host's stream is gone; the channel to it "
                                  "is dropped");
+                    tellDrop();
+                }
                 return;
             }
             Zq::RMutexLocker lock(m_mutex);
@@ -195,6 +223,7 @@ private:
     std::size_t m_limit ZQ_GUARDED_BY(m_mutex) = StdInOutHelper::kDefaultQueueLimit;
     bool m_writing ZQ_GUARDED_BY(m_mutex) = false;
     std::thread m_thread ZQ_GUARDED_BY(m_mutex);
+    std::function<void()> m_onDrop ZQ_GUARDED_BY(m_mutex);
     // Set under the lock; read without it by dropped().
     std::atomic<bool> m_dropped{false};
 };
@@ -241,6 +270,11 @@ bool StdInOutHelper::drain(int milliseconds)
 bool StdInOutHelper::dropped()
 {
     return writer().dropped();
+}
+
+void StdInOutHelper::setDropListener(std::function<void()> listener)
+{
+    writer().setDropListener(std::move(listener));
 }
 
 void StdInOutHelper::setQueueLimit(std::size_t bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "quenloripc_export.h"
 
@@ -15,8 +16,9 @@
 // so that a host that stops reading never blocks the caller (the meeting
 // window's GUI thread). A queue that fills up (the host has not read its
 // limit's worth) or a host that has gone drops the channel: the drop is
-// logged once and every later frame is refused. A drop never cuts a frame:
-// the one under way is ended whole and the writer stops after it.
+// logged once, told to the drop listener, and every later frame is refused.
+// A drop never cuts a frame: the one under way is ended whole and the writer
+// stops after it.
 class QUENLORIPC_EXPORT StdInOutHelper
 {
 public:
@@ -44,4 +46,9 @@ public:
     static void setQueueLimit(std::size_t bytes);
     // Ignores SIGPIPE for the process (once).
     static void ignoreSigPipe();
+    // Called once, when the channel is dropped (at once when it was dropped
+    // already), on the thread that dropped it: the writer's, or a caller of
+    // writeFrame whose frame found the host's limit reached. No lock of the
+    // writer is held meanwhile. An empty function stops the calls.
+    static void setDropListener(std::function<void()> listener);
 };

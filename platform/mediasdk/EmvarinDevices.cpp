@@ -1,5 +1,7 @@
-// The media SDK stand-in: audio settings (the audio devices are in
-// EmvarinAudioDevices.cpp, the cameras in EmvarinCameras.cpp).
+// The media SDK stand-in: audio settings (the audio devices and the noise
+// suppression mode are in EmvarinAudioDevices.cpp, the talk's voice in
+// EmvarinVoice.cpp, the cameras in
+// EmvarinCameras.cpp).
 
 #include "platform/mediasdk/EmvarinState.h"
 
@@ -11,10 +13,7 @@ extern "C" {
 
 EMV_RECORD_INT(MediaCoreMultalkSetSpeakerMode)
 EMV_RECORD_INT(MediaCoreSetLoudspeakerStatus)
-EMV_RECORD_INT(MediaCoreMultalkApmNsMode)
 EMV_RECORD_INT(MediaCoreMultalkApmWritePCMEnable)
-EMV_RECORD_VOID(MediaCoreMultalkOpenAudioSendChannel)
-EMV_RECORD_VOID(MediaCoreMultalkCloseAudioSendChannel)
 EMV_RECORD_VOID(MediaCoreResetAudioDevice)
 
 int MediaCoreMulTalkStartPlayingFileAsMicrophone(int talkId, const char *file)

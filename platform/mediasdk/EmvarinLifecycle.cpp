@@ -1,5 +1,6 @@
 // The media SDK stand-in: start and end of the SDK and of a talk, and the callback registrations.
 
+#include "platform/mediasdk/EmvarinAudio.h"
 #include "platform/mediasdk/EmvarinState.h"
 
 using namespace emvarin::detail;
@@ -16,6 +17,8 @@ int InitMediaCore(const EmvInitRecord *rec)
                                          {"useOwnCapture", rec->useOwnCapture},
                                          {"createSrcid", rec->createSrcid}}
                                 : Fields{});
+    // The talk's voice opens the devices in use.
+    emvarin::detail::connectVoiceDevices();
     Zq::RMutexLocker lock(s.m);
     if (s.initialised)
         return -1;
@@ -42,6 +45,10 @@ int UnInitMediaCore(void)
 {
     State &s = st();
     record("UnInitMediaCore");
+    // The voice's streams and threads end first: they call the callbacks
+    // that go below. No device test plays or listens past the end of the SDK.
+    voiceEnd();
+    emvarin::detail::stopAudioTests();
     std::thread t;
     {
         Zq::RMutexLocker lock(s.m);
@@ -140,9 +147,12 @@ int MediaCoreMulTalkStart(void)
 {
     record("MediaCoreMulTalkStart");
     State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    s.talking = true;
-    s.cond.notify_all(); // the peers' cameras start sending
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.talking = true;
+        s.cond.notify_all(); // the peers' cameras start sending
+    }
+    voiceTalk(true);
     return 0;
 }
 
@@ -163,6 +173,7 @@ int MediaCoreMulTalkStop(void)
     }
     // No picture of the talk is on its way once it has stopped.
     waitForDeliveries(s);
+    voiceTalk(false);
     return 0;
 }
 

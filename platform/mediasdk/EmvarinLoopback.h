@@ -167,6 +167,54 @@ EMVARIN_EXPORT void setNetworkSender(NetworkSender sender);
 // no picture is on its way to the render callback for it.
 EMVARIN_EXPORT bool receiveNetworkFrame(int termId, int srcId, const NetworkFrame &frame);
 
+// The talk's sound to and from other machines, as its pictures go: each
+// packet of the own voice (source 0) or of the shared media's sound (source
+// 1), one 20 ms Opus frame, goes to the sender while the talk runs (called
+// on the sound thread that coded it; it returns quickly). One sender at a
+// time; an empty one stops it, and once this returns the one replaced is
+// not running.
+struct NetworkAudio
+{
+    // The sender's terminal, on a received packet.
+    int32_t termid = 0;
+    int source = 0;
+    int level = 0;
+    uint32_t sequence = 0;
+    uint32_t timestamp = 0;
+    uint64_t takenUs = 0;
+    // The Opus packet, valid during the call only.
+    const uint8_t *payload = nullptr;
+    size_t length = 0;
+};
+using NetworkAudioSender = std::function<void(const NetworkAudio &)>;
+EMVARIN_EXPORT void setNetworkAudioSender(NetworkAudioSender sender);
+// A packet of another terminal's sound: heard while the talk runs and the
+// terminal's audio receive stream (or the mixed one, 4095) is open; false
+// otherwise.
+EMVARIN_EXPORT bool receiveNetworkAudio(const NetworkAudio &packet);
+// The meeting's active speakers as the call server reports them: handed to
+// the active voice callback on the media thread while the talk runs.
+EMVARIN_EXPORT void receiveActiveSpeakers(const std::vector<EmvActiveVoice> &voices);
+
+// What the talk's voice does now, for the tests: whether its microphone and
+// speakers are open and on which devices, whether it sends, and its packets.
+struct VoiceState
+{
+    bool talking = false;
+    bool captureOpen = false;
+    std::string captureDevice;
+    bool outputOpen = false;
+    std::string outputDevice;
+    bool sending = false;
+    bool shareSound = false;
+    int noiseMode = 1;
+    bool echoCancelling = false;
+    int64_t sent = 0;
+    int64_t received = 0;
+    int64_t framesPlayed = 0;
+};
+EMVARIN_EXPORT VoiceState voiceState();
+
 EMVARIN_EXPORT void addLoopbackPeer(int termId);
 EMVARIN_EXPORT void removeLoopbackPeer(int termId);
 EMVARIN_EXPORT void setNetworkStatus(int a, int b);

@@ -140,8 +140,6 @@ struct State
     StreamTally sendTally ZQ_GUARDED_BY(m);
     std::chrono::steady_clock::time_point statusAt ZQ_GUARDED_BY(m);
     std::function<std::chrono::steady_clock::time_point()> statusClock ZQ_GUARDED_BY(m);
-    std::string speaker ZQ_GUARDED_BY(m) = "Loopback Speaker";
-    std::string mic ZQ_GUARDED_BY(m) = "Loopback Microphone";
 };
 
 State &st();
@@ -159,6 +157,22 @@ void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m);
 // under way. On the media thread inside a delivery (a callback that closes
 // a stream) it returns at once: that delivery is its caller.
 void waitForDeliveries(State &s) ZQ_EXCLUDES(s.m, s.delivery);
+// The talk's voice (EmvarinVoice.cpp), told by the rest of the SDK: a talk
+// started or stopped, an audio receive stream opened or closed (type 0 or
+// 5; terminal 4095 is every terminal's), a share sent with sound or ended,
+// the SDK ended.
+void voiceTalk(bool talking);
+void voiceReceiveStream(int termId, int type, bool open);
+void voiceShareSound(bool on);
+void voiceEnd();
+// The devices the talk's voice opens: the audio streams' ids for the
+// microphone (kAudioRecord) and the speakers (kAudioPlayout), "" the system
+// default; the device lists give the function that knows them, and tell
+// when the choice changed (the streams open anew on the new devices).
+void setVoiceDevices(std::function<std::string(int kind)> deviceIdOf);
+void voiceDevicesChanged();
+// The speakers' volume for the talk's playout, 0..100.
+void setVoiceVolume(int percent);
 // One frame carried by a stream, for the status's rates.
 void countFrameLocked(StreamTally &t, int width, int height);
 // The coder's rate made up for pictures of that size and rate.

@@ -48,8 +48,11 @@ int MediaCoreMulTalkAddRecStream(int termId, int srcId, int type, void *forward,
                                             {"forward", forward ? 1 : 0},
                                             {"reserved", reserved}});
     State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    s.recv.insert(RecvStream{termId, srcId, type});
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.recv.insert(RecvStream{termId, srcId, type});
+    }
+    voiceReceiveStream(termId, type, true);
     return 0;
 }
 
@@ -66,6 +69,7 @@ int MediacoreMulTalkRemoveRecStream(int termId, int srcId, int type)
     }
     // The caller may let the stream's renderer go once this returns.
     waitForDeliveries(s);
+    voiceReceiveStream(termId, type, false);
     return 0;
 }
 
@@ -80,8 +84,12 @@ int MediaCoreMulTalkStartDataShareSend(int streamId, int source, int mode, int f
                                                   {"b", b},
                                                   {"sendVideo", sendVideo}});
     State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    s.shareSendStream = streamId ? streamId : 1;
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.shareSendStream = streamId ? streamId : 1;
+    }
+    // The share's sound (b: the share carries sound) goes with the talk's voice.
+    voiceShareSound(b != 0);
     return 0;
 }
 
@@ -89,8 +97,11 @@ int MediaCoreMulTalkStopDataShareSend(int streamId)
 {
     record("MediaCoreMulTalkStopDataShareSend", {{"streamId", streamId}});
     State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    s.shareSendStream = 0;
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.shareSendStream = 0;
+    }
+    voiceShareSound(false);
     return 0;
 }
 
@@ -120,8 +131,6 @@ int MediaCoreMulTalkStopDataShareReceive(int streamId)
     return 0;
 }
 
-EMV_RECORD_INT(MediaCoreMulTalkSetSendAudio)
-EMV_RECORD_INT(MediaCoreMulTalkSetPlayOutAudio)
 EMV_RECORD_INT(SetReqSendVideo)
 EMV_RECORD_INT(SetP2pAvailable)
 EMV_RECORD_INT(MediaCoreMulTalkAIVideoEnable)

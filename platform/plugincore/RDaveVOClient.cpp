@@ -32,6 +32,44 @@ RDaveVOClient *g_instance ZQ_GUARDED_BY(g_instanceMutex) = nullptr;
 Zq::RMutex g_serviceMutex;
 std::shared_ptr<RDaveVOClientService> g_service ZQ_GUARDED_BY(g_serviceMutex);
 
+// The worker threads of clients that ended, joined once done: the next end
+// joins those finished by then, and the process's end the rest (the
+// reaper, made at the first end, goes before the static state made before
+// it, the REST client's among it).
+class Reaper
+{
+public:
+    ~Reaper()
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        for (auto &entry : m_threads)
+            entry.first.join();
+    }
+    template <typename Finished> void add(std::thread thread, Finished finished)
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        for (auto it = m_threads.begin(); it != m_threads.end();) {
+            if (it->second()) {
+                it->first.join();
+                it = m_threads.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_threads.emplace_back(std::move(thread), std::move(finished));
+    }
+
+private:
+    Zq::RMutex m_mutex;
+    std::vector<std::pair<std::thread, std::function<bool()>>> m_threads ZQ_GUARDED_BY(m_mutex);
+};
+
+Reaper &reaper()
+{
+    static Reaper r;
+    return r;
+}
+
 } // namespace
 
 namespace {
@@ -102,6 +140,11 @@ RDaveVOClient::RDaveVOClient()
           }}))
 {}
 
+void RDaveVOClient::reapLater(std::thread thread, std::shared_ptr<Worker> worker)
+{
+    reaper().add(std::move(thread), [worker] { return worker->finished.load(); });
+}
+
 RDaveVOClient::~RDaveVOClient()
 {
     destroyDevicePage();
@@ -118,18 +161,26 @@ RDaveVOClient::~RDaveVOClient()
             });
         }
     }
+    {
+        Zq::RMutexLocker lock(m_worker->mutex);
+        m_worker->stopping = true;
+        // Work not yet begun is dropped; the exchange under way ends within
+        // the REST client's time-out, and its answer with it.
+        m_worker->tasks.clear();
+    }
+    m_worker->stopped.store(true);
+    m_worker->wake.notify_all();
+    // Not joined here: the end came on the GUI thread, which would wait the
+    // REST client's time-out for an exchange under way with the window
+    // frozen. The reaper joins it once done (as the process ends at the
+    // latest).
     std::thread worker;
     {
         Zq::RMutexLocker lock(m_mutex);
-        m_stopping = true;
-        // Work not yet begun is dropped; the exchange under way ends within
-        // the REST client's time-out.
-        m_tasks.clear();
-        worker = std::move(m_worker);
+        worker = std::move(m_workerThread);
     }
-    m_wake.notify_all();
     if (worker.joinable())
-        worker.join();
+        reapLater(std::move(worker), m_worker);
 }
 
 RDaveVOClient *RDaveVOClient::getInstance()
@@ -156,21 +207,29 @@ void RDaveVOClient::record(std::string call)
 
 bool RDaveVOClient::post(std::function<void()> task)
 {
+    bool start = false;
     {
-        Zq::RMutexLocker lock(m_mutex);
-        if (m_stopping)
+        Zq::RMutexLocker lock(m_worker->mutex);
+        if (m_worker->stopping)
             return false;
-        m_tasks.push_back(std::move(task));
-        if (!m_worker.joinable()) {
-            m_worker = std::thread([this] { workerLoop(); });
-            m_workerId = m_worker.get_id();
-        }
+        m_worker->tasks.push_back(std::move(task));
+        start = !m_worker->started;
+        m_worker->started = true;
     }
-    m_wake.notify_all();
+    if (start) {
+        std::thread thread([worker = m_worker] { workerLoop(worker); });
+        {
+            Zq::RMutexLocker lock(m_worker->mutex);
+            m_worker->id = thread.get_id();
+        }
+        Zq::RMutexLocker lock(m_mutex);
+        m_workerThread = std::move(thread);
+    }
+    m_worker->wake.notify_all();
     return true;
 }
 
-void RDaveVOClient::workerLoop()
+void RDaveVOClient::workerLoop(const std::shared_ptr<Worker> &worker)
 {
     // The REST client's sockets need an event dispatcher on this thread,
     // which a thread not started by Qt gets with its first event loop.
@@ -180,20 +239,21 @@ void RDaveVOClient::workerLoop()
     for (;;) {
         std::function<void()> task;
         {
-            Zq::RUniqueLock lock(m_mutex);
-            lock.wait(m_wake, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                return m_stopping || !m_tasks.empty();
+            Zq::RUniqueLock lock(worker->mutex);
+            lock.wait(worker->wake, [&worker]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                return worker->stopping || !worker->tasks.empty();
             });
-            if (m_stopping)
+            if (worker->stopping)
                 break;
-            task = std::move(m_tasks.front());
-            m_tasks.pop_front();
+            task = std::move(worker->tasks.front());
+            worker->tasks.pop_front();
         }
         task();
     }
     // What the REST client keeps for this thread goes with it.
     if (const std::shared_ptr<RDaveVOClientService> rest = service())
         rest->threadEnds();
+    worker->finished.store(true);
 }
 
 void RDaveVOClient::setService(std::shared_ptr<RDaveVOClientService> service)
@@ -312,6 +372,17 @@ zqpaas::Configuration configurationOf(const RAccountInfo &a)
     return c;
 }
 
+// What a program started for this login is told before any request: the
+// engine's set-up, the account and the function settings.
+QStringList setUpFrames(const RAccountInfo &account, const std::string &accountName,
+                        const std::string &transcription)
+{
+    return {IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, configurationOf(account)),
+            IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT,
+                                        QString::fromStdString(accountName)),
+            functionConfigFrame(transcription)};
+}
+
 zqpaas::RoomConfiguration roomOf(const RoomConfiguration &r)
 {
     zqpaas::RoomConfiguration c;
@@ -387,11 +458,7 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     // Never the password or the tokens: the number only.
     rtraceLog(2, "RDaveVOClient::{0}: meeting {1} to the meeting program",
               start ? "startMeeting" : "joinMeeting", meetNumber);
-    const QStringList setUp = {
-        IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, configurationOf(account)),
-        IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT,
-                                    QString::fromStdString(accountName)),
-        functionConfigFrame(transcription)};
+    const QStringList setUp = setUpFrames(account, accountName, transcription);
     const QString request = IPCSerialize::toJosonString(
         start ? IPCSerialize::KEY_STARTMEETING : IPCSerialize::KEY_JOINMEETING,
         QString::fromStdString(meetNumber), roomOf(config));
@@ -550,10 +617,12 @@ void RDaveVOClient::onProgramEnded(int code)
     const std::string reason = endedReason(programPath());
     bool pending = false;
     bool running = false;
+    std::string meeting;
     {
         Zq::RMutexLocker lock(m_mutex);
         pending = !m_pendingJoins.empty();
         running = m_running;
+        meeting = m_conferenceId;
         m_running = false;
         m_conferenceId.clear();
         record("meeting program ended " + std::to_string(code));
@@ -578,6 +647,10 @@ void RDaveVOClient::onProgramEnded(int code)
         failed.iErrorCode = code;
         failed.strErrorReason = reason;
         callback->leaveMeetingCallback(failed);
+        // Not a leave anyone asked: the meeting vanished. The user is told
+        // and offered to join again.
+        if (code == IPCChannelError::Crashed || code == IPCChannelError::EndedUnasked)
+            callback->meetingEndedUnexpectedlyCallback(meeting, code);
     } else if (code == IPCChannelError::FailedToStart || code == IPCChannelError::ProgramMissing) {
         // A program that never ran (the channel's other codes are for one
         // that ran and ended).
@@ -699,6 +772,21 @@ void RDaveVOClient::inviteWidgetRequest(const std::string &request)
         callback->showInviteWgtCallback(request);
 }
 
+int RDaveVOClient::rejoinLastMeeting()
+{
+    std::string number;
+    RoomConfiguration room;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        number = m_lastRoomId;
+        room = m_lastRoom;
+        record("rejoinLastMeeting " + number);
+    }
+    if (number.empty())
+        return -1;
+    return enterMeeting(false, number, room);
+}
+
 int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     return enterMeeting(false, meetNumber, config);
@@ -809,10 +897,15 @@ bool RDaveVOClient::askHasPwd(const std::string &token, const std::string &confe
         appId = m_account.appId;
     }
     const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
-    return post([request, rest = service(), answered = std::move(answered)] {
+    return post([request, rest = service(), answered = std::move(answered), worker = m_worker] {
         const HasPwdAnswer answer = askService(rest, request);
         rtraceLog(2, "RDaveVOClient::askHasPwd: meeting {0} code {1} hasPwd {2}",
                   request.thirdconfid, answer.code, answer.rawHasPwd);
+        // The client ended meanwhile: its asker is done with it too.
+        if (worker->stopped.load()) {
+            rtraceLog(2, "RDaveVOClient::askHasPwd: the client ended, the answer is dropped");
+            return;
+        }
         if (answered)
             answered(answer.hasPwd(), answer.outcome);
     });
@@ -827,7 +920,10 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
         Zq::RMutexLocker lock(m_mutex);
         record("getHasPwd " + conferenceId);
         appId = m_account.appId;
-        onWorker = m_worker.joinable() && std::this_thread::get_id() == m_workerId;
+    }
+    {
+        Zq::RMutexLocker lock(m_worker->mutex);
+        onWorker = m_worker->started && std::this_thread::get_id() == m_worker->id;
     }
     const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
 
@@ -924,13 +1020,33 @@ bool RDaveVOClient::getMeetingState() const
 
 void RDaveVOClient::showSettingPage(int x, int y, int width, int height, bool visible)
 {
+    bool running = false;
+    RAccountInfo account;
+    std::string accountName;
+    std::string transcription;
     {
         Zq::RMutexLocker lock(m_mutex);
         record("showSettingPage " + std::to_string(x) + " " + std::to_string(y) + " " +
                std::to_string(width) + " " + std::to_string(height) + (visible ? " visible" : ""));
+        running = m_running;
+        account = m_account;
+        accountName = m_accountName;
+        transcription = m_transcription;
     }
-    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_SHOWSETTINGPAGE, x, y, width,
-                                                 height, visible));
+    const QString request = IPCSerialize::toJosonString(IPCSerialize::KEY_SHOWSETTINGPAGE, x, y,
+                                                        width, height, visible);
+    // The settings dialog is the meeting program's: in a meeting it goes to
+    // the program that runs it; outside one the program is started for it
+    // (or the one kept since the last meeting is used), set up for this
+    // login as a join sets it up, so the dialog opens without a meeting too.
+    if (running || !visible) {
+        toRunningProgram(request);
+        return;
+    }
+    if (!m_channel)
+        return;
+    const QStringList setUp = setUpFrames(account, accountName, transcription);
+    onGui([this, setUp, request] { m_channel->send(setUp, request, false); });
 }
 
 void RDaveVOClient::invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,

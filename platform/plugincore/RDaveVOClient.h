@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QPointer>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -127,6 +128,10 @@ public:
     // The room id and configuration of the last join or start.
     std::string lastRoomId() const;
     RoomConfiguration lastRoom() const;
+    // Joins the last meeting joined or started again, with the same
+    // configuration (after the meeting program ended by itself in it); -1
+    // when there was none.
+    int rejoinLastMeeting();
 
     RAccountInfo loginInfo() const;
     std::string accountName() const;
@@ -157,7 +162,6 @@ private:
     // Queues work for the worker thread, starting it on first use; false
     // once the client is ending.
     bool post(std::function<void()> task) ZQ_EXCLUDES(m_mutex);
-    void workerLoop() ZQ_EXCLUDES(m_mutex);
     // Hands a join or start to the meeting program (on the GUI thread).
     int enterMeeting(bool start, const std::string &meetNumber, const RoomConfiguration &config)
         ZQ_EXCLUDES(m_mutex);
@@ -197,11 +201,29 @@ private:
     VideoClientCallBack *beginCall() ZQ_REQUIRES(m_mutex);
     void endCall(VideoClientCallBack *callback) ZQ_EXCLUDES(m_mutex);
     class CallScope;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks ZQ_GUARDED_BY(m_mutex);
-    bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;
-    std::thread m_worker ZQ_GUARDED_BY(m_mutex);
-    std::thread::id m_workerId ZQ_GUARDED_BY(m_mutex);
+    // The worker thread's queue, shared with the thread: the client's end
+    // stops it and does not wait for it (an exchange under way ends within
+    // the REST client's time-out by itself, and its answer is dropped); the
+    // thread is joined off the caller's thread (at the latest as the process
+    // ends).
+    struct Worker
+    {
+        Zq::RMutex mutex;
+        std::condition_variable wake;
+        std::deque<std::function<void()>> tasks ZQ_GUARDED_BY(mutex);
+        bool stopping ZQ_GUARDED_BY(mutex) = false;
+        bool started ZQ_GUARDED_BY(mutex) = false;
+        std::thread::id id ZQ_GUARDED_BY(mutex);
+        // Set with stopping, read by a task that answers after its exchange.
+        std::atomic<bool> stopped{false};
+        // The thread's loop has returned: it may be joined without waiting.
+        std::atomic<bool> finished{false};
+    };
+    static void workerLoop(const std::shared_ptr<Worker> &worker);
+    static void reapLater(std::thread thread, std::shared_ptr<Worker> worker);
+    const std::shared_ptr<Worker> m_worker = std::make_shared<Worker>();
+    // The worker thread, handed to the process's reaper at the end.
+    std::thread m_workerThread ZQ_GUARDED_BY(m_mutex);
     RAccountInfo m_account ZQ_GUARDED_BY(m_mutex);
     // Counts the logouts, so that work begun under an earlier login is known.
     std::uint64_t m_login ZQ_GUARDED_BY(m_mutex) = 0;

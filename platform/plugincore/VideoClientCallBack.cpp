@@ -32,3 +32,5 @@ void VideoClientCallBack::pushServerIsConnectedCallback(bool) {}
 void VideoClientCallBack::cancelAppQuitConferenceCallback() {}
 
 void VideoClientCallBack::ipcNotStartCallback(int) {}
+
+void VideoClientCallBack::meetingEndedUnexpectedlyCallback(const std::string &, int) {}

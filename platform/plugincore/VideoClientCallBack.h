@@ -56,4 +56,9 @@ public:
     virtual void cancelAppQuitConferenceCallback();
     // The channel to the meeting program did not start (the code why).
     virtual void ipcNotStartCallback(int code);
+    // The meeting program ended by itself in the middle of the meeting
+    // `meetNumber` (crashed, or ended unasked; the channel's code): after
+    // the failed leave, so that the user can be told and offered to join
+    // again (RDaveVOClient::rejoinLastMeeting).
+    virtual void meetingEndedUnexpectedlyCallback(const std::string &meetNumber, int code);
 };

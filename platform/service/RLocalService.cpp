@@ -330,22 +330,26 @@ QJsonObject companyConfig(const RServiceSeed &seed)
     QJsonObject security;
     for (const char *key : {"account", "phone", "email", "duty"})
         security.insert(key, displaySetting());
-    return QJsonObject{{"namePlatUrl", seed.company.value("namePlatUrl").toString()},
-                       {"isShowWatermarkSpan", "0"},
-                       {"isShowTranscription", "0"},
-                       {"configNoGroupDisplay", "0"},
-                       {"sysConfigConferenceInviteTemplate", ""},
-                       {"sysConfigConferenceDetailHideEnable", "1"},
-                       {"sysConfigPushOtherEnable", "0"},
-                       {"configConcurrencyCheckEnable", "0"},
-                       {"sysConfigVoteFlag", "0"},
-                       {"configAuthCapbility", QJsonObject{{"confAmount", "10"}}},
-                       {"confInviteTemplate", ""},
-                       {"beforeMeetingSettings", QJsonObject{{"startMeeting", meetingSwitches},
-                                                             {"joinMeeting", meetingSwitches},
-                                                             {"createMeeting", create}}},
-                       {"contactsSettings", QJsonObject{{"security", security}}},
-                       {"startExclusiveSettings", meetingSwitches}};
+    return QJsonObject{
+        {"namePlatUrl", seed.company.value("namePlatUrl").toString()},
+        {"isShowWatermarkSpan", "0"},
+        {"isShowTranscription", "0"},
+        {"configNoGroupDisplay", "0"},
+        {"sysConfigConferenceInviteTemplate", ""},
+        {"sysConfigConferenceDetailHideEnable", "1"},
+        {"sysConfigPushOtherEnable", "0"},
+        {"configConcurrencyCheckEnable", "0"},
+        {"sysConfigVoteFlag", "0"},
+        {"configAuthCapbility", QJsonObject{{"confAmount", "10"}}},
+        // The company's invitation template and whether the
+        // meeting's details are shown by it.
+        {"confInviteTemplate", seed.company.value("confInviteTemplate").toString()},
+        {"confDetailDisplayEnable", seed.company.value("confDetailDisplayEnable").toString("0")},
+        {"beforeMeetingSettings", QJsonObject{{"startMeeting", meetingSwitches},
+                                              {"joinMeeting", meetingSwitches},
+                                              {"createMeeting", create}}},
+        {"contactsSettings", QJsonObject{{"security", security}}},
+        {"startExclusiveSettings", meetingSwitches}};
 }
 
 QString md5Hex(const QString &value)

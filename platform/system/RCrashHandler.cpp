@@ -1,10 +1,13 @@
 #include "platform/system/RCrashHandler.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/system/RModulePath.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <execinfo.h>
@@ -21,6 +24,10 @@ constexpr size_t kPathMax = 1024;
 
 char g_folder[kPathMax];
 char g_noteName[64];
+// Set at install time; read by the note writer only. Empty until then:
+// install takes the executable's name.
+char g_program[49] = "";
+char g_noteSuffix[25] = "";
 long g_utcOffsetSeconds = 0;
 RCrashHandler::Filter g_filter = nullptr;
 volatile sig_atomic_t g_inHandler = 0;
@@ -99,7 +106,20 @@ void makeNoteName(char *out)
     put2(p, int(day % 60), 2);
     *p++ = '.';
     put2(p, int(ts.tv_nsec / 1000000), 3);
-    std::memcpy(p, ".dmp", 5);
+    const size_t suffix = std::strlen(g_noteSuffix);
+    std::memcpy(p, g_noteSuffix, suffix);
+    std::memcpy(p + suffix, ".dmp", 5);
+}
+
+// Copies text into a fixed buffer of `size` bytes, cut at a whole UTF-8
+// character, always terminated.
+void copyCut(char *to, size_t size, const QByteArray &text)
+{
+    size_t n = std::min(size - 1, size_t(text.size()));
+    while (n > 0 && n < size_t(text.size()) && (uchar(text[int(n)]) & 0xC0) == 0x80)
+        --n;
+    std::memcpy(to, text.constData(), n);
+    to[n] = '\0';
 }
 
 const char *signalName(int signo)
@@ -171,6 +191,15 @@ void dispatch(int signo, siginfo_t *info, void *context)
 
 } // namespace
 
+void RCrashHandler::setNoteNaming(const QString &program, const QString &fileSuffix)
+{
+    copyCut(g_program, sizeof g_program, program.toUtf8());
+    // A file name's part: no folder separators.
+    QString suffix = fileSuffix;
+    suffix.replace(QLatin1Char('/'), QLatin1Char('_'));
+    copyCut(g_noteSuffix, sizeof g_noteSuffix, QFile::encodeName(suffix));
+}
+
 bool RCrashHandler::install(const QString &folder, Filter filter)
 {
     const QByteArray native = QFile::encodeName(QDir::cleanPath(folder));
@@ -179,6 +208,13 @@ bool RCrashHandler::install(const QString &folder, Filter filter)
     QDir().mkpath(folder);
     std::memcpy(g_folder, native.constData(), size_t(native.size()) + 1);
     g_filter = filter;
+    // The note names the program that crashed: the executable's own name
+    // unless the program gave one.
+    if (!g_program[0]) {
+        const QString executable = QFileInfo(RModulePath::modulePath()).fileName();
+        copyCut(g_program, sizeof g_program,
+                (executable.isEmpty() ? QStringLiteral("Quenlor") : executable).toUtf8());
+    }
 
     time_t now = ::time(nullptr);
     struct tm local;
@@ -227,7 +263,8 @@ const char *RCrashHandler::writeCrashNote(int signo, const siginfo_t *info)
     if (fd < 0)
         return nullptr;
     const Out out{fd};
-    out.str("Quenlor crash\n");
+    out.str(g_program);
+    out.str(" crash\n");
     out.str("signal: ");
     out.dec(signo);
     out.str(" (");

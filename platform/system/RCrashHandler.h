@@ -27,6 +27,14 @@ public:
     // long or the handlers cannot be set. Installing again replaces the folder.
     static bool install(const QString &folder, Filter filter = nullptr);
 
+    // Names the notes of this process: the note's first line is
+    // "<program> crash" (the program that crashed; without a call, or with
+    // an empty name, the executable's file name) and its file
+    // "hh.mm.ss.zzz<fileSuffix>.dmp" (the meeting program's end in
+    // "_jolvern.dmp"). Too long a name (over 48 bytes) or suffix (over 24)
+    // is cut. Call before install.
+    static void setNoteNaming(const QString &program, const QString &fileSuffix);
+
     // Writes the note for a signal now; called from a filter. Returns the
     // note's file name (in a static buffer) or null when it could not be made.
     static const char *writeCrashNote(int signo, const siginfo_t *info);

@@ -45,8 +45,12 @@ struct SyntheticSetup
 
 SyntheticSetup &setup()
 {
-    static SyntheticSetup s;
-    return s;
+    // Never destroyed: the capture threads count their frames here until
+    // they stop, and an exit() from elsewhere in the program (the web
+    // engine's, at a poll page's first view as root) ran the static
+    // destructors under a camera still capturing.
+    static SyntheticSetup *const s = new SyntheticSetup;
+    return *s;
 }
 
 SyntheticCamera defaultCamera()

@@ -7,6 +7,10 @@
 #include "platform/mediaplayer/Delvoss.h"
 #include "player/RMediaPlayer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -142,6 +146,19 @@ public:
 private:
     std::shared_ptr<FakeState> m_state;
 };
+
+// Every item opens beside the GUI thread: waits (turning the event loop)
+// until the open under way is done and its answer handled; false when it
+// never was.
+inline bool opened(RMediaPlayer &player)
+{
+    QDeadlineTimer limit(30000);
+    while (player.isOpening() && !limit.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(1);
+    }
+    return !player.isOpening();
+}
 
 inline RMediaPlayerBackends fakeBackends(const std::shared_ptr<FakeState> &state)
 {

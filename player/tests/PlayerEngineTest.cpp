@@ -52,6 +52,7 @@ TEST_P(IrvastaEndOfItem, EndsWhereTheTableSays)
     const EndCase &c = GetParam();
     Engine e(c.duration);
     e.player->setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(*e.player));
     ASSERT_TRUE(e.player->play());
     QSignalSpy finished(e.player.get(), &RIMediaPlayer::signal_PlayFinish);
     QSignalSpy progress(e.player.get(), &RIMediaPlayer::signal_PlayProgress);
@@ -108,6 +109,7 @@ TEST(IrvastaPlayerEngine, SeekFloorHoldsBackProgressUntilThePositionCatchesUp)
 {
     Engine e;
     e.player->setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(*e.player));
     e.player->play();
     QSignalSpy progress(e.player.get(), &RIMediaPlayer::signal_PlayProgress);
     e.state->position = 5 * kSecond; // read right after the seek
@@ -132,6 +134,7 @@ TEST(IrvastaPlayerEngine, SeekWhilePausedLeavesThePollStopped)
 {
     Engine e;
     e.player->setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(*e.player));
     e.player->play();
     e.player->setPause(true);
     e.player->setCurrentPosition(30);
@@ -143,6 +146,7 @@ TEST(IrvastaPlayerEngine, PauseToTheSameStateCallsNothing)
 {
     Engine e;
     e.player->setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(*e.player));
     e.player->play();
     e.state->takeCalls();
     e.player->setPause(false); // already playing
@@ -163,6 +167,7 @@ TEST(IrvastaPlayerEngine, StopKeepsTheItemOpenAndPlayStartsItAgain)
 {
     Engine e;
     e.player->setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(*e.player));
     e.player->play();
     e.player->stop();
     const auto calls = e.state->takeCalls();
@@ -179,9 +184,11 @@ TEST(IrvastaPlayerEngine, FailedOpenSignalsAndPlayRefuses)
     e.state->openResult = -1;
     QSignalSpy failed(e.player.get(), &RIMediaPlayer::signal_videoOpenfail);
     e.player->setPlayUrl("bad.mp4");
+    ASSERT_TRUE(opened(*e.player));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(e.player->play());
     e.player->setPlayUrl("");
+    ASSERT_TRUE(opened(*e.player));
     EXPECT_EQ(failed.count(), 1);
 }
 
@@ -208,6 +215,7 @@ TEST_P(IrvastaDeviceFallback, PlayChoosesAListedDevice)
     e.player->setPlayOutDevice(QString::fromStdString(c.configured));
     e.state->current = c.current;
     e.player->setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(*e.player));
     e.player->play();
     EXPECT_EQ(e.player->outputDevice().toStdString(), c.expected) << c.name;
     EXPECT_EQ(e.state->current, c.expected) << c.name;
@@ -228,6 +236,7 @@ TEST(IrvastaPlayerEngine, DeviceSwitchRestartsARunningOutputOnly)
     e.player->setPlayOutDevice("A");
     EXPECT_EQ(e.state->takeCalls(), std::vector<std::string>{"SelectOutputDevice A"});
     e.player->setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(*e.player));
     e.player->play();
     e.state->takeCalls();
     e.player->setPlayOutDevice("B");
@@ -254,6 +263,7 @@ TEST(IrvastaPlayerEngine, FramesCarryTheirOwnSize)
     RecordingSink sink;
     e.player->setRenderCallback(&sink);
     e.player->setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(*e.player));
     e.player->play();
     std::vector<uint8_t> planes(64 * 48 * 2);
     delvoss::VideoFrame frame;
@@ -287,6 +297,7 @@ TEST(IrvastaPlayerEngine, PositionWithoutMediaLibraryIsMinusOne)
     RMediaPlayer player(nullptr, backends);
     EXPECT_EQ(player.currentPosition(), -1);
     player.setPlayUrl("a.mp4");
+    ASSERT_TRUE(opened(player));
     EXPECT_FALSE(player.play());
 }
 
@@ -318,6 +329,7 @@ TEST_P(IrvastaListModes, IrvastaEndOfItem)
     list.setPlayList(items);
     list.setPlaybackMode(c.mode);
     list.playIndex(c.startIndex);
+    ASSERT_TRUE(opened(*e.player));
     QSignalSpy finish(&list, &RMediaListPlayer::signal_PlayFinish);
     QSignalSpy next(&list, &RMediaListPlayer::signal_tryPlayNext);
     e.state->takeCalls();
@@ -325,6 +337,7 @@ TEST_P(IrvastaListModes, IrvastaEndOfItem)
     e.state->position = e.state->info.duration;
     e.player->onTimeOut();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(opened(*e.player));
     EXPECT_EQ(list.currentIndex(), c.indexAfter) << c.name;
     EXPECT_EQ(finish.count(), c.finishSignals) << c.name;
     EXPECT_EQ(next.count(), c.nextSignals) << c.name;
@@ -350,6 +363,7 @@ TEST(IrvastaListPlayer, PlayIndexOnTheCurrentItemRestartsOnlyWhenIdle)
     list.setPlayer(e.player.get());
     list.setPlayList({"a.mp4", "b.mp4"});
     list.play();
+    ASSERT_TRUE(opened(*e.player));
     e.state->takeCalls();
     list.playIndex(0); // playing
     EXPECT_TRUE(e.state->takeCalls().empty());
@@ -359,11 +373,13 @@ TEST(IrvastaListPlayer, PlayIndexOnTheCurrentItemRestartsOnlyWhenIdle)
     EXPECT_FALSE(e.has(calls, "Open a.mp4"));
     list.stop();
     list.playIndex(0); // idle: opens and starts again
+    ASSERT_TRUE(opened(*e.player));
     calls = e.state->takeCalls();
     EXPECT_TRUE(e.has(calls, "Open a.mp4"));
     EXPECT_TRUE(e.has(calls, "Play"));
     // Another item stops the running one first.
     list.playIndex(1);
+    ASSERT_TRUE(opened(*e.player));
     calls = e.state->takeCalls();
     ASSERT_TRUE(e.has(calls, "Stop"));
     EXPECT_LT(std::find(calls.begin(), calls.end(), "Stop") - calls.begin(),
@@ -377,6 +393,7 @@ TEST(IrvastaListPlayer, EmptyListAndBoundsDoNothing)
     RMediaListPlayer list;
     list.setPlayer(e.player.get());
     list.play();
+    ASSERT_TRUE(opened(*e.player));
     list.playNext();
     list.playPrevious();
     list.playIndex(-1);
@@ -403,12 +420,14 @@ TEST(IrvastaListPlayer, AnEndThatArrivesAfterARestartIsIgnored)
         list.setPlaybackMode(mode);
         list.setPlayList({"a.mp4", "b.mp4", "c.mp4"});
         list.play();
+        ASSERT_TRUE(opened(*e.player));
         QSignalSpy finish(&list, &RMediaListPlayer::signal_PlayFinish);
         e.state->position = e.state->info.duration;
         e.player->onTimeOut(); // the end of a.mp4, queued
         e.state->position = 0;
         list.setPlayList({"x.mp4", "y.mp4"});
         list.play();
+        ASSERT_TRUE(opened(*e.player));
         e.state->takeCalls();
         QCoreApplication::processEvents();
         EXPECT_EQ(list.currentIndex(), 0);
@@ -426,6 +445,7 @@ TEST(IrvastaListPlayer, FailedItemStillBecomesCurrent)
     list.setPlayer(e.player.get());
     list.setPlayList({"a.mp4", "b.mp4"});
     list.playIndex(1);
+    ASSERT_TRUE(opened(*e.player));
     EXPECT_EQ(list.currentIndex(), 1);
     list.setPlayList({"c.mp4"});
     EXPECT_EQ(list.currentIndex(), 0);

@@ -84,7 +84,8 @@ TEST(IrvastaScreen, PlaysAListOfTwoWithPictureAndSound)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.count() == 1; }, 30000));
     EXPECT_EQ(w.listPlayer()->currentIndex(), 1);
-    EXPECT_EQ(w.player()->videoWidth(), 640);
+    // The second item opens beside the GUI thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.player()->videoWidth() == 640; }, 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 30000));
     EXPECT_EQ(w.listPlayer()->currentIndex(), 1);
     EXPECT_FALSE(w.findChild<QPushButton *>("btnPlay")->isHidden());

@@ -98,6 +98,8 @@ TEST(IrvastaWindow, TransportButtonsFollowEachAction)
     t.w->setPlayList({"a.mp4", "b.mp4", "c.mp4"});
     t.w->show();
     EXPECT_EQ(t.transport(), "-A--");
+    // The item opens beside the GUI thread, then plays.
+    ASSERT_TRUE(opened(*t.w->player()));
     EXPECT_TRUE(t.w->player()->isPlaying());
     t.button("btnPause")->click();
     EXPECT_EQ(t.transport(), "--R-");
@@ -332,6 +334,7 @@ TEST(IrvastaWindow, SizeAndTheSliderSeeksOnRelease)
     Window t;
     t.w->setPlayList({"a.mp4"});
     t.w->show();
+    ASSERT_TRUE(opened(*t.w->player()));
     EXPECT_EQ(t.w->size(), QSize(1000, 662));
     auto *slider = t.w->findChild<RMediaPlayerSlider *>("horizontalSlider");
     QSignalSpy moved(slider, &RMediaPlayerSlider::sig_sliderMoved);

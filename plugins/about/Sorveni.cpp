@@ -435,7 +435,5 @@ void Sorveni::mouseReleaseEvent(QMouseEvent *)
 
 void Sorveni::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
     QWidget::changeEvent(event);
 }

@@ -1,5 +1,8 @@
 #include "plugins/devicedetection/ElquintPlugin.h"
 
+#include "platform/plugincore/RPluginConfig.h"
+#include "plugins/devicedetection/ElquintAudio.h"
+
 #include "meetingui/devicetest/DeviceDetection.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "plugins/devicedetection/ElquintWidget.h"
@@ -45,6 +48,10 @@ VarnostPlugin *ElquintPlugin::createPlugin(RPluginConfig *config)
                     return nullptr;
                 auto *wizard = new DeviceDetection(page->config());
                 wizard->initWidget();
+                // Its child: the sound devices behind its speaker and
+                // microphone pages.
+                new ElquintAudio(wizard,
+                                 page->config() ? page->config()->messageProcess() : nullptr);
                 return wizard;
             });
         }

@@ -547,8 +547,6 @@ void HomePage::showEvent(QShowEvent *event)
 
 void HomePage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
     // The search's results belong to the window the user works in: another
     // window taking the focus closes them.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_searching &&
@@ -1849,8 +1847,9 @@ void HomePage::openRosterLoadPercentTip()
                            QPoint(x() + (width() - m_percentTip->width()) / 2,
                                   y() + (height() - m_percentTip->height()) / 2),
                            this, [this](QPoint at) {
-                               // Only while the download still runs.
-                               if (!IsFirstLoadRoster || m_rosterLoadFailed)
+                               // Only while the download still runs, and
+                               // over a home window that shows.
+                               if (!IsFirstLoadRoster || m_rosterLoadFailed || !isVisible())
                                    return;
                                // Shown without a nested event loop: the
                                // messages that close it arrive in this
@@ -1897,6 +1896,12 @@ void HomePage::hideEvent(QHideEvent *event)
 
 void HomePage::showRosterLoadFinishedTip()
 {
+    // The notice belongs to the home window: while a meeting hides it there
+    // is no window to stand over (placed anyway, it stood beside the meeting
+    // window, half outside where the home window comes back), and when the
+    // window comes back it is old news (see hideEvent).
+    if (!isVisible())
+        return;
     if (!m_finishedTip) {
         m_finishedTip = new RTipDialog(this, 0);
         m_finishedTip->setLevel(1);

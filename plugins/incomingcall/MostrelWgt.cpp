@@ -316,8 +316,6 @@ void MostrelWgt::closeEvent(QCloseEvent *event)
 
 void MostrelWgt::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange" << Qt::endl;
     QWidget::changeEvent(event);
 }
 

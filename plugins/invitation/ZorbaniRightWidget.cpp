@@ -186,6 +186,7 @@ void ZorbaniRightWidget::setMembers(const slothjson::RParticipants_t &members)
 {
     m_members = members;
     refresh();
+    updateVisibility();
 }
 
 void ZorbaniRightWidget::updateCheckedMembers(const slothjson::RMemberListNew_t &members,
@@ -207,6 +208,7 @@ void ZorbaniRightWidget::updateCheckedMembers(const slothjson::RMemberListNew_t 
         m_members.participants.push_back(p);
     }
     refresh();
+    updateVisibility();
 }
 
 void ZorbaniRightWidget::clearAll()
@@ -216,19 +218,31 @@ void ZorbaniRightWidget::clearAll()
     refresh();
 }
 
-void ZorbaniRightWidget::setAutoVisible(bool compact)
+void ZorbaniRightWidget::setAutoVisible(bool autoVisible)
 {
-    m_list->setVisible(!compact);
-    m_title->setVisible(!compact);
+    m_bAutoVisible = autoVisible;
+}
+
+void ZorbaniRightWidget::updateVisibility()
+{
+    if (!m_bAutoVisible)
+        return;
+    if (m_members.participants.empty())
+        Q_EMIT signal_rightwgtvisible(false);
+    else if (!isVisible())
+        Q_EMIT signal_rightwgtvisible(true);
 }
 
 void ZorbaniRightWidget::slot_selectItem(const std::string &data)
 {
+    // A text that does not decode leaves the rows; the panel's visibility
+    // is told all the same.
     slothjson::RParticipants_t members;
-    if (!slothjson::load_from_string(data, members))
-        return;
-    m_members = members;
-    refresh();
+    if (slothjson::load_from_string(data, members)) {
+        m_members = members;
+        refresh();
+    }
+    updateVisibility();
 }
 
 void ZorbaniRightWidget::refresh()
@@ -246,4 +260,5 @@ void ZorbaniRightWidget::removeMember(int id)
     // The tree unticks it and reports the reduced set back here.
     Q_EMIT signal_deleUpdateItemCheckState(id);
     refresh();
+    updateVisibility();
 }

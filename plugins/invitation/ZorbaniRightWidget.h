@@ -82,7 +82,12 @@ public:
     // Adds the members of a ticked group (true) that are not listed yet.
     void updateCheckedMembers(const slothjson::RMemberListNew_t &members, bool checked);
     void clearAll();
-    void setAutoVisible(bool compact);
+    // While set (the window's compact opening), every change of the list
+    // reports whether the panel should be shown: signal_rightwgtvisible
+    // true for a first entry while it is hidden, false whenever the list is
+    // empty. Nothing happens until the next change.
+    void setAutoVisible(bool autoVisible);
+    bool autoVisible() const { return m_bAutoVisible; }
     slothjson::RParticipants_t currentMembers() const { return m_members; }
     // The list at the last invite click.
     slothjson::RParticipants_t selectedMembers() const { return m_selected; }
@@ -99,6 +104,7 @@ Q_SIGNALS:
     void signal_clear();
     void signal_deleUpdateItemCheckState(int memberid);
     void signal_invite();
+    void signal_rightwgtvisible(bool visible);
 
 public:
     // Removes one entry as its remove button does.
@@ -106,6 +112,7 @@ public:
 
 private:
     void refresh();
+    void updateVisibility();
 
     QLabel *m_title = nullptr;
     QListView *m_list = nullptr;
@@ -116,4 +123,5 @@ private:
     QString m_titleText;
     slothjson::RParticipants_t m_members;
     slothjson::RParticipants_t m_selected;
+    bool m_bAutoVisible = false;
 };

@@ -146,6 +146,10 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
                 &ZorbaniLeftWidget::slot_clear);
         connect(m_right[page], &ZorbaniRightWidget::signal_deleUpdateItemCheckState, m_left[page],
                 &ZorbaniLeftWidget::slot_deleUpdateItemCheckState);
+        // The compact window widens to show the chosen entries once there
+        // are some, and narrows to the tree again when none is left.
+        connect(m_right[page], &ZorbaniRightWidget::signal_rightwgtvisible, this,
+                &ZorbaniWindow::setRightWidgetVisible);
         connect(m_right[page], &ZorbaniRightWidget::signal_invite, this,
                 &ZorbaniWindow::slot_invitaitonwgtclose);
         connect(m_left[page], &ZorbaniLeftWidget::signal_getdeleteParticipantlist, this,

@@ -8,6 +8,7 @@
 #include <string>
 
 class QButtonGroup;
+class QCloseEvent;
 class QCheckBox;
 class QLabel;
 class QMouseEvent;
@@ -28,12 +29,21 @@ public:
     // The checked ways, in the group's order.
     std::string inviteType() const;
     QList<QCheckBox *> wayBoxes() const;
+    QCheckBox *emailBox() const { return m_emailBox; }
+    QCheckBox *messageBox() const { return m_messageBox; }
+    // The two columns of boxes (left, then right, above the tip line).
+    QVBoxLayout *leftColumn() const { return m_leftColumn; }
+    QVBoxLayout *rightColumn() const { return m_rightColumn; }
+    QString tipText() const;
 
 Q_SIGNALS:
     void signal_BtnOkClicked(bool emailstatus, bool messagestatus, bool callinstatus,
                              const std::string &invitetype);
 
 protected:
+    // Closing (Ok, Cancel, the cross) hides the panel for its next use and
+    // forgets the two designed boxes' states.
+    void closeEvent(QCloseEvent *event) override;
     // The panel is frameless: a left-button drag anywhere on it (the title
     // bar passes its presses on) moves it.
     void mousePressEvent(QMouseEvent *event) override;
@@ -45,7 +55,10 @@ private:
 
     slothjson::RDictionaryInfo_t m_dictionary;
     QButtonGroup *m_group = nullptr;
-    QVBoxLayout *m_ways = nullptr;
+    QVBoxLayout *m_leftColumn = nullptr;
+    QVBoxLayout *m_rightColumn = nullptr;
+    QCheckBox *m_emailBox = nullptr;
+    QCheckBox *m_messageBox = nullptr;
     QLabel *m_star = nullptr;
     QLabel *m_tip = nullptr;
     QPoint m_pressPos;

@@ -868,8 +868,6 @@ bool MeetingWidget::eventFilter(QObject *watched, QEvent *event)
 
 void MeetingWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
     PelmarkPagePluginWidget::changeEvent(event);
 }
 

@@ -319,7 +319,5 @@ void PersonalSettingDisplay::mouseReleaseEvent(QMouseEvent *event)
 
 void PersonalSettingDisplay::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
     QWidget::changeEvent(event);
 }

@@ -599,8 +599,6 @@ void RScreenSharingDialog::showEvent(QShowEvent *event)
 
 void RScreenSharingDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
     QDialog::changeEvent(event);
 }
 

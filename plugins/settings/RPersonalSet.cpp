@@ -21,6 +21,7 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/settings/RPanelModifyWidget.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -309,8 +310,13 @@ void RPersonalSet::setupUi()
     m_comboBoxSelectLanguage = new RCombobox(general);
     m_comboBoxSelectLanguage->setObjectName(QStringLiteral("comboBox_selectLanguage"));
     m_comboBoxSelectLanguage->setStyleSheet(QString());
+    // The pages read the language when they are made: a choice shows from
+    // the next start of the program on, which the page says under the box.
+    m_labelLanguageNextStart = label(general, "label_languageNextStart");
+    m_labelLanguageNextStart->setWordWrap(true);
     language->addWidget(m_labelChangeLanguageTips);
     language->addWidget(m_comboBoxSelectLanguage);
+    language->addWidget(m_labelLanguageNextStart);
     generalInner->addLayout(language);
     generalOuter->addLayout(generalInner);
     column->addWidget(general);
@@ -379,6 +385,7 @@ void RPersonalSet::updateLanguageTexts()
     m_btnExcChangeMeetingPwd->setText(tr("Change Pwd"));
     m_checkBoxCloseMinNotice->setText(tr("G_CloseSet"));
     m_labelChangeLanguageTips->setText(tr("Select Language(language)"));
+    m_labelLanguageNextStart->setText(tr("The language you choose shows from the next start on"));
     m_btnRoomSetting->setText(tr("meeting set"));
     m_btnExcUpdate->setText(tr("versionupdate"));
     m_btnExcAbort->setText(tr("AboutWe"));
@@ -421,10 +428,14 @@ bool RPersonalSet::isOnlyChinese() const
 
 void RPersonalSet::readLocalConfig()
 {
-    if (!QFile::exists(Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini")))
-        return;
-    m_bIsChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
-    m_strCloseToTray = davevo()->value(QStringLiteral("/generalsetting/closeToTray")).toString();
+    const bool programSettings =
+        QFile::exists(Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini"));
+    // The user's own language goes before the program folder's.
+    if (programSettings || !Wendrill::userLanguage().isEmpty())
+        m_bIsChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
+    if (programSettings)
+        m_strCloseToTray =
+            davevo()->value(QStringLiteral("/generalsetting/closeToTray")).toString();
 }
 
 bool RPersonalSet::loadTranslator()
@@ -857,6 +868,10 @@ void RPersonalSet::requestPasswordCheckConfig()
 
 void RPersonalSet::slot_BtnRoomSetting()
 {
+    // The pop-up goes first: open, it keeps the pointer to itself, and the
+    // settings dialog the meeting program opens would take no click until
+    // the pop-up was closed with Escape.
+    hide();
     QWidget *home = homeWindow();
     if (!home)
         return;
@@ -909,9 +924,12 @@ void RPersonalSet::slot_ChangeLanguage(int index)
         m_bIsChinese = false;
         text = QStringLiteral("en");
     }
-    const auto ini = davevo();
-    ini->setValue(QStringLiteral("Language/isChinese"), m_bIsChinese);
-    ini->setValue(QStringLiteral("Language/currentLanguage"), text);
+    // The user's own choice, in the user's folder: the program folder's
+    // settings are every user's of this installation, and its language is
+    // theirs until they choose one of their own.
+    if (!text.isEmpty() && !Wendrill::setUserLanguage(text))
+        rtraceLog(3, "RPersonalSet::slot_ChangeLanguage: {0} cannot be written",
+                  Wendrill::userLanguageFile().toStdString());
 }
 
 void RPersonalSet::slot_modifyPersonalConfId(QString name, int modifypagetype)

@@ -168,6 +168,7 @@ private:
     QPushButton *m_btnExcChangeMeetingPwd = nullptr;
     QCheckBox *m_checkBoxCloseMinNotice = nullptr;
     QLabel *m_labelChangeLanguageTips = nullptr;
+    QLabel *m_labelLanguageNextStart = nullptr;
     QComboBox *m_comboBoxSelectLanguage = nullptr;
     QPushButton *m_btnRoomSetting = nullptr;
     QPushButton *m_btnExcUpdate = nullptr;

@@ -31,6 +31,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace Fanlowe {
 
@@ -478,6 +479,15 @@ void VersionUpdateWidget::slot_onhomepageCheckVersionSucceed(QVariant value)
 
 void VersionUpdateWidget::centre(QWidget *dialog)
 {
+    // The home window may come after this controller (it is made when the
+    // plug-ins load): looked up again each time, as long as none was found.
+    if (!m_pHomePage) {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->objectName() == QLatin1String("HomePage")) {
+                m_pHomePage = widget;
+                break;
+            }
+    }
     if (m_pHomePage) {
         const QRect g = m_pHomePage->geometry();
         dialog->move(g.x() + g.width() / 2 - dialog->width() / 2,
@@ -527,8 +537,6 @@ void VersionUpdateWidget::hideEvent(QHideEvent *event)
 
 void VersionUpdateWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        qDebug() << "case QEvent::LanguageChange";
     QWidget::changeEvent(event);
 }
 
@@ -623,7 +631,14 @@ void VersionUpdateWidget::onVerified()
     }
     centre(m_pInstallBox);
     m_isUpdateNow = true;
-    m_pInstallBox->show();
+    // The question belongs to the home window the user works in: a window
+    // of that window's (the window manager keeps it above it), in front.
+    if (m_pHomePage && m_pHomePage->isVisible()) {
+        m_pInstallBox->winId();
+        if (QWindow *box = m_pInstallBox->windowHandle())
+            box->setTransientParent(m_pHomePage->window()->windowHandle());
+    }
+    RWindow::showInFront(m_pInstallBox);
 }
 
 void VersionUpdateWidget::onDownloadFailed(const QString &reason)

@@ -6,6 +6,7 @@
 #include "platform/plugincore/RWorkerThread.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -116,7 +117,7 @@ private:
 
     QTranslator *m_pTranslator = nullptr;
     RPluginConfig *m_pConfig = nullptr;
-    QWidget *m_pHomePage = nullptr;
+    QPointer<QWidget> m_pHomePage;
     RQtProcess *m_pProcess = nullptr;
     RConfirmBox *m_pInstallBox = nullptr;
     RupdateVersionWidget *m_pFailureTip = nullptr;

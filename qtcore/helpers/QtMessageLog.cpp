@@ -12,6 +12,7 @@ namespace {
 
 // Written once, by the one install; read by every thread that logs.
 std::atomic<QtMessageHandler> g_previous{nullptr};
+std::atomic<bool> g_debugOnConsole{true};
 
 void logQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -26,6 +27,8 @@ void logQtMessage(QtMsgType type, const QMessageLogContext &context, const QStri
     } catch (...) {
         return;
     }
+    if ((type == QtDebugMsg || type == QtInfoMsg) && !g_debugOnConsole.load())
+        return;
     if (QtMessageHandler previous = g_previous.load())
         previous(type, context, masked);
 }
@@ -57,6 +60,11 @@ void installQtMessageLog()
 {
     static std::once_flag once;
     std::call_once(once, [] { g_previous = qInstallMessageHandler(&logQtMessage); });
+}
+
+void setQtDebugMessagesOnConsole(bool on)
+{
+    g_debugOnConsole.store(on);
 }
 
 } // namespace Wendrill

@@ -16,6 +16,14 @@ namespace Wendrill {
 // Any thread may log through it.
 WENDRILL_EXPORT void installQtMessageLog();
 
+// Whether qDebug and qInfo messages also go on to the handler before (the
+// console); warnings and worse always do, and every message reaches the
+// trace log. On by default. A program whose start may turn out to be a
+// second one (which hands its arguments on and ends) keeps them off until it
+// knows it is the one that runs: a second start says its one line, not the
+// debug lines of its start-up.
+WENDRILL_EXPORT void setQtDebugMessagesOnConsole(bool on);
+
 // The trace level a message of `type` is written at (qDebug and qInfo at the
 // level of the programs' own information lines, so a log switched on shows
 // them).

@@ -194,10 +194,46 @@ void copyFileToLocalPath(const QString &relativeTarget, const QString &source)
     copyFile(getAppPath() + QDir::separator() + relativeTarget, source);
 }
 
+QString userLanguageFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/quenlor/language.ini");
+}
+
+QString userLanguage()
+{
+    const QString file = userLanguageFile();
+    if (!QFileInfo::exists(file))
+        return QString();
+    return iniString(file, QStringLiteral("/Language/currentLanguage"), QString()).trimmed();
+}
+
+bool setUserLanguage(const QString &language)
+{
+    const QString file = userLanguageFile();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    RIniSettings settings(file);
+    settings.setIniCodec("UTF-8");
+    settings.setValue(QStringLiteral("/Language/currentLanguage"), language);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString languageBeforeProgramSetting(const QString &programSetting)
+{
+    // Only a choice the programs know counts: a damaged file leaves the
+    // program folder's language.
+    const QString own = userLanguage();
+    if (own.contains(QStringLiteral("zh")) || own.contains(QStringLiteral("en")))
+        return own;
+    return programSetting;
+}
+
 QString getAppLanguage(QString iniFile)
 {
-    return iniString(getAppConfigPath() + iniFile, QStringLiteral("/Language/currentLanguage"),
-                     QString());
+    const QString stored = iniString(getAppConfigPath() + iniFile,
+                                     QStringLiteral("/Language/currentLanguage"), QString());
+    return iniFile == QLatin1String("davevo.ini") ? languageBeforeProgramSetting(stored) : stored;
 }
 
 bool getAppLanguageIsChinese(QString iniFile)

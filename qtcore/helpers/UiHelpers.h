@@ -28,8 +28,21 @@ WENDRILL_EXPORT bool createPath(QString path);
 WENDRILL_EXPORT void copyFile(const QString &target, const QString &source);
 WENDRILL_EXPORT void copyFileToLocalPath(const QString &relativeTarget, const QString &source);
 
+// The user's own language ("zh" or "en", as the settings page stores it):
+// "/Language/currentLanguage" of ${XDG_CONFIG_HOME:-~/.config}/quenlor/
+// language.ini; empty when the user chose none. The program folder's
+// davevo.ini holds the language of every user of one installation; a
+// user's own choice goes before it in every program.
+WENDRILL_EXPORT QString userLanguageFile();
+WENDRILL_EXPORT QString userLanguage();
+// Stores the user's choice; false when the file cannot be written.
+WENDRILL_EXPORT bool setUserLanguage(const QString &language);
+// The language to show: the user's own choice when there is one, else the
+// value the program folder's settings hold (given).
+WENDRILL_EXPORT QString languageBeforeProgramSetting(const QString &programSetting);
+
 // Settings: "davevo.ini" in the configuration folder, or the named INI file
-// there for the language.
+// there for the language (for "davevo.ini", the user's own choice first).
 WENDRILL_EXPORT QString getAppLanguage(QString iniFile);
 // Whether the language contains "zh"; the first answer is kept for the
 // process and later arguments are not looked at.

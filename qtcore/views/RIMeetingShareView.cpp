@@ -2,3 +2,5 @@
 
 RIMeetingShareView::RIMeetingShareView() = default;
 RIMeetingShareView::~RIMeetingShareView() = default;
+
+void RIMeetingShareView::setWaterMarkBoxVisible(bool) {}

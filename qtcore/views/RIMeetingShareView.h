@@ -50,6 +50,10 @@ public:
     virtual bool startPlayShareMedia() = 0;
     virtual void showApplyShareWidget() = 0;
     virtual void setChangeMeetSkin() = 0;
+    // Whether the share settings' watermark check box is offered (the
+    // meeting's own video watermark, when it shows, stands in for it); the
+    // settings menu itself stays as it is. Views without the box ignore it.
+    virtual void setWaterMarkBoxVisible(bool visible);
 
     boost::signals2::signal<void(const slothjson::PelmarkShareReq_t &)> signal_startShare;
     boost::signals2::signal<void(const slothjson::PelmarkShareReq_t &)>

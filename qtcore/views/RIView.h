@@ -2,6 +2,8 @@
 
 #include <boost/signals2/signal.hpp>
 
+#include <memory>
+
 #include "qtcore/reflect/RReflectBase.h"
 #include "wendrill_export.h"
 
@@ -30,4 +32,13 @@ public:
     boost::signals2::signal<void(HWND, bool)> signal_excludedWindowListChanged;
     // The user acted while the room is still being entered.
     boost::signals2::signal<void()> signal_showReconnectWidget;
+
+    // Expires with the view. A presenter that reaches this view from another
+    // view's (or the room's) handler watches it and skips a view that has
+    // gone, so that the signals above carry only the handlers of what the
+    // user did.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
+private:
+    const std::shared_ptr<const char> m_lifetime = std::make_shared<const char>('\0');
 };

@@ -357,6 +357,11 @@ int RRazUvodaCache::updateWaitTerm(const RRazUvodaItem &item)
     return m_terminals->updateWaitTerm(item);
 }
 
+int RRazUvodaCache::copyIntoWaitTerm(int suid, const RTerminalTable::StateChange &change)
+{
+    return m_terminals->copyIntoWaitTerm(suid, change);
+}
+
 int RRazUvodaCache::removeWaitTerm(const RRazUvodaItem &item)
 {
     return m_terminals->removeWaitTerm(item);

@@ -584,6 +584,8 @@ public:
     int selectSuidByTerminalId(uint32_t terId) const;
     ItemMap select_items_all_info() const;
     int updateWaitTerm(const Zq::RRazUvodaItem &item);
+    // See RTerminalTable::copyIntoWaitTerm.
+    int copyIntoWaitTerm(int suid, const RTerminalTable::StateChange &change);
     int removeWaitTerm(const Zq::RRazUvodaItem &item);
     int removeWaitTerm(int suid);
     ItemMap select_waititems() const;

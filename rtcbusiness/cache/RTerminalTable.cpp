@@ -1235,6 +1235,22 @@ int RTerminalTable::updateWaitTerm(const RRazUvodaItem &item)
     return 0;
 }
 
+int RTerminalTable::copyIntoWaitTerm(int suid, const StateChange &change)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    RRazUvodaItem item = selectItemBySuidLocked(suid);
+    if (!item.isValid())
+        return -1;
+    RRazUvodaItemState state = item.state();
+    if (!change(state))
+        return 0;
+    if (state.groupType() != 1)
+        return -1;
+    item.setItemState(state);
+    m_d->wait.put(item);
+    return 0;
+}
+
 // ---- removal ----------------------------------------------------------
 
 void RTerminalTable::removeMainRoomTerm(uint32_t itemId)

@@ -72,6 +72,13 @@ public:
     // stored. The engine's audio reports come through here, one per event.
     int setTermAudioStateBySuid(int suid, Zq::eAudioState audio);
     int updateWaitTerm(const Zq::RRazUvodaItem &item);
+    // A terminal moved into the waiting area: its record as it is now (by
+    // suid, as modifyTermStateBySuid finds it), changed, is kept in the
+    // waiting list under its id, in one step under the lock; the main-room
+    // record stays until the engine tells the leave. -1 without such a
+    // terminal or when the changed record is not of the waiting area's group
+    // (1); 0 when the change wrote nothing or the copy is kept.
+    int copyIntoWaitTerm(int suid, const StateChange &change);
 
     int removeItem(uint32_t itemId);
     int removeItemBySuid(int suid);

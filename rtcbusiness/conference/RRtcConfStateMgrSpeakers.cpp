@@ -2,6 +2,7 @@
 // conference lock's state as the meeting window sees it.
 
 #include "messages/RLockVideoOptions_t.h"
+#include "messages/RMessageKeyValueType_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RVoiceActives_t.h"
 #include "platform/corelib/RLog.h"
@@ -11,6 +12,7 @@
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <algorithm>
 #include <list>
@@ -96,7 +98,27 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::speaker_update(slothjson::R
     // Only the engine hears who speaks.
     if (msg->header.from != "rtcengine")
         return RMessageTool::make_code_response(*msg, RMessage::eParamError, "from error");
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    const std::uint32_t before = c ? c->selectConfTermIdByType(Zq::eTerminalType_Speaker) : 0;
     conf->updateSpeaker(msg->data);
+    const std::uint32_t now = c ? c->selectConfTermIdByType(Zq::eTerminalType_Speaker) : 0;
+    if (c && now != before) {
+        c->updateOldSpeakerIdToInfo(RTermSrcId(before, c->termState(before).selectPrimryVideoId()));
+        rtraceLog(2, "RRtcConferenceProcess::update::INDEXS_SPEAKER::newId:{0}, oldId:{1}", now,
+                  before);
+    }
+    // The room's user interface hears of the speaker each time the engine
+    // names one (its speaker label goes back to "none" when no one is
+    // named again for a while); a speaker 0 is told to no one.
+    if (now != 0) {
+        slothjson::RMessageKeyValueType_t kv;
+        kv.kvalue = static_cast<int>(now);
+        kv.vvalue = static_cast<int>(before);
+        kv.type = 0;
+        std::string data;
+        slothjson::dump_to_string(kv, data);
+        conf->notfiyMsg(RTopic::kRoomSpeaker, data);
+    }
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
 

@@ -389,24 +389,16 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termChangeGroup(slothjson::R
                 s.setDomain(term.userDomain);
                 return true;
             };
+            // The record changes in one step under the table's lock, also
+            // when it moves into or out of the waiting area: a mute or a
+            // hand landing meanwhile is not written over with an older copy.
+            // Into the waiting area the changed record is kept there beside
+            // the main-room one, which goes with the engine's leave.
             if (fromId != kWaitAreaGroupId &&
-                static_cast<int>(move.toGroup.groupType) != kWaitAreaGroupType) {
-                // From room to room the record stays where it is: changed in
-                // one step under the table's lock, so that a mute or a hand
-                // landing meanwhile is not written over with an older copy.
+                static_cast<int>(move.toGroup.groupType) == kWaitAreaGroupType)
+                c->copyIntoWaitTerm(suid, regroup);
+            else
                 c->modifyTermStateBySuid(suid, regroup);
-            } else {
-                Zq::RRazUvodaItem item = fromId == kWaitAreaGroupId ? c->waitItemBySuid(suid)
-                                                                    : c->selectItemBySuid(suid);
-                Zq::RRazUvodaItemState state = item.state();
-                regroup(state);
-                if (state.groupType() == kWaitAreaGroupType) {
-                    item.setItemState(state);
-                    c->updateWaitTerm(item);
-                } else {
-                    c->changeTermStateBySuid(state);
-                }
-            }
             rtraceLog(2,
                       "RRtcGroupMgrBusiness::termChangeGroup:SetTerJoinGroupMeetingRoom:suid:{0},"
                       "nickname:{1}",

@@ -250,24 +250,28 @@ void RRtcTerminalMgrBusiness::setTerminalLeave(std::uint32_t termId)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    const Zq::RRazUvodaItem item = c->selectVideoItem(termId);
+    const uint32_t chair = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    int suid = 0;
+    std::string name;
+    // The terminal stays in the list as an offline entry. The record is
+    // changed where it is stored, in one step under the table's lock: a
+    // change another thread makes meanwhile (a mute, a name) is kept.
+    c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &left) {
+        name = left.nickName();
+        suid = left.suid();
+        left.setTerId(0);
+        left.setOnline(false);
+        left.setVideoState(static_cast<Zq::eVideoState>(1));
+        left.setSpecialType(0);
+        left.setHandup(false);
+        left.setSortValue(Zq::RRazUvodaItem::sort_value(left, chair, own));
+        return true;
+    });
     rtraceLog(2,
               "RRtcTerminalMgrBusiness::setTerminalLeave::getTermMgr::selectVideoItem::termId:{0},"
-              "tmpItem:id:{1},name:{2}",
-              termId, item.id(), item.state().nickName());
-    if (!item.isValid())
-        return;
-    // The terminal stays in the list as an offline entry.
-    Zq::RRazUvodaItemState left = item.state();
-    left.setTerId(0);
-    left.setOnline(false);
-    left.setVideoState(static_cast<Zq::eVideoState>(1));
-    left.setSpecialType(0);
-    left.setHandup(false);
-    left.setSortValue(
-        Zq::RRazUvodaItem::sort_value(left, c->selectConfTermIdByType(Zq::eTerminalType_Chair),
-                                      c->selectConfTermIdByType(Zq::eTerminalType_Own)));
-    c->updateItemAutoCreate(item.id(), left);
+              "tmpItem:suid:{1},name:{2}",
+              termId, suid, name);
 }
 
 void RRtcTerminalMgrBusiness::itemLeave(const unsigned &itemId)

@@ -4,6 +4,7 @@
 #include "messages/RDeviceNameList_t.h"
 #include "messages/RDevice_t.h"
 #include "messages/RDevices_t.h"
+#include "messages/RMessageStringString_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RNetCamera_t.h"
 #include "messages/RVideoOptions_t.h"
@@ -156,6 +157,21 @@ public:
     // inputs of the request.
     int setCameraName_v2(const slothjson::RDeviceOptions_t &options);
     int setCamerasMirr(const slothjson::RDevice_t &camera);
+    // A camera renamed in the conference (its unique name, the new name):
+    // 100 outside one (nothing to do), 104 an unknown camera, 106 when the
+    // engine refused the new name; else the name is the camera's, its shown
+    // name and the own terminal's entry of it, and 100.
+    int cameraNameChanged(const slothjson::RMessageStringString_t &names);
+    // A preset position taken from a camera (its hardware unique name and
+    // the preset id): gone from the cache and the no-login database; 100
+    // with the camera's remaining presets, 104 when the database kept it or
+    // the body is no preset.
+    slothjson::RMessageResponse_t removePresetposition(slothjson::RMessage_t *msg);
+    // A capture card's input renamed: the presets of the first group of the
+    // device's presets of the input's type are named "<edited name>-<their
+    // second part>" after it, and stored so.
+    void changePresetpositionName(slothjson::RDevice_t &device,
+                                  const slothjson::RAcquisitionCardOptions_t &card);
     void sendMessage_mirror(bool mirrored) override;
     void writeCamerasInfoToConfig(int model, const std::string &first, const std::string &second,
                                   const std::string &third, bool mirrored);
@@ -202,15 +218,20 @@ public:
     // The registered network cameras of the no-login database, as the JSON
     // of an RNetCameras_t.
     std::string registeredNetCameras();
+    // The no-login database's device table, opened on first use in the
+    // application folder (it keeps its database alive); null without a
+    // database factory.
+    std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> deviceTable();
+    // A camera's control (its port and protocol, a card's inputs' control)
+    // kept in the no-login database by its hardware id, and taken back into
+    // a listed camera's options: it outlives the program.
+    void storeControl(const slothjson::RDeviceOptions_t &options);
+    void restoreControl(slothjson::RDevice_t &camera);
 
 private:
     // The address the camera of `ip` is reached at; empty when no password
     // is configured or it cannot be opened.
     std::string netCameraAddress(const std::string &ip);
-    // The no-login database's device table, opened on first use in the
-    // application folder (it keeps its database alive); null without a
-    // database factory.
-    std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> deviceTable();
     // A camera of the no-login database registered with the engine again.
     void reregisterNetCamera(const slothjson::RNetCamera_t &row);
     // The open and close steps of a network camera, through its broker.

@@ -233,6 +233,9 @@ slothjson::RDevices_t RRtcCameraManagerBusiness::buildCameraList(int model, std:
             std::find(cards.begin(), cards.end(), it->options.name) != cards.end())
             it = list.devices.erase(it);
     }
+    // Each camera steered as it was set up to be.
+    for (slothjson::RDevice_t &camera : list.devices)
+        restoreControl(camera);
 
     if (!names[0].empty() || !names[1].empty() || !names[2].empty()) {
         for (slothjson::RDevice_t &camera : list.devices) {

@@ -2,12 +2,14 @@
 // camera model, a camera's display name and control data, its preset
 // positions; kept in the cache first, then in the configuration.
 
+#include "messages/RMessageStringString_t.h"
 #include "messages/RNetCameraPresetpositionOptions_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/engine/RVideoDeviceConfig.h"
@@ -232,8 +234,43 @@ int RRtcCameraManagerBusiness::renameCamera(const slothjson::RDeviceOptions_t &o
             camera.options.name = options.name;
     }
     c->updateDevice(camera);
+    storeControl(camera.options);
     refreshOwnVideos();
     return RMessage::eNoError;
+}
+
+void RRtcCameraManagerBusiness::storeControl(const slothjson::RDeviceOptions_t &options)
+{
+    if (options.hardwareId.empty())
+        return;
+    std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> table = deviceTable();
+    if (!table)
+        return;
+    const bool stored = !table->getControlProtocol(options.hardwareId).hardwareId.empty();
+    if (stored)
+        table->updateControlProtocol(options);
+    else
+        table->insertControlProtocol(options);
+    for (const slothjson::RAcquisitionCardOptions_t &card : options.acquisitionCardoptions) {
+        if (stored)
+            table->updateControlProtocolCard(card, options.hardwareId);
+        else
+            table->insertControlProtocolCard(card, options.hardwareId);
+    }
+}
+
+void RRtcCameraManagerBusiness::restoreControl(slothjson::RDevice_t &camera)
+{
+    if (camera.options.hardwareId.empty())
+        return;
+    std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> table = deviceTable();
+    if (!table)
+        return;
+    const slothjson::RDeviceOptions_t stored = table->getControlProtocol(camera.options.hardwareId);
+    if (stored.hardwareId != camera.options.hardwareId)
+        return;
+    camera.options.controlType = stored.controlType;
+    camera.options.protocolType = stored.protocolType;
 }
 
 slothjson::RMessageResponse_t RRtcCameraManagerBusiness::setCameraInfo(slothjson::RMessage_t *msg)
@@ -270,6 +307,86 @@ RRtcCameraManagerBusiness::getPresetposition(slothjson::RMessage_t *msg)
     positions.action = asked.action;
     positions.uniqName = asked.uniqName;
     return reply(*msg, RMessage::eNoError, json(positions));
+}
+
+int RRtcCameraManagerBusiness::cameraNameChanged(const slothjson::RMessageStringString_t &names)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return RMessage::eParamError;
+    const int activity = c->selectConfActivity();
+    if (activity != 1 && activity != 2)
+        return RMessage::eNoError;
+    const std::string &uniqueName = names.kvalue;
+    slothjson::RDevice_t camera = c->selectVideoDevice(uniqueName);
+    if (camera.options.id < 0)
+        return RMessage::eParamError;
+    camera.options.name = names.vvalue;
+    // The others see the new name once the engine took it; a refusal
+    // changes nothing here.
+    ZQ::IZentrolConference *conf = CameraSources::conference();
+    if (!conf || conf->ChangeVideoSourceNameOrPriority(0, {CameraSources::sourceOf(camera)}) != 0)
+        return RMessage::eRtcEngine;
+    slothjson::RVideoOptions_t stored = c->extrVideoinof(uniqueName);
+    stored.editname = names.vvalue;
+    c->deviceTable()->updateExtrVideoinfo(uniqueName, stored);
+    c->updateDevice(camera);
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    if (own != 0)
+        c->modifyTermState(own, [&](Zq::RRazUvodaItemState &state) {
+            Zq::RRazUvodaItemState::Devices videos = state.videos();
+            bool renamed = false;
+            for (slothjson::RDevice_t &video : videos)
+                if (video.options.uniqename == uniqueName) {
+                    video.options.name = names.vvalue;
+                    renamed = true;
+                }
+            if (renamed)
+                state.setVideos(videos);
+            return renamed;
+        });
+    return RMessage::eNoError;
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::removePresetposition(slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
+    slothjson::RNetCameraPresetpositionOptions_t asked;
+    RRazUvodaCache *c = cache();
+    if (!c || !slothjson::load_from_string(msg->data, asked))
+        return reply(*msg, RMessage::eParamError, std::string());
+    c->removePresetpositionByHWUniqnameId(asked.hw_uniqname, asked.presetid);
+    std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> table = deviceTable();
+    const bool deleted = table && table->deletePtz(asked.uniqName, asked.presetid);
+    return reply(*msg, deleted ? RMessage::eNoError : RMessage::eParamError,
+                 json(c->selectPresetpositionsByHWUniqname(asked.hw_uniqname)));
+}
+
+void RRtcCameraManagerBusiness::changePresetpositionName(
+    slothjson::RDevice_t &device, const slothjson::RAcquisitionCardOptions_t &card)
+{
+    std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> table = deviceTable();
+    for (slothjson::RCardPresetpositionOption_t &group :
+         device.devicePresetPosition.CardPresetpositionOption) {
+        if (group.type != card.type)
+            continue;
+        // Only the first group of the input's type is renamed.
+        for (slothjson::RNetCameraPresetpositionOptions_t &preset : group.camerasoptions) {
+            const std::string::size_type dash = preset.presetname.find('-');
+            if (preset.uniqName.empty() || dash == std::string::npos)
+                continue;
+            const std::string::size_type end = preset.presetname.find('-', dash + 1);
+            const std::string second = preset.presetname.substr(
+                dash + 1, end == std::string::npos ? std::string::npos : end - dash - 1);
+            preset.presetname = card.editname + "-" + second;
+            preset.cardname = card.name;
+            if (table)
+                table->updatePtzCard(preset);
+        }
+        break;
+    }
 }
 
 slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraPTZ(slothjson::RMessage_t *msg)

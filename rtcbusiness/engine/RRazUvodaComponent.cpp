@@ -13,8 +13,6 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
-#include <json/json.h>
-
 #include <memory>
 #include <vector>
 
@@ -35,59 +33,6 @@ int RRazUvodaComponent::componetType() const
 std::string RRazUvodaComponent::getSignName() const
 {
     return "RRazUvodaComponent";
-}
-
-void RRazUvodaComponent::changeCurrentVideoControlCmd(int termId, const std::string &text)
-{
-    rtraceLog(2, "******* RRazUvodaComponent::changeCurrentVideoControlCmd msg:{0}  ******",
-              text.size());
-    Json::Value msg;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (text.size() > 1024 ||
-        !reader->parse(text.data(), text.data() + text.size(), &msg, &errors) || !msg.isObject()) {
-        rtraceLog(2, "******* RRazUvodaComponent::changeCurrentVideoControlCmd pasre fail:******");
-        return;
-    }
-    if (!msg.isMember("op")) {
-        rtraceLog(2,
-                  "******* RRazUvodaComponent::changeCurrentVideoControlCmd format vaild:******");
-        return;
-    }
-    if (!msg["op"].isString() || msg["op"].asString() != "cameraControl") {
-        rtraceLog(2,
-                  "******* RRazUvodaComponent::changeCurrentVideoControlCmd op field error:{0}:"
-                  "******",
-                  msg["op"].isString() ? msg["op"].asString() : std::string());
-        return;
-    }
-    if (!msg["move"].isInt()) {
-        rtraceLog(
-            2, "******* RRazUvodaComponent::changeCurrentVideoControlCmd move field error******");
-        return;
-    }
-    // The local permission: 1 lets the host steer without asking, 2 only
-    // the user the local user approved, anything else (3) nobody.
-    RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
-    const int64_t holder = term ? term->videoCtrlUserId() : -1;
-    const int64_t sender = RRtcTermStateHelper::suidOfTerm(static_cast<unsigned>(termId));
-    const int power = m_videoCtrlPower.load();
-    const bool approved = holder >= 0 && sender == holder;
-    bool host = false;
-    if (power == 1) {
-        RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
-        RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
-        const int64_t chair = c ? c->termChairState().suid() : 0;
-        host = chair > 0 && sender == chair;
-    }
-    if (!(power == 2 && approved) && !(power == 1 && (approved || host))) {
-        rtraceLog(2, "RRazUvodaComponent::changeCurrentVideoControlCmd refused: sender:{0}",
-                  sender);
-        return;
-    }
-    if (RRtcRoomEngine *engine = RRtcRoomEngine::current())
-        engine->moveCamera(msg["move"].asInt());
 }
 
 uint64_t RRazUvodaComponent::ownUserId()
@@ -173,6 +118,9 @@ int RRazUvodaComponent::unmuteVideo(int channel)
     rtraceLog(2, "******* RRazUvodaComponent::unmuteVideo: call sdk unmuteVideo result:{0}  ******",
               result);
     updateCameraState(ownUserId(), channel, result == 0 ? 1 : 2);
+    // The camera is back: the others hear again who may steer it.
+    if (result == 0)
+        setVideoCtrlPower(videoCtrlPower());
     return result;
 }
 

@@ -34,13 +34,31 @@ public:
 
     int componetType() const override;
     std::string getSignName() const override;
-    // A camera-control text another terminal sent: it moves the local
-    // camera only when its sender holds the approved control and the local
-    // video-control power allows steering (2).
+    // A camera-control text another terminal sent
+    // (RRazUvodaComponentCameraControl.cpp): with a camera on channel 0 and
+    // a well-formed text it moves that camera, translated into the
+    // controller's code (a stop as the end of the last movement), only when
+    // the local video-control power allows its sender: 1 the chair or the
+    // user the local user approved, 2 only the approved user, 3 nobody.
     virtual void changeCurrentVideoControlCmd(int termId, const std::string &text);
-    // The local video-control power (1 none, 2 others may steer the camera).
-    void setVideoCtrlPower(int power) { m_videoCtrlPower.store(power); }
-    int videoCtrlPower() const { return m_videoCtrlPower.load(); }
+    // The local video-control power: without a camera on channel 0 nothing
+    // changes (false); else the approved controller is forgotten, the power
+    // is kept in the own terminal's record and the others are told it: the
+    // power itself for a camera that pans, tilts or zooms (true), else 3
+    // (false).
+    virtual rudvane::RResult setVideoCtrlPower(int power);
+    // The power as the own terminal's record holds it; the last one set (3
+    // at first) while the record is not there.
+    int videoCtrlPower() const;
+    // The power given before any was set: nobody steers the camera.
+    static constexpr int kNoCameraControl = 3;
+    // The control protocol the camera list gives a camera (its port and
+    // protocol code, 0 without one).
+    static int controlProtocolOf(const std::string &deviceId);
+    // The controller's code a received move stands for, given the code sent
+    // last (-1: none yet): 0 to 3 and 9 to 11 translated, the plain stop (8)
+    // the end of the last movement, any other as it came.
+    static int receivedCameraMove(int move, int last);
 
     // Pans, tilts or zooms a camera (RRazUvodaComponentCameraControl.cpp):
     // the local one through its controller, another user's by a
@@ -182,7 +200,11 @@ private:
     // before the one already stored is dropped rather than stored over it.
     uint64_t m_camerasAsked ZQ_GUARDED_BY(m_camerasLock) = 0;
     uint64_t m_camerasStored ZQ_GUARDED_BY(m_camerasLock) = 0;
-    std::atomic<int> m_videoCtrlPower{1};
+    std::atomic<int> m_videoCtrlPower{kNoCameraControl};
+    // The last command a received move gave the controller (-1: none): a
+    // received stop ends that movement. Received moves come on the engine's
+    // callback thread.
+    std::atomic<int> m_lastCameraCommand{-1};
 };
 
 } // namespace RRtc

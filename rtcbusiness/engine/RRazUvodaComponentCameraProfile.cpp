@@ -63,11 +63,5 @@ bool RRazUvodaComponent::getCurrentDeviceProfile(int &width, int &height, int &r
     return true;
 }
 
-bool RRazUvodaComponent::getIsSupPTZ(const std::string &deviceId)
-{
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
-    return engine && engine->isPtzSupported(deviceId);
-}
-
 } // namespace RRtc
 } // namespace Zq

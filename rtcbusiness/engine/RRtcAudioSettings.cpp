@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 namespace Zq::RRtc {
 
@@ -68,8 +69,30 @@ const char *RRtcAudioSettings::moduleName()
 
 std::string RRtcAudioSettings::soundFile(const std::string &name)
 {
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos)
+    if (name.empty() || name.find('\0') != std::string::npos)
+        return std::string();
+    if (name.front() == '/') {
+        // A whole path is taken only where the program keeps its own sounds:
+        // a file of the sounds folder, or the copy of the test sound the
+        // audio settings page writes into the configuration folder
+        // ("text.wav"). Resolved first, so ".." and links lead nowhere else.
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path file = fs::weakly_canonical(fs::path(name), ec);
+        if (ec)
+            return std::string();
+        const fs::path sounds = fs::weakly_canonical(fs::path(RApp::appDir()) / "sounds", ec);
+        if (ec)
+            return std::string();
+        const fs::path testSound =
+            fs::weakly_canonical(fs::path(RApp::appDir()) / "config" / "text.wav", ec);
+        if (ec)
+            return std::string();
+        if (file == testSound || (file.parent_path() == sounds && file.has_filename()))
+            return file.string();
+        return std::string();
+    }
+    if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
         return std::string();
     return RApp::appDir() + "/sounds/" + name;
 }

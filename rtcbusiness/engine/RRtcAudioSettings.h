@@ -67,8 +67,10 @@ public:
     std::uint32_t termIdByType(int role) const;
 
     // The file a sound named on the bus is played from: a plain file name
-    // inside the program's "sounds" folder; empty for anything else (a
-    // path, "..", a separator), which is then refused.
+    // inside the program's "sounds" folder, or a whole path to a file of
+    // that folder or to the audio settings page's test sound
+    // ("<program folder>/config/text.wav"); empty for anything else (other
+    // paths, "..", a separator in a name), which is then refused.
     static std::string soundFile(const std::string &name);
 
     // One key of the audio module from the cache; empty when missing.

@@ -247,7 +247,11 @@ void RRtcRoomCallback::onChannelFailover(VimoroRtc::ZQFailoverState failover)
         return;
     rudvane::RRoomCallBack *ui = component->roomCallBack();
     if (state == 1 || state == 2) {
-        component->setRoomState(RoomReconnecting);
+        // Reconnected: the user is in the meeting again (the engine's join
+        // indication came first), and the window's controls answer again;
+        // a reconnection that failed leaves the room reconnecting until the
+        // user rejoins or leaves.
+        component->setRoomState(state == 1 ? RoomInMeeting : RoomReconnecting);
         if (ui)
             ui->onRoomReConnectConfirm(state);
         return;

@@ -1,5 +1,8 @@
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
+
 #include "rtcbusiness/conference/RRoomTmrDataProxy.h"
+#include "rtcbusiness/engine/RRtcTermStateHelper.h"
+#include "rtcbusiness/facade/RRoomCallBack.h"
 
 #include "messages/RRestfulGatWayRsp_t.h"
 #include "messages/RRoomInfo_t.h"
@@ -11,6 +14,8 @@
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+
+#include <limits>
 
 namespace Zq {
 namespace RRtc {
@@ -185,8 +190,14 @@ bool RRtcRoomComponent::getGatWayEnable()
 
 void RRtcRoomComponent::setTermVideoPower(uint64_t userId, int power)
 {
-    (void)userId;
-    (void)power;
+    // Who may steer another terminal's camera, as that terminal told it:
+    // kept in its record (the participants' menus read it), and told to the
+    // user interface. A user id the records cannot hold is nobody's.
+    if (userId == 0 || userId > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+        return;
+    RRtcTermStateHelper::setVideoPower(static_cast<int>(userId), power);
+    if (rudvane::RRoomCallBack *ui = roomCallBack())
+        ui->onUserVideoPowerConfirm(userId, static_cast<rudvane::eRVideoPower>(power));
 }
 
 void RRtcRoomComponent::RspCommonInfoConfirm(const rudvane::RResult &result, int type,

@@ -119,6 +119,8 @@ public:
     // Local audio through the engine: true when it runs (started now or before).
     bool ensureAudioStarted();
     bool audioIsStart() const { return m_audioStarted.load(); }
+    // Whether the meeting was entered as a projection terminal.
+    bool enteredAsProjection() const { return m_proScreenEnter.load(); }
     // The engine's room information after a join, a group join or a
     // cascade join, and its conference status, into the room record.
     virtual void setApiRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &info);

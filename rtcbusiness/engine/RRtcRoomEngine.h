@@ -60,9 +60,11 @@ public:
     // request (answer false) or an answer (true).
     virtual int sendBytesToTerminals(const std::list<std::uint32_t> &userIds, int type,
                                      const std::string &data, bool answer) = 0;
-    // Pans, tilts or zooms the local camera (the move code of the
-    // camera-control message).
-    virtual int moveCamera(int move) = 0;
+    // Pans, tilts or zooms a local camera through its controller (the
+    // controller's command code), steered as its control protocol says: a
+    // serial line's code (3 to 14) over that line, another (0) through the
+    // capture library.
+    virtual int moveCamera(const std::string &deviceId, int controlProtocol, int command) = 0;
     virtual void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &info) = 0;
     virtual int getReConnectCountNum() = 0;
     virtual int getReConnectCurrentNum() = 0;
@@ -150,10 +152,21 @@ public:
         (void)rate;
         return false;
     }
-    virtual bool isPtzSupported(const std::string &deviceId)
+    virtual bool isPtzSupported(const std::string &deviceId, int controlProtocol)
     {
         (void)deviceId;
+        (void)controlProtocol;
         return false;
+    }
+    // A state of this terminal the others are told of (the room control's
+    // running status: kind, value, text), the video-control power among
+    // them (kind 6); the engine's code, -1 by default.
+    virtual int runningStatusNotify(int kind, int value, const std::string &text)
+    {
+        (void)kind;
+        (void)value;
+        (void)text;
+        return -1;
     }
 
     // The room controls the components carry out (each -1 by default):

@@ -142,6 +142,10 @@ void RRtcTermCallback::onItemListChanged(bool, const VimoroRtc::ZQConferenceAbno
         if (RRtcRoomComponent *room = mgr->getRoomComponet())
             room->getRoomCache()->setIsErrorRequestTerms(false);
     }
+    // A new roster starts with nobody steering the local camera; the user
+    // interface gives its stored choice again once it hears of the roster.
+    if (RRazUvodaComponent *video = mgr->getVideoComponet())
+        video->setVideoCtrlPower(RRazUvodaComponent::kNoCameraControl);
     sendAsynRspMessage(RTopic::kTerms, std::string(), getSignName());
 }
 

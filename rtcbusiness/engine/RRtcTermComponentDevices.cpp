@@ -1,4 +1,4 @@
-// The local terminal's camera at the start of a meeting.
+// The local terminal's camera and speakers at the start of a meeting.
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 
 #include "messages/RRoomInfo_t.h"
@@ -8,6 +8,7 @@
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/engine/RRtcRoomEngine.h"
 #include "rtcbusiness/tables/RRtcRoomCache.h"
 
 namespace Zq {
@@ -57,6 +58,14 @@ void RRtcTermComponent::initLocalTermDeviceState(bool enableAudio, bool enableVi
     }
     room->getRoomCache()->update(
         [videoState](slothjson::RRoomInfo_t &r) { r.videoState = videoState; });
+    // The speakers: the meeting is heard unless its audio was disconnected
+    // at the start or it is a projection terminal's. (The engine joins with
+    // its playout off.) The microphone stays as the join left it: muted,
+    // until the user turns it on.
+    const bool hear = !pub->getMeetingIsDisAudioDev() && !room->enteredAsProjection();
+    rtraceLog(2, "RRtcTermComponent::initLocalTermDeviceState() speakers on:{0}", hear);
+    if (RRtcRoomEngine *engine = RRtcRoomEngine::current())
+        engine->setPlayOut(hear);
 }
 
 } // namespace RRtc

@@ -7,7 +7,8 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/facade/RNonsupport.h"
+#include "rtcbusiness/engine/RRtcAudioComponent.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
@@ -241,9 +242,18 @@ RResult RAudioDeviceMgrImp::stopPlayoutDeviceTest()
     return update("stopPlayoutDeviceTest", kAudiosTest, testBody(kPlayout, 1));
 }
 
-RResult RAudioDeviceMgrImp::getTestPlayoutVolume(unsigned int *) const
+RResult RAudioDeviceMgrImp::getTestPlayoutVolume(unsigned int *volume) const
 {
-    return nonsupport();
+    // Not over the bus: the audio component's level of the running test.
+    RResult result;
+    Zq::RRtc::RRtcAudioComponent *audio = Zq::RRtc::RRtcPluginMgr::instance()->getAudioComponet();
+    if (!volume || !audio)
+        return result;
+    const int level = audio->getPlayOutTestLevel();
+    *volume = static_cast<unsigned int>(level);
+    if (level == -1)
+        result.bSuccess = false;
+    return result;
 }
 
 RResult RAudioDeviceMgrImp::startRecordDeviceTest(const std::string &deviceId)
@@ -266,14 +276,20 @@ RResult RAudioDeviceMgrImp::getTestRecordingVolume(unsigned int *volume) const
     return readLevel("getTestRecordingVolume", kAudiosTest, testBody(kRecord, 0), volume);
 }
 
-RResult RAudioDeviceMgrImp::setAudioNsStatus(RAudioNsMode)
+RResult RAudioDeviceMgrImp::setAudioNsStatus(RAudioNsMode mode)
 {
-    return nonsupport();
+    rtraceLog(2, "RAudioDeviceMgrImp::setAudioNsStatus mode{0}", static_cast<int>(mode));
+    RResult result;
+    if (Zq::RRtc::RRtcAudioComponent *audio =
+            Zq::RRtc::RRtcPluginMgr::instance()->getAudioComponet())
+        result.bSuccess = audio->setAudioNsStatus(static_cast<int>(mode));
+    return result;
 }
 
 RAudioNsMode RAudioDeviceMgrImp::getAudioNsStatus()
 {
-    return RAudioNsMode();
+    Zq::RRtc::RRtcAudioComponent *audio = Zq::RRtc::RRtcPluginMgr::instance()->getAudioComponet();
+    return RAudioNsMode(audio ? audio->getAudioNsStatus() : 0);
 }
 
 } // namespace rudvane

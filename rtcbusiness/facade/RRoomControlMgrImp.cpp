@@ -13,6 +13,7 @@
 #include "messages/RMessageKeyValueType_t.h"
 #include "messages/RRoomInfo_t.h"
 #include "messages/RRoomLiveParam_t.h"
+#include "messages/RRtcCompanyConfigInMeetingRsp_t.h"
 #include "messages/RSandripInviteOnLineReq_t.h"
 #include "messages/RSetAskForPresidiumStatusReq_t.h"
 #include "messages/RSingleValue_bool_t.h"
@@ -884,8 +885,7 @@ RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
     if (!video)
         return nonsupport();
-    video->setVideoCtrlPower(static_cast<int>(power));
-    return RResult();
+    return video->setVideoCtrlPower(static_cast<int>(power));
 }
 
 RResult RRoomControlMgrImp::reqVideoControl(uint64_t userId, eRVideoCtrlOp op)
@@ -900,14 +900,23 @@ RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t userId, bool agree)
     return term ? term->rspVideoControlApply(userId, agree) : nonsupport();
 }
 
-RResult RRoomControlMgrImp::gettranscription(int &)
+// The company's settings the service answered for the meeting; both
+// untouched while the cache holds none.
+RResult RRoomControlMgrImp::gettranscription(int &state)
 {
-    return nonsupport();
+    if (Zq::RRtc::RRazUvodaCache *c = cache())
+        state = c->selectCompanyInfoRsp().transcription.display;
+    return RResult{true, 0, std::string()};
 }
 
-RResult RRoomControlMgrImp::getConfInviteTemplate(bool &, std::string &)
+RResult RRoomControlMgrImp::getConfInviteTemplate(bool &enabled, std::string &text)
 {
-    return nonsupport();
+    if (Zq::RRtc::RRazUvodaCache *c = cache()) {
+        const slothjson::RRtcCompanyConfigInMeetingRsp_t company = c->selectCompanyInfoRsp();
+        text = company.confInviteTemplate;
+        enabled = company.confDis != 0;
+    }
+    return RResult{true, 0, std::string()};
 }
 
 } // namespace rudvane

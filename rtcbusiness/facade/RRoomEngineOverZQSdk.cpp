@@ -143,10 +143,10 @@ int RRoomEngineOverZQSdk::sendBytesToTerminals(const std::list<std::uint32_t> &u
     return answer ? rc->IndMCBytesToTers(targets, msg) : rc->CmdBytesToOtherTer(targets, msg);
 }
 
-int RRoomEngineOverZQSdk::moveCamera(int)
+int RRoomEngineOverZQSdk::runningStatusNotify(int kind, int value, const std::string &text)
 {
-    // The camera controller of the capture device comes with the device work.
-    return -1;
+    VimoroRtc::ZQRoomControlMgr *rc = roomControl();
+    return rc ? rc->RunningStatusNotify(kind, value, text.c_str()) : -1;
 }
 
 void RRoomEngineOverZQSdk::setReConnectInfo(const VimoroRtc::ZQReConnectInfo &info)

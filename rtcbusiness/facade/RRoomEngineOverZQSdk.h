@@ -34,7 +34,7 @@ public:
     int dropTerminal(std::uint64_t userId) override;
     int sendBytesToTerminals(const std::list<std::uint32_t> &userIds, int type,
                              const std::string &data, bool answer) override;
-    int moveCamera(int move) override;
+    int moveCamera(const std::string &deviceId, int controlProtocol, int command) override;
     void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &info) override;
     int getReConnectCountNum() override;
     int getReConnectCurrentNum() override;
@@ -54,7 +54,8 @@ public:
     int setDeviceParameter(const std::string &deviceId, int parameter, const void *value,
                            int size) override;
     bool deviceProfile(const std::string &deviceId, int &width, int &height, int &rate) override;
-    bool isPtzSupported(const std::string &deviceId) override;
+    bool isPtzSupported(const std::string &deviceId, int controlProtocol) override;
+    int runningStatusNotify(int kind, int value, const std::string &text) override;
 
     // The room controls of the components (RRoomEngineOverZQSdkControls.cpp).
     int startMediaStats() override;

@@ -65,12 +65,33 @@ bool RRoomEngineOverZQSdk::deviceProfile(const std::string &deviceId, int &width
     return true;
 }
 
-bool RRoomEngineOverZQSdk::isPtzSupported(const std::string &deviceId)
+namespace {
+
+// The SDK's one controller, aimed at the camera and told how it is steered.
+// The controller keeps the protocol per camera, so telling it again each
+// time leaves nothing of another camera's behind.
+VimoroRtc::ZQCameraController *controllerOf(const std::string &deviceId, int controlProtocol)
 {
     VimoroRtc::ZQVideoDeviceManager *devices = videoDevices();
     VimoroRtc::ZQCameraController *controller =
-        devices ? devices->getCameraController(deviceId.c_str()) : nullptr;
+        devices && !deviceId.empty() ? devices->getCameraController(deviceId.c_str()) : nullptr;
+    if (controller)
+        controller->setControlProtocol(controlProtocol);
+    return controller;
+}
+
+} // namespace
+
+bool RRoomEngineOverZQSdk::isPtzSupported(const std::string &deviceId, int controlProtocol)
+{
+    VimoroRtc::ZQCameraController *controller = controllerOf(deviceId, controlProtocol);
     return controller && controller->isPtzSupported();
+}
+
+int RRoomEngineOverZQSdk::moveCamera(const std::string &deviceId, int controlProtocol, int command)
+{
+    VimoroRtc::ZQCameraController *controller = controllerOf(deviceId, controlProtocol);
+    return controller ? controller->ptzControl(command) : -1;
 }
 
 } // namespace rudvane

@@ -164,6 +164,9 @@ void RRtcJsonAdapter::make_json_t_from_r_type(const RRazUvodaItemState &s, const
     t.groupType = s.groupType();
     t.termType = static_cast<int>(s.termType());
     t.iscohost = s.isCoHost();
+    // Who may steer the member's camera, as it told: the views offer its
+    // control (1) or an application for it (2) from this.
+    t.videoPw = s.videoPower();
     if (fields.empty())
         return;
     const Trim trim{fields};

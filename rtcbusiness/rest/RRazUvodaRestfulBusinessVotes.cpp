@@ -30,8 +30,12 @@ void completeHead(RRazUvodaCache &c, slothjson::RRestfulRequestHead_t &h)
 template <typename Data> void completeConference(RRazUvodaCache &c, Data &d)
 {
     const slothjson::RSandripJoinMeetingRsp_t join = c.selectRestfulJoinMeetingRsp();
+    // A meeting program joined with the login it was handed knows its
+    // meeting by the number it entered (the service's own id is the main
+    // program's): the polls are that meeting's. An empty id made the create
+    // page refuse every poll.
     if (d.confId.empty())
-        d.confId = join.confid;
+        d.confId = join.confid.empty() ? join.thirdconfid : join.confid;
     if (d.daveVod.empty())
         d.daveVod = join.davevod;
     if (d.platformId.empty())

@@ -116,7 +116,8 @@ void RRtcEngineCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbn
     if (ok) {
         if (groupInfo.groupType == 0 || m_control->isSpecialType()) {
             m_control->updateIsJoinMeetReqConfState(true);
-            if (!ZQ::ZQSdk::instance()->getNewVerSign())
+            ZQ::ZQSdk *sdk = ZQ::ZQSdk::live();
+            if (sdk && !sdk->getNewVerSign())
                 rtraceLog(2, "RRtcEngineCallback::onRspJoinConf::EnableReqConfTermList");
         }
     } else {
@@ -258,12 +259,16 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
     if (newMasterId < 1 || !m_control)
         return;
     m_control->updateIsJoinMeetReqConfState(false);
-    ZQ::IZentrolConferenceControl *ctrl = ZQ::ZQSdk::instance()->ConferenceControlInterface();
-    VimoroRtc::ZQConferenceCtrlReqLayoutInfo layout;
-    layout.layouttype = 1;
-    layout.sponsortype = 1;
-    ctrl->ReqZQLayoutInfo(layout);
-    ctrl->ReqZQConfStatus(0);
+    // The new chair's layout and status are asked of the engine unless it
+    // is going.
+    if (ZQ::ZQSdk *sdk = ZQ::ZQSdk::live()) {
+        ZQ::IZentrolConferenceControl *ctrl = sdk->ConferenceControlInterface();
+        VimoroRtc::ZQConferenceCtrlReqLayoutInfo layout;
+        layout.layouttype = 1;
+        layout.sponsortype = 1;
+        ctrl->ReqZQLayoutInfo(layout);
+        ctrl->ReqZQConfStatus(0);
+    }
     slothjson::RSingleValue_int_t body;
     body.value = newMasterId;
     // Posted as the engine's report of the new chair, not as the user's
@@ -502,7 +507,10 @@ void RRtcEngineCallback::OnIndTerCRSRecState(int recState,
 
 int RRtcEngineCallback::restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters)
 {
-    return ZQ::ZQSdk::instance()->ConferenceControlInterface()->StartMeetingRecord(parameters);
+    // A loss reported while the engine goes is not answered with a new
+    // wrapper (nor through the one going).
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::live();
+    return sdk ? sdk->ConferenceControlInterface()->StartMeetingRecord(parameters) : -1;
 }
 
 // ---- messages from other terminals -----------------------------------------

@@ -70,7 +70,8 @@ void RRtcEngineCallback::OnIndTerCRSLiveState(const VimoroRtc::LiveInfo &info,
 
 int RRtcEngineCallback::restartLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &parameters)
 {
-    return ZQ::ZQSdk::instance()->ConferenceControlInterface()->StartMeetingLive(parameters);
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::live();
+    return sdk ? sdk->ConferenceControlInterface()->StartMeetingLive(parameters) : -1;
 }
 
 void RRtcEngineCallback::OnIndLiveSettingChanged(const VimoroRtc::LiveSetting &setting)

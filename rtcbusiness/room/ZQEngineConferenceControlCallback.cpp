@@ -3,6 +3,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/ZQSdk.h"
 
 namespace ZQ {
@@ -471,8 +472,24 @@ void ZQEngineConferenceControlCallback::OnIndTerAutoPollInfoTable(
 
 void ZQEngineConferenceControlCallback::onNeedAudioData(ZQAudioDataRequest *request)
 {
-    // This engine hands no audio buffer with the request: nothing to fill.
-    ZQRoomControlMgr::ZQCallBack::onNeedAudioData(request);
+    // The SDK's buffer for one frame of the shared media's sound, in the
+    // format the request names, to the meeting's user interface (through
+    // the master control, which checks the frame's size); without a buffer
+    // there is nothing to fill.
+    if (!request || !request->samples) {
+        ZQRoomControlMgr::ZQCallBack::onNeedAudioData(request);
+        return;
+    }
+    Zq::RRtc::RRtcMasterControl *master = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl();
+    if (!master)
+        return;
+    AudioFrame frame;
+    frame.samplesPerSec = request->values[0];
+    frame.channels = request->values[1];
+    frame.bytesPerSample = request->values[2];
+    frame.samples = request->values[3];
+    frame.buffer = request->samples;
+    master->OnNeedAudioData(frame);
 }
 
 void ZQEngineConferenceControlCallback::onLocalAudioQualityStats(const AudioQualityObserver &stats)

@@ -15,6 +15,9 @@ Zq::RMutex g_sdkLock;
 // Read by the adapters on every engine event: atomic, made and cleared
 // under the lock.
 std::atomic<ZQSdk *> g_sdk{nullptr};
+// Set while release destroys the wrapper (its engine's last events run
+// then).
+std::atomic<bool> g_releasing{false};
 
 } // namespace
 
@@ -48,6 +51,13 @@ ZQSdk *ZQSdk::current()
     return g_sdk.load(std::memory_order_acquire);
 }
 
+ZQSdk *ZQSdk::live()
+{
+    if (g_releasing.load(std::memory_order_acquire))
+        return nullptr;
+    return g_sdk.load(std::memory_order_acquire);
+}
+
 void ZQSdk::release()
 {
     Zq::RMutexLocker hold(g_sdkLock);
@@ -55,9 +65,11 @@ void ZQSdk::release()
     if (!sdk)
         return;
     // Cleared only once the engine is gone: its last events still find the
-    // wrapper they emit into.
+    // wrapper they emit into, but nothing they start anew goes through it.
+    g_releasing.store(true, std::memory_order_release);
     delete sdk;
     g_sdk.store(nullptr);
+    g_releasing.store(false, std::memory_order_release);
 }
 
 void ZQSdk::addObserver(Zq::RRtcEngineObserver *observer)

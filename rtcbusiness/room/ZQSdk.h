@@ -56,6 +56,11 @@ public:
     static ZQSdk *instance();
     // The wrapper if one exists; never makes one.
     static ZQSdk *current();
+    // The wrapper while it exists and its release has not begun; never
+    // makes one. What the engine's events start anew (a lost recording or
+    // broadcast asked again) goes through this one: during the teardown it
+    // is null, so nothing brings a wrapper back or reaches one going.
+    static ZQSdk *live();
     // Does nothing without an instance; a later instance() makes a fresh one.
     static void release();
 

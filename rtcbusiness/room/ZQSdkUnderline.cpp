@@ -77,6 +77,11 @@ ZQSdkUnderline *ZQSdkUnderline::instance()
     return u;
 }
 
+ZQSdkUnderline *ZQSdkUnderline::current()
+{
+    return g_underline.load(std::memory_order_acquire);
+}
+
 void ZQSdkUnderline::stopEngine()
 {
     Zq::RMutexLocker hold(g_underlineLock);

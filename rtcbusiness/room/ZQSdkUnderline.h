@@ -32,6 +32,8 @@ class CORVEND_EXPORT ZQSdkUnderline
 {
 public:
     static ZQSdkUnderline *instance();
+    // The underline if one exists; never makes one.
+    static ZQSdkUnderline *current();
     static void release();
     // The engine destroyed and the wrappers unbound (they answer as without
     // an engine), the owner kept until release; nothing when there is none.

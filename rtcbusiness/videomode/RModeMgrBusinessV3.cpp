@@ -1092,18 +1092,48 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // The terminals a layout may show are the same for every mode of the
     // pass: nothing the pass writes takes part in them.
     ValidSources valid(c);
-    // Modes no longer shown lose their layout object and their tables.
-    for (auto it = m_layouts.begin(); it != m_layouts.end();) {
-        if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
-            ++it;
-            continue;
-        }
-        c->deleteModeBeanByMode(it->first);
-        c->deleteRectSelectBeanByMode(it->first);
-        m_appliedSelections.erase(it->first);
-        m_modeRecords.erase(it->first);
-        it = m_layouts.erase(it);
+    removeAllHiddenMode(shown);
+    handleAllModeLayout(shown, placeHolder, valid);
+    m_resetPending = false;
+    print_select_result();
+    handOverMasterLayout();
+    if (outermost)
+        handlePassSendMsg(shownBefore, shown, screensAtStart);
+    else
+        handleLayoutSendMsg(*before);
+    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+void RModeMgrBusinessV3::removeHiddenMode(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = passCache();
+    m_layouts.erase(mode);
+    if (c) {
+        c->deleteModeBeanByMode(mode);
+        c->deleteRectSelectBeanByMode(mode);
     }
+    m_appliedSelections.erase(mode);
+    m_modeRecords.erase(mode);
+}
+
+void RModeMgrBusinessV3::removeAllHiddenMode(const std::list<int> &shown)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    std::vector<int> hidden;
+    for (const auto &layout : m_layouts)
+        if (std::find(shown.begin(), shown.end(), layout.first) == shown.end())
+            hidden.push_back(layout.first);
+    for (int mode : hidden)
+        removeHiddenMode(mode);
+}
+
+void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int placeHolder,
+                                             ValidSources &valid)
+{
+    RRazUvodaCache *c = passCache();
+    if (!c)
+        return;
     for (int id : shown) {
         // The mode's record, read again only when the screen table changed
         // since it was (the revision is read first: a change made meanwhile
@@ -1184,14 +1214,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         updateRectSelectBeans(id, *current, &stored);
         updateLocalFixedRectV2(id, valid);
     }
-    m_resetPending = false;
-    print_select_result();
-    handOverMasterLayout();
-    if (outermost)
-        handlePassSendMsg(shownBefore, shown, screensAtStart);
-    else
-        handleLayoutSendMsg(*before);
-    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
 }
 
 bool RModeMgrBusinessV3::settledSideScreen(int id, const ModeRecord &record, std::uint64_t screens)

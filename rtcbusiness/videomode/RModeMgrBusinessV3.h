@@ -127,6 +127,14 @@ public:
     int itemCount(int mode);
     RRect selectGeometry(int mode, int index);
 
+    // A mode no longer shown loses its layout object, its mode record and
+    // rectangle selections in the cache, and what the passes kept of it.
+    void removeHiddenMode(int mode);
+    // Every mode with a layout object that is not among the shown ones (the
+    // modes of hidden screens, and those a projecting terminal's further
+    // screens do not show) goes as removeHiddenMode says.
+    virtual void removeAllHiddenMode(const std::list<int> &shown);
+
     // Off, every layout pass reads the cache's selections afresh each time
     // and compares them whole instead of taking the copies it kept and
     // skipping what did not change (the same results, more slowly; tests
@@ -499,6 +507,12 @@ private:
         RRazUvodaCache *m_cache = nullptr;
         std::optional<std::list<RTermSrcId>> m_sources;
     };
+    // The pass's work on each shown mode, in order: its record and style,
+    // its layout object and selections (a kept share place without its
+    // sharer ends the share lecture), then its fixed, share and local
+    // places against the terminals that may show. Part of a pass only.
+    virtual void handleAllModeLayout(const std::list<int> &shown, int placeHolder,
+                                     ValidSources &valid) ZQ_REQUIRES(m_lock);
 
     // Storage a pass fills again each time, taken from its member for the
     // pass and handed back after, so that steady passes allocate nothing

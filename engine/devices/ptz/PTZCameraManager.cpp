@@ -7,6 +7,7 @@
 #include "engine/devices/ptz/TermiosSerialPort.h"
 #include "engine/workcentre/ZQLog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace VimoroRtc {
@@ -41,7 +42,7 @@ PTZCameraManager::PortDevices PTZCameraManager::PortDevices::fromEnvironment()
 
 PTZCameraManager::PTZCameraManager()
     : devices_(PortDevices::fromEnvironment())
-    , lister_(&TermiosSerialPort::availablePorts)
+    , lister_([this] { return machineAndConfiguredPorts(); })
 {}
 
 PTZCameraManager::~PTZCameraManager()
@@ -69,7 +70,18 @@ void PTZCameraManager::setPortDevices(const PortDevices &devices)
 
 void PTZCameraManager::setPortLister(PortLister lister)
 {
-    lister_ = lister ? std::move(lister) : PortLister(&TermiosSerialPort::availablePorts);
+    lister_ =
+        lister ? std::move(lister) : PortLister([this] { return machineAndConfiguredPorts(); });
+}
+
+std::vector<std::string> PTZCameraManager::machineAndConfiguredPorts() const
+{
+    std::vector<std::string> out = TermiosSerialPort::availablePorts();
+    for (const std::string &configured : {devices_.com1, devices_.com2})
+        if (!configured.empty() && std::find(out.begin(), out.end(), configured) == out.end() &&
+            TermiosSerialPort::isTerminal(configured))
+            out.push_back(configured);
+    return out;
 }
 
 std::string PTZCameraManager::openPortDevice() const

@@ -67,7 +67,10 @@ public:
     int ignoreCommand(int protocol);
 
     // Settings: the devices behind COM1 and COM2, and where available ports
-    // are listed (TermiosSerialPort::availablePorts unless set).
+    // are listed. Unless set, the machine's serial lines
+    // (TermiosSerialPort::availablePorts) and the configured COM1 and COM2
+    // devices where they are terminals (a configured line need not be one
+    // the machine lists: an adapter's stable link, a pseudo-terminal).
     void setPortDevices(const PortDevices &devices);
     void setPortLister(PortLister lister);
 
@@ -83,6 +86,9 @@ private:
     // The bytes written, 0 for an unknown protocol, -1 when a write failed.
     int writeFrame(int protocol, const std::function<PtzFrame(PtzProtocol &)> &build);
     std::string wantedDevice(const std::vector<std::string> &available) const;
+    // The default lister's answer: the machine's lines and the configured
+    // devices that are terminals, each once.
+    std::vector<std::string> machineAndConfiguredPorts() const;
 
     std::map<std::string, std::unique_ptr<SerialPortDo>> ports;
     std::string portName;

@@ -302,4 +302,16 @@ std::vector<std::string> TermiosSerialPort::availablePorts()
     return out;
 }
 
+bool TermiosSerialPort::isTerminal(const std::string &device)
+{
+    // Opened without becoming the controlling terminal and without waiting
+    // for a modem line, only to ask; closed at once.
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool terminal = ::isatty(fd) == 1;
+    ::close(fd);
+    return terminal;
+}
+
 } // namespace VimoroRtc

@@ -54,6 +54,9 @@ public:
     // ttyACM* adapters and the ttyS* ports that have a UART behind them, as
     // "/dev/..." names in name order.
     static std::vector<std::string> availablePorts();
+    // Whether the device (a link is followed) is a terminal that opens; a
+    // missing or busy device, or anything else, is not.
+    static bool isTerminal(const std::string &device);
 
 private:
     static void watch(int fd, int wakeFd, ReadyCallback onReady);

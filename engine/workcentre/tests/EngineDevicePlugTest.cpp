@@ -224,6 +224,7 @@ bool DestroyOnTheWorker::letGo = false;
 TEST(EngineDevicePlug, TheAudioDeviceManagerReportsPluggedDevicesToItsObserver)
 {
     emvarin::resetAudioDevices();
+    emvarin::useLoopbackAudioDevices();
     AudioObserver observer;
     Meeting m;
     ASSERT_TRUE(m.ready());
@@ -246,6 +247,7 @@ TEST(EngineDevicePlug, TheAudioDeviceManagerReportsPluggedDevicesToItsObserver)
 TEST(EngineDevicePlug, NoAudioDeviceReportAfterTheEngineWasDestroyedOnItsWorker)
 {
     emvarin::resetAudioDevices();
+    emvarin::useLoopbackAudioDevices();
     AudioObserver observer;
     Meeting m;
     ASSERT_TRUE(m.ready());

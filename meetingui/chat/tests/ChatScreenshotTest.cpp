@@ -92,4 +92,14 @@ TEST(ChatScreenTest, APeersLineAndOursInTheirBubbles)
     EXPECT_FALSE(holdsColour(image, dialog, theirs->bubble(), false, blue));
     EXPECT_TRUE(holdsColour(image, dialog, ours->bubble(), true, blue));
     EXPECT_FALSE(holdsColour(image, dialog, ours->bubble(), false, blue));
+
+    // The conversation reads as one white page: beside a bubble, and below
+    // the last line down to the input, never a grey band as tall as the lines.
+    QWidget *viewport = page->scrollArea()->viewport();
+    const QPoint beside =
+        viewport->mapTo(dialog, QPoint(4, theirs->mapTo(viewport, QPoint()).y() + 4));
+    const QPoint below = viewport->mapTo(dialog, QPoint(4, viewport->height() - 4));
+    const qreal dpr = image.devicePixelRatio();
+    EXPECT_EQ(image.pixelColor(beside * dpr), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(below * dpr), QColor(Qt::white));
 }

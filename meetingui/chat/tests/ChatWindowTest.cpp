@@ -256,6 +256,19 @@ TEST_F(ChatWindow, UnreadMarksFollowWhatTheUserLooksAt)
     EXPECT_EQ(room.dialog()->memberList()->model()->rowCount(), 2);
 }
 
+TEST_F(ChatWindow, EnterSendsALineUntilTheUserChoosesCtrlEnter)
+{
+    // A first start: nothing stored, and Enter sends what was typed.
+    ChatRoom room(dir);
+    room.chat.showChatWindow();
+    EXPECT_TRUE(room.dialog()->enterSends());
+    room.dialog()->input()->setPlainText("hello");
+    QTest::keyClick(room.dialog()->input(), Qt::Key_Return);
+    ASSERT_EQ(room.sent.size(), 1u);
+    EXPECT_TRUE(room.dialog()->input()->toPlainText().isEmpty());
+    EXPECT_EQ(room.rows(0), 1);
+}
+
 TEST_F(ChatWindow, SendKeysFollowTheStoredChoice)
 {
     struct Case

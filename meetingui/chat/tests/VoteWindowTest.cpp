@@ -218,6 +218,44 @@ TEST_F(VoteWindow, AnOpenPageOfAnyKindSurvivesListsUntilTheUserLeavesIt)
     EXPECT_EQ(pages.size(), 3u) << "one view per page opened";
 }
 
+// The create page's address is asked with the list and may come after it:
+// Create pressed before it came waits on the loading page and opens the
+// page when it comes; an empty address then says the page cannot open.
+TEST_F(VoteWindow, CreatePressedBeforeItsAddressCameOpensItWhenItComes)
+{
+    for (const bool comes : {true, false}) {
+        SCOPED_TRACE(comes ? "the address comes" : "no address comes");
+        RVoteMainWidget w;
+        w.setDomains(kService);
+        w.refreshVoteList();
+        w.requestCreateVoteUrl();
+        w.updateVoteList(list(0));
+        ASSERT_EQ(w.currentPage(), RVoteMainWidget::CreatePage);
+        QTest::mouseClick(w.createPage()->createButton(), Qt::LeftButton);
+        EXPECT_EQ(w.currentPage(), RVoteMainWidget::LoadingPage);
+        EXPECT_TRUE(w.isLoading());
+        // A list meanwhile leaves the waiting page in front.
+        w.updateVoteList(list(0));
+        EXPECT_EQ(w.currentPage(), RVoteMainWidget::LoadingPage);
+        w.setCreateVoteUrl(comes ? "https://svc.example/create?conf=1" : "");
+        auto *view = dynamic_cast<FakePage *>(w.pageView());
+        if (comes) {
+            ASSERT_NE(view, nullptr);
+            ASSERT_EQ(view->loads.size(), 1u);
+            EXPECT_EQ(view->loads.front().toString(),
+                      QStringLiteral("https://svc.example/create?conf=1&token=T0K"));
+        } else {
+            EXPECT_EQ(view, nullptr);
+            EXPECT_FALSE(w.isLoading());
+            EXPECT_EQ(w.currentPage(), RVoteMainWidget::CreatePage);
+            ASSERT_NE(w.notice(), nullptr);
+            EXPECT_EQ(w.notice()->linkText(), QStringLiteral("The poll page could not be opened"));
+        }
+        w.close();
+        delete w.notice();
+    }
+}
+
 TEST_F(VoteWindow, AFailedLoadStopsTheSpinnerAndOffersTheList)
 {
     for (int polls : {2, 0}) {

@@ -7,6 +7,10 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 RVoteWebEngineWidget::RVoteWebEngineWidget(QWidget *parent)
     : RVotePageView(parent)
 {
@@ -39,5 +43,18 @@ void RVoteWebEngineWidget::loadUrl(const QUrl &url)
 
 void RVoteWebEngineWidget::install()
 {
+    // The web engine refuses to start its page processes with their sandbox
+    // for root, and does not refuse the page: it ends the whole program
+    // with exit() at the first view, under the meeting's running threads,
+    // whose static state that exit then frees under them (the program fell
+    // over at "Create poll"). As root its sandbox is off: the view shows only
+    // the service's own https pages (RVotePageAddress), without plug-ins.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        // Before the trace log starts: on the error stream, which the host
+        // keeps in its log.
+        std::fprintf(stderr, "RVoteWebEngineWidget: running as root, the poll pages run without "
+                             "the web engine's sandbox\n");
+    }
     RVotePageView::setMaker([](QWidget *parent) { return new RVoteWebEngineWidget(parent); });
 }

@@ -20,7 +20,9 @@ public:
 
     void loadUrl(const QUrl &url) override;
 
-    // Installs this widget as the vote window's page view.
+    // Installs this widget as the vote window's page view; called before the
+    // application object exists (it sets what the web engine reads when its
+    // first view starts).
     static void install();
 
     QWebEngineView *view() const { return m_view; }

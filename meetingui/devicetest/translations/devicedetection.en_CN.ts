@@ -46,6 +46,10 @@
         <translation>Microphone</translation>
     </message>
     <message>
+        <source>No microphone was found</source>
+        <translation>No microphone was found</translation>
+    </message>
+    <message>
         <source>start</source>
         <translation>Start</translation>
     </message>
@@ -56,6 +60,10 @@
 </context>
 <context>
     <name>RSpeakerDetection</name>
+    <message>
+        <source>No speaker was found</source>
+        <translation>No speaker was found</translation>
+    </message>
     <message>
         <source>Speaker</source>
         <translation>Speaker</translation>

@@ -46,6 +46,10 @@
         <translation>麦克风</translation>
     </message>
     <message>
+        <source>No microphone was found</source>
+        <translation>未检测到麦克风</translation>
+    </message>
+    <message>
         <source>start</source>
         <translation>开始</translation>
     </message>
@@ -56,6 +60,10 @@
 </context>
 <context>
     <name>RSpeakerDetection</name>
+    <message>
+        <source>No speaker was found</source>
+        <translation>未检测到扬声器</translation>
+    </message>
     <message>
         <source>Speaker</source>
         <translation>扬声器</translation>

@@ -4,13 +4,16 @@
 #include "meetingui/engine/RCorvendRoomForwarder.h"
 #include "meetingui/engine/RCorvendRtcFacade.h"
 #include "meetingui/engine/RRtcRoomListener.h"
+#include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -319,4 +322,80 @@ TEST(CorvendFacade, AListenerMaySetTheListenerAndAnswerAJoinFromInsideAReport)
     delete first;
     delete next;
     delete forwarder;
+}
+
+namespace {
+
+// A root whose room-control manager holds the first registration of a room
+// callback until the test lets it go, as a slow library would.
+class HeldRegistration : public presenterfakes::NullRoomControlMgr
+{
+public:
+    void setCallBack(rudvane::RRoomCallBack *callBack) override
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        if (callBack && !m_entered) {
+            m_entered = true;
+            m_changed.notify_all();
+            m_changed.wait(hold, [this] { return m_released; });
+        }
+        m_callBack = callBack;
+    }
+    bool waitEntered()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_changed.wait_for(hold, std::chrono::seconds(30), [this] { return m_entered; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    rudvane::RRoomCallBack *registered()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_callBack;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_entered = false;
+    bool m_released = false;
+    rudvane::RRoomCallBack *m_callBack = nullptr;
+};
+
+class HeldRoot : public presenterfakes::NullRtcRoot
+{
+public:
+    rudvane::RRoomControlMgr *getRoomControlMgr() override { return &room; }
+    HeldRegistration room;
+};
+
+} // namespace
+
+// The set-up shows done only once the room callback is registered: while
+// the library still registers it, the facade is not ready (no root handed
+// out, entries and the push login refused as not set up, the library's push
+// login not asked), and once it is, all of them are.
+TEST(CorvendFacade, ReadyOnlyOnceTheRoomCallbackIsRegistered)
+{
+    HeldRoot root;
+    RCorvendRtcFacade facade(&root);
+    std::promise<RFacadeResult> answered;
+    facade.initAsync(RFacadeEngineConfig(), [&](RFacadeResult r) { answered.set_value(r); });
+    ASSERT_TRUE(root.room.waitEntered());
+    EXPECT_EQ(facade.rtcRoot(), nullptr);
+    EXPECT_FALSE(facade.canEnter().bSuccess);
+    const RFacadeResult push = facade.LogInPushServer("wss://push", "login", 7);
+    EXPECT_FALSE(push.bSuccess);
+    EXPECT_EQ(push.strErrorReason, "not initialized");
+    EXPECT_EQ(root.count("LogInPushServer"), 0);
+    root.room.release();
+    EXPECT_TRUE(answered.get_future().get().bSuccess);
+    EXPECT_NE(root.room.registered(), nullptr);
+    EXPECT_EQ(facade.rtcRoot(), &root);
+    EXPECT_TRUE(facade.LogInPushServer("wss://push", "login", 7).bSuccess);
+    EXPECT_EQ(root.count("LogInPushServer"), 1);
 }

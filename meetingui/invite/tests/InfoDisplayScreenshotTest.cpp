@@ -29,20 +29,6 @@ QImage capture(QWidget *widget, const char *name)
     return image;
 }
 
-// Some pixel within the area differs clearly from the area's first one.
-bool somethingDrawn(const QImage &image, QRect area)
-{
-    area = area.intersected(image.rect());
-    if (area.isEmpty())
-        return false;
-    const QRgb background = image.pixel(area.topLeft());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qAbs(qGray(image.pixel(x, y)) - qGray(background)) > 60)
-                return true;
-    return false;
-}
-
 QRect inImage(QWidget *root, QWidget *child, const QImage &image)
 {
     const QRect r(child->mapTo(root, QPoint(0, 0)), child->size());
@@ -101,7 +87,9 @@ TEST(InfoDisplayScreen, TheInformationButtonOpensThePanelUnderTheTitleBar)
         QWidget *rowWidget = panel->row(row);
         ASSERT_TRUE(rowWidget->isVisible()) << row;
         auto *value = rowWidget->findChild<QLabel *>(QStringLiteral("value"));
-        EXPECT_TRUE(somethingDrawn(image, inImage(&window, value, image))) << row;
+        EXPECT_TRUE(
+            testsupport::screenshots::blankness(image, inImage(&window, value, image)).isEmpty())
+            << row;
         EXPECT_TRUE(panel->rect().contains(rowWidget->geometry())) << row;
         // Its title is not cut.
         for (const QLabel *label : rowWidget->findChildren<QLabel *>())
@@ -109,7 +97,9 @@ TEST(InfoDisplayScreen, TheInformationButtonOpensThePanelUnderTheTitleBar)
                 EXPECT_GE(label->width(), label->sizeHint().width()) << row;
             }
     }
-    EXPECT_TRUE(somethingDrawn(image, inImage(&window, panel->copyInfoButton(), image)));
+    EXPECT_TRUE(
+        testsupport::screenshots::blankness(image, inImage(&window, panel->copyInfoButton(), image))
+            .isEmpty());
     capture(panel, "meeting-info-panel-alone");
 
     // The button again closes it.

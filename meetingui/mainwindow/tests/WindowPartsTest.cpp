@@ -195,6 +195,37 @@ TEST(MeetingCtrlLayoutTest, GroupsAndCentredRow)
     EXPECT_EQ(layout->takeAt(-1), nullptr);
 }
 
+// The bar is laid out again at every resize of the window: no pass, and no
+// question of its size, says anything per button.
+namespace {
+std::vector<QString> g_messages;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_messages.push_back(text);
+}
+} // namespace
+
+TEST(MeetingCtrlLayoutTest, ALayoutPassLogsNothing)
+{
+    QWidget bar;
+    auto *layout = new MeetingCtrlLayout(&bar);
+    for (int i = 0; i < 6; ++i) {
+        auto *b = new QWidget(&bar);
+        b->setFixedSize(40 + i, 40);
+        layout->addWidget(b, i % 3);
+    }
+    g_messages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    for (int width = 600; width < 1000; width += 100) {
+        layout->setGeometry(QRect(0, 0, width, 60));
+        (void)layout->minimumSize();
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(g_messages.empty())
+        << g_messages.size() << " messages, the first: "
+        << (g_messages.empty() ? std::string() : g_messages.front().toStdString());
+}
+
 // ---- bars ----
 
 TEST(BarWidgetsTest, FullTitleBarWidthRule)

@@ -39,22 +39,6 @@ QImage capture(QWidget *widget, const char *name)
     return image;
 }
 
-// Pixels that differ from the widget's own background within the area:
-// something (text, an icon) is drawn there.
-bool somethingDrawn(const QImage &image, QRect area)
-{
-    area = area.intersected(image.rect());
-    if (area.isEmpty())
-        return false;
-    const QRgb background = image.pixel(area.topLeft());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qAbs(qGray(image.pixel(x, y)) - qGray(background)) > 60 ||
-                qAbs(qAlpha(image.pixel(x, y)) - qAlpha(background)) > 60)
-                return true;
-    return false;
-}
-
 QRect inImage(QWidget *root, QWidget *child, const QImage &image)
 {
     const QRect r(child->mapTo(root, QPoint(0, 0)), child->size());
@@ -109,7 +93,8 @@ TEST(WindowPopupsScreenTest, ModeratorMenuCameraPanelRequestTipAndReminder)
                       RModeratorManageMoreMenu::eLive}) {
         QPushButton *entry = menu->button(type);
         ASSERT_FALSE(entry->isHidden());
-        EXPECT_TRUE(somethingDrawn(menuImage, inImage(menu, entry, menuImage)))
+        EXPECT_TRUE(testsupport::screenshots::blankness(menuImage, inImage(menu, entry, menuImage))
+                        .isEmpty())
             << entry->text().toStdString() << ": no text drawn";
         EXPECT_GE(entry->width(), QFontMetrics(entry->font()).horizontalAdvance(entry->text()))
             << entry->text().toStdString() << " is cut";
@@ -126,7 +111,8 @@ TEST(WindowPopupsScreenTest, ModeratorMenuCameraPanelRequestTipAndReminder)
     EXPECT_GT(panel->geometry().left(), frame.center().x());
     EXPECT_LE(panel->geometry().bottom(), frame.bottom());
     const QImage panelImage = capture(panel, "camera-panel");
-    EXPECT_TRUE(somethingDrawn(panelImage, panelImage.rect())) << "an empty camera panel";
+    EXPECT_TRUE(testsupport::screenshots::blankness(panelImage, panelImage.rect()).isEmpty())
+        << "an empty camera panel";
     window.setCtrPTZCarmeraVisible(7, false);
     EXPECT_FALSE(panel->isVisible());
 
@@ -141,7 +127,9 @@ TEST(WindowPopupsScreenTest, ModeratorMenuCameraPanelRequestTipAndReminder)
     auto *info = request->findChild<QLabel *>("labelTipInfo");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->text(), QStringLiteral("Adawants to control your camera"));
-    EXPECT_TRUE(somethingDrawn(requestImage, inImage(request, info, requestImage)));
+    EXPECT_TRUE(
+        testsupport::screenshots::blankness(requestImage, inImage(request, info, requestImage))
+            .isEmpty());
     QTest::mouseClick(request->findChild<QPushButton *>("btnReject"), Qt::LeftButton);
     EXPECT_FALSE(request->isVisible());
 
@@ -161,7 +149,8 @@ TEST(WindowPopupsScreenTest, ModeratorMenuCameraPanelRequestTipAndReminder)
     EXPECT_GT(popup->geometry().left(), area.center().x());
     const QImage remindImage = capture(popup, "meeting-reminder");
     for (int row = 0; row < 4; ++row)
-        EXPECT_TRUE(
-            somethingDrawn(remindImage, inImage(popup, popup->valueLabel(row), remindImage)))
+        EXPECT_TRUE(testsupport::screenshots::blankness(
+                        remindImage, inImage(popup, popup->valueLabel(row), remindImage))
+                        .isEmpty())
             << "row " << row << " shows nothing";
 }

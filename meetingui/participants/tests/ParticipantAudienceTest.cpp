@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,26 @@ TEST(AudienceList, MembersAreKeptByDeviceAndId)
     EXPECT_EQ(list.findIndexByUserId(5).data(RAudienceListWidget::JoinTimeRole).toString(),
               "10:00");
     EXPECT_FALSE(list.findIndexByUserId(6).isValid());
+}
+
+// The pointer over an audience row reaches the view, which keeps the row
+// under the pointer from its moves: the row shows its buttons then.
+TEST(AudienceList, ThePointerOverARowReachesTheView)
+{
+    RAudienceListWidget list(nullptr, 1.0f);
+    list.resize(440, 300);
+    list.addParticipantList(member(1, "Ann", "09:02"));
+    list.addParticipantList(member(2, "Bo", "09:03"));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, 30000));
+    QListView *view = list.listView();
+    QSignalSpy entered(view, &QAbstractItemView::entered);
+    const QRect row = view->visualRect(list.model()->index(1, 0));
+    QTest::mouseMove(view->viewport(), row.center());
+    QTest::mouseMove(view->viewport(), row.center() + QPoint(1, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entered.isEmpty(); }, 30000))
+        << "the moves over the row stop at its delegate";
+    EXPECT_EQ(entered.at(0).at(0).toModelIndex().row(), 1);
 }
 
 TEST(AudienceList, FilterAndSearchFollowTheirLetterCaseRules)

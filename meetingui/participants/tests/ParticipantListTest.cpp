@@ -424,9 +424,41 @@ TEST(ParticipantRows, APressOnAPaintedRowReportsItsButton)
     EXPECT_EQ(row.height(), RparticipantDelegate::kDesignHeight * list.delegate()->ratio());
     QTest::mousePress(view->viewport(), Qt::LeftButton, {},
                       QPoint(row.left() + row.width() - 128 + 5, row.top() + 20));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {},
+                        QPoint(row.left() + row.width() - 128 + 5, row.top() + 20));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pressed.count() == 1; }, 30000));
     EXPECT_EQ(pressed.at(0).at(0).toInt(), 2);
     EXPECT_EQ(pressed.at(0).at(1).value<eAttendeeButton>(), Btn_Unmute);
+}
+
+// The pointer over a row shows its buttons, More among them, and a press on
+// the shown More opens the row's menu: the moves reach the view, which keeps
+// the row under the pointer from them.
+TEST(ParticipantRows, ThePointerOverARowBringsItsMoreWithinReach)
+{
+    RparticipantListWidget list;
+    list.resize(438, 300);
+    list.setUserList({user(1, "Ada"), user(2, "Bo")}, 1, 1, 0);
+    QObject::connect(&list, &RparticipantListWidget::signal_getConfState, &list,
+                     [](bool &master, bool &, bool &, bool &, bool &) { master = true; });
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
+    QSignalSpy pressed(&list, &RparticipantListWidget::signal_attendeeButton);
+    QListView *view = list.listView();
+    const QModelIndex bo = list.findIndexByUserId(2);
+    const QRect row = view->visualRect(bo);
+    const QPoint more(row.left() + row.width() - 50, row.top() + 20);
+    QTest::qWait(0);
+    EXPECT_FALSE(bo.data(MoreButtonShownRole).toBool()) << "shown with the pointer away";
+    QTest::mouseMove(view->viewport(), row.center());
+    QTest::mouseMove(view->viewport(), more);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bo.data(MoreButtonShownRole).toBool(); }, 30000))
+        << "the row under the pointer does not show its More button";
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, more);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, more);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressed.count() == 1; }, 30000));
+    EXPECT_EQ(pressed.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(pressed.at(0).at(1).value<eAttendeeButton>(), Btn_More);
 }
 
 // Joins, updates, renames and leaves tell the views what changed: rows

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -113,6 +114,25 @@ TEST(WaitingRoomList, NamesAreDrawnAsTheParticipantListDrawsThem)
         EXPECT_EQ(inWaiting.name().toStdString(), inParticipants.name().toStdString())
             << "online " << online;
     }
+}
+
+// The pointer over a waiting row reaches the view, which keeps the row under
+// the pointer from its moves (the row's hover look).
+TEST(WaitingRoomList, ThePointerOverARowReachesTheView)
+{
+    RWaitListWidget list(nullptr, 1.0f);
+    list.resize(438, 300);
+    list.setWaitUserList({user(1, "Ada", 1), user(2, "Bo", 1)});
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, 30000));
+    QListView *view = list.listView();
+    QSignalSpy entered(view, &QAbstractItemView::entered);
+    const QRect row = view->visualRect(list.model()->index(1, 0));
+    QTest::mouseMove(view->viewport(), row.center());
+    QTest::mouseMove(view->viewport(), row.center() + QPoint(1, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entered.isEmpty(); }, 30000))
+        << "the moves over the row stop at its delegate";
+    EXPECT_EQ(entered.at(0).at(0).toModelIndex().row(), 1);
 }
 
 TEST(WaitingRoomList, RowsAreKeptByUser)

@@ -119,3 +119,20 @@ TEST(MeetingCatalogues, TheWindowsLoadingFromTheProgramFolder)
     delete translator;
     QDir(folder).removeRecursively();
 }
+
+// The share bar's participants button and the meeting bar's name the
+// participants with one word in each catalogue.
+TEST(MeetingCatalogues, TheShareBarAndTheMeetingBarNameTheParticipantsAlike)
+{
+    for (const char *file : {"Mivarex_zh.qm", "Mivarex_en.qm"}) {
+        SCOPED_TRACE(file);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(builtCatalogue(QLatin1String(file))));
+        const QString shareBar =
+            catalogue.translate("Zq::RDaveVOView::PelmarkShareControlBar", "Attendees");
+        const QString meetingBar =
+            catalogue.translate("Zq::RDaveVOView::RParticipantComponent", "Participants");
+        EXPECT_FALSE(shareBar.isEmpty());
+        EXPECT_EQ(shareBar, meetingBar);
+    }
+}

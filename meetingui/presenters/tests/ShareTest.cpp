@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include "testsupport/TraceLines.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -206,7 +208,12 @@ TEST(SharePresenter, StartFramesAndStop)
     EXPECT_EQ(bar.count("startShare"), 1);
 
     // The capture thread: content goes on, black, short and empty frames
-    // do not.
+    // do not; none of them leaves a trace line of its own.
+    const auto frameLines = [] {
+        return testsupport::traceLinesWith("slot_onCaptrueImageRecieved") +
+               testsupport::traceLinesWith("RShareMeetingBusiness: frame of");
+    };
+    const int linesBefore = frameLines();
     std::thread captureThread([&] {
         for (int i = 0; i < 100; ++i) {
             presenter.onCapturedImage(content.data(), 16, 8, int(content.size()));
@@ -217,6 +224,7 @@ TEST(SharePresenter, StartFramesAndStop)
     });
     presenter.slot_updateHandle(0x1234);
     captureThread.join();
+    EXPECT_LE(frameLines() - linesBefore, 16) << "of 400 frames";
     EXPECT_EQ(root.count("put 7 2 5 16x8"), pictures + 100);
     EXPECT_EQ(presenter.frameCount(), 300u);
     EXPECT_EQ(presenter.appliedWindow(), 0x1234u);

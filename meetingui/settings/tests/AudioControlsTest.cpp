@@ -380,6 +380,17 @@ TEST(AudioComponentTest, DeviceChangeTips)
     EXPECT_EQ(p.noOutput, 1);
     EXPECT_EQ(audio.deviceMenu()->tipDialog()->tipMessage(),
               QStringLiteral("current no audioOutput device"));
+
+    // The first look after a join (nothing remembered) tells no change.
+    audio.deviceMenu()->tipDialog()->hide();
+    audio.resetAudioDevices();
+    p.mics = devices({"mic-c"});
+    p.mic = "mic-c";
+    p.speakers = devices({"spk-c"});
+    p.speaker = "spk-c";
+    audio.updateAudioDevices();
+    EXPECT_FALSE(audio.deviceMenu()->tipDialog()->isVisible());
+    EXPECT_EQ(audio.pendingTip(), QString());
 }
 
 TEST(AudioComponentTest, NoOutputTipWithoutAMenuYet)

@@ -11,6 +11,7 @@
 #include "meetingui/settings/RPanelRecvStreamInfo.h"
 #include "meetingui/settings/RPanelStatisticAudioItem.h"
 #include "meetingui/settings/RPanelStatisticAudioPage.h"
+#include "meetingui/settings/RPanelStatisticAudioTitle.h"
 #include "meetingui/settings/RPanelStatisticVideoPage.h"
 #include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
 #include "meetingui/settings/RStaticspageComponent.h"
@@ -22,6 +23,7 @@
 #include "testsupport/LoopbackMeeting.h"
 #include "testsupport/ScreenshotChecks.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +35,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <vector>
 
 using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
@@ -60,6 +63,25 @@ std::set<QString> countedPeers(RPanelRecvStreamInfo *window)
         if (!row->isHidden() && row->columnText(4).toInt() > 0 && row->columnText(2).toInt() > 0)
             names.insert(row->columnText(1));
     return names;
+}
+
+// Where each column's label of a table row begins, in the window.
+std::vector<int> columnLefts(QWidget *row, QWidget *window)
+{
+    std::vector<int> lefts;
+    for (QLabel *label : row->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        lefts.push_back(label->mapTo(window, QPoint()).x());
+    return lefts;
+}
+
+// The captions of a title row that do not fit their columns.
+QStringList cutCaptions(QWidget *title)
+{
+    QStringList cut;
+    for (QLabel *label : title->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            cut << label->text();
+    return cut;
 }
 
 } // namespace
@@ -151,8 +173,36 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
     }
     const QImage videoTab = capture(panel, "statistics-meeting-video");
     EXPECT_EQ(videoTab.size(), panel->size() * panel->devicePixelRatioF());
+    // A finished card: white, the current tab in the meeting's blue; every
+    // table's figures stand under their captions, and no caption is cut.
+    const qreal dpr = videoTab.devicePixelRatio();
+    EXPECT_EQ(videoTab.pixelColor(QPoint(panel->width() / 2, panel->height() - 30) * dpr),
+              QColor(Qt::white));
+    QWidget *tab = panel->findChild<QWidget *>(QStringLiteral("Btn_general"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(videoTab.pixelColor(tab->mapTo(panel, QPoint(6, tab->height() / 2)) * dpr),
+              QColor(0x25, 0x76, 0xFF));
+    {
+        Zq::RDaveVOView::RPanelStatisticVideoPage *page = panel->videoPage();
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(columnLefts(page->sendRow(r), panel), columnLefts(page->sendTitle(), panel))
+                << "send row " << r;
+        for (RPanelStatisticAudioItem *row : page->recvRows()) {
+            if (!row->isHidden()) {
+                EXPECT_EQ(columnLefts(row, panel), columnLefts(page->recvTitle(), panel));
+            }
+        }
+        EXPECT_EQ(cutCaptions(page->sendTitle()), QStringList());
+        EXPECT_EQ(cutCaptions(page->recvTitle()), QStringList());
+    }
     panel->slot_BtnVideoClicked();
     capture(panel, "statistics-meeting-audio");
+    {
+        Zq::RDaveVOView::RPanelStatisticAudioPage *page = panel->audioPage();
+        EXPECT_EQ(columnLefts(page->sendRow(), panel), columnLefts(page->sendTitle(), panel));
+        EXPECT_EQ(cutCaptions(page->sendTitle()), QStringList());
+        EXPECT_EQ(cutCaptions(page->recvTitle()), QStringList());
+    }
     panel->slot_BtnAudioClicked();
     capture(panel, "statistics-meeting-general");
 

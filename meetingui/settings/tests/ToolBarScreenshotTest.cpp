@@ -60,18 +60,6 @@ QImage capture(QWidget *widget, const char *name)
     return image;
 }
 
-// Whether the rectangle of the image holds more than one colour: something
-// was painted there.
-bool painted(const QImage &image, const QRect &area)
-{
-    const QRgb first = image.pixel(area.topLeft());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != first)
-                return true;
-    return false;
-}
-
 } // namespace
 
 TEST(ToolBarScreenTest, DeviceMenusOpenAboveTheirArrowsWithTheirRows)
@@ -119,7 +107,8 @@ TEST(ToolBarScreenTest, DeviceMenusOpenAboveTheirArrowsWithTheirRows)
     RListView *mics = menu->micListView();
     const QRect firstRow =
         mics->visualRect(mics->model()->index(0, 0)).translated(mics->mapTo(menu, QPoint(0, 0)));
-    EXPECT_TRUE(painted(audioMenu, firstRow & audioMenu.rect()));
+    EXPECT_TRUE(
+        testsupport::screenshots::blankness(audioMenu, firstRow & audioMenu.rect()).isEmpty());
     menu->hide();
 
     video.slot_showVideoDeviceMenu();
@@ -234,7 +223,7 @@ TEST(ToolBarScreenTest, StatisticsWindowShowsItsTabs)
     auto *resolution = window->generalPage()->label("label_resolutionratio_Num");
     EXPECT_TRUE(resolution->isVisible());
     const QRect at(resolution->mapTo(window, QPoint(0, 0)), resolution->size());
-    EXPECT_TRUE(painted(general, at & general.rect()));
+    EXPECT_TRUE(testsupport::screenshots::blankness(general, at & general.rect()).isEmpty());
     window->setCurrentTab(2);
     component.updateVideoRecvStats({rudvane::RVideoRecvStats{}});
     capture(window, "statistics-video");
@@ -272,7 +261,8 @@ TEST(ToolBarScreenTest, SettingsDialogShowsItsPages)
         QWidget *page = dialog->findChild<QStackedWidget *>()->currentWidget();
         EXPECT_TRUE(page->isVisible()) << p.name;
         const QRect at(page->mapTo(dialog, QPoint(0, 0)), page->size());
-        EXPECT_TRUE(painted(image, at & image.rect())) << p.name;
+        EXPECT_TRUE(testsupport::screenshots::blankness(image, at & image.rect()).isEmpty())
+            << p.name;
     }
     component.showSettingWindow(0, 0, 0, 0, false);
 }

@@ -283,6 +283,11 @@ void RShareComponent::showShareLimitWidget(bool visible)
     ensureLimitWidget(m_parentWidget)->setVisible(visible);
 }
 
+void RShareComponent::setWaterMarkBoxVisible(bool visible)
+{
+    ensureLimitWidget(m_parentWidget)->setWaterMarkVisible(visible);
+}
+
 void RShareComponent::showShareMinApp()
 {
     ensureChooser()->showShareMinApp();

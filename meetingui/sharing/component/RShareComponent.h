@@ -84,6 +84,7 @@ public:
     void onNeedAudioData(char *audioData, int sizeInBytes) override;
     QWidget *getPlayShareMedia() override;
     void showShareLimitWidget(bool visible) override;
+    void setWaterMarkBoxVisible(bool visible) override;
     void showShareMinApp() override;
     bool startPlayShareMedia() override;
     void showApplyShareWidget() override;

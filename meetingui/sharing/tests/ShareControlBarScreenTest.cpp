@@ -270,9 +270,11 @@ TEST_F(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
 }
 
 // The pointer comes back to the strip at the top edge to stop the share:
-// the control bar comes back, and "Stop sharing" stays under the pointer
-// (moved under the bar at once, the strip left the pointer over another of
-// the bar's buttons). The strip goes under the bar once the pointer leaves.
+// the control bar comes back under the strip, "Stop sharing" stays under the
+// pointer (moved under the bar at once, the strip left the pointer over
+// another of the bar's buttons), and neither piece covers the other nor
+// moves when the pointer goes on to the bar (held over the bar and moved
+// under it as the pointer left, the strip made the first click miss).
 TEST_F(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
 {
     PelmarkShareBarWidget bar;
@@ -298,11 +300,28 @@ TEST_F(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBac
     QWidget *under = QApplication::widgetAt(onStop);
     EXPECT_TRUE(under == stop || stop->isAncestorOf(under))
         << "something else lies over Stop sharing";
+    EXPECT_FALSE(control->geometry().intersects(top->geometry()))
+        << "the strip lies over the control bar";
     grabScreen(screen, "share-strip-under-the-pointer", control);
 
-    QCursor::setPos(g.center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return top->y() == bar.y() + control->height(); }, 30000))
-        << "the strip never went under the bar after the pointer left it";
+    // On to a button of the bar, as the user goes on to click it: the
+    // pointer's leaving the strip is seen, and nothing moved.
+    QWidget *target = nullptr;
+    for (RGraphicButton *b : control->findChildren<RGraphicButton *>())
+        if (b->isVisible() && b->width() > 4 && b->height() > 4) {
+            target = b;
+            break;
+        }
+    ASSERT_NE(target, nullptr);
+    const QPoint onButton = target->mapToGlobal(target->rect().center());
+    QCursor::setPos(onButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !top->underMouse(); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(top->y(), bar.y()) << "the strip jumped when the pointer left it";
+    EXPECT_EQ(control->y(), bar.y() + top->height());
+    under = QApplication::widgetAt(onButton);
+    EXPECT_TRUE(under == target || target->isAncestorOf(under))
+        << "the button aimed at is not under the pointer";
 }
 
 // The pointer's place in the last move the application read.
@@ -326,9 +345,9 @@ private:
     QPoint &m_last;
 };
 
-// The strip held up over the control bar (the pointer brought the bar
+// The strip held up above the control bar (the pointer brought the bar
 // back) is dragged by the pointer: strip and bar go with the pointer
-// together, the strip over the bar and the spot pressed still under the
+// together, the strip above the bar and the spot pressed still under the
 // pointer (clamped under the bar, the strip jumped down by its height on the
 // first move, away from the pointer).
 TEST_F(ShareControlBarScreen, TheHeldUpStripDraggedStaysUnderThePointer)
@@ -370,7 +389,7 @@ TEST_F(ShareControlBarScreen, TheHeldUpStripDraggedStaysUnderThePointer)
     const QPoint start = grip + QPoint(1, 0);
     input.move(start);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lastMove == start; }, 30000));
-    ASSERT_EQ(top->y(), bar.y()) << "the strip was not held up over the bar";
+    ASSERT_EQ(top->y(), bar.y()) << "the strip was not held up at the top edge";
 
     const QPoint from = top->pos();
     // Short enough that the pointer stays on the strip's old place too (X
@@ -380,8 +399,8 @@ TEST_F(ShareControlBarScreen, TheHeldUpStripDraggedStaysUnderThePointer)
     EXPECT_TRUE(QTest::qWaitFor([&] { return top->pos() == from + by; }, 30000))
         << "the strip went to " << top->x() << "," << top->y() << " from " << from.x() << ","
         << from.y() << ", not with the pointer";
-    EXPECT_EQ(top->y(), bar.y()) << "the strip left its place over the bar";
-    EXPECT_EQ(control->pos(), bar.pos());
+    EXPECT_EQ(top->y(), bar.y()) << "the strip left its place above the bar";
+    EXPECT_EQ(control->pos(), bar.pos() + QPoint(0, top->height()));
 }
 
 TEST(ShareControlBarWideScreen, TheBarOnAWideDisplay)

@@ -13,6 +13,7 @@
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -215,13 +216,12 @@ TEST_P(MeetingTexts, ThePanelsSpeakTheChosenLanguageAndCutNoText)
         std::unique_ptr<QWidget> w = p.make();
         w->show();
         QApplication::processEvents();
-        const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
-        if (!shots.isEmpty()) {
-            QString file = QStringLiteral("meeting-texts-%1-%2.png")
-                               .arg(english ? QStringLiteral("en") : QStringLiteral("zh"), p.name);
-            file.replace(QLatin1Char(' '), QLatin1Char('-'));
-            w->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(file));
-        }
+        // Checked as drawn, as every screenshot test checks its captures
+        // (this test measures its texts below), and kept where they are.
+        QString shot = QStringLiteral("meeting-texts-%1-%2")
+                           .arg(english ? QStringLiteral("en") : QStringLiteral("zh"), p.name);
+        shot.replace(QLatin1Char(' '), QLatin1Char('-'));
+        testsupport::screenshots::expectShot(nullptr, w->grab().toImage(), shot);
         const std::vector<Shown> texts = shownTexts(w.get(), p.name);
         EXPECT_FALSE(texts.empty()) << qPrintable(p.name);
         for (const Shown &s : texts) {
@@ -243,3 +243,33 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, MeetingTexts, ::testing::Values("en_CN", "z
                                         ? std::string("English")
                                         : std::string("Chinese");
                          });
+
+// Texts an English user reads in the meeting, as the catalogues give them:
+// plain words that say what the thing is or does, never the code's own
+// word for it ("GreenModel", "Filter no imagevideo") nor a wrong one (the
+// chair is the meeting's host; "presenter" is the Chinese "主持人" misread).
+TEST(MeetingEnglishTexts, TheCataloguesSayWhatAUserReads)
+{
+    const QString folder =
+        QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
+    QTranslator meeting;
+    ASSERT_TRUE(meeting.load(QStringLiteral("Mivarex_en_CN"), folder));
+    QTranslator layout;
+    ASSERT_TRUE(layout.load(QStringLiteral("layout.en_CN"), folder));
+    struct Text
+    {
+        const QTranslator *catalogue;
+        const char *context;
+        const char *source;
+        const char *english;
+    } texts[] = {
+        {&meeting, "Zq::RDaveVOView::RparticipantDelegate", "(Me, presenter)", "(me, host)"},
+        {&meeting, "Zq::RDaveVOView::RparticipantDelegate", "(presenter)", "(host)"},
+        {&meeting, "Zq::RDaveVOView::RMainTopBarWidget", "GreenModel", "Exit lecture mode"},
+        {&meeting, "Zq::RDaveVOView::RFullScreenTopWidget", "GreenModel", "Exit lecture mode"},
+        {&layout, "MeetLayoutWidget", "Filter no imagevideo", "Hide participants without video"},
+    };
+    for (const Text &t : texts)
+        EXPECT_EQ(t.catalogue->translate(t.context, t.source), QString::fromUtf8(t.english))
+            << t.context << " " << t.source;
+}

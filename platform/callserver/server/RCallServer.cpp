@@ -1,4 +1,5 @@
 #include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RCallServerAudio.h"
 #include "platform/callserver/server/RCallServerMedia.h"
 
 #include "platform/service/RCallServerAddress.h"
@@ -16,7 +17,10 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -64,7 +68,20 @@ void logWaiting(const QString &conf, qint64 suid, const char *what)
 RCallServer::RCallServer(QObject *parent)
     : QTcpServer(parent)
     , m_media(new RCallServerMedia(this))
+    , m_audio(new RCallServerAudio(
+          [this](const QString &conf) {
+              ZQ_RUN_ON(m_thread);
+              std::vector<RCallServerAudio::Member> out;
+              auto it = m_meetings.find(conf);
+              if (it != m_meetings.end())
+                  for (const auto &t : it->second.terms)
+                      out.push_back({t.first, t.second->socket, t.second->muted});
+              return out;
+          },
+          [this](const QString &conf, const QJsonObject &record) { sendToMeeting(conf, record); },
+          this))
 {
+    m_clock.start();
     setMaxPendingConnections(64);
     // A terminal sends the camera sources someone watches, and only those.
     connect(m_media, &RCallServerMedia::wantedChanged, this,
@@ -119,9 +136,14 @@ void RCallServer::stop()
     ZQ_RUN_ON(m_thread);
     m_address.reset();
     close();
+    for (qintptr descriptor : m_deferred)
+        ::close(static_cast<int>(descriptor));
+    m_deferred.clear();
     m_meetings.clear();
     m_removed.clear();
+    m_cutOff.clear();
     m_media->clear();
+    m_audio->clear();
     for (auto &entry : m_clients) {
         entry.first->disconnect(this);
         entry.first->abort();
@@ -144,7 +166,63 @@ QString RCallServer::address() const
     return isListening() ? QStringLiteral("127.0.0.1:%1").arg(serverPort()) : QString();
 }
 
+void RCallServer::setAudioImpairment(int lossPercent, int jitterMs)
+{
+    m_audio->setImpairment(lossPercent, jitterMs);
+}
+
 void RCallServer::incomingConnection(qintptr descriptor)
+{
+    ZQ_RUN_ON(m_thread);
+    // New connections are taken into their handshake at a bounded pace:
+    // a client opening connections faster waits in a short queue, past it
+    // its newest are closed at once, and the handshakes' cost never grows
+    // with its rate (the meeting's records share this thread).
+    const qint64 now = m_clock.elapsed();
+    m_acceptTokens = std::min<double>(
+        kAcceptBurst, m_acceptTokens + double(now - m_acceptAt) * kAcceptsPerSecond / 1000.0);
+    m_acceptAt = now;
+    if (m_acceptTokens < 1 || !m_deferred.empty()) {
+        if (m_deferred.size() >= static_cast<size_t>(kMaxDeferred)) {
+            ::close(static_cast<int>(descriptor));
+            ++m_evicted;
+            queueEvictionLog();
+            return;
+        }
+        m_deferred.push_back(descriptor);
+        queueDeferred();
+        return;
+    }
+    m_acceptTokens -= 1;
+    takeConnection(descriptor);
+}
+
+void RCallServer::queueDeferred()
+{
+    ZQ_RUN_ON(m_thread);
+    if (m_deferredQueued || m_deferred.empty())
+        return;
+    m_deferredQueued = true;
+    const qint64 wait =
+        m_acceptTokens >= 1 ? 0 : qint64((1 - m_acceptTokens) * 1000.0 / kAcceptsPerSecond) + 1;
+    QTimer::singleShot(wait, this, [this] {
+        ZQ_RUN_ON(m_thread);
+        m_deferredQueued = false;
+        const qint64 now = m_clock.elapsed();
+        m_acceptTokens = std::min<double>(
+            kAcceptBurst, m_acceptTokens + double(now - m_acceptAt) * kAcceptsPerSecond / 1000.0);
+        m_acceptAt = now;
+        while (!m_deferred.empty() && m_acceptTokens >= 1) {
+            m_acceptTokens -= 1;
+            const qintptr descriptor = m_deferred.front();
+            m_deferred.pop_front();
+            takeConnection(descriptor);
+        }
+        queueDeferred();
+    });
+}
+
+void RCallServer::takeConnection(qintptr descriptor)
 {
     ZQ_RUN_ON(m_thread);
     auto *socket = new QSslSocket(this);
@@ -158,18 +236,43 @@ void RCallServer::incomingConnection(qintptr descriptor)
         socket->deleteLater();
         return;
     }
+    // Connections without hello are few: past the bound, the one idle
+    // longest makes room (a client handshaking or saying hello is active;
+    // one that opened connections and went silent is not).
+    if (unadmitted() >= kMaxUnadmitted) {
+        Client *idle = nullptr;
+        for (auto &entry : m_clients) {
+            Client *c = entry.second.get();
+            if (c->conf.isEmpty() && c->waitingFor.isEmpty() && !c->finished &&
+                (!idle || c->activeAt < idle->activeAt))
+                idle = c;
+        }
+        if (idle)
+            evict(idle);
+    }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(m_certificatePem));
     tls.setPrivateKey(QSslKey(m_privateKeyPem, QSsl::Ec));
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients bring no certificate
     socket->setSslConfiguration(tls);
-    socket->setReadBufferSize(kMaxReadBuffer);
+    // Until its hello is taken, a connection holds little: its hello.
+    socket->setReadBufferSize(kMaxHello);
     auto client = std::make_unique<Client>();
     client->socket = socket;
+    client->activeAt = m_clock.elapsed();
     Client *raw = client.get();
     m_clients.emplace(socket, std::move(client));
-    connect(socket, &QSslSocket::readyRead, this, [this, raw] { onReadable(raw); });
+    connect(socket, &QSslSocket::readyRead, this, [this, raw] {
+        ZQ_RUN_ON(m_thread);
+        raw->activeAt = m_clock.elapsed();
+        onReadable(raw);
+    });
+    // The handshake's progress counts as activity too.
+    connect(socket, &QSslSocket::encrypted, this, [this, raw] {
+        ZQ_RUN_ON(m_thread);
+        raw->activeAt = m_clock.elapsed();
+    });
     connect(socket, &QSslSocket::disconnected, this, [this, raw, socket] {
         ZQ_RUN_ON(m_thread);
         // A client's last records (a leave just before its close) may still
@@ -178,16 +281,17 @@ void RCallServer::incomingConnection(qintptr descriptor)
         raw->closed = true;
         onReadable(raw);
         if (m_clients.find(socket) != m_clients.end())
-            drop(raw, QStringLiteral("the connection closed"));
+            dropQuietly(raw, QStringLiteral("the connection closed"));
     });
-    connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
-            [this, raw](const QList<QSslError> &) { drop(raw, QStringLiteral("TLS failed")); });
+    connect(
+        socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
+        [this, raw](const QList<QSslError> &) { dropQuietly(raw, QStringLiteral("TLS failed")); });
     QTimer::singleShot(kHelloMs, socket, [this, socket] {
         ZQ_RUN_ON(m_thread);
         auto it = m_clients.find(socket);
         if (it != m_clients.end() && it->second->conf.isEmpty() &&
             it->second->waitingFor.isEmpty() && !it->second->finished)
-            drop(it->second.get(), QStringLiteral("closed: no hello in time"));
+            dropQuietly(it->second.get(), QStringLiteral("closed: no hello in time"));
     });
     socket->startServerEncryption();
 }
@@ -218,13 +322,17 @@ void RCallServer::onReadable(Client *client)
     // kRecordsPerPass records, so that a client sending many cannot keep
     // the others waiting until it stops.
     int taken = 0;
+    int audioTaken = 0;
     for (;;) {
         while (client->input.size() >= 4) {
             const quint32 word = qFromBigEndian<quint32>(client->input.constData());
             // Pictures only from a terminal in a meeting.
             const bool picture = RCallServerMedia::isPicture(word) && !client->conf.isEmpty();
             const quint32 length = picture ? RCallServerMedia::lengthOf(word) : word;
-            const quint32 bound = picture ? RCallServerMedia::maxLength() : quint32(kMaxRecord);
+            const bool hello = client->conf.isEmpty() && client->waitingFor.isEmpty();
+            const quint32 bound = picture ? RCallServerMedia::maxLength()
+                                  : hello ? quint32(kMaxHello)
+                                          : quint32(kMaxRecord);
             if (length == 0 || length > bound) {
                 drop(client, QStringLiteral("closed: a frame of %1 bytes, over the bound of %2")
                                  .arg(length)
@@ -233,6 +341,19 @@ void RCallServer::onReadable(Client *client)
             }
             if (client->input.size() < static_cast<int>(4 + length))
                 break;
+            // Sound has bounds of its own (RCallServerAudio), apart from the
+            // records' and the pictures'.
+            if (picture && RCallServerAudio::isAudio(client->input.constData() + 4, length)) {
+                if (audioTaken == RCallServerAudio::kPacketsPerPass && !client->closed) {
+                    queueRead(client);
+                    return;
+                }
+                ++audioTaken;
+                m_audio->onAudio(client->conf, client->termid,
+                                 client->input.mid(4, static_cast<int>(length)));
+                client->input.remove(0, static_cast<int>(4 + length));
+                continue;
+            }
             if (taken == kRecordsPerPass && !client->closed) {
                 queueRead(client);
                 return;
@@ -252,7 +373,19 @@ void RCallServer::onReadable(Client *client)
                 drop(client, QStringLiteral("closed: a malformed record"));
                 return;
             }
-            onRecord(client, doc.object());
+            const QJsonObject record = doc.object();
+            bool coalesce = false;
+            if (!client->conf.isEmpty() &&
+                !charge(client, record.value(kOp).toString(), coalesce)) {
+                // Refused; or cut off, and what it sent after is not read.
+                if (client->finished) {
+                    client->input.clear();
+                    socket->skip(socket->bytesAvailable());
+                    return;
+                }
+                continue;
+            }
+            onRecord(client, record, coalesce);
             // The record may have closed the client, or ended its part.
             if (m_clients.find(socket) == m_clients.end())
                 return;
@@ -264,9 +397,12 @@ void RCallServer::onReadable(Client *client)
         }
         if (socket->bytesAvailable() <= 0)
             return;
-        const qint64 room = 4 +
-                            (client->conf.isEmpty() ? kMaxRecord : RCallServerMedia::maxLength()) -
-                            client->input.size();
+        const qint64 room =
+            4 +
+            (client->conf.isEmpty()
+                 ? (client->waitingFor.isEmpty() ? qint64(kMaxHello) : qint64(kMaxRecord))
+                 : qint64(RCallServerMedia::maxLength())) -
+            client->input.size();
         client->input.append(socket->read(qMax<qint64>(room, 1)));
     }
 }
@@ -294,14 +430,123 @@ void RCallServer::queueRead(Client *client)
 
 void RCallServer::refuse(Client *client, const QString &why)
 {
-    log(client, QStringLiteral("refused a record: ") + why);
+    logRefusal(client, why);
     send(client, QJsonObject{{kOp, "refused"}, {"reason", why}});
 }
 
 void RCallServer::refuse(Client *client, const QString &why, const QString &of)
 {
-    log(client, QStringLiteral("refused a record: ") + why);
+    logRefusal(client, why);
     send(client, QJsonObject{{kOp, "refused"}, {"reason", why}, {"of", of}});
+}
+
+void RCallServer::logRefusal(Client *client, const QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    if (client->budget.logNow(m_clock.elapsed(), why)) {
+        log(client, QStringLiteral("refused a record: ") + why);
+        return;
+    }
+    if (client->summaryQueued)
+        return;
+    client->summaryQueued = true;
+    const qint64 wait = std::max<qint64>(0, client->budget.periodEnd() - m_clock.elapsed());
+    QTimer::singleShot(wait, client->socket, [this, socket = client->socket] {
+        ZQ_RUN_ON(m_thread);
+        auto it = m_clients.find(socket);
+        if (it == m_clients.end())
+            return;
+        it->second->summaryQueued = false;
+        logRefusalSummary(it->second.get());
+    });
+}
+
+void RCallServer::logRefusalSummary(Client *client)
+{
+    ZQ_RUN_ON(m_thread);
+    int count = 0;
+    const QString reasons = client->budget.takeSummary(count);
+    if (count > 0)
+        log(client, QStringLiteral("refused %1 more records within %2 ms: %3")
+                        .arg(count)
+                        .arg(RCallServerBudget::kLogPeriodMs)
+                        .arg(reasons));
+}
+
+bool RCallServer::charge(Client *client, const QString &op, bool &coalesce)
+{
+    ZQ_RUN_ON(m_thread);
+    // One waiting may only go; that is never held back.
+    if (!client->waitingFor.isEmpty())
+        return true;
+    const RCallServerBudget::Kind kind = RCallServerBudget::kindOf(op);
+    const RCallServerBudget::Verdict verdict = client->budget.charge(kind, m_clock.elapsed());
+    if (verdict == RCallServerBudget::Verdict::Take)
+        return true;
+    if (verdict == RCallServerBudget::Verdict::Coalesce) {
+        coalesce = true;
+        return true;
+    }
+    const RCallServerBudget::Figures &f = RCallServerBudget::figures(kind);
+    const QString why = QStringLiteral("over its budget of %1 \"%2\" records a second")
+                            .arg(f.perSecond)
+                            .arg(QLatin1String(f.name));
+    if (verdict == RCallServerBudget::Verdict::CutOff) {
+        // Out of the meeting, the others told; the connection closes once
+        // what it was told is written (its one notice among it).
+        logRefusalSummary(client);
+        log(client, QStringLiteral("closed: it went on sending past its budget (%1 refused)")
+                        .arg(client->budget.refusedSinceTold()));
+        // Its user is kept out for a moment; the bound keeps the list short
+        // (the oldest pause forgotten first).
+        if (m_cutOff.size() >= static_cast<size_t>(kMaxCutOff))
+            m_cutOff.erase(
+                std::min_element(m_cutOff.begin(), m_cutOff.end(),
+                                 [](const auto &x, const auto &y) { return x.second < y.second; }));
+        m_cutOff[{client->conf, client->suid}] = m_clock.elapsed() + kCutOffPauseMs;
+        finish(client, QStringLiteral("cut off: over its record budget"));
+        return false;
+    }
+    logRefusal(client, why);
+    // Told once, not once a record: its refusals would only add to what it
+    // floods.
+    if (verdict == RCallServerBudget::Verdict::Tell)
+        send(client,
+             QJsonObject{{kOp, "refused"}, {"reason", why}, {"of", op}, {"budget", f.name}});
+    return false;
+}
+
+void RCallServer::queueCoalesced(Client *client)
+{
+    ZQ_RUN_ON(m_thread);
+    if (client->coalescedQueued)
+        return;
+    client->coalescedQueued = true;
+    const qint64 now = m_clock.elapsed();
+    QTimer::singleShot(client->budget.nextCoalescedAt(now) - now, client->socket,
+                       [this, socket = client->socket] {
+                           ZQ_RUN_ON(m_thread);
+                           auto it = m_clients.find(socket);
+                           if (it == m_clients.end())
+                               return;
+                           Client *c = it->second.get();
+                           c->coalescedQueued = false;
+                           if (c->conf.isEmpty())
+                               return;
+                           c->budget.coalescedApplied(m_clock.elapsed());
+                           m_media->applyDeferred(c->conf, c->termid);
+                       });
+}
+
+int RCallServer::unadmitted() const
+{
+    ZQ_RUN_ON(m_thread);
+    int n = 0;
+    for (const auto &entry : m_clients) {
+        const Client &c = *entry.second;
+        n += c.conf.isEmpty() && c.waitingFor.isEmpty() && !c.finished;
+    }
+    return n;
 }
 
 void RCallServer::onHello(Client *client, const QJsonObject &record)
@@ -319,6 +564,17 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
         drop(client,
              QStringLiteral("closed: no valid ticket for meeting \"%1\"").arg(loggable(conf)));
         return;
+    }
+    // One cut off for flooding comes back after a pause, not at once: its
+    // coming back would cost the meeting a join and a leave each time.
+    if (auto cut = m_cutOff.find({conf, claims.suid}); cut != m_cutOff.end()) {
+        if (cut->second > m_clock.elapsed()) {
+            send(client, QJsonObject{{kOp, "refused"}, {"reason", "cut off for its records"}});
+            client->socket->flush();
+            dropQuietly(client, QStringLiteral("closed: cut off for its records a moment ago"));
+            return;
+        }
+        m_cutOff.erase(cut);
     }
     if (barred(conf, claims.suid, claims.expires)) {
         send(client, QJsonObject{{kOp, "refused"}, {"reason", "removed from the meeting"}});
@@ -404,6 +660,8 @@ void RCallServer::admit(Client *client, const QString &conf)
     }
     client->conf = conf;
     client->termid = m.nextTermId++;
+    // Admitted: its socket may hold what a terminal sends.
+    client->socket->setReadBufferSize(kMaxReadBuffer);
     // The owner's ticket makes it chair only while no one is: once handed
     // on, the chair stays with whoever holds it.
     if (keepsChair || (client->chairTicket && m.chair == 0))
@@ -450,6 +708,7 @@ void RCallServer::hold(Client *client, const QString &conf, int waitMs)
         return;
     }
     client->waitingFor = conf;
+    client->socket->setReadBufferSize(kMaxReadBuffer);
     m.waiting.emplace(client->suid, client);
     logWaiting(conf, client->suid, "waits in the waiting room");
     // Told it waits, and nothing of the meeting.
@@ -563,12 +822,13 @@ void RCallServer::setEntryPolicy(EntryPolicy policy)
     m_entry = std::move(policy);
 }
 
-void RCallServer::onRecord(Client *client, const QJsonObject &record)
+void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coalesce)
 {
     ZQ_RUN_ON(m_thread);
     if (!client->waitingFor.isEmpty()) {
         // A waiting entrant may only go.
         if (record.value(kOp).toString() == QLatin1String("leave")) {
+            logWaiting(client->waitingFor, client->suid, "left the waiting room");
             unwait(client, true);
             finish(client, QStringLiteral("left the waiting room"));
         }
@@ -686,10 +946,19 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
                                               {"in", true},
                                               {"members", waitingMembers(m)}});
     } else if (op == QLatin1String("select")) {
+        // Over its budget a subscription change is merged into the set that
+        // waits, and the latest set applied at the budget's pace: a change
+        // is never lost, and a flood of them costs the others nothing.
         QString why;
-        if (!m_media->select(client->socket, client->conf, from, record.value("items").toArray(),
-                             why))
+        const QJsonArray items = record.value("items").toArray();
+        if (coalesce || m_media->hasDeferred(client->conf, from)) {
+            if (!m_media->defer(client->socket, client->conf, from, items, why))
+                refuse(client, why);
+            else
+                queueCoalesced(client);
+        } else if (!m_media->select(client->socket, client->conf, from, items, why)) {
             refuse(client, why);
+        }
     } else if (op == QLatin1String("remove")) {
         const int32_t target = termOf(record.value("target"));
         auto t = m.terms.find(target);
@@ -716,6 +985,7 @@ void RCallServer::leave(Client *client, const QString &reason)
     const int32_t termid = client->termid;
     log(client, reason);
     m_media->forget(conf, termid);
+    m_audio->forget(conf, termid);
     client->conf.clear();
     auto it = m_meetings.find(conf);
     if (it == m_meetings.end())
@@ -795,13 +1065,76 @@ void RCallServer::bar(const QString &conf, qint64 suid)
     m_removed[{conf, suid}] = now;
 }
 
-void RCallServer::drop(Client *client, const QString &why)
+void RCallServer::evict(Client *client)
+{
+    ZQ_RUN_ON(m_thread);
+    drop(client, QString(), false);
+    ++m_evicted;
+    queueEvictionLog();
+}
+
+void RCallServer::dropQuietly(Client *client, const QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    // One that said its hello has its line; those that did not are counted
+    // in a line a period, however many a client opens.
+    if (!client->conf.isEmpty() || !client->waitingFor.isEmpty() || client->finished) {
+        drop(client, why);
+        return;
+    }
+    drop(client, why, false);
+    ++m_closedSilent;
+    queueEvictionLog();
+}
+
+void RCallServer::queueEvictionLog()
+{
+    ZQ_RUN_ON(m_thread);
+    const qint64 now = m_clock.elapsed();
+    if (m_evictedLoggedAt < 0 || now - m_evictedLoggedAt >= RCallServerBudget::kLogPeriodMs) {
+        logEvictions();
+        return;
+    }
+    if (m_evictionLogQueued)
+        return;
+    m_evictionLogQueued = true;
+    QTimer::singleShot(m_evictedLoggedAt + RCallServerBudget::kLogPeriodMs - now, this, [this] {
+        ZQ_RUN_ON(m_thread);
+        m_evictionLogQueued = false;
+        logEvictions();
+    });
+}
+
+void RCallServer::logEvictions()
+{
+    ZQ_RUN_ON(m_thread);
+    if (m_evicted == 0 && m_closedSilent == 0)
+        return;
+    if (m_evicted > 0)
+        std::fprintf(stderr,
+                     "QuenlorCallServer: closed %d connections without hello to make room for "
+                     "others (at most %d wait for their hello, %d for their handshake)\n",
+                     m_evicted, kMaxUnadmitted, kMaxDeferred);
+    if (m_closedSilent > 0)
+        std::fprintf(stderr,
+                     "QuenlorCallServer: %d connections ended without a hello (closed, "
+                     "handshake failed or none in time)\n",
+                     m_closedSilent);
+    std::fflush(stderr);
+    m_evicted = 0;
+    m_closedSilent = 0;
+    m_evictedLoggedAt = m_clock.elapsed();
+}
+
+void RCallServer::drop(Client *client, const QString &why, bool logged)
 {
     ZQ_RUN_ON(m_thread);
     auto it = m_clients.find(client->socket);
     if (it == m_clients.end())
         return;
-    log(client, why);
+    logRefusalSummary(client);
+    if (logged)
+        log(client, why);
     leave(client, QStringLiteral("the connection ended"));
     QSslSocket *socket = client->socket;
     socket->disconnect(this);

@@ -2,15 +2,18 @@
 
 #include "callserverlib_export.h"
 
+#include "platform/callserver/server/RCallServerBudget.h"
 #include "platform/corelib/RThreadChecker.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QTcpServer>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +22,7 @@
 
 class QSslSocket;
 class RCallServerAddress;
+class RCallServerAudio;
 class RCallServerMedia;
 
 // The machine's call server: holds each meeting's terminals and relays
@@ -51,6 +55,14 @@ class RCallServerMedia;
 // waiting-room record lets one in or sends one away, and the chair's switch
 // of the waiting room holds or admits those who come after.
 //
+// Greedy and broken clients: each connection's records are held to the
+// budgets of RCallServerBudget (past them refused, the client told once,
+// cut off if it goes on; subscription changes coalesced instead), and
+// refusals are logged one line per client and period. Connections that
+// have not said hello are at most kMaxUnadmitted, each reading at most
+// kMaxHello bytes; past that number the one idle longest makes room. New
+// connections start their handshake at kAcceptsPerSecond.
+//
 // Lives on the thread that creates it (its event loop runs everything).
 class CALLSERVERLIB_EXPORT RCallServer : public QTcpServer
 {
@@ -73,6 +85,20 @@ public:
     // What a client's socket holds undecoded beyond its current record:
     // past it the server stops reading and TCP holds the sender back.
     static constexpr qint64 kMaxReadBuffer = 256 * 1024;
+    // Connections that have not yet said hello (handshaking, or silent),
+    // and the bound on a hello's frame and what such a connection buffers.
+    static constexpr int kMaxUnadmitted = 64;
+    static constexpr int kMaxHello = 4096;
+    // New connections taken into their TLS handshake: at most this many a
+    // second (bursts of kAcceptBurst), the rest waiting (at most
+    // kMaxDeferred, past which the newest are closed at once).
+    static constexpr int kAcceptsPerSecond = 40;
+    static constexpr int kAcceptBurst = 64;
+    static constexpr int kMaxDeferred = 256;
+    // A user cut off for going on past its budget is not admitted again
+    // for this long (the last kMaxCutOff such users are kept).
+    static constexpr qint64 kCutOffPauseMs = 10000;
+    static constexpr int kMaxCutOff = 1024;
     // Users the chair removed, barred from coming back with a ticket they
     // held then; the oldest is forgotten first past this.
     static constexpr int kMaxRemoved = 16384;
@@ -114,6 +140,9 @@ public:
     void stop();
     // "127.0.0.1:<port>" once listening.
     QString address() const;
+    // A test knob: a share of the sound relayed lost, each packet delayed
+    // by up to jitterMs (RCallServerAudio).
+    void setAudioImpairment(int lossPercent, int jitterMs);
 
 Q_SIGNALS:
     // A terminal admitted to a meeting, and one gone from it (left, removed,
@@ -147,6 +176,15 @@ private:
         // not: neither in the meeting nor told anything of it.
         QString waitingFor;
         bool chairTicket = false;
+        // What it may still send, and its refusal log's period.
+        RCallServerBudget budget;
+        // When it last sent anything (the server's clock): of the
+        // connections without hello, the one idle longest goes first.
+        qint64 activeAt = 0;
+        // The end of its refusal log's period is awaited, and so is the
+        // application of its coalesced subscriptions.
+        bool summaryQueued = false;
+        bool coalescedQueued = false;
     };
     struct Meeting
     {
@@ -172,7 +210,7 @@ private:
     };
 
     void onReadable(Client *client);
-    void onRecord(Client *client, const QJsonObject &record);
+    void onRecord(Client *client, const QJsonObject &record, bool coalesce = false);
     void onHello(Client *client, const QJsonObject &record);
     // A verified entrant into its meeting (the rest of its hello).
     void admit(Client *client, const QString &conf);
@@ -192,8 +230,30 @@ private:
     // To the chair and the co-hosts: those who admit.
     void sendToHosts(Meeting &m, const QJsonObject &record);
     // Closes a client with a log line; a terminal in a meeting leaves it.
-    void drop(Client *client, const QString &why);
+    void drop(Client *client, const QString &why, bool logged = true);
     void refuse(Client *client, const QString &why);
+    // The refusal's log line, or its count for its period's line.
+    void logRefusal(Client *client, const QString &why);
+    void logRefusalSummary(Client *client);
+    // Holds a record to its kind's budget; false when it is not taken
+    // (refused, or the client cut off: then `client` is gone). `coalesce`
+    // is set for a subscription change to merge rather than apply.
+    bool charge(Client *client, const QString &op, bool &coalesce);
+    // Applies the client's coalesced subscriptions at the budget's pace.
+    void queueCoalesced(Client *client);
+    // Connections not yet admitted, nor waiting, nor finished.
+    int unadmitted() const;
+    // Closes one without hello to make room; the closes are logged one
+    // line a period, however many connections a client opens.
+    void evict(Client *client);
+    void queueEvictionLog();
+    // A close of a connection that may never have said hello.
+    void dropQuietly(Client *client, const QString &why);
+    void logEvictions();
+    // A new connection into its handshake, and the waiting ones at the
+    // accept pace.
+    void takeConnection(qintptr descriptor);
+    void queueDeferred();
     // A refusal naming the record refused ("of"), for the client to tell
     // its engine what failed.
     void refuse(Client *client, const QString &why, const QString &of);
@@ -228,8 +288,12 @@ private:
     void log(const Client *client, const QString &text) const;
 
     Zq::RThreadChecker m_thread;
+    // The budgets' and log periods' clock.
+    QElapsedTimer m_clock ZQ_GUARDED_BY(m_thread);
     // The pictures between the terminals (RCallServerMedia), a child.
     RCallServerMedia *const m_media;
+    // Their sound (RCallServerAudio), a child.
+    RCallServerAudio *const m_audio;
     QByteArray m_key ZQ_GUARDED_BY(m_thread);
     // Held while listening: the service hands the address out only then.
     std::unique_ptr<RCallServerAddress> m_address ZQ_GUARDED_BY(m_thread);
@@ -240,4 +304,16 @@ private:
     // (meeting, user) the chair removed -> when, in seconds since the epoch.
     std::map<std::pair<QString, qint64>, qint64> m_removed ZQ_GUARDED_BY(m_thread);
     EntryPolicy m_entry ZQ_GUARDED_BY(m_thread);
+    // Connections closed to make room, since the last line about them.
+    int m_evicted ZQ_GUARDED_BY(m_thread) = 0;
+    int m_closedSilent ZQ_GUARDED_BY(m_thread) = 0;
+    // (meeting, user) cut off for its records -> until when (m_clock).
+    std::map<std::pair<QString, qint64>, qint64> m_cutOff ZQ_GUARDED_BY(m_thread);
+    qint64 m_evictedLoggedAt ZQ_GUARDED_BY(m_thread) = -1;
+    bool m_evictionLogQueued ZQ_GUARDED_BY(m_thread) = false;
+    // The accept pace's bucket, and the connections waiting for it.
+    double m_acceptTokens ZQ_GUARDED_BY(m_thread) = kAcceptBurst;
+    qint64 m_acceptAt ZQ_GUARDED_BY(m_thread) = 0;
+    std::deque<qintptr> m_deferred ZQ_GUARDED_BY(m_thread);
+    bool m_deferredQueued ZQ_GUARDED_BY(m_thread) = false;
 };

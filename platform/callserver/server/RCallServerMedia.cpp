@@ -18,7 +18,7 @@ namespace {
 
 using namespace IFOSTREL;
 
-void logLine(const QString &conf, int32_t termid, const QString &text)
+void logMediaLine(const QString &conf, int32_t termid, const QString &text)
 {
     std::fprintf(stderr, "QuenlorCallServer: meeting %s terminal %d: %s\n",
                  conf.left(64).toUtf8().constData(), termid, text.toUtf8().constData());
@@ -100,12 +100,12 @@ bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, bool shari
     if (pace.tokens < 1) {
         ++pace.dropped;
         if (now - pace.loggedAt >= 1000) {
-            logLine(conf, termid,
-                    QStringLiteral("source %1 sends pictures faster than %2 a second: "
-                                   "%3 dropped so far")
-                        .arg(h.srcid)
-                        .arg(kMaxFps)
-                        .arg(pace.dropped));
+            logMediaLine(conf, termid,
+                         QStringLiteral("source %1 sends pictures faster than %2 a second: "
+                                        "%3 dropped so far")
+                             .arg(h.srcid)
+                             .arg(kMaxFps)
+                             .arg(pace.dropped));
             pace.loggedAt = now;
         }
         return true;
@@ -148,9 +148,10 @@ void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
         ++r.dropped;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (now - r.loggedAt >= 1000) {
-            logLine(conf, termid,
-                    QStringLiteral("reads its pictures slower than they come: %1 dropped so far")
-                        .arg(r.dropped));
+            logMediaLine(
+                conf, termid,
+                QStringLiteral("reads its pictures slower than they come: %1 dropped so far")
+                    .arg(r.dropped));
             r.loggedAt = now;
         }
     }
@@ -176,19 +177,11 @@ void RCallServerMedia::flush(const QString &conf, int32_t termid)
     }
 }
 
-bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t termid,
-                              const QJsonArray &items, QString &why)
+bool RCallServerMedia::plan(const QJsonArray &items, std::map<Source, Wanted> &wants, QString &why)
 {
-    ZQ_RUN_ON(m_thread);
     // Every entry is checked before any is applied: a list with one entry
     // refused changes nothing.
-    auto meeting = m_receivers.find(conf);
-    const Receiver *known = nullptr;
-    if (meeting != m_receivers.end())
-        if (auto it = meeting->second.find(termid); it != meeting->second.end())
-            known = &it->second;
-    std::map<Source, Wanted> wants = known ? known->wants : std::map<Source, Wanted>();
-    std::vector<Source> ended;
+    std::map<Source, Wanted> out = wants;
     for (const QJsonValue &v : items) {
         const QJsonObject item = v.toObject();
         const int from = item.value("termid").toInt(0);
@@ -205,28 +198,23 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
             return false;
         }
         if (videotype == 0) {
-            wants.erase(source);
-            ended.push_back(source);
+            out.erase(source);
             continue;
         }
-        if (wants.find(source) == wants.end() &&
-            wants.size() >= static_cast<size_t>(kMaxSubscriptions)) {
+        if (out.find(source) == out.end() && out.size() >= static_cast<size_t>(kMaxSubscriptions)) {
             why = QStringLiteral("more than %1 subscriptions").arg(kMaxSubscriptions);
             return false;
         }
-        wants[source] = wanted;
+        out[source] = wanted;
     }
-    std::map<int32_t, QJsonArray> before;
-    // The sources whose watchers may change: those asked for now and those
-    // this receiver watched (an ended source it never watched changes
-    // nothing, and a record may name many).
-    for (const auto &entry : wants)
-        before.emplace(entry.first.first, QJsonArray());
-    if (known)
-        for (const auto &entry : known->wants)
-            before.emplace(entry.first.first, QJsonArray());
-    for (auto &entry : before)
-        entry.second = wanted(conf, entry.first);
+    wants = std::move(out);
+    return true;
+}
+
+RCallServerMedia::Receiver &RCallServerMedia::receiver(QSslSocket *socket, const QString &conf,
+                                                       int32_t termid)
+{
+    ZQ_RUN_ON(m_thread);
     auto [it, made] = m_receivers[conf].try_emplace(termid);
     Receiver &r = it->second;
     if (made) {
@@ -234,12 +222,95 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
         r.drained = connect(socket, &QSslSocket::encryptedBytesWritten, this,
                             [this, conf, termid] { flush(conf, termid); });
     }
+    return r;
+}
+
+void RCallServerMedia::apply(const QString &conf, int32_t termid, std::map<Source, Wanted> wants)
+{
+    ZQ_RUN_ON(m_thread);
+    Receiver &r = m_receivers[conf][termid];
+    std::map<int32_t, QJsonArray> before;
+    // The sources whose watchers may change: those asked for now and those
+    // this receiver watched (an ended source it never watched changes
+    // nothing, and a record may name many).
+    for (const auto &entry : wants)
+        before.emplace(entry.first.first, QJsonArray());
+    for (const auto &entry : r.wants)
+        before.emplace(entry.first.first, QJsonArray());
+    for (auto &entry : before)
+        entry.second = wanted(conf, entry.first);
     r.wants = std::move(wants);
-    for (const Source &source : ended)
-        if (r.wants.find(source) == r.wants.end())
-            r.pending.erase(source);
+    // What waits of a source no longer watched goes.
+    for (auto p = r.pending.begin(); p != r.pending.end();)
+        p = r.wants.count(p->first) ? std::next(p) : r.pending.erase(p);
     tellChanged(conf, before);
+}
+
+bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t termid,
+                              const QJsonArray &items, QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    auto meeting = m_receivers.find(conf);
+    const Receiver *known = nullptr;
+    if (meeting != m_receivers.end())
+        if (auto it = meeting->second.find(termid); it != meeting->second.end())
+            known = &it->second;
+    // Behind a coalesced set still waiting: on top of it, and waiting too,
+    // so that the order of the changes holds.
+    if (known && known->hasDeferred)
+        return defer(socket, conf, termid, items, why);
+    std::map<Source, Wanted> wants = known ? known->wants : std::map<Source, Wanted>();
+    if (!plan(items, wants, why))
+        return false;
+    receiver(socket, conf, termid);
+    apply(conf, termid, std::move(wants));
     return true;
+}
+
+bool RCallServerMedia::defer(QSslSocket *socket, const QString &conf, int32_t termid,
+                             const QJsonArray &items, QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    Receiver &r = receiver(socket, conf, termid);
+    std::map<Source, Wanted> wants = r.hasDeferred ? r.deferred : r.wants;
+    if (!plan(items, wants, why)) {
+        // A receiver made only for this record holds nothing: it goes.
+        if (!r.hasDeferred && r.wants.empty() && r.pending.empty()) {
+            disconnect(r.drained);
+            m_receivers[conf].erase(termid);
+            if (m_receivers[conf].empty())
+                m_receivers.erase(conf);
+        }
+        return false;
+    }
+    r.deferred = std::move(wants);
+    r.hasDeferred = true;
+    return true;
+}
+
+bool RCallServerMedia::hasDeferred(const QString &conf, int32_t termid) const
+{
+    ZQ_RUN_ON(m_thread);
+    auto meeting = m_receivers.find(conf);
+    if (meeting == m_receivers.end())
+        return false;
+    auto it = meeting->second.find(termid);
+    return it != meeting->second.end() && it->second.hasDeferred;
+}
+
+void RCallServerMedia::applyDeferred(const QString &conf, int32_t termid)
+{
+    ZQ_RUN_ON(m_thread);
+    auto meeting = m_receivers.find(conf);
+    if (meeting == m_receivers.end())
+        return;
+    auto it = meeting->second.find(termid);
+    if (it == meeting->second.end() || !it->second.hasDeferred)
+        return;
+    std::map<Source, Wanted> wants = std::move(it->second.deferred);
+    it->second.deferred.clear();
+    it->second.hasDeferred = false;
+    apply(conf, termid, std::move(wants));
 }
 
 QJsonArray RCallServerMedia::wanted(const QString &conf, int32_t termid) const
@@ -292,6 +363,8 @@ void RCallServerMedia::forget(const QString &conf, int32_t termid)
     for (auto &entry : meeting->second) {
         for (auto w = entry.second.wants.begin(); w != entry.second.wants.end();)
             w = w->first.first == termid ? entry.second.wants.erase(w) : std::next(w);
+        for (auto w = entry.second.deferred.begin(); w != entry.second.deferred.end();)
+            w = w->first.first == termid ? entry.second.deferred.erase(w) : std::next(w);
         for (auto p = entry.second.pending.begin(); p != entry.second.pending.end();)
             p = p->first.first == termid ? entry.second.pending.erase(p) : std::next(p);
     }
@@ -311,6 +384,7 @@ void RCallServerMedia::endShare(const QString &conf, int32_t termid)
     const Source screen{termid, kScreen << 8};
     for (auto &entry : meeting->second) {
         entry.second.wants.erase(screen);
+        entry.second.deferred.erase(screen);
         entry.second.pending.erase(screen);
     }
 }

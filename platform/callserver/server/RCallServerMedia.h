@@ -57,6 +57,15 @@ public:
                    QString &why);
     bool select(QSslSocket *socket, const QString &conf, int32_t termid, const QJsonArray &items,
                 QString &why);
+    // A subscription change that came faster than its sender's budget: it
+    // is checked as select checks it and merged onto the set still waiting
+    // (or the one in force), and waits for applyDeferred. Nothing of it is
+    // lost: the latest set is what is applied.
+    bool defer(QSslSocket *socket, const QString &conf, int32_t termid, const QJsonArray &items,
+               QString &why);
+    bool hasDeferred(const QString &conf, int32_t termid) const;
+    // Puts the waiting set in force (nothing when none waits).
+    void applyDeferred(const QString &conf, int32_t termid);
     // The share of terminal termid ended: the subscriptions to its screen
     // end with it.
     void endShare(const QString &conf, int32_t termid);
@@ -88,6 +97,9 @@ private:
         std::map<Source, Wanted> wants;
         // The latest picture of a source, framed, waiting for room.
         std::map<Source, QByteArray> pending;
+        // The subscriptions coalesced over budget, waiting to be applied.
+        std::map<Source, Wanted> deferred;
+        bool hasDeferred = false;
         qint64 dropped = 0;
         qint64 loggedAt = 0;
         QMetaObject::Connection drained;
@@ -100,6 +112,13 @@ private:
         qint64 loggedAt = 0;
     };
 
+    // The subscriptions `items` leave on top of `base`; false (why) when
+    // one entry is refused, and then nothing changes.
+    static bool plan(const QJsonArray &items, std::map<Source, Wanted> &base, QString &why);
+    Receiver &receiver(QSslSocket *socket, const QString &conf, int32_t termid);
+    // Puts `wants` in force for the receiver, telling those whose watchers
+    // changed.
+    void apply(const QString &conf, int32_t termid, std::map<Source, Wanted> wants);
     void deliver(const QString &conf, int32_t termid, Receiver &r, const Source &source,
                  const QByteArray &framed);
     void flush(const QString &conf, int32_t termid);

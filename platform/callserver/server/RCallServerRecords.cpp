@@ -1,7 +1,7 @@
 // The records one terminal sends the others beyond joins, chat and the
 // controls of RCallServer.cpp: the share and its pauses, marks on the shared
-// screen, byte messages (sign-in and votes), captions, the waiting room, roll
-// call, locks, layouts and co-hosts.
+// screen, byte messages (sign-in and votes), terminals' own states, captions, the waiting room,
+// roll call, locks, layouts and co-hosts.
 //
 // Each carries its content in "args", relayed as it came (the frame's bound
 // holds it), with "from" the sender the server knows. Who may send it is the
@@ -39,6 +39,8 @@ struct Row
 const Row kRows[] = {
     {"mark", Sender::Anyone, Audience::Others},
     {"bytes", Sender::Anyone, Audience::Addressed},
+    // A terminal's own states for the others (who may steer its camera).
+    {"status", Sender::Anyone, Audience::Others},
     {"subtitle", Sender::ChairOrCoHost, Audience::Everyone},
     // The chair admitting or refusing those waiting.
     {"waitingRoom", Sender::ChairOrCoHost, Audience::Everyone},

@@ -3,6 +3,10 @@
 
 #include "platform/callserver/NetworkFostrel.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
+#include "platform/mediasdk/voice/VoiceEncoder.h"
+#include "platform/mediasdk/voice/VoiceProcessor.h"
+#include "platform/mediasdk/voice/VoiceSynth.h"
+#include "platform/mediasdk/voice/VoiceTransport.h"
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RServiceIdentity.h"
 #include "platform/tls/RTlsPolicy.h"
@@ -54,13 +58,51 @@ private:
     const quint64 m_serial;
 };
 
-RScenePeers::RScenePeers(RCallServer *server, IFOSTREL::LoopbackScene scene, QObject *parent)
+// A peer's voice: the synth's sound, 20 ms at a time, coded and numbered as
+// a terminal's voice is (the voice path's stages 3 and 4), sent on the
+// wall clock's pace whatever the timer's.
+struct RScenePeers::Voice
+{
+    explicit Voice(IFOSTREL::NetworkFostrel *client, uint32_t seed, double pitch)
+        : synth(seed, pitch)
+        , transport(
+              [client](const emvarin::voice::VoicePacket &p) {
+                  IFOSTREL::AudioPacket a;
+                  a.source = p.source;
+                  a.level = p.level;
+                  a.sequence = p.sequence;
+                  a.timestamp = p.timestamp;
+                  a.takenUs = p.takenUs;
+                  a.payload = p.payload.data();
+                  a.length = p.payload.size();
+                  client->media().offerAudio(a);
+              },
+              nullptr)
+    {}
+
+    emvarin::voice::VoiceSynth synth;
+    emvarin::voice::VoiceEncoder encoder;
+    emvarin::voice::VoiceTransport transport;
+    int16_t frame[emvarin::voice::kFrame] = {};
+    std::vector<uint8_t> payload;
+    uint64_t nextUs = 0;
+};
+
+RScenePeers::Peer::Peer() = default;
+RScenePeers::Peer::~Peer() = default;
+
+RScenePeers::RScenePeers(RCallServer *server, IFOSTREL::LoopbackScene scene, bool voices,
+                         QObject *parent)
     : QObject(parent)
     , m_server(server)
     , m_scene(std::move(scene))
+    , m_voices(voices)
 {
     m_pictures.setInterval(kPictureIntervalMs);
     connect(&m_pictures, &QTimer::timeout, this, &RScenePeers::sendPictures);
+    m_voiceTimer.setTimerType(Qt::PreciseTimer);
+    m_voiceTimer.setInterval(emvarin::voice::kFrameMs);
+    connect(&m_voiceTimer, &QTimer::timeout, this, &RScenePeers::sendVoices);
 }
 
 RScenePeers::~RScenePeers()
@@ -201,6 +243,8 @@ void RScenePeers::startPeers(const QString &conf)
         // Its pictures are its own; what the server sends it is dropped
         // (it subscribes to nothing).
         peer->client->media().setOwnMedia([](const IFOSTREL::VideoFrame &) {});
+        // It hears nothing: what the meeting says to it is dropped.
+        peer->client->media().setOwnAudio(nullptr, nullptr);
         peer->client->InitStack(IFOSTREL::initstack_context{});
         IFOSTREL::joinconf_context ctx;
         ctx.termUName = scenePeer.name;
@@ -258,6 +302,14 @@ void RScenePeers::onAdmitted(quint64 serial, int32_t termid)
         if (!m_pictures.isActive())
             m_pictures.start();
     }
+    if (m_voices && scene.mic) {
+        // Each its own voice: a pitch of its own from its user.
+        const double pitch = 100 + double(scene.suid % 7) * 15;
+        peer.voice = std::make_unique<Voice>(peer.client.get(), uint32_t(scene.suid), pitch);
+        peer.voice->nextUs = emvarin::voice::nowUs();
+        if (!m_voiceTimer.isActive())
+            m_voiceTimer.start();
+    }
     if (!scene.chat.empty())
         peer.client->SendIMMessage(
             peer.confid, termid, {},
@@ -298,6 +350,7 @@ void RScenePeers::discard(quint64 serial)
     it->second->leaving = true;
     it->second->admitted = false;
     it->second->termid = 0;
+    it->second->voice.reset();
     QMetaObject::invokeMethod(
         this,
         [this, serial] {
@@ -329,6 +382,35 @@ void RScenePeers::sendPictures()
     }
     if (!any)
         m_pictures.stop();
+}
+
+void RScenePeers::sendVoices()
+{
+    ZQ_RUN_ON(m_thread);
+    using namespace emvarin::voice;
+    const uint64_t now = nowUs();
+    bool any = false;
+    for (auto &entry : m_peers) {
+        Peer &peer = *entry.second;
+        if (!peer.voice || peer.leaving || peer.termid <= 0)
+            continue;
+        any = true;
+        Voice &v = *peer.voice;
+        // A server held up longer than this does not make up for it: the
+        // frames it missed are a pause, as a terminal's would be.
+        if (now > v.nextUs + 200000)
+            v.nextUs = now;
+        while (v.nextUs <= now) {
+            v.synth.next(v.frame);
+            v.synth.next(v.frame + kBlock);
+            if (v.encoder.encode(v.frame, v.payload))
+                v.transport.send(kVoiceSource, v.payload,
+                                 VoiceProcessor::speechLevel(v.frame, kFrame), v.nextUs);
+            v.nextUs += kFrameMs * 1000;
+        }
+    }
+    if (!any)
+        m_voiceTimer.stop();
 }
 
 void RScenePeers::log(const Peer &peer, const QString &text) const

@@ -30,7 +30,10 @@ class NetworkFostrel;
 // admitted it says what the scene scripts: its microphone state, its chat
 // line to everyone, its raised hand after handUpMs, and, with a camera, its
 // colour as its camera picture (640x360, about 15 a second; the server sends
-// it to the terminals that subscribed, at the size they asked). The peers
+// it to the terminals that subscribed, at the size they asked), and, when
+// the peers are made to speak (voices) and its microphone is on, a voice of
+// our own (VoiceSynth) as its sound, 20 ms Opus packets as a terminal's
+// voice goes, to every other terminal of the meeting. The peers
 // leave with the meeting's last user; the next user to come starts them
 // again. A peer the chair removes stays away until then.
 //
@@ -46,8 +49,10 @@ class CALLSERVERLIB_EXPORT RScenePeers : public QObject
 public:
     static constexpr int kPictureIntervalMs = 1000 / 15;
 
-    // Peers for the meetings of `server`, which listens already.
-    RScenePeers(RCallServer *server, IFOSTREL::LoopbackScene scene, QObject *parent = nullptr);
+    // Peers for the meetings of `server`, which listens already; with
+    // voices, those whose microphone is on speak.
+    RScenePeers(RCallServer *server, IFOSTREL::LoopbackScene scene, bool voices = false,
+                QObject *parent = nullptr);
     ~RScenePeers() override;
 
     // Reads the key the tickets are signed with and the certificate
@@ -57,6 +62,7 @@ public:
 
 private:
     class Sink;
+    struct Voice;
     struct Peer
     {
         quint64 serial = 0;
@@ -73,6 +79,11 @@ private:
         bool leaving = false;
         // Its camera picture, empty without a camera.
         emvarin::PeerPicture picture;
+        // Its voice while it speaks, none when silent.
+        std::unique_ptr<Voice> voice;
+
+        Peer();
+        ~Peer();
     };
     struct Meeting
     {
@@ -93,11 +104,13 @@ private:
     // never inside the server's own call.
     void discard(quint64 serial);
     void sendPictures();
+    void sendVoices();
     void log(const Peer &peer, const QString &text) const;
 
     Zq::RThreadChecker m_thread;
     RCallServer *const m_server;
     const IFOSTREL::LoopbackScene m_scene;
+    const bool m_voices;
     quint16 m_port ZQ_GUARDED_BY(m_thread) = 0;
     QByteArray m_key ZQ_GUARDED_BY(m_thread);
     bool m_started ZQ_GUARDED_BY(m_thread) = false;
@@ -105,4 +118,5 @@ private:
     std::map<quint64, std::unique_ptr<Peer>> m_peers ZQ_GUARDED_BY(m_thread);
     std::map<QString, Meeting> m_meetings ZQ_GUARDED_BY(m_thread);
     QTimer m_pictures;
+    QTimer m_voiceTimer;
 };

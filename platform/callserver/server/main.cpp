@@ -50,7 +50,15 @@ int main(int argc, char **argv)
         QStringLiteral("A scene file (as the meeting programs' loopback reads): its simulated "
                        "peers join every meeting served here."),
         QStringLiteral("file"));
-    parser.addOptions({dataDir, port, scene});
+    QCommandLineOption peerVoices(
+        QStringLiteral("peer-voices"),
+        QStringLiteral("The scene's peers whose microphone is on speak (a voice of our own)."));
+    QCommandLineOption audioImpairment(
+        QStringLiteral("audio-impairment"),
+        QStringLiteral("For tests: the share of the sound's packets lost in percent and the most "
+                       "each is delayed in ms."),
+        QStringLiteral("loss,jitter"));
+    parser.addOptions({dataDir, port, scene, peerVoices, audioImpairment});
     parser.process(app);
 
     bool portOk = false;
@@ -75,7 +83,22 @@ int main(int argc, char **argv)
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
 
+    int lossPercent = 0, jitterMs = 0;
+    if (parser.isSet(audioImpairment)) {
+        const QStringList parts = parser.value(audioImpairment).split(QLatin1Char(','));
+        bool lossOk = false, jitterOk = false;
+        lossPercent = parts.value(0).toInt(&lossOk);
+        jitterMs = parts.value(1).toInt(&jitterOk);
+        if (parts.size() != 2 || !lossOk || !jitterOk || lossPercent < 0 || lossPercent > 100 ||
+            jitterMs < 0 || jitterMs > 1000) {
+            std::fprintf(stderr, "QuenlorCallServer: --audio-impairment is a loss of 0 to 100 "
+                                 "and a jitter of 0 to 1000 ms, as 5,40\n");
+            return 2;
+        }
+    }
+
     RCallServer server;
+    server.setAudioImpairment(lossPercent, jitterMs);
     RCallServer::Options options;
     options.dataDir = parser.value(dataDir);
     options.port = static_cast<quint16>(portValue);
@@ -110,7 +133,7 @@ int main(int argc, char **argv)
         }
         return entry;
     });
-    RScenePeers scenePeers(&server, peers);
+    RScenePeers scenePeers(&server, peers, parser.isSet(peerVoices));
     if (!peers.empty() && !scenePeers.start(options.dataDir, error)) {
         std::fprintf(stderr, "QuenlorCallServer: no scene peers: %s\n",
                      error.toLocal8Bit().constData());

@@ -62,9 +62,16 @@ TEST(RSecretMaskTest, Json)
         {"numbers are carried through",
          R"({"pwd":"1","a":-12,"b":0.5,"c":1e300,"d":18446744073709551615})",
          R"({"pwd":"***","a":-12,"b":0.5,"c":1e300,"d":18446744073709551615})"},
+        // Read at the normal precision it came out as 2.0003099999999999e-19,
+        // and masked again as 2.00031e-19: another number on every pass.
+        {"a real keeps its value", R"({"token":"t","n":0.0000000000000000002000310})",
+         R"({"token":"***","n":2.00031e-19})"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(RSecretMask::maskJson(c.input), c.expected) << c.name;
+    for (const Case &c : cases) {
+        const std::string once = RSecretMask::maskJson(c.input);
+        EXPECT_EQ(once, c.expected) << c.name;
+        EXPECT_EQ(RSecretMask::maskJson(once), once) << c.name << ": masked twice";
+    }
 }
 
 TEST(RSecretMaskTest, MalformedJsonIsStillMasked)
@@ -80,11 +87,27 @@ TEST(RSecretMaskTest, MalformedJsonIsStillMasked)
          R"({"data":"{\"casToken\":\"***\"}")"},
         {"empty", "", ""},
         {"garbage", "\x01\xff{", "\x01\xff{"},
+        // The tail once stayed ("***sk}"), and masking that again took it
+        // with the placeholder as one unquoted value.
+        {"a bracketed value with a tail", R"({"token:{"sec":"T"}sk})", R"({"token:***})"},
+        // A control character makes it no JSON: the scan masks the value that
+        // held it, and the text it leaves, JSON now, once came back rewritten
+        // without its blanks when masked again.
+        {"a control character in a secret", "{\"a\": 1, \"token\": \"x\ty\"}",
+         "{\"a\": 1, \"token\": \"***\"}"},
+        // The scan took "secretK" for the key, found no ':' after it, and
+        // left the value; the JSON reader of the text masked again took it.
+        {"a key beyond ASCII in a document that does not parse",
+         "{\"token\":\"\x1c\",\"nested\":{\"secretK\xc3\xa9\":\"k\"}}",
+         "{\"token\":\"***\",\"nested\":{\"secretK\xc3\xa9\":\"***\"}}"},
+        {"a quoted key with a sign in it", "{\"token\":\"\x1c\",\"\":{\"secret+\":\"k\"}}",
+         "{\"token\":\"***\",\"\":{\"secret+\":\"***\"}}"},
     };
     for (const Case &c : cases) {
         std::string out;
         EXPECT_NO_THROW(out = RSecretMask::maskJson(c.input)) << c.name;
         EXPECT_EQ(out, c.expected) << c.name;
+        EXPECT_EQ(RSecretMask::maskJson(out), out) << c.name << ": masked twice";
     }
 }
 
@@ -116,9 +139,16 @@ TEST(RSecretMaskTest, QueryStringsAndFormBodies)
          "https://h/cb?state=1#access_token=***&x=1"},
         {"fragment without a query", "https://h/cb#access_token=abc",
          "https://h/cb#access_token=***"},
+        // The scan masked the stretch with the pair's first '=': masked
+        // again, the pair read with the key "a token:*** pwd", a secret one,
+        // and lost the rest then.
+        {"a pair whose key the scan changes", "a token:[k=1] pwd=2\"x=3", "a token:*** pwd=***"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(RSecretMask::maskQuery(c.input), c.expected) << c.name;
+    for (const Case &c : cases) {
+        const std::string once = RSecretMask::maskQuery(c.input);
+        EXPECT_EQ(once, c.expected) << c.name;
+        EXPECT_EQ(RSecretMask::maskQuery(once), once) << c.name << ": masked twice";
+    }
 }
 
 TEST(RSecretMaskTest, FreeText)
@@ -154,9 +184,16 @@ TEST(RSecretMaskTest, UserInfoOfAddresses)
          "a=rtsp://***@h1/x b=rtsp://***@h2/y"},
         {"no user info", "https://h:8080/api", "https://h:8080/api"},
         {"in a JSON value", R"({"url":"rtsp://u:p@h/x"})", R"({"url":"rtsp://***@h/x"})"},
+        {"an empty user part", "rtsp://@h/x", "rtsp://@h/x"},
+        // The value's '@' masked, the text masked again once read "@pwd="
+        // as a user part ending at the first '@'.
+        {"a value with an at sign after an empty user part", "://@pwd=/@", "://@pwd=***"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(RSecretMask::mask(c.input), c.expected) << c.name;
+    for (const Case &c : cases) {
+        const std::string once = RSecretMask::mask(c.input);
+        EXPECT_EQ(once, c.expected) << c.name;
+        EXPECT_EQ(RSecretMask::mask(once), once) << c.name << ": masked twice";
+    }
     EXPECT_EQ(RSecretMask::maskQuery("rtsp://u:p@h/x?token=t&a=1"), "rtsp://***@h/x?token=***&a=1");
 }
 

@@ -195,6 +195,9 @@ TEST(IPCProcessTest, AChildWhoseHostStopsReadingStaysResponsive)
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     const QByteArray err = child.readAllStandardError();
     EXPECT_EQ(err.count("send refused\n"), 1) << err.right(400).constData();
+    // The drop is told to the owner once, as a failed write, and the end of
+    // the input after it.
+    EXPECT_EQ(err.count("channel error 6\n"), 1) << err.right(400).constData();
     EXPECT_EQ(err.count("closed\n"), 1);
     // The drop says once why it happened; the writer it stopped adds nothing.
     const QByteArray log = readLogs(logs.path());

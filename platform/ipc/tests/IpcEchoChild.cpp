@@ -1,8 +1,9 @@
 // Serves the channel's server end on its standard streams: every payload
 // comes back as a frame "echo:" + payload; the payload "printf" makes it
 // write a line to descriptor 1 the ordinary way first. The first echo the
-// channel refuses writes "send refused" to standard error. At the end of its
-// input it writes "closed" to standard error and exits 0. With
+// channel refuses writes "send refused" to standard error, a channel error
+// "channel error <code>". At the end of its input it writes "closed" to
+// standard error and exits 0. With
 // ECHO_CHILD_LOG set, its trace log is written in that folder.
 //
 // With "--host <program>" it is a host instead: it starts the program on
@@ -82,6 +83,8 @@ int main(int argc, char **argv)
             }
         },
         Qt::QueuedConnection);
+    QObject::connect(channel, &IPCChannelQt::signal_ChannelError, &app,
+                     [](int code) { std::fprintf(stderr, "channel error %d\n", code); });
     QObject::connect(
         channel, &IPCChannelQt::signal_ChannelClosed, &app,
         [] {

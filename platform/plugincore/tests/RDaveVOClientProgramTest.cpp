@@ -51,6 +51,11 @@ public:
         reasons.emplace_back();
         seen.push_back("ipcNotStart " + std::to_string(code));
     }
+    void meetingEndedUnexpectedlyCallback(const std::string &meetNumber, int code) override
+    {
+        reasons.emplace_back();
+        seen.push_back("unexpected " + meetNumber + " " + std::to_string(code));
+    }
 };
 
 class MeetingClientProgram : public ::testing::Test
@@ -114,12 +119,12 @@ TEST_F(MeetingClientProgram, EachFailureGivesOneAnswer)
          {"join 0 8"},
          "The meeting program ended"},
         // Answers the join, then ends: the join stands, then the meeting
-        // ends with a failed leave.
+        // ends with a failed leave, told as an unexpected end.
         {"answers-then-exits",
          "head -c 1 >/dev/null; printf "
          "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
          "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'",
-         {"join 1 0 5", "leave 0 8"},
+         {"join 1 0 5", "leave 0 8", "unexpected 5 8"},
          ""},
         // Refuses the join, then ends: no meeting, the program is gone, and
         // the refusal is all the user hears (its end outside a meeting is
@@ -148,6 +153,58 @@ TEST_F(MeetingClientProgram, EachFailureGivesOneAnswer)
         events.seen.clear();
         events.reasons.clear();
     }
+}
+
+// A program that ends by itself in the middle of a meeting, crashing or
+// not: after the failed leave the user is told the meeting ended
+// unexpectedly, and joining again starts a new program with the same
+// meeting. A program that was asked to go is no such end.
+TEST_F(MeetingClientProgram, AMeetingProgramThatEndsInAMeetingIsToldAndJoinedAgain)
+{
+    const struct
+    {
+        const char *name;
+        const char *end;
+        int code;
+    } ends[] = {
+        {"crashes", "kill -SEGV $$", 3},
+        {"exits", "exit 1", 8},
+    };
+    for (const auto &e : ends) {
+        SCOPED_TRACE(e.name);
+        SetUp();
+        const QString marker = m_dir.filePath(QString::fromLatin1(e.name) + ".ran");
+        // Answers the join; the first time it then ends, the second it stays.
+        client->setProgramPath(program(
+            e.name, (std::string("head -c 1 >/dev/null; printf "
+                                 "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                                 "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'\n"
+                                 "if [ -e '") +
+                     marker.toStdString() + "' ]; then exec cat >/dev/null; fi\n: > '" +
+                     marker.toStdString() + "'\n" + e.end)
+                        .c_str()));
+        RoomConfiguration room;
+        room.muteAudio = true;
+        ASSERT_EQ(client->joinMeeting("5", room), 0);
+        ASSERT_TRUE(waitFor(3));
+        EXPECT_EQ(events.seen,
+                  (std::vector<std::string>{"join 1 0 5", "leave 0 " + std::to_string(e.code),
+                                            "unexpected 5 " + std::to_string(e.code)}));
+        EXPECT_FALSE(client->isMeetingRunning());
+        // Join again: the same meeting, with the same configuration.
+        ASSERT_EQ(client->rejoinLastMeeting(), 0);
+        ASSERT_TRUE(waitFor(4));
+        EXPECT_EQ(events.seen.back(), "join 1 0 5");
+        EXPECT_TRUE(client->isMeetingRunning());
+        EXPECT_EQ(client->lastRoomId(), "5");
+        EXPECT_TRUE(client->lastRoom().muteAudio);
+        events.seen.clear();
+        events.reasons.clear();
+    }
+    // Nothing to join again before any join.
+    RDaveVOClient::destoryVideoClient();
+    client = RDaveVOClient::getInstance();
+    EXPECT_EQ(client->rejoinLastMeeting(), -1);
 }
 
 // With the program folder moved elsewhere (as tests and portable installs
@@ -396,7 +453,9 @@ TEST(MeetingClientServiceSeam, TheQuestionGoesToTheServiceHandedDown)
     }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load(); }, 30000));
     RDaveVOClient::destoryVideoClient();
-    EXPECT_EQ(service->ends.load(), 1) << "the worker's end was not handed to the service";
+    // The worker ends beside the caller (the end does not wait for it).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return service->ends.load() == 1; }, 30000))
+        << "the worker's end was not handed to the service";
     {
         std::lock_guard<std::mutex> guard(service->lock);
         EXPECT_EQ(service->asked,
@@ -446,4 +505,29 @@ TEST_F(MeetingClientProgram, AProgramThatEndsBetweenMeetingsTellsNoOne)
     ASSERT_EQ(client->joinMeeting("6", room), 0);
     ASSERT_TRUE(waitFor(3));
     EXPECT_EQ(events.seen, (std::vector<std::string>{"join 1 0 5", "leave 1 0", "join 0 2"}));
+}
+
+// The settings dialog is the meeting program's: asked for it outside a
+// meeting, the client starts the program, sets it up for the login (the
+// engine's set-up first, which the program needs before any request) and
+// hands it the request; nothing is joined.
+TEST_F(MeetingClientProgram, TheSettingsDialogOutsideAMeetingStartsTheProgram)
+{
+    const QString input = m_dir.filePath("input");
+    client->setProgramPath(
+        program("records", ("exec cat > '" + input.toStdString() + "'").c_str()));
+    const auto received = [&input] {
+        QFile f(input);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    client->showSettingPage(10, 20, 800, 600, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return received().contains(R"("type":"showSettingPage")"); }, 30000))
+        << received().constData();
+    const QByteArray frames = received();
+    const int initialize = frames.indexOf(R"("type":"initialize")");
+    EXPECT_GE(initialize, 0) << frames.constData();
+    EXPECT_LT(initialize, frames.indexOf(R"("type":"showSettingPage")"));
+    EXPECT_FALSE(frames.contains("joinMeeting"));
+    EXPECT_TRUE(events.seen.empty());
 }

@@ -2,6 +2,7 @@
 // the has-password question (asked of the service), the join and start
 // (handed to the real meeting program, whose stand-in facade joins at the
 // service), and their answers through the callback on the GUI thread.
+#include "platform/plugincore/RDaveVOClientService.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/corelib/RLog.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -626,6 +628,84 @@ TEST(MeetingClientAnswers, TheHasPasswordAnswerIsReadAsTheRestClientReadsIt)
     }
 
     RDaveVOClient::destoryVideoClient();
+    RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
+    QSslConfiguration::setDefaultConfiguration(previousTls);
+    Zq::Tls::setExtraCaFile("");
+}
+
+// The client's end while a has-password exchange waits on a service that
+// does not answer: the end returns at once (before the exchange has ended,
+// which it would have by the REST client's time-out had the end waited for
+// it), and the question's answer, coming later, reaches no one.
+TEST(MeetingClientEnd, TheEndDoesNotWaitForAServiceThatDoesNotAnswer)
+{
+    using testsupport::HttpResponse;
+    using testsupport::HttpServer;
+    HttpServer server(HttpServer::Mode::Https);
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    server.route("*", "/api/v3/conference/haspwd", [&](const testsupport::HttpRequest &) {
+        std::unique_lock<std::mutex> lock(gate);
+        opened.wait_for(lock, std::chrono::seconds(120), [&] { return open; });
+        return HttpResponse::json(R"({"code":"200","isSuccess":true,"hasPwd":1})");
+    });
+    const QSslConfiguration previousTls = QSslConfiguration::defaultConfiguration();
+    const std::string previousDomain = RRazUvodaRestfulMgr::restfulDomain();
+    QSslConfiguration tls = previousTls;
+    tls.setCaCertificates(
+        QSslCertificate::fromPath(QString::fromStdString(server.caCertificateFile())));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    Zq::Tls::setExtraCaFile(server.caCertificateFile());
+    RRazUvodaRestfulMgr::setRestfulDomain(server.baseUrl());
+    // The REST client as the main program hands it down, telling whether an
+    // exchange of its is under way.
+    struct Watched : RDaveVOClientService
+    {
+        RMeetingClientRest rest;
+        std::atomic<int> underWay{0};
+        slothjson::RSandripMeetinghasPwsRsp_t
+        hasPwd(const slothjson::RSandripMeetinghasPwsReq_t &request) override
+        {
+            ++underWay;
+            slothjson::RSandripMeetinghasPwsRsp_t answer = rest.hasPwd(request);
+            --underWay;
+            return answer;
+        }
+        int codeValue(const std::string &code) const override { return rest.codeValue(code); }
+        void threadEnds() override { rest.threadEnds(); }
+    };
+    const std::shared_ptr<RDaveVOClientService> previous = RDaveVOClient::service();
+    auto watched = std::make_shared<Watched>();
+    RDaveVOClient::setService(watched);
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+
+    std::atomic<bool> answered{false};
+    ASSERT_TRUE(
+        client->askHasPwd("token", "80018002", [&](bool, const RResult &) { answered = true; }));
+    ASSERT_TRUE(server.waitForRequests(1, 60000)) << "the question never reached the service";
+    RDaveVOClient::destoryVideoClient();
+    // The end came back while the exchange was still under way.
+    EXPECT_EQ(watched->underWay.load(), 1) << "the end waited for the exchange to end";
+    EXPECT_FALSE(answered.load());
+    {
+        std::lock_guard<std::mutex> lock(gate);
+        open = true;
+    }
+    opened.notify_all();
+    // A new client answers at once, and the old question's answer reached
+    // no one.
+    client = RDaveVOClient::getInstance();
+    server.route("*", "/api/v3/conference/haspwd",
+                 HttpResponse::json(R"({"code":"200","isSuccess":true,"hasPwd":0})"));
+    RResult outcome;
+    EXPECT_FALSE(client->getHasPwd("token", "80018003", &outcome));
+    EXPECT_TRUE(outcome.bSuccess);
+    EXPECT_FALSE(answered.load());
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient::setService(previous);
     RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
     QSslConfiguration::setDefaultConfiguration(previousTls);
     Zq::Tls::setExtraCaFile("");

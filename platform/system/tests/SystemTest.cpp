@@ -202,6 +202,38 @@ TEST(RCrashHandlerTest, ACrashingChildLeavesItsNoteInTheFolder)
     EXPECT_GT(text.count(QLatin1Char('\n')), 6) << "a backtrace of several frames";
     EXPECT_EQ(note.permissions() & (QFile::ReadOther | QFile::ReadGroup),
               QFileDevice::Permissions());
+    // It names the program that crashed: this test program.
+    EXPECT_TRUE(text.startsWith(QFileInfo(Zq::RModulePath::modulePath()).fileName() +
+                                QStringLiteral(" crash\n")))
+        << text.left(80).toStdString();
+}
+
+// A program that names its notes: its name heads the note, its suffix ends
+// the file's name before ".dmp"; a separator in the suffix stays in the
+// file's name, never a folder.
+TEST(RCrashHandlerTest, TheNoteCarriesTheNamesTheProgramGave)
+{
+    QTemporaryDir logs;
+    ASSERT_TRUE(logs.isValid());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Zq::RCrashHandler::setNoteNaming(QStringLiteral("Jolvern"), QStringLiteral("_jol/vern"));
+        Zq::RCrashHandler::install(logs.path());
+        ::raise(SIGABRT);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList notes = Zq::RCrashHandler::crashNotes(logs.path());
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(QRegExp(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d\\d_jol_vern\\.dmp"))
+                    .exactMatch(notes.first()))
+        << notes.first().toStdString();
+    QFile note(logs.filePath(notes.first()));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(note.readLine(), QByteArray("Jolvern crash\n"));
 }
 
 // The trace log writes through a writer thread: a line logged just before a

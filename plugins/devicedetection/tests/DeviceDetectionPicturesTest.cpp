@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QPluginLoader>
 #include <QTcpServer>
 #include <QTest>
@@ -74,6 +75,30 @@ void expectCaptionsApartFromValues(QWidget *wizard)
         EXPECT_GE(value->geometry().left() - drawnEnd, gap)
             << name << ": " << qobject_cast<QLabel *>(caption)->text().toStdString();
     }
+}
+
+// The window on the screen is the window it draws: nothing of what lies
+// behind it shows through (its page list, title strip or corners).
+void expectOpaqueOnScreen(QWidget *wizard)
+{
+    const QImage drawn = pictures::grabWindow(wizard);
+    const QImage screen = pictures::grabScreenRegion(wizard);
+    ASSERT_EQ(screen.size(), drawn.size());
+    const QSize size = drawn.size();
+    const QPoint points[] = {
+        {4, 4},
+        {size.width() - 5, 4},
+        {4, size.height() - 5},
+        {size.width() - 5, size.height() - 5},
+        {size.width() / 2, 8},                 // the title strip
+        {20, size.height() * 3 / 4},           // the page list below its entries
+        {size.width() / 2, size.height() / 2}, // the page
+    };
+    for (const QPoint &p : points)
+        EXPECT_EQ(screen.pixelColor(p), drawn.pixelColor(p))
+            << "at " << p.x() << "," << p.y() << " the screen shows "
+            << screen.pixelColor(p).name().toStdString() << " where the window draws "
+            << drawn.pixelColor(p).name().toStdString();
 }
 
 TEST(DeviceDetectionPictures, EachPageAsItsEntryShowsIt)
@@ -127,9 +152,23 @@ TEST(DeviceDetectionPictures, EachPageAsItsEntryShowsIt)
     // The machine has no camera.
     bus.push("action:device:cameras", json(slothjson::RDeviceNameList_t()), "app", 1);
 
+    // Something red behind the window, as the home window lies behind it.
+    QWidget backdrop;
+    backdrop.setWindowFlags(Qt::FramelessWindowHint);
+    backdrop.setStyleSheet(QStringLiteral("background: #ff0000;"));
+    backdrop.setAutoFillBackground(true);
+    QPalette red = backdrop.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    backdrop.setPalette(red);
+    backdrop.setGeometry(0, 0, 1400, 1000);
+    backdrop.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop, ::testsupport::kWaitLimitMs));
     wizard->move(100, 100);
     wizard->show();
+    wizard->raise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard, ::testsupport::kWaitLimitMs));
+    // As it first shows, before anything in it changes.
+    expectOpaqueOnScreen(wizard);
     // The plug-in has its own copy of the wizard's classes: its widgets are
     // found by name, and the test's end by the row's text.
     auto *network = wizard->findChild<QLabel *>(QStringLiteral("networkValue"));
@@ -154,6 +193,7 @@ TEST(DeviceDetectionPictures, EachPageAsItsEntryShowsIt)
         if (row == 0)
             expectCaptionsApartFromValues(wizard);
         pictures::expectImage(withoutTheServerRow(wizard), QString::fromLatin1(names[row]));
+        expectOpaqueOnScreen(wizard);
         expectTitleButtonsInPlace(wizard->findChild<QWidget *>(QStringLiteral("titleBar")),
                                   {"btnMin", "btnClose"},
                                   pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);

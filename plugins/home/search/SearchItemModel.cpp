@@ -99,8 +99,12 @@ void SearchItemModel::addItem(QString group, QString reference, QString icon, QS
     item->setSecondcontext(secondcontext);
     item->setStarttime(starttime);
     item->setRecordId(recordId);
+    // A row insert, as the meeting lists' models make theirs: a view keeps
+    // its selection and current row (a layout change alone loses them).
+    const int row = m_items.size();
+    beginInsertRows(QModelIndex(), row, row);
     m_items.append(item);
-    Q_EMIT layoutChanged();
+    endInsertRows();
 }
 
 void SearchItemModel::clear()
@@ -112,8 +116,11 @@ void SearchItemModel::clear()
 
 void SearchItemModel::setItems(QList<std::shared_ptr<SearchItem>> items)
 {
-    if (items != m_items)
-        m_items = items;
+    if (items == m_items)
+        return;
+    beginResetModel();
+    m_items = items;
+    endResetModel();
 }
 
 void SearchItemModel::notifyLayoutChanged()

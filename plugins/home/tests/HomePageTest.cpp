@@ -352,6 +352,35 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeCoversNoOfferAndStaysGoneAfterAMeeting)
     EXPECT_FALSE(page->finishedTip()->isVisible()) << "the old notice does not come back";
 }
 
+// The download ends while a meeting hides the home window: no notice opens
+// (there is no home window to stand over; placed anyway, it stood beside the
+// meeting window, half outside the home window), and none comes with the
+// window's return.
+TEST_F(HomeFixture, TheDownloadDoneNoticeWaitsForNoHiddenHomeWindow)
+{
+    page->move(200, 100);
+    page->show();
+    slothjson::RSingleValue_int_t percent;
+    percent.value = 0;
+    bus.push("rrazuvoda:rrosters:percent", json(percent));
+    page->hideWindow();
+    ASSERT_FALSE(page->isVisible());
+    slothjson::RRosterFinished_t finished;
+    finished.have_changed = true;
+    bus.push("rrazuvoda:rrosters:finished", json(finished));
+    // The download read and done while the window is hidden.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->rosterReading(); }, 20000));
+    QCoreApplication::processEvents();
+    const auto shown = [&] {
+        return page->finishedTip() &&
+               (page->finishedTip()->isVisible() || Lomadex::waitsToOpen(page->finishedTip()));
+    };
+    EXPECT_FALSE(shown()) << "no notice over a hidden home window";
+    page->showWindow();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown()) << "nor when it comes back";
+}
+
 // A window over the lower part of the home window, whose bottom is the
 // screen's or near it: the notice does not go below it out of the home
 // window, but above it, or, when there is no room, where it was asked once

@@ -13,9 +13,11 @@
 #include "plugins/home/widgets/RTitleBarWidget.h"
 #include "plugins/home/widgets/VarnostMenu.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -189,6 +191,42 @@ TEST(SearchModels, FilterIsCaseSensitiveOverThreeFieldsAndEmptyShowsNothing)
     EXPECT_EQ(model.data(model.index(0), Qt::SizeHintRole).toSize(), QSize(360, 72));
     EXPECT_TRUE(model.setData(model.index(0), "x", SearchItemModel::IdRole));
     EXPECT_EQ(model.itemAt(0)->id(), 0);
+}
+
+// Rows come as row inserts: a view over the filter keeps the row the user
+// selected while more rows arrive (a layout change alone lost it), and the
+// models stay consistent for the model tester.
+TEST(SearchModels, ArrivingRowsKeepTheViewsSelection)
+{
+    SearchItemModel model;
+    QAbstractItemModelTester sourceTester(&model,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    SearchFilterModel filter;
+    filter.setSourceModel(&model);
+    filter.setSearchText("a");
+    filter.invalidate();
+    QAbstractItemModelTester filterTester(&filter,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.addItem("g", "r1", "", "Alpha", "", "", "", 0);
+    model.addItem("g", "r2", "", "Gamma", "", "", "", 0);
+    EXPECT_EQ(inserted.count(), 2);
+    QListView view;
+    view.setModel(&filter);
+    ASSERT_EQ(filter.rowCount(), 2);
+    view.setCurrentIndex(filter.index(1, 0));
+    view.selectionModel()->select(filter.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    model.addItem("g", "r3", "", "Kappa", "", "", "", 0);
+    ASSERT_EQ(filter.rowCount(), 3);
+    ASSERT_EQ(view.selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(filter.itemAt(view.selectionModel()->selectedIndexes().first().row())->reference(),
+              QStringLiteral("r2"));
+    EXPECT_EQ(view.currentIndex().row(), 1);
+    // A new set of rows replaces them all.
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.setItems({});
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(filter.rowCount(), 0);
 }
 
 TEST(SearchListView, HeightByItsPartsAndTheLoadTip)

@@ -5,16 +5,21 @@
 #include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/addressbook/tests/AddressBookFakes.h"
 
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RInviteMemberList_t.h"
 #include "plugins/invitation/ZorbaniLeftWidget.h"
 #include "plugins/invitation/ZorbaniRightWidget.h"
 #include "plugins/invitation/ZorbaniWindow.h"
+#include "plugins/invitation/rPanelAttendinvitewgt.h"
 #include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QListView>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -93,6 +98,53 @@ TEST(InvitationPictures, TheTreeBesideTheChosen)
     expectTitleButtonsInPlace(&window, {"btnMin", "btnClose"},
                               pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F, 1);
     pictures::expectNoCutTexts(&window);
+}
+
+// The panel that asks how a terminal invitation is to reach the invited:
+// the service's ways in two columns (its first, third and fifth on the
+// right above the tip line, its second and fourth on the left), as the
+// screen shows it.
+TEST(InvitationPictures, TheInviteWaysInTwoColumns)
+{
+    if (pictures::runInChildren())
+        return;
+    PictureProgramFolder folder;
+    QString error;
+    ASSERT_TRUE(folder.make(error)) << error.toStdString();
+    const bool chinese = pictures::language() == QLatin1String("zh");
+    // The catalogue the invitation window installs for its panel.
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(
+        QDir(folder.path())
+            .filePath(
+                QStringLiteral("translations/invitation.%1.qm").arg(pictures::languageSetting()))));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto way = [](const QString &name, int type, int isDefault) {
+        slothjson::RDictionaryItem_t item;
+        item.syncName = name.toStdString();
+        item.sourceType = type;
+        item.isDefault = isDefault;
+        item.dataStatus = 1;
+        item.isDisplay = 1;
+        return item;
+    };
+    slothjson::RDictionaryInfo_t dictionary;
+    dictionary.dictionaryinfo = {
+        way(chinese ? QString::fromUtf8("短信通知") : QStringLiteral("Text message"), 1, 1),
+        way(chinese ? QString::fromUtf8("邮件通知") : QStringLiteral("E-mail"), 2, 0),
+        way(chinese ? QString::fromUtf8("电话通知") : QStringLiteral("Phone call"), 3, 0),
+        way(chinese ? QString::fromUtf8("程序内通知") : QStringLiteral("In the app"), 0, 1),
+        way(chinese ? QString::fromUtf8("微信通知") : QStringLiteral("Chat app"), 5, 0)};
+    rPanelAttendinvitewgt panel;
+    panel.move(200, 200);
+    panel.hideTip();
+    panel.setDictionaryInfo(dictionary);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
+    pictures::settle();
+    pictures::expectImage(pictures::grabScreenRegion(&panel), QStringLiteral("invite-ways"));
+    pictures::expectNoCutTexts(&panel);
+    QCoreApplication::removeTranslator(&catalogue);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -565,7 +567,20 @@ TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
     EXPECT_EQ(f.window->pos(), QPoint(40, 50));
     ZorbaniLeftWidget *tree = f.window->leftWidget(0);
     ASSERT_EQ(tree->memberItems(701).size(), 1u);
+    // The compact window opens with the tree alone; the first tick brings
+    // the chosen list (and its invite button) beside it, the last untick
+    // takes it away again.
+    ZorbaniRightWidget *chosen = f.window->rightWidget(0);
+    EXPECT_FALSE(chosen->isVisible());
+    const int narrow = f.window->width();
     tick(*tree, 701, 2);
+    EXPECT_TRUE(chosen->isVisible());
+    EXPECT_GT(f.window->width(), narrow);
+    tick(*tree, 701, 2, Qt::Unchecked);
+    EXPECT_FALSE(chosen->isVisible());
+    EXPECT_EQ(f.window->width(), narrow);
+    tick(*tree, 701, 2);
+    ASSERT_TRUE(chosen->isVisible());
     // The dictionary without ways: the three defaults, two of them boxes.
     slothjson::RDictionaryInfo_t none;
     f.bus.push("rrazuvoda:dictionary:dictionarys", json(none));
@@ -582,7 +597,8 @@ TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
     ASSERT_EQ(boxes.size(), 2);
     for (QCheckBox *box : boxes)
         box->setChecked(true);
-    EXPECT_EQ(ways->inviteType(), ",1,2");
+    // The group holds the ways from the dictionary's last to its first.
+    EXPECT_EQ(ways->inviteType(), ",2,1");
     ways->findChild<QPushButton *>("pushButton_Ok")->click();
     EXPECT_TRUE(f.bus.sentTo("conferences:schedulemeeting:addressbook").empty());
     ASSERT_EQ(f.bus.published.size(), 1u);
@@ -595,7 +611,7 @@ TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
     EXPECT_EQ(invite.memberlist_t.username, "alice");
     EXPECT_EQ(invite.memberlist_t.invitationuioption_t.parorter, 1);
     EXPECT_EQ(ids(invite.memberlist_t.rparticipants_t), (std::vector<int>{701}));
-    EXPECT_EQ(invite.invite_type, ",1,2");
+    EXPECT_EQ(invite.invite_type, ",2,1");
     EXPECT_TRUE(invite.isCallOnLine);
     EXPECT_FALSE(f.window->isVisible());
     // A hide message hides; undecodable text changes nothing.
@@ -925,4 +941,157 @@ TEST(ZorbaniPanel, ALeftDragMovesTheFramelessInviteWayPanel)
     move(&panel, QPoint(60, 90), Qt::RightButton);
     QTest::mouseRelease(&panel, Qt::RightButton, Qt::NoModifier, QPoint(60, 90));
     EXPECT_EQ(panel.pos(), QPoint(130, 120)) << "the right button drags nothing";
+}
+
+namespace {
+
+slothjson::RDictionaryItem_t way(const char *name, int type, int isDefault = 1, int status = 1,
+                                 int display = 1)
+{
+    slothjson::RDictionaryItem_t item;
+    item.syncName = name;
+    item.sourceType = type;
+    item.isDefault = isDefault;
+    item.dataStatus = status;
+    item.isDisplay = display;
+    return item;
+}
+
+// The texts of the boxes a column lists, top to bottom.
+QStringList columnTexts(QLayout *column)
+{
+    QStringList texts;
+    for (int i = 0; i < column->count(); ++i)
+        if (auto *box = qobject_cast<QCheckBox *>(column->itemAt(i)->widget()))
+            texts << box->text();
+    return texts;
+}
+
+} // namespace
+
+// The invite-way panel lays the service's ways out in two columns, each in
+// the dictionary's order (its even positions on the right above the tip
+// line, the odd ones on the left); entries not in use or without a name give
+// neither a box nor a tip; of two tip entries the earlier one shows; Ok
+// reports the checked ways from the dictionary's last to its first.
+TEST(ZorbaniPanel, TheInviteWayPanelsTwoColumnsInTheDictionarysOrder)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<slothjson::RDictionaryItem_t> ways;
+        QStringList left, right;
+        QString tip; // empty: no tip line
+        std::string invite;
+    };
+    const Case cases[] = {
+        {"two ways", {way("A", 3), way("B", 5)}, {"B"}, {"A"}, {}, ",5,3"},
+        {"five ways and a tip",
+         {way("A", 1), way("B", 2), way("C", 3), way("In the app", 0), way("E", 5)},
+         {"B"}, // the tip's odd position holds no box
+         {"A", "C", "E"},
+         "In the app",
+         ",5,3,2,1"},
+        {"skipped entries",
+         {way("A", 1), way("", 2), way("C", 3, 1, 0), way("D", 4, 1, 1, 0), way("E", 5, 0)},
+         {},
+         {"A", "E"},
+         {},
+         ",1"},
+        {"two tips",
+         {way("First tip", 0), way("A", 1), way("Second tip", 0)},
+         {"A"},
+         {},
+         "First tip",
+         ",1"},
+        {"empty dictionary", {}, {}, {}, {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rPanelAttendinvitewgt panel;
+        ASSERT_NE(panel.emailBox(), nullptr) << "the designed boxes before the dictionary";
+        panel.hideTip();
+        slothjson::RDictionaryInfo_t dictionary;
+        dictionary.dictionaryinfo = c.ways;
+        panel.setDictionaryInfo(dictionary);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(panel.emailBox(), nullptr);
+        EXPECT_EQ(panel.messageBox(), nullptr);
+        EXPECT_EQ(columnTexts(panel.leftColumn()), c.left);
+        EXPECT_EQ(columnTexts(panel.rightColumn()), c.right);
+        EXPECT_EQ(panel.findChildren<QCheckBox *>().size(), c.left.size() + c.right.size());
+        const bool tipShown = !panel.findChild<QLabel *>(QStringLiteral("label_tip"))->isHidden();
+        EXPECT_EQ(tipShown, !c.tip.isEmpty());
+        if (!c.tip.isEmpty()) {
+            EXPECT_EQ(panel.tipText(), c.tip);
+        }
+        EXPECT_EQ(panel.inviteType(), c.invite);
+        // Ok reports them and closes; the call-in state is always on.
+        panel.show();
+        std::vector<std::string> reported;
+        bool callIn = false;
+        QObject::connect(&panel, &rPanelAttendinvitewgt::signal_BtnOkClicked, &panel,
+                         [&](bool, bool, bool callin, const std::string &type) {
+                             callIn = callin;
+                             reported.push_back(type);
+                         });
+        panel.findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->click();
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0], c.invite);
+        EXPECT_TRUE(callIn);
+        EXPECT_FALSE(panel.isVisible());
+    }
+}
+
+// The chosen-entries panel reports whether it should show only while its
+// window asks it to (the compact opening): true for the first entry of a
+// hidden panel, nothing more while it shows, false whenever a change leaves
+// the list empty (also when it is hidden already); the clear label empties
+// the list without a report.
+TEST(ZorbaniPanel, TheChosenListReportsItsVisibilityWhileAskedTo)
+{
+    QWidget holder;
+    auto *panel = new ZorbaniRightWidget(&holder);
+    holder.show();
+    panel->hide();
+    QSignalSpy visible(panel, &ZorbaniRightWidget::signal_rightwgtvisible);
+    const auto members = [](std::vector<int> ids) {
+        slothjson::RParticipants_t list;
+        for (int id : ids) {
+            slothjson::RParticipant_t p;
+            p.id = id;
+            p.nickName = "m" + std::to_string(id);
+            list.participants.push_back(p);
+        }
+        return list;
+    };
+    panel->setMembers(members({1}));
+    EXPECT_EQ(visible.count(), 0) << "not asked to";
+
+    panel->setAutoVisible(true);
+    EXPECT_EQ(visible.count(), 0) << "nothing until the next change";
+    panel->setMembers(members({1, 2}));
+    ASSERT_EQ(visible.count(), 1);
+    EXPECT_TRUE(visible.takeFirst().at(0).toBool());
+    panel->show();
+    panel->slot_selectItem(json(members({1, 2, 3})));
+    EXPECT_EQ(visible.count(), 0) << "shown already";
+    panel->slot_selectItem("not json");
+    EXPECT_EQ(visible.count(), 0) << "rows kept, shown";
+    EXPECT_EQ(panel->count(), 3);
+    panel->slot_selectItem(json(members({})));
+    ASSERT_EQ(visible.count(), 1);
+    EXPECT_FALSE(visible.takeFirst().at(0).toBool());
+    panel->hide();
+    panel->setMembers(members({}));
+    ASSERT_EQ(visible.count(), 1) << "empty again, hidden already";
+    EXPECT_FALSE(visible.takeFirst().at(0).toBool());
+
+    panel->setMembers(members({4}));
+    ASSERT_EQ(visible.count(), 1);
+    visible.clear();
+    panel->show();
+    QTest::mouseClick(panel->findChild<clearClickedWgt *>(), Qt::LeftButton);
+    EXPECT_EQ(panel->count(), 0);
+    EXPECT_EQ(visible.count(), 0) << "the clear label reports nothing";
 }

@@ -112,5 +112,17 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Email Invite</source>
+        <translation>Email invitation</translation>
+    </message>
+    <message>
+        <source>Message Invite</source>
+        <translation>Text message invitation</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
 </context>
 </TS>

@@ -112,5 +112,17 @@
         <source>Ok</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Email Invite</source>
+        <translation>邮件邀请</translation>
+    </message>
+    <message>
+        <source>Message Invite</source>
+        <translation>短信邀请</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
 </context>
 </TS>

@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>Filter no imagevideo</source>
-        <translation>Filter no imagevideo</translation>
+        <translation>Hide participants without video</translation>
     </message>
     <message>
         <source>Change</source>

@@ -27,6 +27,9 @@ public:
     QString titleText() const;
     QString messageText() const;
     void showDeleteConfirm();
+    // Shows it centred over the home window (the page's own window where
+    // there is none), in front.
+    void showOverOwner();
 
     QPushButton *closeButton() const { return m_close; }
     QPushButton *cancelButton() const { return m_cancel; }

@@ -387,9 +387,15 @@ void MeetDetialPage::init()
 
 bool MeetDetialPage::loadPageConfig()
 {
+    // The user's own language before the installation's.
+    const QString chosen = Lomadex::getAppLanguage(QStringLiteral("davevo.ini"));
     const QString path = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
+        if (!chosen.isEmpty())
+            language = chosen;
         return false;
+    }
+    language = chosen;
     Wendrill::RIniSettings settings(path);
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
     const struct
@@ -405,7 +411,6 @@ bool MeetDetialPage::loadPageConfig()
             settings.setValue(key, true);
         *k.value = settings.value(key).toBool();
     }
-    language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     return true;
 }
 

@@ -146,7 +146,9 @@ QString MeetListHistoryItem::timeText(const MeetListItemData &data, const QDateT
                QString::number((diff % 60000) / 1000) + tr("second");
     }
     hoverState = 0;
-    return tr("Start time ") + start.toString(QStringLiteral("yyyy.M.dd hh:mm"));
+    // The one form of the page's dates, as the history list shows them:
+    // "2030.01.07", never "2030.1.07".
+    return tr("Start time ") + start.toString(QStringLiteral("yyyy.MM.dd hh:mm"));
 }
 
 void MeetListHistoryItem::setItemData(const MeetListItemData &data)

@@ -310,14 +310,7 @@ void MeetListWidget::returnFromEdit()
     m_backDialog->setTitleText(tr("meetlist EditLeave"));
     m_backDialog->setMessageText(
         tr("The meeting information has not been saved. Do you confirm leaving?"));
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("HomePage")) {
-            const QRect r = w->geometry();
-            m_backDialog->move(r.x() + r.width() / 2 - m_backDialog->width() / 2,
-                               r.y() + r.height() / 2 - m_backDialog->height() / 2);
-            break;
-        }
-    m_backDialog->show();
+    m_backDialog->showOverOwner();
 }
 
 void MeetListWidget::setAsrDictionary(const slothjson::RDictionaryGetResponse_t &dictionary)

@@ -132,7 +132,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_subjectCaption->setObjectName(QStringLiteral("label_meettheme"));
     m_subject = new QLineEdit(body);
     m_subject->setObjectName(QStringLiteral("subjectEdit"));
-    m_subject->setMaxLength(64);
+    m_subject->setMaxLength(50);
     m_startCaption = new QLabel(body);
     m_startCaption->setObjectName(QStringLiteral("label_starttime"));
     m_date = new QCalendarTimeEdit(body);
@@ -424,8 +424,9 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
             settings.value(QStringLiteral("/ScheduleMeetingPage/EndTimeVisible"), false).toBool();
         m_locationVisible =
             settings.value(QStringLiteral("/ScheduleMeetingPage/LocationVisible"), true).toBool();
-        m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     }
+    // The user's own language before the installation's.
+    m_language = Lomadex::getAppLanguage(QStringLiteral("davevo.ini"));
     m_locationBox->setVisible(m_locationVisible);
     if (!m_language.isEmpty())
         m_date->setLanguage(m_language);
@@ -1023,9 +1024,18 @@ bool ScheduleMeeting::eventFilter(QObject *watched, QEvent *event)
         // Just under the field, 10 px in, kept inside the form and the
         // screen (above or right-aligned where it would be cut off).
         const QPoint in(10, 0);
+        // A second press on the field closes its picker.
+        CustomTimescrollBase *open = watched == m_time
+                                         ? static_cast<CustomTimescrollBase *>(m_startTimePicker)
+                                         : static_cast<CustomTimescrollBase *>(m_durationPicker);
+        if (open && open->isVisible()) {
+            open->hide();
+            return QWidget::eventFilter(watched, event);
+        }
         if (watched == m_time) {
             if (!m_startTimePicker) {
                 m_startTimePicker = new CustomTimescrollWidget(this);
+                m_startTimePicker->setOpener(m_time);
                 connect(m_startTimePicker, &CustomTimescrollWidget::signal_BtnData, this,
                         &ScheduleMeeting::slotTimescrollBtnDataTime);
             }
@@ -1037,6 +1047,7 @@ bool ScheduleMeeting::eventFilter(QObject *watched, QEvent *event)
         } else {
             if (!m_durationPicker) {
                 m_durationPicker = new CustomTimescrollDlg(this);
+                m_durationPicker->setOpener(m_durationEdit);
                 connect(m_durationPicker, &CustomTimescrollDlg::signal_BtnData, this,
                         &ScheduleMeeting::slotTimescrollBtnData);
             }
@@ -1292,14 +1303,7 @@ void ScheduleMeeting::showLeaveConfirm()
     box->setTitleText(tr("Leave the meeting page"));
     box->setMessageText(
         tr("The current content will not be saved after leaving. Are you sure to leave?"));
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("HomePage")) {
-            const QRect r = w->geometry();
-            box->move(r.x() + r.width() / 2 - box->width() / 2,
-                      r.y() + r.height() / 2 - box->height() / 2);
-            break;
-        }
-    box->show();
+    box->showOverOwner();
 }
 
 void ScheduleMeeting::hideLeaveConfirm()

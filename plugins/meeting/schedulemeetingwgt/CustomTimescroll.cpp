@@ -2,11 +2,13 @@
 
 #include "foundation/ui/UiHelpers.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCursor>
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -159,6 +161,7 @@ void CustomTimescrollBase::sloRightButtonClicked()
 
 void CustomTimescrollBase::showEvent(QShowEvent *event)
 {
+    qApp->installEventFilter(this);
     setFocus();
     if (m_kind == Kind::StartTime) {
         const bool today = m_dateTime.date() == QDate::currentDate();
@@ -173,13 +176,61 @@ void CustomTimescrollBase::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void CustomTimescrollBase::setOpener(QWidget *field)
+{
+    m_opener = field;
+}
+
+bool CustomTimescrollBase::onOpener(const QPoint &global) const
+{
+    return m_opener && m_opener->isVisible() &&
+           QRect(m_opener->mapToGlobal(QPoint(0, 0)), m_opener->size()).contains(global);
+}
+
 void CustomTimescrollBase::focusOutEvent(QFocusEvent *event)
 {
-    if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(QCursor::pos()))
+    // Where the focus went tells it as well as the pointer: into one of the
+    // picker's entries (a click on it), or to its field by a press (which
+    // closes it there, as a second press on the field).
+    const QWidget *to = QApplication::focusWidget();
+    const QPoint pointer = QCursor::pos();
+    const bool toOpener = to && to == m_opener && event->reason() == Qt::MouseFocusReason;
+    if ((to && isAncestorOf(to)) || QRect(mapToGlobal(QPoint(0, 0)), size()).contains(pointer))
         setFocus();
-    else
+    else if (!toOpener && !onOpener(pointer))
         hide();
     QWidget::focusOutEvent(event);
+}
+
+void CustomTimescrollBase::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+void CustomTimescrollBase::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CustomTimescrollBase::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press that moves no focus (on a label, the form's background, a
+    // scroll bar) never reaches focusOutEvent: every press of the
+    // application outside the panel and the opener hides the picker.
+    if (event->type() == QEvent::MouseButtonPress && isVisible()) {
+        const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
+        const bool onPanel =
+            QRect(m_frame->mapToGlobal(QPoint(0, 0)), m_frame->size()).contains(global);
+        if (!onPanel && !onOpener(global))
+            hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CustomTimescrollBase::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,6 +29,9 @@ public:
     QButtonGroup *minuteGroup() const { return m_minuteGroup; }
     QString rememberedHour() const { return m_strHour; }
     QString rememberedMinute() const { return m_strMinute; }
+    // The field whose presses open and close the picker: a press on it is
+    // left to the field, a press anywhere else hides the picker.
+    void setOpener(QWidget *field);
 
 Q_SIGNALS:
     void signal_BtnData(int type, const QString &text);
@@ -37,6 +41,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Checks the first button of the column with this text (no signal).
     static void checkText(QScrollArea *column, const QString &text);
 
@@ -55,6 +62,8 @@ private:
     void initTimeButtons();
     // The minute a 00:00 choice moves the check mark to.
     QString smallestStep() const;
+    // Whether the global point lies on the opener field.
+    bool onOpener(const QPoint &global) const;
 
     const Kind m_kind;
     QFrame *m_frame = nullptr;
@@ -63,6 +72,7 @@ private:
     QStringList m_minuteList;
     QString m_strHour = QStringLiteral("00");
     QString m_strMinute = QStringLiteral("00");
+    QPointer<QWidget> m_opener;
 };
 
 // The duration picker.

@@ -70,16 +70,16 @@ TEST(MeetListRowTime, TextAndStateByTheTimeToStart)
         {1800000, false, false, "Countdown30minute0second", 2},
         {61500, false, false, "Countdown1minute1second", 2},
         {1000, false, false, "Countdown0minute1second", 2},
-        {1800001, false, false, "Start time " + kNow.addMSecs(1800001).toString("yyyy.M.dd hh:mm"),
+        {1800001, false, false, "Start time " + kNow.addMSecs(1800001).toString("yyyy.MM.dd hh:mm"),
          0},
-        {0, false, false, "Start time " + kNow.toString("yyyy.M.dd hh:mm"), 0},
-        {-60000, false, false, "Start time " + kNow.addMSecs(-60000).toString("yyyy.M.dd hh:mm"),
+        {0, false, false, "Start time " + kNow.toString("yyyy.MM.dd hh:mm"), 0},
+        {-60000, false, false, "Start time " + kNow.addMSecs(-60000).toString("yyyy.MM.dd hh:mm"),
          0},
         {600000, true, false, "Has started", 1},
         {-600000, true, false, "Has started", 1},
         // The arranged tab always shows the start.
-        {600000, true, true, "Start time " + kNow.addMSecs(600000).toString("yyyy.M.dd hh:mm"), 0},
-        {60000, false, true, "Start time " + kNow.addMSecs(60000).toString("yyyy.M.dd hh:mm"), 0},
+        {600000, true, true, "Start time " + kNow.addMSecs(600000).toString("yyyy.MM.dd hh:mm"), 0},
+        {60000, false, true, "Start time " + kNow.addMSecs(60000).toString("yyyy.MM.dd hh:mm"), 0},
     };
     for (const auto &row : rows) {
         MeetListItemData d;
@@ -318,7 +318,7 @@ TEST(MeetListModels, AnAbsentHasStartedIsNotStarted)
         int row;
         QString text;
     } rows[] = {
-        {0, "Has started"}, {1, "Start time 2026.5.02 12:00"}, {2, "Countdown10minute0second"}};
+        {0, "Has started"}, {1, "Start time 2026.05.02 12:00"}, {2, "Countdown10minute0second"}};
     for (const auto &row : rows) {
         int state = -1;
         EXPECT_EQ(MeetListHistoryItem::timeText(*model.itemAt(row.row), now, state), row.text)

@@ -1701,7 +1701,8 @@ TEST_F(MeetingPageTest, TheListCountsDownAMeetingThreeMinutesAway)
     }
     EXPECT_EQ(shown.value("Soon"), "Countdown3minute0second");
     EXPECT_EQ(state.value("Soon"), 2);
-    EXPECT_EQ(shown.value("Later"), "Start time 2030.1.07 09:57");
+    // The date in the history list's form: a two-digit month.
+    EXPECT_EQ(shown.value("Later"), "Start time 2030.01.07 09:57");
     EXPECT_EQ(state.value("Later"), 0);
 }
 

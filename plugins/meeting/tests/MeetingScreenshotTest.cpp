@@ -43,6 +43,7 @@
 #include "messages/RRtcLoginUserData_t.h"
 #include "messages/RRtcScheduleListResponse_t.h"
 #include "testsupport/PrivateXvfb.h"
+#include "testsupport/RootImage.h"
 #include "testsupport/TestMain.h"
 
 #include <QAbstractButton>
@@ -125,6 +126,35 @@ QImage capture(QWidget *widget, const char *name)
         image.save(QDir(QString::fromLocal8Bit(dir)).filePath(file + ".png"));
     }
     return image;
+}
+
+// The screen's own pixels under a window of its own: without a compositing
+// manager (as on this display) what it leaves transparent shows black
+// there, though its grab() shows nothing amiss.
+QImage onScreen(QWidget *window, const char *name)
+{
+    const QRect area = window->frameGeometry();
+    QImage image =
+        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QLatin1String(name) + ".png"));
+    return image;
+}
+
+// The share of pixels that are black or nearly (no drawn text, edge or
+// icon of these windows is that dark).
+double blackShare(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    qint64 black = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            if (qRed(p) < 16 && qGreen(p) < 16 && qBlue(p) < 16)
+                ++black;
+        }
+    return rgb.isNull() ? 1.0 : double(black) / (double(rgb.width()) * rgb.height());
 }
 
 QColor colourAt(const QImage &image, QWidget *root, QWidget *child, QPoint at)
@@ -346,6 +376,8 @@ TEST_F(MeetingOnScreen, TheStartDatesCalendarOpensUnderItsField)
     EXPECT_EQ(calendar->minimumDate(), today);
     EXPECT_EQ(calendar->selectedDate(), field->date());
     const QImage shot = capture(popup, "meeting-schedule-calendar");
+    EXPECT_LT(blackShare(onScreen(popup, "meeting-schedule-calendar-screen")), 0.01)
+        << "nothing of it left to blend";
     QTableView *grid = calendar->findChild<QTableView *>();
     ASSERT_NE(grid, nullptr);
     // The chosen day: a filled circle in the skin's colour.
@@ -437,6 +469,8 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, ::testsupport::kWaitLimitMs));
     EXPECT_TRUE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
     const QImage shot = capture(popup, "meeting-concurrency-popup");
+    EXPECT_LT(blackShare(onScreen(popup, "meeting-concurrency-popup-screen")), 0.01)
+        << "nothing of it left to blend";
     EXPECT_EQ(popup->table()->model()->rowCount(), 5);
     // The skin gives the table 360 x 134 inside its margins, padding and border.
     EXPECT_EQ(popup->table()->contentsRect().height(), px(134));
@@ -520,6 +554,10 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(room->text(), QStringLiteral("Participants (%1)").arg(chips));
         capture(window, chips == 0 ? "meeting-detail-window" : "meeting-detail-window-chips");
+        EXPECT_LT(blackShare(onScreen(window, chips == 0 ? "meeting-detail-window-screen"
+                                                         : "meeting-detail-window-chips-screen")),
+                  0.01)
+            << "nothing of it left to blend";
     }
 }
 
@@ -577,6 +615,18 @@ TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
     EXPECT_FALSE(list->editBackButton()->isEnabled());
     EXPECT_TRUE(prompt->messageText().contains(QStringLiteral("Budget review")));
     capture(prompt, "meeting-delete-confirm");
+    // As it shows on the screen: its body covers it whole (nothing left to
+    // blend, so nothing black without a compositing manager), its title and
+    // question drawn, over the middle of the home window it belongs to.
+    const QImage shown = onScreen(prompt, "meeting-delete-confirm-screen");
+    EXPECT_LT(blackShare(shown), 0.01);
+    EXPECT_TRUE(testsupport::drawnOver(
+        shown, prompt->findChild<QLabel *>("dtitlelabel")
+                   ->geometry()
+                   .translated(prompt->findChild<QWidget *>("widget")->pos())));
+    EXPECT_FALSE(prompt->messageText().isEmpty());
+    const QPoint away = prompt->frameGeometry().center() - home->frameGeometry().center();
+    EXPECT_LE(away.manhattanLength(), 4) << away.x() << "," << away.y();
     QTest::mouseClick(prompt->cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(prompt->isVisible());
     EXPECT_TRUE(list->editBackButton()->isEnabled());

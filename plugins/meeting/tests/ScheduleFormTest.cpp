@@ -31,6 +31,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -1060,4 +1061,52 @@ TEST(ScheduleForm, AnEditedMeetingShowsItsOwnNoticeTypes)
     ASSERT_EQ(buttons.size(), 3);
     EXPECT_FALSE(buttons[0]->isChecked());
     EXPECT_TRUE(buttons[2]->isChecked());
+}
+
+// The subject takes at most 50 characters: the 51st typed is refused.
+TEST(ScheduleForm, TheSubjectTakesFiftyCharacters)
+{
+    ScheduleMeeting form;
+    QTest::keyClicks(form.subjectEdit(), QString(60, QLatin1Char('s')));
+    EXPECT_EQ(form.subjectEdit()->text().size(), 50);
+}
+
+// The language the form words its monthly repeat in: the user's own choice
+// (their language file) before the installation's davevo.ini, which is every
+// user's; a choice the programs do not know leaves the installation's.
+TEST(ScheduleForm, TheUsersOwnLanguageGoesBeforeTheInstallations)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray own; // null: no language file of the user's
+        QString monthly;
+    };
+    const Case cases[] = {
+        {"the installation's alone", QByteArray(), QStringLiteral("every month(9day)")},
+        {"the user's English", "en", QStringLiteral("every month(9)")},
+        {"a damaged choice of the user's", "xx", QStringLiteral("every month(9day)")},
+    };
+    const QString ownFile =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/quenlor/language.ini");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ownFile).absolutePath()));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(ownFile);
+        if (!c.own.isNull()) {
+            QFile file(ownFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[Language]\ncurrentLanguage=" + c.own + "\n");
+        }
+        PageKeys keys("[Language]\ncurrentLanguage=zh\n"
+                      "[ScheduleMeetingPage]\nPeriodicityMeetingVisible=true\n");
+        ScheduleMeeting form;
+        form.setStartDate(QDate(2030, 1, 9));
+        form.setDictionaryGet(repeatDictionary());
+        ASSERT_EQ(form.meetTypeBox()->count(), 3);
+        form.meetTypeBox()->setCurrentIndex(2);
+        ASSERT_EQ(form.repeatRateBox()->count(), 4);
+        EXPECT_EQ(form.repeatRateBox()->itemText(3), c.monthly);
+    }
+    QFile::remove(ownFile);
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -402,5 +403,60 @@ TEST(TimePicker, PickersOpenWhollyInsideTheFormAtEveryWidth)
                 << picker->x() << "," << picker->y() << " " << picker->width() << "x"
                 << picker->height();
         }
+    }
+}
+
+// A picker closes as the user leaves it: a press anywhere else in the form
+// (a caption, which takes no focus, or another field), a second press on
+// its own field, or Escape; a press on one of its entries keeps it open, and
+// a press on its field opens it again.
+TEST(TimePicker, APickerClosesOnAPressElsewhereASecondPressOnItsFieldAndEscape)
+{
+    ScheduleMeeting form;
+    form.resize(900, 1000);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.setStartDate(QDate::currentDate().addDays(3));
+    auto *caption = form.findChild<QWidget *>(QStringLiteral("label_meettheme"));
+    ASSERT_NE(caption, nullptr);
+    struct Field
+    {
+        QLineEdit *field;
+        std::function<CustomTimescrollBase *()> picker;
+    };
+    const Field fields[] = {
+        {form.timeEdit(), [&] { return form.startTimePicker(); }},
+        {form.durationEdit(), [&] { return form.durationPicker(); }},
+    };
+    for (const Field &f : fields) {
+        SCOPED_TRACE(f.field->objectName().toStdString());
+        QTest::mouseClick(f.field, Qt::LeftButton);
+        CustomTimescrollBase *picker = f.picker();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->isVisible());
+        QPushButton *hour = entry(picker->hourColumn(), QStringLiteral("01"));
+        ASSERT_NE(hour, nullptr);
+        QTest::mouseClick(hour, Qt::LeftButton);
+        EXPECT_TRUE(picker->isVisible()) << "a pick keeps it open";
+
+        QTest::mouseClick(caption, Qt::LeftButton);
+        EXPECT_FALSE(picker->isVisible()) << "a press on the form's caption";
+
+        QTest::mouseClick(f.field, Qt::LeftButton);
+        ASSERT_TRUE(picker->isVisible()) << "the field opens it again";
+        QTest::mouseClick(f.field, Qt::LeftButton);
+        EXPECT_FALSE(picker->isVisible()) << "a second press on its field";
+
+        QTest::mouseClick(f.field, Qt::LeftButton);
+        ASSERT_TRUE(picker->isVisible());
+        QTest::mouseClick(form.subjectEdit(), Qt::LeftButton);
+        EXPECT_FALSE(picker->isVisible()) << "a press on another field";
+
+        QTest::mouseClick(f.field, Qt::LeftButton);
+        ASSERT_TRUE(picker->isVisible());
+        QTest::keyClick(picker, Qt::Key_Escape);
+        EXPECT_FALSE(picker->isVisible()) << "Escape";
     }
 }

@@ -77,6 +77,10 @@ void JoinMeetingRTipDialog::paintEvent(QPaintEvent *)
         tip.addPolygon(arrow);
         path = path.united(tip);
     }
+    // Every pixel painted: beside the bubble's corners and arrow the tip is
+    // the page's white, so it reads the same where no compositing manager
+    // blends translucent windows (there those pixels would come out black).
+    p.fillRect(rect(), Qt::white);
     p.setPen(QColor(0xE2, 0xE3, 0xE5));
     p.setBrush(Qt::white);
     p.drawPath(path);

@@ -18,8 +18,10 @@
 #include "messages/RSandripResetPasswordReq_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "messages/RWindowGeometry_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RTipDialog.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -194,19 +196,42 @@ TEST_F(SettingsPage, TheSettingsFileChoosesLanguageEntriesAndTheTrayBox)
     build();
     EXPECT_EQ(child<QComboBox>("comboBox_selectLanguage")->currentIndex(), 1)
         << "a settings file without a language: not Chinese";
-    const auto stored = [&](const char *key) {
-        QSettings ini(dir.filePath("config/davevo.ini"), QSettings::IniFormat);
+    // The choice is the user's own: it goes to the user's folder, and the
+    // program folder's settings (every user's of the installation) keep
+    // theirs.
+    const auto stored = [&](const QString &file, const char *key) {
+        QSettings ini(file, QSettings::IniFormat);
         return ini.value(QLatin1String(key));
     };
+    const QString program = dir.filePath("config/davevo.ini");
+    const QString own = Wendrill::userLanguageFile();
+    EXPECT_TRUE(own.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + QLatin1Char('/')));
     child<QComboBox>("comboBox_selectLanguage")->setCurrentIndex(0);
-    EXPECT_EQ(stored("Language/currentLanguage").toString(), QStringLiteral("zh"));
-    EXPECT_TRUE(stored("Language/isChinese").toBool());
+    EXPECT_EQ(stored(own, "Language/currentLanguage").toString(), QStringLiteral("zh"));
     child<QComboBox>("comboBox_selectLanguage")->setCurrentIndex(1);
-    EXPECT_EQ(stored("Language/currentLanguage").toString(), QStringLiteral("en"));
-    EXPECT_FALSE(stored("Language/isChinese").toBool());
+    EXPECT_EQ(stored(own, "Language/currentLanguage").toString(), QStringLiteral("en"));
+    EXPECT_FALSE(stored(program, "Language/currentLanguage").isValid());
+    EXPECT_FALSE(stored(program, "Language/isChinese").isValid());
     EXPECT_FALSE(page->isChinese());
     EXPECT_EQ(child<QPushButton>("Btn_Logout")->text(), QStringLiteral("Logout"))
         << "the texts stay until a page is built again";
+    EXPECT_FALSE(child<QLabel>("label_languageNextStart")->text().isEmpty())
+        << "the page says when the choice shows";
+    page.reset();
+
+    // The next page: the user's own choice goes before the program folder's
+    // language, whichever that is.
+    for (const char *mine : {"en", "zh"}) {
+        SCOPED_TRACE(mine);
+        settings("Language/currentLanguage", QLatin1String(qstrcmp(mine, "en") == 0 ? "zh" : "en"));
+        ASSERT_TRUE(Wendrill::setUserLanguage(QLatin1String(mine)));
+        build();
+        EXPECT_EQ(page->isChinese(), qstrcmp(mine, "zh") == 0);
+        EXPECT_EQ(child<QComboBox>("comboBox_selectLanguage")->currentIndex(),
+                  qstrcmp(mine, "zh") == 0 ? 0 : 1);
+        page.reset();
+    }
+    QFile::remove(own);
 }
 
 TEST_F(SettingsPage, AnEditGoesOutAndItsOutcomeComesBack)
@@ -458,4 +483,25 @@ TEST(SettingsPageObject, NoConfigurationNoRequest)
     page.slot_BtnLogout();
     page.slot_BtnExcChangeMeetingPwd();
     EXPECT_TRUE(page.getNickName().isEmpty() || page.getNickName() == QStringLiteral(""));
+}
+
+// "Meeting settings" hands the home window's place to the meeting program's
+// settings dialog and closes the pop-up: an open pop-up keeps the pointer,
+// and the dialog would take no click until the pop-up went.
+TEST_F(SettingsPage, MeetingSettingsAsksForTheDialogAndClosesThePopUp)
+{
+    QWidget home;
+    home.setObjectName(QStringLiteral("HomePage"));
+    home.setGeometry(100, 80, 900, 600);
+    home.show();
+    build();
+    page->show();
+    ASSERT_TRUE(page->isVisible());
+    QTest::mouseClick(child<QPushButton>("Btn_RoomSetting"), Qt::LeftButton);
+    EXPECT_FALSE(page->isVisible());
+    const auto sent = bus.sentTo("guiplugin::action:clickedshowsettingpage");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto rect = read<slothjson::RWindowGeometry_t>(sent[0].data);
+    EXPECT_EQ(QRect(rect.pointx, rect.pointy, rect.width, rect.height),
+              QRect(home.pos(), home.size()));
 }

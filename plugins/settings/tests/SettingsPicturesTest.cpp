@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,20 @@ TEST(SettingsPictures, ThePersonalSettingsPage)
     pictures::settle();
     pictures::expectImage(pictures::grabScreenRegion(&page), QStringLiteral("language-list"));
     languages->hidePopup();
+
+    // Scrolled down: under the language box the page says when a choice
+    // shows (from the next start on), in the page's language.
+    auto *scroll = page.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    ASSERT_NE(scroll, nullptr);
+    auto *note = page.findChild<QLabel *>(QStringLiteral("label_languageNextStart"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), chinese ? QString::fromUtf8("所选语言在下次启动程序后生效")
+                                    : QStringLiteral("The language you choose applies from the "
+                                                     "next start of the program"));
+    scroll->ensureWidgetVisible(note);
+    pictures::settle();
+    pictures::expectImage(pictures::grabScreenRegion(&page), QStringLiteral("settings-lower"));
+    pictures::expectNoCutTexts(&page);
     ::unsetenv(Zq::RApp::appDirEnvName());
 }
 

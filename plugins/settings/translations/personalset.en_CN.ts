@@ -75,5 +75,9 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>The language you choose shows from the next start on</source>
+        <translation>The language you choose applies from the next start of the program</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,9 @@
         <source>Form</source>
         <translation>窗体</translation>
     </message>
+    <message>
+        <source>The language you choose shows from the next start on</source>
+        <translation>所选语言在下次启动程序后生效</translation>
+    </message>
 </context>
 </TS>

@@ -104,14 +104,36 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
     const char *const package = "/download/quenlor-9.1.0-linux.tar";
 
     // The offer, and the confirmation of the install once the package came
-    // whole and verified.
+    // whole and verified: over the home window, which the user may have
+    // brought to the front meanwhile (painted in a colour no box has, so
+    // any part of it over the box shows).
     {
         Controller c;
         ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
         ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.updateTip(), "offer"));
+        QWidget home(nullptr, Qt::FramelessWindowHint);
+        home.setObjectName(QStringLiteral("HomePage"));
+        QPalette palette = home.palette();
+        palette.setColor(QPalette::Window, Qt::magenta);
+        home.setPalette(palette);
+        home.setAutoFillBackground(true);
+        // Off the screen's middle: the home window the question belongs to
+        // came after the controller was made.
+        home.setGeometry(40, 40, 700, 520);
         QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
-        ASSERT_NO_FATAL_FAILURE(
-            expectWindowPicture(c.widget.installBox(), "install", "confirmBoxClose"));
+        home.show();
+        home.raise();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&home, ::testsupport::kWaitLimitMs));
+        RConfirmBox *box = c.widget.installBox();
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(box, "install", "confirmBoxClose"));
+        const QImage shown = pictures::grabScreenRegion(box).convertToFormat(QImage::Format_RGB32);
+        int covered = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                covered += shown.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
+        EXPECT_EQ(covered, 0) << "the home window lies over the install question";
+        const QPoint away = box->frameGeometry().center() - home.frameGeometry().center();
+        EXPECT_LE(away.manhattanLength(), 4) << "over the home window's middle";
     }
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
 

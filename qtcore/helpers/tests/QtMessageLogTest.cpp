@@ -51,6 +51,23 @@ TEST(QtMessageLogTest, QtMessagesReachTheTraceLogMaskedAndGoOnMasked)
     EXPECT_FALSE(log.contains(QLatin1String("hunter2"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QLatin1String("abc123"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("x=1"))) << log.toStdString();
+
+    // With the console's debug lines off (a start that may be a second one)
+    // debug and information lines reach the trace log alone; warnings
+    // still go on to the console too.
+    Wendrill::setQtDebugMessagesOnConsole(false);
+    const int quiet = g_forwarded;
+    qDebug().noquote() << "qtlog-quiet-debug";
+    qInfo().noquote() << "qtlog-quiet-info";
+    EXPECT_EQ(g_forwarded - quiet, 0);
+    qWarning().noquote() << "qtlog-quiet-warning";
+    EXPECT_EQ(g_forwarded - quiet, 1);
+    Wendrill::setQtDebugMessagesOnConsole(true);
+    qDebug().noquote() << "qtlog-loud-debug";
+    EXPECT_EQ(g_forwarded - quiet, 2);
+    const QString later = logText();
+    for (const char *line : {"qtlog-quiet-debug", "qtlog-quiet-info", "qtlog-quiet-warning"})
+        EXPECT_TRUE(later.contains(QLatin1String(line))) << line;
     qInstallMessageHandler(nullptr);
 }
 

@@ -104,6 +104,38 @@ TEST(UiHelpersLanguageDeathTest, MatchIsCaseSensitive)
         ::testing::ExitedWithCode(0), "");
 }
 
+// The program folder's language is every user's of the installation; a
+// user's own choice (in the user's configuration folder) goes before it
+// while it names a language the programs know.
+TEST(UiHelpersTest, TheUsersOwnLanguageGoesBeforeTheProgramFolders)
+{
+    const QString own = Wendrill::userLanguageFile();
+    ASSERT_TRUE(own.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + QLatin1Char('/')));
+    QFile::remove(own);
+    const QString programFile = Wendrill::getAppConfigPath() + "davevo.ini";
+    writeIni(programFile, "/Language/currentLanguage", "zh_CN");
+    EXPECT_TRUE(Wendrill::userLanguage().isEmpty());
+    EXPECT_EQ(Wendrill::getAppLanguage("davevo.ini"), "zh_CN");
+    struct Case
+    {
+        const char *own;
+        const char *shown;
+    };
+    for (const Case &c :
+         {Case{"en", "en"}, Case{"zh", "zh"}, Case{"fr", "zh_CN"}, Case{"", "zh_CN"}}) {
+        SCOPED_TRACE(c.own);
+        ASSERT_TRUE(Wendrill::setUserLanguage(QLatin1String(c.own)));
+        EXPECT_EQ(Wendrill::languageBeforeProgramSetting(QStringLiteral("zh_CN")),
+                  QLatin1String(c.shown));
+        EXPECT_EQ(Wendrill::getAppLanguage("davevo.ini"), QLatin1String(c.shown));
+        // Another settings file of the folder is its own.
+        writeIni(Wendrill::getAppConfigPath() + "other.ini", "/Language/currentLanguage", "zh_CN");
+        EXPECT_EQ(Wendrill::getAppLanguage("other.ini"), "zh_CN");
+    }
+    QFile::remove(own);
+    QFile::remove(programFile);
+}
+
 TEST(UiHelpersTest, DisplayFactorByScreenWidth)
 {
     EXPECT_EQ(Wendrill::displayRadioForWidth(1920), 1.0f);

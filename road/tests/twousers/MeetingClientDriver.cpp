@@ -10,6 +10,7 @@
 // comes from QUENLOR_EXTRA_CA_FILE, as for the programs. Reads one command a
 // line on standard input:
 //   join <meeting number> <nickname>    leave
+//   joinlisten <meeting number> <nickname>  a join with the audio disconnected
 // and writes one line on standard output for what happened:
 //   login <code> <suid>                 after the login at start
 //   joined <1|0> <error code> <room>    the meeting program's join answer
@@ -65,13 +66,16 @@ void handle(const QString &line)
 {
     RDaveVOClient *client = RDaveVOClient::getInstance();
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() == 3 && words[0] == QLatin1String("join")) {
+    if (words.size() == 3 &&
+        (words[0] == QLatin1String("join") || words[0] == QLatin1String("joinlisten"))) {
         // As the main program joins by a link: the nickname given, the
-        // microphone and the camera on.
+        // microphone and the camera on; "joinlisten" with the audio
+        // disconnected (the join's "Disconnect audio").
         RoomConfiguration room;
         room.nickName = words[2].toStdString();
         room.muteAudio = false;
         room.openVideo = true;
+        room.reserved3 = words[0] == QLatin1String("joinlisten");
         client->joinMeeting(words[1].toStdString(), room);
     } else if (words.size() == 1 && words[0] == QLatin1String("leave")) {
         client->leaveMeeting();

@@ -21,8 +21,10 @@
 #include "testsupport/ChildProcess.h"
 #include "testsupport/LogTails.h"
 #include "testsupport/MeetingWindowReplica.h"
+#include "testsupport/PrivateSoundServer.h"
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/RootImage.h"
+#include "testsupport/SoundSignals.h"
 #include "testsupport/XTestInput.h"
 
 #include <QDir>
@@ -278,6 +280,9 @@ struct User
     testsupport::ChildProcess driver;
     QByteArray said;
     bool started = false;
+    // The user's own sound server (its microphone and speakers), where a
+    // test gives one: the meeting program's sound goes there.
+    std::unique_ptr<testsupport::PrivateSoundServer> sound;
 
     // The lines the driver wrote so far.
     QList<QByteArray> lines() const
@@ -437,6 +442,13 @@ protected:
         env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), service.caFile());
         env.insert(QStringLiteral("QUENLOR_CAMERA_HUE"),
                    QString::number(user.hue == Hue::Purple ? kPurpleDegrees : kGreenDegrees));
+        // The user's own sound server, or none at all: a program of the test
+        // never reaches the machine's.
+        if (user.sound)
+            env.insert(QStringLiteral("PULSE_SERVER"),
+                       QString::fromStdString(user.sound->address()));
+        else
+            env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
         user.driver.setProcessEnvironment(env);
         User *u = &user;
         QObject::connect(&user.driver, &QProcess::readyReadStandardOutput,
@@ -683,11 +695,18 @@ protected:
     bool clickOnTheShareBar(User &user,
                             const testsupport::MeetingWindowReplica::ShareControlBar &bar)
     {
+        return clickOnTheShareBar(user, bar, bar.mark);
+    }
+    // The same for another of its labelled buttons.
+    bool clickOnTheShareBar(User &user,
+                            const testsupport::MeetingWindowReplica::ShareControlBar &bar,
+                            const QRect &button)
+    {
         const auto index =
-            std::find(bar.labelledButtons.begin(), bar.labelledButtons.end(), bar.mark) -
+            std::find(bar.labelledButtons.begin(), bar.labelledButtons.end(), button) -
             bar.labelledButtons.begin();
-        if (index == static_cast<long>(bar.labelledButtons.size())) {
-            m_barWhy = "the replica's share bar has no labelled Mark button";
+        if (button.isEmpty() || index == static_cast<long>(bar.labelledButtons.size())) {
+            m_barWhy = "the replica's share bar has no such labelled button";
             return false;
         }
         const QPoint wake(640, 6);
@@ -706,7 +725,7 @@ protected:
                 m_barWhy = "no share control bar on the screen";
                 return false;
             }
-            const QRect labels(control.left(), control.top() + bar.mark.bottom() - 16,
+            const QRect labels(control.left(), control.top() + button.bottom() - 16,
                                control.width(), 13);
             const std::vector<std::pair<int, int>> spans = labelSpans(user.screen(), labels);
             m_barWhy = std::to_string(spans.size()) + " labels on the screen's share bar, " +
@@ -714,7 +733,7 @@ protected:
             if (spans.size() != bar.labelledButtons.size())
                 return false;
             at = QPoint((spans[index].first + spans[index].second) / 2,
-                        control.top() + bar.mark.center().y());
+                        control.top() + button.center().y());
             return true;
         });
         if (shown)
@@ -768,6 +787,40 @@ protected:
     // The call server's output has the line.
     bool serverSaid(const QByteArray &text) const { return callServerOut.contains(text); }
 
+    // The service and, on its data folder, the call server with run.sh's
+    // scene: the service's join answers name the server once it says its
+    // address. Call through ASSERT_NO_FATAL_FAILURE.
+    void startTheServers()
+    {
+        ASSERT_TRUE(data.isValid());
+        RLocalService::Options options;
+        options.dataDir = data.filePath(QStringLiteral("service"));
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << error.toStdString();
+        callServer.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&callServer, &QProcess::readyRead,
+                         [this] { callServerOut += callServer.readAll(); });
+        ASSERT_NO_FATAL_FAILURE(startTheCallServer(0));
+    }
+    // The call server on a port (0: one it picks), once it says its address.
+    void startTheCallServer(int port)
+    {
+        const int before = callServerOut.count("address: 127.0.0.1:");
+        callServer.start(QStringLiteral(CALL_SERVER),
+                         {QStringLiteral("--data-dir"), data.filePath(QStringLiteral("service")),
+                          QStringLiteral("--port"), QString::number(port),
+                          QStringLiteral("--scene"), sceneWithoutHands()});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return callServer.state() == QProcess::NotRunning ||
+                       callServerOut.count("address: 127.0.0.1:") > before;
+            },
+            kStepLimitMs))
+            << callServerOut.constData();
+        ASSERT_NE(callServer.state(), QProcess::NotRunning) << callServerOut.constData();
+    }
+
     QTemporaryDir data;
     RLocalService service;
     testsupport::ChildProcess callServer;
@@ -788,29 +841,7 @@ protected:
 
 TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
 {
-    // The service and, on its data folder, the call server with run.sh's
-    // scene: the service's join answers name the server once it says its
-    // address.
-    ASSERT_TRUE(data.isValid());
-    RLocalService::Options options;
-    options.dataDir = data.filePath(QStringLiteral("service"));
-    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-    QString error;
-    ASSERT_TRUE(service.start(options, error)) << error.toStdString();
-    callServer.setProcessChannelMode(QProcess::MergedChannels);
-    QObject::connect(&callServer, &QProcess::readyRead,
-                     [this] { callServerOut += callServer.readAll(); });
-    callServer.start(QStringLiteral(CALL_SERVER),
-                     {QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--port"),
-                      QStringLiteral("0"), QStringLiteral("--scene"), sceneWithoutHands()});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return callServer.state() == QProcess::NotRunning ||
-                   callServerOut.contains("address: 127.0.0.1:");
-        },
-        kStepLimitMs))
-        << callServerOut.constData();
-    ASSERT_NE(callServer.state(), QProcess::NotRunning) << callServerOut.constData();
+    ASSERT_NO_FATAL_FAILURE(startTheServers());
 
     ASSERT_NO_FATAL_FAILURE(startDriver(alice));
     ASSERT_NO_FATAL_FAILURE(startDriver(bob));
@@ -1076,6 +1107,40 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                               }))
         << "step 3, bob: his window does not show the waiting page\n"
         << said();
+    // Bob gives up waiting with his waiting page's "Cancel Waiting": the
+    // server lets him go, his program answers its host that he left, and
+    // his window goes; then he joins again and waits once more.
+    const QByteArray bobGaveUp = "user 1002 left the waiting room";
+    const QByteArray aliceHeardIt = "RCorvendRoomForwarder::onUserLeaveWaitArea 1002";
+    const int heardBefore = alice.meetingLogCount(aliceHeardIt);
+    const int leftBeforeWaiting = bob.count("left ");
+    bob.input.click(waitingCancel.center());
+    EXPECT_TRUE(waitFor([&] { return serverSaid(bobGaveUp); }))
+        << "step 3, bob: the call server still holds him in the waiting room\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return bob.count("left ") > leftBeforeWaiting; }))
+        << "step 3, bob: his program did not answer that he left\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return alice.meetingLogCount(aliceHeardIt) > heardBefore; }))
+        << "step 3, alice: her program did not hear that bob no longer waits\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(bob, "3-waiting-left",
+                              [&](const QImage &s) { return !showsTheWaitingPage(s); }))
+        << "step 3, bob: his window still shows the waiting page\n"
+        << said();
+    const int waitsBefore = callServerOut.count(bobWaits);
+    const int joinedAgainBefore = bob.count("joined ");
+    bob.send("join 80018001 Bob");
+    ASSERT_TRUE(waitFor([&] { return callServerOut.count(bobWaits) > waitsBefore; }))
+        << "step 3, bob: the call server did not hold him in the waiting room again\n"
+        << said();
+    ASSERT_TRUE(waitForScreen(bob, "3-waiting-again",
+                              [&](const QImage &s) {
+                                  return showsTheWaitingPage(s) &&
+                                         testsupport::drawnOver(s, waitingCancel);
+                              }))
+        << "step 3, bob: his window does not show the waiting page again\n"
+        << said();
     // Alice's panel shows him on the waiting tab; she lets him in from his
     // row there.
     const auto waitingPanel = replica.participantsPanel(true, true);
@@ -1114,7 +1179,7 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     alice.input.move(waitingRow.center());
     alice.input.move(allowAt);
     alice.input.click(allowAt);
-    ASSERT_TRUE(waitFor([&] { return bob.count("joined ") > joinedBefore; }))
+    ASSERT_TRUE(waitFor([&] { return bob.count("joined ") > joinedAgainBefore; }))
         << "step 3, bob: his join was not answered after alice let him in\n"
         << said();
     EXPECT_EQ(bob.lines().back(), "joined 1 0 80018001") << said();
@@ -1191,11 +1256,36 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
            "camera\n"
         << said();
 
+    // While he shares, bob opens his chat from his share bar's Chat button,
+    // and closes it again.
+    const testsupport::MeetingWindowReplica::ShareControlBar shareBar = replica.shareControlBar();
+    ASSERT_TRUE(clickOnTheShareBar(bob, shareBar, shareBar.chat))
+        << "step 4, bob: his share bar's Chat button (" << m_barWhy << ")\n"
+        << said();
+    QRect bobSharedChat;
+    ASSERT_TRUE(waitForChatWindow(bob, input, bobSharedChat))
+        << "step 4, bob: his share bar's Chat opened no chat window\n"
+        << said();
+    waitForScreen(bob, "4-share-bar-chat", [](const QImage &) { return true; });
+    {
+        const QRect field = input.area.translated(bobSharedChat.topLeft());
+        bob.input.click(field.center());
+        ASSERT_TRUE(waitForScreen(bob, "4-share-chat-focused",
+                                  [&](const QImage &s) { return outlinedBlue(s, field); }))
+            << "step 4, bob: his chat field did not take the focus\n"
+            << said();
+        ASSERT_TRUE(bob.input.key("Escape"));
+        EXPECT_TRUE(waitFor([&] {
+            return testsupport::shownWindow(bob.display.name(), replica.chatWindowTitle())
+                .isEmpty();
+        })) << "step 4, bob: his chat window did not close\n"
+            << said();
+    }
+
     // 5. Bob annotates what he shares: his share bar's Mark button opens the
     // annotation tools over his screen with the pen, and he drags a stroke
     // across it. His screen and alice's share tile show the pen's red along
     // the stroke's path, where it lies on his screen.
-    const testsupport::MeetingWindowReplica::ShareControlBar shareBar = replica.shareControlBar();
     ASSERT_FALSE(shareBar.mark.isEmpty());
     const QPoint strokeFrom(540, 440), strokeTo(740, 400);
     QRect tile;
@@ -1237,11 +1327,47 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
         << "step 5, alice: her share tile does not show bob's stroke\n"
         << said();
 
-    // Bob leaves: his tile goes from alice's window, and the server says so.
+    // Bob leaves from his share bar: its More menu's Leave, then the leave
+    // panel's: his tile goes from alice's window, and the server says so.
     const int serverHeard = callServerOut.count("(user 1002): left") +
                             callServerOut.count("(user 1002): the connection ended");
-    bob.send("leave");
-    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 2; })) << said();
+    const int leftBefore = bob.count("left ");
+    ASSERT_TRUE(clickOnTheShareBar(bob, shareBar, shareBar.more))
+        << "bob: his share bar's More button (" << m_barWhy << ")\n"
+        << said();
+    QRect more;
+    ASSERT_TRUE(waitFor([&] {
+        more = testsupport::shownWindow(bob.display.name(), replica.shareMoreMenuTitle());
+        return !more.isEmpty();
+    })) << "bob: his share bar's More menu (\""
+        << replica.shareMoreMenuTitle().toStdString()
+        << "\") did not show; his windows: " << windowsOn(bob) << "\n"
+        << said();
+    const QPoint leaveEntry =
+        more.bottomRight() + QPoint(1, 1) - replica.shareMoreLeaveFromBottomRight();
+    waitForScreen(bob, "share-bar-more", [](const QImage &) { return true; });
+    bob.input.click(leaveEntry);
+    const testsupport::MeetingWindowReplica::LeavePanel leavePanel =
+        replica.leavePanel(2, "leavemeeting");
+    QRect panel;
+    ASSERT_TRUE(waitFor([&] {
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(bob.display.name()))
+            if (w.title == leavePanel.title && w.area.size() == leavePanel.size)
+                panel = w.area;
+        return !panel.isEmpty();
+    })) << "bob: the More menu's Leave opened no leave panel; his windows: "
+        << windowsOn(bob) << "\n"
+        << said();
+    const QPoint leaveButton = panel.topLeft() + leavePanel.button;
+    ASSERT_TRUE(waitForScreen(bob, "share-bar-leave",
+                              [&](const QImage &s) {
+                                  return blueFilled(
+                                      s, QRect(leaveButton - QPoint(12, 6), QSize(24, 12)));
+                              }))
+        << "bob: the leave panel's Leave button did not show\n"
+        << said();
+    bob.input.click(leaveButton);
+    ASSERT_TRUE(waitFor([&] { return bob.count("left ") > leftBefore; })) << said();
     EXPECT_EQ(bob.lines().back(), "left 1 0") << said();
     // The server hears it as his leave or, when his connection's close
     // overtakes the leave record, as the connection's end.
@@ -1254,6 +1380,194 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                               [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
         << "bob's tile gone from alice's window\n"
         << said();
+}
+
+// The sound of one user's microphone, a tone in syllables (300 ms of 1 kHz,
+// 200 ms of silence), as the other user's speakers play it.
+constexpr double kToneHz = 1000;
+
+std::vector<int16_t> syllablesOfTone()
+{
+    std::vector<int16_t> out = testsupport::toneSamples(kToneHz, 8000, testsupport::kSoundRate / 2);
+    std::fill(out.begin() + testsupport::kSoundRate * 3 / 10, out.end(), int16_t(0));
+    return out;
+}
+
+// Half a second of the speakers' sound: whether the tone is in it, or
+// nothing at all.
+bool toneIn(const std::vector<int16_t> &heard)
+{
+    const std::vector<int16_t> last = testsupport::lastSamples(heard, testsupport::kSoundRate / 2);
+    return last.size() == size_t(testsupport::kSoundRate / 2) &&
+           testsupport::toneAmplitude(last, kToneHz) > 1000;
+}
+bool silenceIn(const std::vector<int16_t> &heard)
+{
+    const std::vector<int16_t> last = testsupport::lastSamples(heard, testsupport::kSoundRate / 2);
+    return last.size() == size_t(testsupport::kSoundRate / 2) && testsupport::peakOf(last) < 100;
+}
+
+// Two users hear each other through the call server, each with a sound
+// server of their own (a null sink their speakers play into, its monitor
+// recorded; a pipe source as their microphone): bob's microphone hears a
+// tone in syllables; once he turns his microphone on, alice's speakers play
+// it and her window names him as the speaker; his own mute silences them,
+// and so does the chair's mute of him from her participants list. Bob,
+// joining again with his audio disconnected, opens no microphone at all:
+// his sound server has no capture stream of his meeting program.
+TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
+{
+    ASSERT_TRUE(data.isValid());
+    RLocalService::Options options;
+    options.dataDir = data.filePath(QStringLiteral("service"));
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << error.toStdString();
+    callServer.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&callServer, &QProcess::readyRead,
+                     [this] { callServerOut += callServer.readAll(); });
+    // The scene's peers stay silent: only bob is heard.
+    callServer.start(QStringLiteral(CALL_SERVER),
+                     {QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--port"),
+                      QStringLiteral("0"), QStringLiteral("--scene"), sceneWithoutHands()});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return callServer.state() == QProcess::NotRunning ||
+                   callServerOut.contains("address: 127.0.0.1:");
+        },
+        kStepLimitMs))
+        << callServerOut.constData();
+    for (User *user : {&alice, &bob}) {
+        user->sound = std::make_unique<testsupport::PrivateSoundServer>();
+        ASSERT_TRUE(user->sound->started()) << user->sound->error();
+    }
+    bob.sound->playSamples(syllablesOfTone(), true);
+    const std::unique_ptr<testsupport::SoundRecording> aliceHears =
+        alice.sound->recordSink(testsupport::PrivateSoundServer::kSpeaker);
+    ASSERT_TRUE(aliceHears && aliceHears->running());
+    auto heard = [&] { return aliceHears->samples(); };
+
+    ASSERT_NO_FATAL_FAILURE(startDriver(alice));
+    ASSERT_NO_FATAL_FAILURE(startDriver(bob));
+    ASSERT_NO_FATAL_FAILURE(join(alice));
+    ASSERT_NO_FATAL_FAILURE(join(bob));
+    ASSERT_TRUE(replica.ready());
+    replica.showAsChair(false);
+    const QRect bobMic = replica.microphoneButton().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(bobMic.isEmpty());
+    EXPECT_TRUE(waitForBar(bob, "sound-muted-at-join", bobMic,
+                           [&](const QImage &s) { return showsMuted(s, bobMic); }))
+        << "bob's Microphone button does not show muted after the join\n"
+        << said();
+
+    // 1. Bob turns his microphone on: alice hears the tone, and her window
+    // names him as the one who speaks.
+    const QByteArray bobSpeaks = "RMainScreenBusiness::slot_UserSpeakConfirm user 1002";
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
+        << "step 1, bob: his Microphone button\n"
+        << said();
+    ASSERT_TRUE(waitFor([&] { return toneIn(heard()); }))
+        << "step 1, alice: her speakers do not play bob's tone\n"
+        << said();
+    EXPECT_FALSE(bob.sound->captureStreams().empty())
+        << "step 1, bob: his sound server has no capture stream while he is heard";
+    EXPECT_TRUE(waitFor([&] { return alice.meetingLogCount(bobSpeaks) > 0; }))
+        << "step 1, alice: her window did not name bob as the speaker\n"
+        << said();
+    // Recorded for the issue's note when asked.
+    const QString keep = qEnvironmentVariable("QUENLOR_TWO_USERS_SOUND");
+    if (!keep.isEmpty()) {
+        // Three seconds more of bob speaking.
+        const size_t from = heard().size();
+        aliceHears->waitFor([from](const std::vector<int16_t> &s) {
+            return s.size() >= from + 3 * testsupport::kSoundRate;
+        });
+        const std::vector<int16_t> s = heard();
+        QFile wav(keep);
+        if (wav.open(QIODevice::WriteOnly)) {
+            const quint32 bytes = quint32(s.size() * 2);
+            QByteArray header("RIFF");
+            auto le = [&header](quint32 v, int n) {
+                for (int i = 0; i < n; ++i)
+                    header.append(char((v >> (8 * i)) & 0xff));
+            };
+            le(36 + bytes, 4);
+            header += "WAVEfmt ";
+            le(16, 4), le(1, 2), le(1, 2), le(testsupport::kSoundRate, 4),
+                le(testsupport::kSoundRate * 2, 4), le(2, 2), le(16, 2);
+            header += "data";
+            le(bytes, 4);
+            wav.write(header);
+            wav.write(reinterpret_cast<const char *>(s.data()), qint64(bytes));
+        }
+        std::fprintf(stderr, "alice's speakers: %zu samples in %s, tone %.0f of 32767\n", s.size(),
+                     qPrintable(keep),
+                     testsupport::toneAmplitude(testsupport::lastSamples(s, 24000), kToneHz));
+    }
+
+    // 2. Bob mutes himself: alice's speakers fall silent.
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
+        << "step 2, bob: his Microphone button\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return silenceIn(heard()); }))
+        << "step 2, alice: her speakers still play after bob muted himself\n"
+        << said();
+    aliceHears->clear();
+
+    // 3. On again, and the chair mutes him from her participants list:
+    // silent again.
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
+        << "step 3, bob: his Microphone button\n"
+        << said();
+    ASSERT_TRUE(waitFor([&] { return toneIn(heard()); }))
+        << "step 3, alice: her speakers do not play bob's tone again\n"
+        << said();
+    const auto chairPanel = replica.participantsPanel(true);
+    QRect alicePanel;
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "step 3, alice: her participants panel did not show\n"
+        << said();
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "step 3"));
+    const QRect bobRow = chairPanel.firstRow.translated(alicePanel.topLeft());
+    const QRect secondRow = bobRow.translated(0, bobRow.height());
+    const QRect bobRowMarks(bobRow.right() - 160, bobRow.top(), 160, bobRow.height());
+    ASSERT_TRUE(waitForScreen(alice, "sound-bob-speaks",
+                              [&](const QImage &s) {
+                                  return testsupport::drawnOver(s, bobRow) &&
+                                         !testsupport::drawnOver(s, secondRow) &&
+                                         !showsMuted(s, bobRowMarks);
+                              }))
+        << "step 3, alice: her list does not show bob alone with his microphone on\n"
+        << said();
+    const QPoint muteAt = bobRow.topLeft() + chairPanel.rowMute;
+    alice.input.move(bobRow.center());
+    alice.input.move(muteAt);
+    alice.input.click(muteAt);
+    EXPECT_TRUE(waitFor([&] { return silenceIn(heard()); }))
+        << "step 3, alice: her speakers still play after she muted bob\n"
+        << said();
+    alice.input.click(chairPanel.close.area.translated(alicePanel.topLeft()).center());
+
+    // 4. Bob leaves and joins again with his audio disconnected: his
+    // meeting program opens no microphone, and his sound server lists no
+    // capture stream once alice's program has him in the meeting again.
+    bob.send("leave");
+    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
+    ASSERT_TRUE(waitFor([&] { return bob.sound->captureStreams().empty(); }))
+        << "step 4, bob: his microphone stayed open after he left\n"
+        << said();
+    const int joinsBefore = callServerOut.count("(user 1002): joined");
+    bob.send("joinlisten 80018001 Bob");
+    ASSERT_TRUE(waitFor([&] { return bob.count("joined ") == 2; })) << said();
+    EXPECT_TRUE(waitFor([&] { return callServerOut.count("(user 1002): joined") > joinsBefore; }))
+        << "step 4, bob: the call server did not have him in the meeting again\n"
+        << said();
+    EXPECT_TRUE(bob.sound->captureStreams().empty())
+        << "step 4, bob: a listen-only join opened his microphone\n"
+        << said();
+    for (const testsupport::SoundClient &client : bob.sound->clients())
+        EXPECT_EQ(client.name.find("microphone"), std::string::npos)
+            << "step 4, bob: a client of his sound server records: " << client.name;
 }
 
 } // namespace

@@ -143,6 +143,31 @@ TEST(TerminalTable, ChangeByTerminalIdSendsToWaitingArea)
     EXPECT_EQ(t.changeTermState(0, term(0, 100, true)), -1);
 }
 
+// The chair's move into the waiting area: the changed record is kept in the
+// waiting list under the terminal's id, its main-room record stays (the
+// engine's leave takes it); nothing is kept for a change that writes
+// nothing, for a record not of the waiting area's group, or for nobody.
+TEST(TerminalTable, ACopyIntoTheWaitingAreaLeavesTheMainRoomRecord)
+{
+    RTerminalTable t;
+    const uint32_t id = RIdCounter::onlineItems().next();
+    t.addItem(id, term(10, 100, true));
+    const auto toWait = [](RRazUvodaItemState &s) {
+        s.setGroupType(1);
+        s.setNickName("W");
+        return true;
+    };
+    EXPECT_EQ(t.copyIntoWaitTerm(100, [](RRazUvodaItemState &) { return false; }), 0);
+    EXPECT_EQ(t.copyIntoWaitTerm(100, [](RRazUvodaItemState &) { return true; }), -1);
+    EXPECT_EQ(t.copyIntoWaitTerm(999, toWait), -1);
+    EXPECT_EQ(where(t, 100), (std::map<std::string, uint32_t>{{"online", id}}));
+    ASSERT_EQ(t.copyIntoWaitTerm(100, toWait), 0);
+    EXPECT_EQ(where(t, 100), (std::map<std::string, uint32_t>{{"online", id}, {"wait", id}}));
+    EXPECT_EQ(t.waitItemState(100).state().nickName(), "W");
+    EXPECT_EQ(t.selectByTerminalId(10).groupType(), 0);
+    EXPECT_EQ(t.selectByTerminalId(10).nickName(), "");
+}
+
 TEST(TerminalTable, HandDownRemovesSpeechEntryAfterIdChange)
 {
     RTerminalTable t;

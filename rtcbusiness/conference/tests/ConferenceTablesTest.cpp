@@ -6,6 +6,7 @@
 #include "messages/RLockConfResult_t.h"
 #include "messages/RMessageKeyValueType_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
+#include "messages/RStateError_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
@@ -19,8 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -594,6 +599,66 @@ TEST_F(TablesTest, ATerminalListKeepsTheCameraControlPower)
     EXPECT_EQ(cache.termStatefromSuid(30).videoPower(), 2);
     EXPECT_EQ(cache.termStatefromSuid(40).suid(), 40);
     EXPECT_EQ(cache.termStatefromSuid(40).videoPower(), 1);
+}
+
+// A peer's leave (on the bus's thread) while another thread changes the
+// same record (its camera power, by user id, online or offline): the leave
+// changes the record where it is stored, in one step under the table's
+// lock, so that no change of the other thread is written over by the
+// leave's older copy; the peer ends offline with every change.
+TEST_F(TablesTest, ALeaveAndAnotherWriterOfTheSameTerminalLoseNothing)
+{
+    RRtcTerminalMgrBusiness &terms = *ctrl.terminalMgrBusiness();
+    slothjson::RStateError_t gone;
+    gone.istate = 3;
+    std::string goneText;
+    slothjson::dump_to_string(gone, goneText);
+    slothjson::RMessage_t leave = message("terminals:id", "rtcengine", 2, goneText);
+    constexpr int kRounds = 5000;
+    const int before = cache.termStatefromSuid(30).videoPower();
+    std::mutex lock;
+    std::condition_variable go;
+    int ready = 0;
+    const auto startTogether = [&] {
+        std::unique_lock<std::mutex> hold(lock);
+        ++ready;
+        go.notify_all();
+        go.wait(hold, [&] { return ready == 2; });
+    };
+    std::atomic<bool> leavesDone{false};
+    std::thread leaves([&] {
+        startTogether();
+        for (int i = 0; i < kRounds; ++i) {
+            // Back online under its terminal id (a change of its own, locked
+            // too), then gone again.
+            cache.modifyTermStateBySuid(30, [](Zq::RRazUvodaItemState &s) {
+                s.setTerId(3);
+                s.setOnline(true);
+                return true;
+            });
+            slothjson::RMessage_t copy = leave;
+            terms.itemLeave(&copy);
+        }
+        leavesDone = true;
+    });
+    int applied = 0;
+    // The other writer goes on for as long as the leaves do.
+    std::thread others([&] {
+        startTogether();
+        while (!leavesDone.load())
+            applied += cache.modifyTermStateBySuid(30, [](Zq::RRazUvodaItemState &s) {
+                s.setVideoPower(s.videoPower() + 1);
+                return true;
+            }) == 0;
+    });
+    leaves.join();
+    others.join();
+    const Zq::RRazUvodaItemState after = cache.termStatefromSuid(30);
+    EXPECT_GT(applied, 0);
+    EXPECT_EQ(after.videoPower(), before + applied);
+    EXPECT_FALSE(after.isOnline());
+    EXPECT_EQ(after.terId(), 0u);
+    EXPECT_FALSE(cache.selectVideoItem(3).isValid());
 }
 
 TEST_F(TablesTest, MuteOthersTable)

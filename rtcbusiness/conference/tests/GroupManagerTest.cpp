@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -624,6 +625,58 @@ TEST_F(GroupTest, GroupChangesAndOtherWritersOfOneTerminalLoseNothing)
     EXPECT_FALSE(after.isHandup());
     EXPECT_EQ(after.groupType(), 0);
     EXPECT_TRUE(after.nickName() == "Tess" || after.nickName() == "Ann") << after.nickName();
+}
+
+// The chair's moves of one terminal into the waiting area and back (on the
+// bus's thread) and another thread's changes of the same record (its camera
+// power, by user id wherever it is kept): each move changes the record in
+// one step under the table's lock, so that no change of the other thread is
+// lost, and the terminal ends in the room it was last moved to, kept once.
+TEST_F(GroupTest, MovesThroughTheWaitingAreaAndOtherWritersOfOneTerminalLoseNothing)
+{
+    chair(true);
+    constexpr int kRounds = 1500;
+    const int before = cache.termStatefromSuid(30).videoPower();
+    std::mutex lock;
+    std::condition_variable go;
+    int ready = 0;
+    const auto startTogether = [&] {
+        std::unique_lock<std::mutex> hold(lock);
+        ++ready;
+        go.notify_all();
+        go.wait(hold, [&] { return ready == 2; });
+    };
+    std::vector<unsigned> answers;
+    std::atomic<bool> movesDone{false};
+    std::thread moves([&] {
+        startTogether();
+        for (int i = 0; i < kRounds; ++i) {
+            answers.push_back(
+                send("groups:id:change", "client", 1, moveBody(2, 0, 1, 1, 30)).result.code);
+            answers.push_back(
+                send("groups:id:change", "client", 1, moveBody(1, 1, 2, 0, 30)).result.code);
+        }
+        movesDone = true;
+    });
+    int applied = 0;
+    // The other writer goes on for as long as the moves do.
+    std::thread others([&] {
+        startTogether();
+        while (!movesDone.load())
+            applied += cache.modifyTermStateBySuid(30, [](Zq::RRazUvodaItemState &s) {
+                s.setVideoPower(s.videoPower() + 1);
+                return true;
+            }) == 0;
+    });
+    moves.join();
+    others.join();
+    for (unsigned code : answers)
+        EXPECT_EQ(code, 100u);
+    EXPECT_GT(applied, 0);
+    const Zq::RRazUvodaItemState after = cache.termStatefromSuid(30);
+    EXPECT_EQ(after.videoPower(), before + applied);
+    EXPECT_EQ(after.groupType(), 0);
+    EXPECT_FALSE(cache.waitItemBySuid(30).isValid());
 }
 
 } // namespace

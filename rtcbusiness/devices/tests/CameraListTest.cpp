@@ -5,6 +5,7 @@
 // the list's topics routed through the hub of a control core to it.
 
 #include "messages/RDevices_t.h"
+#include "messages/RMessageStringString_t.h"
 #include "messages/RTermVideoState_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RMutex.h"
@@ -995,6 +996,34 @@ TEST_F(CameraTopicsTest, NamesAndPresetsOfCameras)
     EXPECT_EQ(
         ctrl()->handleRMessage(request("action:device:canera:id:presetposition", 1, written)).data,
         written);
+}
+
+// A camera renamed in a meeting: nothing to do outside one, an unknown
+// camera refused, and the engine's refusal (here there is no engine in the
+// meeting) changes nothing.
+TEST_F(CameraTopicsTest, ACameraRenamedInTheMeetingTakesTheEnginesAnswer)
+{
+    start();
+    auto *cameras = dynamic_cast<RRtcCameraManagerBusiness *>(ctrl()->cameraManagerBusiness());
+    ASSERT_NE(cameras, nullptr);
+    slothjson::RDevices_t list;
+    list.devices = {camera(1, "cam", 40)};
+    list.devices.front().options.name = "Old";
+    cache()->updateVideoDevices(list);
+    slothjson::RMessageStringString_t names;
+    names.kvalue = "cam";
+    names.vvalue = "New";
+    cache()->updateConfActivity(0);
+    EXPECT_EQ(cameras->cameraNameChanged(names), 100);
+    EXPECT_EQ(cache()->selectVideoDevice("cam").options.name, "Old");
+    cache()->updateConfActivity(2);
+    names.kvalue = "none";
+    EXPECT_EQ(cameras->cameraNameChanged(names), 104);
+    names.kvalue = "cam";
+    EXPECT_EQ(cameras->cameraNameChanged(names), 106);
+    EXPECT_EQ(cache()->selectVideoDevice("cam").options.name, "Old");
+    EXPECT_TRUE(cache()->extrVideoinof("cam").editname.empty());
+    cache()->updateConfActivity(0);
 }
 
 } // namespace

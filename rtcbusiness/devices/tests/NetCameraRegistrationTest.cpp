@@ -7,6 +7,7 @@
 
 #include "app/brokers/RDataBaseFactoryQt.h"
 #include "messages/RDevices_t.h"
+#include "messages/RNetCameraPresetposition_t.h"
 #include "messages/RNetCamera_t.h"
 #include "messages/RNetCameras_t.h"
 #include "messages/RVideoOptions_t.h"
@@ -15,6 +16,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/netcamera/RNetCameraStandIn.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/devices/RCameraManager.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/engine/RRtcControl.h"
@@ -450,6 +452,132 @@ TEST_F(NetCameraRegistrationTest, RemovalLeavesTheSlotsAsTheirPriorityWants)
         EXPECT_TRUE(rows().cameras.empty());
         EXPECT_EQ(m_camera->counts().closes, closes) << "closed by command, not by hanging up";
     }
+}
+
+// A local camera of the cache's list.
+slothjson::RDevice_t localCamera(int id, const char *uniqueName)
+{
+    slothjson::RDevice_t d;
+    d.type = 40;
+    d.options.id = id;
+    d.options.uniqename = uniqueName;
+    d.options.hardwareId = uniqueName;
+    return d;
+}
+
+// A camera's serial control chosen by its rename (outside a meeting) is
+// kept by its hardware id in the no-login database and comes back with the
+// camera list the next program builds.
+TEST_F(NetCameraRegistrationTest, ACamerasControlOutlivesTheProgram)
+{
+    slothjson::RDevices_t list;
+    list.devices = {localCamera(1, "usb-cam")};
+    list.devices.front().options.hardwareId = "usb-cam";
+    cache()->updateVideoDevices(list);
+    slothjson::RDeviceOptions_t rename;
+    rename.uniqename = "usb-cam";
+    rename.protocolType = 7;
+    rename.controlType = 1;
+    ASSERT_EQ(cameras->setCameraName(rename), 100);
+    EXPECT_EQ(cache()->selectVideoDevice("usb-cam").options.protocolType, 7);
+    EXPECT_EQ(cameras->deviceTable()->getControlProtocol("usb-cam").protocolType, 7);
+    rename.protocolType = 4;
+    ASSERT_EQ(cameras->setCameraName(rename), 100);
+    EXPECT_EQ(cameras->deviceTable()->getControlProtocol("usb-cam").protocolType, 4);
+
+    slothjson::RDevice_t listed = localCamera(2, "usb-cam");
+    listed.options.hardwareId = "usb-cam";
+    slothjson::RDevice_t other = localCamera(3, "other");
+    other.options.hardwareId = "other";
+    cameras->restoreControl(listed);
+    cameras->restoreControl(other);
+    EXPECT_EQ(listed.options.protocolType, 4);
+    EXPECT_EQ(listed.options.controlType, 1);
+    EXPECT_EQ(other.options.protocolType, 0);
+}
+
+// A preset position removed: gone from the cache and the database, the
+// camera's other presets answered; a body that is no preset changes nothing.
+TEST_F(NetCameraRegistrationTest, APresetPositionIsRemovedFromCacheAndDatabase)
+{
+    auto preset = [](int id, const char *name) {
+        slothjson::RNetCameraPresetpositionOptions_t p;
+        p.presetid = id;
+        p.presetname = name;
+        p.uniqName = "hw-1";
+        p.hw_uniqname = "hw-1";
+        return p;
+    };
+    cache()->deviceTable()->updatePresetpositionsByHWUniqname(
+        "hw-1", {preset(1, "door"), preset(2, "desk")});
+    ASSERT_TRUE(cameras->deviceTable()->insertPtz(preset(1, "door")));
+    ASSERT_TRUE(cameras->deviceTable()->insertPtz(preset(2, "desk")));
+    // The names of a preset set's slots that hold a preset.
+    const auto named = [](const slothjson::RNetCameraPresetposition_t &set) {
+        std::vector<std::string> names;
+        for (const auto &p : set.PresetpositionOption)
+            if (p.presetid >= 0)
+                names.push_back(p.presetname);
+        return names;
+    };
+    slothjson::RMessage_t bad = request("action:device:canera:id:presetposition", 2, "[1]");
+    EXPECT_EQ(cameras->removePresetposition(&bad).result.code, 104u);
+    EXPECT_EQ(named(cache()->selectPresetpositionsByHWUniqname("hw-1")),
+              (std::vector<std::string>{"door", "desk"}));
+
+    slothjson::RMessage_t remove = request("action:device:canera:id:presetposition", 2,
+                                           "{\"presetid\":1,\"uniqName\":\"hw-1\","
+                                           "\"hw_uniqname\":\"hw-1\"}");
+    const slothjson::RMessageResponse_t answer = cameras->removePresetposition(&remove);
+    EXPECT_EQ(answer.result.code, 100u);
+    slothjson::RNetCameraPresetposition_t left;
+    ASSERT_TRUE(slothjson::load_from_string(answer.data, left));
+    EXPECT_EQ(named(left), (std::vector<std::string>{"desk"}));
+    EXPECT_EQ(cameras->deviceTable()->getPtz("hw-1", 1).presetid, -1);
+    EXPECT_EQ(cameras->deviceTable()->getPtz("hw-1", 2).presetname, "desk");
+}
+
+// A capture card's input renamed: the presets of the first group of its
+// type named after the input ("<edited>-<second part>"), stored so; a
+// preset without a camera or a second part, and later groups, keep theirs.
+TEST_F(NetCameraRegistrationTest, ACardInputsPresetsAreRenamedAfterIt)
+{
+    auto preset = [](int id, const char *name, const char *camera) {
+        slothjson::RNetCameraPresetpositionOptions_t p;
+        p.presetid = id;
+        p.presetname = name;
+        p.uniqName = camera;
+        p.hw_uniqname = "card-1";
+        p.cardname = "old";
+        p.cardtype = 1;
+        return p;
+    };
+    slothjson::RDevice_t card;
+    slothjson::RCardPresetpositionOption_t first, second, sdi;
+    first.type = second.type = 1;
+    sdi.type = 2;
+    first.camerasoptions = {preset(1, "HDMI-door-left", "card-1"), preset(2, "plain", "card-1"),
+                            preset(3, "HDMI-desk", "")};
+    second.camerasoptions = {preset(4, "HDMI-back", "card-1")};
+    sdi.camerasoptions = {preset(5, "SDI-hall", "card-1")};
+    card.devicePresetPosition.CardPresetpositionOption = {first, second, sdi};
+    ASSERT_TRUE(cameras->deviceTable()->insertPtzCard(preset(1, "HDMI-door-left", "card-1")));
+    slothjson::RAcquisitionCardOptions_t input;
+    input.type = 1;
+    input.name = "HDMI1";
+    input.editname = "Lobby";
+    cameras->changePresetpositionName(card, input);
+    const auto &groups = card.devicePresetPosition.CardPresetpositionOption;
+    EXPECT_EQ(groups[0].camerasoptions[0].presetname, "Lobby-door");
+    EXPECT_EQ(groups[0].camerasoptions[0].cardname, "HDMI1");
+    EXPECT_EQ(groups[0].camerasoptions[1].presetname, "plain");
+    EXPECT_EQ(groups[0].camerasoptions[2].presetname, "HDMI-desk");
+    EXPECT_EQ(groups[1].camerasoptions[0].presetname, "HDMI-back");
+    EXPECT_EQ(groups[2].camerasoptions[0].presetname, "SDI-hall");
+    const slothjson::RNetCameraPresetpositionOptions_t stored =
+        cameras->deviceTable()->getPtzCard("card-1", 1, 1);
+    EXPECT_EQ(stored.presetname, "Lobby-door");
+    EXPECT_EQ(stored.cardname, "HDMI1");
 }
 
 } // namespace

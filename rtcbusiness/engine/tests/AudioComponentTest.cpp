@@ -340,6 +340,32 @@ TEST_F(AudioComponentTest, TestsRunOnTheDevicesAndSoundsComeFromTheSoundsFolder)
         EXPECT_NE(r.result.des.find("StartOutputDeviceTest"), std::string::npos) << path;
         EXPECT_FALSE(emvarin::speakerTestRunning()) << path;
     }
+    // Whole paths: only the settings page's copy of the test sound and the
+    // sounds folder's files, however the path is spelt.
+    {
+        std::ofstream(m_root + "/config/text.wav") << "RIFF";
+    }
+    fs::create_directories(m_root + "/sounds");
+    {
+        std::ofstream(m_root + "/sounds/chime.wav") << "RIFF";
+    }
+    {
+        std::ofstream(m_root + "/config/other.wav") << "RIFF";
+    }
+    for (const std::string &path :
+         {m_root + "/config/text.wav", m_root + "/config/../config/text.wav",
+          m_root + "/sounds/chime.wav"}) {
+        EXPECT_EQ(test(2, 0, path).result.code, 100u) << path;
+        EXPECT_TRUE(emvarin::speakerTestRunning()) << path;
+        EXPECT_EQ(test(2, 1, "").result.code, 100u);
+    }
+    for (const std::string &path :
+         {m_root + "/config/other.wav", m_root + "/sounds/../config/other.wav", m_root + "/sounds",
+          m_root + "/sounds/", std::string("/etc/passwd")}) {
+        EXPECT_NE(test(2, 0, path).result.des.find("StartOutputDeviceTest"), std::string::npos)
+            << path;
+        EXPECT_FALSE(emvarin::speakerTestRunning()) << path;
+    }
     EXPECT_EQ(test(2, 0, "").result.code, 100u) << "without a sound: the microphone is heard";
     EXPECT_TRUE(emvarin::speakerTestRunning());
     EXPECT_EQ(test(2, 1, "").result.code, 100u);

@@ -60,7 +60,7 @@ public:
     {
         return 0;
     }
-    int moveCamera(int) override { return 0; }
+    int moveCamera(const std::string &, int, int) override { return 0; }
     void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &) override {}
     int getReConnectCountNum() override { return 0; }
     int getReConnectCurrentNum() override { return 0; }

@@ -44,6 +44,10 @@ public:
     {
         add("signList", r, list.json);
     }
+    void onCreateVoteUrlConfirm(rudvane::RResult r, const std::string &url) override
+    {
+        add("createVoteUrl", r, url);
+    }
 
     struct Report
     {
@@ -160,6 +164,14 @@ TEST(MeetingLoginService, TheMeetingsRequestsCarryTheLoginItWasHandedAtTheJoin)
         EXPECT_EQ(on.service.userOfToken(QString::fromStdString(tokenIn(r))), 1001) << r.path;
     }
     EXPECT_EQ(asked, 2);
+    // The create page's address names the meeting entered: a poll made
+    // there belongs to it (an empty id made the page refuse every poll).
+    on.facade->getRoomControlMgr()->getCreateVoteUrl();
+    RoomAnswers::Report create;
+    ASSERT_TRUE(room.waitFor("createVoteUrl", &create));
+    EXPECT_TRUE(create.result.bSuccess);
+    EXPECT_NE(create.json.find("/vote/page/create?confId=80018001"), std::string::npos)
+        << create.json;
 
     // Left, the meeting's login is forgotten once the engine has confirmed
     // the leave: its token no longer sits in the process for anyone reading

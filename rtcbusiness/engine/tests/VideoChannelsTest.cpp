@@ -127,7 +127,7 @@ public:
     {
         return log("tell others " + std::to_string(type), 0);
     }
-    int moveCamera(int) override { return 0; }
+    int moveCamera(const std::string &, int, int) override { return 0; }
     void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &) override {}
     int getReConnectCountNum() override { return 0; }
     int getReConnectCurrentNum() override { return 0; }

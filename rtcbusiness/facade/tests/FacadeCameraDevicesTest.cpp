@@ -46,7 +46,7 @@ public:
         rate = 30;
         return true;
     }
-    bool isPtzSupported(const std::string &deviceId) override { return deviceId == "cam-b"; }
+    bool isPtzSupported(const std::string &deviceId, int) override { return deviceId == "cam-b"; }
 
     struct Property
     {

@@ -24,6 +24,7 @@
 #include <vector>
 
 using namespace facadetest;
+using Zq::RRtc::RRazUvodaCache;
 using Zq::RRtc::RRazUvodaComponent;
 using Zq::RRtc::RRtcPluginMgr;
 using Zq::RRtc::RRtcTermComponent;
@@ -251,6 +252,20 @@ TEST_F(FacadeTest, VideoControlBetweenTwoTerminals)
 // A terminal's video-control power belongs to the meeting: it goes with
 // the terminal when it leaves and with the meeting when the library is
 // made again; it is never kept for a user the meeting does not know.
+// A peer tells who may steer its camera (the engine's running status of
+// kind 6 reaches the room component): its record keeps the power and the
+// user interface hears it.
+TEST_F(FacadeTest, APeersToldCameraPowerIsKeptAndReachesTheRoomCallback)
+{
+    joinConfirmed();
+    knownTerminal(9, 2002);
+    room.clear();
+    component()->setTermVideoPower(2002, 2);
+    EXPECT_EQ(Zq::RRtc::RRtcTermStateHelper::videoPower(2002), 2);
+    ASSERT_EQ(room.names(), (std::vector<std::string>{"videoPower2"}));
+    EXPECT_EQ(room.last("videoPower2").value, 2002);
+}
+
 TEST_F(FacadeTest, VideoControlPowerGoesWithTheTerminalAndTheMeeting)
 {
     using Zq::RRtc::RRtcTermStateHelper;
@@ -461,9 +476,11 @@ TEST_F(FacadeTest, TheCameraManagerListsAndPreviewsTheEnginesCameras)
 
 // A camera-control text moves the local camera only from the approved
 // holder while the local permission allows steering (1 without asking,
-// 2 after asking); 3 denies everybody.
+// 2 after asking); 3 denies everybody. A new permission ends the approval
+// given under the old one, so each row approves after setting it.
 TEST_F(FacadeTest, CameraControlOnlyFromTheApprovedHolder)
 {
+    engine.bindCamera("cam-0");
     struct Row
     {
         const char *what;
@@ -487,10 +504,10 @@ TEST_F(FacadeTest, CameraControlOnlyFromTheApprovedHolder)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         const int before = engine.callCount("move4");
+        video()->setVideoCtrlPower(row.power);
         term()->proecessVideoApply(0, 3);
         if (row.approve)
             term()->rspVideoControlApply(0, true); // terminal 0 is unknown to the cache: suid 0
-        video()->setVideoCtrlPower(row.power);
         video()->changeCurrentVideoControlCmd(0, row.text);
         EXPECT_EQ(engine.callCount("move4") - before, row.moves ? 1 : 0);
     }
@@ -515,12 +532,114 @@ TEST_F(FacadeTest, CameraControlOnlyFromTheApprovedHolder)
     };
     for (const Unasked &row : unasked) {
         SCOPED_TRACE(row.what);
-        term()->proecessVideoApply(0, 3); // no approved holder
         const int before = engine.callCount("move4");
         video()->setVideoCtrlPower(row.power);
         video()->changeCurrentVideoControlCmd(row.termId, move);
         EXPECT_EQ(engine.callCount("move4") - before, row.moves ? 1 : 0);
     }
+    engine.bindCamera(std::string());
+}
+
+// A peer's move is looked at only with a camera on the first channel; it
+// reaches that camera translated into the controller's code, a stop as the
+// end of the movement the last command started, with the camera's control
+// protocol from the camera list.
+TEST_F(FacadeTest, AReceivedMoveIsTranslatedForTheFirstChannelsCamera)
+{
+    RRazUvodaCache *c = rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache();
+    knownTerminal(7, 70);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    slothjson::RDevices_t cameras;
+    slothjson::RDevice_t camera;
+    camera.options.uniqename = camera.options.hardwareId = "cam-0";
+    camera.options.protocolType = 7;
+    cameras.devices.push_back(camera);
+    c->updateVideoDevices(cameras);
+    const auto text = [](int move) {
+        return "{\"op\":\"cameraControl\",\"move\":" + std::to_string(move) + ",\"srcid\":0}";
+    };
+    const auto moves = [this] {
+        int n = 0;
+        for (const std::string &call : engine.calls())
+            n += call.rfind("move", 0) == 0 ? 1 : 0;
+        return n;
+    };
+
+    // No camera bound: nothing moves, whoever asks.
+    engine.bindCamera("cam-0");
+    video()->setVideoCtrlPower(1);
+    engine.bindCamera(std::string());
+    video()->changeCurrentVideoControlCmd(7, text(0));
+    EXPECT_EQ(moves(), 0);
+    EXPECT_NE(logText().find("changeCurrentVideoControlCmd current dev is not exit"),
+              std::string::npos);
+
+    engine.bindCamera("cam-0");
+    const std::pair<int, int> sequence[] = {{0, 2},  {8, 1},  {3, 6}, {8, 4}, {9, 10}, {8, 8},
+                                            {10, 9}, {11, 8}, {1, 3}, {2, 5}, {8, 4},  {7, 7}};
+    for (const auto &[sent, command] : sequence) {
+        SCOPED_TRACE(sent);
+        const int before = engine.callCount("move" + std::to_string(command));
+        video()->changeCurrentVideoControlCmd(7, text(sent));
+        EXPECT_EQ(engine.callCount("move" + std::to_string(command)) - before, 1);
+        EXPECT_EQ(engine.lastMove(), "cam-0:7");
+    }
+    // Before any command a stop ends whatever moves.
+    EXPECT_EQ(RRazUvodaComponent::receivedCameraMove(8, -1), 8);
+    c->updateVideoDevices(slothjson::RDevices_t());
+    engine.bindCamera(std::string());
+}
+
+// The local video-control power: nothing without a camera on the first
+// channel; else the approved controller is forgotten, the power kept in the
+// own terminal's record and told to the others (the power for a camera that
+// pans, tilts or zooms, else nobody), and told again when the camera comes
+// back on. Before any is set (and with each new roster) nobody may steer.
+TEST_F(FacadeTest, TheVideoControlPowerIsKeptAndToldAndEndsTheApproval)
+{
+    slothjson::RVideosDevInfo_t none;
+    EXPECT_EQ(RRazUvodaComponent(&none).videoCtrlPower(), RRazUvodaComponent::kNoCameraControl);
+    joinConfirmed();
+    knownTerminal(7, 1001);
+    const auto told = [this](int value) {
+        return engine.callCount("status6:" + std::to_string(value));
+    };
+
+    EXPECT_FALSE(video()->setVideoCtrlPower(2).bSuccess);
+    EXPECT_EQ(told(2) + told(3), 0);
+
+    engine.bindCamera("cam-0");
+    term()->rspVideoControlApply(5, true);
+    ASSERT_EQ(term()->videoCtrlUserId(), 5);
+    EXPECT_FALSE(video()->setVideoCtrlPower(2).bSuccess); // no PTZ camera
+    EXPECT_EQ(told(3), 1);
+    EXPECT_EQ(term()->videoCtrlUserId(), -1);
+    EXPECT_EQ(Zq::RRtc::RRtcTermStateHelper::videoPower(1001), 2);
+    EXPECT_EQ(video()->videoCtrlPower(), 2);
+
+    engine.setPtzCameras(true);
+    EXPECT_TRUE(video()->setVideoCtrlPower(1).bSuccess);
+    EXPECT_EQ(told(1), 1);
+    EXPECT_EQ(Zq::RRtc::RRtcTermStateHelper::videoPower(1001), 1);
+    EXPECT_EQ(engine.askedProtocol(), 0); // the camera list gives cam-0 none
+
+    // The own camera's commands go to the first channel's camera.
+    const int zoomsIn = engine.callCount("move10");
+    EXPECT_TRUE(video()->setVideoControlCmd(1001, 9).bSuccess);
+    EXPECT_EQ(engine.callCount("move10") - zoomsIn, 1);
+    EXPECT_EQ(engine.lastMove(), "cam-0:0");
+
+    // The camera on again: the others hear the power again.
+    EXPECT_EQ(video()->unmuteVideo(0), 0);
+    EXPECT_EQ(told(1), 2);
+
+    // A new roster: nobody steers until the user interface says otherwise.
+    Zq::RRtc::RRtcTermCallback terms;
+    terms.onItemListChanged(true, VimoroRtc::ZQConferenceAbnormal(), 0, 0, {});
+    EXPECT_EQ(video()->videoCtrlPower(), RRazUvodaComponent::kNoCameraControl);
+    EXPECT_EQ(told(3), 2);
+    engine.setPtzCameras(false);
+    engine.bindCamera(std::string());
 }
 
 // The room topic's audio switch starts the engine's audio once and stops it.

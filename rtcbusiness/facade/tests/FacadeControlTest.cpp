@@ -396,13 +396,21 @@ TEST_F(FacadeTest, InvitationsLeaveTheAccountPasswordOut)
 }
 
 // The video-control exchange through the room-control manager: the local
-// power goes to the video component, the application and its answer to the
-// terminal component, whose answers are the facade's.
+// power goes to the video component (which answers whether a camera that can
+// be steered took it), the application and its answer to the terminal
+// component, whose answers are the facade's.
 TEST_F(FacadeTest, VideoControlThroughTheRoomControlManager)
 {
     rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    const int before = RRtcPluginMgr::instance()->getVideoComponet()->videoCtrlPower();
+    EXPECT_FALSE(mgr->setVideoCtrlPower(rudvane::eRVideoPower(2)).bSuccess); // no camera
+    EXPECT_EQ(RRtcPluginMgr::instance()->getVideoComponet()->videoCtrlPower(), before);
+    engine.bindCamera("cam-0");
+    engine.setPtzCameras(true);
     EXPECT_TRUE(mgr->setVideoCtrlPower(rudvane::eRVideoPower(2)).bSuccess);
     EXPECT_EQ(RRtcPluginMgr::instance()->getVideoComponet()->videoCtrlPower(), 2);
+    engine.setPtzCameras(false);
+    engine.bindCamera(std::string());
 
     // Nobody's power allows it yet: refused, nothing sent.
     EXPECT_FALSE(mgr->reqVideoControl(2002, rudvane::eRVideoCtrlOp(0)).bSuccess);

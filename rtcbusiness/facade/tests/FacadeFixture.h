@@ -143,7 +143,49 @@ public:
         Zq::RMutexLocker guard(m_lock);
         m_bytesResult = result;
     }
-    int moveCamera(int move) override { return count(("move" + std::to_string(move)).c_str(), 0); }
+    // The camera moves: "move<command>" for each, and the device and
+    // protocol of the last.
+    int moveCamera(const std::string &deviceId, int controlProtocol, int command) override
+    {
+        {
+            Zq::RMutexLocker guard(m_lock);
+            m_lastMove = deviceId + ":" + std::to_string(controlProtocol);
+        }
+        return count(("move" + std::to_string(command)).c_str(), 0);
+    }
+    std::string lastMove() const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        return m_lastMove;
+    }
+    // The camera bound to channel 0 (none unless bound: -1 is answered).
+    void bindCamera(const std::string &deviceId)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_boundCamera = deviceId;
+    }
+    int getCaptureDevice(int channel, std::string &deviceId) override
+    {
+        Zq::RMutexLocker guard(m_lock);
+        if (channel != 0 || m_boundCamera.empty())
+            return -1;
+        deviceId = m_boundCamera;
+        return 0;
+    }
+    // Whether cameras pan, tilt or zoom (none unless set); the protocol
+    // asked last.
+    void setPtzCameras(bool ptz) { m_ptz = ptz; }
+    bool isPtzSupported(const std::string &, int controlProtocol) override
+    {
+        m_askedProtocol = controlProtocol;
+        return m_ptz.load();
+    }
+    int askedProtocol() const { return m_askedProtocol.load(); }
+    // "status<kind>:<value>" for each running status told.
+    int runningStatusNotify(int kind, int value, const std::string &) override
+    {
+        return count(("status" + std::to_string(kind) + ":" + std::to_string(value)).c_str(), 0);
+    }
     void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &) override {}
     int getReConnectCountNum() override { return 6; }
     int getReConnectCurrentNum() override { return 0; }
@@ -210,7 +252,11 @@ private:
     }
 
     std::atomic<int> m_statsResult{0};
+    std::atomic<bool> m_ptz{false};
+    std::atomic<int> m_askedProtocol{-1};
     mutable Zq::RMutex m_lock;
+    std::string m_lastMove ZQ_GUARDED_BY(m_lock);
+    std::string m_boundCamera ZQ_GUARDED_BY(m_lock);
     std::condition_variable m_changed;
     std::vector<Join> m_joins ZQ_GUARDED_BY(m_lock);
     std::vector<VimoroRtc::ZQRoomPreInfo> m_preInfos ZQ_GUARDED_BY(m_lock);
@@ -262,6 +308,11 @@ public:
     void onUserJoinConfirm(const rudvane::RUserInfo &u) override
     {
         add({"userJoin", {}, u.userId, {}});
+    }
+    // The power a peer told, as "videoPower<power>" for its user.
+    void onUserVideoPowerConfirm(uint64_t userId, rudvane::eRVideoPower power) override
+    {
+        add({"videoPower" + std::to_string(int(power)), {}, static_cast<int>(userId), {}});
     }
     void onUserLeaveConfirm(const rudvane::RUserInfo &u) override
     {

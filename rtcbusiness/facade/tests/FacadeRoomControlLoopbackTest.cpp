@@ -9,6 +9,7 @@
 
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/callserver/LoopbackRecorder.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -44,6 +45,9 @@ class RoomControlLoopback : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A microphone and a speaker whatever the machine has: attaching
+        // the audio tells the others that the microphone exists.
+        emvarin::useLoopbackAudioDevices();
         IFOSTREL::LoopbackRecorder::setEnabled(true);
         ASSERT_NO_FATAL_FAILURE(
             facadetest::serveLoopbackJoin(m_dir, m_server, facadetest::loopbackJoinAnswer()));
@@ -55,6 +59,7 @@ protected:
         destroyCorvendEngine();
         ::unsetenv("QUENLOR_APP_DIR");
         IFOSTREL::LoopbackRecorder::setEnabled(false);
+        emvarin::resetAudioDevices();
     }
     static Zq::RRtc::RRazUvodaCache *cache()
     {
@@ -453,6 +458,10 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
 {
     joinAsChair(true);
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
+    // The join's own notices (the camera control's power) come before the
+    // microphone's; only what follows is counted.
+    ASSERT_TRUE(mc->drain(kLimit));
+    const int before = mc->count("RunningStatusNotify");
     const RResult attached = ctrl->connectAudio(true);
     ASSERT_TRUE(attached.bSuccess) << attached.iErrorCode << " " << attached.strErrorReason;
     EXPECT_FALSE(ctrl->getIsDisConnectAudio());
@@ -461,21 +470,25 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getAudioState(5001), 2);
     EXPECT_FALSE(ctrl->connectAudio(true).bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 1, kLimit));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 1, kLimit));
 
     const RResult detached = ctrl->disConnectAudio();
     ASSERT_TRUE(detached.bSuccess) << detached.iErrorCode << " " << detached.strErrorReason;
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
     EXPECT_EQ(terms->getAudioState(5001), 0);
     EXPECT_FALSE(ctrl->disConnectAudio().bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 2, kLimit));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 2, kLimit));
     ASSERT_TRUE(mc->drain(kLimit));
-    std::vector<std::string> notes;
+    // The own camera's control power (none: no PTZ camera here) is told as
+    // the meeting starts, in a note of its own (kind 6).
+    std::vector<std::string> notes, powers;
     for (const auto &c : mc->commands())
         if (c.name == "RunningStatusNotify")
-            notes.push_back(std::to_string(c.num("status_id")) + "," +
-                            std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
+            (c.num("status_id") == 6 ? powers : notes)
+                .push_back(std::to_string(c.num("status_id")) + "," +
+                           std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
     EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
+    EXPECT_EQ(powers, (std::vector<std::string>{"6,3,defult"}));
 }
 
 // The co-host role shows in the user's record the lists are read from, and

@@ -229,7 +229,7 @@ TEST_F(FacadeTest, LeaveInEachRoomState)
     engine.setLeaveResult(0);
     room.clear();
     joinConfirmed();
-    callback.onChannelFailover(VimoroRtc::Success);
+    callback.onChannelFailover(VimoroRtc::ZQFailoverFailed);
     EXPECT_EQ(component()->getRoomState(), RoomReconnecting);
     r = facade->leaveRoom();
     EXPECT_EQ(r.iErrorCode, 106);
@@ -264,7 +264,8 @@ TEST_F(FacadeTest, FailOverStatesReachTheRoomCallback)
         callback.onChannelFailover(static_cast<VimoroRtc::ZQFailoverState>(state));
         ASSERT_TRUE(room.waitFor("reconnect"));
         EXPECT_EQ(room.last("reconnect").value, state);
-        EXPECT_EQ(component()->getRoomState(), RoomReconnecting);
+        // Reconnected (1), the room is the meeting's again.
+        EXPECT_EQ(component()->getRoomState(), state == 1 ? RoomInMeeting : RoomReconnecting);
         const slothjson::RRoomInfo_t rec = component()->getRoomCache()->snapshot();
         if (state == 3) {
             EXPECT_EQ(rec.restoreAudioState, 1);
@@ -273,7 +274,9 @@ TEST_F(FacadeTest, FailOverStatesReachTheRoomCallback)
         }
         // A leave of the channel while reconnecting is the engine's own.
         callback.OnLeaveChannel(0);
-        EXPECT_EQ(component()->getRoomState(), RoomReconnecting);
+        if (state != 1) {
+            EXPECT_EQ(component()->getRoomState(), RoomReconnecting);
+        }
         facade->leaveRoom();
         EXPECT_EQ(component()->getRoomState(), RoomIdle);
     }

@@ -8,6 +8,7 @@
 #include "messages/RAudientListRsp_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/engine/RRtcTermStateHelper.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -124,6 +125,26 @@ TEST_F(UserQueries, OneMembersRecordAndAnUnknownOne)
     EXPECT_FALSE(unknown.isOnLine);
     EXPECT_FALSE(unknown.isProScreen);
     EXPECT_EQ(unknown.userId, 0);
+}
+
+// Who may steer a member's camera, as the member told it, goes with the
+// member's record to the views: the participants' menu offers the camera's
+// control or an application after it.
+TEST_F(UserQueries, AMembersToldCameraPowerGoesWithItsRecord)
+{
+    Zq::RRtc::RRtcTermStateHelper::setVideoPower(2002, 2);
+    std::list<rudvane::RUserInfo> list;
+    ASSERT_TRUE(mgr()->getUserList(list, static_cast<rudvane::eRUserListType>(0)).bSuccess);
+    const auto bobInList = std::find_if(
+        list.begin(), list.end(), [](const rudvane::RUserInfo &u) { return u.userId == 2002; });
+    ASSERT_NE(bobInList, list.end());
+    EXPECT_EQ(bobInList->videoPw, 2);
+    rudvane::RUserInfo bob;
+    ASSERT_TRUE(mgr()->getUserInfo(bob, 2002).bSuccess);
+    EXPECT_EQ(bob.videoPw, 2);
+    Zq::RRtc::RRtcTermStateHelper::setVideoPower(2002, 1);
+    ASSERT_TRUE(mgr()->getUserInfo(bob, 2002).bSuccess);
+    EXPECT_EQ(bob.videoPw, 1);
 }
 
 TEST_F(UserQueries, TheAudienceSkipsItemsWithoutAUser)

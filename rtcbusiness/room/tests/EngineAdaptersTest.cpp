@@ -3,6 +3,10 @@
 // the chair's end, a move to the waiting area is an exit first. Without an
 // engine every wrapper operation fails instead of pretending success.
 
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/IZentrolConferenceControl.h"
 #include "rtcbusiness/room/ZQEngineConferenceCallback.h"
@@ -159,6 +163,48 @@ TEST_F(EngineAdapters, TheStatusKeptDuringAReJoinReachesTheRoom)
     std::deque<VimoroRtc::TermInfo> none;
     adapter.OnIndReConnectRoomInfo(true, result, VimoroRtc::ZQReConnectRoomInfo(), none);
     EXPECT_TRUE(full.events.empty());
+}
+
+// The media SDK's request for the shared media's sound hands its buffer on
+// to the meeting's user interface, sized as the request's format says; a
+// request without a buffer asks nothing of it.
+TEST_F(EngineAdapters, TheSharedMediasSoundBufferReachesTheUserInterface)
+{
+    struct Ui : Zq::RRtc::RDaveVOCallback
+    {
+        std::vector<std::pair<char *, int>> asked;
+        void onNeedAudioData(char *buffer, int size) override
+        {
+            asked.emplace_back(buffer, size);
+            std::fill(buffer, buffer + size, char(7));
+        }
+    } ui;
+    Zq::RRtc::RRazUvodaCache cache;
+    Zq::RRtc::RRtcMasterControl ctrl(&cache);
+    ctrl.setDaveVOCallback(&ui);
+    Zq::RRtc::RRtcPluginMgr::instance()->setMasterControl(&ctrl);
+    ZQ::ZQEngineConferenceControlCallback adapter;
+    std::vector<char> buffer(960, 0);
+    VimoroRtc::ZQAudioDataRequest request;
+    request.values[0] = 48000;
+    request.values[1] = 1;
+    request.values[2] = 2;
+    request.values[3] = 480;
+    request.samples = buffer.data();
+    adapter.onNeedAudioData(&request);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].first, buffer.data());
+    EXPECT_EQ(ui.asked[0].second, 960);
+    EXPECT_EQ(buffer[959], 7);
+    EXPECT_EQ(request.values[3], 480) << "the format is left as it was";
+
+    VimoroRtc::ZQAudioDataRequest bare;
+    bare.values[3] = 480;
+    adapter.onNeedAudioData(&bare);
+    EXPECT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(bare.values[3], 0);
+    Zq::RRtc::RRtcPluginMgr::instance()->setMasterControl(nullptr);
+    ctrl.setDaveVOCallback(nullptr);
 }
 
 TEST_F(EngineAdapters, WithoutEngineEveryWrapperOperationFails)

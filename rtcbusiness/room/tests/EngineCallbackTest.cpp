@@ -15,12 +15,14 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"
+#include "rtcbusiness/room/ZQSdkUnderline.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -822,6 +824,54 @@ TEST_F(EngineCallback, TeardownLeavesNoEngineWrapperBehind)
     ASSERT_NE(ZQ::ZQSdk::current(), nullptr);
     control.reset();
     EXPECT_EQ(ZQ::ZQSdk::current(), nullptr);
+}
+
+// A lost recording or broadcast is asked again through the live wrapper
+// only: after the release, and during it (here from a frame listener the
+// release lets go), the restarts answer -1 and bring no wrapper, nor an
+// engine-owning underline, back.
+TEST_F(EngineCallback, RestartsDuringOrAfterTheReleaseBringNoWrapperBack)
+{
+    struct Restarting : RRtcEngineCallback
+    {
+        using RRtcEngineCallback::restartLive;
+        using RRtcEngineCallback::restartRecording;
+        using RRtcEngineCallback::RRtcEngineCallback;
+    } events(control.get());
+    ZQ::ZQSdk::release();
+    ASSERT_EQ(ZQ::ZQSdk::current(), nullptr);
+    ASSERT_EQ(ZQ::ZQSdkUnderline::current(), nullptr);
+    EXPECT_EQ(events.restartRecording(VimoroRtc::ZQConferenceCtrlMeetingRecord()), -1);
+    EXPECT_EQ(events.restartLive(VimoroRtc::ZQConferenceCtrlStartMeetingLive()), -1);
+    EXPECT_EQ(ZQ::ZQSdk::current(), nullptr);
+    EXPECT_EQ(ZQ::ZQSdkUnderline::current(), nullptr);
+
+    struct AtRelease
+    {
+        std::function<void()> run;
+        ~AtRelease() { run(); }
+    };
+    bool ran = false;
+    int recording = 0, live = 0;
+    bool liveWrapper = true;
+    auto guard = std::make_shared<AtRelease>();
+    guard->run = [&] {
+        ran = true;
+        liveWrapper = ZQ::ZQSdk::live() != nullptr;
+        recording = events.restartRecording(VimoroRtc::ZQConferenceCtrlMeetingRecord());
+        live = events.restartLive(VimoroRtc::ZQConferenceCtrlStartMeetingLive());
+    };
+    ZQ::ZQSdk::instance()->addFrameDataListener(
+        [guard](int, int, int, const VimoroRtc::VideoFrame &) {});
+    ASSERT_EQ(ZQ::ZQSdk::live(), ZQ::ZQSdk::current());
+    guard.reset();
+    ZQ::ZQSdk::release();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(liveWrapper);
+    EXPECT_EQ(recording, -1);
+    EXPECT_EQ(live, -1);
+    EXPECT_EQ(ZQ::ZQSdk::current(), nullptr);
+    EXPECT_EQ(ZQ::ZQSdkUnderline::current(), nullptr);
 }
 
 // What reaches the user interface as pushes.

@@ -347,3 +347,25 @@ TEST_F(ModeManagerEventsTest, TheCurrentLayoutsGoOutOncePerChange)
     manager->modeLayoutProcess();
     EXPECT_EQ(sent(), first + 1);
 }
+
+// A mode no longer shown loses what a pass gave it: its mode record and
+// rectangle selections in the cache (and its layout object); the shown modes
+// keep theirs. One asked to go directly goes the same way.
+TEST_F(ModeManagerEventsTest, ModesNoLongerShownLoseTheirLayoutAndSelections)
+{
+    show(2);
+    ASSERT_FALSE(cache.selectRect(10001).empty());
+    ASSERT_FALSE(cache.selectRect(10002).empty());
+    ASSERT_EQ(cache.selectVideoModeBean(10002).mode(), 10002);
+    manager->removeAllHiddenMode({10001});
+    EXPECT_FALSE(cache.selectRect(10001).empty());
+    EXPECT_TRUE(cache.selectRect(10002).empty());
+    EXPECT_NE(cache.selectVideoModeBean(10002).mode(), 10002);
+    // A pass lays the second screen out afresh.
+    manager->modeLayoutProcess();
+    EXPECT_FALSE(cache.selectRect(10002).empty());
+    manager->removeHiddenMode(10001);
+    EXPECT_TRUE(cache.selectRect(10001).empty());
+    manager->modeLayoutProcess();
+    EXPECT_FALSE(cache.selectRect(10001).empty());
+}

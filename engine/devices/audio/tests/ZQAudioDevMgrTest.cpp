@@ -34,6 +34,7 @@ protected:
     void SetUp() override
     {
         emvarin::resetAudioDevices();
+        emvarin::useLoopbackAudioDevices();
         emvarin::setCallLogEnabled(true);
         emvarin::clearCalls();
         dir = fs::temp_directory_path() /

@@ -5,6 +5,7 @@
 #include "engine/devices/ptz/PTZCameraManager.h"
 #include "engine/devices/ptz/SerialPortDo.h"
 #include "engine/workcentre/EngineStandardError.h"
+#include "testsupport/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <sstream>
 #include <string>
@@ -26,72 +28,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// One pseudo-terminal pair. A second slave descriptor stays open so that the
-// master never reads end-of-line errors when the code closes its port.
-class Pty
-{
-public:
-    Pty()
-    {
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
-            return;
-        const char *name = ::ptsname(master_);
-        if (!name)
-            return;
-        slaveName_ = name;
-        spare_ = ::open(name, O_RDWR | O_NOCTTY);
-        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-    }
-    ~Pty() { closeAll(); }
-    bool ok() const { return master_ >= 0 && spare_ >= 0; }
-    const std::string &slave() const { return slaveName_; }
-
-    // Waits (generously) until `count` bytes have arrived.
-    Bytes read(size_t count)
-    {
-        Bytes out;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (out.size() < count && std::chrono::steady_clock::now() < deadline) {
-            pollfd p{master_, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            uint8_t buf[256];
-            ssize_t n = ::read(master_, buf, sizeof buf);
-            if (n > 0)
-                out.insert(out.end(), buf, buf + n);
-        }
-        return out;
-    }
-    // What has arrived already. A write to the slave is in the master's
-    // buffer once the write call returned, so no waiting is needed.
-    Bytes pending()
-    {
-        Bytes out;
-        uint8_t buf[256];
-        ssize_t n;
-        while ((n = ::read(master_, buf, sizeof buf)) > 0)
-            out.insert(out.end(), buf, buf + n);
-        return out;
-    }
-    void reply(const Bytes &bytes)
-    {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), (ssize_t)bytes.size());
-    }
-    void closeAll()
-    {
-        if (master_ >= 0)
-            ::close(master_);
-        if (spare_ >= 0)
-            ::close(spare_);
-        master_ = spare_ = -1;
-    }
-
-private:
-    int master_ = -1;
-    int spare_ = -1;
-    std::string slaveName_;
-};
+using Pty = testsupport::PseudoTerminal;
 
 class PtzSerialTest : public ::testing::Test
 {
@@ -220,6 +157,30 @@ TEST_F(PtzSerialTest, MissingWantedPortWritesNowhere)
     EXPECT_EQ(manager.setPtzLeft(kPtzVisca), -1) << "no port at all";
 }
 
+// Without a lister of the test's, the lines are the machine's and the
+// configured ones that are terminals: a COM1 set to a line the machine does
+// not list (here a pseudo-terminal, as an adapter's stable link would be)
+// opens, a COM2 set to a device that is missing or is no terminal does not.
+TEST_F(PtzSerialTest, AConfiguredLineOutsideTheMachinesListOpens)
+{
+    manager.setPortLister(nullptr);
+    const std::string plainFile = (dir / "not-a-line").string();
+    std::ofstream(plainFile) << "x";
+    for (const std::string &com2 : {(dir / "missing").string(), plainFile}) {
+        SCOPED_TRACE(com2);
+        manager.setPortDevices({(dir / "ttyS0").string(), com2});
+        manager.closeSerialPort();
+        manager.setPortName("COM2");
+        EXPECT_EQ(manager.setPtzLeft(kPtzVisca), -1);
+        EXPECT_FALSE(manager.isOpen());
+        manager.setPortName("COM1");
+        ASSERT_EQ(manager.setPtzLeft(kPtzVisca), 0);
+        EXPECT_EQ(com1.read(9), (Bytes{0x81, 0x01, 0x06, 0x01, 0x05, 0x05, 0x01, 0x03, 0xFF}));
+        EXPECT_EQ(manager.openPortDevice(), (dir / "ttyS0").string());
+    }
+    EXPECT_TRUE(com2.pending().empty());
+}
+
 // A stop on a closed manager opens the port and stops the camera.
 TEST_F(PtzSerialTest, StopOpensThePort)
 {
@@ -300,7 +261,7 @@ TEST_F(PtzSerialTest, ReplyIsPrinted)
     ASSERT_TRUE(port.OpenPort((dir / "ttyS0").string()));
     EXPECT_FALSE(SerialPortDo().OpenPort(""));
     testing::internal::CaptureStdout();
-    com1.reply({0x90, 0x41, 0xFF});
+    ASSERT_TRUE(com1.reply({0x90, 0x41, 0xFF}));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (port.receivedBytes() < 3 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -319,7 +280,7 @@ TEST_F(PtzSerialTest, RepliesCrossTheLineUnchanged)
     ASSERT_TRUE(port.OpenPort((dir / "ttyS0").string()));
     testing::internal::CaptureStdout();
     const Bytes sent = {0x0D, 0x11, 0x41, 0x13, 0x0A, 0x7F, 0x03, 0xFF};
-    com1.reply(sent);
+    ASSERT_TRUE(com1.reply(sent));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (port.receivedBytes() < sent.size() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

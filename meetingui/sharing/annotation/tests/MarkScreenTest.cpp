@@ -9,6 +9,7 @@
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/system/KeyboardGuard.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +27,15 @@ using Zq::RDaveVOView::PelmarkShareMarkControlBar;
 using Zq::RDaveVOView::PelmarkShareMarkControlWidget;
 using Zq::RDaveVOView::RGraphicsMark;
 
+// The widget's picture, checked as the screenshot tests check theirs (drawn,
+// and its texts fit) and kept in $QUENLOR_SCREENSHOT_DIR when it is set.
 QImage capture(QWidget *widget, const QString &name)
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    testsupport::screenshots::expectShot(widget, image, name);
     return image;
-}
-
-bool painted(const QImage &image)
-{
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != first)
-                return true;
-    return false;
 }
 
 TEST(MarkScreenTest, TheToolBarWithEachPopupAtBothRatios)
@@ -58,7 +49,7 @@ TEST(MarkScreenTest, TheToolBarWithEachPopupAtBothRatios)
                            QStringLiteral("QWidget{background:#303640;color:white;}"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(bar, 30000));
         const QString suffix = ratio == 1.5f ? QStringLiteral("_hd") : QString();
-        EXPECT_TRUE(painted(capture(bar, "annotation_toolbar" + suffix)));
+        capture(bar, "annotation_toolbar" + suffix);
         struct Open
         {
             const char *item;
@@ -77,7 +68,10 @@ TEST(MarkScreenTest, TheToolBarWithEachPopupAtBothRatios)
                                                   "QPushButton{background:#e0e0e0;}"));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(o.popup, 30000)) << o.name;
             EXPECT_EQ(o.popup->y(), bar->y() + bar->height()) << o.name;
-            EXPECT_TRUE(painted(capture(o.popup, QString::fromLatin1(o.name) + suffix))) << o.name;
+            {
+                SCOPED_TRACE(o.name);
+                capture(o.popup, QString::fromLatin1(o.name) + suffix);
+            }
         }
         panel.hideAll();
     }

@@ -3,6 +3,7 @@
 // client chose stays inside its log line, and a client sending many records
 // does not hold up the others.
 #include "platform/callserver/server/tests/CallServerFixture.h"
+#include "platform/callserver/server/tests/RawTerminal.h"
 
 #include <QJsonArray>
 
@@ -13,69 +14,6 @@
 using namespace callservertest;
 
 namespace {
-
-// A connection of our own that says hello with a ticket and keeps what the
-// server answers.
-struct RawTerminal
-{
-    std::unique_ptr<QSslSocket> socket;
-    QByteArray input;
-    std::vector<QJsonObject> records;
-
-    // The records the server has sent so far.
-    const std::vector<QJsonObject> &got()
-    {
-        input += socket->readAll();
-        while (input.size() >= 4) {
-            const quint32 length = qFromBigEndian<quint32>(input.constData());
-            if (input.size() < static_cast<int>(4 + length))
-                break;
-            records.push_back(
-                QJsonDocument::fromJson(input.mid(4, static_cast<int>(length))).object());
-            input.remove(0, static_cast<int>(4 + length));
-        }
-        return records;
-    }
-    QJsonObject first(const char *op)
-    {
-        for (const QJsonObject &r : got())
-            if (r.value("op").toString() == QLatin1String(op))
-                return r;
-        return {};
-    }
-    bool closed() const { return socket->state() == QAbstractSocket::UnconnectedState; }
-};
-
-QByteArray body(const QJsonObject &record)
-{
-    return QJsonDocument(record).toJson(QJsonDocument::Compact);
-}
-
-// The server's process held still while a test lines up what its clients
-// send, and let go on at goOn() or at the end of the scope.
-class HeldStill
-{
-public:
-    explicit HeldStill(const QProcess &server)
-        : m_pid(static_cast<pid_t>(server.processId()))
-        // A server not running has no process: a signal to pid 0 would stop
-        // the whole test run.
-        , m_stopped(m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0)
-    {}
-    ~HeldStill() { goOn(); }
-    bool stopped() const { return m_stopped; }
-    bool goOn()
-    {
-        if (!m_stopped)
-            return true;
-        m_stopped = false;
-        return ::kill(m_pid, SIGCONT) == 0;
-    }
-
-private:
-    pid_t m_pid;
-    bool m_stopped;
-};
 
 class CallServerTerminalTest : public CallServerTest
 {
@@ -291,12 +229,14 @@ TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
         return it == v.end() ? -1 : static_cast<int>(it - v.begin());
     };
 
-    // With the server held still, both floods wait whole at its door; once
-    // it goes on, each gets its turn before either has been used up.
+    // With the server held still, both bursts wait whole at its door; once
+    // it goes on, each gets its turn before either has been used up. Each is
+    // more than a pass takes and within a terminal's chat budget (a flood
+    // past the budget is CallServerGreedyTest's).
     HeldStill held(server);
     ASSERT_TRUE(held.stopped());
-    bob.socket->write(flood("bob", 500));
-    carol.socket->write(flood("carol", 500));
+    bob.socket->write(flood("bob", 50));
+    carol.socket->write(flood("carol", 50));
     QUENLOR_WAIT_UNTIL(
         bob.socket->bytesToWrite() == 0 && bob.socket->encryptedBytesToWrite() == 0 &&
         carol.socket->bytesToWrite() == 0 && carol.socket->encryptedBytesToWrite() == 0);
@@ -306,16 +246,8 @@ TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
     for (const char *first : {"bob first", "carol first"})
         for (const char *last : {"bob last", "carol last"})
             EXPECT_LT(position(order, first), position(order, last)) << first << " / " << last;
-
-    // A flood far past what the server reads at once (about a megabyte,
-    // four times its read buffer, six hundred passes) is taken in turn to
-    // its end, and the flooder stays in the meeting. Five megabytes took
-    // more than the wait's bound under the address checker on a loaded
-    // machine.
-    bob.socket->write(flood("bob again", 20000));
-    QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 6u);
-    EXPECT_EQ(texts().back(), "bob again last");
     EXPECT_FALSE(bob.closed());
+    EXPECT_FALSE(carol.closed());
 }
 
 // A client that leaves and closes at once, its leave behind more records
@@ -333,8 +265,9 @@ TEST_F(CallServerTerminalTest, ALeaveJustBeforeTheCloseIsALeave)
     ASSERT_TRUE(held.stopped());
     const QByteArray quiet = frame(body({{"op", "chat"}, {"text", "x"}, {"to", QJsonArray{0}}}));
     QByteArray out;
-    // Many more than the server takes from one client in a pass.
-    for (int i = 0; i < 200; ++i)
+    // More than the server takes from one client in a pass, within its
+    // chat budget.
+    for (int i = 0; i < 50; ++i)
         out += quiet;
     bob.socket->write(out + frame(body({{"op", "leave"}})));
     bob.socket->disconnectFromHost();

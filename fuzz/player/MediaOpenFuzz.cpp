@@ -1,0 +1,143 @@
+// libFuzzer target over the media library's opening of what a user picks
+// and of the addresses the player is handed: the first byte picks the case.
+//
+// - A local file (bytes 0..5 pick its name's ending: a media container, a
+//   playlist's, none): written to the scratch folder and opened as the
+//   player opens a local item, played to the first pictures and sound,
+//   sought, stopped. A playlist or list file on this machine is never
+//   opened (it could name the network or other files): a text that begins
+//   as an HLS playlist or an FFmpeg concat list fails to open whatever the
+//   name.
+// - An address (any other byte): the address rules and the redaction of
+//   addresses for the log. A refused address fails to open at once; a
+//   redacted address keeps no query, fragment or user part, and a redacted
+//   text redacted again stays the same. No address from the input is ever
+//   opened (an allowed one could reach the network).
+#include "fuzz/support/FuzzScratch.h"
+
+#include "platform/mediaplayer/Delvoss.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char *const kEndings[] = {".mp4", ".mkv", ".ts", ".flv", ".m3u8", ""};
+constexpr std::size_t kFileCases = sizeof(kEndings) / sizeof(kEndings[0]);
+
+class Events : public delvoss::DelvossEventCB
+{
+public:
+    void NoVideoStream() override {}
+    void NoAudioStream() override {}
+};
+
+class Pictures : public delvoss::VideoPlayCallback
+{
+public:
+    void OnVideoFrame(const delvoss::VideoFrame *frame, std::uint32_t) override
+    {
+        // A picture comes whole: its planes are there for its size.
+        if (!frame || frame->width <= 0 || frame->height <= 0 || !frame->y ||
+            frame->strideY < frame->width)
+            std::abort();
+        // Read the corners of the luma plane, where a short plane fails.
+        volatile std::uint8_t sink = frame->y[0];
+        sink = frame->y[std::size_t(frame->height - 1) * std::size_t(frame->strideY) +
+                        std::size_t(frame->width - 1)];
+        (void)sink;
+        count.fetch_add(1);
+    }
+    std::atomic<int> count{0};
+};
+
+bool startsWith(const std::string &text, const char *prefix)
+{
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+void openFile(const std::string &bytes, const char *ending)
+{
+    static Events events;
+    const std::string path = fuzzsupport::scratchDir() + "/item" + ending;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    std::unique_ptr<delvoss::IDelvoss> player(
+        delvoss::DelvossFactory::CreateDelvoss(&events, fuzzsupport::scratchDir()));
+    const int rc = player->Open(path.c_str(), false, false);
+    // A playlist or list file is text; a media container never is (the
+    // mpegts probe, say, opens "ffconcat" followed by TS packets as the TS
+    // it is, and reads nothing it names).
+    const bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return (c >= 0x20 && c < 0x7f) || (c >= '\t' && c <= '\r');
+    });
+    const bool list = text && (startsWith(bytes, "#EXTM3U") || startsWith(bytes, "ffconcat"));
+    if (list && rc >= 0)
+        std::abort();
+    if (rc < 0)
+        return;
+    delvoss::MediaInfo info;
+    player->GetMediaInfo(&info);
+    Pictures pictures;
+    player->Play(&pictures);
+    std::uint8_t sound[4800];
+    player->ReadAudioData(sound, int(sizeof sound));
+    player->Seek(50);
+    player->ReadAudioData(sound, int(sizeof sound));
+    (void)player->GetCurrentPosition();
+    player->Stop();
+}
+
+void checkAddress(const std::string &url)
+{
+    // Open takes a C text: the address ends at its first zero byte.
+    const std::string opened(url.c_str());
+    if (!delvoss::isAllowedAddress(opened)) {
+        static Events events;
+        std::unique_ptr<delvoss::IDelvoss> player(
+            delvoss::DelvossFactory::CreateDelvoss(&events, fuzzsupport::scratchDir()));
+        if (player->Open(opened.c_str(), false, false) != -2)
+            std::abort();
+    }
+    const std::string redacted = delvoss::redactAddress(url);
+    if (redacted.find_first_of("?#") != std::string::npos)
+        std::abort();
+    const auto start = redacted.find("://");
+    if (start != std::string::npos) {
+        const std::string authority =
+            redacted.substr(start + 3, redacted.find('/', start + 3) - (start + 3));
+        if (authority.find('@') != std::string::npos)
+            std::abort();
+    }
+    const std::string text = delvoss::redactText(url);
+    const std::string again = delvoss::redactText(text);
+    if (again != text) {
+        std::fprintf(stderr, "redacted twice differs\n  once:  %s\n  twice: %s\n", text.c_str(),
+                     again.c_str());
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string rest(reinterpret_cast<const char *>(data + 1), size - 1);
+    if (data[0] < kFileCases)
+        openFile(rest, kEndings[data[0]]);
+    else
+        checkAddress(rest);
+    return 0;
+}

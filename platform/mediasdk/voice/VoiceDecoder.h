@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/mediasdk/voice/VoiceFormat.h"
+
+#include "emvarin_export.h"
+
+#include <cstddef>
+#include <cstdint>
+
+struct OpusDecoder;
+
+namespace emvarin::voice {
+
+// Stage 6: one Opus packet back into 20 ms of samples, or, where the jitter
+// buffer has none, Opus's own concealment: it continues the voice from
+// what it last decoded and fades it out over a few frames, so that a lost
+// packet is heard as a smear and not as a click or a gap. Not thread-safe:
+// one decoder per sender's stream.
+class EMVARIN_EXPORT VoiceDecoder
+{
+public:
+    VoiceDecoder();
+    ~VoiceDecoder();
+    VoiceDecoder(const VoiceDecoder &) = delete;
+    VoiceDecoder &operator=(const VoiceDecoder &) = delete;
+
+    bool valid() const { return m_decoder != nullptr; }
+    // kFrame samples into out; false (out silent) for a packet Opus cannot
+    // read.
+    bool decode(const uint8_t *payload, size_t length, int16_t *out);
+    // kFrame samples of concealment into out.
+    void conceal(int16_t *out);
+    // Forgets the voice so far: the next frame starts afresh.
+    void reset();
+
+private:
+    OpusDecoder *m_decoder = nullptr;
+};
+
+} // namespace emvarin::voice

@@ -1,0 +1,44 @@
+#include "platform/mediasdk/voice/VoiceEncoder.h"
+
+#include <opus/opus.h>
+
+namespace emvarin::voice {
+
+VoiceEncoder::VoiceEncoder(int bitrate)
+{
+    int error = OPUS_OK;
+    m_encoder = opus_encoder_create(kRate, 1, OPUS_APPLICATION_VOIP, &error);
+    if (error != OPUS_OK) {
+        m_encoder = nullptr;
+        return;
+    }
+    opus_encoder_ctl(m_encoder, OPUS_SET_BITRATE(bitrate));
+    opus_encoder_ctl(m_encoder, OPUS_SET_INBAND_FEC(1));
+    opus_encoder_ctl(m_encoder, OPUS_SET_PACKET_LOSS_PERC(5));
+    opus_encoder_ctl(m_encoder, OPUS_SET_DTX(0));
+    // The middle of Opus's range: most of its quality for a fraction of
+    // the highest setting's time on a sound thread.
+    opus_encoder_ctl(m_encoder, OPUS_SET_COMPLEXITY(5));
+}
+
+VoiceEncoder::~VoiceEncoder()
+{
+    if (m_encoder)
+        opus_encoder_destroy(m_encoder);
+}
+
+bool VoiceEncoder::encode(const int16_t *frame, std::vector<uint8_t> &out)
+{
+    if (!m_encoder || !frame)
+        return false;
+    out.resize(kMaxPayload);
+    const opus_int32 n = opus_encode(m_encoder, frame, kFrame, out.data(), kMaxPayload);
+    if (n <= 0) {
+        out.clear();
+        return false;
+    }
+    out.resize(static_cast<size_t>(n));
+    return true;
+}
+
+} // namespace emvarin::voice

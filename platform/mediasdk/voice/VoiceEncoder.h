@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/mediasdk/voice/VoiceFormat.h"
+
+#include "emvarin_export.h"
+
+#include <cstdint>
+#include <vector>
+
+struct OpusEncoder;
+
+namespace emvarin::voice {
+
+// Stage 3: one 20 ms frame into one Opus packet, tuned for speech over a
+// network that loses some packets: the VoIP application, in-band forward
+// error correction for an expected 5 % loss, no discontinuous transmission
+// (a receiver's jitter buffer would take the pauses for losses). Not
+// thread-safe: one encoder per stream, used by one thread at a time.
+class EMVARIN_EXPORT VoiceEncoder
+{
+public:
+    static constexpr int kDefaultBitrate = 32000;
+
+    explicit VoiceEncoder(int bitrate = kDefaultBitrate);
+    ~VoiceEncoder();
+    VoiceEncoder(const VoiceEncoder &) = delete;
+    VoiceEncoder &operator=(const VoiceEncoder &) = delete;
+
+    bool valid() const { return m_encoder != nullptr; }
+    // kFrame samples into out (replaced); false when Opus refuses them.
+    bool encode(const int16_t *frame, std::vector<uint8_t> &out);
+
+private:
+    OpusEncoder *m_encoder = nullptr;
+};
+
+} // namespace emvarin::voice

@@ -1,0 +1,99 @@
+#include "platform/mediasdk/voice/VoiceJitterBuffer.h"
+
+#include <speex/speex_jitter.h>
+
+#include <algorithm>
+
+namespace emvarin::voice {
+
+VoiceJitterBuffer::VoiceJitterBuffer(Settings settings)
+    : m_buffer(jitter_buffer_init(kFrame))
+{
+    Zq::RMutexLocker lock(m_lock);
+    // The margin in samples; the late rate as speexdsp counts it.
+    spx_int32_t margin = std::max(0, settings.marginMs) * (kRate / 1000);
+    spx_int32_t late = std::clamp(settings.maxLateRate, 1, 50);
+    jitter_buffer_ctl(m_buffer, JITTER_BUFFER_SET_MARGIN, &margin);
+    jitter_buffer_ctl(m_buffer, JITTER_BUFFER_SET_MAX_LATE_RATE, &late);
+}
+
+VoiceJitterBuffer::~VoiceJitterBuffer()
+{
+    Zq::RMutexLocker lock(m_lock);
+    jitter_buffer_destroy(m_buffer);
+}
+
+void VoiceJitterBuffer::put(const VoicePacket &packet)
+{
+    if (packet.payload.empty() || packet.payload.size() > size_t(kMaxPayload))
+        return;
+    JitterBufferPacket p{};
+    // The buffer copies the bytes; it never writes through this pointer.
+    p.data = reinterpret_cast<char *>(const_cast<uint8_t *>(packet.payload.data()));
+    p.len = static_cast<spx_uint32_t>(packet.payload.size());
+    p.timestamp = packet.timestamp;
+    p.span = kFrame;
+    p.sequence = static_cast<spx_uint16_t>(packet.sequence & 0xffff);
+    // The whole number, which the buffer keeps untouched.
+    p.user_data = packet.sequence;
+    Zq::RMutexLocker lock(m_lock);
+    ++m_put;
+    jitter_buffer_put(m_buffer, &p);
+}
+
+VoiceJitterBuffer::Result VoiceJitterBuffer::take(std::vector<uint8_t> &payload, int &frames,
+                                                  uint32_t &sequence)
+{
+    payload.clear();
+    frames = 1;
+    sequence = 0;
+    Zq::RMutexLocker lock(m_lock);
+    if (m_inserting >= kFrame) {
+        // The rest of an insertion: the playout holds the frames it asked.
+        m_inserting -= kFrame;
+        jitter_buffer_remaining_span(m_buffer, static_cast<spx_uint32_t>(m_inserting));
+        return Result::Insertion;
+    }
+    char data[kMaxPayload];
+    JitterBufferPacket p{};
+    p.data = data;
+    p.len = sizeof data;
+    spx_int32_t offset = 0;
+    const int got = jitter_buffer_get(m_buffer, &p, kFrame, &offset);
+    jitter_buffer_tick(m_buffer);
+    if (got == JITTER_BUFFER_OK && p.len > 0) {
+        payload.assign(data, data + p.len);
+        sequence = p.user_data;
+        return Result::Packet;
+    }
+    if (got == JITTER_BUFFER_INSERTION) {
+        const int span = std::max<int>(kFrame, static_cast<int>(p.span));
+        frames = (span + kFrame - 1) / kFrame;
+        m_inserting = (frames - 1) * kFrame;
+        return Result::Insertion;
+    }
+    return Result::Missing;
+}
+
+void VoiceJitterBuffer::reset()
+{
+    Zq::RMutexLocker lock(m_lock);
+    jitter_buffer_reset(m_buffer);
+    m_inserting = 0;
+}
+
+int VoiceJitterBuffer::waiting()
+{
+    Zq::RMutexLocker lock(m_lock);
+    spx_int32_t count = 0;
+    jitter_buffer_ctl(m_buffer, JITTER_BUFFER_GET_AVAILABLE_COUNT, &count);
+    return count;
+}
+
+int64_t VoiceJitterBuffer::putCount()
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_put;
+}
+
+} // namespace emvarin::voice

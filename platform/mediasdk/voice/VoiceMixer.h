@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/corelib/RMutex.h"
+#include "platform/mediasdk/voice/VoiceStream.h"
+
+#include "emvarin_export.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace emvarin::voice {
+
+// Stage 7: everything this terminal hears, summed into one 20 ms frame:
+// one VoiceStream (jitter buffer and decoder) per sender and source, that
+// is each remote terminal's voice and the shared media's sound of the
+// terminal that shares, made as their first packet comes and kept until
+// the sender is forgotten. The sum is clipped to the sample's range.
+//
+// put() and forget() on the network's thread (or any), mix() on the
+// playout's. A stream is decoded outside the streams' lock, so that a
+// packet's arrival never waits for the others' decoding.
+class EMVARIN_EXPORT VoiceMixer
+{
+public:
+    // Senders' sources kept at most: packets of more are dropped.
+    static constexpr int kMaxStreams = 64;
+
+    explicit VoiceMixer(VoiceJitterBuffer::Settings settings = VoiceJitterBuffer::Settings());
+
+    // Which senders are heard: a packet of any other is dropped (none set:
+    // every one).
+    void setAccepts(std::function<bool(int32_t termid, int source)> accepts);
+    void put(const VoicePacket &packet);
+    void forget(int32_t termid);
+    void clear();
+    // kFrame samples into out: the sum of every stream's next frame.
+    void mix(int16_t *out);
+
+    std::vector<std::shared_ptr<VoiceStream>> streams() const;
+    std::shared_ptr<VoiceStream> stream(int32_t termid, int source) const;
+
+private:
+    const VoiceJitterBuffer::Settings m_settings;
+    mutable Zq::RMutex m_lock;
+    std::function<bool(int32_t, int)> m_accepts ZQ_GUARDED_BY(m_lock);
+    std::map<std::pair<int32_t, int>, std::shared_ptr<VoiceStream>> m_streams ZQ_GUARDED_BY(m_lock);
+    // The playout's own: the frame being added and the sum.
+    Zq::RMutex m_mixing;
+    std::vector<int16_t> m_frame ZQ_GUARDED_BY(m_mixing);
+    std::vector<int32_t> m_sum ZQ_GUARDED_BY(m_mixing);
+};
+
+} // namespace emvarin::voice
