@@ -392,9 +392,10 @@ void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
 {
     stopBackends(bPrimaryScreenChanged);
     // What the share's frames took from the heap (buffers of a screen's
-    // size, freed by now) goes back to the system with the share: the
-    // allocator would otherwise keep it for the rest of the process's life.
-    ::malloc_trim(0);
+    // size) goes back to the system with the share, once the capture
+    // thread let go of them: the allocator would otherwise keep it for the
+    // rest of the process's life.
+    onCaptureThread([] { ::malloc_trim(0); });
 }
 
 void PelmarkCaptureV2::stopBackends(bool bPrimaryScreenChanged)
@@ -422,9 +423,10 @@ void PelmarkCaptureV2::stopBackends(bool bPrimaryScreenChanged)
     }
     if (m_backends.grab && m_backends.grab->isCapturing()) {
         rtraceLog(2, "PelmarkCaptureV2::stopCapture::Qt");
-        // A tick may be delivering from the buffers the stop lets go.
-        Zq::RMutexLocker tick(m_tickLock);
-        m_backends.grab->StopCapture();
+        // On the capture thread, after a tick that may be delivering from
+        // the buffers the stop lets go.
+        RAbstractScreenCapturer *grab = m_backends.grab.get();
+        onCaptureThread([grab] { grab->StopCapture(); });
     }
     if (m_backends.window && m_backends.window->isCapturing()) {
         rtraceLog(2, "PelmarkCaptureV2::stopCapture::Window");

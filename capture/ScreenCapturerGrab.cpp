@@ -28,21 +28,13 @@ void ScreenCapturerGrab::setScreenIndex(int index)
     m_screenValid = index >= 0 && index < screens;
 }
 
-bool ScreenCapturerGrab::Init()
-{
-    Zq::RMutexLocker lock(m_lock);
-    m_stopped = false;
-    return true;
-}
-
 void ScreenCapturerGrab::StopCapture()
 {
     Zq::RMutexLocker lock(m_lock);
     m_frames = 0;
     // Nothing of the capture is kept once it stopped: the reader's shared
     // segment and the frame. The caller makes sure no frame is being
-    // delivered from them.
-    m_stopped = true;
+    // delivered from them (the controller stops it on the capture thread).
     m_reader.reset();
     m_readerTried = false;
     std::vector<uint8_t>().swap(m_frame);
@@ -61,8 +53,6 @@ void ScreenCapturerGrab::StartCapture()
     QImage image;
     {
         Zq::RMutexLocker lock(m_lock);
-        if (m_stopped)
-            return;
         if (!m_screenValid) {
             rtraceLog(4, "ScreenCapturerGrab::StartCapture::m_nScreenIdx:{0}", m_screenIndex);
             return;

@@ -18,15 +18,13 @@ namespace Zq {
 // display through the desktop capturer's shared-memory reader and delivers
 // it as an image; without an X display, Qt's screen grab of the screen. The
 // stop lets go of the reader and its buffers (a screen's size each), which
-// the next start (Init) opens again; a frame asked for between the two
-// reads nothing.
+// the next frame opens again.
 class TALVOX_EXPORT ScreenCapturerGrab : public RAbstractScreenCapturer
 {
 public:
     ScreenCapturerGrab();
     ~ScreenCapturerGrab() override;
 
-    bool Init() override ZQ_EXCLUDES(m_lock);
     void StartCapture() override ZQ_EXCLUDES(m_lock);
     void StopCapture() override ZQ_EXCLUDES(m_lock);
     void release() override ZQ_EXCLUDES(m_lock);
@@ -41,7 +39,6 @@ private:
     bool m_screenValid ZQ_GUARDED_BY(m_lock) = true;
     unsigned m_frames ZQ_GUARDED_BY(m_lock) = 0;
     bool m_readerTried ZQ_GUARDED_BY(m_lock) = false;
-    bool m_stopped ZQ_GUARDED_BY(m_lock) = false;
     std::unique_ptr<VimoroRtc::ZQX11ShmReader> m_reader ZQ_GUARDED_BY(m_lock);
     std::vector<uint8_t> m_frame ZQ_GUARDED_BY(m_lock);
 };

@@ -167,7 +167,9 @@ TEST_F(CaptureDisplay, AStoppedScreenShareKeepsNoSharedSegment)
         ASSERT_TRUE(frames.wait(30000));
         EXPECT_GT(sharedSegments(), before) << "frames come through shared memory";
         capture.stopCapture(false);
-        EXPECT_EQ(sharedSegments(), before);
+        // Let go of on the capture thread, after a frame under way.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sharedSegments() == before; },
+                                    ::testsupport::kWaitLimitMs));
     }
 }
 
