@@ -423,10 +423,12 @@ void PelmarkCaptureV2::stopBackends(bool bPrimaryScreenChanged)
     }
     if (m_backends.grab && m_backends.grab->isCapturing()) {
         rtraceLog(2, "PelmarkCaptureV2::stopCapture::Qt");
-        // On the capture thread, after a tick that may be delivering from
-        // the buffers the stop lets go.
+        m_backends.grab->StopCapture();
+        // Its reader and buffers (a screen's size each) are not kept
+        // between shares: let go of on the capture thread, after a tick
+        // that may be delivering from them; the next frame opens them again.
         RAbstractScreenCapturer *grab = m_backends.grab.get();
-        onCaptureThread([grab] { grab->StopCapture(); });
+        onCaptureThread([grab] { grab->release(); });
     }
     if (m_backends.window && m_backends.window->isCapturing()) {
         rtraceLog(2, "PelmarkCaptureV2::stopCapture::Window");

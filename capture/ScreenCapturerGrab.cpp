@@ -32,12 +32,6 @@ void ScreenCapturerGrab::StopCapture()
 {
     Zq::RMutexLocker lock(m_lock);
     m_frames = 0;
-    // Nothing of the capture is kept once it stopped: the reader's shared
-    // segment and the frame. The caller makes sure no frame is being
-    // delivered from them (the controller stops it on the capture thread).
-    m_reader.reset();
-    m_readerTried = false;
-    std::vector<uint8_t>().swap(m_frame);
 }
 
 void ScreenCapturerGrab::release()
@@ -45,7 +39,7 @@ void ScreenCapturerGrab::release()
     Zq::RMutexLocker lock(m_lock);
     m_reader.reset();
     m_readerTried = false;
-    m_frame.clear();
+    std::vector<uint8_t>().swap(m_frame);
 }
 
 void ScreenCapturerGrab::StartCapture()
