@@ -14,6 +14,9 @@
 #                                          log's growth (30 seconds)
 #   bench/jolvern/meeting-run.sh memory [minutes] [sample-seconds]
 #                                          resident memory over an hour (60, 10)
+#   bench/jolvern/meeting-run.sh smoke     the steady meeting for a few seconds (the
+#                                          test run's check that it still runs; its
+#                                          figures mean nothing)
 # BUILD_DIR selects the tree (build/ by default).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,11 +34,14 @@ case "${1:-cpu}" in
   steady)
     "$bench" steady bench/jolvern/two-peers-scene.json 2 "${2:-30}"
     ;;
+  smoke)
+    "$bench" steady bench/jolvern/two-peers-scene.json 2 3
+    ;;
   memory)
     "$bench" memory bench/jolvern/two-peers-scene.json "${2:-60}" "${3:-10}"
     ;;
   *)
-    echo "usage: meeting-run.sh cpu [seconds] | steady [seconds] | memory [minutes] [sample-seconds]" >&2
+    echo "usage: meeting-run.sh cpu [seconds] | steady [seconds] | memory [minutes] [sample-seconds] | smoke" >&2
     exit 2
     ;;
 esac

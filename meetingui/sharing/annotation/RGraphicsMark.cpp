@@ -679,6 +679,9 @@ void RGraphicsMark::hideEvent(QHideEvent *event)
 {
     if (m_guard)
         m_guard->release();
+    // The still picture of the shared area (a screen's size) belongs to the
+    // showing; the next showing takes its own.
+    m_snapshot = QPixmap();
     QWidget::hideEvent(event);
     m_view->hide();
     applyCursor();
