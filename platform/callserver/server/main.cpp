@@ -1,5 +1,6 @@
 // The machine's call server as a program: serves until SIGINT or SIGTERM.
 #include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RCallServerMedia.h"
 #include "platform/callserver/server/RScenePeers.h"
 
 #include <QCommandLineParser>
@@ -58,7 +59,13 @@ int main(int argc, char **argv)
         QStringLiteral("For tests: the share of the sound's packets lost in percent and the most "
                        "each is delayed in ms."),
         QStringLiteral("loss,jitter"));
-    parser.addOptions({dataDir, port, scene, peerVoices, audioImpairment});
+    QCommandLineOption mediaBudget(
+        QStringLiteral("media-backlog-budget"),
+        QStringLiteral("What all receivers' connections may hold of pictures unwritten "
+                       "together, in MB (default %1).")
+            .arg(RCallServerMedia::kMaxTotalBacklog / (1024 * 1024)),
+        QStringLiteral("MB"));
+    parser.addOptions({dataDir, port, scene, peerVoices, audioImpairment, mediaBudget});
     parser.process(app);
 
     bool portOk = false;
@@ -97,8 +104,20 @@ int main(int argc, char **argv)
         }
     }
 
+    qint64 mediaBudgetBytes = RCallServerMedia::kMaxTotalBacklog;
+    if (parser.isSet(mediaBudget)) {
+        bool ok = false;
+        const int mb = parser.value(mediaBudget).toInt(&ok);
+        if (!ok || mb < 1 || mb > 65536) {
+            std::fprintf(stderr, "QuenlorCallServer: --media-backlog-budget is 1 to 65536 MB\n");
+            return 2;
+        }
+        mediaBudgetBytes = qint64(mb) * 1024 * 1024;
+    }
+
     RCallServer server;
     server.setAudioImpairment(lossPercent, jitterMs);
+    server.setMediaBacklogBudget(mediaBudgetBytes);
     RCallServer::Options options;
     options.dataDir = parser.value(dataDir);
     options.port = static_cast<quint16>(portValue);
