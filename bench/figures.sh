@@ -43,12 +43,14 @@ benches=(
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-for run in $(seq 1 "$runs"); do
-  for entry in "${benches[@]}"; do
-    IFS='|' read -r name how args <<<"$entry"
-    if [ -n "${ONLY:-}" ] && [[ " $ONLY " != *" $name "* ]]; then
-      continue
-    fi
+# A benchmark's runs follow one another, so that an interrupted pass still
+# leaves every benchmark it reached with all its runs.
+for entry in "${benches[@]}"; do
+  IFS='|' read -r name how args <<<"$entry"
+  if [ -n "${ONLY:-}" ] && [[ " $ONLY " != *" $name "* ]]; then
+    continue
+  fi
+  for run in $(seq 1 "$runs"); do
     base="$out/$name.$run"
     echo "== $name run $run: load before $(load)" | tee "$base.out"
     case "$how" in

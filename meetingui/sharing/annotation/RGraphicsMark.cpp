@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 
 #include <cmath>
 
@@ -53,6 +54,12 @@ ZQMarkGraphicsView::ZQMarkGraphicsView(QWidget *parent)
 }
 
 ZQMarkGraphicsView::~ZQMarkGraphicsView() = default;
+
+void ZQMarkGraphicsView::releaseWindow()
+{
+    if (!isVisible())
+        destroy();
+}
 
 RGraphicsMark::RGraphicsMark(QWidget *parent)
     : QWidget(parent)
@@ -685,6 +692,15 @@ void RGraphicsMark::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     m_view->hide();
     applyCursor();
+    // So do the windows' own pictures, each a screen's size, which the X
+    // server keeps for a window until it goes: once the hide is done, the
+    // hidden windows go, and the next showing makes them again.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            return;
+        m_view->releaseWindow();
+        destroy();
+    });
 }
 
 void RGraphicsMark::moveEvent(QMoveEvent *event)
