@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,7 +169,7 @@ void PelmarkCaptureV2::stopTicker()
 
 PelmarkCaptureV2::~PelmarkCaptureV2()
 {
-    stopCapture(false);
+    stopBackends(false);
     {
         // The end of the controller waits for the thread: what it was handed
         // (back-ends' resets among it) runs first, and no tick outlives it.
@@ -245,7 +246,7 @@ bool PelmarkCaptureV2::startOne(RAbstractScreenCapturer *backend, const char *na
                                 bool stopPrimary)
 {
     rtraceLog(2, "PelmarkCaptureV2::{0}", name);
-    stopCapture(stopPrimary);
+    stopBackends(stopPrimary);
     if (!backend)
         return false;
     backend->setIsCapture(true);
@@ -389,6 +390,16 @@ void PelmarkCaptureV2::tick()
 
 void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
 {
+    stopBackends(bPrimaryScreenChanged);
+    // What the share's frames took from the heap (buffers of a screen's
+    // size) goes back to the system with the share, once the capture
+    // thread let go of them: the allocator would otherwise keep it for the
+    // rest of the process's life.
+    onCaptureThread([] { ::malloc_trim(0); });
+}
+
+void PelmarkCaptureV2::stopBackends(bool bPrimaryScreenChanged)
+{
     rtraceLog(2, "PelmarkCaptureV2::stopCapture:: bPrimaryScreenChanged {0}",
               bPrimaryScreenChanged);
     stopFollowingEvents();
@@ -413,6 +424,11 @@ void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
     if (m_backends.grab && m_backends.grab->isCapturing()) {
         rtraceLog(2, "PelmarkCaptureV2::stopCapture::Qt");
         m_backends.grab->StopCapture();
+        // Its reader and buffers (a screen's size each) are not kept
+        // between shares: let go of on the capture thread, after a tick
+        // that may be delivering from them; the next frame opens them again.
+        RAbstractScreenCapturer *grab = m_backends.grab.get();
+        onCaptureThread([grab] { grab->release(); });
     }
     if (m_backends.window && m_backends.window->isCapturing()) {
         rtraceLog(2, "PelmarkCaptureV2::stopCapture::Window");
@@ -433,7 +449,7 @@ void PelmarkCaptureV2::slot_onCaptureHelp(RRect, bool bChangedRelation)
         startCapture(m_nDesktopIndex, m_bFluency);
         return;
     }
-    stopCapture(false);
+    stopBackends(false);
     if (m_backends.dxgi && m_backends.dxgi->isCapturing()) {
         m_backends.dxgi->setIsCapture(false);
         fallBackFromMagnifier();
@@ -721,7 +737,7 @@ void PelmarkCaptureV2::slot_switchApplyWindow(qint64 id)
         !m_backends.window->isCapturing())
         return;
     m_lastApplyWindow = m_currentApplyWindow;
-    stopCapture(false);
+    stopBackends(false);
     const unsigned stops = m_stopCount;
     m_singleShot(700, [this, id, stops] {
         if (stops != m_stopCount)
@@ -732,7 +748,7 @@ void PelmarkCaptureV2::slot_switchApplyWindow(qint64 id)
 
 bool PelmarkCaptureV2::changeCaptureWindows(HWND hwnd)
 {
-    stopCapture(false);
+    stopBackends(false);
     startCaptureForWindow(hwnd);
     return true;
 }

@@ -112,6 +112,9 @@ private slots:
     void slot_switchApplyWindow(qint64 id);
 
 private:
+    // Stops every back-end; the stop of the capture itself also gives the
+    // freed memory of its frames back.
+    void stopBackends(bool bPrimaryScreenChanged);
     // Capture thread: one frame from the selected timer-driven back-end.
     void tick();
     // Hands `work` to the capture thread, which runs it after what it was

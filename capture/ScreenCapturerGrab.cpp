@@ -39,7 +39,7 @@ void ScreenCapturerGrab::release()
     Zq::RMutexLocker lock(m_lock);
     m_reader.reset();
     m_readerTried = false;
-    m_frame.clear();
+    std::vector<uint8_t>().swap(m_frame);
 }
 
 void ScreenCapturerGrab::StartCapture()

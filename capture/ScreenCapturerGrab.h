@@ -16,7 +16,9 @@ namespace Zq {
 
 // The screen grab: each StartCapture reads the capture rectangle of the
 // display through the desktop capturer's shared-memory reader and delivers
-// it as an image; without an X display, Qt's screen grab of the screen.
+// it as an image; without an X display, Qt's screen grab of the screen. The
+// release lets go of the reader and its buffers (a screen's size each),
+// which the next frame opens again.
 class TALVOX_EXPORT ScreenCapturerGrab : public RAbstractScreenCapturer
 {
 public:

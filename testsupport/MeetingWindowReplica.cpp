@@ -28,6 +28,7 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/component/PlatformCaps.h"
@@ -324,6 +325,24 @@ public:
             out.chat = QRect(chat->mapTo(control, QPoint(0, 0)), chat->size());
         if (QWidget *more = control->buttonOf(PelmarkShareControlBar::eMore))
             out.more = QRect(more->mapTo(control, QPoint(0, 0)), more->size());
+        return out;
+    }
+    MeetingWindowReplica::ShareTopBar shareTopBar()
+    {
+        shareControlBar();
+        QWidget *top = m_shareBar->topBar();
+        MeetingWindowReplica::ShareTopBar out;
+        if (!top)
+            return out;
+        if (!top->isVisible()) {
+            top->setAttribute(Qt::WA_DontShowOnScreen);
+            top->show();
+        }
+        out.size = top->size();
+        if (auto *stop = top->findChild<QWidget *>(QStringLiteral("stopButton"))) {
+            const QPoint centre = stop->mapTo(top, stop->rect().center());
+            out.stopFromTopRight = QPoint(top->width() - centre.x(), centre.y());
+        }
         return out;
     }
     // The share bar's More menu, as the bar makes it, shown off the screen.
@@ -709,6 +728,10 @@ MeetingWindowReplica::CameraPanel MeetingWindowReplica::cameraControlPanel()
 MeetingWindowReplica::ShareControlBar MeetingWindowReplica::shareControlBar()
 {
     return m_replica->shareControlBar();
+}
+MeetingWindowReplica::ShareTopBar MeetingWindowReplica::shareTopBar()
+{
+    return m_replica->shareTopBar();
 }
 QString MeetingWindowReplica::shareMoreMenuTitle()
 {

@@ -183,6 +183,16 @@ public:
     // pages apart.
     WindowTarget waitingPageCancel() const;
     WindowTarget joiningPageCancel() const;
+    // The strip at the top of the screen while the user shares: its size (its
+    // height finds its window at the screen's top; the program's texts may
+    // make it wider or narrower) and the centre of its Stop sharing button,
+    // the strip's last, from the strip's top right corner (x leftwards).
+    struct ShareTopBar
+    {
+        QSize size;
+        QPoint stopFromTopRight;
+    };
+    ShareTopBar shareTopBar();
     // The annotation canvas's title (by which its window is found).
     static QString annotationCanvasTitle();
     // The annotation tool bar as the Mark button opens it: its title (by

@@ -4,6 +4,22 @@
 // painted (received), the median time from handing a picture in to
 // receiving it against the in-process stand-in's loopback (media SDK in to
 // render callback), and the server's CPU per stream (percent of one core).
+//
+// A meeting of many (BM_MeetingOfMany/<clients>, 2, 8 and 25): each client
+// sends one camera at 320x180, 15 a second, the size a tile of the 25-tile
+// gallery asks (stream class 3), and subscribes to every other client's
+// camera at that class, as the gallery's selection does; one chat line goes
+// every 100 ms from a client to all. Printed: the server's CPU per relayed
+// picture, the median and 95th percentile of a picture's and of a chat line's
+// latency, and the server's resident memory, each against the 2-client
+// meeting of the same run (goals: CPU per picture within 1.5x, latencies
+// within 2x). The server runs everything on one thread; its share of a core
+// is printed beside.
+//
+// Slow readers (BM_SlowReaders/<readers>/<budget MB>): one 720p camera at 30 a
+// second, one client that keeps up, and `readers` connections subscribed to
+// it at 1280x720 that read nothing; the server's resident memory against the
+// run without slow readers, and what the one that keeps up still gets.
 #include "bench/CallTickets.h"
 #include "platform/callserver/NetworkFostrel.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
@@ -12,8 +28,15 @@
 #include "testsupport/ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +46,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -298,8 +322,362 @@ void BM_ThreeStreams720pThroughTheServer(benchmark::State &state)
                 wall > 0 ? 100.0 * cpu / wall / kStreams : 0.0);
 }
 
+// The machine's call server as a process of its own, its address read.
+struct Server
+{
+    QTemporaryDir data;
+    RLocalService service;
+    testsupport::ChildProcess process;
+    uint16_t port = 0;
+
+    bool start(const QStringList &extra = {})
+    {
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        if (!service.start(options, error))
+            return false;
+        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                          QStringLiteral("/QuenlorCallServer"),
+                      QStringList{QStringLiteral("--data-dir"), data.path(),
+                                  QStringLiteral("--port"), QStringLiteral("0")} +
+                          extra);
+        if (!process.waitForStarted(10000))
+            return false;
+        QByteArray out;
+        waitFor([&] { return (out += process.readAllStandardOutput()).contains('\n'); });
+        port = out.trimmed().split(':').last().toUShort();
+        return port > 0;
+    }
+    ~Server()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            process.waitForFinished(10000);
+        }
+        service.stop();
+    }
+    std::string ticket(qint64 suid) { return benchtickets::callTicket(data.path(), kConf, suid); }
+    long rssKb() const
+    {
+        std::ifstream status("/proc/" + std::to_string(process.processId()) + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::stol(line.substr(6));
+        return 0;
+    }
+};
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+std::string loadNow()
+{
+    std::ifstream f("/proc/loadavg");
+    std::string a, b, c;
+    f >> a >> b >> c;
+    return a + " " + b + " " + c;
+}
+
+// What the clients of a meeting received: pictures and chat lines, with
+// their latencies.
+struct Arrivals
+{
+    std::mutex m;
+    int pictures = 0;
+    std::vector<double> pictureMs, chatMs;
+    uint64_t fromUs = 0;
+};
+
+struct ChatSink : Sink
+{
+    Arrivals *arrivals = nullptr;
+    bool IndMsgToTer(uint64_t, int32_t, int32_t, const char *text) override
+    {
+        // "line <sent us>"
+        const std::string line = text ? text : "";
+        if (line.rfind("line ", 0) != 0)
+            return true;
+        const uint64_t sent = std::stoull(line.substr(5));
+        std::lock_guard<std::mutex> g(arrivals->m);
+        if (sent >= arrivals->fromUs)
+            arrivals->chatMs.push_back(double(MediaWire::nowUs() - sent) / 1000.0);
+        return true;
+    }
+};
+
+struct ManyFigures
+{
+    double cpuPerPictureUs = 0, cores = 0;
+    double pictureMedian = 0, picture95 = 0, chatMedian = 0, chat95 = 0;
+    long rssKb = 0;
+};
+std::map<int, ManyFigures> g_many;
+
+constexpr int kTileWidth = 320, kTileHeight = 180, kTileFps = 15, kTileClass = 3;
+constexpr int kManySeconds = 3;
+
+void BM_MeetingOfMany(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    Server server;
+    if (!server.start()) {
+        state.SkipWithError("the call server did not come up");
+        return;
+    }
+    Arrivals arrivals;
+    std::vector<std::unique_ptr<ChatSink>> sinks;
+    std::vector<std::unique_ptr<NetworkFostrel>> clients;
+    for (int i = 0; i < n; ++i) {
+        sinks.push_back(std::make_unique<ChatSink>());
+        sinks.back()->arrivals = &arrivals;
+        NetworkFostrel::Endpoint e;
+        e.port = server.port;
+        e.ticket = server.ticket(2001 + i);
+        clients.push_back(std::make_unique<NetworkFostrel>(sinks.back().get(), e));
+        clients.back()->media().setOwnMedia([&arrivals](const VideoFrame &f) {
+            std::lock_guard<std::mutex> g(arrivals.m);
+            if (f.takenUs < arrivals.fromUs)
+                return;
+            ++arrivals.pictures;
+            arrivals.pictureMs.push_back(double(MediaWire::nowUs() - f.takenUs) / 1000.0);
+        });
+        clients.back()->InitStack(initstack_context{});
+        joinconf_context ctx;
+        ctx.termUName = "bench";
+        clients.back()->ReqJoinConf(kConf, ctx);
+    }
+    if (!waitFor([&] {
+            return std::all_of(sinks.begin(), sinks.end(),
+                               [](const auto &s) { return s->joined.load(); });
+        })) {
+        state.SkipWithError("not every client joined");
+        return;
+    }
+    for (auto &c : clients) {
+        std::vector<SelectVideoItem> items;
+        for (auto &other : clients)
+            if (other != c)
+                items.push_back({other->ownTermId(), 0, kTileClass, 0});
+        c->SelectVideo(kConf, c->ownTermId(), items);
+    }
+    std::vector<uint8_t> y(size_t(kTileWidth) * kTileHeight, 90), u(y.size() / 4, 120),
+        v(y.size() / 4, 140);
+    VideoFrame f;
+    f.width = kTileWidth;
+    f.height = kTileHeight;
+    f.y = y.data();
+    f.u = u.data();
+    f.v = v.data();
+    // Every subscription in force before a round counts.
+    waitFor([&] {
+        for (auto &c : clients)
+            c->sendVideoFrame(f);
+        std::lock_guard<std::mutex> g(arrivals.m);
+        return arrivals.pictures >= n * (n - 1);
+    });
+    std::vector<int32_t> everyone;
+    for (auto &c : clients)
+        everyone.push_back(c->ownTermId());
+    double cpu = 0, wall = 0;
+    int pictures = 0;
+    for (auto _ : state) {
+        {
+            std::lock_guard<std::mutex> g(arrivals.m);
+            arrivals.pictures = 0;
+            arrivals.pictureMs.clear();
+            arrivals.chatMs.clear();
+            arrivals.fromUs = MediaWire::nowUs();
+        }
+        const double cpu0 = cpuSeconds(server.process.processId());
+        const auto t0 = std::chrono::steady_clock::now();
+        auto next = t0;
+        for (int tick = 0; tick < kManySeconds * kTileFps; ++tick) {
+            for (auto &c : clients)
+                c->sendVideoFrame(f);
+            // A chat line about every 100 ms, from the clients in turn.
+            if (tick % 2 == 0) {
+                NetworkFostrel &from = *clients[size_t(tick / 2) % clients.size()];
+                std::vector<int32_t> to;
+                for (int32_t t : everyone)
+                    if (t != from.ownTermId())
+                        to.push_back(t);
+                from.SendIMMessage(kConf, from.ownTermId(), to,
+                                   ("line " + std::to_string(MediaWire::nowUs())).c_str());
+            }
+            next += std::chrono::microseconds(1000000 / kTileFps);
+            std::this_thread::sleep_until(next);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu += cpuSeconds(server.process.processId()) - cpu0;
+        std::lock_guard<std::mutex> g(arrivals.m);
+        pictures += arrivals.pictures;
+    }
+    ManyFigures m;
+    {
+        std::lock_guard<std::mutex> g(arrivals.m);
+        m.pictureMedian = median(arrivals.pictureMs);
+        m.picture95 = percentile(arrivals.pictureMs, 0.95);
+        m.chatMedian = median(arrivals.chatMs);
+        m.chat95 = percentile(arrivals.chatMs, 0.95);
+    }
+    m.cpuPerPictureUs = pictures > 0 ? cpu * 1e6 / pictures : 0;
+    m.cores = wall > 0 ? cpu / wall : 0;
+    m.rssKb = server.rssKb();
+    g_many[n] = m;
+    const double expected = double(state.iterations()) * kManySeconds * kTileFps * n * (n - 1);
+    state.counters["relayed_share"] = expected > 0 ? pictures / expected : 0;
+    state.counters["server_us_per_picture"] = m.cpuPerPictureUs;
+    state.counters["server_cores"] = m.cores;
+    state.counters["picture_median_ms"] = m.pictureMedian;
+    state.counters["picture_p95_ms"] = m.picture95;
+    state.counters["chat_median_ms"] = m.chatMedian;
+    state.counters["chat_p95_ms"] = m.chat95;
+    state.counters["server_rss_mb"] = double(m.rssKb) / 1024.0;
+    std::printf("meeting of %d (load %s): %.3f of the pictures relayed, server %.1f us a picture "
+                "(%.2f of a core), picture %.1f / %.1f ms, chat %.1f / %.1f ms (median / 95th), "
+                "server %.1f MB\n",
+                n, loadNow().c_str(), expected > 0 ? pictures / expected : 0.0, m.cpuPerPictureUs,
+                m.cores, m.pictureMedian, m.picture95, m.chatMedian, m.chat95, m.rssKb / 1024.0);
+    const auto two = g_many.find(2);
+    if (n != 2 && two != g_many.end() && two->second.cpuPerPictureUs > 0) {
+        const ManyFigures &r = two->second;
+        const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        state.counters["cpu_per_picture_ratio"] = ratio(m.cpuPerPictureUs, r.cpuPerPictureUs);
+        std::printf("  against 2 clients: CPU a picture %.2f (goal at most 1.5), picture latency "
+                    "%.2f / %.2f, chat latency %.2f / %.2f (goal at most 2), memory %.2f\n",
+                    ratio(m.cpuPerPictureUs, r.cpuPerPictureUs),
+                    ratio(m.pictureMedian, r.pictureMedian), ratio(m.picture95, r.picture95),
+                    ratio(m.chatMedian, r.chatMedian), ratio(m.chat95, r.chat95),
+                    ratio(double(m.rssKb), double(r.rssKb)));
+    }
+}
+
+std::map<int, long> g_slowRss;
+
+void BM_SlowReaders(benchmark::State &state)
+{
+    const int readers = int(state.range(0));
+    const int budgetMb = int(state.range(1));
+    Server server;
+    if (!server.start({QStringLiteral("--media-backlog-budget"), QString::number(budgetMb)})) {
+        state.SkipWithError("the call server did not come up");
+        return;
+    }
+    Sink senderSink, keeperSink;
+    NetworkFostrel::Endpoint e;
+    e.port = server.port;
+    e.ticket = server.ticket(3001);
+    NetworkFostrel sender(&senderSink, e);
+    e.ticket = server.ticket(3002);
+    NetworkFostrel keeper(&keeperSink, e);
+    std::atomic<int> kept{0};
+    sender.media().setOwnMedia([](const VideoFrame &) {});
+    keeper.media().setOwnMedia([&kept](const VideoFrame &) { ++kept; });
+    for (NetworkFostrel *c : {&sender, &keeper}) {
+        c->InitStack(initstack_context{});
+        joinconf_context ctx;
+        ctx.termUName = "bench";
+        c->ReqJoinConf(kConf, ctx);
+    }
+    if (!waitFor([&] { return senderSink.joined && keeperSink.joined; })) {
+        state.SkipWithError("the clients did not join");
+        return;
+    }
+    keeper.SelectVideo(kConf, keeper.ownTermId(), {{sender.ownTermId(), 0, 10, 0}});
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(server.service.caFile()));
+    const auto frame = [](const QJsonObject &record) {
+        const QByteArray body = QJsonDocument(record).toJson(QJsonDocument::Compact);
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(static_cast<quint32>(body.size()), out.data());
+        return out + body;
+    };
+    std::vector<std::unique_ptr<QSslSocket>> slow;
+    for (int i = 0; i < readers; ++i) {
+        auto s = std::make_unique<QSslSocket>();
+        s->setSslConfiguration(tls);
+        s->setReadBufferSize(4096);
+        s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.port);
+        s->write(frame({{"op", "hello"},
+                        {"conf", QString::number(kConf)},
+                        {"ticket", QString::fromStdString(server.ticket(4001 + i))}}));
+        s->write(frame(
+            {{"op", "select"},
+             {"items", QJsonArray{QJsonObject{
+                           {"termid", sender.ownTermId()}, {"srcid", 0}, {"videotype", 10}}}}}));
+        slow.push_back(std::move(s));
+    }
+    Picture p;
+    VideoFrame f;
+    f.width = kWidth;
+    f.height = kHeight;
+    f.y = p.y.data();
+    f.u = p.u.data();
+    f.v = p.v.data();
+    long rss = 0;
+    double keptShare = 0;
+    for (auto _ : state) {
+        // Three seconds of pictures: the slow readers' connections fill.
+        const int before = kept;
+        const auto t0 = std::chrono::steady_clock::now();
+        auto next = t0;
+        for (int i = 0; i < 3 * kFps; ++i) {
+            sender.sendVideoFrame(f);
+            QCoreApplication::processEvents();
+            next += std::chrono::microseconds(1000000 / kFps);
+            std::this_thread::sleep_until(next);
+        }
+        rss = server.rssKb();
+        keptShare = double(kept - before) / (3.0 * kFps);
+    }
+    long connected = 0;
+    for (const auto &s : slow)
+        connected += s->state() == QAbstractSocket::ConnectedState;
+    if (readers == 0)
+        g_slowRss[budgetMb] = rss;
+    const long reference = g_slowRss.count(budgetMb) ? g_slowRss[budgetMb] : 0;
+    state.counters["server_rss_mb"] = double(rss) / 1024.0;
+    state.counters["kept_up_share"] = keptShare;
+    state.counters["slow_connected"] = double(connected);
+    std::printf("%d slow readers, budget %d MB (load %s): server %.1f MB, %.1f MB above none "
+                "(ratio %.2f), %ld still connected; the one that keeps up got %.2f of the "
+                "pictures\n",
+                readers, budgetMb, loadNow().c_str(), rss / 1024.0, (rss - reference) / 1024.0,
+                reference > 0 ? double(rss) / double(reference) : 0.0, connected, keptShare);
+}
+
 } // namespace
 
+BENCHMARK(BM_MeetingOfMany)
+    ->Arg(2)
+    ->Arg(8)
+    ->Arg(25)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+// Without slow readers (the reference), then 16 and 64 with a budget of
+// 32 MB, and 64 with one too large to matter (each slow reader then holds its
+// own bound).
+BENCHMARK(BM_SlowReaders)
+    ->Args({0, 32})
+    ->Args({16, 32})
+    ->Args({64, 32})
+    ->Args({0, 65536})
+    ->Args({64, 65536})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreeStreams720pThroughTheServer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

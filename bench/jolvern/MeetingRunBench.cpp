@@ -27,18 +27,45 @@
 //       and the trace log's growth a minute. Goals: no whole selection cycle
 //       (no optimiser line), the selection thread and the trace log close to
 //       nothing, the GUI thread at most 1.5 times the reference's.
+//   MeetingRunBench share <scene> [cycles] [seconds]
+//       Jolvern's resident memory before a screen share, during it (with the
+//       annotation tools open and a stroke drawn) and after it stops, for
+//       `cycles` (2) shares one after another, each phase sampled every
+//       second for `seconds` (10): the share is started and stopped with the
+//       pointer, as a person does, on the buttons where the program's own
+//       widget tree puts them. Prints each phase's median and, against the
+//       memory before the first share, what each share left behind; goal:
+//       after each share within 5 % of before the first (the memory the
+//       share took goes with it).
+//   MeetingRunBench churn <minutes> [sample-seconds] [reference-minutes]
+//       a meeting through the machine's call server with churn: a peer joins
+//       every 4 seconds and each leaves 12 seconds after it came (about three
+//       in the room at a time, each sending its camera at 640x360, 15 a
+//       second, once Jolvern subscribes), and every five minutes (once in a
+//       run shorter than ten) the user shares the screen with a stroke of
+//       annotation for 20 seconds. Jolvern's resident memory and this
+//       process's (the main program's meeting client, with the local
+//       service and the churning peers) are sampled every `sample-seconds`
+//       (10); the median of the last minute against the median of the
+//       minute after `reference-minutes` (5). Goal: at most 10 % growth each.
 //   MeetingRunBench paint <WxH@fps,...> <width> <height> <seconds>
 //       the reference painter itself.
 //
 // Both measuring modes need a display (Xvfb with Mesa will do): Jolvern's
 // window paints through OpenGL as a person sees it.
+#include "bench/CallTickets.h"
 #include "meeting/tests/VideoClientAnswers.h"
 #include "messages/RSandripLoginReq_t.h"
+#include "platform/callserver/NetworkFostrel.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "testsupport/ChildProcess.h"
+#include "testsupport/MeetingWindowReplica.h"
+#include "testsupport/RootImage.h"
+#include "testsupport/XTestInput.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -51,6 +78,7 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
 #include <QProcess>
+#include <QScreen>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -80,6 +108,7 @@ constexpr double kCpuGoal = 1.5;
 constexpr double kSelectionCoresGoal = 0.001;
 constexpr double kTraceLogKbGoal = 10.0;
 constexpr double kMemoryGoalPercent = 5.0;
+constexpr double kShareMemoryGoalPercent = 5.0;
 // What Jolvern shows in the two scenes: its own synthetic camera (1280x720
 // at 30 a second) and each peer's 640x360 picture at 15 a second.
 const char *const kOwnTile = "1280x720@30";
@@ -306,7 +335,10 @@ qint64 jolvernPid()
 class Meeting
 {
 public:
-    bool start(const QString &scene)
+    // With `callServer`, the machine's call server runs beside the service,
+    // which hands it to the join: the meeting is met there (its peers are
+    // whoever joins it there) and the scene is not used.
+    bool start(const QString &scene, bool callServer = false)
     {
         if (!m_data.isValid())
             return fail("no temporary folder");
@@ -318,13 +350,16 @@ public:
         qputenv("XDG_DATA_HOME", m_data.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-        qputenv("QUENLOR_LOOPBACK_SCENE", QFileInfo(scene).absoluteFilePath().toUtf8());
+        if (!callServer)
+            qputenv("QUENLOR_LOOPBACK_SCENE", QFileInfo(scene).absoluteFilePath().toUtf8());
         RLocalService::Options options;
         options.dataDir = m_data.filePath(QStringLiteral("service"));
         options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
         QString error;
         if (!m_service.start(options, error))
             return fail(error.toStdString());
+        if (callServer && !startCallServer(options.dataDir))
+            return false;
         qputenv("QUENLOR_PUSH_ADDRESS", m_service.pushAddress().toUtf8());
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslCertificate::fromPath(m_service.caFile()));
@@ -372,10 +407,22 @@ public:
             RDaveVOClient::destoryVideoClient();
             m_client = nullptr;
         }
+        if (m_callServer.state() != QProcess::NotRunning) {
+            m_callServer.terminate();
+            m_callServer.waitForFinished(10000);
+        }
         m_service.stop();
     }
 
     qint64 pid() const { return m_pid; }
+    uint16_t callServerPort() const { return m_callServerPort; }
+    // A ticket of the call server for user suid in the meeting (5001, the
+    // seed's 80018001).
+    std::string ticket(qint64 suid) const
+    {
+        return benchtickets::callTicket(m_data.filePath(QStringLiteral("service")), kConfId, suid);
+    }
+    static constexpr uint64_t kConfId = 5001;
     // The run's folder: the meeting program's data (its trace log) below it.
     QString folder() const { return m_data.path(); }
 
@@ -385,8 +432,26 @@ private:
         std::printf("meeting: %s\n", why.c_str());
         return false;
     }
+    bool startCallServer(const QString &dataDir)
+    {
+        // Its refusals and joins go to this program's standard error.
+        m_callServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_callServer.start(
+            QStringLiteral(CALLSERVER),
+            {QStringLiteral("--data-dir"), dataDir, QStringLiteral("--port"), QStringLiteral("0")});
+        if (!m_callServer.waitForStarted(10000))
+            return fail("the call server did not start");
+        QByteArray out;
+        if (!waitFor([&] { return (out += m_callServer.readAllStandardOutput()).contains('\n'); },
+                     30000))
+            return fail("the call server said no address");
+        m_callServerPort = out.trimmed().split(':').last().toUShort();
+        return m_callServerPort > 0 || fail("the call server's address did not read");
+    }
 
     QTemporaryDir m_data;
+    testsupport::ChildProcess m_callServer;
+    uint16_t m_callServerPort = 0;
     RLocalService m_service;
     meetingtest::VideoClientAnswers m_answers;
     RDaveVOClient *m_client = nullptr;
@@ -567,6 +632,326 @@ int runMemory(const QString &scene, int minutes, int sampleSeconds)
     return 0;
 }
 
+// The median of a phase's samples of Jolvern's resident memory, one a second
+// for `seconds`; -1 once Jolvern is gone.
+long phaseRssKb(qint64 pid, int seconds, const char *phase)
+{
+    std::vector<long> samples;
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < seconds; ++i) {
+        const long rss = rssKb(pid);
+        if (rss < 0)
+            return -1;
+        samples.push_back(rss);
+        waitFor([&] { return wall.elapsed() >= (i + 1) * 1000LL; }, 2000);
+    }
+    std::sort(samples.begin(), samples.end());
+    const long median = samples[samples.size() / 2];
+    std::printf("  %s: median %ld kB (lowest %ld, highest %ld)\n", phase, median, samples.front(),
+                samples.back());
+    return median;
+}
+
+// Jolvern's window and the screen, for the clicks of the share: the window
+// is centred on the 1920x1080 screen of meeting-run.sh's display.
+struct Screen
+{
+    std::string display = qgetenv("DISPLAY").toStdString();
+    testsupport::MeetingWindowReplica replica{QStringLiteral(JOLVERN)};
+    testsupport::XTestInput pointer;
+    QRect window;
+
+    Screen()
+    {
+        const QRect g = QGuiApplication::primaryScreen()->geometry();
+        const QSize size = replica.size();
+        window = QRect(
+            QPoint(g.center().x() - size.width() / 2, g.center().y() - size.height() / 2), size);
+    }
+    static QImage now() { return testsupport::rootImage(qgetenv("DISPLAY").toStdString()); }
+    // The window of that height at the screen's top (the share's strip).
+    QRect atTheTop(QSize size) const
+    {
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(display))
+            if (w.area.top() == 0 && w.area.height() == size.height() &&
+                w.area.width() < size.width() * 2)
+                return w.area;
+        return QRect();
+    }
+    bool fail(const char *why) const
+    {
+        std::printf("share: %s; the windows shown:", why);
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(display))
+            std::printf(" \"%s\" %dx%d at %d,%d;", qPrintable(w.title), w.area.width(),
+                        w.area.height(), w.area.x(), w.area.y());
+        std::printf("\n");
+        return false;
+    }
+
+    // The window's Share button, the chooser's first screen and its Share
+    // button; true once the share's strip shows at the screen's top.
+    bool startShare()
+    {
+        const testsupport::WindowTarget share = replica.shareButton();
+        const QRect area = share.area.translated(window.topLeft());
+        if (!pointer.clickWhenShown(
+                window.topLeft() + replica.besideTheButtons(), area.center(), now,
+                [area](const QImage &s) { return testsupport::drawnOver(s, area); }))
+            return fail("the window's control bar did not show its Share button");
+        QRect chooser;
+        if (!waitFor(
+                [&] {
+                    chooser = testsupport::shownWindow(display, replica.shareChooserTitle());
+                    return !chooser.isEmpty();
+                },
+                30000))
+            return fail("the share chooser did not show");
+        const QPoint start =
+            chooser.bottomRight() + QPoint(1, 1) - replica.shareChooserStartFromBottomRight();
+        const QRect button(start - QPoint(12, 6), QSize(24, 12));
+        if (!pointer.clickWhenShown(start, start, now, [button](const QImage &s) {
+                return testsupport::drawnOver(s, button);
+            }))
+            return fail("the chooser's Share button did not show");
+        const QSize strip = replica.shareTopBar().size;
+        if (!waitFor([&] { return !atTheTop(strip).isEmpty(); }, 30000)) {
+            std::printf("share: the strip is %dx%d\n", strip.width(), strip.height());
+            return fail("the share's strip did not show at the screen's top");
+        }
+        return true;
+    }
+    // The share bar's Mark button (where the replica's bar puts it), then a
+    // stroke across the screen; false when the annotation canvas did not
+    // show.
+    bool annotate()
+    {
+        const testsupport::MeetingWindowReplica::ShareControlBar bar = replica.shareControlBar();
+        const QString canvas = testsupport::MeetingWindowReplica::annotationCanvasTitle();
+        const bool shown = waitFor(
+            [&] {
+                pointer.move(QPoint(960, 6));
+                pointer.move(QPoint(966, 6));
+                for (const testsupport::ShownWindow &w : testsupport::shownWindows(display))
+                    if (w.area.top() >= 0 && w.area.top() < 200 && w.area.height() == bar.height &&
+                        !bar.mark.isEmpty()) {
+                        pointer.click(w.area.topLeft() + bar.mark.center());
+                        break;
+                    }
+                return waitFor([&] { return !testsupport::shownWindow(display, canvas).isEmpty(); },
+                               2000);
+            },
+            20000);
+        if (!shown)
+            return fail("the annotation canvas did not show");
+        QVector<QPoint> stroke;
+        for (int i = 0; i <= 20; ++i)
+            stroke.append(QPoint(600 + 30 * i, 500 + 10 * (i % 5)));
+        pointer.drag(stroke);
+        return true;
+    }
+    // The strip's Stop sharing button; true once the strip is gone.
+    bool stopShare()
+    {
+        const testsupport::MeetingWindowReplica::ShareTopBar top = replica.shareTopBar();
+        QRect strip;
+        if (!waitFor(
+                [&] {
+                    pointer.move(QPoint(960, 2));
+                    pointer.move(QPoint(962, 2));
+                    strip = atTheTop(top.size);
+                    return !strip.isEmpty();
+                },
+                20000))
+            return fail("the share's strip is not at the screen's top");
+        const QPoint stop(strip.right() + 1 - top.stopFromTopRight.x(),
+                          strip.top() + top.stopFromTopRight.y());
+        pointer.move(stop);
+        pointer.click(stop);
+        if (!waitFor([&] { return atTheTop(top.size).isEmpty(); }, 30000))
+            return fail("the share did not stop");
+        return true;
+    }
+};
+
+int runShare(const QString &scene, int cycles, int seconds)
+{
+    Meeting meeting;
+    if (!meeting.start(scene))
+        return 1;
+    Screen screen;
+    if (!screen.replica.ready() || !screen.pointer.ready()) {
+        std::printf("share: no replica of the window, or no XTEST on the display\n");
+        return 1;
+    }
+    // The window settles (layout, first pictures) before it is measured.
+    waitFor([] { return false; }, 8000);
+    std::printf("load before: %s\n", loadNow().c_str());
+    std::printf("Jolvern's resident memory, %s:\n", qPrintable(QFileInfo(scene).fileName()));
+    const long before = phaseRssKb(meeting.pid(), seconds, "before the first share");
+    std::vector<long> during, after;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        if (!screen.startShare())
+            return 1;
+        const bool annotated = screen.annotate();
+        during.push_back(
+            phaseRssKb(meeting.pid(), seconds,
+                       annotated ? "sharing, annotation open" : "sharing (no annotation)"));
+        if (!screen.stopShare())
+            return 1;
+        // What the share's end lets go of is let go of.
+        waitFor([] { return false; }, 3000);
+        after.push_back(phaseRssKb(meeting.pid(), seconds, "after the share"));
+    }
+    std::printf("load after: %s\n", loadNow().c_str());
+    meeting.stop();
+    if (before <= 0)
+        return 1;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const double ratio = double(after[i]) / double(before);
+        std::printf("share %zu: during / before %.3f, after / before %.3f (%+.1f MB kept; goal: "
+                    "at most %.2f)\n",
+                    i + 1, double(during[i]) / double(before), ratio,
+                    double(after[i] - before) / 1024.0, 1 + kShareMemoryGoalPercent / 100);
+    }
+    return 0;
+}
+
+// A peer of the churn: joins the meeting at the call server, sends its
+// camera while someone watches it, and leaves when it is destroyed.
+class ChurnPeer
+{
+public:
+    ChurnPeer(const Meeting &meeting, qint64 suid)
+        : m_y(std::size_t(640) * 360, std::uint8_t(60 + suid % 150))
+        , m_u(m_y.size() / 4, 100)
+        , m_v(m_y.size() / 4, 160)
+    {
+        IFOSTREL::NetworkFostrel::Endpoint e;
+        e.port = meeting.callServerPort();
+        e.ticket = meeting.ticket(suid);
+        m_client = std::make_unique<IFOSTREL::NetworkFostrel>(&m_sink, e);
+        m_client->media().setOwnMedia([](const IFOSTREL::VideoFrame &) {});
+        m_client->InitStack(IFOSTREL::initstack_context{});
+        IFOSTREL::joinconf_context ctx;
+        const std::string name = "Churn " + std::to_string(suid);
+        ctx.termUName = name.c_str();
+        m_client->ReqJoinConf(Meeting::kConfId, ctx);
+    }
+    ~ChurnPeer() { m_client->IndExitConf(Meeting::kConfId, m_client->ownTermId(), "leave"); }
+    void sendCamera()
+    {
+        IFOSTREL::VideoFrame f;
+        f.width = 640;
+        f.height = 360;
+        f.y = m_y.data();
+        f.u = m_u.data();
+        f.v = m_v.data();
+        m_client->sendVideoFrame(f);
+    }
+
+private:
+    IFOSTREL::IFostrelInfoSink m_sink;
+    std::vector<std::uint8_t> m_y, m_u, m_v;
+    std::unique_ptr<IFOSTREL::NetworkFostrel> m_client;
+};
+
+long medianOf(std::vector<long> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int runChurn(double minutes, int sampleSeconds, double referenceMinutes)
+{
+    Meeting meeting;
+    if (!meeting.start(QString(), true))
+        return 1;
+    Screen screen;
+    const bool canShare = screen.replica.ready() && screen.pointer.ready();
+    if (!canShare)
+        std::printf("churn: no replica of the window or no XTEST: no shares\n");
+    std::printf("load at the start: %s\n", loadNow().c_str());
+    std::map<qint64, std::unique_ptr<ChurnPeer>> peers; // by when it leaves (ms)
+    qint64 nextSuid = 7001;
+    QElapsedTimer wall;
+    wall.start();
+    QTimer cameras;
+    QObject::connect(&cameras, &QTimer::timeout, [&] {
+        for (auto &p : peers)
+            p.second->sendCamera();
+    });
+    cameras.start(1000 / 15);
+    QTimer churn;
+    long joins = 0;
+    QObject::connect(&churn, &QTimer::timeout, [&] {
+        const qint64 now = wall.elapsed();
+        while (!peers.empty() && peers.begin()->first <= now)
+            peers.erase(peers.begin());
+        qint64 leaveAt = now + 12000;
+        while (peers.count(leaveAt))
+            ++leaveAt;
+        peers.emplace(leaveAt, std::make_unique<ChurnPeer>(meeting, nextSuid++));
+        ++joins;
+    });
+    churn.start(4000);
+    const double shareEveryMinutes = minutes >= 10 ? 5 : minutes / 2;
+    int shares = 0;
+    std::vector<std::pair<double, std::pair<long, long>>> samples; // minute, (Jolvern, this)
+    std::printf("minute jolvern_rss_kb main_side_rss_kb peers\n");
+    while (wall.elapsed() < qint64(minutes * 60000)) {
+        const double minute = double(wall.elapsed()) / 60000.0;
+        const long rss = rssKb(meeting.pid());
+        if (rss < 0) {
+            std::printf("Jolvern ended after %.1f minutes\n", minute);
+            return 1;
+        }
+        samples.push_back({minute, {rss, rssKb(::getpid())}});
+        std::printf("%.2f %ld %ld %zu\n", minute, rss, samples.back().second.second, peers.size());
+        if (canShare && minute >= shareEveryMinutes * (shares + 1) && minute + 0.5 < minutes) {
+            ++shares;
+            if (screen.startShare()) {
+                screen.annotate();
+                waitFor([] { return false; }, 20000);
+                screen.stopShare();
+            }
+        }
+        const qint64 next = qint64(samples.size()) * sampleSeconds * 1000LL;
+        waitFor([&] { return wall.elapsed() >= next; }, sampleSeconds * 1000 + 30000);
+    }
+    cameras.stop();
+    churn.stop();
+    peers.clear();
+    std::printf("load at the end: %s\n", loadNow().c_str());
+    meeting.stop();
+    std::vector<long> jRef, mRef, jEnd, mEnd;
+    for (const auto &s : samples) {
+        if (s.first >= referenceMinutes && s.first < referenceMinutes + 1) {
+            jRef.push_back(s.second.first);
+            mRef.push_back(s.second.second);
+        }
+        if (s.first >= minutes - 1) {
+            jEnd.push_back(s.second.first);
+            mEnd.push_back(s.second.second);
+        }
+    }
+    const auto growth = [](long end, long ref) {
+        return ref > 0 ? (double(end) / double(ref) - 1) * 100 : 0.0;
+    };
+    std::printf("%.0f minutes, %ld joins, %d shares\n", minutes, joins, shares);
+    std::printf("Jolvern: after %.1f minutes %ld kB, at the end %ld kB: growth %.1f %% (goal: at "
+                "most 10 %%)\n",
+                referenceMinutes, medianOf(jRef), medianOf(jEnd),
+                growth(medianOf(jEnd), medianOf(jRef)));
+    std::printf("main side: after %.1f minutes %ld kB, at the end %ld kB: growth %.1f %% (goal: "
+                "at most 10 %%)\n",
+                referenceMinutes, medianOf(mRef), medianOf(mEnd),
+                growth(medianOf(mEnd), medianOf(mRef)));
+    return 0;
+}
+
 // The reference: the same pictures at the same rates (each tile on its own
 // timer, as each stream arrives on its own), through a bare QOpenGLWidget in
 // a window of the meeting window's size; a tile's planes are uploaded when it
@@ -723,6 +1108,8 @@ int usage()
     std::printf("usage: MeetingRunBench cpu <scene> [peers] [seconds]\n"
                 "       MeetingRunBench steady <scene> [peers] [seconds]\n"
                 "       MeetingRunBench memory <scene> [minutes] [sample-seconds]\n"
+                "       MeetingRunBench share <scene> [cycles] [seconds]\n"
+                "       MeetingRunBench churn <minutes> [sample-seconds] [reference-minutes]\n"
                 "       MeetingRunBench paint <WxH@fps,...> <width> <height> <seconds>\n");
     return 2;
 }
@@ -732,7 +1119,8 @@ int usage()
 int main(int argc, char **argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "cpu" && mode != "steady" && mode != "memory" && mode != "paint")
+    if (mode != "cpu" && mode != "steady" && mode != "memory" && mode != "paint" &&
+        mode != "share" && mode != "churn")
         return usage();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (mode == "paint") {
@@ -744,6 +1132,20 @@ int main(int argc, char **argv)
     }
     if (argc < 3)
         return usage();
+    if (mode == "churn") {
+        QApplication app(argc, argv);
+        Zq::RLog::setTraceLevel(6);
+        return runChurn(std::atof(argv[2]), argc > 3 ? std::atoi(argv[3]) : 10,
+                        argc > 4 ? std::atof(argv[4]) : 5);
+    }
+    if (mode == "share") {
+        // The replica of the window and the screen's pictures need widgets
+        // on the display.
+        QApplication app(argc, argv);
+        Zq::RLog::setTraceLevel(6);
+        return runShare(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::atoi(argv[3]) : 2,
+                        argc > 4 ? std::atoi(argv[4]) : 10);
+    }
     // The meeting client needs only an event loop here; the window is
     // Jolvern's, on the display this program was given.
     QCoreApplication app(argc, argv);

@@ -14,6 +14,24 @@
 #                                          log's growth (30 seconds)
 #   bench/jolvern/meeting-run.sh memory [minutes] [sample-seconds]
 #                                          resident memory over an hour (60, 10)
+#   bench/jolvern/meeting-run.sh share [cycles] [seconds]
+#                                          resident memory before a screen share,
+#                                          during it (annotation open) and after
+#                                          it stops, for two shares (10 s a phase);
+#                                          the benchmark's standard error goes to
+#                                          a file (its path printed)
+#   bench/jolvern/meeting-run.sh churn [minutes] [sample-seconds]
+#                                          an hour (60, 10) through the call server
+#                                          with a peer joining every 4 s and each
+#                                          leaving after 12 s, a share with a stroke
+#                                          of annotation every five minutes: the
+#                                          memory at the end against after five
+#   bench/jolvern/meeting-run.sh churn-smoke
+#                                          the same for two minutes (against after
+#                                          the first), one share
+#   bench/jolvern/meeting-run.sh smoke     the steady meeting for a few seconds (the
+#                                          test run's check that it still runs; its
+#                                          figures mean nothing)
 # BUILD_DIR selects the tree (build/ by default).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,11 +49,25 @@ case "${1:-cpu}" in
   steady)
     "$bench" steady bench/jolvern/two-peers-scene.json 2 "${2:-30}"
     ;;
+  smoke)
+    "$bench" steady bench/jolvern/two-peers-scene.json 2 3
+    ;;
+  share)
+    err=$(mktemp "${TMPDIR:-/tmp}/meeting-run-share.XXXXXX.err")
+    echo "standard error: $err"
+    "$bench" share bench/jolvern/two-peers-scene.json "${2:-2}" "${3:-10}" 2>"$err"
+    ;;
+  churn)
+    "$bench" churn "${2:-60}" "${3:-10}" 5
+    ;;
+  churn-smoke)
+    "$bench" churn 2 5 0.5
+    ;;
   memory)
     "$bench" memory bench/jolvern/two-peers-scene.json "${2:-60}" "${3:-10}"
     ;;
   *)
-    echo "usage: meeting-run.sh cpu [seconds] | steady [seconds] | memory [minutes] [sample-seconds]" >&2
+    echo "usage: meeting-run.sh cpu [seconds] | steady [seconds] | memory [minutes] [sample-seconds] | share [cycles] [seconds] | churn [minutes] [sample-seconds] | churn-smoke | smoke" >&2
     exit 2
     ;;
 esac

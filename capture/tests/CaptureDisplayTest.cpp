@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -134,6 +135,42 @@ TEST_F(CaptureDisplay, AScreenIsSharedPastTheUnavailableBackends)
         EXPECT_EQ(last.pixelColor(at).rgb(), kColours[q].rgb()) << "quadrant " << q;
     }
     capture.stopCapture(false);
+}
+
+namespace {
+
+// The shared-memory segments this process has attached (each a mapping of
+// /proc/self/maps named /SYSV...).
+int sharedSegments()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return maps.readAll().count("/SYSV");
+}
+
+} // namespace
+
+// A screen share that stops keeps nothing of its frames: the grab's shared
+// segment (a screen's size) goes with the stop, and a new start reads the
+// screen again.
+TEST_F(CaptureDisplay, AStoppedScreenShareKeepsNoSharedSegment)
+{
+    Zq::PelmarkCaptureV2 capture;
+    QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage);
+    const int before = sharedSegments();
+    ASSERT_GE(before, 0);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        frames.clear();
+        ASSERT_TRUE(capture.startCapture(0, false));
+        ASSERT_TRUE(frames.wait(30000));
+        EXPECT_GT(sharedSegments(), before) << "frames come through shared memory";
+        capture.stopCapture(false);
+        // Let go of on the capture thread, after a frame under way.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sharedSegments() == before; },
+                                    ::testsupport::kWaitLimitMs));
+    }
 }
 
 // A window half covered by another, shared alone: the capture reads the

@@ -94,7 +94,8 @@ EMVARIN_EXPORT EmvStreamInitRecord lastStreamInitRecord();
 // The frame records given to MediaCoreInRawVideo(WithSrcid), as given.
 EMVARIN_EXPORT std::vector<EmvRawVideoFrame> frameRecords();
 // One pixel (0xAARRGGBB) of the last shared-screen picture handed in as
-// 32-bit pixels; false while there is none or outside it.
+// 32-bit pixels while the share is sent (its stop lets the picture go);
+// false while there is none or outside it.
 EMVARIN_EXPORT bool lastScreenPixel(int x, int y, uint32_t &argb);
 EMVARIN_EXPORT std::vector<RemoteAddress> lastRemoteAddresses();
 EMVARIN_EXPORT EmvAudioFormat lastAudioFormat();

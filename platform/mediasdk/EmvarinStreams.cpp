@@ -100,6 +100,11 @@ int MediaCoreMulTalkStopDataShareSend(int streamId)
     {
         Zq::RMutexLocker lock(s.m);
         s.shareSendStream = 0;
+        // The share's last picture (a whole screen) goes with the share, and
+        // so do the spare copies kept for the next pictures, which may be a
+        // screen's size now (the camera's pictures make their own again).
+        s.lastScreen = Frame();
+        s.spareFrames.clear();
     }
     voiceShareSound(false);
     return 0;

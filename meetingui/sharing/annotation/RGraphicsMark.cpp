@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 
 #include <cmath>
 
@@ -53,6 +54,12 @@ ZQMarkGraphicsView::ZQMarkGraphicsView(QWidget *parent)
 }
 
 ZQMarkGraphicsView::~ZQMarkGraphicsView() = default;
+
+void ZQMarkGraphicsView::releaseWindow()
+{
+    if (!isVisible())
+        destroy();
+}
 
 RGraphicsMark::RGraphicsMark(QWidget *parent)
     : QWidget(parent)
@@ -679,9 +686,21 @@ void RGraphicsMark::hideEvent(QHideEvent *event)
 {
     if (m_guard)
         m_guard->release();
+    // The still picture of the shared area (a screen's size) belongs to the
+    // showing; the next showing takes its own.
+    m_snapshot = QPixmap();
     QWidget::hideEvent(event);
     m_view->hide();
     applyCursor();
+    // So do the windows' own pictures, each a screen's size, which the X
+    // server keeps for a window until it goes: once the hide is done, the
+    // hidden windows go, and the next showing makes them again.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            return;
+        m_view->releaseWindow();
+        destroy();
+    });
 }
 
 void RGraphicsMark::moveEvent(QMoveEvent *event)

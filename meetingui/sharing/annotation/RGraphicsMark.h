@@ -40,6 +40,9 @@ class MIVAREXANNOTATION_EXPORT ZQMarkGraphicsView : public QGraphicsView
 public:
     explicit ZQMarkGraphicsView(QWidget *parent = nullptr);
     ~ZQMarkGraphicsView() override;
+    // Lets go of the native window and its picture while hidden (the next
+    // show makes them again).
+    void releaseWindow();
 
 private:
     ZQMarkViewPortWidget *m_viewPort = nullptr;

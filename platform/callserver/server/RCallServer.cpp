@@ -171,6 +171,11 @@ void RCallServer::setAudioImpairment(int lossPercent, int jitterMs)
     m_audio->setImpairment(lossPercent, jitterMs);
 }
 
+void RCallServer::setMediaBacklogBudget(qint64 bytes)
+{
+    m_media->setTotalBudget(bytes);
+}
+
 void RCallServer::incomingConnection(qintptr descriptor)
 {
     ZQ_RUN_ON(m_thread);

@@ -143,6 +143,9 @@ public:
     // A test knob: a share of the sound relayed lost, each packet delayed
     // by up to jitterMs (RCallServerAudio).
     void setAudioImpairment(int lossPercent, int jitterMs);
+    // What all receivers may hold of pictures unwritten together
+    // (RCallServerMedia::kMaxTotalBacklog unless set).
+    void setMediaBacklogBudget(qint64 bytes);
 
 Q_SIGNALS:
     // A terminal admitted to a meeting, and one gone from it (left, removed,

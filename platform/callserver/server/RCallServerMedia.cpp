@@ -138,9 +138,23 @@ void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
                                const Source &source, const QByteArray &out)
 {
     ZQ_RUN_ON(m_thread);
-    if (r.pending.empty() && backlog(r.socket) + out.size() <= kMaxBacklog) {
+    note(r);
+    if (r.pending.empty() && room(r, out.size())) {
         r.socket->write(out);
+        note(r);
         return;
+    }
+    if (r.pending.empty() && r.held + out.size() <= kMaxBacklog) {
+        // Held back by the total budget, not by its own bound.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (now - m_budgetLoggedAt >= 1000) {
+            logMediaLine(conf, termid,
+                         QStringLiteral("held back: the receivers' backlogs hold %1 KB "
+                                        "together, the budget is %2 KB")
+                             .arg(m_held / 1024)
+                             .arg(m_totalBudget / 1024));
+            m_budgetLoggedAt = now;
+        }
     }
     // A slow receiver: the latest picture wins.
     QByteArray &slot = r.pending[source];
@@ -150,8 +164,10 @@ void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
         if (now - r.loggedAt >= 1000) {
             logMediaLine(
                 conf, termid,
-                QStringLiteral("reads its pictures slower than they come: %1 dropped so far")
-                    .arg(r.dropped));
+                QStringLiteral("reads its pictures slower than they come: %1 dropped so far "
+                               "(the receivers' backlogs hold %2 KB together)")
+                    .arg(r.dropped)
+                    .arg(m_held / 1024));
             r.loggedAt = now;
         }
     }
@@ -168,13 +184,51 @@ void RCallServerMedia::flush(const QString &conf, int32_t termid)
     if (it == meeting->second.end())
         return;
     Receiver &r = it->second;
+    note(r);
     while (!r.pending.empty()) {
         auto first = r.pending.begin();
-        if (backlog(r.socket) + first->second.size() > kMaxBacklog)
+        if (!room(r, first->second.size()))
             return;
         r.socket->write(first->second);
         r.pending.erase(first);
+        note(r);
     }
+}
+
+bool RCallServerMedia::room(const Receiver &r, qint64 size) const
+{
+    ZQ_RUN_ON(m_thread);
+    if (r.held + size > kMaxBacklog)
+        return false;
+    return r.held == 0 || m_held + size <= m_totalBudget;
+}
+
+void RCallServerMedia::note(Receiver &r)
+{
+    ZQ_RUN_ON(m_thread);
+    const qint64 now = backlog(r.socket);
+    m_held += now - r.held;
+    r.held = now;
+}
+
+void RCallServerMedia::drop(Receiver &r)
+{
+    ZQ_RUN_ON(m_thread);
+    m_held -= r.held;
+    r.held = 0;
+    disconnect(r.drained);
+}
+
+void RCallServerMedia::setTotalBudget(qint64 bytes)
+{
+    ZQ_RUN_ON(m_thread);
+    m_totalBudget = std::max<qint64>(1, bytes);
+}
+
+qint64 RCallServerMedia::held() const
+{
+    ZQ_RUN_ON(m_thread);
+    return m_held;
 }
 
 bool RCallServerMedia::plan(const QJsonArray &items, std::map<Source, Wanted> &wants, QString &why)
@@ -276,7 +330,7 @@ bool RCallServerMedia::defer(QSslSocket *socket, const QString &conf, int32_t te
     if (!plan(items, wants, why)) {
         // A receiver made only for this record holds nothing: it goes.
         if (!r.hasDeferred && r.wants.empty() && r.pending.empty()) {
-            disconnect(r.drained);
+            drop(r);
             m_receivers[conf].erase(termid);
             if (m_receivers[conf].empty())
                 m_receivers.erase(conf);
@@ -357,7 +411,7 @@ void RCallServerMedia::forget(const QString &conf, int32_t termid)
                 before.emplace(want.first.first, QJsonArray());
         for (auto &entry : before)
             entry.second = wanted(conf, entry.first);
-        disconnect(it->second.drained);
+        drop(it->second);
         meeting->second.erase(it);
     }
     for (auto &entry : meeting->second) {
@@ -394,7 +448,8 @@ void RCallServerMedia::clear()
     ZQ_RUN_ON(m_thread);
     for (auto &meeting : m_receivers)
         for (auto &entry : meeting.second)
-            disconnect(entry.second.drained);
+            drop(entry.second);
     m_receivers.clear();
+    m_held = 0;
     m_paces.clear();
 }

@@ -33,6 +33,15 @@ class QSslSocket;
 // latest picture of each source it subscribed to, and gets it once its
 // connection drains. Nothing here grows with what a client sends.
 //
+// Bound on all receivers together: what the server holds unwritten for
+// them (their connections' backlogs as last seen) stays within the total
+// budget (kMaxTotalBacklog unless set), beyond which a receiver whose
+// connection still holds something gets no more until room is made; a
+// receiver whose connection is empty always gets the picture (a reader that
+// keeps up loses nothing to the slow ones). So many slow readers hold at
+// most the budget and, each, the one picture handed it while its
+// connection was empty, instead of kMaxBacklog each.
+//
 // Lives on its server's thread.
 class CALLSERVERLIB_EXPORT RCallServerMedia : public QObject
 {
@@ -43,6 +52,7 @@ public:
     // Below the server's cut-off for a client that does not read, with room
     // for its records after the largest picture.
     static constexpr qint64 kMaxBacklog = 3584 * 1024;
+    static constexpr qint64 kMaxTotalBacklog = 256LL * 1024 * 1024;
 
     explicit RCallServerMedia(QObject *parent = nullptr);
 
@@ -72,6 +82,10 @@ public:
     // A terminal gone: its subscriptions and what waits for it.
     void forget(const QString &conf, int32_t termid);
     void clear();
+    // The budget of all receivers' backlogs together (bytes, above 0).
+    void setTotalBudget(qint64 bytes);
+    // What the receivers' connections held unwritten, as last seen.
+    qint64 held() const;
     // The camera sources of a terminal someone subscribed to, as told to it
     // by wantedChanged: a terminal sends only those, so that a camera no one
     // watches costs nothing.
@@ -102,6 +116,8 @@ private:
         bool hasDeferred = false;
         qint64 dropped = 0;
         qint64 loggedAt = 0;
+        // Its connection's backlog when last seen (counted in m_held).
+        qint64 held = 0;
         QMetaObject::Connection drained;
     };
     struct Pace
@@ -126,9 +142,18 @@ private:
     // given (as they were before a change).
     void tellChanged(const QString &conf, const std::map<int32_t, QJsonArray> &before);
     static qint64 backlog(const QSslSocket *socket);
+    // Whether a framed picture of `size` may be written to the receiver now.
+    bool room(const Receiver &r, qint64 size) const;
+    // Takes the receiver's backlog as it is now into the total.
+    void note(Receiver &r);
+    // A receiver going: its backlog leaves the total.
+    void drop(Receiver &r);
 
     Zq::RThreadChecker m_thread;
     // Meeting -> receiving terminal.
     std::map<QString, std::map<int32_t, Receiver>> m_receivers ZQ_GUARDED_BY(m_thread);
     std::map<std::tuple<QString, int32_t, int>, Pace> m_paces ZQ_GUARDED_BY(m_thread);
+    qint64 m_totalBudget ZQ_GUARDED_BY(m_thread) = kMaxTotalBacklog;
+    qint64 m_held ZQ_GUARDED_BY(m_thread) = 0;
+    qint64 m_budgetLoggedAt ZQ_GUARDED_BY(m_thread) = 0;
 };

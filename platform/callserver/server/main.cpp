@@ -1,5 +1,6 @@
 // The machine's call server as a program: serves until SIGINT or SIGTERM.
 #include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RCallServerMedia.h"
 #include "platform/callserver/server/RScenePeers.h"
 
 #include "platform/service/RStandInProgram.h"
@@ -32,7 +33,13 @@ int main(int argc, char **argv)
         QStringLiteral("For tests: the share of the sound's packets lost in percent and the most "
                        "each is delayed in ms."),
         QStringLiteral("loss,jitter"));
-    program.process({dataDir, port, scene, peerVoices, audioImpairment});
+    QCommandLineOption mediaBudget(
+        QStringLiteral("media-backlog-budget"),
+        QStringLiteral("What all receivers' connections may hold of pictures unwritten "
+                       "together, in MB (default %1).")
+            .arg(RCallServerMedia::kMaxTotalBacklog / (1024 * 1024)),
+        QStringLiteral("MB"));
+    program.process({dataDir, port, scene, peerVoices, audioImpairment, mediaBudget});
 
     RCallServer::Options options;
     if (!program.port(port, &options.port))
@@ -53,8 +60,19 @@ int main(int argc, char **argv)
         }
     }
 
+    qint64 mediaBudgetBytes = RCallServerMedia::kMaxTotalBacklog;
+    if (parser.isSet(mediaBudget)) {
+        bool ok = false;
+        const int mb = parser.value(mediaBudget).toInt(&ok);
+        if (!ok || mb < 1 || mb > 65536) {
+            return program.fail(2, QStringLiteral("--media-backlog-budget is 1 to 65536 MB"));
+        }
+        mediaBudgetBytes = qint64(mb) * 1024 * 1024;
+    }
+
     RCallServer server;
     server.setAudioImpairment(lossPercent, jitterMs);
+    server.setMediaBacklogBudget(mediaBudgetBytes);
     options.dataDir = parser.value(dataDir);
     QString error;
     if (!server.start(options, error))

@@ -167,4 +167,29 @@ TEST(MarkScreenTest, WithoutACompositorTheInputWindowShowsTheSharedAreaFrozen)
     EXPECT_EQ(shown.pixel(200, 150) & 0xFFFFFF, 0xFF0000u);
 }
 
+// A hidden canvas lets go of its windows (each holds a picture of the shared
+// area's size at the X server), and shows its marks again in new ones.
+TEST(MarkScreenTest, AHiddenCanvasLetsGoOfItsWindowsAndShowsItsMarksAgain)
+{
+    RGraphicsMark mark;
+    mark.setGeometry(300, 300, 400, 300);
+    mark.updateFixedSize(QRect(0, 0, 400, 300));
+    mark.setMarkWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    mark.setPen(QPen(QColor(255, 0, 0), 6));
+    mark.setMarking(true, RGraphicsMark::MarkLine);
+    mark.slot_graphicsItemClicked({20, 150});
+    mark.slot_graphicsItemClickedRelease({380, 150});
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        mark.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mark, 30000));
+        // The stroke on the screen, where the canvas lies.
+        QUENLOR_WAIT_UNTIL((mark.screen()->grabWindow(0, 495, 445, 10, 10).toImage().pixel(5, 5) &
+                            0xFFFFFF) == 0xFF0000u);
+        mark.hide();
+        QUENLOR_WAIT_UNTIL(mark.windowHandle() == nullptr && mark.view()->windowHandle() == nullptr)
+            << "the hidden canvas keeps its windows";
+    }
+}
+
 } // namespace

@@ -838,4 +838,108 @@ TEST_F(CallServerMediaTest, ATerminalIsToldWhichOfItsCamerasSomeoneWatches)
     EXPECT_EQ(cameraGot.wants()[3], QJsonArray()) << "the one watching left";
 }
 
+// The server started with a small budget for what all receivers may hold
+// unwritten together (4 MB, under what four slow readers would hold at
+// their own bound).
+class CallServerMediaBudgetTest : public CallServerMediaTest
+{
+protected:
+    static constexpr int kBudgetMb = 4;
+    void SetUp() override
+    {
+        serverArgs =
+            QStringList{QStringLiteral("--media-backlog-budget"), QString::number(kBudgetMb)};
+        CallServerMediaTest::SetUp();
+    }
+};
+
+// What the receivers' backlogs held together each time the server said
+// (a receiver held back by the budget, or one losing pictures), in KB.
+std::vector<long> heldFigures(const QByteArray &log)
+{
+    std::vector<long> figures;
+    const QByteArray mark = "backlogs hold ";
+    for (int at = log.indexOf(mark); at >= 0; at = log.indexOf(mark, at + 1)) {
+        const int from = at + mark.size();
+        figures.push_back(log.mid(from, log.indexOf(' ', from) - from).toLong());
+    }
+    return figures;
+}
+
+TEST_F(CallServerMediaBudgetTest,
+       ManySlowReadersHoldNoMoreThanTheBudgetAndAReaderThatKeepsUpGetsAll)
+{
+    Pattern bobCamera = kBobCamera;
+    bobCamera.paint();
+    Terminal bob;
+    ASSERT_NO_FATAL_FAILURE(joinOwn(bob, 1002, false, "Bob", [](const VideoFrame &) {}));
+    Seen aliceSaw;
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(
+        joinOwn(alice, 1001, true, "Alice", [&aliceSaw, &bobCamera](const VideoFrame &f) {
+            aliceSaw.add(bobCamera.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width,
+                         f.height, f.termid);
+        }));
+    alice.client->SelectVideo(kMediaConf, alice.term(), {{bob.term(), 0, 10, 0}});
+
+    // Bob's camera, 1280x720 (1.4 MB a picture) about 30 times a second.
+    std::atomic<bool> stop{false};
+    std::thread camera([&] {
+        const VideoFrame f = bobCamera.frame(EMV_KIND_CAMERA);
+        while (!stop) {
+            bob.client->sendVideoFrame(f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(33));
+        }
+    });
+    struct Stop
+    {
+        std::atomic<bool> &stop;
+        std::thread &t;
+        ~Stop()
+        {
+            stop = true;
+            t.join();
+        }
+    } stopCamera{stop, camera};
+    QUENLOR_WAIT_UNTIL(aliceSaw.count() >= 5) << serverLog.constData();
+
+    // Four terminals subscribe to bob at his size and read nothing: each
+    // alone could hold RCallServerMedia::kMaxBacklog (3.5 MB) unwritten.
+    constexpr int kSlow = 4;
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    std::vector<std::unique_ptr<QSslSocket>> slow;
+    for (int i = 0; i < kSlow; ++i) {
+        slow.push_back(raw());
+        slow.back()->setReadBufferSize(4096);
+        slow.back()->write(frame(body({{"op", "hello"},
+                                       {"conf", QString::number(kMediaConf)},
+                                       {"ticket", QString::fromStdString(ticket(1003 + i, false))},
+                                       {"name", QStringLiteral("Slow %1").arg(i)}})));
+        slow.back()->write(frame(body(
+            {{"op", "select"},
+             {"items",
+              QJsonArray{QJsonObject{{"termid", bob.term()}, {"srcid", 0}, {"videotype", 10}}}}})));
+    }
+    // The budget holds them back, and each loses pictures (said once a
+    // second each): two rounds of those lines.
+    QUENLOR_WAIT_UNTIL(serverLog.contains("held back: the receivers' backlogs hold") &&
+                       heldFigures(serverLog).size() >= 2 * kSlow + 1)
+        << serverLog.constData();
+    const int aliceBefore = aliceSaw.count();
+    QUENLOR_WAIT_UNTIL(aliceSaw.count() >= aliceBefore + 10)
+        << "a reader that keeps up gets bob's pictures whatever the slow ones hold";
+    // What the slow readers hold: the budget, and at most one picture each
+    // beyond it (the one handed to a connection that was empty).
+    const long picture = (IFOSTREL::MediaWire::kHeader + 1280 * 720 * 3 / 2 + 4) / 1024 + 1;
+    for (long held : heldFigures(serverLog))
+        EXPECT_LE(held, kBudgetMb * 1024 + (kSlow + 1) * picture) << serverLog.constData();
+    for (const auto &s : slow)
+        EXPECT_EQ(s->state(), QAbstractSocket::ConnectedState)
+            << "a slow reader loses pictures, not its place";
+    std::lock_guard<std::mutex> g(aliceSaw.m);
+    EXPECT_TRUE(aliceSaw.allMatch);
+}
+
 } // namespace
