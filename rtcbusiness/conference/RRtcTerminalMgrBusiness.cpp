@@ -19,6 +19,9 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 
+#include <set>
+#include <string>
+
 namespace Zq::RRtc {
 
 using RMessage::RMessageTool;
@@ -44,6 +47,52 @@ Zq::RRazUvodaItemState stateOf(const slothjson::RRazUvodaItemState_t &record, RR
         Zq::RRazUvodaItem::sort_value(state, c->selectConfTermIdByType(Zq::eTerminalType_Chair),
                                       c->selectConfTermIdByType(Zq::eTerminalType_Own)));
     return state;
+}
+
+// The record of a terminal that left: it stays in the list as an offline
+// entry, without a terminal number.
+RTerminalTable::StateChange leaving(RRazUvodaCache &c, int &suid, std::string &name)
+{
+    const uint32_t chair = c.selectConfTermIdByType(Zq::eTerminalType_Chair);
+    const uint32_t own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+    return [&suid, &name, chair, own](Zq::RRazUvodaItemState &left) {
+        name = left.nickName();
+        suid = left.suid();
+        left.setTerId(0);
+        left.setOnline(false);
+        left.setVideoState(static_cast<Zq::eVideoState>(1));
+        left.setSpecialType(0);
+        left.setHandup(false);
+        left.setSortValue(Zq::RRazUvodaItem::sort_value(left, chair, own));
+        return true;
+    };
+}
+
+void leaveUnlisted(RRazUvodaCache *c, const RRazUvodaCache::ItemList &listed)
+{
+    // A list without even the own terminal describes no room.
+    if (!c || listed.empty())
+        return;
+    std::set<int> suids;
+    for (const Zq::RRazUvodaItem &item : listed)
+        suids.insert(item.state().suid());
+    // The list is the room as the call server holds it now. A terminal still
+    // online here that it leaves out is gone: it left while this program was
+    // away, or a restarted call server knows it no more. Its number may be
+    // another terminal's now (a restarted server numbers afresh), so it goes
+    // by its user before the list's numbers are written.
+    for (const auto &[id, item] : c->select_items_all_info()) {
+        const Zq::RRazUvodaItemState &state = item.state();
+        if (!state.isOnline() || state.groupType() != 0 || suids.count(state.suid()) != 0)
+            continue;
+        int suid = 0;
+        std::string name;
+        c->modifyTermStateBySuid(state.suid(), leaving(*c, suid, name));
+        rtraceLog(2,
+                  "RRtcTerminalMgrBusiness::leaveUnlisted:attendeeId:{0}, termId:{1}, suid:{2}, "
+                  "name:{3}",
+                  id, state.terId(), suid, name);
+    }
 }
 
 } // namespace
@@ -139,6 +188,7 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
         }
         collected.emplace_back(id, state);
     }
+    leaveUnlisted(c, collected);
     rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:updateItems:start");
     if (!collected.empty()) {
         rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:updateItems::size:{0}",
@@ -250,24 +300,12 @@ void RRtcTerminalMgrBusiness::setTerminalLeave(std::uint32_t termId)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    const uint32_t chair = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
-    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     int suid = 0;
     std::string name;
-    // The terminal stays in the list as an offline entry. The record is
-    // changed where it is stored, in one step under the table's lock: a
-    // change another thread makes meanwhile (a mute, a name) is kept.
-    c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &left) {
-        name = left.nickName();
-        suid = left.suid();
-        left.setTerId(0);
-        left.setOnline(false);
-        left.setVideoState(static_cast<Zq::eVideoState>(1));
-        left.setSpecialType(0);
-        left.setHandup(false);
-        left.setSortValue(Zq::RRazUvodaItem::sort_value(left, chair, own));
-        return true;
-    });
+    // The record is changed where it is stored, in one step under the
+    // table's lock: a change another thread makes meanwhile (a mute, a name)
+    // is kept.
+    c->modifyTermState(termId, leaving(*c, suid, name));
     rtraceLog(2,
               "RRtcTerminalMgrBusiness::setTerminalLeave::getTermMgr::selectVideoItem::termId:{0},"
               "tmpItem:suid:{1},name:{2}",

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/ZQSdk.h"
@@ -42,7 +43,15 @@ void ZQEngineConferenceControlCallback::OnIndReConnectRoomInfo(bool ok,
     // would blank the room.
     if (terms.empty())
         return;
+    // The room as the call server holds it after the re-join, as a join
+    // learns it: the own terminal's number first (a restarted call server
+    // numbers the terminals afresh, and the list's own entry and the video
+    // selection go by it), then the status, then the members, whose list
+    // replaces the one kept from before the loss.
+    if (Zq::RRtc::RRtcRoomComponent *room = Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet())
+        room->setOwerTermId(info.ownId);
     hub()->OnRspConfStatus(ok, info.status, error);
+    hub()->onItemListChanged(ok, error, info.chairId, info.shareId, terms);
 }
 
 void ZQEngineConferenceControlCallback::OnNewTermJoinConf(const TermInfo &info)

@@ -19,9 +19,10 @@ public:
                        VimoroRtc::GroupMeetingRoomInfo &info) override;
     void OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
                          const ZQConferenceAbnormal &error) override;
-    // The end of a re-join: the conference status the engine kept while it
-    // was away goes on as a status report (the room's data was cleared at
-    // the fail-over and is refilled from it).
+    // The end of a re-join: the own terminal's number, the conference status
+    // the engine kept while it was away (the room's data was cleared at the
+    // fail-over and is refilled from it) and the room's members, as after a
+    // join.
     void OnIndReConnectRoomInfo(bool ok, const ZQConferenceAbnormal &error,
                                 const VimoroRtc::ZQReConnectRoomInfo &info,
                                 std::deque<VimoroRtc::TermInfo> &terms) override;

@@ -1913,13 +1913,12 @@ TEST_F(TwoUsersLosingTheCallServer, ItIsNoticedRejoinReachesItAgainAndALeaveIsAn
     loseTheCallServerAndRejoin(false);
 }
 
-// The same, looking at the windows after each rejoin. Open fault: the
-// restarted call server numbers the terminals afresh, and the terminal
-// table kept from before the loss lends the old numbers' places, names and
-// pictures to whoever has them now (bob's own tile shows Ada's place,
-// black; the peers' tiles stay black). Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(TwoUsersLosingTheCallServer, DISABLED_TheWindowsShowThePicturesAgainAfterTheRejoin)
+// The same, looking at the windows after each rejoin: the restarted call
+// server numbers the terminals afresh, and each window still shows its own
+// camera, the other's picture and the scene's peers, each in its own place
+// (the room's members as the server tells them after the rejoin replace the
+// table kept from before the loss).
+TEST_F(TwoUsersLosingTheCallServer, TheWindowsShowThePicturesAgainAfterTheRejoin)
 {
     loseTheCallServerAndRejoin(true);
 }

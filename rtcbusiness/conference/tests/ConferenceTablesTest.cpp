@@ -601,6 +601,37 @@ TEST_F(TablesTest, ATerminalListKeepsTheCameraControlPower)
     EXPECT_EQ(cache.termStatefromSuid(40).videoPower(), 1);
 }
 
+// The terminal list is the room as the call server holds it now, as after a
+// rejoin to a restarted call server that numbered the terminals afresh: each
+// user gets the list's number (one that was another's before), a new one
+// comes in, and one the list leaves out is gone, offline and without a
+// number, so that no number leads to two users.
+TEST_F(TablesTest, ATerminalListReplacesTheRoomsNumbersAndMembers)
+{
+    RRtcTerminalMgrBusiness &terms = *ctrl.terminalMgrBusiness();
+    slothjson::RMessage_t list = message(
+        "terminals", "rtcengine", 1,
+        R"({"chair_stermid":7,"termInfos":[{"termid":7,"suid":30,"nickName":"a","isonline":true},)"
+        R"({"termid":3,"suid":90,"nickName":"c","isonline":true},)"
+        R"({"termid":9,"suid":50,"nickName":"e","isonline":true}]})");
+    terms.terminalListChanged(&list);
+    const struct
+    {
+        std::uint32_t termId;
+        int suid;
+    } now[] = {{7, 30}, {3, 90}, {9, 50}};
+    for (const auto &row : now) {
+        EXPECT_EQ(cache.termState(row.termId).suid(), row.suid) << row.termId;
+        EXPECT_EQ(cache.termStatefromSuid(row.suid).terId(), row.termId) << row.suid;
+        EXPECT_TRUE(cache.termStatefromSuid(row.suid).isOnline()) << row.suid;
+    }
+    const Zq::RRazUvodaItemState gone = cache.termStatefromSuid(70);
+    EXPECT_EQ(gone.suid(), 70) << "the one who left stays in the list";
+    EXPECT_FALSE(gone.isOnline());
+    EXPECT_EQ(gone.terId(), 0u);
+    EXPECT_EQ(cache.selectOnlineTermListOrdered().size(), 3u);
+}
+
 // A peer's leave (on the bus's thread) while another thread changes the
 // same record (its camera power, by user id, online or offline): the leave
 // changes the record where it is stored, in one step under the table's

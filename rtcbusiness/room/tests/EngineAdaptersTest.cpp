@@ -60,6 +60,14 @@ struct Heard : Zq::RRtcEngineObserver
     {
         events.push_back(std::string("status:") + (ok ? "ok:" : "failed:") + status.confname);
     }
+    void onItemListChanged(bool, const VimoroRtc::ZQConferenceAbnormal &, int chair, int share,
+                           std::deque<VimoroRtc::TermInfo> terms) override
+    {
+        std::string ids;
+        for (const VimoroRtc::TermInfo &t : terms)
+            ids += "," + std::to_string(t.termid);
+        events.push_back("list:" + std::to_string(chair) + "," + std::to_string(share) + ids);
+    }
 };
 
 class EngineAdapters : public ::testing::Test
@@ -144,20 +152,26 @@ TEST_F(EngineAdapters, ControlEventsKeepTheirOrderAndDropEmptyLists)
 }
 
 // The status the engine kept while it was away comes with the re-join's
-// terminal list; the room learns it as it learns any status. The re-joins
-// into the waiting room or the cascade carry no list and no status answer.
-TEST_F(EngineAdapters, TheStatusKeptDuringAReJoinReachesTheRoom)
+// terminal list; the room learns it as it learns any status, and then the
+// members as a join's terminal list gives them (a restarted call server
+// numbers them afresh). The re-joins into the waiting room or the cascade
+// carry no list and no status answer.
+TEST_F(EngineAdapters, TheStatusAndTheMembersOfAReJoinReachTheRoom)
 {
     ZQ::ZQEngineConferenceControlCallback adapter;
     VimoroRtc::ZQConferenceAbnormal result;
     result.errorcode = 7000;
     result.reason = "default";
     VimoroRtc::ZQReConnectRoomInfo info;
-    info.ownId = 1;
+    info.ownId = 7;
+    info.chairId = 5;
+    info.shareId = 7;
     info.status.confname = "weekly";
     std::deque<VimoroRtc::TermInfo> terms(2);
+    terms[0].termid = 5;
+    terms[1].termid = 7;
     adapter.OnIndReConnectRoomInfo(true, result, info, terms);
-    EXPECT_EQ(full.events, std::vector<std::string>{"status:ok:weekly"});
+    EXPECT_EQ(full.events, (std::vector<std::string>{"status:ok:weekly", "list:5,7,5,7"}));
 
     full.events.clear();
     std::deque<VimoroRtc::TermInfo> none;
