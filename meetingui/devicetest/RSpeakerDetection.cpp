@@ -33,6 +33,12 @@ void RSpeakerDetection::setVolume(int position)
     m_volume->setValue(position);
 }
 
+void RSpeakerDetection::followVolume(int position)
+{
+    if (!m_volume->isSliderDown())
+        setVolume(position);
+}
+
 int RSpeakerDetection::volume() const
 {
     return m_volume->value();

@@ -16,6 +16,9 @@ public:
 
     // Moves the volume slider without running its change handling.
     void setVolume(int position);
+    // A volume changed elsewhere (the desktop's mixer): the slider follows
+    // unless the user is dragging it, whose own changes come back late.
+    void followVolume(int position);
     int volume() const;
     // Shows a playout level (0 … 18000, as the microphone page) on the
     // 0 … 255 bar.

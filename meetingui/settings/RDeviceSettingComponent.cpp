@@ -1,6 +1,7 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 
 #include "meetingui/devicetest/DeviceDetection.h"
+#include "meetingui/devicetest/RSpeakerDetection.h"
 
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/MeetingCallInWindow.h"
@@ -307,12 +308,14 @@ void RDeviceSettingComponent::setCurrentPlayoutDevice(const std::string &id)
 
 void RDeviceSettingComponent::onDeviceVolumeChanged(int deviceType, int volume)
 {
-    if (!m_audio)
-        return;
-    if (deviceType == 1)
+    if (m_audio && deviceType == 1)
         m_audio->followInputVolume(volume);
-    else if (deviceType == 2)
+    else if (m_audio && deviceType == 2)
         m_audio->followOutputVolume(volume);
+    // The detection window's speaker page shows the speaker's volume too.
+    if (deviceType == 2 && m_detection)
+        if (RSpeakerDetection *page = m_detection->speakerPage())
+            page->followVolume(volume);
 }
 
 void RDeviceSettingComponent::onRecordDeviceAdded(const rudvane::RAudioInfo &)

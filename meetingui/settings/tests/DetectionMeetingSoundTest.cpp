@@ -290,4 +290,11 @@ TEST_F(DetectionMeetingSound, TheSettingsVolumeSlidersFollowTheDesktopsMixer)
     // The speakers' stream is the one they had.
     EXPECT_EQ(indexOnSpeaker(), stream);
     engine->showSettingPage(40, 40, 900, 620, false);
+
+    // The detection window's speaker page follows as well.
+    ASSERT_NE(settings.getDeviceDetectionWindowId(), WId(0));
+    RSpeakerDetection *wizardSpeaker = settings.detection()->speakerPage();
+    ASSERT_NE(wizardSpeaker, nullptr);
+    ASSERT_TRUE(sound.pactl({"set-sink-volume", PrivateSoundServer::kSpeaker, "60%"}));
+    QUENLOR_WAIT_UNTIL(wizardSpeaker->volume() == 153);
 }

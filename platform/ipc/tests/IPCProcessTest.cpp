@@ -190,13 +190,20 @@ TEST(IPCProcessTest, AChildWhoseHostStopsReadingStaysResponsive)
         child.write(frame(payload));
         ASSERT_TRUE(child.bytesToWrite() == 0 || child.waitForBytesWritten(30000));
     }
+    // The drop is told to the owner as a failed write while its input is
+    // still open (the child may have read all of it before it answered the
+    // frames that fill its queue, and then the end of the input would end it
+    // first); the end of the input comes after.
+    child.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    while (!err.contains("channel error 6\n") && child.waitForReadyRead(30000))
+        err += child.readAllStandardError();
     child.closeWriteChannel();
     ASSERT_TRUE(child.waitForFinished(30000)) << "the child's event loop is stuck";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    const QByteArray err = child.readAllStandardError();
+    err += child.readAllStandardError();
     EXPECT_EQ(err.count("send refused\n"), 1) << err.right(400).constData();
-    // The drop is told to the owner once, as a failed write, and the end of
-    // the input after it.
+    // Told once.
     EXPECT_EQ(err.count("channel error 6\n"), 1) << err.right(400).constData();
     EXPECT_EQ(err.count("closed\n"), 1);
     // The drop says once why it happened; the writer it stopped adds nothing.
