@@ -133,11 +133,15 @@ endfunction()
 #            other test beside them (those that read the shared X display's
 #            screen, where another test's window could cover theirs, or that
 #            change what every program there sees)
+#   PROCESSORS  the cores each test takes while it runs (a test that starts
+#            several programs of its own: ctest then runs fewer others beside
+#            it, so that a loaded machine slows it no more than its limits
+#            allow)
 function(quenlor_test name)
   if(NOT QUENLOR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;NO_MAIN;QT_MAIN" "TIMEOUT;ALONE" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;NO_MAIN;QT_MAIN" "TIMEOUT;ALONE;PROCESSORS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   # Test sources are compiled without optimisation: they are most of what a
   # cold build compiles, optimising them roughly doubles their compile time,
@@ -201,6 +205,10 @@ function(quenlor_test name)
   if(t MATCHES \"${pattern}\")
     set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)
   endif()")
+  endif()
+  if(DEFINED A_PROCESSORS)
+    string(APPEND alone "
+  set_tests_properties(\"\${t}\" PROPERTIES PROCESSORS ${A_PROCESSORS})")
   endif()
   set(props_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_props.cmake)
   file(GENERATE OUTPUT ${props_file} CONTENT
