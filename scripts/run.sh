@@ -12,6 +12,9 @@
 #   QUENLOR_SERVICE_PORT=8443 run.sh      the service on a fixed local port
 #                                         (default: one chosen once per clone,
 #                                         kept in build/run/service-port)
+#   QUENLOR_OFFER_VERSION=9.1.0 run.sh    the service offers that version as
+#                                         an update (default: none newer than
+#                                         this build)
 #   QUENLOR_CALL_SERVER=0 run.sh          without the machine's call server
 #                                         (build/bin/QuenlorCallServer, started
 #                                         by default), where the meeting
@@ -102,7 +105,10 @@ if [ ! -x "$service" ]; then
   exit 1
 fi
 mkdir -p "$service_dir"
-start_program QuenlorService "$service" --data-dir "$service_dir" --port "$port" --seed "$seed"
+# The service offers no newer version than this build's unless told one.
+offer=()
+[ -n "${QUENLOR_OFFER_VERSION:-}" ] && offer=(--offer-version "$QUENLOR_OFFER_VERSION")
+start_program QuenlorService "$service" --data-dir "$service_dir" --port "$port" --seed "$seed" "${offer[@]}"
 service_pid=${started[-1]##* }
 # It prints its address once it listens (its first start also makes its CA,
 # which takes a moment).

@@ -421,6 +421,29 @@ TEST_F(JolvernPictures, TheMainPageWithThePeers)
     expectWindow(QStringLiteral("main"));
 }
 
+// The pointer resting on the video away from the bar: 3 s on, the bar's
+// buttons hide. The bar keeps its place under the video, and that place
+// reads as the video's black on the screen, no white band left under it.
+TEST_F(JolvernPictures, TheBarsPlaceOnceItsButtonsHide)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QWidget *area = window()->centreWidget();
+    ASSERT_NE(area, nullptr);
+    auto *bar = m.bar();
+    // Beside the tiles, at the video area's left edge.
+    QCursor::setPos(area->mapToGlobal(QPoint(2, area->height() / 2)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->toolbar()->isHidden(); }, 30000))
+        << "the bar's buttons never hid";
+    pictures::settle();
+    EXPECT_TRUE(bar->isVisible()) << "outside full screen the bar keeps its place";
+    EXPECT_LT(brightPixels(bar), 0.01) << "the bar's place is drawn as an empty band";
+    pictures::expectImage(
+        blankTiles(pictures::grabWindow(window()), window()->mapToGlobal(QPoint(0, 0))),
+        QStringLiteral("bar-hidden"));
+}
+
 // The arrows beside Microphone and Video open the device menus: white, in
 // the look of the meeting's other menus, every entry inside the menu and
 // every text whole.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QStyle>
 
 using Wendrill::displayRadio;
 
@@ -17,6 +18,7 @@ RMainControlBarWidget::RMainControlBarWidget(QWidget *parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("RMainControlBarWidget"));
+    setProperty("ButtonsShown", true);
     m_ratio = displayRadio();
     const float r = m_ratio;
     auto *outer = new QHBoxLayout(this);
@@ -81,6 +83,14 @@ void RMainControlBarWidget::setBarVisible(bool visible, bool fullScreen)
         setVisible(true);
     if (m_toolbar)
         m_toolbar->setVisible(visible);
+    // The place left under the video when the buttons hide is the video's:
+    // the sheet paints it so, rather than as an empty band of bar.
+    if (property("ButtonsShown").toBool() != visible) {
+        setProperty("ButtonsShown", visible);
+        style()->unpolish(this);
+        style()->polish(this);
+        update();
+    }
 }
 
 RMenuBarWidget::RMenuBarWidget(QWidget *parent)

@@ -25,7 +25,9 @@ public:
     void setAudienceLayout(bool audience);
     int toolbarWidth() const;
     // Full screen: the whole bar shows or hides; otherwise the bar keeps its
-    // place and only its button strip shows or hides.
+    // place and only its button strip shows or hides. The bar's
+    // "ButtonsShown" property follows the strip, so that the style sheet
+    // can paint the empty place as the video around it.
     void setBarVisible(bool visible, bool fullScreen);
 
     MeetingCtrlLayout *buttonLayout() const { return m_layout; }

@@ -392,6 +392,11 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
     if (!RCallTicket::ensureKey(options.dataDir, callKey, error))
         return false;
     m_seed = seed;
+    m_offeredVersion = options.offeredVersion;
+    if (m_offeredVersion.isEmpty())
+        m_offeredVersion = seed.clientVersion.value("versionNum").toString();
+    if (m_offeredVersion.isEmpty())
+        m_offeredVersion = QStringLiteral(QUENLOR_BUILD_VERSION);
     m_liveDir = QDir(options.dataDir).filePath(QStringLiteral("live"));
     {
         Zq::RMutexLocker lock(m_lock);
@@ -1423,6 +1428,17 @@ HttpResponse RLocalService::checkVersion(Call &c)
     for (auto it = m_seed.clientVersion.constBegin(); it != m_seed.clientVersion.constEnd(); ++it)
         if (it.key() != QLatin1String("packageBytes"))
             version.insert(it.key(), it.value());
+    version.insert("versionNum", m_offeredVersion);
+    // The seed may give the release notes per language ("en", "cn"): the
+    // request's "i18n" picks them, English when it names no other.
+    const QJsonValue notes = m_seed.clientVersion.value("updateLog");
+    if (notes.isObject()) {
+        const QJsonObject byLanguage = notes.toObject();
+        const QString language = c.value("i18n");
+        version.insert("updateLog", byLanguage.contains(language)
+                                        ? byLanguage.value(language).toString()
+                                        : byLanguage.value("en").toString());
+    }
     version.insert("packageSize", QString::number(m_package.size()));
     version.insert("packageSha256",
                    QString::fromLatin1(

@@ -39,6 +39,10 @@ public:
         QString seedPath;     // the seed file
         quint16 port = 0;     // REST port, 0 for an ephemeral one
         quint16 pushPort = 0; // push port, 0 for an ephemeral one
+        // The newest client version the version check answers. Empty: the
+        // seed's "versionNum" when it names one, else this build's own
+        // version, so that a client of the same build is offered nothing.
+        QString offeredVersion;
     };
 
     explicit RLocalService(QObject *parent = nullptr);
@@ -115,6 +119,7 @@ private:
     // One making of a live's media at a time.
     Zq::RMutex m_liveLock;
     RServiceSeed m_seed;
+    QString m_offeredVersion; // the version check's answer, never empty once started
     // The update package the version check offers, made at start.
     QByteArray m_package;
     RServiceIdentity m_identity;

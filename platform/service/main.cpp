@@ -30,7 +30,12 @@ int main(int argc, char **argv)
     QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("The seed file."),
                             QStringLiteral("file"),
                             appDir + QStringLiteral("/config/service-seed.json"));
-    program.process({dataDir, port, pushPort, seed});
+    QCommandLineOption offerVersion(
+        QStringLiteral("offer-version"),
+        QStringLiteral("The client version the version check offers (default: the seed's "
+                       "\"versionNum\", else this build's own, which offers no update)."),
+        QStringLiteral("version"));
+    program.process({dataDir, port, pushPort, seed, offerVersion});
 
     RLocalService::Options options;
     if (!program.port(port, &options.port) || !program.port(pushPort, &options.pushPort))
@@ -48,6 +53,7 @@ int main(int argc, char **argv)
     RLocalService service;
     options.dataDir = data;
     options.seedPath = program.parser().value(seed);
+    options.offeredVersion = program.parser().value(offerVersion);
     QString error;
     if (!service.start(options, error)) {
         program.fail(1, error);

@@ -136,6 +136,8 @@ protected:
         RLocalService::Options options;
         options.dataDir = m_data.path();
         options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        // The service offers a version newer than the build's.
+        options.offeredVersion = QStringLiteral("9.1.0");
         QString error;
         ASSERT_TRUE(m_service.start(options, error)) << qPrintable(error);
         Zq::Tls::setExtraCaFile(m_service.caFile().toStdString());

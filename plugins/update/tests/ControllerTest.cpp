@@ -314,6 +314,8 @@ struct ServiceRoad : Controller
         RLocalService::Options options;
         options.dataDir = data.path();
         options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        // The service offers a version newer than the build's.
+        options.offeredVersion = QStringLiteral("9.1.0");
         QString error;
         ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
         QSslConfiguration tls = previous;

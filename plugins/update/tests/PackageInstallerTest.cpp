@@ -3,6 +3,7 @@
 // installer (a stub script that records its arguments) started on exactly
 // the verified file.
 #include "plugins/update/PackageInstaller.h"
+#include "plugins/update/VersionRules.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 
 #include "foundation/config/ZQConfig.h"
@@ -16,6 +17,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -27,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -52,6 +56,8 @@ struct PackageRoad : ::testing::Test
         RLocalService::Options options;
         options.dataDir = data.path();
         options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        // The service offers a version newer than the build's.
+        options.offeredVersion = QStringLiteral("9.1.0");
         QString error;
         ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
         QSslConfiguration tls = previous;
@@ -107,6 +113,53 @@ struct PackageRoad : ::testing::Test
         return QDir(PackageInstaller::downloadDir()).entryList(QDir::Files | QDir::Hidden);
     }
 };
+
+// The service as `scripts/run.sh` starts it, from the shipped seed and told
+// no version to offer: a client of this build (its version as shipped beside
+// the program) is offered nothing newer at its login, and the release notes
+// come in the language the client asks in.
+TEST(ShippedSeed, OffersThisBuildNoNewerVersionAndItsNotesInTheClientsLanguage)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    RLocalService service;
+    RLocalService::Options options;
+    options.dataDir = data.path();
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+    QSettings shipped(QStringLiteral(QUENLOR_SHIPPED_LOGIN_CONFIG), QSettings::IniFormat);
+    const QString build =
+        Fanlowe::versionFromText(shipped.value(QStringLiteral("User/Version")).toString());
+    ASSERT_TRUE(Fanlowe::isKnownVersion(build)) << "no version shipped beside the program";
+    const auto notes = [&](bool chinese, QString &version) {
+        Zq::Http::HttpRequest request;
+        request.method = "POST";
+        request.path = "/tolvane4/v1/version/checkversion";
+        request.headers = {{"content-type", "application/x-www-form-urlencoded"}};
+        request.body = buildCheckVersionQuery(build, QStringLiteral("cloud"), QString(), chinese)
+                           .toStdString();
+        const QJsonObject answer =
+            QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(request).body))
+                .object()
+                .value("version")
+                .toObject();
+        version = answer.value("versionNum").toString();
+        return answer.value("updateLog").toString();
+    };
+    QString version;
+    const QString english = notes(false, version);
+    EXPECT_EQ(version, build);
+    EXPECT_FALSE(Fanlowe::isNewerVersion(build, version)) << "an update offered at every login";
+    EXPECT_FALSE(english.isEmpty());
+    const QString chinese = notes(true, version);
+    EXPECT_EQ(version, build);
+    EXPECT_NE(chinese, english);
+    EXPECT_TRUE(std::any_of(chinese.begin(), chinese.end(), [](QChar c) {
+        return c.script() == QChar::Script_Han;
+    })) << qPrintable(chinese);
+    service.stop();
+}
 
 TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
 {
