@@ -1,6 +1,8 @@
 // What a user sees of the small-video strip in a meeting as Jolvern runs it,
 // on the X display of scripts/test.sh: with the two peers in the strip, the
-// strip shows inside the meeting window with both rectangles drawn in it.
+// strip shows inside the meeting window with both rectangles drawn in it;
+// while the user shares a screen, the small window shows the others.
+#include "meeting/tests/JoinedMeeting.h"
 #include "meeting/tests/ShownMeeting.h"
 #include "meeting/tests/StripLayout.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
@@ -19,6 +21,7 @@
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -113,4 +116,61 @@ TEST(SmallVideoScreen, TheStripShowsInTheWindowWithBothRectanglesDrawn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
     meeting.close();
     window->hide();
+}
+
+// While the user shares a screen, the small video window in front of the
+// share shows the others' videos, laid out by the library from the layout
+// files the program ships (as they lie beside it in its folder).
+TEST(SmallVideoScreen, WhileSharingTheSmallWindowShowsTheOthersVideos)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    meetingtest::JoinedMeeting m;
+    ASSERT_TRUE(m.meeting.dir.isValid());
+    const QDir shipped(QString::fromUtf8(QUENLOR_SHIPPED_LAYOUTXML));
+    const QString folder = m.meeting.dir.filePath(QStringLiteral("config/layoutxml"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(folder).filePath(name)))
+            << name.toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000))
+        << "the small video window never showed during the share";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip, ::testsupport::kWaitLimitMs));
+    QWidget *video = strip->findChild<QWidget *>(QStringLiteral("LectureScreen"));
+    ASSERT_NE(video, nullptr);
+
+    // The window's video area as the X server shows it (read from the root
+    // window: the small window is a tool window over the share): a good
+    // part of it the tiles' pictures and outlines, not the black of an
+    // empty render area.
+    QImage shot;
+    double lit = 0;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            shot = strip->screen()->grabWindow(0).toImage();
+            const QRect area =
+                QRect(video->mapToGlobal(QPoint(0, 0)) - strip->screen()->geometry().topLeft(),
+                      video->size()) &
+                shot.rect();
+            if (area.isEmpty())
+                return false;
+            int count = 0;
+            int all = 0;
+            for (int y = area.top(); y <= area.bottom(); y += 2)
+                for (int x = area.left(); x <= area.right(); x += 2, ++all)
+                    if (qGray(shot.pixel(x, y)) > 24)
+                        ++count;
+            lit = static_cast<double>(count) / all;
+            return lit > 0.15;
+        },
+        30000);
+    if (!shown && !qEnvironmentVariableIsEmpty("QUENLOR_SCREENSHOT_DIR"))
+        shot.save(QDir(qEnvironmentVariable("QUENLOR_SCREENSHOT_DIR")).filePath("share-strip.png"));
+    EXPECT_TRUE(shown) << "the small video window stays dark during the share (lit part " << lit
+                       << ")";
 }

@@ -740,6 +740,44 @@ TEST(LayoutFiles, TheShippedMagicLayoutHoldsTheBuiltInValues)
     EXPECT_EQ(store.defaultRectState(), 5);
 }
 
+// The shipped lecture layouts are the built-in ones, the four-window lecture
+// made extensible: while this terminal shares, the list of the others goes to
+// the second view (the small video window), the lecture stays on the first.
+TEST(LayoutFiles, TheShippedLecturesAreTheBuiltInOnesWithAnExtensibleFourWindowLecture)
+{
+    const std::string empty = tempDir();
+    LayoutXmlStore builtIn(empty);
+    LayoutXmlStore shipped(QUENLOR_SHIPPED_LAYOUTXML);
+    for (int key = 101; key <= 108; ++key) {
+        SCOPED_TRACE(key);
+        const LayoutDescription a = builtIn.layout(key);
+        const LayoutDescription b = shipped.layout(key);
+        EXPECT_FALSE(a.isExtens);
+        EXPECT_EQ(b.isExtens, key == 104);
+        ASSERT_EQ(a.items.size(), b.items.size());
+        ASSERT_FALSE(b.items.empty());
+        for (auto i = a.items.begin(), j = b.items.begin(); i != a.items.end(); ++i, ++j) {
+            EXPECT_EQ(i->index, j->index);
+            EXPECT_TRUE(i->rect == j->rect);
+            EXPECT_EQ(i->isBig, j->isBig);
+            EXPECT_EQ(i->state, j->state);
+        }
+    }
+    const auto styles = shipped.styles();
+    const auto keyOf = [&](int style, int sub) {
+        for (const auto &s : styles)
+            if (s.key == style || style < 0)
+                for (const auto &item : s.items)
+                    if (item.key == sub)
+                        return item.pri;
+        return -100;
+    };
+    EXPECT_EQ(keyOf(104, 104), 0);
+    EXPECT_EQ(keyOf(104, 2000), -100);
+    EXPECT_EQ(keyOf(-1, 2000), 1);
+    std::filesystem::remove_all(empty);
+}
+
 // The screens of "layoutconfig.xml", or three hidden default screens when
 // the folder has none or it does not read; the layout business lays out
 // the store's screens.
