@@ -239,6 +239,7 @@ echo "build: $((built - start)) s (install included), run tree: $((run_built - b
 if [ $status -ne 0 ]; then
   echo "FAILED: ${failed[*]:-(see above)}"
   # What each phase failed, and why, in the order the phases ran.
+  [ -z "$unformatted" ] || echo "format: not formatted by .clang-format:" $unformatted
   cat build/Testing/failed-offscreen.txt build/Testing/failed-gl.txt build/Testing/failed-road.txt \
       build-san-address/Testing-failed-fuzz.txt build-san-address/Testing/failed-address.txt \
       build-san-thread/Testing/failed-thread.txt 2>/dev/null | cut -c1-400 || true

@@ -29,9 +29,8 @@ TEST(FacadeSubscriberTopics, FiftyNineDistinctTopics)
     const std::vector<std::string> &topics = rudvane::RMsgSubscriber::topics();
     EXPECT_EQ(topics.size(), 59u);
     EXPECT_EQ(std::set<std::string>(topics.begin(), topics.end()).size(), 59u);
-    EXPECT_EQ(std::count(topics.begin(), topics.end(),
-                         "v2:razuvoda:devices:audios:id:volumechange"),
-              1);
+    EXPECT_EQ(
+        std::count(topics.begin(), topics.end(), "v2:razuvoda:devices:audios:id:volumechange"), 1);
     EXPECT_EQ(topics.front(), "v2:razuvoda:rooms:ws");
     EXPECT_EQ(topics[1], "v2:razuvoda:rooms:room");
     EXPECT_EQ(topics.back(), "v2:razuvoda:rooms:ws:msg");
