@@ -1280,11 +1280,14 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     // Alice's big tile shows what bob shares (his desktop's colour over
     // most of it, no camera's picture), and her own camera moves to her
     // tile in the strip beside his.
+    // Bob's screen holds his small video window, whose tiles show the
+    // cameras (the X11 capture takes every window): a tenth of the tile at
+    // most may be a camera's, far less than a camera's tile in its place.
     const auto showsBobsScreen = [&](const QImage &s) {
         const int all = ((kOwnTile.width() + 3) / 4) * ((kOwnTile.height() + 3) / 4);
         return pointsOf(s, kOwnTile, kDesktop) * 2 > all &&
-               huePoints(s, kOwnTile, Hue::Purple) == 0 &&
-               huePoints(s, kOwnTile, Hue::Green) == 0 &&
+               huePoints(s, kOwnTile, Hue::Purple) * 10 < all &&
+               huePoints(s, kOwnTile, Hue::Green) * 10 < all &&
                huePoints(s, kStrip, Hue::Purple) >= kTilePoints &&
                huePoints(s, kStrip, Hue::Green) >= kTilePoints;
     };
