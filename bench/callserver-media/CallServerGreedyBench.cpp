@@ -124,19 +124,6 @@ struct Setup
     std::string ticket(qint64 suid) { return benchtickets::callTicket(data.path(), kConf, suid); }
     Setup()
     {
-        RLocalService::Options options;
-        options.dataDir = data.path();
-        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-        QString error;
-        if (!service.start(options, error))
-            return;
-        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
-        server.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
-                         QStringLiteral("/QuenlorCallServer"),
-                     {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"),
-                      QStringLiteral("0")});
-        if (!server.waitForStarted(10000))
-            return;
         // Its log (a line a period of refusals): the last of it is kept, for
         // a row that lost lines.
         QObject::connect(&server, &QProcess::readyReadStandardError, [this] {
@@ -144,9 +131,9 @@ struct Setup
             if (log.size() > 16384)
                 log = log.right(8192);
         });
-        QByteArray out;
-        waitFor([&] { return (out += server.readAllStandardOutput()).contains('\n'); });
-        port = out.trimmed().split(':').last().toUShort();
+        port = benchtickets::startServers(service, server, data.path());
+        if (port == 0)
+            return;
         int suid = 1001;
         for (auto *entry : {&a, &b}) {
             NetworkFostrel::Endpoint e;

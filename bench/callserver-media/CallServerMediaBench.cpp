@@ -136,24 +136,11 @@ struct Setup
     }
     Setup()
     {
-        RLocalService::Options options;
-        options.dataDir = data.path();
-        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-        QString error;
-        if (!service.start(options, error))
-            return;
-        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
         // Before the start, so that the server's first lines are not lost.
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
-                         QStringLiteral("/QuenlorCallServer"),
-                     {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"),
-                      QStringLiteral("0")});
-        if (!server.waitForStarted(10000))
+        const uint16_t port = benchtickets::startServers(service, server, data.path());
+        if (port == 0)
             return;
-        QByteArray out;
-        waitFor([&] { return (out += server.readAllStandardOutput()).contains('\n'); });
-        const uint16_t port = out.trimmed().split(':').last().toUShort();
         a = client(sinkA, port, 1001);
         b = client(sinkB, port, 1002);
         b->media().setOwnMedia([this](const VideoFrame &f) {
@@ -332,24 +319,8 @@ struct Server
 
     bool start(const QStringList &extra = {})
     {
-        RLocalService::Options options;
-        options.dataDir = data.path();
-        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-        QString error;
-        if (!service.start(options, error))
-            return false;
-        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
-                          QStringLiteral("/QuenlorCallServer"),
-                      QStringList{QStringLiteral("--data-dir"), data.path(),
-                                  QStringLiteral("--port"), QStringLiteral("0")} +
-                          extra);
-        if (!process.waitForStarted(10000))
-            return false;
-        QByteArray out;
-        waitFor([&] { return (out += process.readAllStandardOutput()).contains('\n'); });
-        port = out.trimmed().split(':').last().toUShort();
+        port = benchtickets::startServers(service, process, data.path(), extra);
         return port > 0;
     }
     ~Server()

@@ -148,24 +148,11 @@ struct ThroughTheServer
     std::string ticket(qint64 suid) { return benchtickets::callTicket(data.path(), kConf, suid); }
     explicit ThroughTheServer(const QStringList &serverArguments, VoiceJitterSettings jitter)
     {
-        RLocalService::Options options;
-        options.dataDir = data.path();
-        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-        QString error;
-        if (!service.start(options, error))
-            return;
-        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
-                         QStringLiteral("/QuenlorCallServer"),
-                     QStringList{QStringLiteral("--data-dir"), data.path(),
-                                 QStringLiteral("--port"), QStringLiteral("0")} +
-                         serverArguments);
-        if (!server.waitForStarted(10000))
+        const uint16_t port =
+            benchtickets::startServers(service, server, data.path(), serverArguments);
+        if (port == 0)
             return;
-        QByteArray out;
-        waitFor([&] { return (out += server.readAllStandardOutput()).contains('\n'); });
-        const uint16_t port = out.trimmed().split(':').last().toUShort();
         NetworkFostrel::Endpoint e;
         e.port = port;
         e.ticket = ticket(1001);
