@@ -70,7 +70,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTranslator>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -160,16 +162,18 @@ double blackShare(const QImage &image)
 // The screen's picture of a window once the X server shows it painted: a
 // window just exposed may not be drawn there yet (black without a
 // compositing manager), so the screen is read again, the events handled in
-// between, until under 1% of it is black (limit: a hung machine). A window
-// that never covers itself whole stays black and fails the caller's check.
-QImage paintedOnScreen(QWidget *window, const char *name)
+// between, until under 1% of it is black and what the caller names is drawn
+// (limit: a hung machine). A window that never covers itself whole stays
+// black and fails the caller's check.
+QImage paintedOnScreen(QWidget *window, const char *name,
+                       const std::function<bool(const QImage &)> &alsoDrawn = {})
 {
     QImage image;
     // The last picture is the answer either way; the caller checks it.
     (void)QTest::qWaitFor(
         [&] {
             image = onScreen(window, name);
-            return blackShare(image) < 0.01;
+            return blackShare(image) < 0.01 && (!alsoDrawn || alsoDrawn(image));
         },
         ::testsupport::kWaitLimitMs);
     return image;
@@ -637,12 +641,15 @@ TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
     // As it shows on the screen: its body covers it whole (nothing left to
     // blend, so nothing black without a compositing manager), its title and
     // question drawn, over the middle of the home window it belongs to.
-    const QImage shown = paintedOnScreen(prompt, "meeting-delete-confirm-screen");
+    const QRect title = prompt->findChild<QLabel *>("dtitlelabel")
+                            ->geometry()
+                            .translated(prompt->findChild<QWidget *>("widget")->pos());
+    // The body may reach the screen before the title does: both are waited for.
+    const QImage shown =
+        paintedOnScreen(prompt, "meeting-delete-confirm-screen",
+                        [&](const QImage &image) { return testsupport::drawnOver(image, title); });
     EXPECT_LT(blackShare(shown), 0.01);
-    EXPECT_TRUE(testsupport::drawnOver(
-        shown, prompt->findChild<QLabel *>("dtitlelabel")
-                   ->geometry()
-                   .translated(prompt->findChild<QWidget *>("widget")->pos())));
+    EXPECT_TRUE(testsupport::drawnOver(shown, title));
     EXPECT_FALSE(prompt->messageText().isEmpty());
     const QPoint away = prompt->frameGeometry().center() - home->frameGeometry().center();
     EXPECT_LE(away.manhattanLength(), 4) << away.x() << "," << away.y();
