@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <stdexcept>
@@ -298,6 +299,11 @@ bool NetworkFostrel::connectTo(const Step &join)
     bound.tv_usec = (boundMs % 1000) * 1000;
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+    // Sound, records and pictures go out as written: with Nagle's wait one
+    // written while the last is unacknowledged waits for the server's
+    // delayed acknowledgement (up to 40 ms).
+    const int noDelay = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     helloDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
     helloJoin_ = join.join;
     // Past the bound, a failure is the server not answering in time.

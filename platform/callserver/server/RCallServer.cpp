@@ -235,6 +235,11 @@ void RCallServer::takeConnection(qintptr descriptor)
         delete socket;
         return;
     }
+    // What is relayed goes out at once: with Nagle's wait, a picture, a
+    // sound packet or a record written while the previous one is not yet
+    // acknowledged waits for the receiver's delayed acknowledgement (up to
+    // 40 ms on Linux), which a meeting's sound and chat cannot afford.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (m_clients.size() >= static_cast<size_t>(kMaxClients)) {
         std::fprintf(stderr, "QuenlorCallServer: refused a connection: too many clients\n");
         socket->abort();
