@@ -28,6 +28,7 @@
 #include "testsupport/ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,6 +111,30 @@ double cpuSeconds(qint64 pid)
             stime = std::stoull(field);
     }
     return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// A process's threads' time from the scheduler (schedstat, in ns, where
+// /proc/<pid>/stat counts whole ticks): seconds they ran, and seconds they
+// were ready but waited on a run queue, which is what a loaded machine takes
+// from a process however little work it has.
+struct Sched
+{
+    double ran = 0, waited = 0;
+};
+Sched schedOf(qint64 pid)
+{
+    Sched total;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream stat(
+            (tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat")).toStdString());
+        unsigned long long running = 0, waiting = 0;
+        if (stat >> running >> waiting) {
+            total.ran += double(running) / 1e9;
+            total.waited += double(waiting) / 1e9;
+        }
+    }
+    return total;
 }
 
 // The server, the service's data folder and two clients in one meeting, the
@@ -389,10 +414,14 @@ struct ChatSink : Sink
 struct ManyFigures
 {
     double cpuPerPictureUs = 0, cores = 0;
+    // The load generator's own processor time (cores), and the share of the
+    // time the server's threads were ready but waited for a core.
+    double generatorCores = 0, serverWaited = 0;
     double pictureMedian = 0, picture95 = 0, chatMedian = 0, chat95 = 0;
     long rssKb = 0;
 };
-std::map<int, ManyFigures> g_many;
+// By clients and whether their cameras send in step.
+std::map<std::pair<int, bool>, ManyFigures> g_many;
 
 constexpr int kTileWidth = 320, kTileHeight = 180, kTileFps = 15, kTileClass = 3;
 constexpr int kManySeconds = 3;
@@ -400,6 +429,7 @@ constexpr int kManySeconds = 3;
 void BM_MeetingOfMany(benchmark::State &state)
 {
     const int n = int(state.range(0));
+    const bool inStep = state.range(1) != 0;
     Server server;
     if (!server.start()) {
         state.SkipWithError("the call server did not come up");
@@ -459,7 +489,7 @@ void BM_MeetingOfMany(benchmark::State &state)
     std::vector<int32_t> everyone;
     for (auto &c : clients)
         everyone.push_back(c->ownTermId());
-    double cpu = 0, wall = 0;
+    double cpu = 0, wall = 0, generator = 0, waited = 0;
     int pictures = 0;
     for (auto _ : state) {
         {
@@ -469,12 +499,19 @@ void BM_MeetingOfMany(benchmark::State &state)
             arrivals.chatMs.clear();
             arrivals.fromUs = MediaWire::nowUs();
         }
-        const double cpu0 = cpuSeconds(server.process.processId());
+        const Sched server0 = schedOf(server.process.processId());
+        const Sched generator0 = schedOf(QCoreApplication::applicationPid());
         const auto t0 = std::chrono::steady_clock::now();
-        auto next = t0;
+        const auto interval = std::chrono::microseconds(1000000 / kTileFps);
         for (int tick = 0; tick < kManySeconds * kTileFps; ++tick) {
-            for (auto &c : clients)
-                c->sendVideoFrame(f);
+            // Cameras in step send together; apart, each client at its own
+            // phase of the frame interval, as independent cameras do.
+            for (size_t i = 0; i < clients.size(); ++i) {
+                if (!inStep)
+                    std::this_thread::sleep_until(t0 + tick * interval +
+                                                  interval * int(i) / int(clients.size()));
+                clients[i]->sendVideoFrame(f);
+            }
             // A chat line about every 100 ms, from the clients in turn.
             if (tick % 2 == 0) {
                 NetworkFostrel &from = *clients[size_t(tick / 2) % clients.size()];
@@ -485,12 +522,14 @@ void BM_MeetingOfMany(benchmark::State &state)
                 from.SendIMMessage(kConf, from.ownTermId(), to,
                                    ("line " + std::to_string(MediaWire::nowUs())).c_str());
             }
-            next += std::chrono::microseconds(1000000 / kTileFps);
-            std::this_thread::sleep_until(next);
+            std::this_thread::sleep_until(t0 + (tick + 1) * interval);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        cpu += cpuSeconds(server.process.processId()) - cpu0;
+        const Sched server1 = schedOf(server.process.processId());
+        cpu += server1.ran - server0.ran;
+        waited += server1.waited - server0.waited;
+        generator += schedOf(QCoreApplication::applicationPid()).ran - generator0.ran;
         std::lock_guard<std::mutex> g(arrivals.m);
         pictures += arrivals.pictures;
     }
@@ -504,8 +543,10 @@ void BM_MeetingOfMany(benchmark::State &state)
     }
     m.cpuPerPictureUs = pictures > 0 ? cpu * 1e6 / pictures : 0;
     m.cores = wall > 0 ? cpu / wall : 0;
+    m.generatorCores = wall > 0 ? generator / wall : 0;
+    m.serverWaited = wall > 0 ? waited / wall : 0;
     m.rssKb = server.rssKb();
-    g_many[n] = m;
+    g_many[{n, inStep}] = m;
     const double expected = double(state.iterations()) * kManySeconds * kTileFps * n * (n - 1);
     state.counters["relayed_share"] = expected > 0 ? pictures / expected : 0;
     state.counters["server_us_per_picture"] = m.cpuPerPictureUs;
@@ -515,12 +556,17 @@ void BM_MeetingOfMany(benchmark::State &state)
     state.counters["chat_median_ms"] = m.chatMedian;
     state.counters["chat_p95_ms"] = m.chat95;
     state.counters["server_rss_mb"] = double(m.rssKb) / 1024.0;
-    std::printf("meeting of %d (load %s): %.3f of the pictures relayed, server %.1f us a picture "
-                "(%.2f of a core), picture %.1f / %.1f ms, chat %.1f / %.1f ms (median / 95th), "
-                "server %.1f MB\n",
-                n, loadNow().c_str(), expected > 0 ? pictures / expected : 0.0, m.cpuPerPictureUs,
-                m.cores, m.pictureMedian, m.picture95, m.chatMedian, m.chat95, m.rssKb / 1024.0);
-    const auto two = g_many.find(2);
+    state.counters["generator_cores"] = m.generatorCores;
+    state.counters["server_waited_share"] = m.serverWaited;
+    std::printf("meeting of %d%s (load %s): %.3f of the pictures relayed, server %.1f us a picture "
+                "(%.2f of a core, waited for a core %.2f of the time), picture %.1f / %.1f ms, "
+                "chat %.1f / %.1f ms (median / 95th), server %.1f MB, load generator %.2f "
+                "cores\n",
+                n, inStep ? ", cameras in step" : "", loadNow().c_str(),
+                expected > 0 ? pictures / expected : 0.0, m.cpuPerPictureUs, m.cores,
+                m.serverWaited, m.pictureMedian, m.picture95, m.chatMedian, m.chat95,
+                m.rssKb / 1024.0, m.generatorCores);
+    const auto two = g_many.find({2, inStep});
     if (n != 2 && two != g_many.end() && two->second.cpuPerPictureUs > 0) {
         const ManyFigures &r = two->second;
         const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
@@ -531,6 +577,154 @@ void BM_MeetingOfMany(benchmark::State &state)
                     ratio(m.pictureMedian, r.pictureMedian), ratio(m.picture95, r.picture95),
                     ratio(m.chatMedian, r.chatMedian), ratio(m.chat95, r.chat95),
                     ratio(double(m.rssKb), double(r.rssKb)));
+    }
+}
+
+struct SpeakerFigures
+{
+    double cpuPerPacketUs = 0, cores = 0, serverWaited = 0, generatorCores = 0;
+    double median = 0, p95 = 0;
+    long rssKb = 0;
+};
+std::map<int, SpeakerFigures> g_speakers;
+
+// 32 kbit/s Opus in 20 ms frames, as the voice path sends.
+constexpr int kOpusBytes = 80, kPacketsPerSecond = 50, kSpeakersSeconds = 3;
+
+void BM_MeetingOfSpeakers(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    Server server;
+    if (!server.start()) {
+        state.SkipWithError("the call server did not come up");
+        return;
+    }
+    struct Heard
+    {
+        std::mutex m;
+        int packets = 0;
+        std::vector<double> ms;
+        uint64_t fromUs = 0;
+    } heard;
+    std::vector<std::unique_ptr<Sink>> sinks;
+    std::vector<std::unique_ptr<NetworkFostrel>> clients;
+    for (int i = 0; i < n; ++i) {
+        sinks.push_back(std::make_unique<Sink>());
+        NetworkFostrel::Endpoint e;
+        e.port = server.port;
+        e.ticket = server.ticket(5001 + i);
+        clients.push_back(std::make_unique<NetworkFostrel>(sinks.back().get(), e));
+        clients.back()->media().setOwnMedia([](const VideoFrame &) {});
+        clients.back()->media().setOwnAudio(
+            [&heard](const AudioPacket &p) {
+                std::lock_guard<std::mutex> g(heard.m);
+                if (p.takenUs < heard.fromUs)
+                    return;
+                ++heard.packets;
+                heard.ms.push_back(double(MediaWire::nowUs() - p.takenUs) / 1000.0);
+            },
+            nullptr);
+        clients.back()->InitStack(initstack_context{});
+        joinconf_context ctx;
+        ctx.termUName = "bench";
+        clients.back()->ReqJoinConf(kConf, ctx);
+    }
+    if (!waitFor([&] {
+            return std::all_of(sinks.begin(), sinks.end(),
+                               [](const auto &s) { return s->joined.load(); });
+        })) {
+        state.SkipWithError("not every client joined");
+        return;
+    }
+    std::vector<uint8_t> opus(kOpusBytes, 0x5a);
+    std::vector<uint32_t> sequence(size_t(n), 0);
+    const auto speak = [&](size_t i) {
+        AudioPacket p;
+        // Loud enough to count as speaking, so that the speakers' reports
+        // go out as in a meeting where everyone talks.
+        p.level = 60;
+        p.sequence = sequence[i]++;
+        p.timestamp = p.sequence * 960;
+        p.takenUs = MediaWire::nowUs();
+        p.payload = opus.data();
+        p.length = opus.size();
+        clients[i]->media().offerAudio(p);
+    };
+    // Every connection carries sound before a round counts.
+    waitFor([&] {
+        for (size_t i = 0; i < clients.size(); ++i)
+            speak(i);
+        std::lock_guard<std::mutex> g(heard.m);
+        return heard.packets >= n * (n - 1);
+    });
+    // The warm-up's packets spent the pace's burst: it fills again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    double cpu = 0, wall = 0, generator = 0, waited = 0;
+    long packets = 0;
+    for (auto _ : state) {
+        {
+            std::lock_guard<std::mutex> g(heard.m);
+            heard.packets = 0;
+            heard.ms.clear();
+            heard.fromUs = MediaWire::nowUs();
+        }
+        const Sched server0 = schedOf(server.process.processId());
+        const Sched generator0 = schedOf(QCoreApplication::applicationPid());
+        const auto t0 = std::chrono::steady_clock::now();
+        const auto interval = std::chrono::microseconds(1000000 / kPacketsPerSecond);
+        for (int tick = 0; tick < kSpeakersSeconds * kPacketsPerSecond; ++tick) {
+            // Each speaker at its own phase of the 20 ms.
+            for (size_t i = 0; i < clients.size(); ++i) {
+                std::this_thread::sleep_until(t0 + tick * interval +
+                                              interval * int(i) / int(clients.size()));
+                speak(i);
+            }
+        }
+        std::this_thread::sleep_until(t0 + kSpeakersSeconds * kPacketsPerSecond * interval +
+                                      std::chrono::milliseconds(300));
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const Sched server1 = schedOf(server.process.processId());
+        cpu += server1.ran - server0.ran;
+        waited += server1.waited - server0.waited;
+        generator += schedOf(QCoreApplication::applicationPid()).ran - generator0.ran;
+        std::lock_guard<std::mutex> g(heard.m);
+        packets += heard.packets;
+    }
+    SpeakerFigures m;
+    {
+        std::lock_guard<std::mutex> g(heard.m);
+        m.median = median(heard.ms);
+        m.p95 = percentile(heard.ms, 0.95);
+    }
+    m.cpuPerPacketUs = packets > 0 ? cpu * 1e6 / double(packets) : 0;
+    m.cores = wall > 0 ? cpu / wall : 0;
+    m.serverWaited = wall > 0 ? waited / wall : 0;
+    m.generatorCores = wall > 0 ? generator / wall : 0;
+    m.rssKb = server.rssKb();
+    g_speakers[n] = m;
+    const double expected =
+        double(state.iterations()) * kSpeakersSeconds * kPacketsPerSecond * n * (n - 1);
+    state.counters["relayed_share"] = expected > 0 ? double(packets) / expected : 0;
+    state.counters["server_us_per_packet"] = m.cpuPerPacketUs;
+    state.counters["server_cores"] = m.cores;
+    state.counters["packet_median_ms"] = m.median;
+    state.counters["packet_p95_ms"] = m.p95;
+    state.counters["server_rss_mb"] = double(m.rssKb) / 1024.0;
+    std::printf("%d speakers (load %s): %.3f of the packets relayed, server %.2f us a packet "
+                "(%.2f of a core, waited for a core %.2f of the time), packet %.2f / %.2f ms "
+                "(median / 95th), server %.1f MB, load generator %.2f cores\n",
+                n, loadNow().c_str(), expected > 0 ? double(packets) / expected : 0.0,
+                m.cpuPerPacketUs, m.cores, m.serverWaited, m.median, m.p95, m.rssKb / 1024.0,
+                m.generatorCores);
+    const auto two = g_speakers.find(2);
+    if (n != 2 && two != g_speakers.end() && two->second.cpuPerPacketUs > 0) {
+        const SpeakerFigures &r = two->second;
+        const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        state.counters["cpu_per_packet_ratio"] = ratio(m.cpuPerPacketUs, r.cpuPerPacketUs);
+        std::printf("  against 2 speakers: CPU a packet %.2f (goal at most 1.5), packet latency "
+                    "%.2f / %.2f (goal at most 2), memory %.2f\n",
+                    ratio(m.cpuPerPacketUs, r.cpuPerPacketUs), ratio(m.median, r.median),
+                    ratio(m.p95, r.p95), ratio(double(m.rssKb), double(r.rssKb)));
     }
 }
 
@@ -630,7 +824,19 @@ void BM_SlowReaders(benchmark::State &state)
 
 } // namespace
 
+// Cameras each at its own phase (2, 8, 25 clients), then all 25 in step:
+// one burst of n * (n - 1) pictures every frame interval.
 BENCHMARK(BM_MeetingOfMany)
+    ->Args({2, 0})
+    ->Args({8, 0})
+    ->Args({25, 0})
+    ->Args({2, 1})
+    ->Args({25, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+// 2, 8 and 25 speakers, each a 20 ms packet at 50 a second.
+BENCHMARK(BM_MeetingOfSpeakers)
     ->Arg(2)
     ->Arg(8)
     ->Arg(25)
