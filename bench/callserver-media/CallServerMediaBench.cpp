@@ -94,6 +94,35 @@ bool waitFor(const std::function<bool()> &done)
     return done();
 }
 
+// Sends at the meeting's own pace (send() once every interval) until
+// arrived() reaches wanted, then waits until nothing more arrives for half a
+// second: a round then starts with its connections empty, where a warm-up
+// faster than the round's pace would leave seconds of pictures queued in
+// them, all counted against the round.
+void warmUp(const std::function<void()> &send, const std::function<int()> &arrived, int wanted,
+            std::chrono::microseconds interval)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto next = std::chrono::steady_clock::now();
+    while (arrived() < wanted && std::chrono::steady_clock::now() < deadline) {
+        send();
+        QCoreApplication::processEvents();
+        next += interval;
+        std::this_thread::sleep_until(next);
+    }
+    int last = arrived();
+    auto quietSince = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - quietSince < std::chrono::milliseconds(500) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const int now = arrived();
+        if (now != last) {
+            last = now;
+            quietSince = std::chrono::steady_clock::now();
+        }
+    }
+}
+
 double cpuSeconds(qint64 pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -480,12 +509,16 @@ void BM_MeetingOfMany(benchmark::State &state)
     f.u = u.data();
     f.v = v.data();
     // Every subscription in force before a round counts.
-    waitFor([&] {
-        for (auto &c : clients)
-            c->sendVideoFrame(f);
-        std::lock_guard<std::mutex> g(arrivals.m);
-        return arrivals.pictures >= n * (n - 1);
-    });
+    warmUp(
+        [&] {
+            for (auto &c : clients)
+                c->sendVideoFrame(f);
+        },
+        [&] {
+            std::lock_guard<std::mutex> g(arrivals.m);
+            return arrivals.pictures;
+        },
+        n * (n - 1), std::chrono::microseconds(1000000 / kTileFps));
     std::vector<int32_t> everyone;
     for (auto &c : clients)
         everyone.push_back(c->ownTermId());
@@ -651,14 +684,16 @@ void BM_MeetingOfSpeakers(benchmark::State &state)
         clients[i]->media().offerAudio(p);
     };
     // Every connection carries sound before a round counts.
-    waitFor([&] {
-        for (size_t i = 0; i < clients.size(); ++i)
-            speak(i);
-        std::lock_guard<std::mutex> g(heard.m);
-        return heard.packets >= n * (n - 1);
-    });
-    // The warm-up's packets spent the pace's burst: it fills again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    warmUp(
+        [&] {
+            for (size_t i = 0; i < clients.size(); ++i)
+                speak(i);
+        },
+        [&] {
+            std::lock_guard<std::mutex> g(heard.m);
+            return heard.packets;
+        },
+        n * (n - 1), std::chrono::microseconds(1000000 / kPacketsPerSecond));
     double cpu = 0, wall = 0, generator = 0, waited = 0;
     long packets = 0;
     for (auto _ : state) {
