@@ -5,16 +5,28 @@
 // receiving it against the in-process stand-in's loopback (media SDK in to
 // render callback), and the server's CPU per stream (percent of one core).
 //
-// A meeting of many (BM_MeetingOfMany/<clients>, 2, 8 and 25): each client
-// sends one camera at 320x180, 15 a second, the size a tile of the 25-tile
-// gallery asks (stream class 3), and subscribes to every other client's
-// camera at that class, as the gallery's selection does; one chat line goes
-// every 100 ms from a client to all. Printed: the server's CPU per relayed
-// picture, the median and 95th percentile of a picture's and of a chat line's
-// latency, and the server's resident memory, each against the 2-client
-// meeting of the same run (goals: CPU per picture within 1.5x, latencies
-// within 2x). The server runs everything on one thread; its share of a core
-// is printed beside.
+// A meeting of many (BM_MeetingOfMany/<clients>/<in step>, 2, 8 and 25): each
+// client sends one camera at 320x180, 15 a second, the size a tile of the
+// 25-tile gallery asks (stream class 3), and subscribes to every other
+// client's camera at that class, as the gallery's selection does; one chat
+// line goes every 100 ms from a client to all. The cameras send each at its
+// own phase of the frame interval, as independent cameras do; a second 25
+// sends all in step (one burst of 600 pictures every 67 ms). Printed: the
+// server's CPU per relayed picture, the median and 95th percentile of a
+// picture's and of a chat line's latency, and the server's resident memory,
+// each against the 2-client meeting of the same run (goals: CPU per picture
+// within 1.5x, latencies within 2x). The server runs everything on one
+// thread: beside its share of a core is the share of the time it was ready
+// but waited for one (the scheduler's figure; the two together near 1 is a
+// thread that never idles), and the load generator's own processor time
+// (its clients each on a thread of their own), so that a generator that
+// cannot keep up shows.
+//
+// Speakers (BM_MeetingOfSpeakers/<clients>, 2, 8 and 25): each client sends
+// 20 ms packets of 80 bytes (32 kbit/s Opus) at 50 a second, each at its own
+// phase, to all the others: the server's CPU per relayed packet, a packet's
+// median and 95th percentile latency and the server's memory against the
+// two speakers' meeting.
 //
 // Slow readers (BM_SlowReaders/<readers>/<budget MB>): one 720p camera at 30 a
 // second, one client that keeps up, and `readers` connections subscribed to
@@ -46,6 +58,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -453,7 +467,9 @@ struct ManyFigures
 std::map<std::pair<int, bool>, ManyFigures> g_many;
 
 constexpr int kTileWidth = 320, kTileHeight = 180, kTileFps = 15, kTileClass = 3;
-constexpr int kManySeconds = 3;
+// How long a meeting's round lasts: 3 s, 1 s in the test run's smoke pass
+// (which asks for a short minimum time), which only shows it still runs.
+int g_roundSeconds = 3;
 
 void BM_MeetingOfMany(benchmark::State &state)
 {
@@ -536,7 +552,7 @@ void BM_MeetingOfMany(benchmark::State &state)
         const Sched generator0 = schedOf(QCoreApplication::applicationPid());
         const auto t0 = std::chrono::steady_clock::now();
         const auto interval = std::chrono::microseconds(1000000 / kTileFps);
-        for (int tick = 0; tick < kManySeconds * kTileFps; ++tick) {
+        for (int tick = 0; tick < g_roundSeconds * kTileFps; ++tick) {
             // Cameras in step send together; apart, each client at its own
             // phase of the frame interval, as independent cameras do.
             for (size_t i = 0; i < clients.size(); ++i) {
@@ -580,7 +596,7 @@ void BM_MeetingOfMany(benchmark::State &state)
     m.serverWaited = wall > 0 ? waited / wall : 0;
     m.rssKb = server.rssKb();
     g_many[{n, inStep}] = m;
-    const double expected = double(state.iterations()) * kManySeconds * kTileFps * n * (n - 1);
+    const double expected = double(state.iterations()) * g_roundSeconds * kTileFps * n * (n - 1);
     state.counters["relayed_share"] = expected > 0 ? pictures / expected : 0;
     state.counters["server_us_per_picture"] = m.cpuPerPictureUs;
     state.counters["server_cores"] = m.cores;
@@ -622,7 +638,7 @@ struct SpeakerFigures
 std::map<int, SpeakerFigures> g_speakers;
 
 // 32 kbit/s Opus in 20 ms frames, as the voice path sends.
-constexpr int kOpusBytes = 80, kPacketsPerSecond = 50, kSpeakersSeconds = 3;
+constexpr int kOpusBytes = 80, kPacketsPerSecond = 50;
 
 void BM_MeetingOfSpeakers(benchmark::State &state)
 {
@@ -707,7 +723,7 @@ void BM_MeetingOfSpeakers(benchmark::State &state)
         const Sched generator0 = schedOf(QCoreApplication::applicationPid());
         const auto t0 = std::chrono::steady_clock::now();
         const auto interval = std::chrono::microseconds(1000000 / kPacketsPerSecond);
-        for (int tick = 0; tick < kSpeakersSeconds * kPacketsPerSecond; ++tick) {
+        for (int tick = 0; tick < g_roundSeconds * kPacketsPerSecond; ++tick) {
             // Each speaker at its own phase of the 20 ms.
             for (size_t i = 0; i < clients.size(); ++i) {
                 std::this_thread::sleep_until(t0 + tick * interval +
@@ -715,7 +731,7 @@ void BM_MeetingOfSpeakers(benchmark::State &state)
                 speak(i);
             }
         }
-        std::this_thread::sleep_until(t0 + kSpeakersSeconds * kPacketsPerSecond * interval +
+        std::this_thread::sleep_until(t0 + g_roundSeconds * kPacketsPerSecond * interval +
                                       std::chrono::milliseconds(300));
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         const Sched server1 = schedOf(server.process.processId());
@@ -738,7 +754,7 @@ void BM_MeetingOfSpeakers(benchmark::State &state)
     m.rssKb = server.rssKb();
     g_speakers[n] = m;
     const double expected =
-        double(state.iterations()) * kSpeakersSeconds * kPacketsPerSecond * n * (n - 1);
+        double(state.iterations()) * g_roundSeconds * kPacketsPerSecond * n * (n - 1);
     state.counters["relayed_share"] = expected > 0 ? double(packets) / expected : 0;
     state.counters["server_us_per_packet"] = m.cpuPerPacketUs;
     state.counters["server_cores"] = m.cores;
@@ -895,6 +911,10 @@ BENCHMARK(BM_ThreeStreams720pThroughTheServer)->UseRealTime()->Unit(benchmark::k
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_min_time=", 21) == 0 &&
+            std::strtod(argv[i] + 21, nullptr) < 0.5)
+            g_roundSeconds = 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
