@@ -1,16 +1,22 @@
 // One selection cycle (runPass) over the real cache for 4 to 300 online
 // terminals and 25 rectangles, shown on one screen or spread over three,
-// against the same binding on plain arrays in the same run (one copy of the
-// inputs, one sort, the first 25 bound, a class per rectangle; it asks the
-// engine for nothing and tells the user interface nothing): a steady cycle,
+// against the same binding on plain arrays in the same run: a steady cycle,
 // a cycle after one terminal's camera changed and after every terminal's
 // changed, beside the text of one screen's layout written whole and the
-// list's text as the cycle writes it after one rectangle changed. A cycle
-// after a camera changed must do more than the plain binding: ask the engine
-// to close or open that stream, and push the layout list (the tile's camera
-// mark) to the user interface, whose text alone is some 12 times the plain
-// binding of 25 terminals. Prints the ratios at the end; per terminal the
-// cycle should stay flat.
+// list's text as the cycle writes it after the same change.
+//
+// The plain binding covers one copy of the terminals' (id, source, state)
+// triples, one sort by id, the first 25 bound to the rectangles and a stream
+// class per rectangle; it asks the engine for nothing and tells the user
+// interface nothing. A cycle after a camera changed must do more: read the
+// changed state, rebind, store the modes' wanted streams in the cache, ask
+// the engine to close or open that stream (the request list handed to the
+// sink, here one that takes it) and push the layout list (the tile's camera
+// mark) to the user interface, whose text alone, written after one
+// rectangle changed, is several times the plain binding of 25 terminals.
+// So the pass is printed against both the plain binding and the plain
+// binding with that text added; the cache's writes of the change are timed
+// on their own and taken off. Per terminal the cycle should stay flat.
 #include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
@@ -113,61 +119,95 @@ struct Meeting
     RSelectVideoThread thread;
 };
 
-void BM_selectionCycle(benchmark::State &state)
+// A meeting of the benchmark's terminals and modes (its two arguments) after
+// its first pass: the set-up every cycle benchmark starts from.
+std::unique_ptr<Meeting> meetingAfterFirstPass(const benchmark::State &state)
 {
-    const int terminals = static_cast<int>(state.range(0));
-    const int modes = static_cast<int>(state.range(1));
-    auto meeting = std::make_unique<Meeting>(terminals, modes);
+    auto meeting = std::make_unique<Meeting>(static_cast<int>(state.range(0)),
+                                             static_cast<int>(state.range(1)));
     meeting->thread.runPass();
-    for (auto _ : state) {
-        meeting->clock.advance(200);
-        meeting->thread.runPass();
-    }
-    state.SetItemsProcessed(state.iterations() * terminals);
+    return meeting;
 }
 
-// A cycle after a change: one terminal's camera closes or opens before
-// every pass, so that each pass reads its inputs anew (a steady pass ends as
-// soon as it sees that nothing changed).
-void BM_cycleAfterChange(benchmark::State &state)
+// The cameras of terminals first to last open or close: the change that the
+// next pass finds (terminal 1 is this one, whose camera no rectangle shows).
+void setCameras(Meeting &meeting, int first, int last, bool open)
 {
-    const int terminals = static_cast<int>(state.range(0));
-    const int modes = static_cast<int>(state.range(1));
-    auto meeting = std::make_unique<Meeting>(terminals, modes);
-    meeting->thread.runPass();
-    bool open = true;
-    for (auto _ : state) {
-        open = !open;
-        meeting->cache.modifyTermState(2, [open](RRazUvodaItemState &s) {
+    for (int t = first; t <= last; ++t)
+        meeting.cache.modifyTermState(static_cast<uint32_t>(t), [open](RRazUvodaItemState &s) {
             s.setVideoState(0, open ? Zq::Open : Zq::Closed);
             return true;
         });
+}
+
+// The last terminal whose camera a change of `every` terminals (or of one)
+// toggles.
+int lastChanged(const benchmark::State &state, bool every)
+{
+    return every ? static_cast<int>(state.range(0)) : 2;
+}
+
+void BM_selectionCycle(benchmark::State &state)
+{
+    auto meeting = meetingAfterFirstPass(state);
+    for (auto _ : state) {
         meeting->clock.advance(200);
         meeting->thread.runPass();
     }
-    state.SetItemsProcessed(state.iterations() * terminals);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A cycle after a change of every terminal: all cameras but the own close
-// or open together before every pass.
-void BM_cycleAfterEveryChange(benchmark::State &state)
+// A cycle after a change: one terminal's camera (or every terminal's but
+// the own) closes or opens before every pass, so that each pass reads its
+// inputs anew (a steady pass ends as soon as it sees that nothing changed).
+// The change itself is timed with the pass; BM_changeAlone times it without
+// one, for the cycle's own share.
+void cycleAfterChange(benchmark::State &state, bool every)
 {
-    const int terminals = static_cast<int>(state.range(0));
-    const int modes = static_cast<int>(state.range(1));
-    auto meeting = std::make_unique<Meeting>(terminals, modes);
-    meeting->thread.runPass();
+    auto meeting = meetingAfterFirstPass(state);
+    const int last = lastChanged(state, every);
     bool open = true;
     for (auto _ : state) {
         open = !open;
-        for (int t = 2; t <= terminals; ++t)
-            meeting->cache.modifyTermState(static_cast<uint32_t>(t), [open](RRazUvodaItemState &s) {
-                s.setVideoState(0, open ? Zq::Open : Zq::Closed);
-                return true;
-            });
+        setCameras(*meeting, 2, last, open);
         meeting->clock.advance(200);
         meeting->thread.runPass();
     }
-    state.SetItemsProcessed(state.iterations() * terminals);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_cycleAfterChange(benchmark::State &state)
+{
+    cycleAfterChange(state, false);
+}
+
+void BM_cycleAfterEveryChange(benchmark::State &state)
+{
+    cycleAfterChange(state, true);
+}
+
+// The changes of the two benchmarks above without the passes: what the
+// cache's writes cost, to be taken off the cycle's figure.
+void changeAlone(benchmark::State &state, bool every)
+{
+    auto meeting = meetingAfterFirstPass(state);
+    const int last = lastChanged(state, every);
+    bool open = true;
+    for (auto _ : state) {
+        open = !open;
+        setCameras(*meeting, 2, last, open);
+        meeting->clock.advance(200);
+    }
+}
+
+void BM_changeAlone(benchmark::State &state)
+{
+    changeAlone(state, false);
+}
+
+void BM_everyChangeAlone(benchmark::State &state)
+{
+    changeAlone(state, true);
 }
 
 // What a cycle after a change that shows in the layout cannot do without:
@@ -175,9 +215,7 @@ void BM_cycleAfterEveryChange(benchmark::State &state)
 // of 25 rectangles, or one of three).
 void BM_layoutMessageText(benchmark::State &state)
 {
-    auto meeting = std::make_unique<Meeting>(static_cast<int>(state.range(0)),
-                                             static_cast<int>(state.range(1)));
-    meeting->thread.runPass();
+    auto meeting = meetingAfterFirstPass(state);
     const slothjson::LurmontOptionsList_t list = meeting->cache.selectAllLayoutList(1);
     if (list.layouts.empty()) {
         state.SkipWithError("the meeting shows no layout");
@@ -189,25 +227,35 @@ void BM_layoutMessageText(benchmark::State &state)
         benchmark::DoNotOptimize(text.data());
     }
 }
-BENCHMARK(BM_layoutMessageText)->Args({4, 1})->Args({25, 1})->Args({25, 3});
 
-// What the cycle writes instead: the text of the whole list after one
-// rectangle's video state changed, the rest taken from the text before.
-void BM_layoutMessageAfterChange(benchmark::State &state)
+// What the cycle writes instead: the text of the whole layout list after
+// one rectangle's video state changed (or every rectangle's), the rest taken
+// from the text before.
+void layoutListAfterChange(benchmark::State &state, bool every)
 {
-    auto meeting = std::make_unique<Meeting>(static_cast<int>(state.range(0)),
-                                             static_cast<int>(state.range(1)));
-    meeting->thread.runPass();
+    auto meeting = meetingAfterFirstPass(state);
     slothjson::LurmontOptionsList_t list = meeting->cache.selectAllLayoutList(1);
-    if (list.layouts.empty() || list.layouts.front().rects.size() < 2) {
+    // The rectangle that changes: the second of the first screen that
+    // shows two (one screen of three may show only this terminal's own).
+    const auto changed = std::find_if(list.layouts.begin(), list.layouts.end(),
+                                      [](const auto &l) { return l.rects.size() >= 2; });
+    if (changed == list.layouts.end()) {
         state.SkipWithError("the meeting shows no layout");
         return;
     }
-    // Two lists that differ in that one rectangle, written in turn: each
+    // Two lists that differ in those rectangles, written in turn: each
     // write hands back the list written before it, the next one to write.
     slothjson::LurmontOptionsList_t next = list;
-    int &video = next.layouts.front().rects[1].video_option;
-    video = video == Zq::Open ? Zq::Closed : Zq::Open;
+    const auto toggle = [](int &video) { video = video == Zq::Open ? Zq::Closed : Zq::Open; };
+    if (every) {
+        for (auto &layout : next.layouts)
+            for (auto &rect : layout.rects)
+                toggle(rect.video_option);
+    } else {
+        toggle(next.layouts[static_cast<std::size_t>(changed - list.layouts.begin())]
+                   .rects[1]
+                   .video_option);
+    }
     RLayoutListText writer;
     std::string text;
     if (!writer.write(list, text)) {
@@ -222,7 +270,16 @@ void BM_layoutMessageAfterChange(benchmark::State &state)
         benchmark::DoNotOptimize(text.data());
     }
 }
-BENCHMARK(BM_layoutMessageAfterChange)->Args({4, 1})->Args({25, 1})->Args({25, 3});
+
+void BM_layoutMessageAfterChange(benchmark::State &state)
+{
+    layoutListAfterChange(state, false);
+}
+
+void BM_layoutListAfterEveryChange(benchmark::State &state)
+{
+    layoutListAfterChange(state, true);
+}
 
 struct PlainTerm
 {
@@ -263,6 +320,11 @@ void cycleArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_selectionCycle)->Apply(cycleArgs);
 BENCHMARK(BM_cycleAfterChange)->Apply(cycleArgs);
 BENCHMARK(BM_cycleAfterEveryChange)->Apply(cycleArgs);
+BENCHMARK(BM_changeAlone)->Apply(cycleArgs);
+BENCHMARK(BM_everyChangeAlone)->Apply(cycleArgs);
+BENCHMARK(BM_layoutMessageText)->Apply(cycleArgs);
+BENCHMARK(BM_layoutMessageAfterChange)->Apply(cycleArgs);
+BENCHMARK(BM_layoutListAfterEveryChange)->Apply(cycleArgs);
 BENCHMARK(BM_plainBinding)->Arg(4)->Arg(25)->Arg(100)->Arg(300);
 
 // How long a caller of the selection's locked operations waits while the
@@ -361,26 +423,36 @@ int main(int argc, char **argv)
                             n, modes, ours / ref, ours / n);
         }
     }
-    for (int modes : {1, 3}) {
-        for (int n : {4, 25, 100, 300}) {
-            const double ours = reporter.ns("BM_cycleAfterChange/" + std::to_string(n) + "/" +
-                                            std::to_string(modes));
-            const double ref = reporter.ns("BM_plainBinding/" + std::to_string(n));
-            if (ours > 0 && ref > 0)
-                std::printf("cycle after a change / plain binding, %d terminals, %d mode(s): "
-                            "%.1f (goal <= 10 from 25 terminals), %.0f ns per terminal\n",
-                            n, modes, ours / ref, ours / n);
-        }
-    }
-    for (int modes : {1, 3}) {
-        for (int n : {4, 25, 100, 300}) {
-            const double ours = reporter.ns("BM_cycleAfterEveryChange/" + std::to_string(n) + "/" +
-                                            std::to_string(modes));
-            const double ref = reporter.ns("BM_plainBinding/" + std::to_string(n));
-            if (ours > 0 && ref > 0)
-                std::printf("cycle after a change of every terminal / plain binding, %d terminals, "
-                            "%d mode(s): %.1f, %.0f ns per terminal\n",
-                            n, modes, ours / ref, ours / n);
+    // After a change: the pass as timed (with the cache's writes), the pass
+    // alone (the writes' own time taken off), and the pass alone against
+    // the plain binding with the layout list's text written after the same
+    // change added: what a cycle after a change cannot do without.
+    for (bool every : {false, true}) {
+        const std::string cycleName = every ? "BM_cycleAfterEveryChange/" : "BM_cycleAfterChange/";
+        const std::string changeName = every ? "BM_everyChangeAlone/" : "BM_changeAlone/";
+        const std::string textName =
+            every ? "BM_layoutListAfterEveryChange/" : "BM_layoutMessageAfterChange/";
+        const char *what = every ? "a change of every terminal" : "a change";
+        for (int modes : {1, 3}) {
+            for (int n : {4, 25, 100, 300}) {
+                const std::string args = std::to_string(n) + "/" + std::to_string(modes);
+                const double timed = reporter.ns(cycleName + args);
+                const double change = reporter.ns(changeName + args);
+                const double text = reporter.ns(textName + args);
+                const double ref = reporter.ns("BM_plainBinding/" + std::to_string(n));
+                if (timed <= 0 || ref <= 0)
+                    continue;
+                const double alone = change > 0 && change < timed ? timed - change : timed;
+                std::printf("cycle after %s / plain binding, %d terminals, %d mode(s): %.1f "
+                            "(goal <= 10 from 25 terminals), the pass alone %.1f, %.0f ns per "
+                            "terminal",
+                            what, n, modes, timed / ref, alone / ref, alone / n);
+                if (text > 0)
+                    std::printf(", against the plain binding and the layout list's text "
+                                "after the change: %.1f",
+                                alone / (ref + text));
+                std::printf("\n");
+            }
         }
     }
     for (const char *args : {"4/1", "25/1", "25/3"}) {

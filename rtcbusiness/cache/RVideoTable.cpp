@@ -150,6 +150,35 @@ RRazUvodaSelectBean RVideoTable::maxSee(const RTermSrcId &id) const
     return kept;
 }
 
+void RVideoTable::readSelecteds(Selections &into) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    into = m_currentSelections;
+}
+
+void RVideoTable::readSelecteds(Zq::eRtcMode mode, Selections &into) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    auto m = m_modeSelections.find(mode);
+    if (m == m_modeSelections.end())
+        into.clear();
+    else
+        into = m->second;
+}
+
+void RVideoTable::readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const
+{
+    // Copied over, not moved: the bean keeps its strings' room.
+    static const RRazUvodaSelectBean none;
+    RRevisionLocker lock(m_lock, m_revision);
+    into = none;
+    for (const auto &kv : m_modeSelections) {
+        auto it = kv.second.find(id);
+        if (it != kv.second.end())
+            keepStronger(into, it->second);
+    }
+}
+
 bool RVideoTable::cacheMaxVideoSelect(RRazUvodaSelectBean &kept,
                                       const RRazUvodaSelectBean &candidate) const
 {

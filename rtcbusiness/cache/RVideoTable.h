@@ -52,6 +52,11 @@ public:
     Selections selecteds() const;
     Selections selecteds(Zq::eRtcMode mode) const;
     RRazUvodaSelectBean maxSee(const RTermSrcId &id) const;
+    // The same three written over the caller's own storage (a map's nodes
+    // and a bean's strings are reused), for a reader that asks every pass.
+    void readSelecteds(Selections &into) const;
+    void readSelecteds(Zq::eRtcMode mode, Selections &into) const;
+    void readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const;
     // Keeps the stronger of the two in `kept`; true when `kept` stayed.
     bool cacheMaxVideoSelect(RRazUvodaSelectBean &kept, const RRazUvodaSelectBean &candidate) const;
     int maxSelectedLevel() const;

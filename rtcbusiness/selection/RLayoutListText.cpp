@@ -13,53 +13,66 @@ namespace {
 // What the records' == leaves out but their text shows: the skip flags and
 // the sign of a zero coordinate (0.0 and -0.0 compare equal and write
 // differently).
+// The flags are packed as they are read, without an array to walk: each
+// rectangle of a list is asked twice per write.
 std::uint32_t textFlags(const slothjson::LurmontRectOptions_t &r)
 {
     const slothjson::LurmontRect_t &o = r.rect_options;
-    const bool bits[] = {r.skip_rectid,
-                         r.skip_recttype,
-                         r.skip_isR,
-                         r.skip_contenttype,
-                         r.skip_termid,
-                         r.skip_videoid,
-                         r.skip_nickname,
-                         r.skip_audio_option,
-                         r.skip_video_option,
-                         r.skip_rect_options,
-                         o.skip_rectid,
-                         o.skip_rectF,
-                         o.skip_rect,
-                         o.skip_recttype,
-                         o.rectF.skip_top_left,
-                         o.rectF.skip_size,
-                         o.rectF.top_left.skip_x,
-                         o.rectF.top_left.skip_y,
-                         o.rectF.size.skip_w,
-                         o.rectF.size.skip_h,
-                         o.rect.skip_top_left,
-                         o.rect.skip_size,
-                         o.rect.top_left.skip_x,
-                         o.rect.top_left.skip_y,
-                         o.rect.size.skip_w,
-                         o.rect.size.skip_h,
-                         std::signbit(o.rectF.top_left.x),
-                         std::signbit(o.rectF.top_left.y),
-                         std::signbit(o.rectF.size.w),
-                         std::signbit(o.rectF.size.h)};
     std::uint32_t flags = 0;
-    for (std::size_t i = 0; i < sizeof bits / sizeof bits[0]; ++i)
-        flags |= std::uint32_t(bits[i]) << i;
+    std::uint32_t bit = 1;
+    const auto put = [&](bool set) {
+        flags |= set ? bit : 0u;
+        bit <<= 1;
+    };
+    put(r.skip_rectid);
+    put(r.skip_recttype);
+    put(r.skip_isR);
+    put(r.skip_contenttype);
+    put(r.skip_termid);
+    put(r.skip_videoid);
+    put(r.skip_nickname);
+    put(r.skip_audio_option);
+    put(r.skip_video_option);
+    put(r.skip_rect_options);
+    put(o.skip_rectid);
+    put(o.skip_rectF);
+    put(o.skip_rect);
+    put(o.skip_recttype);
+    put(o.rectF.skip_top_left);
+    put(o.rectF.skip_size);
+    put(o.rectF.top_left.skip_x);
+    put(o.rectF.top_left.skip_y);
+    put(o.rectF.size.skip_w);
+    put(o.rectF.size.skip_h);
+    put(o.rect.skip_top_left);
+    put(o.rect.skip_size);
+    put(o.rect.top_left.skip_x);
+    put(o.rect.top_left.skip_y);
+    put(o.rect.size.skip_w);
+    put(o.rect.size.skip_h);
+    put(std::signbit(o.rectF.top_left.x));
+    put(std::signbit(o.rectF.top_left.y));
+    put(std::signbit(o.rectF.size.w));
+    put(std::signbit(o.rectF.size.h));
     return flags;
 }
 
 std::uint32_t textFlags(const slothjson::LurmontOptions_t &l)
 {
-    const bool bits[] = {l.skip_modeid,         l.skip_layoutstyle,  l.skip_toSet,
-                         l.skip_speaker_rectid, l.skip_share_rectid, l.skip_lock_rectid,
-                         l.skip_local_rectids,  l.skip_rects};
     std::uint32_t flags = 0;
-    for (std::size_t i = 0; i < sizeof bits / sizeof bits[0]; ++i)
-        flags |= std::uint32_t(bits[i]) << i;
+    std::uint32_t bit = 1;
+    const auto put = [&](bool set) {
+        flags |= set ? bit : 0u;
+        bit <<= 1;
+    };
+    put(l.skip_modeid);
+    put(l.skip_layoutstyle);
+    put(l.skip_toSet);
+    put(l.skip_speaker_rectid);
+    put(l.skip_share_rectid);
+    put(l.skip_lock_rectid);
+    put(l.skip_local_rectids);
+    put(l.skip_rects);
     return flags;
 }
 

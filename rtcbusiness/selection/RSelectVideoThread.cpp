@@ -978,16 +978,26 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             break;
         }
     }
-    // Then the waiting terminals in their order.
-    std::list<RTermSrcId> waiting;
-    for (const RTermSrcId &w : m_pollTermIds)
-        if (!isBound(w))
+    // Then the waiting terminals in their order. The list is made over the
+    // entries of the last cycle's, and those bound go back to the spares.
+    std::list<RTermSrcId> &waiting = m_cycleWaitingTerms;
+    m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.end(), waiting);
+    for (const RTermSrcId &w : m_pollTermIds) {
+        if (isBound(w))
+            continue;
+        if (m_cycleWaitingTermsSpare.empty()) {
             waiting.push_back(w);
+        } else {
+            waiting.splice(waiting.end(), m_cycleWaitingTermsSpare,
+                           m_cycleWaitingTermsSpare.begin());
+            waiting.back() = w;
+        }
+    }
     for (std::size_t i = 0; i < rects.size(); ++i) {
         if (bound[i] || waiting.empty())
             continue;
         take(i, waiting.front());
-        waiting.pop_front();
+        m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.begin(), waiting, waiting.begin());
     }
 
     // Each rectangle's new binding is made in one bean kept for the loop:
@@ -1216,11 +1226,13 @@ void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTer
     }
 }
 
-void RSelectVideoThread::handlePolling(std::list<RTermSrcId> waiting,
+void RSelectVideoThread::handlePolling(const std::list<RTermSrcId> &waiting,
                                        const slothjson::RSelectVideoOptions_t &options)
 {
     if (waiting.empty())
         return;
+    // The waiting terminals are taken in their order, the list left as it is.
+    auto nextWaiting = waiting.begin();
     const std::int64_t period = options.pollduration;
     const std::int64_t now = m_clock.nowMs();
     for (RRtcModeRectSelect &e : m_mode_rect_select_beans) {
@@ -1230,9 +1242,8 @@ void RSelectVideoThread::handlePolling(std::list<RTermSrcId> waiting,
             continue;
         if (e.elapsed() - e.bgnElapsed() <= period)
             continue;
-        if (!waiting.empty()) {
-            const RTermSrcId next = waiting.front();
-            waiting.pop_front();
+        if (nextWaiting != waiting.end()) {
+            const RTermSrcId next = *nextWaiting++;
             replaceWaitTerminal(bean.termId(), next);
             RTermSrcId shown = next;
             if (RRazUvodaCache *c = cache()) {
@@ -1692,7 +1703,14 @@ void RSelectVideoThread::updateSelectRequest()
     // gathered anew.
     for (auto it = work.begin(); it != work.end();)
         it = it->second.empty() ? work.erase(it) : std::next(it);
-    const ModeSelections before = getMode2SelectMap();
+    // getMode2SelectMap, read over the last cycle's maps.
+    ModeSelections &before = m_selectionsBefore;
+    for (Zq::eRtcMode mode : {10001, 10002, 10003}) {
+        RVideoTable::Selections &seen = before[mode];
+        c->vTable()->readSelecteds(mode, seen);
+        if (seen.empty())
+            before.erase(mode);
+    }
     m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
     // The modes whose wanted streams this cycle settles: the network
@@ -1764,12 +1782,16 @@ void RSelectVideoThread::updateSdkSelect()
         m_sendMessageFlag = true;
         m_oldProjectId = projector;
     }
-    const RVideoTable::Selections sel = c->selecteds();
+    // Read over the storage of the last cycle's reads; nothing below
+    // changes the cache's selections.
+    RVideoTable::Selections &sel = m_currentSelections;
+    c->vTable()->readSelecteds(sel);
+    RRazUvodaSelectBean &want = m_largestSelection;
     for (const auto &[t, current] : sel) {
         const bool seen =
             std::find(m_selectTermIds.begin(), m_selectTermIds.end(), t) != m_selectTermIds.end();
         if (seen) {
-            const RRazUvodaSelectBean want = c->maxSee(t);
+            c->vTable()->readMaxSee(t, want);
             const VimoroRtc::RequestVideoParam p = want.videoParam();
             if (isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector) {
                 contentChanged = true;
@@ -1799,7 +1821,7 @@ void RSelectVideoThread::updateSdkSelect()
     for (const RTermSrcId &t : m_selectTermIds) {
         if (sel.find(t) != sel.end())
             continue;
-        const RRazUvodaSelectBean want = c->maxSee(t);
+        c->vTable()->readMaxSee(t, want);
         if (want.tId().terId() > 0)
             appendSelectParam(want.videoParam(), m_selectParams);
     }

@@ -19,6 +19,7 @@
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
 #include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/cache/RVideoTable.h"
 #include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
@@ -387,10 +388,10 @@ protected:
     virtual bool cycleFiltersNoVideo() ZQ_REQUIRES(m_lock);
     // The rotation of the polled rectangles, given the terminals that are
     // waiting unbound.
-    virtual void cyclePolling(std::list<RTermSrcId> waiting,
+    virtual void cyclePolling(const std::list<RTermSrcId> &waiting,
                               const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock)
     {
-        handlePolling(std::move(waiting), options);
+        handlePolling(waiting, options);
     }
     // The rotation by period: the waiting terminals move into the polled
     // rectangles (in the given order) and their occupants queue behind
@@ -633,7 +634,7 @@ private:
     void handleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock);
     void replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId) ZQ_REQUIRES(m_lock);
     // Rotates the rotating rectangles shown longer than the poll period.
-    void handlePolling(std::list<RTermSrcId> waiting,
+    void handlePolling(const std::list<RTermSrcId> &waiting,
                        const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
     bool oldKeepStill(const RTermSrcId &source) const ZQ_REQUIRES(m_lock);
     void updateReplaceModeRectSelectBeanVector(const RRtcModeRectSelect &displaced)
@@ -752,6 +753,13 @@ private:
     // and the entries taken out of the maps of the last cycle.
     ModeSelections m_wantedWork ZQ_GUARDED_BY(m_lock);
     SelectionNodes m_wantedNodes ZQ_GUARDED_BY(m_lock);
+    // What the cycle reads of the cache's selections, written over the
+    // storage of the last cycle's reads (the selection thread's, under the
+    // lock): the modes' selections before the cycle stores its own, the
+    // engine's current selections, and one source's largest selection.
+    ModeSelections m_selectionsBefore ZQ_GUARDED_BY(m_lock);
+    RVideoTable::Selections m_currentSelections ZQ_GUARDED_BY(m_lock);
+    RRazUvodaSelectBean m_largestSelection ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(m_lock);
     TransTable m_termIps ZQ_GUARDED_BY(m_lock);
@@ -788,6 +796,10 @@ private:
     // each cycle's binding writes them over anew.
     std::list<RTermSrcId> m_cycleTerms ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_cycleCandidates ZQ_GUARDED_BY(m_lock);
+    // The binding's waiting terminals not bound yet, and the entries it
+    // took out of that list (kept for the next cycle's, not freed).
+    std::list<RTermSrcId> m_cycleWaitingTerms ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_cycleWaitingTermsSpare ZQ_GUARDED_BY(m_lock);
     std::optional<std::uint64_t> m_shownRectsSeen ZQ_GUARDED_BY(m_lock);
     const RRazUvodaCache *m_shownRectsOf ZQ_GUARDED_BY(m_lock) = nullptr;
     // What the layout messages' builds copy out of the cache's tables, kept

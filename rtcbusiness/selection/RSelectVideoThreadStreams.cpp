@@ -341,7 +341,8 @@ void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
         if (o != before.end()) {
             // A source that left every rectangle: its screen closes it.
             for (const auto &[source, bean] : o->second) {
-                const RRazUvodaSelectBean largest = c->maxSee(source);
+                RRazUvodaSelectBean &largest = m_largestSelection;
+                c->vTable()->readMaxSee(source, largest);
                 VimoroRtc::RequestVideoParam request = bean.videoParam();
                 if (largest.isVideoSame_v2(bean) || !largest.isClose() || request.video_type == 0)
                     continue;

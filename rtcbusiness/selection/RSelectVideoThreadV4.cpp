@@ -175,7 +175,7 @@ void RSelectVideoThreadV4::cycleWaitTerminals(const std::list<RTermSrcId> &candi
                       m_cacheData.selectWaitTerminals(), content);
 }
 
-void RSelectVideoThreadV4::cyclePolling(std::list<RTermSrcId> waiting,
+void RSelectVideoThreadV4::cyclePolling(const std::list<RTermSrcId> &waiting,
                                         const slothjson::RSelectVideoOptions_t &options)
 {
     if (waiting.empty())

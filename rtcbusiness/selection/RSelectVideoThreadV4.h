@@ -112,7 +112,7 @@ protected:
     }
     void cycleWaitTerminals(const std::list<RTermSrcId> &candidates) override
         ZQ_REQUIRES(selectionLock());
-    void cyclePolling(std::list<RTermSrcId> waiting,
+    void cyclePolling(const std::list<RTermSrcId> &waiting,
                       const slothjson::RSelectVideoOptions_t &options) override
         ZQ_REQUIRES(selectionLock());
     std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) override

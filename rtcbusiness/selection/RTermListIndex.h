@@ -29,7 +29,10 @@ public:
         for (const RTermSrcId &e : list)
             if (keep(e))
                 m_entries.emplace_back(e.terId(), e.srcId());
-        std::sort(m_entries.begin(), m_entries.end());
+        // The lists it is made of mostly stand in terminal order already
+        // (the table's ordered list): a sort would only confirm it.
+        if (!std::is_sorted(m_entries.begin(), m_entries.end()))
+            std::sort(m_entries.begin(), m_entries.end());
     }
 
     bool empty() const { return m_entries.empty(); }

@@ -400,13 +400,30 @@ TEST(Cache, AModesSelectionsAreWrittenInOneStep)
         {"all dropped", {}, true},
         {"still none", {}, false},
     };
+    // A reader that keeps its storage from one read to the next (as the
+    // selection cycle does) reads what a fresh copy holds, however much
+    // the last read left in it.
+    S kept = {{a.tId(), forwarded}, {b.tId(), b}, {RTermSrcId(9, 0), a}};
+    S keptCurrent = kept;
+    RRazUvodaSelectBean largest = forwarded;
+    cache.see(RTermSrcId(6, 0), b);
     for (const auto &step : steps) {
         SCOPED_TRACE(step.what);
         EXPECT_EQ(cache.vTable()->updateModeSelections(10001, step.wanted), step.changed);
         const S stored = cache.selecteds(10001);
         EXPECT_TRUE(stored == step.wanted);
         EXPECT_EQ(cache.selecteds(10002).size(), 1u);
+        cache.vTable()->readSelecteds(10001, kept);
+        EXPECT_TRUE(kept == stored);
+        cache.vTable()->readSelecteds(keptCurrent);
+        EXPECT_TRUE(keptCurrent == cache.selecteds());
+        for (const RTermSrcId &id : {a.tId(), b.tId(), RTermSrcId(9, 0)}) {
+            cache.vTable()->readMaxSee(id, largest);
+            EXPECT_TRUE(largest == cache.maxSee(id)) << id.terId();
+        }
     }
+    cache.vTable()->readSelecteds(10003, kept);
+    EXPECT_TRUE(kept.empty());
 }
 
 // A link or command-line domain is used only when its host is exactly one
