@@ -19,7 +19,7 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..'))
 LAYERS = os.environ.get('QUENLOR_LAYERS', os.path.join(ROOT, 'scripts', 'layers.txt'))
-ABOVE_ALL = ('testsupport', 'bench', 'fuzz', 'road')
+ABOVE_ALL = ('testsupport', 'bench', 'fuzz', 'endtoend')
 DOC = os.path.join(ROOT, 'docs', 'layout.md')
 DOC_BEGIN = '<!-- From scripts/layers.txt and the CMake files: ' \
     '`python3 scripts/check-layers.py --write-doc` writes what stands up to the end mark. -->'
