@@ -253,7 +253,7 @@ function(quenlor_glob_library name)
   if(NOT QUENLOR_BUILD_TESTS)
     return()
   endif()
-  # A tests/ folder at any depth (engine/devices/ptz/tests as well as foundation/sql/tests).
+  # A tests/ folder at any depth (rtcengine/devices/ptz/tests as well as foundation/sql/tests).
   file(GLOB_RECURSE test_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
   list(FILTER test_lists INCLUDE REGEX "/tests/CMakeLists.txt$")
   foreach(f IN LISTS test_lists)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/RRect.h"
+#include "qtcore/geometry/RRect.h"
 
 #include "dorvash_export.h"
 

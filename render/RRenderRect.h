@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/RRect.h"
-#include "render/RRectF.h"
+#include "qtcore/geometry/RRect.h"
+#include "qtcore/geometry/RRectF.h"
 
 // A layout rectangle handed to a render target: its id, its place as
 // fractions of the widget (rectF) and in pixels (rect). The second id, the

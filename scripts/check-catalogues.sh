@@ -47,19 +47,19 @@ command -v lupdate >/dev/null || {
 # left out) or a file; "!path" leaves a folder or file out again.
 table=$(
   cat <<'EOF'
-app/translations/main.{zh_CN,en_CN}.ts                         app/shell app/bridge
-meetingui/translations/Mivarex_{zh,en}.ts                      meetingui meeting !meetingui/devicetest platform/guikit/RTipWidget.cpp
-meetingui/devicetest/translations/devicedetection.{zh_CN,en_CN}.ts  meetingui/devicetest plugins/devicedetection
+programs/main/translations/main.{zh_CN,en_CN}.ts                         programs/main/shell programs/main/bridge
+meetingui/translations/Mivarex_{zh,en}.ts                      meetingui programs/meeting !programkit/devicetest platform/guikit/RTipWidget.cpp
+programkit/devicetest/translations/devicedetection.{zh_CN,en_CN}.ts  programkit/devicetest plugins/devicedetection
 plugins/settings/translations/settingmodule.{zh_CN,en_CN}.ts   plugins/settings meetingui/settings !plugins/settings/RPersonalSet.cpp !plugins/settings/RPersonalSet.h
 plugins/settings/translations/personalset.{zh_CN,en_CN}.ts     plugins/settings/RPersonalSet.cpp plugins/settings/RPersonalSet.h
-plugins/meeting/translations/meeting.{zh_CN,en_CN}.ts          plugins/meeting
+plugins/meetingpage/translations/meeting.{zh_CN,en_CN}.ts          plugins/meetingpage
 plugins/home/translations/homepage.{zh_CN,en_CN}.ts            plugins/home platform/guikit
 plugins/about/translations/sorveni.{zh_CN,en_CN}.ts            plugins/about
 plugins/login/translations/login.{zh_CN,en_CN}.ts              plugins/login
 plugins/update/translations/versionupdate.{zh_CN,en_CN}.ts     plugins/update platform/guikit/RProgressBar.cpp
 plugins/addressbook/translations/addressbook.{zh_CN,en_CN}.ts  plugins/addressbook
 plugins/live/translations/livelist.{zh_CN,en_CN}.ts            plugins/live
-player/translations/irvasta.{zh_CN,en_CN}.ts                   player
+programs/player/translations/irvasta.{zh_CN,en_CN}.ts                   programs/player
 plugins/personaldata/translations/PersonalSetting.{zh_CN,en_CN}.ts  plugins/personaldata
 plugins/layoutchooser/translations/layout.{zh_CN,en_CN}.ts     plugins/layoutchooser
 plugins/invitation/translations/invitation.{zh_CN,en_CN}.ts    plugins/invitation

@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a source includes, or a library links, a folder of a higher layer.
 
+It fails too when a listed folder lies inside another listed folder of a different layer (one
+library's folder would then sit in two layers; a folder that only holds listed ones is not
+listed itself), and when two folders of one layer include or link each other (they would be
+one library in all but name).
+
 The layers are the list in scripts/layers.txt (lowest first). Includes are read from every
 tracked C and C++ file; links from the CMake files: the libraries each folder makes
 (quenlor_library, add_library) and what they link (PUBLIC_LIBS, PRIVATE_LIBS,
@@ -19,7 +24,7 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..'))
 LAYERS = os.environ.get('QUENLOR_LAYERS', os.path.join(ROOT, 'scripts', 'layers.txt'))
-ABOVE_ALL = ('testsupport', 'bench', 'fuzz', 'road')
+ABOVE_ALL = ('testsupport', 'bench', 'fuzz', 'endtoend')
 DOC = os.path.join(ROOT, 'docs', 'layout.md')
 DOC_BEGIN = '<!-- From scripts/layers.txt and the CMake files: ' \
     '`python3 scripts/check-layers.py --write-doc` writes what stands up to the end mark. -->'
@@ -57,6 +62,28 @@ def unit_of(path, rank):
             if best is None or len(folder) > len(best):
                 best = folder
     return best
+
+
+def nested_across_layers(rank):
+    """A listed folder inside a listed folder of another layer."""
+    problems = []
+    for inner in sorted(rank):
+        for outer in sorted(rank):
+            if inner.startswith(outer + '/') and rank[inner] != rank[outer]:
+                problems.append(f'{LAYERS}: {inner} (layer {rank[inner] + 1}) lies inside '
+                                f'{outer} (layer {rank[outer] + 1}); move it out, or list the '
+                                'folders beside it instead of the one that holds them')
+    return problems
+
+
+def both_ways(level):
+    """Two folders of one layer that include or link each other."""
+    problems = []
+    for (a, b), shown in sorted(level.items()):
+        if a < b and (b, a) in level:
+            problems.append(f'{a} and {b} (one layer) use each other: {shown}; '
+                            f'{level[(b, a)]}')
+    return problems
 
 
 def exempt(path):
@@ -185,7 +212,9 @@ def main():
             return 1
         return 0
     rank, exceptions = read_layers(LAYERS)
-    problems = []
+    problems = nested_across_layers(rank)
+    # Arrows between two folders of one layer: (from, to) -> the first source that shows it.
+    level = {}
 
     def arrow(source, what, target_path):
         src_unit, dst_unit = unit_of(source, rank), unit_of(target_path, rank)
@@ -193,6 +222,8 @@ def main():
             return
         if rank[dst_unit] > rank[src_unit] and not excepted(source, dst_unit, exceptions):
             problems.append(f'{source}: {what} ({dst_unit}) is above {src_unit}')
+        elif rank[dst_unit] == rank[src_unit] and dst_unit != src_unit:
+            level.setdefault((src_unit, dst_unit), f'{source}: {what}')
 
     include = re.compile(r'^\s*#\s*include\s+"([^"]+/[^"]+)"', re.M)
     for path in tracked('*.c', '*.cc', '*.cpp', '*.h', '*.hpp'):
@@ -211,6 +242,7 @@ def main():
             if lib in made:
                 arrow(folder + '/CMakeLists.txt', f'{target} links {lib}', made[lib] + '/')
 
+    problems += both_ways(level)
     for e in exceptions:
         if e[3] == 0:
             problems.append(f'{LAYERS}: the exception {e[0]} -> {e[1]} matches nothing now; '

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the speaker test's sound, meetingui/settings/resources/test.wav: a
+"""Writes the speaker test's sound, programkit/devicetest/resources/test.wav: a
 two-note chime of our own making (48 kHz, mono, 16-bit PCM, 1.6 s). Each note
 is a bell-like sum of partials with an exponential decay; the loudest sample
 is about 18000 of 32767, where the settings page's and the device detection
 window's level bars are full.
 
 Run it again only to change the sound; the file is committed and the build
-copies it where the programs find it (the meeting library's resources)."""
+copies it where the programs find it (the device-detection wizard's resources,
+which the meeting settings' speaker test shares)."""
 import math
 import struct
 import sys
@@ -52,4 +53,4 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "meetingui/settings/resources/test.wav")
+    main(sys.argv[1] if len(sys.argv) > 1 else "programkit/devicetest/resources/test.wav")

@@ -1,8 +1,8 @@
 #include "testsupport/LoopbackMeeting.h"
 
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineImpl.h"
-#include "platform/callserver/LoopbackRecorder.h"
+#include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
+#include "platform/callserver/client/LoopbackRecorder.h"
 
 #include <cstdlib>
 #include <fstream>

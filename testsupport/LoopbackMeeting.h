@@ -5,8 +5,8 @@
 // local HTTPS stand-in of the service, with the simulated peers a scene
 // names. The test makes its own views between stage() and open(), and keeps
 // every check of the join and the leave in its own body.
-#include "meetingui/engine/Param.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/Param.h"
+#include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "platform/ipc/ZQPaasRecords.h"
 #include "testsupport/HttpServer.h"
 

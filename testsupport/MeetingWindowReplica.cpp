@@ -1,6 +1,5 @@
 #include "testsupport/MeetingWindowReplica.h"
 
-#include "meeting/MeetingFacts.h"
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
@@ -39,6 +38,7 @@
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/system/RXcbWindowSource.h"
+#include "programs/meeting/MeetingFacts.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"

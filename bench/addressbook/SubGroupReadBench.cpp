@@ -6,9 +6,9 @@
 // 200 under the expanded group, 25 members a group) and a flat one (50
 // groups under the expanded group, 1,000 members each). "ms" is one read;
 // a frame of the GUI thread is about 16 ms.
-#include "app/brokers/RDataBaseFactoryQt.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "programkit/brokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"

@@ -4,11 +4,11 @@
 // Goals: the login window under 500 ms after start, the home window under
 // 1 s after the login answer.
 
-#include "app/bridge/RAppProcess.h"
-#include "app/messages/RMessageTool.h"
-#include "app/pluginhost/GuiPluginManager.h"
-#include "app/shell/MainManager.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
+#include "programkit/messagetool/RMessageTool.h"
+#include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/pluginhost/GuiPluginManager.h"
+#include "programs/main/shell/MainManager.h"
 
 #include <QApplication>
 #include <QSignalSpy>

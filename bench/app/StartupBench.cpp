@@ -5,7 +5,7 @@
 // so the start-up reads its configuration and loads the login plug-in from
 // there, as the program does.
 
-#include "app/shell/QuenlorStartup.h"
+#include "programs/main/shell/QuenlorStartup.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -9,9 +9,8 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "app/brokers/RDataBaseFactoryQt.h"
-#include "appbusiness/managers/RAppMasterControl.h"
-#include "appbusiness/managers/RRazUvoda.h"
+#include "appmanagers/managers/RAppMasterControl.h"
+#include "appmanagers/managers/RRazUvoda.h"
 #include "messages/RMessage_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
@@ -19,6 +18,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "programkit/brokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 #include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 

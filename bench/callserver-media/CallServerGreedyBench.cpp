@@ -9,7 +9,7 @@
 // ratio is to the quiet row of the same run.
 #include "bench/BenchRatios.h"
 #include "bench/CallTickets.h"
-#include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/ChildProcess.h"

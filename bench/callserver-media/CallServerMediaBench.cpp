@@ -33,7 +33,7 @@
 // it at 1280x720 that read nothing; the server's resident memory against the
 // run without slow readers, and what the one that keeps up still gets.
 #include "bench/CallTickets.h"
-#include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"

@@ -1,11 +1,11 @@
 // Read the ratios: each conversion's time over the one-call reference in the same run
 // (goal <= 1.5), and over memcpy of the I420 frame (the floor).
 
-#include "app/brokers/camera/RCameraQt.h"
-#include "app/brokers/camera/RCaptureVideoFrame.h"
 #include "brokers/RVideoCaptureCallBack.h"
 #include "platform/videocapture/RSyntheticVideoSource.h"
 #include "platform/videocapture/RVideoFrameConverter.h"
+#include "programkit/brokers/camera/RCameraQt.h"
+#include "programkit/brokers/camera/RCaptureVideoFrame.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "bench/BenchRatios.h"
-#include "capture/PelmarkCaptureV2.h"
-#include "capture/ScreenCapturerGrab.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "screencapture/PelmarkCaptureV2.h"
+#include "screencapture/ScreenCapturerGrab.h"
 
 #include <QDir>
 #include <QGuiApplication>

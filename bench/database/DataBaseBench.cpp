@@ -10,9 +10,9 @@
 //    the member links with the tree built in memory ("ratio" = store time / reference; goal
 //    at most 5).
 
-#include "app/brokers/RDataBaseFactoryQt.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "programkit/brokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"

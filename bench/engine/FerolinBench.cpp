@@ -2,19 +2,19 @@
 // reference; the ratios are printed after the runs.
 
 #include "bench/InterleavedRuns.h"
-#include "engine/jobs/ZQJobBase.h"
-#include "engine/managers/RudvaneCallback.h"
-#include "engine/managers/ZQEngineTypes.h"
-#include "engine/workcentre/EngineLogFile.h"
-#include "engine/workcentre/MediaEngine.h"
-#include "engine/workcentre/ShareWorkCenter.h"
-#include "engine/workcentre/ZQFostrelEvent.h"
-#include "engine/workcentre/ZQLog.h"
-#include "engine/workcentre/ZQreaderINI.h"
-#include "platform/callserver/IFostrel.h"
+#include "platform/callserver/client/IFostrel.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/webrtckit/ThreadWrapper.h"
 #include "platform/webrtckit/tsk_debug.h"
+#include "rtcengine/jobs/ZQJobBase.h"
+#include "rtcengine/managers/RudvaneCallback.h"
+#include "rtcengine/managers/ZQEngineTypes.h"
+#include "rtcengine/workcentre/EngineLogFile.h"
+#include "rtcengine/workcentre/MediaEngine.h"
+#include "rtcengine/workcentre/ShareWorkCenter.h"
+#include "rtcengine/workcentre/ZQFostrelEvent.h"
+#include "rtcengine/workcentre/ZQLog.h"
+#include "rtcengine/workcentre/ZQreaderINI.h"
 
 #include <benchmark/benchmark.h>
 

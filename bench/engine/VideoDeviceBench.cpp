@@ -5,13 +5,13 @@
 // the device manager's list over a scripted one against the raw SDK call.
 
 #include "bench/BenchRatios.h"
-#include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
-#include "engine/managers/ZQEngineImp.h"
-#include "engine/managers/ZQVideoStreamManagerImp.h"
-#include "engine/workcentre/MediaBase.h"
-#include "engine/workcentre/ShareWorkCenter.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "platform/webrtckit/tsk_debug.h"
+#include "rtcengine/devices/video/ZQVideoCustomDeviceMgrImp.h"
+#include "rtcengine/managers/ZQEngineImp.h"
+#include "rtcengine/managers/ZQVideoStreamManagerImp.h"
+#include "rtcengine/workcentre/MediaBase.h"
+#include "rtcengine/workcentre/ShareWorkCenter.h"
 
 #include <benchmark/benchmark.h>
 

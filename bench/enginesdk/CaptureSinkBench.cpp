@@ -4,9 +4,9 @@
 // 1.5*w*h-byte I420 picture (the floor). Arguments: format code, then the height (1080, 2160).
 
 #include "bench/InterleavedRuns.h"
-#include "enginesdk/MyVideoCaptureSink.h"
-#include "enginesdk/ZQCaptureSinkTarget.h"
 #include "platform/videocapture/RSyntheticVideoSource.h"
+#include "rtcenginesdk/MyVideoCaptureSink.h"
+#include "rtcenginesdk/ZQCaptureSinkTarget.h"
 
 #include <benchmark/benchmark.h>
 #include <libyuv.h>

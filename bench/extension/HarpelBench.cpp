@@ -1,8 +1,8 @@
 // Goals: discovery and resolution of 200 plug-in files within 1.5 times the
 // time QPluginLoader::metaData alone takes over the same files; the tree
 // model's row lookups over 10,000 rows within 2 times QStandardItemModel's.
-#include "extension/harpel/src/pluginmanager.h"
-#include "extension/harpel/src/treemodel.h"
+#include "extensionsystem/harpel/src/pluginmanager.h"
+#include "extensionsystem/harpel/src/treemodel.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -54,13 +54,13 @@
 // Both measuring modes need a display (Xvfb with Mesa will do): Jolvern's
 // window paints through OpenGL as a person sees it.
 #include "bench/CallTickets.h"
-#include "meeting/tests/VideoClientAnswers.h"
 #include "messages/RSandripLoginReq_t.h"
-#include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "programs/meeting/tests/VideoClientAnswers.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/MeetingWindowReplica.h"

@@ -3,8 +3,8 @@
 //   against memcpy of the three planes (goal: at most 1.5 times);
 // - stop(true) while a file plays, from the call to its return (goal: under
 //   50 ms).
+#include "platform/mediagen/MediaGen.h"
 #include "plugins/live/player/VideoPlayerLive.h"
-#include "tools/mediagen/MediaGen.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // against a plain icon-mode list of the same names with the default item
 // drawing, in the same run. Run offscreen or on a display.
 
-#include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
+#include "plugins/meetingpage/widgets/ScheduMeetingParticipantWgt.h"
 
 #include <QApplication>
 #include <QListView>

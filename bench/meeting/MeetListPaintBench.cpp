@@ -3,8 +3,8 @@
 // template (grab per row) against a plain QStyledItemDelegate drawing the
 // same four texts, in the same run. Run offscreen or on a display.
 
-#include "plugins/meeting/meetlist/MeetListDelegates.h"
-#include "plugins/meeting/meetlist/MeetListModels.h"
+#include "plugins/meetingpage/meetlist/MeetListDelegates.h"
+#include "plugins/meetingpage/meetlist/MeetListModels.h"
 
 #include <QApplication>
 #include <QDateTime>

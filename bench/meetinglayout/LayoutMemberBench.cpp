@@ -7,7 +7,7 @@
 //   filtering the same names (goal: at most twice).
 // Run offscreen or on a display.
 #include "meetingui/layout/LayoutDisplayMember.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "native/kaprell/Kaprell.h"
-#include "native/kaprell/ZQSm4.h"
-#include "native/orbenti/WGCCaptureSession.h"
-#include "native/orbenti/ZQXMonitors.h"
-#include "native/yastrel/CTCPTransport.h"
+#include "nativehelpers/kaprell/Kaprell.h"
+#include "nativehelpers/kaprell/ZQSm4.h"
+#include "nativehelpers/orbenti/WGCCaptureSession.h"
+#include "nativehelpers/orbenti/ZQXMonitors.h"
+#include "nativehelpers/yastrel/CTCPTransport.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

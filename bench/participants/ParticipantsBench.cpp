@@ -8,7 +8,7 @@
 // Run offscreen or on a display.
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "meetingui/participants/RparticipantListWidget.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

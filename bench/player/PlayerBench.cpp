@@ -7,8 +7,8 @@
 //   (goal: at most 1.5 times).
 #include "bench/player/BareDecode.h"
 #include "platform/mediaplayer/Delvoss.h"
-#include "player/RMediaPlayer.h"
-#include "player/RPlayerRenderCallback.h"
+#include "programs/player/RMediaPlayer.h"
+#include "programs/player/RPlayerRenderCallback.h"
 #include "render/RRenderFrame.h"
 
 extern "C" {

@@ -23,19 +23,19 @@
 // library's forwarding between the engine's stream callback and the
 // meeting's (a signal hub and the facade, which pass the planes on).
 #include "bench/InterleavedRuns.h"
-#include "engine/managers/ZQEngineImp.h"
-#include "engine/managers/ZQVideSteamCallback.h"
-#include "engine/managers/ZQVideoStreamManagerImp.h"
-#include "engine/workcentre/ShareWorkCenter.h"
-#include "enginesdk/MyVideoCaptureSink.h"
-#include "enginesdk/ZQCaptureSinkTarget.h"
-#include "meetingui/engine/RRazUvodaStreamCallBack.h"
+#include "meetingui/meetingcore/RRazUvodaStreamCallBack.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "platform/webrtckit/tsk_debug.h"
 #include "render/RI420VideoFrame.h"
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RRazUvodaRender.h"
+#include "rtcengine/managers/ZQEngineImp.h"
+#include "rtcengine/managers/ZQVideSteamCallback.h"
+#include "rtcengine/managers/ZQVideoStreamManagerImp.h"
+#include "rtcengine/workcentre/ShareWorkCenter.h"
+#include "rtcenginesdk/MyVideoCaptureSink.h"
+#include "rtcenginesdk/ZQCaptureSinkTarget.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

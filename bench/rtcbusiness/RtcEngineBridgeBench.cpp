@@ -10,8 +10,8 @@
 // engine message tool: against RapidJSON's Writer writing the same content.
 
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/engine/RRtcControl.h"
-#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/ZQStreamCallback.h"

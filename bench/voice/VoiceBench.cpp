@@ -22,7 +22,7 @@
 // sides of a comparison.
 #include "bench/BenchRatios.h"
 #include "bench/CallTickets.h"
-#include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/mediasdk/voice/VoicePipeline.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"

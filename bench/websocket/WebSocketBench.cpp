@@ -1,9 +1,9 @@
 // Read the ratio of BM_BrokerRoundTrip to BM_BareRoundTrip (goal below 1.10): the same echo
 // server, the same message, one round trip per iteration.
 
-#include "app/brokers/websocket/RWebSocketFactoryQt.h"
 #include "brokers/RWebSocketBroker.h"
 #include "brokers/RWebSocketBrokerCallback.h"
+#include "programkit/brokers/websocket/RWebSocketFactoryQt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

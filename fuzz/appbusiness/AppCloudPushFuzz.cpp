@@ -7,7 +7,7 @@
 
 #include "fuzz/support/FuzzUi.h"
 
-#include "appbusiness/managers/RRtcPushMsgBusiness.h"
+#include "appmanagers/managers/RRtcPushMsgBusiness.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 

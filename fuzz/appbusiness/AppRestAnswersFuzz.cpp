@@ -18,10 +18,10 @@
 #include "fuzz/support/FuzzRestService.h"
 #include "fuzz/support/FuzzUi.h"
 
-#include "appbusiness/managers/RAppRestfulCalls.h"
+#include "appmanagers/managers/RAppRestfulCalls.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
-#include "rtcbusiness/engine/RRtcErrorTable.h"
+#include "rtcbusiness/enginebridge/RRtcErrorTable.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 

@@ -20,13 +20,13 @@
 #include "fuzz/support/FuzzScratch.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "app/bridge/RAppMeetingMgrBusiness.h"
-#include "app/bridge/RAppProcess.h"
-#include "app/bridge/RAppRestfulMgrBusiness.h"
 #include "messages/RMessage_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
+#include "programs/main/bridge/RAppMeetingMgrBusiness.h"
+#include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/bridge/RAppRestfulMgrBusiness.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 

@@ -7,13 +7,13 @@
 // meeting client behind the managers has no program, so nothing starts.
 //
 // Input: one byte that picks the way in, then the message text.
-#include "app/bridge/RAppConfigMgrBusiness.h"
-#include "app/bridge/RAppProcess.h"
-#include "app/bridge/RAppSettingMgrBusiness.h"
-#include "app/bridge/RDavevoBusiness.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "messages/RMessage_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
+#include "programs/main/bridge/RAppConfigMgrBusiness.h"
+#include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/bridge/RAppSettingMgrBusiness.h"
+#include "programs/main/bridge/RDavevoBusiness.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -23,9 +23,9 @@
 // length and the body.
 #include "fuzz/support/FuzzScratch.h"
 
-#include "platform/callserver/IFostrel.h"
-#include "platform/callserver/MediaWire.h"
-#include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/client/IFostrel.h"
+#include "platform/callserver/client/MediaWire.h"
+#include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/callserver/server/RCallServer.h"
 #include "platform/service/RCallTicket.h"
 #include "platform/tls/RTlsPolicy.h"

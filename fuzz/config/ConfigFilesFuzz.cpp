@@ -10,8 +10,8 @@
 #include "foundation/config/ZQJsonConfig.h"
 #include "foundation/options/ZQJsonParser.h"
 
-#include "capture/RShareConfigV2.h"
 #include "fuzz/support/FuzzScratch.h"
+#include "screencapture/RShareConfigV2.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -3,9 +3,9 @@
 // changes only an entry the file has), and what was read before is still
 // there.
 
-#include "engine/workcentre/ZQreaderINI.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/webrtckit/tsk_debug.h"
+#include "rtcengine/workcentre/ZQreaderINI.h"
 
 #include <cstddef>
 #include <cstdint>

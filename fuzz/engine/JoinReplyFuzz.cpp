@@ -4,9 +4,9 @@
 // is logged as the masker masks it, the same masked again; any other is
 // logged by its size alone.
 
-#include "engine/workcentre/ConfereceRestfulTool.h"
-#include "engine/workcentre/SecretMask.h"
 #include "platform/corelib/RSecretMask.h"
+#include "rtcengine/workcentre/ConfereceRestfulTool.h"
+#include "rtcengine/workcentre/SecretMask.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the SDK control mark: any text (as the call server hands it, ending at its
 // first zero byte) is either a control code or a plain message.
 
-#include "engine/workcentre/ZQFostrelEvent.h"
+#include "rtcengine/workcentre/ZQFostrelEvent.h"
 
 #include <cstddef>
 #include <cstdint>

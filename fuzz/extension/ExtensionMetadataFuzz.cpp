@@ -7,10 +7,10 @@
 //
 // Input: the metadata text, then a NUL and the command line's arguments,
 // one a line.
-#include "extension/harpel/src/pluginmanager.h"
-#include "extension/harpel/src/pluginmanager_p.h"
-#include "extension/harpel/src/pluginspec.h"
-#include "extension/harpel/src/pluginspec_p.h"
+#include "extensionsystem/harpel/src/pluginmanager.h"
+#include "extensionsystem/harpel/src/pluginmanager_p.h"
+#include "extensionsystem/harpel/src/pluginspec.h"
+#include "extensionsystem/harpel/src/pluginspec_p.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

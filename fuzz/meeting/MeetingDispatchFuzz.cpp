@@ -6,10 +6,10 @@
 // the reading up to it is the program's own. The same bytes are also a push
 // of the service the engine hands the program (pushServerRecvMsgCallback).
 #include "fuzz/support/FuzzScratch.h"
-#include "meeting/MainManager.h"
-#include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/meetingcore/ZQPaasEngine.h"
 #include "platform/ipc/IPCFrameReader.h"
 #include "platform/ipc/IPCMessage.h"
+#include "programs/meeting/MainManager.h"
 
 #include <QApplication>
 #include <QByteArray>

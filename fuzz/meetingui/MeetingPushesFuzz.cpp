@@ -17,7 +17,7 @@
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RealTimeSubTitleWgt.h"
 #include "meetingui/chat/realtimeItem.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 
 #include <QApplication>

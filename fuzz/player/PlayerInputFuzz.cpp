@@ -7,8 +7,8 @@
 // frames the frame reader finds in the same bytes, in order.
 #include "platform/ipc/IPCFrameReader.h"
 #include "platform/ipc/IPCMessage.h"
-#include "player/IMediaPlayerIpcServer.h"
-#include "player/MainManager.h"
+#include "programs/player/IMediaPlayerIpcServer.h"
+#include "programs/player/MainManager.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -10,13 +10,13 @@
 // token from (GuiPluginManager::parseLoginToken): the first join, start or
 // login command names the token, when its data reads, and nothing else does.
 
-#include "app/pluginhost/GuiPluginConfigManager.h"
-#include "app/pluginhost/GuiPluginManager.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "messages/RCmdConfData_t.h"
 #include "messages/RCmds_t.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "programs/main/pluginhost/GuiPluginConfigManager.h"
+#include "programs/main/pluginhost/GuiPluginManager.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -13,7 +13,7 @@
 
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

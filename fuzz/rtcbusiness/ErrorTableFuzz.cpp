@@ -8,7 +8,7 @@
 #include "fuzz/support/FuzzScratch.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "rtcbusiness/engine/RRtcErrorTable.h"
+#include "rtcbusiness/enginebridge/RRtcErrorTable.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,8 +2,8 @@
 // the program name and the edition: any file read, over the values an
 // earlier read left; the same file read twice gives the same values.
 
-#include "app/shell/ZQXmlRead.h"
 #include "fuzz/support/FuzzScratch.h"
+#include "programs/main/shell/ZQXmlRead.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,15 +21,15 @@
 //   refuse, which answers it as a failed join).
 #include "fuzz/support/FuzzScratch.h"
 
-#include "app/bridge/RAppBusinessFacade.h"
-#include "app/shell/MainManager.h"
-#include "app/shell/ZQSingleApp.h"
 #include "messages/RCmdConfData_t.h"
 #include "messages/RCmdLoginData_t.h"
 #include "messages/RCmds_t.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/RDaveVOClientService.h"
+#include "programs/main/bridge/RAppBusinessFacade.h"
+#include "programs/main/shell/MainManager.h"
+#include "programs/main/shell/ZQSingleApp.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -26,10 +26,10 @@
 // the body.
 #include "fuzz/support/FuzzScratch.h"
 
-#include "app/shell/ZQConfigRestfullManager.h"
 #include "foundation/rest/RDownCallBack.h"
 #include "foundation/rest/RDownLoader.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
+#include "programs/main/shell/ZQConfigRestfullManager.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtTrust.h"
 

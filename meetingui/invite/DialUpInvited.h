@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rtcbusiness/facade/RFacadeRecords.h"
-#include "rtcbusiness/facade/RGateWayInfo.h"
+#include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RGateWayInfo.h"
 
 #include <QString>
 #include <QWidget>

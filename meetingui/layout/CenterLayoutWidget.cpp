@@ -3,7 +3,7 @@
 #include "meetingui/layout/LayoutDisplayMember.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/settings/RPanelMultyCameraWgt.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

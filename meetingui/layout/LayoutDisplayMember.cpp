@@ -5,7 +5,7 @@
 #include "platform/guikit/GIRLineEdit.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QApplication>
 #include <QDebug>

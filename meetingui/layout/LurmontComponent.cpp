@@ -7,7 +7,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -10,7 +10,7 @@
 
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "mivarexwindow_export.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 class QCheckBox;
 class QFrame;

@@ -7,8 +7,8 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 namespace Zq::RDaveVOView {
 

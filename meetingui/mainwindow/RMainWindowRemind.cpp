@@ -6,7 +6,8 @@
 #include "messages/RRemindInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/PelmarkRemind.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
+#include "qtcore/helpers/UiHelpers.h"
+#include "rtcrecords/RCallBackRecords.h"
 
 #include <QDateTime>
 
@@ -42,7 +43,8 @@ void RMainWindow::updateMeetingRemindInfo(rudvane::PelmarkRemindInfo info)
     std::string text;
     slothjson::dump_to_string(record, text);
 
-    auto *remind = new PelmarkRemind(nullptr);
+    auto *remind =
+        new PelmarkRemind(Wendrill::getAppLanguageIsChinese(QStringLiteral("davevo.ini")), nullptr);
     connect(remind, &PelmarkRemind::sign_ClicktoJoin, this,
             &RMainWindow::slot_meetingremind_joinin);
     connect(remind, &PelmarkRemind::sign_CloseWgt, this, &RMainWindow::slot_meetingremind_Close);

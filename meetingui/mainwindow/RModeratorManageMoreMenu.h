@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rtcbusiness/facade/RFacadeRecords.h"
-#include "rtcbusiness/facade/RResult.h"
+#include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RResult.h"
 
 #include <QMap>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
-#include "rtcbusiness/facade/RResult.h"
+#include "rtcrecords/RResult.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/participants/RAttendeeMenuRules.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QMap>
 #include <QMetaType>

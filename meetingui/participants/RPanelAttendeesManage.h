@@ -6,9 +6,9 @@
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/views/RViewStates.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
-#include "rtcbusiness/facade/RGateWayInfo.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RGateWayInfo.h"
 
 #include <QMap>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/participants/RParticipantRoles.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QModelIndex>
 #include <QWidget>

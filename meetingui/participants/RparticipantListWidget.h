@@ -2,8 +2,8 @@
 
 #include "meetingui/participants/RParticipantRoles.h"
 #include "meetingui/participants/RParticipantRowModel.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QHash>
 #include <QList>

@@ -1,14 +1,14 @@
 #include "meetingui/presenters/LurmontBusiness.h"
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QGuiApplication>
 

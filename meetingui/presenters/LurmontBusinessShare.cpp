@@ -1,7 +1,7 @@
 // The layout presenter on the engine's share adapter: another participant's
 // share start, pause, resume and stop reach the layout window's share area
 // and refresh the layouts the library offers.
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/LurmontBusiness.h"
 
 namespace Zq::RDaveVOPresenter {

@@ -1,7 +1,6 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
-#include "capture/PelmarkCaptureV2.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RIMainWindowView.h"
@@ -9,6 +8,7 @@
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "screencapture/PelmarkCaptureV2.h"
 
 #include <QDir>
 #include <QFile>

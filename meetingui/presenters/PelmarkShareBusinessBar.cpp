@@ -3,8 +3,8 @@
 // program's restore, the projection's end, the host's menu questions), of
 // the other views' windows that a shared screen leaves out, of the chat's
 // unread mark, and of a cascaded room's share as an audience member sees it.
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"

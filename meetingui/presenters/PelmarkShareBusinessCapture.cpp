@@ -1,11 +1,11 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
-#include "capture/PelmarkCaptureV2.h"
 #include "meetingui/sharing/RShareGlobalState.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "screencapture/PelmarkCaptureV2.h"
 
 #include <QImage>
 

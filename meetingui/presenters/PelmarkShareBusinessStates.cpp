@@ -1,6 +1,6 @@
 // The share presenter on the engine's share adapter: the share manager's
 // reports arrive as the adapter's Qt signals, queued to the GUI thread.
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMeetingShareView.h"

@@ -3,13 +3,13 @@
 // resume, stop and answers to a peer's request come back here.
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
-#include "capture/PelmarkCaptureV2.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "screencapture/PelmarkCaptureV2.h"
 
 #include <QRect>
 

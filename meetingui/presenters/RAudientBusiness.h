@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
-#include "meetingui/engine/RRtcFacadeTypes.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
+#include "meetingui/meetingcore/RRtcFacadeTypes.h"
 
 #include <boost/signals2/connection.hpp>
 

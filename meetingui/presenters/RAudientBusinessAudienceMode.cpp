@@ -1,7 +1,7 @@
 // The window's audience mode: a member who joined a meeting as audience
 // watches on the audience page with the button that asks for a guest seat;
 // every other member never sees that button.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudientView.h"

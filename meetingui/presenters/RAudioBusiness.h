@@ -1,9 +1,9 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
-#include "meetingui/engine/RParticipantEvent.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
 #include "qtcore/views/RViewStates.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // and an open menu closes).
 #include "meetingui/presenters/RAudioBusiness.h"
 
-#include "meetingui/engine/RRtcAudioDevCallBack.h"
+#include "meetingui/meetingcore/RRtcAudioDevCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIDeviceSettingView.h"

@@ -2,7 +2,7 @@
 // hand requests go to the room, and the room's hand and mute reports reach
 // the panel's rows; a change of chair reaches the microphone and hand
 // views.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"

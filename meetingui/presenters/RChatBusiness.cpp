@@ -1,6 +1,6 @@
 #include "meetingui/presenters/RChatBusiness.h"
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIChatView.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
-#include "meetingui/engine/RRtcFacadeTypes.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
+#include "meetingui/meetingcore/RRtcFacadeTypes.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <boost/signals2/connection.hpp>
 

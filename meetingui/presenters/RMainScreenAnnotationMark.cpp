@@ -2,8 +2,8 @@
 // meeting window offers the marks while the room allows them and no share of
 // ours is paused; otherwise the share bar withdraws them, and a viewer's
 // marks in progress end with it.
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"

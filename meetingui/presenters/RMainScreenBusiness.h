@@ -1,10 +1,10 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
-#include "meetingui/engine/RRtcFacadeTypes.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
+#include "meetingui/meetingcore/RRtcFacadeTypes.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The window learns of a transfer the local user made at once, when the room
 // accepts the request; the room then reports that same change as well, and
 // the window is told of each change once.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 

@@ -3,7 +3,7 @@
 // the point; with an answer the window opens its menu, without one it hides
 // any open menu. The menu's local-view and co-host items go to the layout
 // and room-control managers, a refusal shown as the window's tip.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RGuardedView.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"

@@ -1,7 +1,7 @@
 // The main-screen presenter's share of the room adapter's feature reports:
 // the push server's messages (live subtitles among them), and the sign-in
 // state that a participant's panel asks for once the room is joined.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "qtcore/views/RISignView.h"
 

@@ -1,6 +1,6 @@
 // The main-screen presenter's room events and the main window's requests.
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"

@@ -2,8 +2,8 @@
 // server's connection, an audience member's application for a guest seat,
 // the roll call, the meeting's reminder and a participant's camera-control
 // power. The adapter emits them on this thread: connected directly.
-#include "meetingui/engine/RRtcRoomCallBack.h"
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RShareAudioRelay.h"
 #include "platform/corelib/RLog.h"

@@ -2,7 +2,7 @@
 // participant begins sharing, the meeting window shows the watermark and
 // offers the marks the room allows; when they stop, the marks end and the
 // watermark goes.
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"

@@ -2,7 +2,7 @@
 // lecture layout (the library reports every lecture style as 100) the
 // small-video strip names the speaker, otherwise the window's speaker label
 // does; a speaker with a closed microphone is named by neither.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"

@@ -1,7 +1,7 @@
 // The main-screen presenter's part in the chair's caption: what the host
 // sets in the window goes to the room, and what the room confirms, whoever
 // set it, goes back to the window.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"

@@ -2,8 +2,8 @@
 // window asks for the company's watermark setting, which the room-control
 // manager keeps, and once the roster has arrived the window lays the
 // watermarks over the meeting page.
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"

@@ -5,9 +5,9 @@
 // place, its closed menus, its invitation menu), and to the other views'
 // notices that the window answers (the connecting notice, a changed camera,
 // a changed skin).
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/corelib/RLog.h"

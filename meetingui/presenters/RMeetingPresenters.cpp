@@ -1,6 +1,6 @@
 #include "meetingui/presenters/RMeetingPresenters.h"
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/RAudioBusiness.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meetingui/engine/Param.h"
+#include "meetingui/meetingcore/Param.h"
 
 #include <QString>
 

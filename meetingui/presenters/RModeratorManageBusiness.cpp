@@ -1,8 +1,8 @@
 #include "meetingui/presenters/RModeratorManageBusiness.h"
 
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RParticipantEvent.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIParticipantView.h"

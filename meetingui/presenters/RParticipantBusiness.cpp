@@ -1,7 +1,7 @@
 #include "meetingui/presenters/RParticipantBusiness.h"
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/reflect/Reflector.h"
 #include "qtcore/views/RIChatView.h"

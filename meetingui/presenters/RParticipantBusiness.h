@@ -1,11 +1,11 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
-#include "meetingui/engine/RParticipantEvent.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
 #include "qtcore/reflect/RReflectBase.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
-#include "rtcbusiness/facade/RGateWayInfo.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RGateWayInfo.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "meetingui/presenters/RRecordSubtitleBusiness.h"
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
 #include "qtcore/views/RIRecordView.h"

@@ -1,6 +1,6 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/RIniSettings.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
 
 #include <QColor>
 #include <QFont>

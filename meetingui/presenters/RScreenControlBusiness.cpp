@@ -1,7 +1,7 @@
 #include "meetingui/presenters/RScreenControlBusiness.h"
 
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/RIniSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
 
 #include <QObject>
 #include <QString>

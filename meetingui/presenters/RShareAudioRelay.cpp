@@ -1,6 +1,6 @@
 #include "meetingui/presenters/RShareAudioRelay.h"
 
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "platform/corelib/RMutex.h"
 
 #include <condition_variable>

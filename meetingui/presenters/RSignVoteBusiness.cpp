@@ -1,6 +1,6 @@
 #include "meetingui/presenters/RSignVoteBusiness.h"
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIVoteView.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
-#include "meetingui/engine/RMeetingFeatureReport.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
-#include "rtcbusiness/facade/RResult.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
+#include "meetingui/meetingcore/RMeetingFeatureReport.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RResult.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meetingui/engine/RBusinessBase.h"
+#include "meetingui/meetingcore/RBusinessBase.h"
 #include "rtcbusiness/facade/LurmontCallBack.h"
 
 #include <boost/signals2/connection.hpp>

@@ -2,11 +2,11 @@
 // library's statistics thread, go to the page as they are; once a second
 // while the page is open the current camera's profile tells the page what
 // the camera captures.
-#include "meetingui/engine/RRtcStaticsPageCallBack.h"
+#include "meetingui/meetingcore/RRtcStaticsPageCallBack.h"
 #include "meetingui/presenters/RStaticsPageBusiness.h"
 #include "qtcore/views/RIStaticspageView.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -1,7 +1,7 @@
 // The video presenter's part in camera control by others: the room learns
 // the user's stored permission; the room's camera component refuses any
 // steering command the permission does not allow.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "platform/corelib/RLog.h"

@@ -1,7 +1,7 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 
-#include "meetingui/devicetest/DeviceDetection.h"
-#include "meetingui/devicetest/RSpeakerDetection.h"
+#include "programkit/devicetest/DeviceDetection.h"
+#include "programkit/devicetest/RSpeakerDetection.h"
 
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/MeetingCallInWindow.h"

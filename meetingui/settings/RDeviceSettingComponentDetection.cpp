@@ -1,9 +1,9 @@
 // The device-detection wizard inside the meeting: made on the first request
 // for its window, filled with the meeting's devices and states, and heard
 // through the same slots as the audio and video pages.
-#include "meetingui/devicetest/DeviceDetection.h"
-#include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
+#include "programkit/devicetest/DeviceDetection.h"
+#include "programkit/devicetest/RSpeakerDetection.h"
 
 namespace Zq::RDaveVOView {
 

@@ -1,6 +1,6 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 
-#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"

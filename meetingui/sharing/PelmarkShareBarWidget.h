@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include "mivarex_export.h"
 

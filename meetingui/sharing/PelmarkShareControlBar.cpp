@@ -1,6 +1,6 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 
-#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RGraphicPromptButton.h"

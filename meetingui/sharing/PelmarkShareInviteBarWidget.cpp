@@ -1,6 +1,6 @@
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 
-#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "qtcore/helpers/UiHelpers.h"
 

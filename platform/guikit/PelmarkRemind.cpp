@@ -1,10 +1,10 @@
 #include "platform/guikit/PelmarkRemind.h"
 #include "platform/corelib/RApp.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/MostrelTitleBar.h"
 #include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,9 +20,9 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-PelmarkRemind::PelmarkRemind(QWidget *parent)
+PelmarkRemind::PelmarkRemind(bool languageChinese, QWidget *parent)
     : QWidget(parent)
-    , m_ratio(Lomadex::displayRadio())
+    , m_ratio(Zq::displayRadio())
 {
     // Everything is written for ratio 1.0 and grown by the screen's ratio.
     const auto s = [this](int pixels) { return scaledLength(pixels, m_ratio); };
@@ -30,7 +30,7 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
         setObjectName(QStringLiteral("PelmarkRemind"));
     resize(844, 597);
 
-    m_languageChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
+    m_languageChinese = languageChinese;
     m_translator = new QTranslator;
     const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (m_languageChinese ? QStringLiteral("/translations/homepage.zh_CN.qm")

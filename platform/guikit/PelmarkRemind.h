@@ -18,7 +18,9 @@ class BELLQUIN_EXPORT PelmarkRemind : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PelmarkRemind(QWidget *parent = nullptr);
+    // The popup speaks Chinese when `languageChinese` (the program's language,
+    // which the window that opens it knows), else English.
+    explicit PelmarkRemind(bool languageChinese, QWidget *parent = nullptr);
     ~PelmarkRemind() override;
 
     void setConferenceTheme(QString text);

@@ -1,8 +1,8 @@
 #include "platform/guikit/RConfirmBox.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RScaledLength.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 RConfirmBox::RConfirmBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_ratio(Lomadex::displayRadio())
+    , m_ratio(Zq::displayRadio())
 {
     setObjectName(QStringLiteral("RConfirmBox"));
     setModal(false);

@@ -1,7 +1,7 @@
 #include "platform/guikit/RMessageBox.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RWindow.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -27,7 +27,7 @@ struct RMessageBox::Form
 RMessageBox::RMessageBox(QWidget *parent, const QString &title, const QString &message,
                          const QString &note, const QString &cancelText, const QString &okText)
     : QDialog(parent)
-    , m_ratio(Lomadex::displayRadio())
+    , m_ratio(Zq::displayRadio())
 {
     build(Form{400, 360, 0, true, false}, title, message, note, cancelText, okText);
 }
@@ -35,7 +35,7 @@ RMessageBox::RMessageBox(QWidget *parent, const QString &title, const QString &m
 RMessageBox::RMessageBox(QWidget *parent, const QString &title, const QString &message,
                          const QString &note, const QString &buttonText)
     : QDialog(parent)
-    , m_ratio(Lomadex::displayRadio())
+    , m_ratio(Zq::displayRadio())
 {
     build(Form{480, 440, 80, false, true}, title, message, note, buttonText, QString());
 }

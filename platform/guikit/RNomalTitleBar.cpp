@@ -1,7 +1,7 @@
 #include "platform/guikit/RNomalTitleBar.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RTitleButtons.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -45,7 +45,7 @@ RNomalTitleBar::RNomalTitleBar(QWidget *parent)
     m_layout->addWidget(m_title, 1);
     m_layout->addWidget(m_buttonFrame);
     // Drawn for the screen it opens on, as the kit's other title bars are.
-    setDisplayRatio(Lomadex::displayRadio());
+    setDisplayRatio(Zq::displayRadio());
     // A window that connected the signals to its own minimise or close has
     // already acted when the bar looks: the bar acts only on a window still
     // showing normally, so nothing is closed or minimised twice.

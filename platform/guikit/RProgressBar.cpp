@@ -1,7 +1,7 @@
 #include "platform/guikit/RProgressBar.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RBoxLook.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ RProgressBar::RProgressBar(QWidget *parent)
     // The close cross beside the title, as on the kit's boxes; it carries the
     // boxes' sheet itself, so an owner's rules for the window's buttons do
     // not paint it as one of them.
-    const float ratio = Lomadex::displayRadio();
+    const float ratio = Zq::displayRadio();
     m_close = RBoxLook::makeCross(this, QStringLiteral("btn_close"), ratio);
     m_close->setStyleSheet(RBoxLook::styleSheet(ratio));
     auto *head = new QHBoxLayout;

@@ -1,9 +1,9 @@
 #include "platform/guikit/RPublicTitleBarWidget.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RScaledFont.h"
 #include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +13,7 @@
 
 RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     : QWidget(parent)
-    , m_ratio(Lomadex::displayRadio())
+    , m_ratio(Zq::displayRadio())
 {
     // Lengths are written for ratio 1.0 and grown by the screen's ratio.
     const auto s = [this](int pixels) { return scaledLength(pixels, m_ratio); };

@@ -1,7 +1,7 @@
 #include "platform/guikit/RTipDialog.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RScaledLength.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +43,7 @@ QPixmap levelBadge(int level, float ratio)
 
 RTipDialog::RTipDialog(QWidget *parent, int type)
     : QDialog(parent)
-    , m_ratio(Lomadex::displayRadio())
+    , m_ratio(Zq::displayRadio())
 {
     Q_UNUSED(type);
     // Lengths are written for ratio 1.0 and grown by the screen's ratio (the

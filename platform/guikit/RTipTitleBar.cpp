@@ -1,7 +1,7 @@
 #include "platform/guikit/RTipTitleBar.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RTitleButtons.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +29,7 @@ RTipTitleBar::RTipTitleBar(QWidget *parent)
     m_layout->addWidget(m_min);
     m_layout->addWidget(m_close);
     // Drawn for the screen it opens on, as the kit's other title bars are.
-    setDisplayRatio(Lomadex::displayRadio());
+    setDisplayRatio(Zq::displayRadio());
     connect(m_min, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eMin); });
     connect(m_close, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eClose); });
 }

@@ -26,7 +26,7 @@ public:
     void setMinButtonVisible(bool visible);
     // The buttons, their pictures, the strip's height, margins and title
     // font grown by the screen's ratio (the bar starts at the ratio of the
-    // screen, Lomadex::displayRadio); a height the window fixed stays.
+    // screen, Zq::displayRadio); a height the window fixed stays.
     void setDisplayRatio(float ratio);
     QString titleText() const;
 

@@ -1,8 +1,8 @@
 #include "platform/guikit/RTipWidget.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RScaledLength.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -13,7 +13,7 @@
 
 RTipWidget::RTipWidget(QWidget *parent)
     : QWidget(parent)
-    , m_ratio(Lomadex::displayRadio())
+    , m_ratio(Zq::displayRadio())
 {
     const float r = m_ratio;
     setObjectName(QStringLiteral("RTipWidget"));

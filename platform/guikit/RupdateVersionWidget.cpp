@@ -1,8 +1,8 @@
 #include "platform/guikit/RupdateVersionWidget.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RScaledLength.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@
 
 RupdateVersionWidget::RupdateVersionWidget(QWidget *parent)
     : QWidget(parent)
-    , m_ratio(Lomadex::displayRadio())
+    , m_ratio(Zq::displayRadio())
 {
     // Everything is written for ratio 1.0 and grown by the screen's ratio.
     const auto s = [this](int pixels) { return scaledLength(pixels, m_ratio); };

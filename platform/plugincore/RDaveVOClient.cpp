@@ -1,6 +1,5 @@
 #include "platform/plugincore/RDaveVOClient.h"
 
-#include "foundation/ui/UiHelpers.h"
 #include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
@@ -11,6 +10,7 @@
 #include "platform/plugincore/RDaveVOClientService.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -1054,7 +1054,7 @@ std::string RDaveVOClient::accountName() const
 
 std::string RDaveVOClient::audioOutputName() const
 {
-    Wendrill::RIniSettings settings(Lomadex::getAppConfigPath(QString()) +
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath(QString()) +
                                     QStringLiteral("/davevo.ini"));
     const QString name = settings.value(QStringLiteral("/audio/outputName")).toString().trimmed();
     return name.isEmpty() ? std::string("default") : name.toStdString();

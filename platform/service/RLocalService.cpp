@@ -6,7 +6,7 @@
 #include "platform/service/RPushServer.h"
 
 #include "platform/corelib/RLog.h"
-#include "tools/mediagen/MediaGen.h"
+#include "platform/mediagen/MediaGen.h"
 
 #include <rapidjson/document.h>
 

@@ -1,6 +1,5 @@
 #include "plugins/about/Sorveni.h"
 
-#include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RSingleValue_string_t.h"
 #include "platform/guikit/RWindow.h"
@@ -9,6 +8,7 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/ZQLoginConfig.h"
 #include "plugins/about/TitleBarWidget.h"
+#include "programkit/messagetool/RMessageTool.h"
 #include "qtcore/helpers/RIniSettings.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "plugins/addressbook/BelvordThreadObject.h"
 
-#include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "appmanagers/managers/RRtcAddressBookInterface.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

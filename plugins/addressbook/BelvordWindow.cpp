@@ -1,6 +1,6 @@
 #include "plugins/addressbook/BelvordWindow.h"
 
-#include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RGroupUniqueId_t.h"
 #include "messages/RMessageResponse_t.h"

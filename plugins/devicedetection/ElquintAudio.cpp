@@ -1,12 +1,12 @@
 #include "plugins/devicedetection/ElquintAudio.h"
 
-#include "meetingui/devicetest/DeviceDetection.h"
-#include "meetingui/devicetest/RSpeakerDetection.h"
 #include "messages/RMessage_t.h"
 #include "platform/mediasdk/audio/AudioDeviceMonitor.h"
 #include "platform/mediasdk/emvarin.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "programkit/devicetest/DeviceDetection.h"
+#include "programkit/devicetest/RSpeakerDetection.h"
 
 #include <QDebug>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "plugins/devicedetection/ElquintAudio.h"
 
-#include "meetingui/devicetest/DeviceDetection.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "plugins/devicedetection/ElquintWidget.h"
+#include "programkit/devicetest/DeviceDetection.h"
 
 #include <QPointer>
 

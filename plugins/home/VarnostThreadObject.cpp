@@ -1,6 +1,6 @@
 #include "plugins/home/VarnostThreadObject.h"
 
-#include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "platform/plugincore/RPluginConfig.h"
 
 #include <QDebug>

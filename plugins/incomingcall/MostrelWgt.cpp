@@ -1,6 +1,5 @@
 #include "plugins/incomingcall/MostrelWgt.h"
 
-#include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RMeetingPageConfSummary_t.h"
 #include "messages/RMessageResult_t.h"
@@ -12,6 +11,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/RUserConfigFolder.h"
+#include "programkit/messagetool/RMessageTool.h"
 #include "qtcore/helpers/RIniSettings.h"
 
 #include <QApplication>

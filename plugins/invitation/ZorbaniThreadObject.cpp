@@ -1,6 +1,6 @@
 #include "plugins/invitation/ZorbaniThreadObject.h"
 
-#include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "platform/corelib/RLog.h"
 
 ZorbaniThreadObject::ZorbaniThreadObject(QObject *parent)

@@ -1,6 +1,6 @@
 #include "plugins/invitation/ZorbaniWindow.h"
 
-#include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RDictionaryRequest_t.h"
 #include "messages/RInviteMembers_t.h"

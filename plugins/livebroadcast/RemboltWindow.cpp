@@ -1,6 +1,5 @@
 #include "plugins/livebroadcast/RemboltWindow.h"
 
-#include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RMessageStringInt_t.h"
 #include "messages/RMessage_t.h"
@@ -9,6 +8,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/tls/RTlsPolicyQt.h"
+#include "programkit/messagetool/RMessageTool.h"
 
 #include <QDebug>
 #include <QWebEngineCertificateError>

@@ -1,6 +1,5 @@
 #include "plugins/personaldata/PersonalSettingDisplay.h"
 
-#include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
@@ -10,6 +9,7 @@
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "programkit/messagetool/RMessageTool.h"
 
 #include <QApplication>
 #include <QBitmap>

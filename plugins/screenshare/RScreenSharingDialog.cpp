@@ -1,6 +1,5 @@
 #include "plugins/screenshare/RScreenSharingDialog.h"
 
-#include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RJoinMeetingInfo_t.h"
 #include "messages/RMeetingPageConfSummary_t.h"
@@ -17,6 +16,7 @@
 #include "plugins/screenshare/ScreenShareResources.h"
 #include "plugins/screenshare/ShareHistoryDataBase.h"
 #include "plugins/screenshare/SharingItem.h"
+#include "programkit/messagetool/RMessageTool.h"
 
 #include <QApplication>
 #include <QClipboard>

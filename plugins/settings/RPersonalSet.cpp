@@ -1,7 +1,6 @@
 #include "plugins/settings/RPersonalSet.h"
 #include "platform/guikit/RWindow.h"
 
-#include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RRtcConfPersonalInfoRsp_t.h"
@@ -20,6 +19,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/settings/RPanelModifyWidget.h"
+#include "programkit/messagetool/RMessageTool.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 

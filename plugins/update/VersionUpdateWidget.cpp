@@ -1,6 +1,5 @@
 #include "plugins/update/VersionUpdateWidget.h"
 
-#include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
@@ -19,6 +18,7 @@
 #include "plugins/update/VersionRules.h"
 #include "plugins/update/VersionWidget.h"
 #include "plugins/update/ZQAppRestfulAddressInfo.h"
+#include "programkit/messagetool/RMessageTool.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/system/RDisplayScale.h"
 #include "qtcore/helpers/RIniSettings.h"
 
 #include <QCoreApplication>
@@ -268,17 +269,12 @@ void setAppUiStyleQss(QString skin)
 
 float displayRadioForWidth(int width)
 {
-    return width <= 1920 ? 1.0f : 1.5f;
+    return Zq::displayRadioForWidth(width);
 }
 
 float displayRadio()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return 1.0f;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return 1.0f;
-    return displayRadioForWidth(screen->geometry().width());
+    return Zq::displayRadio();
 }
 
 void moveWidgetCenter(QWidget *widget, QWidget *parent)

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "qtcore/geometry/RRect.h"
 #include "qtcore/views/RIRenderView.h"
 #include "qtcore/views/RISmallVideoView.h"
 #include "qtcore/views/RViewFacadeTypes.h"
 #include "qtcore/views/RViewStates.h"
-#include "render/RRect.h"
 #include "wendrill_export.h"
 
 // The main meeting window: video area, title, control and status bars, the

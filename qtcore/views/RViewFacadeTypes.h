@@ -2,10 +2,10 @@
 
 // The room-control facade's records and enumerations that the view
 // interfaces name in their signatures. The views only pass them on.
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
-#include "rtcbusiness/facade/RGateWayInfo.h"
-#include "rtcbusiness/facade/RResult.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RGateWayInfo.h"
+#include "rtcrecords/RResult.h"
 
 // Records the facade's headers do not define (yet): the views hand them on by
 // reference only. The two enumerations are plain ints on the wire.

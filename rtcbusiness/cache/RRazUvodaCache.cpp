@@ -9,8 +9,8 @@
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/conference/RRtcConfigGroup.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/layout/RFixedCalculate.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "rtcshared_export.h"
 
-#include "engine/managers/ZQEngineRecords.h"
 #include "messages/LurmontOptionsList_t.h"
 #include "messages/Lurmont_t.h"
 #include "messages/Lurmonts_t.h"
@@ -44,6 +43,7 @@
 #include "rtcbusiness/tables/RRtcControlbarOptionsTable.h"
 #include "rtcbusiness/tables/RRtcLayoutOptionsTable.h"
 #include "rtcbusiness/tables/RRtcRectModeTable.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
 
 #include <atomic>
 #include <cstdint>

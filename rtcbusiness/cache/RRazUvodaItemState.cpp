@@ -1,7 +1,7 @@
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 
-#include "engine/managers/ZQEngineTypes.h"
 #include "platform/corelib/RLog.h"
+#include "rtcengine/managers/ZQEngineTypes.h"
 
 #include <algorithm>
 

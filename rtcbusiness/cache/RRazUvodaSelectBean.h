@@ -2,10 +2,10 @@
 
 #include "rtcshared_export.h"
 
-#include "engine/managers/ZQEngineRecords.h"
-#include "engine/managers/ZQSelectVideoStream.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQSelectVideoStream.h"
 
 #include <cstdint>
 

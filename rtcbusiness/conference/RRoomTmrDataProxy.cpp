@@ -3,7 +3,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/engine/RRtcTermStateHelper.h"
+#include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 namespace Zq::RRtc {

@@ -2,7 +2,7 @@
 
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"

@@ -5,7 +5,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/conference/RRtcAudiencemgrbusiness.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulThread.h"

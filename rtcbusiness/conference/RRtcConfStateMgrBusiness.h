@@ -7,7 +7,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"
 

@@ -10,8 +10,8 @@
 #include "messages/RSignList_Response_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 
 #include <cstdlib>

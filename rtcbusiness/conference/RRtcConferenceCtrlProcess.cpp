@@ -11,7 +11,7 @@
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 

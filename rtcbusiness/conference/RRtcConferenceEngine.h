@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/managers/ZQEngineRecords.h"
-#include "engine/managers/ZQEngineTypes.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQEngineTypes.h"
 #include "rtcshared_export.h"
 
 #include <cstdint>

@@ -21,7 +21,7 @@
 #include "rtcbusiness/conference/RRtcGroupMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcVTableProcess.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"

@@ -2,7 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
-#include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
 #include <cstring>

@@ -14,8 +14,8 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 

@@ -4,7 +4,7 @@
 #include "messages/RDevices_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcshared_export.h"
 

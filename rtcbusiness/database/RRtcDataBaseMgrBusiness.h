@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcshared_export.h"
 
 #include <memory>

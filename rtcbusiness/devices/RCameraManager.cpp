@@ -12,7 +12,7 @@
 #include "rtcbusiness/devices/RNetCameraDevices.h"
 #include "rtcbusiness/devices/RRtcCameraForNetwork.h"
 #include "rtcbusiness/devices/RRtcCameraForQt.h"
-#include "rtcbusiness/engine/RCameraFactoryNet.h"
+#include "rtcbusiness/enginebridge/RCameraFactoryNet.h"
 #include "rtcbusiness/hub/RNetCameraThread.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/IZQVideoDeviceManager.h"

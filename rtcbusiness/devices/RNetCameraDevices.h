@@ -2,7 +2,7 @@
 
 #include "corvend_export.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RVideoDeviceRecords.h"
+#include "rtcbusiness/enginebridge/RVideoDeviceRecords.h"
 
 #include <map>
 #include <memory>

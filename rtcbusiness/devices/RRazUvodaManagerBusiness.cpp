@@ -1,6 +1,5 @@
 #include "rtcbusiness/devices/RRazUvodaManagerBusiness.h"
 
-#include "enginesdk/ZQVideoDeviceManager.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -12,6 +11,7 @@
 #include "rtcbusiness/room/IZQVideoDeviceManager.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/ZQSdk.h"
+#include "rtcenginesdk/ZQVideoDeviceManager.h"
 
 #include <algorithm>
 #include <cstring>

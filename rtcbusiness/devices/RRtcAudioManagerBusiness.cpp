@@ -10,12 +10,12 @@
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/engine/RRtcAudioComponent.h"
-#include "rtcbusiness/engine/RRtcAudioDevices.h"
-#include "rtcbusiness/engine/RRtcAudioSettings.h"
-#include "rtcbusiness/engine/RRtcEngineBridge.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcPublicCache.h"
+#include "rtcbusiness/enginebridge/RRtcAudioComponent.h"
+#include "rtcbusiness/enginebridge/RRtcAudioDevices.h"
+#include "rtcbusiness/enginebridge/RRtcAudioSettings.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "corvend_export.h"
 #include "messages/RAudioDeviceInfos_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "rtcbusiness/engine/RRtcCamera.h"
+#include "rtcbusiness/enginebridge/RRtcCamera.h"
 
 #include <functional>
 #include <list>

@@ -9,7 +9,7 @@
 #include "messages/RNetCamera_t.h"
 #include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <cstdint>

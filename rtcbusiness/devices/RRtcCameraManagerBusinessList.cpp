@@ -13,7 +13,7 @@
 #include "rtcbusiness/devices/RCameraManager.h"
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
-#include "rtcbusiness/engine/RVideoDeviceConfig.h"
+#include "rtcbusiness/enginebridge/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/room/IZQVideoDeviceManager.h"

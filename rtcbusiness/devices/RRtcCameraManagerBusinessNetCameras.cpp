@@ -16,8 +16,8 @@
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RNetCameraDevices.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
-#include "rtcbusiness/engine/RRtcCamera.h"
-#include "rtcbusiness/engine/RVideoDeviceConfig.h"
+#include "rtcbusiness/enginebridge/RRtcCamera.h"
+#include "rtcbusiness/enginebridge/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/tables/RDeviceTable.h"
 

@@ -12,7 +12,7 @@
 #include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
-#include "rtcbusiness/engine/RVideoDeviceConfig.h"
+#include "rtcbusiness/enginebridge/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/tables/RDeviceTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "rtcbusiness/engine/RRtcEngineObserver.h"
+#include "rtcbusiness/enginebridge/RRtcEngineObserver.h"
 
 namespace Zq {
 namespace RRtc {

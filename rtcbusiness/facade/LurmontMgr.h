@@ -1,8 +1,8 @@
 #pragma once
 
 #include "rtcbusiness/facade/LurmontCallBack.h"
-#include "rtcbusiness/facade/RResult.h"
 #include "rtcbusiness/layout/RRenderRect.h"
+#include "rtcrecords/RResult.h"
 
 #include <cstdint>
 #include <list>

@@ -2,9 +2,9 @@
 
 #include "corvend_export.h"
 #include "messages/LurmontOptionsList_t.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RMessageSubscriber.h"
-#include "rtcbusiness/facade/RResult.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RResult.h"
 
 #include <string>
 #include <unordered_map>

@@ -5,7 +5,7 @@
 
 #include "messages/LurmontOptionsList_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcTermStateHelper.h"
+#include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"

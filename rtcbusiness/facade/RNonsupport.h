@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/facade/RResult.h"
+#include "rtcrecords/RResult.h"
 
 namespace rudvane {
 

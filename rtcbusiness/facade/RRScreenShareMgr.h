@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 
 #include "messages/RSharePerConfigure_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgrImp.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQMediaRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcengine/managers/ZQMediaRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <cstdint>
 #include <string>

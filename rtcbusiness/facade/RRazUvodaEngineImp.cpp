@@ -1,15 +1,14 @@
 #include "rtcbusiness/facade/RRazUvodaEngineImp.h"
 
-#include "engine/managers/ZQEngineTypes.h"
 #include "messages/RConfiguration_t.h"
 #include "messages/RRoomParam_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RRtcComponent.h"
-#include "rtcbusiness/engine/RRtcEngineBridge.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/enginebridge/RRtcComponent.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/facade/LurmontMgrImp.h"
 #include "rtcbusiness/facade/RAudioDeviceMgrImp.h"
 #include "rtcbusiness/facade/RMsgSubscriber.h"
@@ -23,6 +22,7 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcengine/managers/ZQEngineTypes.h"
 
 #include <cstring>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "corvend_export.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 
-#include "rtcbusiness/engine/RRazUvodaCallback.h"
-#include "rtcbusiness/engine/RRtcRoomCallback.h"
-#include "rtcbusiness/engine/RRtcTermCallback.h"
+#include "rtcbusiness/enginebridge/RRazUvodaCallback.h"
+#include "rtcbusiness/enginebridge/RRtcRoomCallback.h"
+#include "rtcbusiness/enginebridge/RRtcTermCallback.h"
 #include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "messages/RRosterMember_Request_t.h"
 #include "messages/RRtcLoginUserData_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngineImp.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"

@@ -4,7 +4,7 @@
 // reads it.
 
 #include "messages/RVideoWaterMarkRequest_t.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngineImp.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"

@@ -2,7 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngineImp.h"

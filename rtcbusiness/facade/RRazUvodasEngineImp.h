@@ -4,8 +4,8 @@
 #include "messages/RMessageResponse_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
-#include "rtcbusiness/facade/RResult.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcrecords/RResult.h"
 
 #include <atomic>
 #include <list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <cstdint>
 #include <list>

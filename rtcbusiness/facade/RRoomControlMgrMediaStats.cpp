@@ -2,8 +2,8 @@
 // component, which hands it the engine's reports while they are switched on.
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
 

@@ -1,10 +1,10 @@
 #include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
 
-#include "engine/managers/ZQEngineRecords.h"
-#include "engine/managers/ZQRoomControlMgr.h"
-#include "enginesdk/ZQVideoDeviceManager.h"
-#include "enginesdk/ZQVideoStreamManager.h"
-#include "enginesdk/Zentrol.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQRoomControlMgr.h"
+#include "rtcenginesdk/ZQVideoDeviceManager.h"
+#include "rtcenginesdk/ZQVideoStreamManager.h"
+#include "rtcenginesdk/Zentrol.h"
 
 #include "rtcbusiness/room/ZQSdk.h"
 #include <cstring>

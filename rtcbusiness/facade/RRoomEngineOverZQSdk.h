@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/engine/RRtcRoomEngine.h"
+#include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
 
 namespace rudvane {
 

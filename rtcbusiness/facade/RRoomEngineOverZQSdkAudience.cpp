@@ -3,9 +3,9 @@
 
 #include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
 
-#include "engine/managers/ZQRoomControlMgr.h"
-#include "enginesdk/Zentrol.h"
 #include "rtcbusiness/room/ZQSdk.h"
+#include "rtcengine/managers/ZQRoomControlMgr.h"
+#include "rtcenginesdk/Zentrol.h"
 
 namespace rudvane {
 

@@ -2,11 +2,11 @@
 // pan-tilt-zoom support over the engine SDK's video-device manager; none,
 // -1 or false while there is none.
 
-#include "enginesdk/ZQCameraController.h"
-#include "enginesdk/ZQVideoDeviceManager.h"
-#include "enginesdk/Zentrol.h"
 #include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
 #include "rtcbusiness/room/ZQSdk.h"
+#include "rtcenginesdk/ZQCameraController.h"
+#include "rtcenginesdk/ZQVideoDeviceManager.h"
+#include "rtcenginesdk/Zentrol.h"
 
 #include <cstring>
 #include <list>

@@ -1,8 +1,8 @@
 #include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
 
-#include "enginesdk/ZQScreenSourceManager.h"
-#include "enginesdk/Zentrol.h"
 #include "rtcbusiness/room/ZQSdk.h"
+#include "rtcenginesdk/ZQScreenSourceManager.h"
+#include "rtcenginesdk/Zentrol.h"
 
 namespace rudvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/managers/ZQMediaRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcengine/managers/ZQMediaRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <list>
 #include <string>

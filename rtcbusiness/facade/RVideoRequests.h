@@ -3,11 +3,11 @@
 // Bus reads shared by the video device and stream managers.
 
 #include "messages/RVideosDevInfo_t.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/facade/RResult.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RResult.h"
 
 #include <list>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/facade/RCallBackRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
 
 #include <cstdint>
 

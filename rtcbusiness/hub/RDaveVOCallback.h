@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/managers/ZQMediaRecords.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
+#include "rtcengine/managers/ZQMediaRecords.h"
 #include "rtcshared_export.h"
 
 #include <string>

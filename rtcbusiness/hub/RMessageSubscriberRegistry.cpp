@@ -1,7 +1,7 @@
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageBusInterface.h"
 #include "rtcbusiness/hub/RMessageSubscriberInterface.h"
 

@@ -1,8 +1,8 @@
 #include "rtcbusiness/hub/RMsgAudioProcess.h"
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcAudioComponent.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcAudioComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 
 namespace Zq {

@@ -2,8 +2,8 @@
 
 #include "messages/RShareOperate_t.h"
 #include "messages/RSingleValue_int_t.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 
 namespace Zq {

@@ -1,6 +1,6 @@
 #include "rtcbusiness/hub/RMsgRtcEnginesProcess.h"
 
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 
 namespace Zq {

@@ -2,8 +2,8 @@
 
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RUserOper_t.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 
 namespace Zq {

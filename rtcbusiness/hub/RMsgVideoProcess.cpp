@@ -1,8 +1,8 @@
 #include "rtcbusiness/hub/RMsgVideoProcess.h"
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRazUvodaComponent.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 
 namespace Zq {

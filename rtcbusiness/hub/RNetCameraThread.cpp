@@ -3,7 +3,7 @@
 #include "messages/RDevice_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
-#include "rtcbusiness/engine/RVideoDeviceRecords.h"
+#include "rtcbusiness/enginebridge/RVideoDeviceRecords.h"
 #include "rtcbusiness/hub/RNetCameraThreadCallBack.h"
 
 #include <cctype>

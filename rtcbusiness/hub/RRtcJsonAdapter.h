@@ -1,10 +1,5 @@
 #pragma once
 
-#include "engine/managers/ZQEngineRecords.h"
-#include "engine/managers/ZQEngineTypes.h"
-#include "engine/managers/ZQJoinOptions.h"
-#include "engine/managers/ZQMediaRecords.h"
-#include "engine/managers/ZQRoomControlRecords.h"
 #include "messages/LurmontRect_t.h"
 #include "messages/RBeforeJoiningInfos_t.h"
 #include "messages/RBeforeJoiningOtherInfos_t.h"
@@ -37,6 +32,11 @@
 #include "messages/RVideoSelecteds_t.h"
 #include "messages/SubtitleInfo_t.h"
 #include "messages/WhiteListInfo_t.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQEngineTypes.h"
+#include "rtcengine/managers/ZQJoinOptions.h"
+#include "rtcengine/managers/ZQMediaRecords.h"
+#include "rtcengine/managers/ZQRoomControlRecords.h"
 #include "rtcshared_export.h"
 
 #include <list>

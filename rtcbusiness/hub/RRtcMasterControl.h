@@ -1,8 +1,6 @@
 #pragma once
 
 #include "brokers/RBrokerSetting.h"
-#include "engine/managers/ZQEngineRecords.h"
-#include "engine/managers/ZQMediaRecords.h"
 #include "messages/Lurmont_t.h"
 #include "messages/Lurmonts_t.h"
 #include "messages/RDevice_t.h"
@@ -22,6 +20,8 @@
 #include "messages/RUId2ModeIds_t.h"
 #include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQMediaRecords.h"
 #include "rtcshared_export.h"
 
 #include <atomic>

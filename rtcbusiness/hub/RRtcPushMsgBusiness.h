@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcshared_export.h"
 
 #include <rapidjson/document.h>

@@ -12,7 +12,7 @@
 #include "messages/RVideoRspInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcTermStateHelper.h"
+#include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/engine/MagicLayoutConfig.h"
+#include "rtcbusiness/enginebridge/MagicLayoutConfig.h"
 #include "rtcbusiness/layout/LayoutItem.h"
 
 #include <list>

@@ -2,7 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/LayoutConfigXml.h"
+#include "rtcbusiness/enginebridge/LayoutConfigXml.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>

@@ -4,7 +4,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/engine/MagicLayoutConfig.h"
+#include "rtcbusiness/enginebridge/MagicLayoutConfig.h"
 #include "rtcbusiness/layout/LayoutDescription.h"
 #include "rtcbusiness/layout/LayoutXmlBuiltins.h"
 #include "rtcbusiness/layout/LayoutXmlStyleConfig.h"

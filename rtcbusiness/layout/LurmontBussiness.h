@@ -4,7 +4,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RFixedCalculate.h"
 #include "rtcbusiness/layout/RRtcScreenLayoutBean.h"

@@ -2,12 +2,12 @@
 
 #include "rtcshared_export.h"
 
-#include "engine/managers/ZQEngineRecords.h"
-#include "engine/managers/ZQSelectVideoStream.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/layout/RRect.h"
 #include "rtcbusiness/layout/RRectF.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQSelectVideoStream.h"
 
 #include <cstdint>
 #include <list>

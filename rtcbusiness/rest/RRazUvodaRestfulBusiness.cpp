@@ -8,7 +8,7 @@
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/cache/RDomainAllowList.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
 #include <cstdlib>

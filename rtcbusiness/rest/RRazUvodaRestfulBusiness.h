@@ -20,7 +20,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "platform/curl/CurlHttpClient.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 #include "rtcshared_export.h"
 

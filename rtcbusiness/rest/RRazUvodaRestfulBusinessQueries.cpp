@@ -7,8 +7,8 @@
 #include "platform/corelib/RLog.h"
 #include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
 #include <cstdlib>

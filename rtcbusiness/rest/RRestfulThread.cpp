@@ -5,7 +5,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 
 #include <chrono>

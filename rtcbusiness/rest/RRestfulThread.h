@@ -5,7 +5,7 @@
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"
 

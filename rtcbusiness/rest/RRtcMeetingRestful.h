@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"
 

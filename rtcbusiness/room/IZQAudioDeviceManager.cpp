@@ -1,6 +1,6 @@
 #include "rtcbusiness/room/IZQAudioDeviceManager.h"
 
-#include "enginesdk/ZQAudioDeviceManager.h"
+#include "rtcenginesdk/ZQAudioDeviceManager.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/devices/audio/ZQAudioDeviceMgr.h"
-#include "rtcbusiness/engine/RRtcAudioDevices.h"
+#include "rtcbusiness/enginebridge/RRtcAudioDevices.h"
+#include "rtcengine/devices/audio/ZQAudioDeviceMgr.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "rtcbusiness/room/IZQVideoDeviceManager.h"
 
-#include "enginesdk/ZQVideoDeviceManager.h"
+#include "rtcenginesdk/ZQVideoDeviceManager.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "rtcbusiness/room/IZentrolConference.h"
 
-#include "engine/managers/ZQRoomControlMgr.h"
-#include "enginesdk/ZQVideoStreamManager.h"
-#include "enginesdk/Zentrol.h"
+#include "rtcengine/managers/ZQRoomControlMgr.h"
+#include "rtcenginesdk/ZQVideoStreamManager.h"
+#include "rtcenginesdk/Zentrol.h"
 
 namespace ZQ {
 

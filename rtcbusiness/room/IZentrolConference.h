@@ -1,9 +1,9 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQEngineRecords.h"
-#include "engine/managers/ZQMediaRecords.h"
-#include "engine/managers/ZQRoomControlRecords.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQMediaRecords.h"
+#include "rtcengine/managers/ZQRoomControlRecords.h"
 
 #include <atomic>
 #include <list>

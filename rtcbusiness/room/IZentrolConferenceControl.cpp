@@ -1,7 +1,7 @@
 #include "rtcbusiness/room/IZentrolConferenceControl.h"
 
-#include "engine/managers/ZQRoomControlMgr.h"
-#include "enginesdk/Zentrol.h"
+#include "rtcengine/managers/ZQRoomControlMgr.h"
+#include "rtcenginesdk/Zentrol.h"
 
 namespace ZQ {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQRoomControlRecords.h"
+#include "rtcengine/managers/ZQRoomControlRecords.h"
 
 #include <atomic>
 #include <list>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQEngineEventRecords.h"
+#include "rtcengine/managers/ZQEngineEventRecords.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "messages/RRtcRspJoinCASConf_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcControl.h"
-#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 
 namespace Zq::RRtc {

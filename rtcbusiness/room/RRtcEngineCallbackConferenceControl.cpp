@@ -12,7 +12,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+#include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/RRtcEngineCallbackBodies.h"
 

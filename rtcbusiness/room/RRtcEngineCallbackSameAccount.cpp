@@ -4,7 +4,7 @@
 
 #include "messages/RTermDevices_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+#include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 
 namespace Zq::RRtc {

@@ -6,7 +6,7 @@
 #include "messages/RConferences_t.h"
 #include "messages/RMessageResult_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"

@@ -1,7 +1,5 @@
 #include "rtcbusiness/room/RRtcRoomEngineBridge.h"
 
-#include "engine/managers/ZQRoomControlMgr.h"
-#include "enginesdk/Zentrol.h"
 #include "rtcbusiness/devices/RRazUvodaManagerBusiness.h"
 #include "rtcbusiness/devices/RRtcAudioManagerBusiness.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
@@ -10,6 +8,8 @@
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/room/ZQSdkUnderline.h"
+#include "rtcengine/managers/ZQRoomControlMgr.h"
+#include "rtcenginesdk/Zentrol.h"
 
 namespace Zq::RRtc {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 
 namespace Zq::RRtc {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/devices/audio/ZQAudioDeviceMgr.h"
+#include "rtcengine/devices/audio/ZQAudioDeviceMgr.h"
 
 namespace ZQ {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/RudvaneCallback.h"
+#include "rtcengine/managers/RudvaneCallback.h"
 
 namespace ZQ {
 

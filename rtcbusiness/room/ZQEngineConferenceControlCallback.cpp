@@ -1,9 +1,9 @@
 #include "rtcbusiness/room/ZQEngineConferenceControlCallback.h"
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcRoomComponent.h"
-#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/ZQSdk.h"
 

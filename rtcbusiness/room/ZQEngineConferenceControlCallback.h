@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQRoomControlMgr.h"
+#include "rtcengine/managers/ZQRoomControlMgr.h"
 
 namespace ZQ {
 

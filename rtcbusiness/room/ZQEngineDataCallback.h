@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQMediaStatsObserver.h"
+#include "rtcengine/managers/ZQMediaStatsObserver.h"
 
 namespace ZQ {
 

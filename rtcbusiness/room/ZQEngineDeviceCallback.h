@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "enginesdk/ZQVideoDeviceManager.h"
+#include "rtcenginesdk/ZQVideoDeviceManager.h"
 
 namespace ZQ {
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQEngineEventRecords.h"
-#include "engine/managers/ZQMediaRecords.h"
-#include "engine/managers/ZQRoomControlRecords.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/engine/RRtcEngieSignals.h"
+#include "rtcbusiness/enginebridge/RRtcEngieSignals.h"
+#include "rtcengine/managers/ZQEngineEventRecords.h"
+#include "rtcengine/managers/ZQMediaRecords.h"
+#include "rtcengine/managers/ZQRoomControlRecords.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,11 +1,5 @@
 #include "rtcbusiness/room/ZQSdkUnderline.h"
 
-#include "engine/managers/ZQRoomControlMgr.h"
-#include "enginesdk/ZQAudioDeviceManager.h"
-#include "enginesdk/ZQScreenSourceManager.h"
-#include "enginesdk/ZQVideoDeviceManager.h"
-#include "enginesdk/ZQVideoStreamManager.h"
-#include "enginesdk/Zentrol.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/room/IZQAudioDeviceManager.h"
@@ -19,6 +13,12 @@
 #include "rtcbusiness/room/ZQEngineDataCallback.h"
 #include "rtcbusiness/room/ZQEngineDeviceCallback.h"
 #include "rtcbusiness/room/ZQStreamCallback.h"
+#include "rtcengine/managers/ZQRoomControlMgr.h"
+#include "rtcenginesdk/ZQAudioDeviceManager.h"
+#include "rtcenginesdk/ZQScreenSourceManager.h"
+#include "rtcenginesdk/ZQVideoDeviceManager.h"
+#include "rtcenginesdk/ZQVideoStreamManager.h"
+#include "rtcenginesdk/Zentrol.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQVideSteamCallback.h"
+#include "rtcengine/managers/ZQVideSteamCallback.h"
 
 namespace ZQ {
 

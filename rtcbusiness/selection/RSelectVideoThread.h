@@ -1,8 +1,6 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "engine/managers/ZQEngineRecords.h"
-#include "engine/managers/ZQMediaRecords.h"
 #include "messages/LurmontOptionsList_t.h"
 #include "messages/RSDKTransOptions_t.h"
 #include "messages/RScreens_t.h"
@@ -21,12 +19,14 @@
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/cache/RVideoTable.h"
 #include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/selection/RLayoutListText.h"
 #include "rtcbusiness/selection/RSelectStepLog.h"
 #include "rtcbusiness/selection/RSelectVideoThreadBase.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQMediaRecords.h"
 
 #include <algorithm>
 #include <atomic>

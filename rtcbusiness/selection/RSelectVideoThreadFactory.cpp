@@ -1,7 +1,7 @@
 // Installs the maker of the selection business into the hub when the
 // library loads, so the shared hub code never names the selection classes.
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/engine/RRtcBusinessConfig.h"
+#include "rtcbusiness/enginebridge/RRtcBusinessConfig.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 

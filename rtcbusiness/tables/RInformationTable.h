@@ -2,7 +2,6 @@
 
 #include "rtcshared_export.h"
 
-#include "engine/managers/ZQEngineRecords.h"
 #include "messages/RBeforeJoiningInfos_t.h"
 #include "messages/RConferences_t.h"
 #include "messages/REncodeParameter_t.h"
@@ -21,6 +20,7 @@
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
 
 #include <cstdint>
 #include <list>

@@ -14,7 +14,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RAbstractLayoutMode.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"

@@ -6,7 +6,7 @@
 #include "meetingui/invite/PelmarkInfoDisplay.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/ScreenshotChecks.h"
 

@@ -5,7 +5,7 @@
 #include "meetingui/invite/PelmarkInfoDisplay.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

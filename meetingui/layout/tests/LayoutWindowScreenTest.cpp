@@ -15,7 +15,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/PrivateDisplayChild.h"
 #include "testsupport/ScreenshotChecks.h"

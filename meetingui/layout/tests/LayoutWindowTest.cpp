@@ -14,7 +14,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "meetingui/settings/RVideoCtrPTZWidget.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/ZQTipNewWidget.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

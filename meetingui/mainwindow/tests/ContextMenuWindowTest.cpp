@@ -6,8 +6,8 @@
 #include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QLineEdit>
 #include <QTest>

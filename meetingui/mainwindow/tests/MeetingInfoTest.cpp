@@ -8,7 +8,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "platform/guikit/RTipDialog.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

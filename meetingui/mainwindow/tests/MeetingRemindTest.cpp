@@ -5,7 +5,7 @@
 // while it shows.
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "platform/guikit/PelmarkRemind.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipLiveDialog.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "rtcbusiness/facade/RResult.h"
+#include "rtcrecords/RResult.h"
 
 #include <QEvent>
 #include <QFile>

@@ -1,4 +1,4 @@
-// The program's settings as shipped: the build puts app/config/davevo.ini
+// The program's settings as shipped: the build puts programs/main/config/davevo.ini
 // into the program's config folder, and on its first start the meeting's
 // tool-bar components read it from there. With the shipped file they make
 // their sign-in, vote, captions and chat buttons; without any file the

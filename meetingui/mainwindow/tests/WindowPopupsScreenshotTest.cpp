@@ -12,7 +12,7 @@
 #include "platform/guikit/PelmarkRemind.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/ZQTipNewWidget.h"
-#include "rtcbusiness/facade/RCallBackRecords.h"
+#include "rtcrecords/RCallBackRecords.h"
 #include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>

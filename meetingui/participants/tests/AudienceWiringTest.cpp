@@ -5,9 +5,9 @@
 // who joined as audience gets the audience page and the request button;
 // the chair of a meeting with an audience gets the audience list; an
 // ordinary meeting shows neither.
-#include "meetingui/engine/RRtcRoomCallBack.h"
-#include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
@@ -15,7 +15,7 @@
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
-#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RTipDialog.h"

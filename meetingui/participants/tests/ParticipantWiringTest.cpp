@@ -3,14 +3,14 @@
 // facade, joined through a local HTTPS stand-in on the loopback call, the
 // local user as chair among simulated peers. What the chair does reaches the
 // call server, and what the peers do comes back into the rows.
-#include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/invite/DialUpInvited.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/participants/RAudienceListWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RparticipantListWidget.h"
-#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"

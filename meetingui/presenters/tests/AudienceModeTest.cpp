@@ -1,8 +1,8 @@
 // The audience presenter's switch of the window into and out of audience
 // mode, driven by the room adapter's join, leave and end reports as the
 // engine delivers them (queued, on the GUI thread).
-#include "meetingui/engine/RCorvendRoomForwarder.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RCorvendRoomForwarder.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 

@@ -1,5 +1,5 @@
-#include "meetingui/engine/RParticipantEvent.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"

@@ -10,7 +10,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/settings/RVideoCtrPTZWidget.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 #include "testsupport/GtestWait.h"
 
 #include <QPushButton>

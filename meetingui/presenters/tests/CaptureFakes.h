@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/PelmarkCaptureV2.h"
+#include "screencapture/PelmarkCaptureV2.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -214,7 +214,7 @@ TEST(DeviceSettingPresenter, NoiseSuppressionAndVolumes)
 
 } // namespace
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RSignVoteBusiness.h"
 
 #include <QTest>
@@ -290,7 +290,7 @@ TEST(SignAndVotePresenters, PassThroughAndHideOnLeave)
 
 } // namespace
 
-#include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/meetingcore/RCorvendRoomForwarder.h"
 
 #include <thread>
 

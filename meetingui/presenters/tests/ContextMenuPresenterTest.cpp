@@ -2,7 +2,7 @@
 // layout manager's participant under the point opens the window's menu (for
 // the video area or the small video window), a refused query hides it, and
 // without a layout manager nothing happens.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"

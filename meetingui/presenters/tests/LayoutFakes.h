@@ -3,7 +3,7 @@
 #include "meetingui/presenters/tests/Recorder.h"
 #include "qtcore/views/RILayoutView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <list>
 #include <string>

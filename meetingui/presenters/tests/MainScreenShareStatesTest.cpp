@@ -1,8 +1,8 @@
 // Another participant's share as the meeting window shows it: the watermark
 // while they share, the annotation marks the room allows, and the marks
 // withdrawn when they pause or stop.
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "testsupport/GtestWait.h"

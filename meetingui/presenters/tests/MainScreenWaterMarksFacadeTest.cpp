@@ -6,7 +6,7 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "messages/RVideoWaterMarkInfo_t.h"

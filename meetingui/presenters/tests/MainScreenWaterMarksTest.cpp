@@ -1,8 +1,8 @@
 // The video watermark as the main-screen presenter hands it to the meeting
 // window: the company's setting on the window's request, and the
 // watermarks shown once the roster has arrived.
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "testsupport/GtestWait.h"

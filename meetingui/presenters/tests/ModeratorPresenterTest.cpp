@@ -2,9 +2,9 @@
 // manager and the room adapter: requests and their refusals, the room's
 // confirmations by role and code, the recording notice once per join, the
 // room mode seen by a participant, and views that outlive the presenter.
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RParticipantEvent.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RModeratorManageBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"

@@ -4,7 +4,7 @@
 // video. (The media library's own preview of what it sends is not a second
 // copy of it.) Over the loopback call, with a synthetic camera whose every
 // picture differs from the one before.
-#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "platform/corelib/RMutex.h"

@@ -1,6 +1,6 @@
 // The participant presenter over a scripted room: the counts and lists the
 // view asks for, the commands it gives, and the room events it shows.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "qtcore/reflect/RReflectFactory.h"

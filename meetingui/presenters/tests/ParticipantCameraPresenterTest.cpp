@@ -2,7 +2,7 @@
 // control: the request reaches the room with the rights re-checked, its
 // answer goes to both views, the camera panel is shown by the window, and
 // the participant's answer and the end of control reach the participants.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"

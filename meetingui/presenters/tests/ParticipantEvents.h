@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meetingui/engine/RParticipantEvent.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
 
 namespace presenterfakes {
 

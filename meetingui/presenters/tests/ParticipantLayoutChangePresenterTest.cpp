@@ -1,7 +1,7 @@
 // The main-screen presenter and a video picked in the participants panel:
 // the window's camera control ends with the view-content reason, and only
 // while the presenter lives.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 

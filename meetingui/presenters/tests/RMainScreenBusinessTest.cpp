@@ -1,7 +1,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "testsupport/TraceLines.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "meetingui/engine/RCorvendRoomForwarder.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RCorvendRoomForwarder.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RRecordSubtitleBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "testsupport/GtestWait.h"

@@ -1,7 +1,7 @@
 // The render presenter over the RTC library's layout: the rectangles the
 // library places reach the render views, and a new layout (a pick in the
 // layout window, laid out again by the library) moves them.
-#include "meetingui/engine/RRtcLayoutSource.h"
+#include "meetingui/meetingcore/RRtcLayoutSource.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 // The render fakes name the render library's rectangle before the layout
 // fakes bring the layout manager's into scope.

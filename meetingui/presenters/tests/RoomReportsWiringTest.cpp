@@ -3,11 +3,11 @@
 // engine's forwarder and room adapter to the presenters, which hand them to
 // the window, the participant panel and the host. Each family is started at
 // the library's callback: a connection missing anywhere on the way fails it.
-#include "meetingui/engine/RCorvendRoomForwarder.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/RCorvendRoomForwarder.h"
+#include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/RShareAudioRelay.h"

@@ -2,8 +2,8 @@
 // library's room callback, on its thread, through the meeting engine's
 // forwarder and room adapter to the main-screen presenter, which turns them
 // into the window's pages.
-#include "meetingui/engine/RCorvendRoomForwarder.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RCorvendRoomForwarder.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "testsupport/GtestWait.h"

@@ -5,7 +5,7 @@
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRtcChatListView.h"
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RparticipantListWidget.h"

@@ -1,4 +1,4 @@
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "qtcore/views/QZuvidScreenSignals.h"

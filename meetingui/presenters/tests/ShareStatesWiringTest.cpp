@@ -5,8 +5,8 @@
 // adapter, and through it the layout presenter's view and the share
 // presenter's share-limit panel, while the share presenter's own reports
 // keep arriving.
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
-#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
@@ -16,7 +16,7 @@
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "messages/PelmarkShareReq_t.h"
-#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
 #include "qtcore/views/RIMeetingShareView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"

@@ -1,4 +1,4 @@
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"

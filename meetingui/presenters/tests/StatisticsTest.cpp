@@ -1,4 +1,4 @@
-#include "meetingui/engine/RRtcStaticsPageCallBack.h"
+#include "meetingui/meetingcore/RRtcStaticsPageCallBack.h"
 #include "meetingui/presenters/RStaticsPageBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 

@@ -2,7 +2,7 @@
 // presenter tells the room at start and with every roster (read again when
 // the file changed),
 // and a choice in the settings' video page reaches the room at once.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RVideoBusiness.h"

@@ -1,10 +1,10 @@
 // The device-detection wizard inside the meeting, driven by the
 // device-setting component over the presenter's answers.
-#include "meetingui/devicetest/DeviceDetection.h"
-#include "meetingui/devicetest/RCameraDetection.h"
-#include "meetingui/devicetest/RMicDetection.h"
-#include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
+#include "programkit/devicetest/DeviceDetection.h"
+#include "programkit/devicetest/RCameraDetection.h"
+#include "programkit/devicetest/RMicDetection.h"
+#include "programkit/devicetest/RSpeakerDetection.h"
 #include "testsupport/GtestWait.h"
 
 #include <QComboBox>

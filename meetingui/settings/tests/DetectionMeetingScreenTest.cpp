@@ -3,15 +3,15 @@
 // local HTTPS stand-in; the wizard's camera page draws the meeting's local
 // camera while it shows, and the wizard leaves the frame path when the page
 // hides. Captures go to $QUENLOR_SCREENSHOT_DIR when it is set.
-#include "meetingui/devicetest/DeviceDetection.h"
-#include "meetingui/devicetest/RCameraDetection.h"
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
-#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "programkit/devicetest/DeviceDetection.h"
+#include "programkit/devicetest/RCameraDetection.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/ROpenglChannel.h"

@@ -9,12 +9,9 @@
 // - the tool bar's microphone button fills with the own voice and empties
 //   in silence and when muted.
 // Captures go to $QUENLOR_SCREENSHOT_DIR when it is set.
-#include "meetingui/devicetest/DeviceDetection.h"
-#include "meetingui/devicetest/RMicDetection.h"
-#include "meetingui/devicetest/RSpeakerDetection.h"
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
@@ -22,6 +19,9 @@
 #include "meetingui/settings/SystemSettingAudioSetting.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
+#include "programkit/devicetest/DeviceDetection.h"
+#include "programkit/devicetest/RMicDetection.h"
+#include "programkit/devicetest/RSpeakerDetection.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "testsupport/GtestWait.h"

@@ -1,11 +1,11 @@
 // The detection wizard's camera page in a meeting: the local camera's
 // frames, from a synthetic camera on its own thread, are drawn on the page's
 // picture while the page shows and no more once it hides.
-#include "meetingui/devicetest/DeviceDetection.h"
-#include "meetingui/devicetest/RCameraDetection.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/videocapture/RSyntheticVideoSource.h"
+#include "programkit/devicetest/DeviceDetection.h"
+#include "programkit/devicetest/RCameraDetection.h"
 #include "render/ROpenglChannel.h"
 #include "testsupport/GtestWait.h"
 

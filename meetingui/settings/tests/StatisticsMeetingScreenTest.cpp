@@ -5,8 +5,8 @@
 // stand-in really carries: the user's send rows, the bandwidth estimates
 // and a row for each peer's stream, named as the peer. Captures go to
 // $QUENLOR_SCREENSHOT_DIR when it is set.
-#include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RPanelRecvStreamInfo.h"
 #include "meetingui/settings/RPanelStatisticAudioItem.h"

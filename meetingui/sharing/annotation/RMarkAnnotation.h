@@ -6,7 +6,7 @@
 // named as the sender (the facade's user id field).
 
 #include "meetingui/sharing/annotation/RMarkInfo.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 namespace Zq::RDaveVOView {
 

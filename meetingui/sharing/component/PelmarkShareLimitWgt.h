@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/sharing/component/PelmarkShareLimitTimeSelectWgt.h"
-#include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 
 #include <QWidget>
 

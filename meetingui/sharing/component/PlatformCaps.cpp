@@ -1,6 +1,6 @@
 #include "meetingui/sharing/component/PlatformCaps.h"
 
-#include "capture/WindowCapturerComposite.h"
+#include "screencapture/WindowCapturerComposite.h"
 
 namespace Zq::RDaveVOView {
 

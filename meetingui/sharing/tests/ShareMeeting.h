@@ -4,10 +4,10 @@
 // component registered with the real meeting engine over the RTC library's
 // facade, the share window beside it, joined through a local HTTPS stand-in
 // on the loopback call, with one simulated peer.
-#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
-#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/system/RFakeWindowSource.h"
 #include "testsupport/LoopbackMeeting.h"
 

@@ -1,4 +1,4 @@
-#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"

@@ -1,6 +1,6 @@
 #include "platform/callserver/server/RCallServerAudio.h"
 
-#include "platform/callserver/MediaWire.h"
+#include "platform/callserver/client/MediaWire.h"
 
 #include <QDateTime>
 #include <QJsonArray>

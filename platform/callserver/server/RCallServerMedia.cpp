@@ -1,6 +1,6 @@
 #include "platform/callserver/server/RCallServerMedia.h"
 
-#include "platform/callserver/MediaWire.h"
+#include "platform/callserver/client/MediaWire.h"
 
 #include <cstring>
 

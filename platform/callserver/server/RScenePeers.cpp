@@ -1,7 +1,7 @@
 #include "platform/callserver/server/RScenePeers.h"
 #include "platform/callserver/server/RCallServer.h"
 
-#include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "platform/mediasdk/voice/VoiceEncoder.h"
 #include "platform/mediasdk/voice/VoiceProcessor.h"

@@ -2,7 +2,7 @@
 
 #include "callserverlib_export.h"
 
-#include "platform/callserver/LoopbackScene.h"
+#include "platform/callserver/client/LoopbackScene.h"
 #include "platform/corelib/RThreadChecker.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 

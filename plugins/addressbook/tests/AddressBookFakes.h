@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"

@@ -15,7 +15,7 @@
 #include "plugins/addressbook/RContactDetailWidget.h"
 #include "plugins/addressbook/RContactsListWidget.h"
 #include "plugins/home/HomePage.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 

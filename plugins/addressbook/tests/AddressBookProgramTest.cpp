@@ -6,10 +6,6 @@
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "app/bridge/RAppProcess.h"
-#include "app/pluginhost/GuiPluginManager.h"
-#include "app/shell/MainManager.h"
-#include "app/shell/RDonquilBusiness.h"
 #include "messages/RMeetListRequest_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/corelib/RApp.h"
@@ -17,6 +13,10 @@
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/pluginhost/GuiPluginManager.h"
+#include "programs/main/shell/MainManager.h"
+#include "programs/main/shell/RDonquilBusiness.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QAbstractItemModel>

@@ -5,7 +5,7 @@
 // the test's own, so its result is always the same.
 #include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "testsupport/GtestWait.h"
 
 #include "messages/RAudioDeviceInfos_t.h"

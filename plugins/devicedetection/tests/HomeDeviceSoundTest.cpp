@@ -7,7 +7,7 @@
 // closes end the tests, and a machine without devices gets the pages' "none
 // found" state. Captures go to $QUENLOR_SCREENSHOT_DIR when it is set.
 #include "plugins/home/tests/FakeBus.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/PrivateSoundServer.h"
 #include "testsupport/ScreenshotChecks.h"

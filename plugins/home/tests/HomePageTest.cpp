@@ -1,7 +1,7 @@
 #include "plugins/home/HomePage.h"
 #include "testsupport/GtestWait.h"
 
-#include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "foundation/ui/UiHelpers.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/home/tests/FakePlugin.h"

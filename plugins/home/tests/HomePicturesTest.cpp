@@ -11,7 +11,7 @@
 #include "plugins/home/widgets/BelvordLoadFailedTip.h"
 #include "plugins/home/widgets/BelvordUploadPercentTip.h"
 #include "plugins/home/widgets/VarnostMenu.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "testsupport/GtestWait.h"
 
 #include "messages/PelmarkLists_t.h"

@@ -4,11 +4,6 @@
 // window; the login window sends its login on the program's bus; a "200"
 // login result arriving there brings up this home frame, and the home
 // frame's quit takes both down again.
-#include "app/bridge/RAppProcess.h"
-#include "app/messages/RMessageTool.h"
-#include "app/pluginhost/GuiPluginManager.h"
-#include "app/shell/MainManager.h"
-#include "app/shell/RDonquilBusiness.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "platform/corelib/RApp.h"
@@ -17,6 +12,11 @@
 #include "platform/plugincore/ZQLoginConfig.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "programkit/messagetool/RMessageTool.h"
+#include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/pluginhost/GuiPluginManager.h"
+#include "programs/main/shell/MainManager.h"
+#include "programs/main/shell/RDonquilBusiness.h"
 #include "testsupport/GtestWait.h"
 
 #include <QApplication>

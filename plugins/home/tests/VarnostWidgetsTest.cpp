@@ -434,7 +434,7 @@ TEST(PelmarkRemind, TheToolTipShowsTheServerTextAsItIs)
     auto shown = [](const QString &tip) {
         return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
     };
-    PelmarkRemind remind;
+    PelmarkRemind remind(false);
     for (const QString &topic :
          {QStringLiteral("R&D \"Q1\" review"), QStringLiteral("<b>Weekly</b> sync"),
           QStringLiteral("a < b & c"), QStringLiteral("Plain topic")}) {

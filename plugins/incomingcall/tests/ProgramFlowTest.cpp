@@ -2,13 +2,13 @@
 // after the login the host has loaded the incoming-call and screen-share
 // libraries, the home frame made their windows, and an invitation the
 // application business posts rings in the call window.
-#include "app/bridge/RAppProcess.h"
-#include "app/messages/RMessageTool.h"
-#include "app/pluginhost/GuiPluginManager.h"
-#include "app/shell/MainManager.h"
 #include "messages/RPushInvitation_t.h"
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/plugincore/VarnostPlugin.h"
+#include "programkit/messagetool/RMessageTool.h"
+#include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/pluginhost/GuiPluginManager.h"
+#include "programs/main/shell/MainManager.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "plugins/invitation/ZorbaniRightWidget.h"
 #include "plugins/invitation/ZorbaniWindow.h"
 #include "plugins/invitation/rPanelAttendinvitewgt.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 

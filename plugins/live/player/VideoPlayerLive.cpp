@@ -1,7 +1,7 @@
 #include "plugins/live/player/VideoPlayerLive.h"
 
 #include "platform/corelib/RLog.h"
-#include "player/RPlayerMediaPaths.h"
+#include "programkit/mediapaths/RPlayerMediaPaths.h"
 
 #include <algorithm>
 #include <chrono>

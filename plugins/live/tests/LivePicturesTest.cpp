@@ -24,7 +24,7 @@
 #include "plugins/live/UlmavinWidget.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
 #include "plugins/live/player/RLiveWatchPlayer.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "render/ROpenglRenderWidget.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "testsupport/GtestWait.h"

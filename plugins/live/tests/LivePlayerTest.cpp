@@ -4,9 +4,9 @@
 // device or no sound at all.
 #include "plugins/live/player/VideoPlayerLive.h"
 
+#include "platform/mediagen/MediaGen.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
-#include "tools/mediagen/MediaGen.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -7,14 +7,14 @@
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "app/pluginhost/GuiPluginManager.h"
-#include "app/shell/MainManager.h"
-#include "app/shell/RDonquilBusiness.h"
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "programs/main/pluginhost/GuiPluginManager.h"
+#include "programs/main/shell/MainManager.h"
+#include "programs/main/shell/RDonquilBusiness.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // offers it) with a pinned CJK font: the personal-data panel, the about box
 // in both skins and languages, and the device-detection page. Each capture
 // is also written as a PNG into $QUENLOR_SCREENSHOT_DIR when set.
-#include "meetingui/devicetest/DeviceDetection.h"
 #include "plugins/about/Sorveni.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/personaldata/PersonalSettingDisplay.h"
+#include "programkit/devicetest/DeviceDetection.h"
 #include "testsupport/GtestWait.h"
 
 #include "messages/RPersonalInfo_t.h"

@@ -4,7 +4,7 @@
 // checked for texts that do not fit, in both languages and at both screen
 // ratios.
 #include "plugins/home/tests/FakeBus.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "plugins/personaldata/RPersonalSettingWidget.h"
 #include "testsupport/GtestWait.h"
 

@@ -7,11 +7,6 @@
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "app/bridge/RAppProcess.h"
-#include "app/messages/RMessageTool.h"
-#include "app/pluginhost/GuiPluginManager.h"
-#include "app/shell/MainManager.h"
-#include "app/shell/RDonquilBusiness.h"
 #include "messages/RSandripModifyUserReq_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RApp.h"
@@ -23,6 +18,11 @@
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "programkit/messagetool/RMessageTool.h"
+#include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/pluginhost/GuiPluginManager.h"
+#include "programs/main/shell/MainManager.h"
+#include "programs/main/shell/RDonquilBusiness.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // for texts that do not fit, in both languages and at both screen ratios.
 #include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "plugins/settings/RPanelModifyWidget.h"
 #include "plugins/settings/RPersonalSet.h"
 #include "testsupport/GtestWait.h"

@@ -6,7 +6,7 @@
 // ratios.
 #include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
-#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/tests/PictureProgramFolder.h"
 #include "plugins/update/PackageInstaller.h"
 #include "plugins/update/VersionUpdateWidget.h"
 #include "plugins/update/VersionWidget.h"

@@ -1,10 +1,10 @@
-#include "engine/managers/ZQEngineTypes.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/cache/tests/StateTestSupport.h"
+#include "rtcengine/managers/ZQEngineTypes.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>

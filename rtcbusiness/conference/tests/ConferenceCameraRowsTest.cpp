@@ -12,7 +12,7 @@
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 

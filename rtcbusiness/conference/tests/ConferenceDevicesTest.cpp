@@ -4,8 +4,8 @@
 
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/engine/RRtcAudioDevices.h"
-#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/enginebridge/RRtcAudioDevices.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 

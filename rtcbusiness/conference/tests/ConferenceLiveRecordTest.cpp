@@ -10,7 +10,7 @@
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"

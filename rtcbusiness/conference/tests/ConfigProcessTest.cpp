@@ -9,8 +9,8 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfigGroup.h"
 #include "rtcbusiness/conference/RRtcConfigProcess.h"
-#include "rtcbusiness/engine/RRtcAppConfig.h"
-#include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcAppConfig.h"
+#include "rtcbusiness/enginebridge/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 

@@ -14,7 +14,7 @@
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
-#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"

@@ -1,7 +1,7 @@
 #include "AppConfigFixture.h"
 
 #include "rtcbusiness/conference/RRtcConfigGroup.h"
-#include "rtcbusiness/engine/RRtcAppConfig.h"
+#include "rtcbusiness/enginebridge/RRtcAppConfig.h"
 #include "rtcbusiness/layout/RRtcXmlConfig.h"
 
 #include <filesystem>

@@ -5,7 +5,6 @@
 // outcome, a preview opens and closes its stream, and a removal takes it out
 // again. The password is in no file, list, push, log or line the camera got.
 
-#include "app/brokers/RDataBaseFactoryQt.h"
 #include "messages/RDevices_t.h"
 #include "messages/RNetCameraPresetposition_t.h"
 #include "messages/RNetCamera_t.h"
@@ -15,13 +14,14 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/netcamera/RNetCameraStandIn.h"
+#include "programkit/brokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/devices/RCameraManager.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
-#include "rtcbusiness/engine/RRtcControl.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RVideoDeviceConfig.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"

@@ -5,7 +5,7 @@
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
 #include "messages/RVideosDevInfo_t.h"
-#include "rtcbusiness/engine/RRazUvodaComponent.h"
+#include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 

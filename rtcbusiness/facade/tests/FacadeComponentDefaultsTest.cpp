@@ -5,7 +5,7 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
 

@@ -5,16 +5,16 @@
 // stand-in is the engine behind the room component (RecordingEngine); the
 // engine's room events are delivered through the real room callback.
 
-#include "engine/managers/ZQEngineTypes.h"
 #include "platform/corelib/RManualClock.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcRoomCallback.h"
-#include "rtcbusiness/engine/RRtcRoomComponent.h"
-#include "rtcbusiness/engine/RRtcRoomEngine.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomCallback.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcengine/managers/ZQEngineTypes.h"
 #include "testsupport/HttpServer.h"
 
 #include <algorithm>

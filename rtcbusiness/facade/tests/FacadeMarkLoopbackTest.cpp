@@ -3,8 +3,8 @@
 // screen label with its fields, and a simulated terminal's mark comes back
 // to the share callback with that terminal as its sender.
 
-#include "platform/callserver/LoopbackFostrel.h"
-#include "platform/callserver/LoopbackRecorder.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/callserver/client/LoopbackRecorder.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"

@@ -7,7 +7,7 @@
 // no TLS websocket address and a token the service does not know open
 // nothing and break nothing.
 
-#include "rtcbusiness/engine/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/enginebridge/tests/FacadeOnLocalService.h"
 
 #include "platform/service/RPushServer.h"
 #include "rtcbusiness/hub/RMessageSubscriberInterface.h"

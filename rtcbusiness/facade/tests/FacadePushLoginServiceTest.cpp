@@ -3,11 +3,11 @@
 // back into the cache: the company's dial-out capabilities and its data
 // dictionary. Before the login the cache holds neither.
 
-#include "rtcbusiness/engine/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/enginebridge/tests/FacadeOnLocalService.h"
 
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcPublicCache.h"
-#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "testsupport/GtestWait.h"
 
 #include <QJsonArray>

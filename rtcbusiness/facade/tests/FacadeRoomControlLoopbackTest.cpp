@@ -7,13 +7,13 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
-#include "platform/callserver/LoopbackFostrel.h"
-#include "platform/callserver/LoopbackRecorder.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/callserver/client/LoopbackRecorder.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"

@@ -5,7 +5,7 @@
 // the bandwidth estimates and one received stream per peer, named as the
 // peer is named in the room. Switching them off ends the reports.
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RMediaStatsObserver.h"
+#include "rtcbusiness/enginebridge/RMediaStatsObserver.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"

@@ -5,8 +5,8 @@
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
 #include "messages/RTerminalInfo_t.h"
-#include "rtcbusiness/engine/RMediaStatsObserver.h"
-#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/enginebridge/RMediaStatsObserver.h"
+#include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 
 #include <cmath>
 #include <limits>

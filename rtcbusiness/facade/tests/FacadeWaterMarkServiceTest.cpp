@@ -3,7 +3,7 @@
 // REST thread stores the service's answer in the cache. Before any answer
 // the watermark is off.
 
-#include "rtcbusiness/engine/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/enginebridge/tests/FacadeOnLocalService.h"
 
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"

@@ -1,6 +1,6 @@
 #include "rtcbusiness/hub/RNetCameraThread.h"
 #include "messages/RDevice_t.h"
-#include "rtcbusiness/engine/RVideoDeviceRecords.h"
+#include "rtcbusiness/enginebridge/RVideoDeviceRecords.h"
 #include "rtcbusiness/hub/RNetCameraThreadCallBack.h"
 
 #include <gtest/gtest.h>

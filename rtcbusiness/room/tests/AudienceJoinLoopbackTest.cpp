@@ -6,8 +6,8 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
-#include "platform/callserver/LoopbackFostrel.h"
-#include "platform/callserver/LoopbackRecorder.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/callserver/client/LoopbackRecorder.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"

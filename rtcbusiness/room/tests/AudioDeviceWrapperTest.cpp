@@ -3,7 +3,7 @@
 // and tests the stand-in's microphones and speakers in their order.
 
 #include "platform/mediasdk/EmvarinAudioControl.h"
-#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/room/IZQAudioDeviceManager.h"
 #include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/room/ZQSdkUnderline.h"

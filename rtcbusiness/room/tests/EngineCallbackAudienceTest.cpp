@@ -4,7 +4,7 @@
 // whether the audience picks among the cascade's screens.
 
 #include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"

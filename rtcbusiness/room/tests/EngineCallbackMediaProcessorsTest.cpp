@@ -2,7 +2,7 @@
 // control core's table, where the recording request finds them; a screen
 // report changes only a processor the table holds.
 
-#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
-#include "platform/callserver/LoopbackFostrel.h"
-#include "platform/callserver/LoopbackRecorder.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/callserver/client/LoopbackRecorder.h"
 #include "platform/corelib/RLog.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"

@@ -1,8 +1,8 @@
 // An engine whose join answer names the machine's call server joins there
 // instead of the in-process loopback, meets the terminal already in the
 // meeting, and leaves it when it ends.
-#include "engine/tests/EngineSceneFixture.h"
 #include "platform/callserver/server/tests/CallServerFixture.h"
+#include "rtcengine/tests/EngineSceneFixture.h"
 
 #include <QDateTime>
 #include <QFile>

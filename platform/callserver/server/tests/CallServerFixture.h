@@ -3,7 +3,7 @@
 // The machine's call server as the tests meet it: the local service in this
 // process and QuenlorCallServer as a process of its own on the service's data
 // folder, and terminals whose clients record what they told their engine.
-#include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"

@@ -2,9 +2,9 @@
 // engine whose join answer names the server and a second terminal each send
 // their camera's test pattern, and each gets the other's at the size its
 // subscription asked; a third terminal that stops reading holds neither up.
-#include "engine/tests/EngineSceneFixture.h"
 #include "platform/callserver/server/tests/CallServerFixture.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
+#include "rtcengine/tests/EngineSceneFixture.h"
 
 #include <QDateTime>
 #include <QJsonArray>

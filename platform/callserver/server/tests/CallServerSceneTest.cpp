@@ -3,7 +3,7 @@
 // its first user comes, and every user there sees them as terminals of the
 // meeting, with their names, microphone states, chat line, raised hand and
 // camera pictures in their colours; they leave with the meeting's last user.
-#include "platform/callserver/LoopbackScene.h"
+#include "platform/callserver/client/LoopbackScene.h"
 #include "platform/callserver/server/tests/CallServerFixture.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 

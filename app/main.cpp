@@ -1,6 +1,0 @@
-#include "app/shell/QuenlorStartup.h"
-
-int main(int argc, char **argv)
-{
-    return Quenlor::quenlorMain(argc, argv);
-}

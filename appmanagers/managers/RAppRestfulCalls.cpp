@@ -1,0 +1,611 @@
+// The cache before any Qt header: Qt's "slots" keyword would break it.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include "appmanagers/managers/RAppRestfulCalls.h"
+
+#include "messages/RCreateRecorderRequest_t.h"
+#include "messages/RDictionaryGetRequest_t.h"
+#include "messages/RDictionaryGetResponse_t.h"
+#include "messages/RDownloadRecordRequest_t.h"
+#include "messages/RGetCheckCodeReq_t.h"
+#include "messages/RMessageIntString_t.h"
+#include "messages/RRCreateRecorder_Response_t.h"
+#include "messages/RRecordPerminnionMember_t.h"
+#include "messages/RRecordPermissionOption_t.h"
+#include "messages/RRecordPlayUrlRequest_t.h"
+#include "messages/RRecordPlayUrl_Response_t.h"
+#include "messages/RRecordRequest_t.h"
+#include "messages/RRecords_Response_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
+#include "messages/RRosterItemNew_Request_t.h"
+#include "messages/RRtcClientCheckConfigReq_t.h"
+#include "messages/RRtcClientConfigRsp_t.h"
+#include "messages/RRtcScheduleListRequest_t.h"
+#include "messages/RRtcScheduleListResponse_t.h"
+#include "messages/RSandripADLoginReq_t.h"
+#include "messages/RSandripGetCompanyConfigRsp_t.h"
+#include "messages/RSandripLoginReq_t.h"
+#include "messages/RSandripLoginRsp_t.h"
+#include "messages/RSingleValue_string_t.h"
+#include "platform/corelib/RLog.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "restclient/operations/RRazUvodaRestfulMgrV6.h"
+#include "restclient/operations/RestfulPaths.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/rest/RSandripTool.h"
+
+#include <charconv>
+
+namespace Zq::RAppBusiness {
+
+using RMessage::RMessageTool;
+using slothjson::RMessage_t;
+using slothjson::RMessageResponse_t;
+
+namespace {
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+// The service's code as a number: the whole text in digits, in range; 0 for
+// anything else. A prefix read ("200x") or a value that wraps round when
+// narrowed ("4294967496") would read as success.
+unsigned numericCode(const std::string &code)
+{
+    unsigned value = 0;
+    const char *end = code.data() + code.size();
+    const auto r = std::from_chars(code.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end ? value : 0;
+}
+
+// 100 on success; otherwise the service's code with its text.
+RMessageResponse_t resultReply(const RMessage_t &request, const slothjson::RSandripResult_t &result,
+                               const std::string &data)
+{
+    if (result.code == "200")
+        return RMessageTool::make_code_response(request, 100, data);
+    RMessageResponse_t reply = RMessageTool::make_code_response(request, 104, data);
+    const unsigned code = numericCode(result.code);
+    reply.result.code = code != 0 ? code : 104;
+    reply.result.des = result.des;
+    return reply;
+}
+
+// A REST thread's answer for the managers: 200 with the answer when the
+// service took the call; otherwise the service's numeric code (104 when it
+// gave none) with its error text, and the answer, so the failure reaches
+// whoever waits for it.
+RMessageResponse_t serviceReply(const RMessage_t &request, bool ok,
+                                const slothjson::RSandripResult_t &result, const std::string &des,
+                                const std::string &data)
+{
+    if (ok)
+        return RMessageTool::make_msg_response(RMessageTool::make_reply_header(request.header), 200,
+                                               RMessageTool::code_text(100), data);
+    RMessageResponse_t reply = RMessageTool::make_code_response(request, 104, data);
+    const unsigned code = numericCode(result.code);
+    if (code != 0 && code != 200)
+        reply.result.code = code;
+    if (!des.empty())
+        reply.result.des = des;
+    return reply;
+}
+
+} // namespace
+
+RAppRestfulCalls::RAppRestfulCalls(RRtc::RRazUvodaCache *cache,
+                                   RRtc::RRazUvodaRestfulBusiness *business)
+    : m_cache(cache)
+    , m_business(business)
+{}
+
+bool RAppRestfulCalls::serves(const std::string &endpoint)
+{
+    static const char *const topics[] = {
+        "rrazuvoda:rapp:login:smsloginlogin",
+        "rrazuvoda:rapp:login:adloginlogin",
+        "rrazuvoda:rapp:login:getcheckcode",
+        "rrazuvoda:rapp:config:company",
+        "rrazuvoda:rapp:config:companyv3",
+        "app:cmd:loginhomepage",
+        "rrazuvoda:Record:Records",
+        "rrazuvoda:recording:recordings",
+        "rrazuvoda:Record:id:downloadurl",
+        "rrazuvoda:Record:Records:Permission",
+        "rrazuvoda:Record:Records:Permission:State",
+        "rrazuvoda:Record:id:playurl",
+        "rrazuvoda:Record:id:createrecorder",
+        "conferences:meetlist:scheduleList",
+        "rrazuvoda:dictionary:get",
+        "rrazuvoda:rrosters:count",
+    };
+    for (const char *topic : topics)
+        if (endpoint == topic)
+            return true;
+    return false;
+}
+
+RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::make_code_response(RMessage_t(), 104, std::string());
+    const std::string &e = msg->header.endpoint;
+    if (e == "rrazuvoda:rapp:login:smsloginlogin")
+        return update_SMSlogin(msg);
+    if (e == "rrazuvoda:rapp:login:adloginlogin")
+        return update_ADlogin(msg);
+    if (e == "rrazuvoda:rapp:login:getcheckcode")
+        return update_getCheckCode(msg);
+    if (e == "rrazuvoda:rapp:config:company")
+        return get_companyconfig(msg);
+    if (e == "rrazuvoda:rapp:config:companyv3")
+        return get_ClientCompanyConfig(msg);
+    if (e == "app:cmd:loginhomepage")
+        return checkHomePageToken(msg);
+    if (e == "rrazuvoda:Record:Records")
+        return get_RecordsInfo(msg, false);
+    if (e == "rrazuvoda:recording:recordings")
+        return get_RecordsInfo(msg, true);
+    if (e == "rrazuvoda:Record:id:downloadurl")
+        return get_RecordDownloadUrl(msg);
+    if (e == "rrazuvoda:Record:Records:Permission")
+        return get_RecordPermission(msg);
+    if (e == "rrazuvoda:Record:Records:Permission:State")
+        return update_RecordPermissionState(msg);
+    if (e == "rrazuvoda:Record:id:playurl")
+        return get_RecordPlayUrl(msg);
+    if (e == "rrazuvoda:Record:id:createrecorder")
+        return update_RecorderTransfer(msg);
+    if (e == "conferences:meetlist:scheduleList")
+        return getScheduleList(msg);
+    if (e == "rrazuvoda:dictionary:get")
+        return get_DictionaryGet(msg);
+    if (e == "rrazuvoda:rrosters:count")
+        return get_BooksCount(msg);
+    return RMessageTool::nonsupport_result(*msg);
+}
+
+bool RAppRestfulCalls::version3() const
+{
+    return !m_cache || m_cache->selectLoginRestfulVersion() == 3;
+}
+
+bool RAppRestfulCalls::useLoginDomain()
+{
+    const std::string domain = m_cache ? m_cache->selectRestfulLoginDomain() : std::string();
+    if (domain.empty())
+        return false;
+    RRazUvodaRestfulMgr::setRestfulDomain(domain);
+    RRazUvodaRestfulMgrV6::setRestfulDomain(domain);
+    return true;
+}
+
+namespace {
+
+// What a successful login leaves in the cache: the request without its
+// password, the answer, and the answer's company in the domains.
+void storeLogin(RRtc::RRazUvodaCache *cache, slothjson::RSandripLoginReq_t req,
+                const slothjson::RSandripLoginRsp_t &rsp)
+{
+    req.password.clear();
+    req.smsCode.clear();
+    cache->updateRestfulLoginReq(req);
+    cache->updateRestfulLoginRsp(rsp);
+    slothjson::RSandripDoamins_t domains = cache->selectRestfulDomains();
+    domains.companyid = rsp.companyid;
+    cache->updateRestfulDomains(domains);
+}
+
+} // namespace
+
+RMessageResponse_t RAppRestfulCalls::update_SMSlogin(RMessage_t *msg)
+{
+    slothjson::RSandripLoginReq_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    if (req.appid.empty())
+        req.appid = m_cache->selectAppId();
+    if (req.secretkey.empty())
+        req.secretkey = m_cache->selectServiceId();
+    const slothjson::RSandripDoamins_t domains = m_cache->selectRestfulDomains();
+    if (domains.isusedcompanyid != 0)
+        req.companyid = domains.companyid;
+    slothjson::RSandripLoginRsp_t rsp;
+    if (useLoginDomain())
+        rsp = (version3() ? RRazUvodaRestfulMgr::update_SMSloginV3Qt(req)
+                          : RRazUvodaRestfulMgrV6::update_SMSloginV3Qt(req));
+    else
+        rsp.result.code = "808";
+    rtraceLog(2, "RAppRestfulCalls::update_SMSlogin account:{0} result:{1}", req.account,
+              rsp.result.code);
+    if (rsp.result.code == "200")
+        storeLogin(m_cache, req, rsp);
+    else if (m_business)
+        rsp.result.des = m_business->getErrorMessage(rsp.result.errorCode);
+    return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_ADlogin(RMessage_t *msg)
+{
+    slothjson::RSandripADLoginReq_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    if (req.appid.empty())
+        req.appid = m_cache->selectAppId();
+    if (req.secretkey.empty())
+        req.secretkey = m_cache->selectServiceId();
+    const slothjson::RSandripDoamins_t domains = m_cache->selectRestfulDomains();
+    if (domains.isusedcompanyid != 0)
+        req.companyid = domains.companyid;
+    slothjson::RSandripLoginRsp_t rsp;
+    if (useLoginDomain())
+        rsp = (version3() ? RRazUvodaRestfulMgr::update_ADloginV3Qt(req)
+                          : RRazUvodaRestfulMgrV6::update_ADloginV3Qt(req));
+    else
+        rsp.result.code = "808";
+    rtraceLog(2, "RAppRestfulCalls::update_ADlogin account:{0} result:{1}", req.account,
+              rsp.result.code);
+    if (rsp.result.code == "200") {
+        // Only what the service answered is stored, with the account it
+        // accepted; the directory password is not kept.
+        slothjson::RSandripLoginReq_t kept;
+        kept.account = req.account;
+        kept.appid = req.appid;
+        kept.secretkey = req.secretkey;
+        kept.companyid = req.companyid;
+        kept.type = req.type;
+        storeLogin(m_cache, kept, rsp);
+    } else if (m_business) {
+        rsp.result.des = m_business->getErrorMessage(rsp.result.errorCode);
+    }
+    return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_getCheckCode(RMessage_t *msg)
+{
+    slothjson::RGetCheckCodeReq_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    if (req.appid.empty())
+        req.appid = m_cache->selectAppId();
+    if (req.secretkey.empty())
+        req.secretkey = m_cache->selectServiceId();
+    slothjson::RSandripResult_t result;
+    if (useLoginDomain())
+        result = (version3() ? RRazUvodaRestfulMgr::getCheckCodeV3Qt(req)
+                             : RRazUvodaRestfulMgrV6::getCheckCodeV3Qt(req));
+    else
+        result.code = "808";
+    slothjson::RSandripResult_t answer;
+    answer = result;
+    return resultReply(*msg, result, encoded(answer));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_companyconfig(RMessage_t *msg)
+{
+    if (!m_cache)
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    slothjson::RRestfulRequestHead_t head;
+    head.appId = m_cache->selectRestfulLoginReq().appid;
+    head.token = m_cache->selectRestfulLoginRsp().token;
+    head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    slothjson::RSandripGetCompanyConfigRsp_t rsp;
+    if (useLoginDomain())
+        rsp = (version3() ? RRazUvodaRestfulMgr::get_companyconfig(head)
+                          : RRazUvodaRestfulMgrV6::get_companyconfig(head));
+    else
+        rsp.result.code = "808";
+    return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_ClientCompanyConfig(RMessage_t *msg)
+{
+    if (!m_cache)
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    slothjson::RRtcClientCheckConfigReq_t req;
+    req.appid = m_cache->selectRestfulLoginReq().appid;
+    req.secretkey = m_cache->selectRestfulLoginReq().secretkey;
+    req.token = m_cache->selectRestfulLoginRsp().token;
+    req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    slothjson::RRtcClientConfigRsp_t rsp;
+    if (useLoginDomain())
+        rsp = (version3() ? RRazUvodaRestfulMgr::get_clientCompanyConfigV3(req)
+                          : RRazUvodaRestfulMgrV6::get_clientCompanyConfigV3(req));
+    else
+        rsp.result.code = "808";
+    // A failed answer keeps the configuration the cache had.
+    if (rsp.result.code == "200")
+        m_cache->updateClientConfigRsp_t(rsp);
+    return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordsInfo(RMessage_t *msg, bool shared)
+{
+    slothjson::RRecordRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    if (req.head.appId.empty())
+        req.head.appId = m_cache->selectRestfulLoginReq().appid;
+    if (req.head.token.empty())
+        req.head.token = m_cache->selectRestfulLoginRsp().token;
+    if (req.i18n.empty())
+        req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    slothjson::RRecords_Response_t list =
+        shared ? (version3() ? RRazUvodaRestfulMgr::get_ShareRecordsInfo(req, status)
+                             : RRazUvodaRestfulMgrV6::get_ShareRecordsInfo(req, status))
+               : (version3() ? RRazUvodaRestfulMgr::get_RecordsInfo(req, status)
+                             : RRazUvodaRestfulMgrV6::get_RecordsInfo(req, status));
+    // An answer that did not read is a failure, whatever its code said: the
+    // kept list must not be replaced by what could be read of it.
+    if (!status.isok && list.result.code == "200")
+        list.result.code =
+            std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
+    if (list.result.code != "200")
+        return resultReply(*msg, list.result, encoded(list));
+    return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
+                                           RMessageTool::code_text(100), encoded(list));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordDownloadUrl(RMessage_t *msg)
+{
+    slothjson::RDownloadRecordRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    if (req.head.appId.empty())
+        req.head.appId = m_cache->selectRestfulLoginReq().appid;
+    if (req.head.token.empty())
+        req.head.token = m_cache->selectRestfulLoginRsp().token;
+    if (req.head.secretKey.empty())
+        req.head.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    // Built, not sent: the address carries the credentials; never logged.
+    // The other API generation has no download address: the value stays empty.
+    const slothjson::RSingleValue_string_t address =
+        version3() ? RRazUvodaRestfulMgr::getRecordDownloadUrl(req)
+                   : slothjson::RSingleValue_string_t();
+    return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
+                                           RMessageTool::code_text(100), encoded(address));
+}
+
+void RAppRestfulCalls::setDictionaryKey(const std::string &key)
+{
+    RMutexLocker lock(m_keyLock);
+    m_dictionaryKey = key;
+}
+
+std::string RAppRestfulCalls::dictionaryKey() const
+{
+    RMutexLocker lock(m_keyLock);
+    return m_dictionaryKey;
+}
+
+std::string RAppRestfulCalls::secretKeySetting() const
+{
+    return m_business ? m_business->versionKey()
+                      : std::string(RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey);
+}
+
+template <typename Head> void RAppRestfulCalls::completeHead(Head &head) const
+{
+    if (head.appId.empty())
+        head.appId = m_cache->selectRestfulLoginReq().appid;
+    if (head.token.empty())
+        head.token = m_cache->selectRestfulLoginRsp().token;
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordPermission(RMessage_t *msg)
+{
+    slothjson::RMessageIntString_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRecordPerminnionMember_t()));
+    slothjson::RRestfulRequestHead_t head;
+    completeHead(head);
+    head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RRecordPerminnionMember_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::get_RecordPermissionV3(req, head)
+                    : RRazUvodaRestfulMgrV6::get_RecordPermissionV3(req, head));
+    // The answer's code decides: "isSuccess" reads as true when the answer leaves it out, so a
+    // refusal that carries only its code would otherwise pass as a success, to the page too.
+    const bool ok = rsp.result.code == "200" && rsp.result.isSuccess;
+    rsp.result.isSuccess = ok;
+    const std::string des =
+        m_business && !ok ? m_business->getErrorMessage(rsp.result.errorCode) : "";
+    return serviceReply(*msg, ok, rsp.result, des, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_RecordPermissionState(RMessage_t *msg)
+{
+    slothjson::RRecordPermissionOption_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    slothjson::RRestfulRequestHead_t head;
+    completeHead(head);
+    head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    const slothjson::RResult_t status =
+        (version3() ? RRazUvodaRestfulMgr::update_RecordPermissionStateV3(req, head)
+                    : RRazUvodaRestfulMgrV6::update_RecordPermissionStateV3(req, head));
+    slothjson::RSandripResult_t result;
+    result.code = status.isok ? "200" : std::to_string(status.error.cur_error);
+    const std::string des = m_business && !status.isok
+                                ? m_business->getErrorMessage(status.error.cur_error)
+                                : std::string();
+    return serviceReply(*msg, status.isok, result, des, std::string());
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordPlayUrl(RMessage_t *msg)
+{
+    slothjson::RRecordPlayUrlRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRecordPlayUrl_Response_t()));
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = secretKeySetting();
+    if (req.i18n.empty())
+        req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    slothjson::RRecordPlayUrl_Response_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::getRecordSign(req, status)
+                    : RRazUvodaRestfulMgrV6::getRecordSign(req, status));
+    // The sign is all the page asks for: a refusal, or a success that brought
+    // none, is a failure in the answer the page reads too.
+    const bool ok = status.isok && rsp.result.code == "200" && !rsp.signId.empty();
+    if (!ok) {
+        if (rsp.result.code == "200" || rsp.result.code.empty())
+            rsp.result.code =
+                std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
+        rsp.result.isSuccess = false;
+        rsp.signId.clear();
+    }
+    return serviceReply(*msg, ok, rsp.result, std::string(), encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_RecorderTransfer(RMessage_t *msg)
+{
+    slothjson::RCreateRecorderRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRCreateRecorder_Response_t()));
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = secretKeySetting();
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    slothjson::RRCreateRecorder_Response_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::update_creteRecorder(req, status)
+                    : RRazUvodaRestfulMgrV6::update_creteRecorder(req, status));
+    // The answer's own result tells the recorder page how the call went.
+    rsp.result.code = status.isok ? "200" : std::to_string(status.error.cur_error);
+    return serviceReply(*msg, status.isok, rsp.result, std::string(), encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::getScheduleList(RMessage_t *msg)
+{
+    slothjson::RRtcScheduleListRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    const slothjson::RRtcScheduleListResponse_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::getScheduleListV3(req, status)
+                    : RRazUvodaRestfulMgrV6::getScheduleListV3(req, status));
+    const bool ok = status.isok && rsp.result.code == "200";
+    const std::string des = m_business && !ok ? m_business->getErrorMessage(104) : std::string();
+    // A failed answer carries only its result: no slots the page could take.
+    slothjson::RRtcScheduleListResponse_t failed;
+    failed.result = rsp.result;
+    return serviceReply(*msg, ok, rsp.result, des, ok ? encoded(rsp) : encoded(failed));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_DictionaryGet(RMessage_t *msg)
+{
+    slothjson::RDictionaryGetRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RDictionaryGetResponse_t()));
+    completeHead(req.head);
+    req.head.secretKey = dictionaryKey();
+    if (req.companyID.empty())
+        req.companyID = m_cache->selectRestfulDomains().companyid;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    slothjson::RDictionaryGetResponse_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::getDictionaryGetV3(req, status)
+                    : RRazUvodaRestfulMgrV6::getDictionaryGetV3(req, status));
+    const bool ok = status.isok && rsp.result.code == "200";
+    if (!ok) {
+        // The transfer may have gone well; the answer did not.
+        if (rsp.result.code == "200")
+            rsp.result.code =
+                std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
+        rsp.result.isSuccess = false;
+        if (m_business)
+            rsp.result.des = m_business->getErrorMessage(rsp.result.errorCode);
+    }
+    return serviceReply(*msg, ok, rsp.result, rsp.result.des, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_BooksCount(RMessage_t *msg)
+{
+    slothjson::RRosterGroupItem_Request_t asked;
+    if (!m_cache || !slothjson::load_from_string(msg->data, asked))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    slothjson::RRosterItemNew_Request_t req;
+    req.head = asked.head;
+    completeHead(req.head);
+    req.roster_id = asked.roster_id;
+    req.request_type = asked.request_type;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    std::string answer;
+    slothjson::RMessageResult_t outcome;
+    (version3() ? RRazUvodaRestfulMgr::get_BooksIdCountV3(req, answer, outcome)
+                : RRazUvodaRestfulMgrV6::get_BooksIdCountV3(req, answer, outcome));
+    RMessageResponse_t reply = RMessageTool::make_code_response(*msg, 104, answer);
+    reply.result.code = outcome.code;
+    return reply;
+}
+
+RMessageResponse_t RAppRestfulCalls::checkHomePageToken(RMessage_t *msg)
+{
+    if (!m_cache)
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    slothjson::RRestfulRequestHead_t head;
+    head.appId = m_cache->selectRestfulLoginReq().appid;
+    head.token = m_cache->selectRestfulLoginRsp().token;
+    // The service's own word on the token: the body's code, not only the
+    // transfer's status.
+    slothjson::RSandripResult_t rsp;
+    const std::string domain = m_cache->selectRestfulLoginDomain();
+    if (head.token.empty()) {
+        rsp.code = "30001";
+    } else if (domain.empty() || !m_business) {
+        rsp.code = "808";
+    } else {
+        slothjson::RSandripResult_t transport;
+        const std::string reply =
+            m_business->post(domain, RestfulPaths::V3::companyConfig(),
+                             RRtc::RSandripTool::append_query("appId", head.appId) +
+                                 RRtc::RSandripTool::append_query("token", head.token),
+                             transport);
+        slothjson::RSandripResult_t body;
+        if (transport.code != "200")
+            rsp = transport;
+        else if (!slothjson::load_from_string(reply, body) || body.code.empty())
+            rsp.code = "104";
+        else
+            rsp = body;
+    }
+    rtraceLog(2, "RAppRestfulCalls::checkHomePageToken result:{0}", rsp.code);
+    // The answer carries no token: only the outcome goes back.
+    return resultReply(*msg, rsp, std::string());
+}
+
+} // namespace Zq::RAppBusiness

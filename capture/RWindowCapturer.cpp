@@ -1,8 +1,0 @@
-#include "capture/RWindowCapturer.h"
-
-namespace Zq {
-
-RWindowCapturer::RWindowCapturer() = default;
-RWindowCapturer::~RWindowCapturer() = default;
-
-} // namespace Zq

@@ -1,5 +1,0 @@
-#include "meetingui/engine/ZQPaasDataMgr.h"
-
-namespace Zq::RDaveVOPresenter {
-ZQPaasDataMgr::~ZQPaasDataMgr() = default;
-} // namespace Zq::RDaveVOPresenter

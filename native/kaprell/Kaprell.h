@@ -1,8 +1,0 @@
-#pragma once
-
-#include "kaprell_export.h"
-#include "native/kaprell/CryptoWrapper.h"
-
-// The library's two entry points (C++ names: other programs link them as such).
-KAPRELL_EXPORT CryptoWrapperManagerInterface *CreateCryptoWrapperManager();
-KAPRELL_EXPORT void DestroyCryptoWrapperManager(CryptoWrapperManagerInterface *manager);

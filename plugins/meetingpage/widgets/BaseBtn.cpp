@@ -1,0 +1,9 @@
+#include "plugins/meetingpage/widgets/BaseBtn.h"
+
+namespace Pelmark {
+
+BaseBtn::BaseBtn(QWidget *parent)
+    : QLabel(parent)
+{}
+
+} // namespace Pelmark

@@ -1,0 +1,85 @@
+// Before any Qt header, which makes "slots" a word of its own: the cache
+// names a parameter so.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include "programs/main/bridge/RAppSettingMgrBusiness.h"
+
+#include "messages/RPersonalInfo_t.h"
+#include "messages/RServerDomainInfo_t.h"
+
+RAppSettingMgrBusiness::RAppSettingMgrBusiness(Zq::RRtc::RRtcBusinessConfig config)
+    : RRtcBusiness(config)
+    , m_config(config)
+{}
+
+RAppSettingMgrBusiness::~RAppSettingMgrBusiness() = default;
+
+std::string RAppSettingMgrBusiness::sign()
+{
+    return "RAppSettingMgrBusiness";
+}
+
+std::string RAppSettingMgrBusiness::getDomainInfo()
+{
+    Zq::RRtc::RRazUvodaCache *c = m_config.cache();
+    if (!c)
+        return std::string();
+    std::string text;
+    slothjson::dump_to_string(c->selectRestfulDomains(), text);
+    return text;
+}
+
+std::string RAppSettingMgrBusiness::getGeneralSetJoinInfo()
+{
+    Zq::RRtc::RRazUvodaCache *c = m_config.cache();
+    if (!c)
+        return std::string();
+    slothjson::RSandripLoginRsp_t login = c->selectRestfulLoginRsp();
+    login.password.clear();
+    login.token.clear();
+    std::string text;
+    slothjson::dump_to_string(login, text);
+    return text;
+}
+
+std::string RAppSettingMgrBusiness::getPersonalInfo()
+{
+    Zq::RRtc::RRazUvodaCache *c = m_config.cache();
+    if (!c)
+        return std::string();
+    const slothjson::RSandripLoginRsp_t login = c->selectRestfulLoginRsp();
+    slothjson::RPersonalInfo_t info;
+    info.account = login.account;
+    info.nickname = login.nickname;
+    info.phone = login.phone;
+    info.email = login.email;
+    info.reqaccount = c->selectRestfulLoginReq().account;
+    std::string text;
+    slothjson::dump_to_string(info, text);
+    return text;
+}
+
+std::string RAppSettingMgrBusiness::getServerInfo()
+{
+    Zq::RRtc::RRazUvodaCache *c = m_config.cache();
+    if (!c)
+        return std::string();
+    slothjson::RSandripMeetingDaveVOInfo_t server = c->selectRestfulMeetingDaveVOInfo();
+    const slothjson::RSandripDoamins_t domains = c->selectRestfulDomains();
+    server.addr = domains.addr;
+    server.proxyadd = domains.proxyaddr;
+    server.confcompanyid = domains.enterprisecode;
+    slothjson::RServerDomainInfo_t record;
+    record.domain_info = c->selectRestfulLoginDomain();
+    if (record.domain_info.empty()) {
+        const std::string forUrl = c->selectRestfulLoginDomainForUrl();
+        if (!forUrl.empty()) {
+            record.domain_info = forUrl;
+            server.addr = forUrl;
+        }
+    }
+    record.server_info = server;
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}

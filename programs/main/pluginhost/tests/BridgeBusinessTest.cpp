@@ -1,0 +1,129 @@
+// A bridge that goes while the application business lives on. The business
+// pushes from its REST threads (the address book's progress, its "finished"
+// notice) until it is deleted itself; a push after the bridge is gone must
+// reach nothing, and a bridge attached later must hear the pushes.
+// The cache before any Qt header: one of its parameters is called "slots".
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include "appmanagers/managers/RAppMasterControl.h"
+#include "programkit/messagetool/RMessageTool.h"
+#include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/pluginhost/tests/HostTestSupport.h"
+#include "programs/main/shell/MainManager.h"
+#include "programs/main/shell/RDonquilBusiness.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string percentData(int percent)
+{
+    return R"({"value":)" + std::to_string(percent) + "}";
+}
+
+// A progress push of the address book, as its REST thread makes it.
+void pushPercent(RDonquilBusiness &business, int percent)
+{
+    const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+        Zq::RMessage::RMessageTool::make_msg_header("razuvoda", "rrazuvoda:rrosters:percent",
+                                                    "addressbookplugin", "razuvoda",
+                                                    Zq::RMessage::eMessageSchemaPlain, 1),
+        percentData(percent));
+    business.facade()->masterControl()->push_msg(msg);
+}
+
+// The progress pushes a bridge hands to the plug-ins.
+struct Heard
+{
+    explicit Heard(RAppProcess *bridge)
+    {
+        QObject::connect(bridge, &RQtProcess::messageReceived, &context,
+                         [this](const std::string &text) {
+                             slothjson::RMessage_t msg;
+                             if (slothjson::load_from_string(text, msg) &&
+                                 msg.header.endpoint == "rrazuvoda:rrosters:percent")
+                                 data.push_back(msg.data);
+                         });
+    }
+    bool has(int percent) const
+    {
+        return std::find(data.begin(), data.end(), percentData(percent)) != data.end();
+    }
+    QObject context;
+    std::vector<std::string> data;
+};
+
+} // namespace
+
+TEST(BridgeBusiness, APushAfterTheBridgeLeftReachesOnlyTheNextBridge)
+{
+    enum class Leave { Cleared, Deleted };
+    for (const Leave leave : {Leave::Cleared, Leave::Deleted}) {
+        const char *how = leave == Leave::Cleared ? "cleared" : "deleted while attached";
+        RDonquilBusiness business;
+        ASSERT_NE(business.facade(), nullptr);
+        auto first = std::make_unique<RAppProcess>();
+        first->setRazuvodaInterface(&business);
+        auto heardFirst = std::make_unique<Heard>(first.get());
+        if (leave == Leave::Cleared) {
+            first->setRazuvodaInterface(nullptr);
+        } else {
+            heardFirst.reset();
+            first.reset();
+        }
+        pushPercent(business, 40);
+
+        RAppProcess next;
+        next.setRazuvodaInterface(&business);
+        Heard heardNext(&next);
+        pushPercent(business, 100);
+        // The pushes reach the plug-ins through the GUI thread's queue, in
+        // order: once the second is heard, the first has been handed on.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heardNext.has(100); }, 20000)) << how;
+        EXPECT_FALSE(heardNext.has(40)) << how << ": pushed before this bridge came";
+        if (heardFirst) {
+            EXPECT_TRUE(heardFirst->data.empty()) << how;
+        }
+        next.setRazuvodaInterface(nullptr);
+    }
+}
+
+// The program's own set-up over a business that outlives it (as a test's,
+// or a business kept across a second start of the shell).
+TEST(BridgeBusiness, TheProgramsEndLeavesTheBusinessPushingIntoNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    RDonquilBusiness business;
+    ASSERT_NE(business.facade(), nullptr);
+    MainManager::setFoldersForTest({hosttest::pluginDir(),
+                                    QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
+                                    dir.filePath("davevo.ini"), &business});
+    auto parent = std::make_unique<QObject>();
+    ASSERT_NE(MainManager::getInstance(parent.get())->process(), nullptr);
+    parent.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pushPercent(business, 40);
+
+    parent = std::make_unique<QObject>();
+    MainManager *again = MainManager::getInstance(parent.get());
+    ASSERT_NE(again->process(), nullptr);
+    Heard heard(again->process());
+    pushPercent(business, 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has(100); }, 20000))
+        << "the new program's bridge hears the business";
+    EXPECT_FALSE(heard.has(40));
+    parent.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainManager::setFoldersForTest({});
+}

@@ -1,0 +1,112 @@
+// Jolvern's views as programs/meeting/main.cpp makes them, handed to the real engine
+// over the library's facade in a loopback meeting: every component of the
+// engine's table is made and reaches the presenters through the engine's
+// shared record, and the host's requests the engine serves itself do what
+// they say (or answer failure); the window operations the presenters call
+// change what the window shows.
+#include "meetingui/mainwindow/RMainTopBarWidget.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
+#include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RRenderBusiness.h"
+#include "platform/guikit/RIconButton.h"
+#include "programs/meeting/tests/JoinedMeeting.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+
+using meetingtest::JoinedMeeting;
+using Zq::RDaveVOPresenter::Param;
+
+// The offscreen plugin's leak suppression is MeetingBarWiringTest.cpp's.
+
+TEST(JolvernViews, EveryComponentOfTheEnginesTableIsMadeAndReachable)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    const Param made = m.ui->views();
+    const std::shared_ptr<Param> reached = m.engine->param();
+    ASSERT_NE(reached, nullptr);
+    const struct
+    {
+        const char *name;
+        const void *made;
+        const void *reached;
+    } components[] = {
+        {"RAudioComponent", made.audioView, reached->audioView},
+        {"RHandupComponent", made.handupView, reached->handupView},
+        {"RAudioSwitchComponent", made.audioSwitchView, reached->audioSwitchView},
+        {"RVideoComponent", made.videoView, reached->videoView},
+        {"RShareComponent", made.meetingShareView, reached->meetingShareView},
+        {"RParticipantComponent", made.participantView, reached->participantView},
+        {"RChatComponent", made.chatView, reached->chatView},
+        {"RStaticspageComponent", made.staticsPageView, reached->staticsPageView},
+        {"RModeratorManageComponent", made.moderatorView, reached->moderatorView},
+        {"RAudientComponent", made.audientView, reached->audientView},
+        {"RDeviceSettingComponent", made.deviceSettingView, reached->deviceSettingView},
+        {"RSignComponent", made.signView, reached->signView},
+        {"RVoteComponent", made.voteView, reached->voteView},
+        {"RRecordComponent", made.recordView, reached->recordView},
+        {"RRealtimesubtitleComponent", made.subtitleView, reached->subtitleView},
+        {"the meeting window", made.mainWindowView, reached->mainWindowView},
+        {"the share window", made.shareControlView, reached->shareControlView},
+    };
+    for (const auto &c : components) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(c.made, nullptr) << "not made";
+        EXPECT_EQ(c.reached, c.made) << "the presenters do not reach it";
+    }
+    // The layout component is the engine's own.
+    EXPECT_NE(reached->layoutView, nullptr);
+}
+
+TEST(JolvernViews, TheHostsRenderAndInviteRequestsAreServed)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
+    ASSERT_NE(render, nullptr);
+    m.engine->changeVideoFontSize(23);
+    m.engine->changeVideoFontColor(QColor(10, 20, 30));
+    m.engine->changeVideoBackgroundColor(QColor(40, 50, 60, 70));
+    EXPECT_EQ(render->settings().nicknameFont.pixelSize(), 23);
+    EXPECT_EQ(render->settings().nicknameColor, QColor(10, 20, 30));
+    EXPECT_EQ(render->settings().backgroundColor, QColor(40, 50, 60, 70));
+    // An invitation mode the room does not know is refused, never answered
+    // as done.
+    EXPECT_FALSE(m.engine->inviteUser(std::list<int>{5}, 7, std::list<int>{1}));
+}
+
+// The window operations the presenters call: the top bar's layout-mode
+// buttons by state, and a co-host change that tells the window's role
+// listeners.
+TEST(JolvernViews, TheWindowsOperationsForThePresenters)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOView::RMainWindow *window = m.ui->meetingWindow();
+    Zq::RDaveVOView::RMainTopBarWidget *top = window->topBar();
+    ASSERT_NE(top, nullptr);
+    QWidget *lecture = top->button("btnLecture");
+    QWidget *green = top->button("btnGreen");
+    ASSERT_TRUE(lecture && green);
+    const struct
+    {
+        int state;
+        bool lecture, green;
+    } states[] = {{0, true, false}, {1, false, true}, {2, false, false}};
+    for (const auto &c : states) {
+        SCOPED_TRACE(c.state);
+        window->updateLocalStyleState(zqview::eMainTopBarState(c.state));
+        EXPECT_EQ(lecture->isVisibleTo(top), c.lecture);
+        EXPECT_EQ(green->isVisibleTo(top), c.green);
+    }
+
+    int roleChanges = 0;
+    boost::signals2::scoped_connection counted =
+        window->signal_masterChanged.connect([&] { ++roleChanges; });
+    // The chair is no co-host: the change is the role's end.
+    window->onCoHostTransfer(false, false);
+    EXPECT_EQ(roleChanges, 1);
+}

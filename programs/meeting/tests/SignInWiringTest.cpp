@@ -1,0 +1,137 @@
+// The chair's sign-in, from the Sign-in button and "Start now" as a user
+// presses them, in a meeting made by Jolvern's own set-up, answered by the
+// local service's own sign-in operations: the requests name the meeting the
+// program is in, the service opens the sign-in, and the window shows it
+// running. With the meeting's id left empty the service refused the start
+// and the window stayed on its launch page.
+#include "meetingui/chat/RLaunchSignWidget.h"
+#include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/chat/RStartSignWidget.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
+#include "programs/meeting/tests/JoinedMeeting.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMutex>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Zq::Http::HttpRequest;
+using Zq::Http::HttpResponse;
+
+// A login at the service for one of its seed users, as its own login
+// operation answers it.
+QString loginToken(RLocalService &service)
+{
+    HttpRequest login;
+    login.method = "POST";
+    login.path = "/api/v3/user/login";
+    login.headers["content-type"] = "application/json";
+    login.body = R"({"account":"alice","pwd":"alice-local-1","type":"1"})";
+    const HttpResponse answer = service.handle(login);
+    const QJsonObject root =
+        QJsonDocument::fromJson(QByteArray::fromStdString(answer.body)).object();
+    return root.value("data").toObject().value("token").toString();
+}
+
+TEST(SignInWiring, StartNowOpensTheSignInOfTheMeetingTheProgramIsIn)
+{
+    QTemporaryDir serviceData;
+    ASSERT_TRUE(serviceData.isValid());
+    RLocalService service;
+    RLocalService::Options options;
+    options.dataDir = serviceData.path();
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << error.toStdString();
+    const QString token = loginToken(service);
+    ASSERT_FALSE(token.isEmpty()) << "no login at the service";
+
+    meetingtest::JoinedMeeting m;
+    ASSERT_TRUE(m.meeting.dir.isValid());
+    ASSERT_TRUE(QDir(m.meeting.dir.path()).mkpath(QStringLiteral("config")));
+    {
+        QSettings settings(m.meeting.dir.filePath(QStringLiteral("config/davevo.ini")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("/TestControlBtn/BtnSign"), true);
+    }
+    // The meeting's sign-in requests reach the service's own operations,
+    // under the login the service gave (the loopback's join carries one the
+    // service never issued).
+    QMutex seenLock;
+    QStringList confIds;
+    for (const char *operation : {"start", "stop", "getStatus", "list", "detail", "add"}) {
+        for (const char *prefix : {"/api", "/api/v3"}) {
+            const std::string path = std::string(prefix) + "/sign/" + operation;
+            m.meeting.server.route("POST", path, [&, path](const HttpRequest &request) {
+                {
+                    QMutexLocker hold(&seenLock);
+                    confIds << QJsonDocument::fromJson(QByteArray::fromStdString(request.body))
+                                   .object()
+                                   .value("confId")
+                                   .toString();
+                }
+                HttpRequest asked = request;
+                asked.headers["authorization"] = "Bearer " + token.toStdString();
+                return service.handle(asked);
+            });
+        }
+    }
+    // The stand-in's authority, trusted beyond the system's as the program
+    // trusts the local service's.
+    Zq::Tls::setExtraCaFile(m.meeting.server.caCertificateFile());
+    ASSERT_NO_FATAL_FAILURE(m.join());
+
+    QWidget *button = m.ui->sign.button();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 30000));
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    RSignMainWidget *window = m.ui->sign.window();
+    ASSERT_NE(window, nullptr);
+    RSignProcessWidget *panel = window->panel();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->isVisible() && panel->currentPage() == RSignProcessWidget::LaunchPage;
+        },
+        30000))
+        << "page " << panel->currentPage();
+
+    RLaunchSignWidget *launch = panel->launchPage();
+    QTest::mouseClick(launch->wholeMeeting(), Qt::LeftButton, {},
+                      launch->wholeMeeting()->rect().center());
+    QTest::mouseClick(launch->launchButton(), Qt::LeftButton, {},
+                      launch->launchButton()->rect().center());
+    RStartSignWidget *running = panel->runningPage();
+    // The running sign-in as the service tells it: for the whole meeting,
+    // opened by the chair.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return panel->currentPage() == RSignProcessWidget::RunningPage &&
+                   running->isVisible() && !running->wholeMeetingLabel()->text().isEmpty();
+        },
+        30000))
+        << "the window stayed on page " << panel->currentPage();
+    Zq::Tls::setExtraCaFile("");
+    QMutexLocker hold(&seenLock);
+    std::string asked;
+    for (const HttpRequest &r : m.meeting.server.requests())
+        asked += r.method + " " + r.path + " ";
+    asked += " at " + m.meeting.server.baseUrl();
+    ASSERT_FALSE(confIds.isEmpty()) << "no sign-in request reached the service: " << asked;
+    for (const QString &id : qAsConst(confIds))
+        EXPECT_EQ(id, QStringLiteral("8001")) << "a request named no meeting or another";
+}
+
+} // namespace

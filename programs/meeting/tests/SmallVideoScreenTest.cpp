@@ -1,0 +1,176 @@
+// What a user sees of the small-video strip in a meeting as Jolvern runs it,
+// on the X display of scripts/test.sh: with the two peers in the strip, the
+// strip shows inside the meeting window with both rectangles drawn in it;
+// while the user shares a screen, the small window shows the others.
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
+#include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/video/RSmallVideoWidget.h"
+#include "programs/meeting/tests/JoinedMeeting.h"
+#include "programs/meeting/tests/ShownMeeting.h"
+#include "programs/meeting/tests/StripLayout.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "render/RRazUvodaRender.h"
+#include "rtcbusiness/facade/LurmontCallBack.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/GtestWait.h"
+#include "testsupport/LoopbackMeeting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using testsupport::LoopbackMeeting;
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+using Zq::RDaveVOView::RMainWindow;
+using Zq::RDaveVOView::RSmallVideoComponent;
+
+TEST(SmallVideoScreen, TheStripShowsInTheWindowWithBothRectanglesDrawn)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(meetingtest::kAdaAndBo);
+
+    RSmallVideoComponent smallVideo;
+    std::unique_ptr<RReflectBase> windowObject(
+        RReflectFactory::getInstance().getObject("RMainWindow"));
+    auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
+    ASSERT_NE(window, nullptr);
+    meetingtest::StripLayout layout;
+    Param views;
+    views.mainWindowView = window;
+    views.smallVideoView = &smallVideo;
+    views.layoutSource = &layout;
+    ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    Zq::RDaveVOView::RSmallVideoWidget *strip = smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
+    window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
+    window->showMainPage(std::string(), std::string(), false);
+    const std::shared_ptr<Param> param = engine->param();
+    layout.own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    ASSERT_NE(layout.own, 0);
+    rudvane::LurmontMgr *layouts = param->rtcRoot->getLayoutMgr();
+    ASSERT_NE(layouts, nullptr);
+    ASSERT_NE(layouts->getCallBack(), nullptr);
+    Zq::RDaveVOPresenter::RRenderBusiness *render = engine->presenters()->render();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return render->smallVideoWanted(); }, 30000))
+        << "the library's layout never wanted the strip";
+    layouts->getCallBack()->onWindowsChannelCountChanged(2);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return strip->isVisible() && strip->rectCount() == 2; }, 30000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip, ::testsupport::kWaitLimitMs));
+    // The strip took its size for the two rectangles; the layout is laid
+    // out again at that size, as the library does when a view's size changes.
+    render->slot_LayoutChanged();
+
+    // The strip's video area as the X server shows it: the outline of each
+    // of its two rectangles drawn across it, the upper one's along its top
+    // and the lower one's across its middle, and no outline between them.
+    QWidget *video = strip->findChild<QWidget *>(QStringLiteral("LectureScreen"));
+    ASSERT_NE(video, nullptr);
+    const auto whiteIn = [](const QImage &shot, int x, int fromY, int toY) {
+        for (int y = fromY; y <= toY; ++y)
+            if (shot.valid(x, y) && qGray(shot.pixel(x, y)) > 230)
+                return true;
+        return false;
+    };
+    QImage shot;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            shot = strip->screen()->grabWindow(strip->winId()).toImage();
+            const QRect area(video->mapTo(strip, QPoint(0, 0)), video->size());
+            const int x = area.center().x();
+            const int half = area.top() + area.height() / 2;
+            return whiteIn(shot, x, area.top(), area.top() + 3) &&
+                   whiteIn(shot, x, half - 3, half + 3) &&
+                   !whiteIn(shot, x, area.top() + area.height() / 4 - 3,
+                            area.top() + area.height() / 4 + 3);
+        },
+        30000);
+    if (!drawn && !qEnvironmentVariableIsEmpty("QUENLOR_SCREENSHOT_DIR"))
+        shot.save(QDir(qEnvironmentVariable("QUENLOR_SCREENSHOT_DIR")).filePath("strip.png"));
+    EXPECT_TRUE(drawn) << "the strip's two rectangles are not drawn in it";
+    // Inside the meeting window.
+    EXPECT_TRUE(window->frameGeometry().contains(strip->frameGeometry()));
+
+    window->signal_leaveMeet();
+    engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+    meeting.close();
+    window->hide();
+}
+
+// While the user shares a screen, the small video window in front of the
+// share shows the others' videos, laid out by the library from the layout
+// files the program ships (as they lie beside it in its folder).
+TEST(SmallVideoScreen, WhileSharingTheSmallWindowShowsTheOthersVideos)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    meetingtest::JoinedMeeting m;
+    ASSERT_TRUE(m.meeting.dir.isValid());
+    const QDir shipped(QString::fromUtf8(QUENLOR_SHIPPED_LAYOUTXML));
+    const QString folder = m.meeting.dir.filePath(QStringLiteral("config/layoutxml"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(folder).filePath(name)))
+            << name.toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000))
+        << "the small video window never showed during the share";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip, ::testsupport::kWaitLimitMs));
+    QWidget *video = strip->findChild<QWidget *>(QStringLiteral("LectureScreen"));
+    ASSERT_NE(video, nullptr);
+
+    // The window's video area as the X server shows it (read from the root
+    // window: the small window is a tool window over the share): a good
+    // part of it the tiles' pictures and outlines, not the black of an
+    // empty render area.
+    QImage shot;
+    double lit = 0;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            shot = strip->screen()->grabWindow(0).toImage();
+            const QRect area =
+                QRect(video->mapToGlobal(QPoint(0, 0)) - strip->screen()->geometry().topLeft(),
+                      video->size()) &
+                shot.rect();
+            if (area.isEmpty())
+                return false;
+            int count = 0;
+            int all = 0;
+            for (int y = area.top(); y <= area.bottom(); y += 2)
+                for (int x = area.left(); x <= area.right(); x += 2, ++all)
+                    if (qGray(shot.pixel(x, y)) > 24)
+                        ++count;
+            lit = static_cast<double>(count) / all;
+            return lit > 0.15;
+        },
+        30000);
+    if (!shown && !qEnvironmentVariableIsEmpty("QUENLOR_SCREENSHOT_DIR"))
+        shot.save(QDir(qEnvironmentVariable("QUENLOR_SCREENSHOT_DIR")).filePath("share-strip.png"));
+    EXPECT_TRUE(shown) << "the small video window stays dark during the share (lit part " << lit
+                       << ")";
+}

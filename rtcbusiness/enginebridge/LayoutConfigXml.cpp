@@ -1,0 +1,124 @@
+#include "rtcbusiness/enginebridge/LayoutConfigXml.h"
+
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RStringUtil.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <cmath>
+#include <locale>
+#include <optional>
+
+namespace Zq::RRtc {
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+const char kAttributes[] = "<xmlattr>";
+
+std::optional<int> intOf(const pt::ptree &attrs, const char *key)
+{
+    const auto text = attrs.get_optional<std::string>(key);
+    if (!text)
+        return std::nullopt;
+    return Zq::RStringUtil::stringToint(*text);
+}
+
+// A coordinate: a real number truncated toward zero; nothing for text that
+// does not read as a finite number.
+std::optional<int> coordinateOf(const pt::ptree &attrs, const char *key)
+{
+    const auto value = attrs.get_optional<double>(key);
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > 2147483647.0)
+        return std::nullopt;
+    return static_cast<int>(std::trunc(*value));
+}
+
+std::optional<int> styleOf(const std::string &text)
+{
+    static const std::string lecture = "lecture_";
+    static const std::string fix = "fix_";
+    if (text == "auto")
+        return 0;
+    if (text.compare(0, lecture.size(), lecture) == 0)
+        return 100 + Zq::RStringUtil::stringToint(text.substr(lecture.size()));
+    if (text.compare(0, fix.size(), fix) == 0)
+        return Zq::RStringUtil::stringToint(text.substr(fix.size()));
+    return std::nullopt;
+}
+
+RRtcScreenLayoutBean itemOf(const pt::ptree &item)
+{
+    RRtcScreenLayoutBean bean;
+    for (const auto &child : item) {
+        if (child.first == kAttributes) {
+            const pt::ptree &a = child.second;
+            if (auto v = intOf(a, "id"))
+                bean.setId(*v);
+            if (auto v = a.get_optional<std::string>("name"))
+                bean.setName(*v);
+            if (auto v = a.get_optional<bool>("is_hidden"))
+                bean.setHidden(*v);
+            RRtcStreamInfo r = bean.rect();
+            const int x = coordinateOf(a, "x").value_or(static_cast<int>(r.tId()));
+            const int y = coordinateOf(a, "y").value_or(r.flag());
+            const int w = coordinateOf(a, "w").value_or(r.width());
+            const int h = coordinateOf(a, "h").value_or(r.height());
+            bean.setRect(RRtcStreamInfo(static_cast<uint32_t>(x), y, w, h));
+            if (auto v = intOf(a, "pri"))
+                bean.setPri(*v);
+            if (auto s = a.get_optional<std::string>("style"))
+                if (auto v = styleOf(*s))
+                    bean.setStyle(*v);
+        } else if (child.first == "options") {
+            const auto attrs = child.second.get_child_optional(kAttributes);
+            if (!attrs)
+                continue;
+            const auto option = bean.option();
+            const auto ip = attrs->get_optional<std::string>("ip");
+            const auto valid = attrs->get_optional<bool>("is_valid");
+            bean.setOption(ip ? *ip : option.first, valid ? *valid : option.second);
+        }
+    }
+    return bean;
+}
+
+} // namespace
+
+LayoutConfigXml::LayoutConfigXml(const std::string &path)
+    : m_path(path)
+{
+    if (!read()) {
+        m_valid = false;
+        m_items.clear();
+    }
+}
+
+bool LayoutConfigXml::read()
+{
+    m_valid = true;
+    if (m_path.empty()) {
+        m_valid = false;
+        return false;
+    }
+    try {
+        pt::ptree tree;
+        pt::read_xml(m_path, tree, 0, std::locale());
+        const pt::ptree &root = tree.get_child("root");
+        for (const auto &list : root) {
+            if (list.first != "list")
+                continue;
+            for (const auto &item : list.second)
+                if (item.first == "item")
+                    m_items.push_back(itemOf(item.second));
+        }
+    } catch (const std::exception &e) {
+        rtraceLog(3, "LayoutConfigXml::read: {0} unusable: {1}", m_path, e.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Zq::RRtc

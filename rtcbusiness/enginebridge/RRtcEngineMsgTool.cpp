@@ -1,0 +1,212 @@
+#include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
+
+#include "messages/RGroupTermList_t.h"
+#include "messages/RParticipantStates_t.h"
+#include "messages/RTermListRsp_t.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Zq::RRtc {
+
+slothjson::RError_t
+RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(const VimoroRtc::ZQConferenceAbnormal &e)
+{
+    slothjson::RError_t out;
+    out.cur_error = static_cast<int>(e.errorcode);
+    out.brief_reason = e.reason;
+    out.detail_reason = e.reason2;
+    return out;
+}
+
+int RRtcEngineMsgTool::terminalTypeOfDeviceCode(int code, bool sameAccountChange)
+{
+    static const int pc[] = {0x2, 0x112, 0x312, 0x512, 0x4012, 0x4112, 0x4322, 0x9022};
+    static const int mobile[] = {0x1, 0x111, 0x311, 0x9021, 0x4011, 0x4111, 0x4321, 0x8121};
+    const auto among = [code](const int *first, const int *last) {
+        return std::find(first, last, code) != last;
+    };
+    if (code == 0)
+        return 0;
+    if (among(std::begin(pc), std::end(pc)))
+        return 1;
+    if (among(std::begin(mobile), std::end(mobile)))
+        return 7;
+    if (code == 0x8012 || code == 0x8022)
+        return 8;
+    if (code == 0x9023)
+        return sameAccountChange ? 0 : 4;
+    if (code == 3)
+        return sameAccountChange ? 0 : 3;
+    if ((code & 0xF) == 5)
+        return 9;
+    return 0;
+}
+
+slothjson::RRazUvodaItemState_t
+RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::TermInfo &info)
+{
+    slothjson::RRazUvodaItemState_t out;
+    Zq::RRtcJsonAdapter::structToJsonStruct(info, out);
+    switch (info.usertype) {
+    case 2:
+        out.termType = 2;
+        break;
+    case 6:
+        out.termType = 4;
+        break;
+    case 3:
+        out.termType = 3;
+        break;
+    case 4:
+        out.termType = 5;
+        break;
+    case 7:
+        out.termType = 6;
+        break;
+    default:
+        out.termType = terminalTypeOfDeviceCode(info.std_termtype, false);
+        break;
+    }
+    if (info.termtype == kRoomSystemCategory)
+        out.termType = 10;
+    return out;
+}
+
+slothjson::RRazUvodaItemState_t
+RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::SameTermChangeInfo &info)
+{
+    slothjson::RRazUvodaItemState_t out;
+    out.fromType = info.fromtype;
+    out.termType = terminalTypeOfDeviceCode(info.std_termtype, true);
+    return out;
+}
+
+slothjson::RDevices_t RRtcEngineMsgTool::sdkChange__CameraDevicesInfo(
+    const VimoroRtc::SameTermChangeVideoDeviceInfo &info)
+{
+    slothjson::RDevices_t out;
+    for (const VimoroRtc::ZQSourceInfo &source : info.newSources) {
+        slothjson::RDevice_t device;
+        device.options.id = source.srcid;
+        device.options.name = source.name;
+        device.options.pri = source.priority;
+        device.options.isOnline = source.isOnLive;
+        device.options.state = source.isOnLive ? 2 : 1;
+        out.devices.push_back(device);
+    }
+    return out;
+}
+
+slothjson::RDeviceOptions_t
+RRtcEngineMsgTool::sdkChange__SorceInfo(const VimoroRtc::ZQSourceInfo &source)
+{
+    slothjson::RDeviceOptions_t out;
+    out.id = source.srcid;
+    out.pri = source.priority;
+    out.name = source.name;
+    out.state = source.isOnLive ? 2 : 1;
+    return out;
+}
+
+slothjson::RRollCallTermOption_t
+RRtcEngineMsgTool::sdkChange__RollCallTermOption(const VimoroRtc::ZQRollCallTerInfo &info)
+{
+    slothjson::RRollCallTermOption_t out;
+    out.table.id = static_cast<int64_t>(info.rcid);
+    out.table.name = info.rcname;
+    out.term = sdkChange__TermInfo(info.terinfo);
+    out.begintime = info.text1;
+    out.endtime = info.text2;
+    return out;
+}
+
+std::string RRtcEngineMsgTool::OnRspConfTermList(bool ok,
+                                                 const VimoroRtc::ZQConferenceAbnormal &error,
+                                                 int masterId, int projectId,
+                                                 const std::deque<VimoroRtc::TermInfo> &terms)
+{
+    slothjson::RTermListRsp_t body;
+    body.chair_stermid = masterId;
+    body.dualvideo_stermid = projectId;
+    body.result.isok = ok;
+    body.result.error = sdkChange_ZQConferenceAbnormal(error);
+    for (const VimoroRtc::TermInfo &t : terms)
+        body.termInfos.push_back(sdkChange__TermInfo(t));
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return text;
+}
+
+slothjson::RGroupMeetingRoomInfo_t
+RRtcEngineMsgTool::sdkChange__GroupRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &room)
+{
+    slothjson::RGroupMeetingRoomInfo_t out;
+    out.confDomain = room.roomText;
+    out.confId = std::to_string(room.confId);
+    out.groupId = static_cast<unsigned>(room.groupId);
+    out.groupType = static_cast<unsigned>(room.groupType);
+    out.groupName = room.groupName;
+    return out;
+}
+
+slothjson::RTermOnlyInfo_t
+RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::TermOnlyInfo &info)
+{
+    slothjson::RTermOnlyInfo_t out;
+    out.suid = info.userid;
+    out.termName = info.tername;
+    out.userDomain = info.userdomain;
+    return out;
+}
+
+slothjson::RGroupTermsInfo_t
+RRtcEngineMsgTool::sdkChange__GroupTermsInfo(const VimoroRtc::OnceGroupTermsInfo &group)
+{
+    slothjson::RGroupTermsInfo_t out;
+    out.userGroup = sdkChange__GroupRoomInfo(group.room_info);
+    for (const VimoroRtc::TermOnlyInfo &term : group.terms)
+        out.termInfos.push_back(sdkChange__TermInfo(term));
+    return out;
+}
+
+std::string
+RRtcEngineMsgTool::OnRspGroupTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                      const std::deque<VimoroRtc::OnceGroupTermsInfo> &groups)
+{
+    slothjson::RGroupTermList_t body;
+    body.result.isok = ok;
+    body.result.error = sdkChange_ZQConferenceAbnormal(error);
+    for (const VimoroRtc::OnceGroupTermsInfo &group : groups)
+        body.groupList.push_back(sdkChange__GroupTermsInfo(group));
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return text;
+}
+
+namespace {
+
+std::string participants(const std::list<VimoroRtc::TermInfo> &terms)
+{
+    slothjson::RParticipantStates_t body;
+    for (const VimoroRtc::TermInfo &t : terms)
+        body.participants.push_back(RRtcEngineMsgTool::sdkChange__TermInfo(t));
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return text;
+}
+
+} // namespace
+
+std::string RRtcEngineMsgTool::OnUpdateAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
+{
+    return participants(terms);
+}
+
+std::string RRtcEngineMsgTool::OnUpdateDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
+{
+    return participants(terms);
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "messages/RDeviceOptions_t.h"
+#include "messages/RDevices_t.h"
+#include "messages/RError_t.h"
+#include "messages/RGroupMeetingRoomInfo_t.h"
+#include "messages/RGroupTermsInfo_t.h"
+#include "messages/RRazUvodaItemState_t.h"
+#include "messages/RRollCallTermOption_t.h"
+#include "messages/RTermOnlyInfo_t.h"
+#include "rtcengine/managers/ZQEngineRecords.h"
+#include "rtcengine/managers/ZQEngineTypes.h"
+#include "rtcengine/managers/ZQRoomControlRecords.h"
+#include "rtcshared_export.h"
+
+#include <deque>
+#include <list>
+#include <string>
+
+namespace Zq::RRtc {
+
+// Message bodies the engine callback builds from engine records.
+class RTCSHARED_EXPORT RRtcEngineMsgTool
+{
+public:
+    static slothjson::RError_t
+    sdkChange_ZQConferenceAbnormal(const VimoroRtc::ZQConferenceAbnormal &e);
+    // A terminal's state; its kind (termType) comes from the user type, else
+    // from the standard-device code (terminalTypeOfDeviceCode), and a
+    // terminal of category 65545 is always kind 10.
+    static slothjson::RRazUvodaItemState_t sdkChange__TermInfo(const VimoroRtc::TermInfo &info);
+    // What changed of a terminal that uses our account: only its origin and
+    // its kind (from the device code, without the user type and without the
+    // codes of the two kinds a second login never has); the terminal id is
+    // the caller's.
+    static slothjson::RRazUvodaItemState_t
+    sdkChange__TermInfo(const VimoroRtc::SameTermChangeInfo &info);
+    // The cameras of a terminal that uses our account, as they are after the
+    // change: one device per new source, in order.
+    static slothjson::RDevices_t
+    sdkChange__CameraDevicesInfo(const VimoroRtc::SameTermChangeVideoDeviceInfo &info);
+    // The terminal kind a standard-device code stands for; with
+    // sameAccountChange the codes 36899 and 3 stand for no kind.
+    static int terminalTypeOfDeviceCode(int code, bool sameAccountChange);
+    static constexpr int kRoomSystemCategory = 65545;
+    // A terminal's video source: its id, priority and name, state 2 while it
+    // is live, else 1.
+    static slothjson::RDeviceOptions_t sdkChange__SorceInfo(const VimoroRtc::ZQSourceInfo &source);
+    // A called terminal of a roll call: its table, the terminal, the begin
+    // and end times.
+    static slothjson::RRollCallTermOption_t
+    sdkChange__RollCallTermOption(const VimoroRtc::ZQRollCallTerInfo &info);
+    // The JSON text of the terminal list: chair, sharer, result and one
+    // state per terminal in engine order.
+    static std::string OnRspConfTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                         int masterId, int projectId,
+                                         const std::deque<VimoroRtc::TermInfo> &terms);
+    // A group meeting room: its domain, the conference id as decimal text,
+    // the group's id, type and name.
+    static slothjson::RGroupMeetingRoomInfo_t
+    sdkChange__GroupRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &room);
+    // A member of a group: user id, name and domain.
+    static slothjson::RTermOnlyInfo_t sdkChange__TermInfo(const VimoroRtc::TermOnlyInfo &info);
+    // A group room with its members, in engine order.
+    static slothjson::RGroupTermsInfo_t
+    sdkChange__GroupTermsInfo(const VimoroRtc::OnceGroupTermsInfo &group);
+    // The JSON text of the engine's group list: the result and each group
+    // with its members, in engine order.
+    static std::string OnRspGroupTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                          const std::deque<VimoroRtc::OnceGroupTermsInfo> &groups);
+    // The JSON text of the participants added or removed.
+    static std::string OnUpdateAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
+    static std::string OnUpdateDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
+};
+
+} // namespace Zq::RRtc

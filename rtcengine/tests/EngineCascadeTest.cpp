@@ -1,0 +1,312 @@
+// An audience member joins the cascade instead of the conference: the join
+// reply's casList names the cascade servers, the cascade stack starts, the
+// cascade answers the join, and the member only listens.
+
+#include "rtcengine/tests/EngineSceneFixture.h"
+#include "rtcengine/workcentre/ZQFostrelEvent.h"
+
+using namespace scenes;
+using IFOSTREL::IFostrelInfoSink;
+
+namespace {
+
+std::string audienceReply(const std::string &casList)
+{
+    return joinReply(R"(["127.0.0.1:7000:1"])", "1", casList);
+}
+
+} // namespace
+
+TEST(EngineCascadeJoin, AnAudienceMemberJoinsTheCascadeAndLeavesIt)
+{
+    Meeting m(audienceReply(R"(["127.0.0.1:6000", "127.0.0.2:6001"])"));
+    ASSERT_TRUE(m.ready());
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS);
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnRspTerJoinCAS(true,0,sucess,1,1)"}));
+    const auto commands = m.mc->commands();
+    std::vector<std::string> road;
+    for (const auto &c : commands)
+        if (c.name == "InitStackPresidium" || c.name == "ReqJoinCAS" || c.name == "InitStack" ||
+            c.name == "ReqJoinConf")
+            road.push_back(c.name);
+    EXPECT_EQ(road, (std::vector<std::string>{"InitStackPresidium", "ReqJoinCAS"}));
+    for (const auto &c : commands)
+        if (c.name == "InitStackPresidium") {
+            EXPECT_EQ(c.str("casAddrs"), "127.0.0.1:6000,127.0.0.2:6001");
+            EXPECT_EQ(c.num("uid"), 5001);
+        }
+    // A member only listens; the media processor's audio is received.
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetSendAudio").back().num("value"), 0);
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetPlayOutAudio").back().num("value"), 1);
+    EXPECT_TRUE(m.wc->IsAudioRecvChannelOpen(900));
+    EXPECT_EQ(m.wc->TermAt(900)->termid, 900);
+    EXPECT_EQ(m.mc->joinsBeforeStack(), 0);
+
+    m.journal.clear();
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnExitCAS"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{"room.OnExitCAS(user Exit)"}));
+    EXPECT_EQ(m.mc->count("IndTerExitCAS"), 1);
+    EXPECT_EQ(m.mc->count("IndExitConf"), 0);
+    EXPECT_EQ(m.mc->count("FiniStack"), 1);
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
+    EXPECT_FALSE(m.wc->GetFostrelEvent()->IsCascadeStack());
+}
+
+TEST(EngineCascadeJoin, RefusedAndUnusableAnswersWindTheStackDown)
+{
+    struct Case
+    {
+        const char *name;
+        LoopbackFostrel::CascadeAnswer answer;
+        std::string expected;
+    } cases[] = {
+        {"refused", LoopbackFostrel::CascadeAnswer::Refuse,
+         "room.OnRspTerJoinCAS(false,262145,cascade refused,0,0)"},
+        {"no media processor", LoopbackFostrel::CascadeAnswer::NoMediaProcessors,
+         "room.OnRspTerJoinCAS(false,856072,cascade media processor list error,1,0)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+        ASSERT_TRUE(m.ready());
+        m.mc->setCascadeAnswer(c.answer);
+        ASSERT_EQ(m.join(), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{c.expected}));
+        EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY) << "not left joining";
+        EXPECT_EQ(m.mc->count("FiniStack"), 1);
+        EXPECT_GE(emvarin::callsNamed("StopTransportRelay").size(), 1u);
+    }
+}
+
+TEST(EngineCascadeJoin, CascadeAddressesSplitAtTheLastColon)
+{
+    {
+        Meeting m(audienceReply(R"(["fe80::1:6000"])"));
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(m.join(), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(emvarin::callsNamed("StartTransportRelay").back().num("a"), 1) << "IPv6";
+        EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS);
+    }
+    for (const char *bad : {R"(["no-port"])", R"([":6000"])", R"(["127.0.0.1:"])", "[]"}) {
+        SCOPED_TRACE(bad);
+        Meeting m(audienceReply(bad));
+        ASSERT_TRUE(m.ready());
+        EXPECT_EQ(m.join(), -3);
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.mc->count("InitStackPresidium"), 0);
+    }
+}
+
+namespace {
+
+RequestVideoParam request(int terId, int srcid, int videoType, int delayflag = 0)
+{
+    RequestVideoParam r;
+    r.terId = terId;
+    r.srcid = srcid;
+    r.video_type = videoType;
+    r.delayflag = delayflag;
+    return r;
+}
+
+void joinTheCascade(Meeting &m)
+{
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS);
+    m.mc->clearCommands();
+    emvarin::clearCalls();
+}
+
+std::string selection(Meeting &m)
+{
+    std::string s;
+    for (const auto &c : m.mc->commands())
+        if (c.name == "SelectCASVideo")
+            s += "[" + c.str("items[]") + "]";
+    return s;
+}
+
+} // namespace
+
+TEST(EngineCascadeJoin, CascadeVideoSelection)
+{
+    Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+    ASSERT_TRUE(m.ready());
+    joinTheCascade(m);
+    // The cascade's media processor (900) is known; 950 is not.
+    EXPECT_EQ(m.wc->SelectVideo({request(900, 1, 2), request(950, 0, 2),
+                                 request(m.wc->GetOwnTermId(), 0, 2), request(900, 2, 0),
+                                 request(900, 3, 0, 1)}),
+              0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "[900/1/2/0 900/3/0/1]")
+        << "an unknown terminal, the own terminal and an unselect of a closed stream are skipped";
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 1), 0);
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 3), 0) << "a delayed selection opens its channel";
+    EXPECT_TRUE(m.wc->TermAt(900)->sources[1].subscribed);
+    m.mc->clearCommands();
+    EXPECT_EQ(m.wc->SelectVideo({request(900, 1, 0)}), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "[900/1/0/0]");
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 1), -1);
+    EXPECT_FALSE(m.wc->TermAt(900)->sources[1].subscribed);
+    // Share requests alone send nothing; three desktops are refused.
+    m.mc->clearCommands();
+    EXPECT_EQ(m.wc->SelectVideo({request(900, 0, 16)}), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "");
+    EXPECT_EQ(m.wc->SelectVideo({request(900, 0, 15), request(900, 0, 16), request(900, 1, 15)}),
+              -1);
+    EXPECT_EQ(m.wc->SelectVideo({}), -1);
+    EXPECT_EQ(m.wc->SelectVideo({request(0, 0, 2)}), -1);
+    EXPECT_EQ(m.wc->SelectVideo({request(900, -1, 2)}), -1);
+}
+
+TEST(EngineCascadeJoin, ALongSelectionSpacesItsChannelsAndATwiceJoinedAccountTellsNobody)
+{
+    Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+    ASSERT_TRUE(m.ready());
+    std::atomic<int> slept{0};
+    m.wc->SetSleeper([&slept](int ms) { slept += ms; });
+    joinTheCascade(m);
+    std::list<RequestVideoParam> many;
+    for (int src = 0; src < 16; ++src)
+        many.push_back(request(900, src, 2));
+    ASSERT_EQ(m.wc->SelectVideo(many), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(slept, 160) << "10 ms after each of 16 channels";
+    EXPECT_EQ(m.wc->selectedStreamCount, 16);
+    m.mc->clearCommands();
+    m.wc->sameJoinTwice = true;
+    ASSERT_EQ(m.wc->SelectVideo({request(900, 0, 0)}), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "");
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 0), -1) << "the channel follows all the same";
+}
+
+TEST(EngineCascadeJoin, SelectingOutsideACascadePostsNothing)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.mc->clearCommands();
+    EXPECT_EQ(m.wc->SelectVideo({request(2, 0, 2)}), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "");
+}
+
+TEST(EngineCascadeJoin, OnlyTheOwnCascadeLeaveIsReported)
+{
+    Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+    ASSERT_TRUE(m.ready());
+    joinTheCascade(m);
+    m.journal.clear();
+    const int own = m.wc->GetOwnTermId();
+    m.mc->inject([own](IFostrelInfoSink &s) {
+        IFOSTREL::ReasonInfo other;
+        other.errorcode = 5;
+        other.reason = "gone";
+        s.OnIndTerLeaveCAS(1, own, own + 1, other);
+        IFOSTREL::ReasonInfo twice;
+        twice.errorcode = 0x4004B;
+        twice.reason = "ter Join Conf twice";
+        s.OnIndTerLeaveCAS(1, own, own, twice);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnTermLeaveCAS(1,262219,ter Join Conf twice)"}));
+    EXPECT_TRUE(m.wc->sameJoinTwice);
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS) << "the application leaves by itself";
+}
+
+// The room control's cascade join: the request itself names the cascade
+// servers, the user and the conference; the same road follows (the cascade
+// stack starts, the cascade answers the join), and a request that fails its
+// checks changes nothing and sends nothing.
+TEST(EngineCascadeJoin, TheRoomControlJoinsTheCascadeFromItsRequest)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    ZQRoomControlMgr *room = m.engine->getRoomControlMgr();
+    ASSERT_NE(room, nullptr);
+    UserInfo user;
+    user.userid = 5001;
+    user.nickname = "listener";
+    user.usercorpid = 77;
+    user.mediagroupid = 3;
+    ConfInfo conf;
+    conf.confid = 80018001;
+    conf.confpwd = "4321";
+    const auto context = [&](UserInfo *u, ConfInfo *c, const std::string &cas) {
+        ZentrolJoinCASContext ctx;
+        ctx.userinfo = u;
+        ctx.confinfo = c;
+        ctx.text1 = cas;
+        return ctx;
+    };
+    UserInfo noId = user;
+    noId.userid = 0;
+    UserInfo noName = user;
+    noName.nickname.clear();
+    ConfInfo noConf = conf;
+    noConf.confid = 0;
+    const struct
+    {
+        const char *name;
+        ZentrolJoinCASContext ctx;
+    } refused[] = {
+        {"no user", context(nullptr, &conf, "127.0.0.1:6000")},
+        {"no conference", context(&user, nullptr, "127.0.0.1:6000")},
+        {"conference id 0", context(&user, &noConf, "127.0.0.1:6000")},
+        {"user id 0", context(&noId, &conf, "127.0.0.1:6000")},
+        {"no name", context(&noName, &conf, "127.0.0.1:6000")},
+        {"no address", context(&user, &conf, "")},
+        {"no port anywhere", context(&user, &conf, "127.0.0.1")},
+        {"an entry without a port", context(&user, &conf, "127.0.0.1:6000,127.0.0.2")},
+    };
+    for (const auto &r : refused) {
+        EXPECT_EQ(room->ReqJoinCAS(r.ctx), -1) << r.name;
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.mc->count("InitStackPresidium"), 0) << r.name;
+        EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY) << r.name;
+    }
+
+    ASSERT_EQ(room->ReqJoinCAS(context(&user, &conf, "127.0.0.1:6000,127.0.0.2:6001")), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS);
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnRspTerJoinCAS(true,0,sucess,1,1)"}));
+    std::vector<std::string> road;
+    for (const auto &c : m.mc->commands()) {
+        if (c.name == "InitStackPresidium" || c.name == "ReqJoinCAS" || c.name == "ReqJoinConf")
+            road.push_back(c.name);
+        if (c.name == "InitStackPresidium") {
+            EXPECT_EQ(c.str("casAddrs"), "127.0.0.1:6000,127.0.0.2:6001");
+            EXPECT_EQ(c.num("uid"), 5001);
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"InitStackPresidium", "ReqJoinCAS"}));
+    EXPECT_EQ(m.engine->getWorkCenter()->GetConfId(), 80018001u);
+    EXPECT_EQ(emvarin::callsNamed("StartTransportRelay").back().num("a"), 0) << "IPv4";
+    // Joined: a second request is refused by the room control's state check.
+    EXPECT_EQ(room->ReqJoinCAS(context(&user, &conf, "127.0.0.1:6000")), -4);
+
+    m.journal.clear();
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnExitCAS"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
+}

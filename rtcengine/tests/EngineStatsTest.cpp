@@ -1,0 +1,140 @@
+// Media statistics of a joined meeting: the statistics thread reports the
+// media SDK's status to the observer once per period, in the observer's
+// order, on a clock the test moves.
+
+#include "rtcengine/managers/ZQMediaStatsObserver.h"
+#include "rtcengine/tests/EngineSceneFixture.h"
+
+using namespace scenes;
+
+namespace {
+
+class StatsJournal : public ZQMediaStatsObserver
+{
+public:
+    void onVideoSendStats(ZQStreamType t, ZQVideoSendStats &s) override
+    {
+        add("videoSend(" + std::to_string(t) + "," + std::to_string(s.width) + ")");
+    }
+    void onVideoSendStatsDone(ZQVideoSendStats &s) override
+    {
+        add("videoSendDone(" + std::to_string(s.width) + ")");
+    }
+    void onVideoRecvStats(const std::list<ZQVideoRecvStats> &l) override
+    {
+        add("videoRecv(" + std::to_string(l.size()) + ")");
+    }
+    void onVideoRecvStreamStats(ZQVideoRecvStats &s) override
+    {
+        add("videoRecvStream(" + std::to_string(s.userId) + ")");
+    }
+    void onAudioSendStats(const ZQAudioSendStats &s) override
+    {
+        add("audioSend(" + std::to_string(s.codecType) + "," + std::to_string(s.sampleRate) + ")");
+    }
+    void onAudioRecvStatsList(const std::list<ZQAudioRecvStats> &l) override
+    {
+        add("audioRecvList(" + std::to_string(l.size()) + ")");
+    }
+    void onAudioRecvStats(const ZQAudioRecvStats &s) override
+    {
+        add("audioRecv(" + std::to_string(s.userid) + "," + std::to_string(s.recCodecChs) + ")");
+    }
+    void onScreenSendStats(const ZQScreenSendStats &) override { add("screenSend"); }
+    void onScreenRecvStats(const ZQScreenRecvStats &) override { add("screenRecv"); }
+    void onVideoSendBweStats(const ZQVideoSendBweStats &s) override
+    {
+        add("sendBwe(" + std::to_string(s.estimate) + ")");
+    }
+    void onVideoRecvBweStats(const ZQVideoRecvBweStats &) override
+    {
+        add("recvBwe");
+        std::lock_guard<std::mutex> g(m_);
+        ++periods_;
+        cv_.notify_all();
+    }
+
+    bool waitPeriods(int n)
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        return cv_.wait_for(lock, 10s, [&] { return periods_ >= n; });
+    }
+    std::vector<std::string> lines()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return lines_;
+    }
+    int periods()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return periods_;
+    }
+
+private:
+    void add(const std::string &l)
+    {
+        std::lock_guard<std::mutex> g(m_);
+        if (periods_ == 0)
+            lines_.push_back(l);
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::vector<std::string> lines_;
+    int periods_ = 0;
+};
+
+} // namespace
+
+TEST(EngineStats, StatisticsArriveOncePerPeriodInTheObserversOrder)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    std::atomic<int64_t> now{1000000};
+    m.wc->SetMillisecondClock([&now] { return now.load(); });
+    m.wc->SetMediaStatsWaitMilliseconds(1);
+    StatsJournal stats;
+    m.wc->SetMediaStatsObserver(&stats);
+    EXPECT_EQ(m.engine->startMediaStats(), -4) << "only in a conference";
+    joinAndAdmit(m);
+    m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->EnableRecvStreamInfoIndication(-1), -1);
+    ASSERT_EQ(m.engine->startMediaStats(), 0);
+    ASSERT_EQ(m.engine->startMediaStats(), -1) << "a second start is refused, one thread";
+    // The first report comes at the first check.
+    ASSERT_TRUE(stats.waitPeriods(1));
+    EXPECT_EQ(stats.lines(), (std::vector<std::string>{
+                                 "audioRecv(6001,5)",
+                                 // the mixed audio (4095) is no terminal: user 0
+                                 "audioRecv(0,5)",
+                                 "audioRecvList(2)",
+                                 "videoRecv(0)",
+                                 "screenRecv",
+                                 "audioSend(5,48000)",
+                                 "videoSend(0,480)",
+                                 "videoSend(1,960)",
+                                 "videoSend(2,1920)",
+                                 "videoSendDone(1920)",
+                                 "screenSend",
+                                 "sendBwe(4000)",
+                                 "recvBwe",
+                             }));
+    // Each period of the clock gives one more report.
+    now += 4000;
+    ASSERT_TRUE(stats.waitPeriods(2));
+    now += 4000;
+    ASSERT_TRUE(stats.waitPeriods(3));
+    ASSERT_EQ(m.engine->stopMediaStats(), 0);
+    EXPECT_FALSE(m.wc->HasMediaStatsTimer());
+    const int after = stats.periods();
+    now += 40000;
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(stats.periods(), after) << "no report once stopped";
+    // Leaving the conference deletes the statistics thread.
+    ASSERT_EQ(m.engine->startMediaStats(), 0);
+    EXPECT_TRUE(m.wc->HasMediaStatsTimer());
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    EXPECT_FALSE(m.wc->HasMediaStatsTimer());
+    m.wc->SetMediaStatsObserver(nullptr);
+}
