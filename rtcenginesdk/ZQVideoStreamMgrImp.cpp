@@ -271,8 +271,18 @@ int32_t ZQVideoStreamMgrImp::startVideo(int32_t streamId, ZQVideoRenderCallback 
     StreamInfo info;
     if (!streamInfo(streamId, info))
         return -1;
-    if (info.deviceId.empty() || info.started) {
+    if (info.deviceId.empty())
+        return 0;
+    if (info.started) {
+        // The camera is open here, but the engine may have closed its send
+        // channel meanwhile: a lost connection closes it, and the rejoin
+        // starts the camera again. The engine is told once more (a channel
+        // it still has stays as it is), or the others would never hear
+        // the camera is on.
         std::printf("video haved start:%d %s\n", streamId, info.deviceId.c_str());
+        if (notifyEngine())
+            if (ZQVideoStreamMgr *engine = engineStreams())
+                engine->startVideo(streamId);
         return 0;
     }
     ZQEngine *e = m_engineSdk ? m_engineSdk->engine() : nullptr;

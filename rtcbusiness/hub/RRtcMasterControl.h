@@ -104,6 +104,10 @@ public:
     // What the layout topics tell the thread.
     virtual void sendMessage(bool) {}
     virtual void updateMeetingState(bool) {}
+    // The call server holds none of this terminal's subscriptions any more
+    // (the connection to it was lost and is made again): every source is
+    // asked for afresh.
+    virtual void forgetSubscriptions() {}
     virtual void updateVideoAndTransNetScreen(const std::string &) {}
     virtual void writeSDKScreenZQLayoutLog(const std::string &) {}
     virtual void setAudienceSelectVideo(const slothjson::Lurmont_t &, bool) {}

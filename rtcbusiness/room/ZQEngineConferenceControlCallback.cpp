@@ -48,6 +48,12 @@ void ZQEngineConferenceControlCallback::OnIndReConnectRoomInfo(bool ok,
     // numbers the terminals afresh, and the list's own entry and the video
     // selection go by it), then the status, then the members, whose list
     // replaces the one kept from before the loss.
+    // The restarted server (or the one the connection was lost to) holds
+    // none of the subscriptions made before: the video selection asks for
+    // every source again, by the new numbers.
+    if (Zq::RRtc::RRtcMasterControl *master = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl())
+        if (Zq::RRtc::RRtcSelectionThreadSeam *selection = master->getVideoThread())
+            selection->forgetSubscriptions();
     if (Zq::RRtc::RRtcRoomComponent *room = Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet())
         room->setOwerTermId(info.ownId);
     hub()->OnRspConfStatus(ok, info.status, error);

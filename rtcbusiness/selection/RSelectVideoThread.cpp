@@ -267,6 +267,23 @@ void RSelectVideoThread::updateMeetingState(bool inMeeting)
     m_inputs.fetch_add(1, std::memory_order_release);
 }
 
+void RSelectVideoThread::forgetSubscriptions()
+{
+    // Nothing is closed: the call server that held the subscriptions is
+    // gone (or restarted, numbering the terminals afresh) and the engine
+    // starts its table anew at the rejoin. What stays selected here would
+    // go by the old numbers: a member whose number is the same again would
+    // count as subscribed and never be asked for, another's old number
+    // would close the stream of whoever holds it now.
+    RRevisionLocker hold(m_lock, m_inputs);
+    rtraceLog(2, "RSelectVideoThread::forgetSubscriptions");
+    if (RRazUvodaCache *c = cache())
+        c->noseeAll();
+    m_subscribedSuids.clear();
+    m_engineCall.reset();
+    m_steady.reset();
+}
+
 void RSelectVideoThread::setSendMessageFlag()
 {
     RRevisionLocker hold(m_lock, m_inputs);

@@ -99,6 +99,7 @@ public:
     // Pushes the layout list of the shown screens when it changed.
     void sendMessage(bool force) override ZQ_EXCLUDES(m_lock);
     void updateMeetingState(bool inMeeting) override;
+    void forgetSubscriptions() override ZQ_EXCLUDES(m_lock);
     void updateVideoAndTransNetScreen(const std::string &) override;
     void writeSDKScreenZQLayoutLog(const std::string &data) override;
     // The step log ("polling.txt" in the program's logs/app folder), for

@@ -4,6 +4,7 @@
 
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "platform/videocapture/IGalmerinManager.h"
+#include "rtcengine/managers/InnerCameraManager.h"
 #include "rtcengine/tests/EngineSceneFixture.h"
 #include "rtcenginesdk/ZQScreenSourceManager.h"
 #include "rtcenginesdk/ZQVideoDeviceMgrImp.h"
@@ -185,6 +186,36 @@ TEST(GostrevScenes, JoinSendCameraAndScreenLeaveAndDestroy)
     auto *devices = static_cast<ZQVideoDeviceMgrImp *>(m.sdk->getVideoDeviceManager());
     EXPECT_FALSE(devices->getVideoCaputerMgr()->IsOpened("cam-a"));
     EXPECT_EQ(m.sdk->stopScreen(), -1); // stopped with the leave
+}
+
+// A lost connection closes the engine's send channel of the camera while the
+// camera itself stays open; the rejoin starts the camera again, and the
+// engine opens its channel again (and tells the call server the camera is
+// on), or the others would see it off.
+TEST(GostrevScenes, ACameraStartedAgainAfterTheEnginesChannelClosedSendsAgain)
+{
+    Render render;
+    SdkMeeting m;
+    ASSERT_TRUE(m.ready());
+    m.joinAndAdmit();
+    ASSERT_EQ(m.sdk->getVideoDeviceManager()->setCurrentDevice("cam-a"), 0);
+    ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile320x180), 0);
+    ASSERT_TRUE(m.settle());
+    InnerCameraManager *cameras = m.engine->getWorkCenter()->GetCameraManager();
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_TRUE(cameras->HasChannel(0));
+
+    // What the exit of a lost connection does to the channels.
+    cameras->AccordingSrcidToRemoveAllChannel();
+    ASSERT_FALSE(cameras->HasChannel(0));
+    ZQVideoStreamMgrImp::StreamInfo info;
+    ASSERT_TRUE(m.sdk->videoStreamMgr()->streamInfo(0, info));
+    EXPECT_TRUE(info.started) << "the camera itself stays open";
+
+    ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile320x180), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(cameras->HasChannel(0)) << "the engine was not told the camera is on again";
+    ASSERT_EQ(m.sdk->leaveChannel(), 0);
 }
 
 TEST(GostrevScenes, DestroyWhileCameraAndScreenAreRunning)

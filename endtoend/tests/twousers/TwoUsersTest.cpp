@@ -1920,11 +1920,10 @@ TEST_F(TwoUsersLosingTheCallServer, ItIsNoticedRejoinReachesItAgainAndALeaveIsAn
 // server numbers the terminals afresh, and each window still shows its own
 // camera, the other's picture and the scene's peers, each in its own place
 // (the room's members as the server tells them after the rejoin replace the
-// table kept from before the loss). Disabled while a known fault stands: the
-// others' pictures do not always come back after the rejoin (their tiles
-// stay black or show the camera-off mark in about half the runs), so the
-// test would fail CI at random; run it with --gtest_also_run_disabled_tests.
-TEST_F(TwoUsersLosingTheCallServer, DISABLED_TheWindowsShowThePicturesAgainAfterTheRejoin)
+// table kept from before the loss, the video selection asks the restarted
+// server for every picture again, and each program tells it its camera is
+// on).
+TEST_F(TwoUsersLosingTheCallServer, TheWindowsShowThePicturesAgainAfterTheRejoin)
 {
     loseTheCallServerAndRejoin(true);
 }

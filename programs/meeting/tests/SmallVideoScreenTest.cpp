@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -133,6 +135,14 @@ TEST(SmallVideoScreen, WhileSharingTheSmallWindowShowsTheOthersVideos)
     for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(folder).filePath(name)))
             << name.toStdString();
+    // And the meeting program's own library settings, which choose the
+    // selection that subscribes the peers' cameras.
+    const QDir rtc(QString::fromUtf8(QUENLOR_SHIPPED_RTC_CONFIG));
+    const QString rtcFolder = m.meeting.dir.filePath(QStringLiteral("config/xml/RTCConfig"));
+    ASSERT_TRUE(QDir().mkpath(rtcFolder));
+    for (const QString &name : rtc.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(rtc.filePath(name), QDir(rtcFolder).filePath(name)))
+            << name.toStdString();
     ASSERT_NO_FATAL_FAILURE(m.join());
     ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
 
@@ -169,8 +179,50 @@ TEST(SmallVideoScreen, WhileSharingTheSmallWindowShowsTheOthersVideos)
             return lit > 0.15;
         },
         30000);
-    if (!shown && !qEnvironmentVariableIsEmpty("QUENLOR_SCREENSHOT_DIR"))
-        shot.save(QDir(qEnvironmentVariable("QUENLOR_SCREENSHOT_DIR")).filePath("share-strip.png"));
     EXPECT_TRUE(shown) << "the small video window stays dark during the share (lit part " << lit
                        << ")";
+
+    // And the others' pictures in their tiles, not only their outlines and
+    // names over black: the scene's peers send their colours, each filling a
+    // good part of one of the window's three tiles (the own camera's test
+    // picture holds a few points of either colour too).
+    const auto bestTile = [&](const QImage &image, QRgb colour) {
+        const QRect area =
+            QRect(video->mapToGlobal(QPoint(0, 0)) - strip->screen()->geometry().topLeft(),
+                  video->size()) &
+            image.rect();
+        double best = 0;
+        const int tileHeight = area.height() / 3;
+        for (int tile = 0; tile < 3 && tileHeight > 0; ++tile) {
+            int seen = 0;
+            int all = 0;
+            for (int y = area.top() + tile * tileHeight; y < area.top() + (tile + 1) * tileHeight;
+                 y += 2)
+                for (int x = area.left(); x <= area.right(); x += 2, ++all) {
+                    const QRgb c = image.pixel(x, y);
+                    seen += std::abs(qRed(c) - qRed(colour)) <= 24 &&
+                                    std::abs(qGreen(c) - qGreen(colour)) <= 24 &&
+                                    std::abs(qBlue(c) - qBlue(colour)) <= 24
+                                ? 1
+                                : 0;
+                }
+            best = std::max(best, all ? static_cast<double>(seen) / all : 0.0);
+        }
+        return best;
+    };
+    double ada = 0;
+    double bo = 0;
+    const bool peers = QTest::qWaitFor(
+        [&] {
+            shot = strip->screen()->grabWindow(0).toImage();
+            ada = bestTile(shot, qRgb(0xd0, 0x40, 0x40));
+            bo = bestTile(shot, qRgb(0x40, 0x60, 0xd0));
+            return ada > 0.3 && bo > 0.3;
+        },
+        30000);
+    if ((!shown || !peers) && !qEnvironmentVariableIsEmpty("QUENLOR_SCREENSHOT_DIR"))
+        shot.save(QDir(qEnvironmentVariable("QUENLOR_SCREENSHOT_DIR")).filePath("share-strip.png"));
+    EXPECT_TRUE(peers)
+        << "the peers' tiles in the small video window show no picture (Ada's colour " << ada
+        << " of her best tile, Bo's " << bo << ")";
 }

@@ -1839,6 +1839,36 @@ TEST_F(SelectionTest, VersionFourSubscribesClosesAndAsksRefusedStreamsAgain)
     EXPECT_TRUE(requests.take().empty());
 }
 
+// After a rejoin the call server holds none of the subscriptions made
+// before: once told so, the next pass asks for every shown peer's stream
+// again, even one whose terminal kept its number and whose rectangle did
+// not change, and closes nothing.
+TEST_F(SelectionTest, VersionFourAsksForEveryStreamAgainAfterTheSubscriptionsAreForgotten)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    SubscriptionLog conference;
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink(), &conference);
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    const SubscriptionLog::Lists both{{{502, 0}, 6}, {{503, 0}, 6}};
+    thread->runPass();
+    ASSERT_EQ(conference.subscribed, both);
+    conference.clear();
+    clock.advance(200);
+    thread->runPass();
+    ASSERT_TRUE(conference.events.empty());
+
+    thread->forgetSubscriptions();
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(conference.subscribed, both);
+    EXPECT_TRUE(conference.unsubscribed.empty());
+    EXPECT_TRUE(requests.take().empty());
+}
+
 TEST_F(SelectionTest, VersionFourAsksTheSharersScreenDirectly)
 {
     addTerm(2);
