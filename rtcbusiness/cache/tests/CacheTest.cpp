@@ -422,6 +422,9 @@ TEST(Cache, AModesSelectionsAreWrittenInOneStep)
             EXPECT_TRUE(largest == cache.maxSee(id)) << id.terId();
         }
     }
+    // A mode the cache holds nothing of empties what the last read left
+    // (the steps above end with nothing stored, so it is filled again).
+    kept = {{a.tId(), forwarded}, {RTermSrcId(9, 0), a}};
     cache.vTable()->readSelecteds(10003, kept);
     EXPECT_TRUE(kept.empty());
 }
