@@ -39,6 +39,10 @@ namespace {
 
 constexpr int kMaxPage = 3000;
 
+// The personal conferences' numbers: this plus the owner's user number,
+// far from the seed's own conferences.
+constexpr std::int64_t kPersonalConferenceBase = 900000000;
+
 QString text(std::int64_t v)
 {
     return QString::number(v);
@@ -410,7 +414,11 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
             if (u.personalConference.isEmpty())
                 continue;
             RSeedMeeting personal;
-            personal.confId = QStringLiteral("p") + text(u.suid);
+            // A number, as every conference's: the terminals read the
+            // conference as a number and ask the call server for the
+            // meeting by it ("p1001" read as 0, and the server refused the
+            // owner's own ticket for it).
+            personal.confId = text(kPersonalConferenceBase + u.suid);
             personal.thirdConfId = u.personalConference;
             personal.inviteCode = u.personalConference;
             personal.confName = u.nickname + QStringLiteral("'s meeting room");
