@@ -13,14 +13,28 @@
 #
 # The password file is ${XDG_CONFIG_HOME:-~/.config}/quenlor/vnc-password:
 # made on first use with a random password, readable by the user alone
-# (0600); the password is never printed, only where it lies. Fails with a
+# (0600), made anew when others could read it; the password is never
+# printed, only where it lies. Fails with a
 # clear message when a part does not start within 20 seconds. The display
 # admits only the programs given its cookie (XAUTHORITY=the printed file,
 # the user's alone): without one every user of the machine could watch it
 # and type into it past the VNC password.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-state=${XDG_RUNTIME_DIR:-/tmp}/quenlor-desktop
+# The state files lie where start-xvfb.sh keeps its own: the user's runtime
+# folder, or without one a folder of the user's alone (never a name in the
+# shared /tmp that another user could make first).
+runtime=${XDG_RUNTIME_DIR:-}
+if [ -z "$runtime" ]; then
+  runtime=${XDG_CACHE_HOME:-$HOME/.cache}/quenlor/runtime
+  (umask 077 && mkdir -p "$runtime")
+  if [ -L "$runtime" ] || [ ! -O "$runtime" ]; then
+    echo "start-desktop: $runtime is not a folder of the user's own" >&2
+    exit 1
+  fi
+  chmod 700 "$runtime"
+fi
+state=$runtime/quenlor-desktop
 
 # stop_pid FILE NAME: stops the process FILE names while it is still the
 # program NAME started here. One that ended on its own (the VNC server when
@@ -53,11 +67,18 @@ for tool in openbox x11vnc xprop xauth; do
   }
 done
 
-# The user's password file, made once; a file others could read is made
-# the user's alone again before the server is given it.
+# The user's password file, made once. A file others could read (or that
+# is not the user's) is replaced by a new password: whoever could read it
+# may know the old one.
 config=${XDG_CONFIG_HOME:-$HOME/.config}/quenlor
 passwordfile=$config/vnc-password
 mkdir -p "$config"
+if [ -e "$passwordfile" ] || [ -L "$passwordfile" ]; then
+  if [ -L "$passwordfile" ] || [ ! -O "$passwordfile" ] ||
+    [ -n "$(find "$passwordfile" -maxdepth 0 -perm /077 2>/dev/null)" ]; then
+    rm -f "$passwordfile"
+  fi
+fi
 if [ ! -s "$passwordfile" ]; then
   # VNC's authentication takes eight characters.
   (umask 077 && python3 -c 'import secrets, string

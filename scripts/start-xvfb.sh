@@ -5,7 +5,20 @@
 #   start-xvfb.sh --stop :N    stops the server started for :N
 # Fails with a clear message when no server answers within 20 seconds.
 set -euo pipefail
-state=${XDG_RUNTIME_DIR:-/tmp}/quenlor-xvfb
+# The state files lie in the user's runtime folder, or without one in a
+# folder of the user's alone (never a name in the shared /tmp that another
+# user could make first).
+runtime=${XDG_RUNTIME_DIR:-}
+if [ -z "$runtime" ]; then
+  runtime=${XDG_CACHE_HOME:-$HOME/.cache}/quenlor/runtime
+  (umask 077 && mkdir -p "$runtime")
+  if [ -L "$runtime" ] || [ ! -O "$runtime" ]; then
+    echo "start-xvfb: $runtime is not a folder of the user's own" >&2
+    exit 1
+  fi
+  chmod 700 "$runtime"
+fi
+state=$runtime/quenlor-xvfb
 
 if [ "${1:-}" = "--stop" ]; then
   n=${2#:}

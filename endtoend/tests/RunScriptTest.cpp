@@ -381,6 +381,84 @@ TEST(RunScriptDesktop, AWindowManagerAndAVncServerOnThisMachineOnly)
     xcb_disconnect(c);
 }
 
+// A user without a runtime folder (no XDG_RUNTIME_DIR) whose password file
+// others could read: the desktop's state files lie in a folder of the
+// user's alone, none in the shared /tmp, and the password is a new one (who
+// could read the file may know the old), in a file of the user's alone.
+TEST(RunScriptDesktop, ANewPasswordForAReadableFileAndStateInAFolderOfTheUsers)
+{
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    const QString home = user.filePath(QStringLiteral("home"));
+    const QString config = user.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/quenlor")));
+    const QString passwordFile = config + QStringLiteral("/quenlor/vnc-password");
+    {
+        QFile old(passwordFile);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("known123\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(passwordFile).constData(), 0644), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.remove(QStringLiteral("XDG_CACHE_HOME"));
+    env.remove(QStringLiteral("DISPLAY"));
+
+    const ScriptRun started =
+        runScript(QStringLiteral("bash"), {QStringLiteral("scripts/start-desktop.sh")}, env);
+    ASSERT_EQ(started.code, 0) << started.out.toStdString() << started.err.toStdString();
+    QString display;
+    for (const QByteArray &line : started.out.split('\n'))
+        if (line.startsWith("display="))
+            display = QString::fromUtf8(line.mid(8));
+    ASSERT_FALSE(display.isEmpty()) << started.out.toStdString();
+    const QString n = display.mid(1);
+    const QString folder = home + QStringLiteral("/.cache/quenlor/runtime");
+    const QStringList stateFiles = {QStringLiteral("quenlor-desktop.%1.vnc.pid").arg(n),
+                                    QStringLiteral("quenlor-desktop.%1.wm.pid").arg(n),
+                                    QStringLiteral("quenlor-desktop.%1.xauth").arg(n),
+                                    QStringLiteral("quenlor-xvfb.%1.pid").arg(n)};
+    // Read before the desktop stops.
+    QStringList inFolder, inTmp;
+    for (const QString &name : stateFiles) {
+        if (QFile::exists(QDir(folder).filePath(name)))
+            inFolder << name;
+        if (QFile::exists(QStringLiteral("/tmp/") + name))
+            inTmp << name;
+    }
+    struct stat info
+    {
+    };
+    const bool folderSeen = ::stat(QFile::encodeName(folder).constData(), &info) == 0;
+    const unsigned folderMode = info.st_mode & 0777;
+    const ScriptRun stopped = runScript(
+        QStringLiteral("bash"),
+        {QStringLiteral("scripts/start-desktop.sh"), QStringLiteral("--stop"), display}, env);
+    EXPECT_EQ(stopped.code, 0) << stopped.err.toStdString();
+
+    EXPECT_TRUE(folderSeen) << "no state folder " << folder.toStdString();
+    if (folderSeen) {
+        EXPECT_EQ(folderMode, 0700u);
+    }
+    EXPECT_EQ(inFolder.join(QLatin1Char(' ')).toStdString(),
+              stateFiles.join(QLatin1Char(' ')).toStdString());
+    EXPECT_TRUE(inTmp.isEmpty()) << inTmp.join(QLatin1Char(' ')).toStdString();
+    for (const QString &name : stateFiles)
+        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(name))) << "left: " << name.toStdString();
+
+    ASSERT_EQ(::stat(QFile::encodeName(passwordFile).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    QFile secret(passwordFile);
+    ASSERT_TRUE(secret.open(QIODevice::ReadOnly));
+    const QByteArray password = secret.readLine().trimmed();
+    EXPECT_NE(password, QByteArray("known123")) << "the password others could read is kept";
+    EXPECT_GE(password.size(), 6);
+    EXPECT_FALSE(started.out.contains(password));
+}
+
 // A desktop's programs that ended on their own (the VNC server when its
 // display went, the whole desktop when the machine's user session was cut)
 // leave their numbers in the state files; stopping the desktop later must

@@ -82,7 +82,12 @@ RLaunchSignWidget::RLaunchSignWidget(QWidget *parent)
     auto *tip =
         new QLabel(tr("You can click on [Records] above to view the sign-in details"), frame);
     tip->setObjectName(QStringLiteral("label_LauchSignTip"));
+    m_refused = new QLabel(tr("The sign-in could not be started, please try again"), frame);
+    m_refused->setObjectName(QStringLiteral("label_LaunchSignRefused"));
+    m_refused->setAlignment(Qt::AlignCenter);
+    m_refused->hide();
     launchColumn->addLayout(buttonRow);
+    launchColumn->addWidget(m_refused);
     launchColumn->addWidget(tip);
     launchRow->addStretch(1);
     launchRow->addLayout(launchColumn);
@@ -103,6 +108,7 @@ void RLaunchSignWidget::showEvent(QShowEvent *event)
 {
     m_five->setChecked(true);
     m_text->clear();
+    m_refused->hide();
     QWidget::showEvent(event);
 }
 
@@ -127,8 +133,14 @@ void RLaunchSignWidget::slot_editTextChanged()
     m_counter->setText(QStringLiteral("%1/%2").arg(n).arg(kMaxTextLength));
 }
 
+void RLaunchSignWidget::showRefusal()
+{
+    m_refused->show();
+}
+
 void RLaunchSignWidget::on_pushButton_immediatelyLaunch_clicked()
 {
+    m_refused->hide();
     rudvane::RRSignStartReOptions options;
     options.duration = m_whole->isChecked() ? "-1" : "5";
     options.description = m_text->toPlainText().toStdString();

@@ -27,6 +27,10 @@ public:
     QTextEdit *description() const { return m_text; }
     QLabel *counter() const { return m_counter; }
     QPushButton *launchButton() const { return m_launch; }
+    // The notice under "Start now" that the service refused the last start;
+    // hidden until then, and again at the next press or showing.
+    QLabel *refusal() const { return m_refused; }
+    void showRefusal();
 
 Q_SIGNALS:
     void signal_LaunchSign(rudvane::RRSignStartReOptions signStart);
@@ -44,4 +48,5 @@ private:
     QTextEdit *m_text = nullptr;
     QLabel *m_counter = nullptr;
     QPushButton *m_launch = nullptr;
+    QLabel *m_refused = nullptr;
 };

@@ -33,6 +33,7 @@ QStackedWidget#stackedWidget_signMain { min-width: 520px; max-width: 520px; min-
   font-size: 13px; background: transparent; }
 #stackedWidget_signMain QLabel#label_ExplainNum, #stackedWidget_signMain QLabel#label_LauchSignTip {
   color: #909399; font-size: 12px; }
+#stackedWidget_signMain QLabel#label_LaunchSignRefused { color: #E5484D; font-size: 12px; }
 #stackedWidget_signMain QRadioButton { spacing: 6px; padding-left: 12px; }
 #stackedWidget_signMain QRadioButton::indicator { width: 16px; height: 16px; }
 #stackedWidget_signMain QRadioButton::indicator:unchecked {
@@ -206,8 +207,15 @@ void RSignMainWidget::updateSignStopState(const rudvane::RSignSendStop &)
     m_panel->showSignStopState();
 }
 
-void RSignMainWidget::updateSignStart(const rudvane::RResult &)
+void RSignMainWidget::updateSignStart(const rudvane::RResult &result)
 {
+    // A start the service refused opened nothing: the chair stays on the
+    // launch page, told so, with the choices made, and may start again.
+    if (!result.bSuccess) {
+        m_stack->setCurrentIndex(PanelPage);
+        m_panel->showStartRefused();
+        return;
+    }
     m_panel->showPage(RSignProcessWidget::RunningPage);
 }
 

@@ -134,6 +134,12 @@ void RSignProcessWidget::showPage(int page)
         setChecks(false);
 }
 
+void RSignProcessWidget::showStartRefused()
+{
+    showPage(LaunchPage);
+    m_launch->showRefusal();
+}
+
 void RSignProcessWidget::startLoading()
 {
     m_loading = true;

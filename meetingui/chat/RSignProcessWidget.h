@@ -30,6 +30,8 @@ public:
 
     void setIsChair(bool chair);
     void showPage(int page);
+    // The launch page with the notice that the service refused the start.
+    void showStartRefused();
     int currentPage() const;
     void hideTabs();
     void stopLoading();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QStyle>
 
 using Wendrill::displayRadio;
@@ -25,7 +26,7 @@ RMainControlBarWidget::RMainControlBarWidget(QWidget *parent)
     outer->setSpacing(0);
     outer->setContentsMargins(static_cast<int>(16 * r), static_cast<int>(2 * r),
                               static_cast<int>(20 * r), static_cast<int>(2 * r));
-    auto *minFrame = new QFrame(this);
+    auto *minFrame = m_frame = new QFrame(this);
     minFrame->setObjectName(QStringLiteral("MinControlframe"));
     outer->addWidget(minFrame);
     auto *minLayout = new QHBoxLayout(minFrame);
@@ -84,12 +85,25 @@ void RMainControlBarWidget::setBarVisible(bool visible, bool fullScreen)
     if (m_toolbar)
         m_toolbar->setVisible(visible);
     // The place left under the video when the buttons hide is the video's:
-    // the sheet paints it so, rather than as an empty band of bar.
+    // the bar paints it black itself (paintEvent), whatever colour a skin
+    // gives the bar or its frame, rather than as an empty band of bar. The
+    // bar's height is fixed by the window, so the frame may go.
+    if (m_frame)
+        m_frame->setVisible(visible);
     if (property("ButtonsShown").toBool() != visible) {
         setProperty("ButtonsShown", visible);
         style()->unpolish(this);
         style()->polish(this);
         update();
+    }
+}
+
+void RMainControlBarWidget::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!property("ButtonsShown").toBool()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
     }
 }
 

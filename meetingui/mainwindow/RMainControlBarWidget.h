@@ -33,8 +33,12 @@ public:
     MeetingCtrlLayout *buttonLayout() const { return m_layout; }
     QFrame *toolbar() const { return m_toolbar; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     MeetingCtrlLayout *m_layout = nullptr;
+    QFrame *m_frame = nullptr; // holds the button strip
     float m_ratio = 1.0f;
     QFrame *m_toolbar = nullptr;
 };

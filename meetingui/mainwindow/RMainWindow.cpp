@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -477,6 +478,7 @@ void RMainWindow::setCenterWidget(QWidget *centre)
     m_pMainPageLayout->addWidget(centre, 1);
     m_pMainPageLayout->addWidget(m_pControlBarWidget);
     m_pMainPage->setLayout(m_pMainPageLayout);
+    m_pMainPage->installEventFilter(this);
     m_mainStackedWidget->addWidget(m_pMainPage);
 }
 
@@ -495,6 +497,7 @@ void RMainWindow::setAudientWidget(QWidget *audience)
     m_pAudiencePageLayout->setSpacing(0);
     m_pAudiencePageLayout->addWidget(audience, 1);
     m_pAudiencePage->setLayout(m_pAudiencePageLayout);
+    m_pAudiencePage->installEventFilter(this);
     m_mainStackedWidget->addWidget(m_pAudiencePage);
 }
 
@@ -1973,6 +1976,19 @@ void RMainWindow::setChangeMeetSkin()
 
 bool RMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && watched &&
+        (watched == m_pMainPage || watched == m_pAudiencePage)) {
+        // In full screen the page's top band, under the meeting's name and
+        // the full-screen buttons, is part of the video area: painted as
+        // its black, whatever a skin paints behind the page.
+        auto *page = static_cast<QWidget *>(watched);
+        const int top = page->layout() ? page->layout()->contentsMargins().top() : 0;
+        if (top > 0) {
+            QPainter painter(page);
+            painter.fillRect(QRect(0, 0, page->width(), top), Qt::black);
+        }
+        return false;
+    }
     // Installed on the application while the window is shown.
     if (watched == this && event->type() == QEvent::HoverMove && m_pFramelessHelper) {
         m_pFramelessHelper->onHoverMove(static_cast<QHoverEvent *>(event));

@@ -85,6 +85,10 @@ RPanelGeneralSetting::RPanelGeneralSetting(QWidget *parent, const QString &iniPa
     m_texts << label(body, grid, row++, 0, "label_meetingnikename");
     m_texts << label(body, grid, row, 0, "label_nikename");
     m_fontSizes = selector(body, grid, row++, "comboBox_fontsize");
+    // The font colour's row is labelled like the background colour's below
+    // it: a bare swatch beside "Background Color" read as a second
+    // background.
+    m_texts << label(body, grid, row, 0, "label_fontcolor");
     m_fontFrame = new QFrame(body);
     m_fontFrame->setObjectName(QStringLiteral("frame"));
     m_fontFrame->setAccessibleName(QStringLiteral("frame_nicknamecolor"));
@@ -196,6 +200,7 @@ void RPanelGeneralSetting::initUi()
         {"label_timeinterval", tr("Time Interval")},
         {"label_meetingnikename", tr("Nickname Settings")},
         {"label_nikename", tr("Nickname")},
+        {"label_fontcolor", tr("Font Color")},
         {"label_backgroundcolor", tr("Background Color")},
         {"label_preview", tr("Preview Area")},
     };

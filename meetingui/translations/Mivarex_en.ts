@@ -570,6 +570,10 @@
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
+    <message>
+        <source>The sign-in could not be started, please try again</source>
+        <translation>The sign-in could not be started, please try again</translation>
+    </message>
 </context>
 <context>
     <name>RMainWindow</name>
@@ -829,6 +833,10 @@
     <message>
         <source>%1 px</source>
         <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Font colour</translation>
     </message>
 </context>
 <context>

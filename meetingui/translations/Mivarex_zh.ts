@@ -570,6 +570,10 @@
         <source>Optional</source>
         <translation>选填</translation>
     </message>
+    <message>
+        <source>The sign-in could not be started, please try again</source>
+        <translation>签到发起失败，请重试</translation>
+    </message>
 </context>
 <context>
     <name>RMainWindow</name>
@@ -829,6 +833,10 @@
     <message>
         <source>%1 px</source>
         <translation>%1 像素</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@ namespace {
 
 constexpr int kMaxPage = 3000;
 
+// The personal conferences' numbers: this plus the owner's user number,
+// far from the seed's own conferences.
+constexpr std::int64_t kPersonalConferenceBase = 900000000;
+
 QString text(std::int64_t v)
 {
     return QString::number(v);
@@ -410,7 +414,11 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
             if (u.personalConference.isEmpty())
                 continue;
             RSeedMeeting personal;
-            personal.confId = QStringLiteral("p") + text(u.suid);
+            // A number, as every conference's: the terminals read the
+            // conference as a number and ask the call server for the
+            // meeting by it ("p1001" read as 0, and the server refused the
+            // owner's own ticket for it).
+            personal.confId = text(kPersonalConferenceBase + u.suid);
             personal.thirdConfId = u.personalConference;
             personal.inviteCode = u.personalConference;
             personal.confName = u.nickname + QStringLiteral("'s meeting room");
@@ -421,9 +429,23 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
         }
     }
     // The update package: bytes of a known size whose digest the version
-    // check announces; its route is the seed's relativePath.
+    // check announces; its route is the seed's relativePath, where
+    // "{version}" names the offered version (a package's name says which
+    // version it holds, whatever version the service is told to offer).
     m_package.clear();
-    const QString packagePath = seed.clientVersion.value("relativePath").toString();
+    QString packagePath = seed.clientVersion.value("relativePath").toString();
+    if (packagePath.contains(QLatin1String("{version}"))) {
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._+-]+$"));
+        if (!plain.match(m_offeredVersion).hasMatch() ||
+            m_offeredVersion.contains(QLatin1String(".."))) {
+            error = QStringLiteral("the offered version \"%1\" may hold only letters, digits, "
+                                   "'.', '_', '+' and '-'")
+                        .arg(m_offeredVersion);
+            return false;
+        }
+        packagePath.replace(QLatin1String("{version}"), m_offeredVersion);
+    }
+    m_packagePath = packagePath;
     const int packageBytes = seed.clientVersion.value("packageBytes").toInt();
     if (packagePath.startsWith(QLatin1Char('/')) && packageBytes > 0) {
         m_package.reserve(packageBytes);
@@ -1429,6 +1451,7 @@ HttpResponse RLocalService::checkVersion(Call &c)
         if (it.key() != QLatin1String("packageBytes"))
             version.insert(it.key(), it.value());
     version.insert("versionNum", m_offeredVersion);
+    version.insert("relativePath", m_packagePath);
     // The seed may give the release notes per language ("en", "cn"): the
     // request's "i18n" picks them, English when it names no other.
     const QJsonValue notes = m_seed.clientVersion.value("updateLog");

@@ -120,6 +120,7 @@ private:
     Zq::RMutex m_liveLock;
     RServiceSeed m_seed;
     QString m_offeredVersion; // the version check's answer, never empty once started
+    QString m_packagePath;    // the package's route, named after the offered version
     // The update package the version check offers, made at start.
     QByteArray m_package;
     RServiceIdentity m_identity;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -251,4 +252,26 @@ TEST(GeneralSettingTest, PaletteColoursAndPreview)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(p.page.get(), &wheel);
     EXPECT_FALSE(palette->isVisible());
+}
+
+// Every choice of the page is named: each row's entry (a selector, a colour
+// picker, the preview) has a label with its text beside it.
+TEST(GeneralSettingTest, EveryRowIsLabelled)
+{
+    Page p;
+    p.build(16, QString());
+    auto *grid = p.page->findChild<QGridLayout *>();
+    ASSERT_NE(grid, nullptr);
+    int entries = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QLayoutItem *entry = grid->itemAtPosition(row, 1);
+        if (!entry || !entry->widget())
+            continue;
+        ++entries;
+        QLayoutItem *name = grid->itemAtPosition(row, 0);
+        auto *label = name ? qobject_cast<QLabel *>(name->widget()) : nullptr;
+        EXPECT_TRUE(label && !label->text().isEmpty())
+            << entry->widget()->objectName().toStdString() << " has no label";
+    }
+    EXPECT_GE(entries, 8);
 }

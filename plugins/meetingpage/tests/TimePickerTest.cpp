@@ -79,6 +79,21 @@ TEST(TimePicker, BothColumnsAndTheChecksAfterConstruction)
     panel->ensurePolished();
     const int width = Lomadex::displayRadio() == 1.5F ? 165 : 110;
     EXPECT_EQ(panel->minimumWidth(), width);
+    // The duration picker's own file, the same on its separator: its panel
+    // takes the file's size, the separator its line.
+    EXPECT_TRUE(duration.styleSheet().contains(QLatin1String("QFrame#frame_timescroll")))
+        << "no style file read: " << duration.styleSheet().toStdString();
+    duration.ensurePolished();
+    auto *durationPanel = duration.findChild<QWidget *>(QStringLiteral("frame_timescroll"));
+    auto *line = duration.findChild<QWidget *>(QStringLiteral("line_timescroll"));
+    ASSERT_NE(durationPanel, nullptr);
+    ASSERT_NE(line, nullptr);
+    durationPanel->ensurePolished();
+    line->ensurePolished();
+    const bool hd = Lomadex::displayRadio() == 1.5F;
+    EXPECT_EQ(durationPanel->minimumSize(), hd ? QSize(395, 243) : QSize(266, 162));
+    EXPECT_EQ(line->minimumHeight(), hd ? 240 : 160);
+    EXPECT_EQ(line->styleSheet(), duration.styleSheet());
 }
 
 TEST(TimePicker, ZeroZeroMovesTheMinuteCheckButTheSignalCarriesTheClick)

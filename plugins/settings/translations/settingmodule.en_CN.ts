@@ -235,6 +235,10 @@
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Font colour</translation>
+    </message>
 </context>
 <context>
     <name>RPanelModifyWidget</name>

@@ -235,6 +235,10 @@
         <source>%1 px</source>
         <translation>%1 像素</translation>
     </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
 </context>
 <context>
     <name>RPanelModifyWidget</name>

@@ -161,6 +161,65 @@ TEST(ShippedSeed, OffersThisBuildNoNewerVersionAndItsNotesInTheClientsLanguage)
     service.stop();
 }
 
+// The package the shipped seed's service offers is named after the version
+// it offers, whichever that is, and is served where its name says.
+TEST(ShippedSeed, ThePackageIsNamedAfterTheOfferedVersion)
+{
+    QSettings shipped(QStringLiteral(QUENLOR_SHIPPED_LOGIN_CONFIG), QSettings::IniFormat);
+    const QString build =
+        Fanlowe::versionFromText(shipped.value(QStringLiteral("User/Version")).toString());
+    struct Case
+    {
+        QString offered;
+        QString version; // what the check answers
+    };
+    for (const Case &c :
+         {Case{QStringLiteral("9.2.7"), QStringLiteral("9.2.7")}, Case{QString(), build}}) {
+        SCOPED_TRACE(c.version.toStdString());
+        QTemporaryDir data;
+        ASSERT_TRUE(data.isValid());
+        RLocalService service;
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        options.offeredVersion = c.offered;
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        Zq::Http::HttpRequest request;
+        request.method = "POST";
+        request.path = "/tolvane4/v1/version/checkversion";
+        request.headers = {{"content-type", "application/x-www-form-urlencoded"}};
+        request.body =
+            buildCheckVersionQuery(build, QStringLiteral("cloud"), QString(), false).toStdString();
+        const QJsonObject answer =
+            QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(request).body))
+                .object()
+                .value("version")
+                .toObject();
+        EXPECT_EQ(answer.value("versionNum").toString().toStdString(), c.version.toStdString());
+        const QString path = answer.value("relativePath").toString();
+        EXPECT_EQ(path.toStdString(),
+                  QStringLiteral("/download/quenlor-%1-linux.tar").arg(c.version).toStdString());
+        Zq::Http::HttpRequest download;
+        download.method = "GET";
+        download.path = path.toStdString();
+        EXPECT_EQ(QString::number(service.handle(download).body.size()),
+                  answer.value("packageSize").toString());
+        service.stop();
+    }
+    // A version that would make another path is refused at the start.
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    RLocalService service;
+    RLocalService::Options options;
+    options.dataDir = data.path();
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    options.offeredVersion = QStringLiteral("../9.2");
+    QString error;
+    EXPECT_FALSE(service.start(options, error));
+    EXPECT_TRUE(error.contains(QLatin1String("offered version"))) << qPrintable(error);
+}
+
 TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
 {
     const ZQVersionInfo info = check();

@@ -442,6 +442,15 @@ TEST_F(JolvernPictures, TheBarsPlaceOnceItsButtonsHide)
     pictures::expectImage(
         blankTiles(pictures::grabWindow(window()), window()->mapToGlobal(QPoint(0, 0))),
         QStringLiteral("bar-hidden"));
+    // A skin installed instead of the built-in sheet gives the bar and its
+    // frame a light colour of its own: the place still reads as the
+    // video's black.
+    window()->setStyleSheet(
+        QStringLiteral("#RMainControlBarWidget { background: #E8F0FF; border-top: 1px solid "
+                       "#C0C8D0; } #MinControlframe { background: #F4F8FF; }"));
+    pictures::settle();
+    ASSERT_TRUE(bar->toolbar()->isHidden());
+    EXPECT_LT(brightPixels(bar), 0.01) << "the skin's colour shows in the bar's place";
 }
 
 // The arrows beside Microphone and Video open the device menus: white, in
@@ -1251,6 +1260,18 @@ TEST_F(JolvernPictures, FullScreen)
             EXPECT_FALSE(over.intersects(QRect(tile->mapToGlobal(QPoint(0, 0)), tile->size())))
                 << bar->objectName().toStdString() << " lies over the tile of "
                 << tile->item(Zq::RenderItem::eNickName).value();
+    }
+    // The band above the video, beside the meeting's name and the buttons,
+    // is the video's black, not the window's grey behind the page.
+    {
+        const QImage shot = pictures::grabWindow(window());
+        const qreal ratio = shot.devicePixelRatio();
+        const int band = window()->fullTitleBar()->height();
+        int grey = 0;
+        for (int y = 1; y < band - 1; y += 2)
+            for (int x = 0; x < window()->width(); x += 2)
+                grey += shot.pixel(QPoint(x, y) * ratio) == qRgb(37, 43, 48);
+        EXPECT_EQ(grey, 0) << "the band above the video shows the page's grey";
     }
     expectWindow(QStringLiteral("full-screen"), {},
                  {window()->fullTitleBar(), window()->fullScreenTopBar(), m.bar()});

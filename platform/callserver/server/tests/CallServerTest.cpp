@@ -84,6 +84,22 @@ TEST_F(CallServerTest, TwoUsersMeetChatAreMutedByTheChairAndLeave)
     EXPECT_FALSE(hasSuid(alice.sink.of("list").back().terms, 1002));
 }
 
+// A user's personal meeting room, joined by its number as the Start Meeting
+// page joins it: its conference is named by a number, as the terminals read
+// it, and the call server admits its owner by the ticket of its answer.
+TEST_F(CallServerTest, TheOwnerOfAPersonalMeetingRoomIsAdmittedToIt)
+{
+    const QJsonObject conference = join("alice", "alice-local-1", "90001001");
+    bool numeric = false;
+    const uint64_t confid = conference.value("confId").toString().toULongLong(&numeric);
+    ASSERT_TRUE(numeric) << "the personal room's conference is no number: "
+                         << conference.value("confId").toString().toStdString();
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(enter(alice, conference, confid, "Alice"));
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("join").empty());
+    EXPECT_GT(alice.term(), 0);
+}
+
 TEST_F(CallServerTest, TheChairsAnswerToARaisedHandReachesItsRaiserAndPutsTheHandDown)
 {
     Terminal alice, bob;
