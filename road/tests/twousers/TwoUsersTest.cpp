@@ -620,10 +620,12 @@ protected:
         const QPoint wake = kWindow.topLeft() + replica.besideTheButtons();
         bool flip = false;
         QPoint at;
+        QImage barSeen;
         const bool shown = waitFor([&] {
             user.input.move(wake + QPoint(flip ? 2 : 0, 0));
             flip = !flip;
-            const std::vector<std::pair<int, int>> spans = labelSpans(user.screen(), band);
+            barSeen = user.screen();
+            const std::vector<std::pair<int, int>> spans = labelSpans(barSeen, band);
             m_barWhy = std::to_string(spans.size()) + " labels on the screen's bar, " +
                        std::to_string(buttons.size()) + " on the replica's";
             if (spans.size() != buttons.size())
@@ -634,6 +636,10 @@ protected:
         });
         if (shown)
             user.input.click(at);
+        else
+            m_lastShots.emplace_back(QStringLiteral("two-users-") + QLatin1String(user.account) +
+                                         QStringLiteral("-bar"),
+                                     barSeen);
         return shown;
     }
 
