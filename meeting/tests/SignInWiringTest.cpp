@@ -59,6 +59,11 @@ TEST(SignInWiring, StartNowOpensTheSignInOfTheMeetingTheProgramIsIn)
     const QString token = loginToken(service);
     ASSERT_FALSE(token.isEmpty()) << "no login at the service";
 
+    // What the service's stand-in saw, kept beyond the meeting: its server's
+    // threads answer the program's requests until the meeting is gone (its
+    // leave asks the sign-in's state once more).
+    QMutex seenLock;
+    QStringList confIds;
     meetingtest::JoinedMeeting m;
     ASSERT_TRUE(m.meeting.dir.isValid());
     ASSERT_TRUE(QDir(m.meeting.dir.path()).mkpath(QStringLiteral("config")));
@@ -70,8 +75,6 @@ TEST(SignInWiring, StartNowOpensTheSignInOfTheMeetingTheProgramIsIn)
     // The meeting's sign-in requests reach the service's own operations,
     // under the login the service gave (the loopback's join carries one the
     // service never issued).
-    QMutex seenLock;
-    QStringList confIds;
     for (const char *operation : {"start", "stop", "getStatus", "list", "detail", "add"}) {
         for (const char *prefix : {"/api", "/api/v3"}) {
             const std::string path = std::string(prefix) + "/sign/" + operation;
