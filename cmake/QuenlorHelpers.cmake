@@ -124,6 +124,11 @@ endfunction()
 #   SANITIZE_ADDRESS  only in the address,undefined build (for tests whose
 #            threads live in uninstrumented Qt, where ThreadSanitizer reports
 #            Qt's own locking)
+#   SANITIZE_ROAD  in a sanitizer tree, part of the meeting road there (label
+#            "sanitize-road", group sanitize_road_tests): scripts/test.sh
+#            runs these after the tree's other tests, on an X server of
+#            their own, in the address tree always and in the thread tree
+#            with --long; elsewhere the test runs as it would without
 #   NO_MAIN  the test brings its own main (otherwise gtest_main)
 #   QT_MAIN  starts from testsupport's one test main: private user folders, a
 #            trace log in a temporary folder, a QCoreApplication (QApplication
@@ -141,7 +146,7 @@ function(quenlor_test name)
   if(NOT QUENLOR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;NO_MAIN;QT_MAIN" "TIMEOUT;ALONE;PROCESSORS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;SANITIZE_ROAD;NO_MAIN;QT_MAIN" "TIMEOUT;ALONE;PROCESSORS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   # Test sources are compiled without optimisation: they are most of what a
   # cold build compiles, optimising them roughly doubles their compile time,
@@ -183,6 +188,13 @@ function(quenlor_test name)
       add_custom_target(sanitize_address_tests)
     endif()
     add_dependencies(sanitize_address_tests ${name})
+  endif()
+  if(A_SANITIZE_ROAD AND SANITIZE)
+    list(APPEND labels sanitize-road)
+    if(NOT TARGET sanitize_road_tests)
+      add_custom_target(sanitize_road_tests)
+    endif()
+    add_dependencies(sanitize_road_tests ${name})
   endif()
   # Further labels ("pictures": the tests that check windows by their picture).
   list(APPEND labels ${A_LABELS})

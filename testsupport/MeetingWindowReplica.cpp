@@ -12,6 +12,7 @@
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RRecordComponent.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
@@ -21,6 +22,7 @@
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
+#include "meetingui/settings/RPanelRecvStreamInfo.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/settings/RVideoCtrPTZWidget.h"
@@ -97,6 +99,10 @@ public:
     WindowTarget participantsButton() const { return areaOf(m_participants.button()); }
     WindowTarget microphoneButton() const { return areaOf(m_audio.muteButton()); }
     WindowTarget shareButton() const { return areaOf(m_share.shareButton()); }
+    WindowTarget captionsButton() const
+    {
+        return areaOf(m_widget->findChild<QWidget *>(QStringLiteral("btnSubTitle")));
+    }
     WindowTarget moreButton() const
     {
         return areaOf(m_widget->findChild<QWidget *>(QStringLiteral("btnModeratorManage")));
@@ -421,6 +427,54 @@ public:
         return stow ? WindowTarget{QRect(stow->mapTo(bar, QPoint(0, 0)), stow->size()), {}}
                     : WindowTarget();
     }
+    // The title bar's More button, and the statistics entry of the menu it
+    // opens below it (placed as the window places it), from the window's
+    // top left.
+    WindowTarget titleBarMoreButton() const
+    {
+        auto *bar = m_widget->findChild<QWidget *>(QStringLiteral("titleBarWidget"));
+        return areaOf(bar ? bar->findChild<QWidget *>(QStringLiteral("btnMore")) : nullptr);
+    }
+    WindowTarget statisticsEntry()
+    {
+        auto *bar = m_widget->findChild<Zq::RDaveVOView::RTitleBarWidget *>(
+            QStringLiteral("titleBarWidget"));
+        QWidget *entry = m_statistics.getHomePageButton(nullptr);
+        QWidget *menu = entry ? entry->window() : nullptr;
+        if (!bar || !menu || menu == entry)
+            return WindowTarget();
+        menu->setAttribute(Qt::WA_DontShowOnScreen);
+        menu->show();
+        const QPoint at(bar->moreButtonX() - menu->width() / 2, bar->height() + 2);
+        return WindowTarget{QRect(at + entry->mapTo(menu, QPoint(0, 0)), entry->size()), {}};
+    }
+    // The statistics window the entry opens: its title (by which it is
+    // found on the screen) and its close button from its top left.
+    QWidget *statisticsWindow()
+    {
+        if (!m_statistics.window()) {
+            m_statistics.slot_showPanelRecvStreamInfo();
+            if (QWidget *window = m_statistics.window()) {
+                window->hide();
+                window->setAttribute(Qt::WA_DontShowOnScreen);
+                window->show();
+            }
+        }
+        return m_statistics.window();
+    }
+    QString statisticsWindowTitle()
+    {
+        QWidget *window = statisticsWindow();
+        return window ? window->windowTitle() : QString();
+    }
+    WindowTarget statisticsWindowClose()
+    {
+        QWidget *window = statisticsWindow();
+        auto *title = window ? window->findChild<RTipTitleBar *>() : nullptr;
+        QWidget *close = title ? title->findChild<QWidget *>(QStringLiteral("btnClose")) : nullptr;
+        return close ? WindowTarget{QRect(close->mapTo(window, QPoint(0, 0)), close->size()), {}}
+                     : WindowTarget();
+    }
     // The chair's More button shows on the bar; the other users' bar lays
     // its buttons out without it.
     void showAsChair(bool chair)
@@ -704,6 +758,10 @@ WindowTarget MeetingWindowReplica::shareButton() const
 {
     return m_replica->shareButton();
 }
+WindowTarget MeetingWindowReplica::captionsButton() const
+{
+    return m_replica->captionsButton();
+}
 WindowTarget MeetingWindowReplica::moreButton() const
 {
     return m_replica->moreButton();
@@ -767,6 +825,22 @@ QString MeetingWindowReplica::annotationToolBarTitle()
 WindowTarget MeetingWindowReplica::annotationToolBarStow()
 {
     return m_replica->annotationToolBarStow();
+}
+WindowTarget MeetingWindowReplica::titleBarMoreButton() const
+{
+    return m_replica->titleBarMoreButton();
+}
+WindowTarget MeetingWindowReplica::statisticsEntry()
+{
+    return m_replica->statisticsEntry();
+}
+QString MeetingWindowReplica::statisticsWindowTitle()
+{
+    return m_replica->statisticsWindowTitle();
+}
+WindowTarget MeetingWindowReplica::statisticsWindowClose()
+{
+    return m_replica->statisticsWindowClose();
 }
 QString MeetingWindowReplica::callWaitConfirmTitle()
 {

@@ -52,6 +52,7 @@ public:
     WindowTarget participantsButton() const;
     WindowTarget microphoneButton() const;
     WindowTarget shareButton() const;
+    WindowTarget captionsButton() const;
     // The chair's More button (it shows on the chair's bar only).
     WindowTarget moreButton() const;
     // The control bar's buttons that show a label (not their arrows), left
@@ -200,6 +201,14 @@ public:
     // from the bar's top left.
     QString annotationToolBarTitle();
     WindowTarget annotationToolBarStow();
+    // The title bar's More button and the statistics entry of the menu it
+    // opens, from the window's top left; the statistics window that entry
+    // opens: its title (by which it is found) and its close button, from
+    // its top left.
+    WindowTarget titleBarMoreButton() const;
+    WindowTarget statisticsEntry();
+    QString statisticsWindowTitle();
+    WindowTarget statisticsWindowClose();
 
 private:
     class Replica;

@@ -29,6 +29,7 @@
 #include "testsupport/XTestInput.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -52,6 +53,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -346,6 +348,8 @@ struct User
 class TwoUsers : public ::testing::Test
 {
 protected:
+    void SetUp() override { reportTheSanitizersToFiles(); }
+
     void TearDown() override
     {
         // The drivers end their meeting programs as their input closes.
@@ -364,6 +368,7 @@ protected:
             callServer.waitForFinished(30000);
         }
         service.stop();
+        EXPECT_NO_FATAL_FAILURE(failOnTheSanitizersReports());
         // With QUENLOR_TWO_USERS_SHOTS naming a folder, the last screens
         // looked at are kept there, and the users' folders (their trace
         // logs) too; after a failure the screens go to the temporary folder.
@@ -379,6 +384,57 @@ protected:
         if (!shots.isEmpty())
             for (User *user : {&alice, &bob})
                 user->home.setAutoRemove(false);
+    }
+
+    // Built with the sanitizers, every program the test starts (the drivers,
+    // the meeting programs they start, the call server) writes a report to
+    // a file of its own in a folder of the test's (the sanitizer adds the
+    // process id to the name) rather than to its error stream, which for a
+    // meeting program goes to its log or nowhere; a crash (a fault or an
+    // abort) is a report too. The test fails on any. The test's own process
+    // keeps the options it started with (the service runs in it: a report
+    // there ends the test).
+    void reportTheSanitizersToFiles()
+    {
+        ASSERT_TRUE(m_reports.isValid());
+        const QByteArray path = QFile::encodeName(m_reports.filePath(QStringLiteral("report")));
+        for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+            const QByteArray before = qgetenv(name);
+            m_sanitizerOptions.emplace_back(name, qEnvironmentVariableIsSet(name), before);
+            qputenv(name, before + " handle_abort=1 log_path=" + path);
+        }
+    }
+    void failOnTheSanitizersReports()
+    {
+        for (const auto &[name, set, value] : m_sanitizerOptions) {
+            if (set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+        m_sanitizerOptions.clear();
+        for (const QFileInfo &report : QDir(m_reports.path()).entryInfoList(QDir::Files)) {
+            QFile file(report.filePath());
+            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            EXPECT_TRUE(text.trimmed().isEmpty()) << "a program of the meeting reported ("
+                                                  << report.fileName().toStdString() << "):\n"
+                                                  << text.left(20000).constData();
+        }
+        // A program that installs a crash handler (the meeting program)
+        // writes a crash note in its log folder in place of the sanitizer's
+        // report of a fault.
+        for (const User *user : {&alice, &bob}) {
+            QDirIterator notes(user->home.path(), {QStringLiteral("*.dmp")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            while (notes.hasNext()) {
+                QFile note(notes.next());
+                ADD_FAILURE() << user->account << "'s meeting program crashed ("
+                              << note.fileName().toStdString() << "):\n"
+                              << (note.open(QIODevice::ReadOnly) ? note.readAll().left(20000)
+                                                                 : QByteArray())
+                                     .constData();
+            }
+        }
     }
 
     // Waits until `done` holds; false when a program it needs ended first or
@@ -564,10 +620,12 @@ protected:
         const QPoint wake = kWindow.topLeft() + replica.besideTheButtons();
         bool flip = false;
         QPoint at;
+        QImage barSeen;
         const bool shown = waitFor([&] {
             user.input.move(wake + QPoint(flip ? 2 : 0, 0));
             flip = !flip;
-            const std::vector<std::pair<int, int>> spans = labelSpans(user.screen(), band);
+            barSeen = user.screen();
+            const std::vector<std::pair<int, int>> spans = labelSpans(barSeen, band);
             m_barWhy = std::to_string(spans.size()) + " labels on the screen's bar, " +
                        std::to_string(buttons.size()) + " on the replica's";
             if (spans.size() != buttons.size())
@@ -578,6 +636,10 @@ protected:
         });
         if (shown)
             user.input.click(at);
+        else
+            m_lastShots.emplace_back(QStringLiteral("two-users-") + QLatin1String(user.account) +
+                                         QStringLiteral("-bar"),
+                                     barSeen);
         return shown;
     }
 
@@ -896,6 +958,9 @@ protected:
 
 private:
     std::vector<std::pair<QString, QImage>> m_lastShots;
+    // Where the programs' sanitizer reports go, and the options they had.
+    QTemporaryDir m_reports;
+    std::vector<std::tuple<const char *, bool, QByteArray>> m_sanitizerOptions;
 
 protected:
     // Why the last click on a bar found no button, for a failure's message.
@@ -1420,6 +1485,272 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                               [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
         << "bob's tile gone from alice's window\n"
         << said();
+}
+
+// Whether the screen shows the picture where the replica draws it: most of
+// its opaque pixels alike (the layout window's title bar, whose colours the
+// replica's skin-less buttons do not share).
+bool showsPicture(const QImage &screen, const QRect &area, const QImage &picture)
+{
+    if (picture.isNull() || picture.size() != area.size() || !screen.rect().contains(area))
+        return false;
+    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, seen = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb pixel = wanted.pixel(x, y);
+            if (qAlpha(pixel) < 255)
+                continue;
+            ++opaque;
+            seen += near(screen.pixel(area.left() + x, area.top() + y), pixel, 24) ? 1 : 0;
+        }
+    return opaque > 0 && seen * 10 >= opaque * 9;
+}
+
+// The features the test above leaves out, each once with the same two
+// users: bob turns his camera off from his bar and on again (alice's window
+// shows his picture go and come back); alice lays her window out in each
+// layout her layout window offers, in turn, ending with the lecture layout
+// the meeting began with, where her window shows both cameras and the
+// scene's peers in their places again; she opens the statistics window from
+// her title bar's menu and closes it, and turns the captions on from her bar
+// and off again; both leave.
+TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    ASSERT_TRUE(replica.ready());
+    ASSERT_EQ(replica.size(), kWindow.size()) << "the replica is not the program's window";
+
+    // 1. Bob's camera off and on again.
+    const Hue bobs = Hue::Green;
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::videoButton))
+        << "camera, bob: his Video button\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(alice, "camera-off",
+                              [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+        << "camera, alice: her window still shows bob's picture after he turned his camera off\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::videoButton))
+        << "camera, bob: his Video button again\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(alice, "camera-on",
+                              [&](const QImage &s) { return stripShows(s, Hue::Purple, &bobs); }))
+        << "camera, alice: her window does not show bob's picture after he turned his camera on\n"
+        << said();
+
+    // 2. Each layout: the Layout button, the layout window's Change, the
+    // layout's miniature on the page Change opens. The window stays up for
+    // the next, on its first page again or, after some layouts, still on
+    // the miniatures' page. The first page shows the Change button in the
+    // meeting's blue where the miniatures' page has grey miniatures; a
+    // miniature turns blue only under the pointer, which rests on the
+    // window's title between the clicks.
+    replica.showAsChair(true);
+    const testsupport::WindowTarget close = replica.closeButton();
+    ASSERT_FALSE(close.picture.isNull());
+    const QRect closeArea = close.area.translated(kWindow.topLeft());
+    const auto layoutWindowUp = [&](const QImage &s) {
+        return showsPicture(s, closeArea, close.picture);
+    };
+    const QRect change = replica.changeButton().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(change.isEmpty());
+    const QPoint onTheTitle = closeArea.center() - QPoint(200, 0);
+    const auto onTheFirstPage = [&](const QImage &s) {
+        int blue = 0;
+        for (int y = change.top(); y <= change.bottom(); ++y)
+            for (int x = change.left(); x <= change.right(); ++x) {
+                const QRgb c = s.pixel(x, y);
+                blue += qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 20 ? 1 : 0;
+            }
+        return blue >= 20;
+    };
+    // `page` (when given) gets the miniatures' page as the screen showed it.
+    const auto pick = [&](int index, QImage *page) {
+        replica.changeButton();
+        const QRect miniature = replica.layoutMiniature(index).area.translated(kWindow.topLeft());
+        ASSERT_FALSE(miniature.isEmpty());
+        if (!layoutWindowUp(alice.screen())) {
+            ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::layoutButton))
+                << "layout " << index << ", alice: her Layout button\n"
+                << said();
+        }
+        alice.input.move(onTheTitle);
+        bool first = false;
+        ASSERT_TRUE(waitForScreen(alice, "layout-window",
+                                  [&](const QImage &s) {
+                                      first = onTheFirstPage(s);
+                                      return layoutWindowUp(s) &&
+                                             (first || testsupport::drawnOver(s, miniature, 12));
+                                  }))
+            << "layout " << index << ", alice: the layout window did not show\n"
+            << said();
+        if (first) {
+            alice.input.click(change.center());
+            alice.input.move(onTheTitle);
+        }
+        QImage before;
+        ASSERT_TRUE(waitForScreen(alice, "layout-miniatures",
+                                  [&](const QImage &s) {
+                                      before = s;
+                                      return layoutWindowUp(s) && !onTheFirstPage(s) &&
+                                             testsupport::drawnOver(s, miniature, 12);
+                                  }))
+            << "layout " << index << ", alice: the layout window did not show its miniatures\n"
+            << said();
+        if (page)
+            *page = before;
+        alice.input.click(miniature.center());
+        alice.input.move(onTheTitle);
+        // The window answers the click (the page turned, or the tiles laid
+        // out anew).
+        EXPECT_TRUE(waitForScreen(
+            alice, "layout-picked",
+            [&](const QImage &s) { return differs(s.copy(kWindow), before.copy(kWindow)); }))
+            << "layout " << index << ", alice: her window did not answer the pick\n"
+            << said();
+    };
+    // The replica's layout window opens afresh, on its first page, before
+    // each miniature is asked for (as the program's does at each click).
+    int offered = 0;
+    while (!replica.changeButton().area.isEmpty() &&
+           !replica.layoutMiniature(offered).area.isEmpty())
+        ++offered;
+    ASSERT_GT(offered, 1);
+    // The program's window offers those of them the meeting allows: the
+    // miniatures its page shows (the lecture layout, the second, picked
+    // while it is looked at).
+    QImage page;
+    ASSERT_NO_FATAL_FAILURE(pick(1, &page));
+    std::vector<int> shown;
+    for (int index = 0; index < offered; ++index) {
+        replica.changeButton();
+        const QRect miniature = replica.layoutMiniature(index).area.translated(kWindow.topLeft());
+        if (testsupport::drawnOver(page, miniature, 12))
+            shown.push_back(index);
+    }
+    ASSERT_GT(shown.size(), 1u) << "alice: her layout window shows one layout or none\n" << said();
+    // Each in turn, the lecture layout last.
+    for (int index : shown) {
+        if (index != 1) {
+            ASSERT_NO_FATAL_FAILURE(pick(index, nullptr)) << "layout " << index;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(pick(1, nullptr));
+    ASSERT_TRUE(waitForScreen(alice, "layout-close", layoutWindowUp))
+        << "alice: the layout window did not show its close button\n"
+        << said();
+    alice.input.click(closeArea.center());
+    EXPECT_TRUE(waitForScreen(
+        alice, "layout-lecture",
+        [&](const QImage &s) { return !layoutWindowUp(s) && stripShows(s, Hue::Purple, &bobs); }))
+        << "alice: her window is not back in the lecture layout with both cameras\n"
+        << said();
+
+    // 3. The statistics: alice's title bar's More button, the statistics
+    // entry of the menu it opens below it; the statistics window shows over
+    // her window (her program gathers the figures while it shows), and she
+    // closes it from its title bar.
+    const QRect titleMore = replica.titleBarMoreButton().area.translated(kWindow.topLeft());
+    const QRect entry = replica.statisticsEntry().area.translated(kWindow.topLeft());
+    const QString statisticsTitle = replica.statisticsWindowTitle();
+    const testsupport::WindowTarget statisticsClose = replica.statisticsWindowClose();
+    ASSERT_FALSE(titleMore.isEmpty());
+    ASSERT_FALSE(entry.isEmpty());
+    ASSERT_FALSE(statisticsTitle.isEmpty());
+    ASSERT_FALSE(statisticsClose.area.isEmpty());
+    QImage underTheEntry;
+    ASSERT_TRUE(waitForScreen(alice, "statistics-more",
+                              [&](const QImage &s) {
+                                  underTheEntry = s.copy(entry);
+                                  return testsupport::drawnOver(s, titleMore);
+                              }))
+        << "statistics, alice: her title bar's More button did not show\n"
+        << said();
+    alice.input.move(titleMore.center());
+    alice.input.click(titleMore.center());
+    QImage theEntry;
+    ASSERT_TRUE(waitForScreen(alice, "statistics-menu",
+                              [&](const QImage &s) {
+                                  theEntry = s.copy(entry);
+                                  return differs(theEntry, underTheEntry);
+                              }))
+        << "statistics, alice: the title bar's More opened no menu; her windows: "
+        << windowsOn(alice) << "\n"
+        << said();
+    alice.input.move(entry.center());
+    alice.input.click(entry.center());
+    QRect statistics;
+    ASSERT_TRUE(waitFor([&] {
+        statistics = testsupport::shownWindow(alice.display.name(), statisticsTitle);
+        return !statistics.isEmpty() &&
+               testsupport::drawnOver(alice.screen(),
+                                      statisticsClose.area.translated(statistics.topLeft()));
+    })) << "statistics, alice: the statistics window (\""
+        << statisticsTitle.toStdString() << "\") did not show; her windows: " << windowsOn(alice)
+        << "\n"
+        << said();
+    waitForScreen(alice, "statistics", [](const QImage &) { return true; });
+    // The menu goes as the pointer leaves it (until then it holds the
+    // pointer: a click elsewhere would only close it).
+    const QPoint closeAt = statisticsClose.area.translated(statistics.topLeft()).center();
+    alice.input.move(closeAt);
+    EXPECT_TRUE(waitForScreen(alice, "statistics-menu-gone",
+                              [&](const QImage &s) { return differs(s.copy(entry), theEntry); }))
+        << "statistics, alice: the title bar's menu stayed after the pointer left it\n"
+        << said();
+    alice.input.click(closeAt);
+    EXPECT_TRUE(waitFor([&] {
+        return testsupport::shownWindow(alice.display.name(), statisticsTitle).isEmpty();
+    })) << "statistics, alice: the statistics window did not close\n"
+        << said();
+
+    // 4. Captions: alice turns them on from her bar: the captions' dark
+    // panel shows over the middle of her window's bottom, and her Captions
+    // button offers to stop them (its label changes); and off again: the
+    // panel goes and the label changes back.
+    replica.showAsChair(true);
+    const QRect captions = replica.captionsButton().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(captions.isEmpty());
+    const QRect captionsPanel(kWindow.center().x() - 240, kWindow.bottom() - 160, 480, 40);
+    const auto showsTheCaptions = [&](const QImage &s) {
+        return pointsOf(s, captionsPanel, qRgb(0x21, 0x23, 0x26)) * 16 * 10 >=
+               captionsPanel.width() * captionsPanel.height() * 8;
+    };
+    QImage captionsOff;
+    ASSERT_TRUE(waitForBar(alice, "captions-off", captions,
+                           [&](const QImage &s) {
+                               captionsOff = s.copy(captions);
+                               return !showsTheCaptions(s);
+                           }))
+        << "captions, alice: her bar did not show its Captions button\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::captionsButton))
+        << "captions, alice: her Captions button\n"
+        << said();
+    QImage captionsOn;
+    EXPECT_TRUE(waitForBar(alice, "captions-on", captions,
+                           [&](const QImage &s) {
+                               captionsOn = s.copy(captions);
+                               return showsTheCaptions(s) && differs(captionsOn, captionsOff);
+                           }))
+        << "captions, alice: no captions' panel, or her Captions button does not offer to stop "
+           "them\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::captionsButton))
+        << "captions, alice: her Captions button again\n"
+        << said();
+    EXPECT_TRUE(waitForBar(alice, "captions-off-again", captions,
+                           [&](const QImage &s) {
+                               return !showsTheCaptions(s) && differs(s.copy(captions), captionsOn);
+                           }))
+        << "captions, alice: the captions' panel stayed, or her Captions button still offers to "
+           "stop them\n"
+        << said();
+
+    bob.send("leave");
+    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
+    alice.send("leave");
+    ASSERT_TRUE(waitFor([&] { return alice.count("left ") == 1; })) << said();
 }
 
 // The sound of one user's microphone, a tone in syllables (300 ms of 1 kHz,

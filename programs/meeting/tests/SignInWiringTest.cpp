@@ -60,9 +60,12 @@ struct SignInRoad
     QTemporaryDir serviceData;
     RLocalService service;
     QString token;
-    meetingtest::JoinedMeeting m;
+    // What the service's stand-in saw, kept beyond the meeting: its server's
+    // threads answer the program's requests until the meeting is gone (its
+    // leave asks the sign-in's state once more).
     QMutex seenLock;
     QStringList confIds;
+    meetingtest::JoinedMeeting m;
     RSignMainWidget *window = nullptr;
     RSignProcessWidget *panel = nullptr;
 
