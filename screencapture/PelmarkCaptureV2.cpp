@@ -6,6 +6,7 @@
 #include "screencapture/WindowCapturerComposite.h"
 
 #include "foundation/display/RFileSystemWatcher.h"
+#include "platform/corelib/RHeap.h"
 #include "platform/corelib/RLog.h"
 #include "screencapture/ScreenCaptureMaginfierObj.h"
 #include "screencapture/ScreenCapturerDXGI.h"
@@ -26,13 +27,17 @@
 #include <sstream>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Zq {
 
 namespace {
+// From a share's stop to the return of its freed heap: the engine's sending
+// thread and the annotation's canvas let go of the share's last frames
+// within this.
+constexpr int kGiveBackHeapAfterMs = 2000;
+
 std::string threadId()
 {
     std::ostringstream s;
@@ -391,11 +396,15 @@ void PelmarkCaptureV2::tick()
 void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
 {
     stopBackends(bPrimaryScreenChanged);
-    // What the share's frames took from the heap (buffers of a screen's
-    // size) goes back to the system with the share, once the capture
-    // thread let go of them: the allocator would otherwise keep it for the
-    // rest of the process's life.
-    onCaptureThread([] { ::malloc_trim(0); });
+    // What the share's frames took from the heap goes back to the system
+    // with the share, once the capture thread and the share's other threads
+    // (the engine's sending, the annotation's canvas) let go of them, a
+    // moment after the stop: the allocator would otherwise keep their free
+    // pages for the rest of the process's life.
+    QTimer *ticker = m_ticker;
+    onCaptureThread([ticker] {
+        QTimer::singleShot(kGiveBackHeapAfterMs, ticker, [] { RHeap::giveBackFree(); });
+    });
 }
 
 void PelmarkCaptureV2::stopBackends(bool bPrimaryScreenChanged)

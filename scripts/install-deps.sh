@@ -29,8 +29,9 @@ PACKAGES=(
   # the desktop capture of the engine SDK (XShm; RandR for its display test)
   libx11-dev libxext-dev libxrandr-dev
   # the window follow (xcb), the capture of one window (X Composite) and its
-  # thumbnail scaled by the X server (Render)
-  libxcb1-dev libxcb-composite0-dev libxcb-render0-dev
+  # thumbnail scaled by the X server (Render), read again only once the
+  # window was drawn in (Damage)
+  libxcb1-dev libxcb-composite0-dev libxcb-render0-dev libxcb-damage0-dev
   # typing at a test display (the keyboard guard's tests)
   libxcb-xtest0-dev
   # tests and benchmarks

@@ -44,6 +44,8 @@ public:
 
     // The screen as the last clickWhenShown saw it before it clicked.
     const QImage &seen() const { return m_seen; }
+    // Lets go of that picture (a whole screen's pixels).
+    void forgetSeen() { m_seen = QImage(); }
     // Moves onto `wake` (alternately a few pixels apart, so every wake is a
     // move the window under it counts: a control bar that hides while the
     // pointer rests comes back), waits up to `limitMs` until the screen

@@ -56,6 +56,7 @@
 #include "bench/CallTickets.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/callserver/client/NetworkFostrel.h"
+#include "platform/corelib/RHeap.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/service/RLocalService.h"
@@ -910,6 +911,7 @@ int runChurn(double minutes, int sampleSeconds, double referenceMinutes)
         }
         samples.push_back({minute, {rss, rssKb(::getpid())}});
         std::printf("%.2f %ld %ld %zu\n", minute, rss, samples.back().second.second, peers.size());
+        std::fflush(stdout);
         if (canShare && minute >= shareEveryMinutes * (shares + 1) && minute + 0.5 < minutes) {
             ++shares;
             if (screen.startShare()) {
@@ -917,8 +919,15 @@ int runChurn(double minutes, int sampleSeconds, double referenceMinutes)
                 waitFor([] { return false; }, 20000);
                 screen.stopShare();
             }
+            // The screen the clicks waited for is this benchmark's, not the
+            // main program's memory.
+            screen.pointer.forgetSeen();
         }
-        const qint64 next = qint64(samples.size()) * sampleSeconds * 1000LL;
+        // The next whole sampling period: a share that held the loop up is
+        // not followed by a burst of samples of the same moment, which would
+        // outweigh the rest of its minute.
+        const qint64 period = sampleSeconds * 1000LL;
+        const qint64 next = (wall.elapsed() / period + 1) * period;
         waitFor([&] { return wall.elapsed() >= next; }, sampleSeconds * 1000 + 30000);
     }
     cameras.stop();
@@ -1133,6 +1142,9 @@ int main(int argc, char **argv)
     if (argc < 3)
         return usage();
     if (mode == "churn") {
+        // This process holds the main program's meeting client, so it sets
+        // the heap up as the main program does.
+        Zq::RHeap::setUp();
         QApplication app(argc, argv);
         Zq::RLog::setTraceLevel(6);
         return runChurn(std::atof(argv[2]), argc > 3 ? std::atoi(argv[3]) : 10,

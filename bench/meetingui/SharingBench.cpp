@@ -7,9 +7,11 @@
 //   together, against one round trip per request (goal at most a quarter,
 //   under 20 ms);
 // - a thumbnail of a 1920x1080 window nothing covers, against a memcpy of its
-//   8 MB (goal at most 3 times), and of one the other windows cover, which is
-//   read from its own pixmap (no goal: the X server copies the window into a
-//   pixmap of its own for the read).
+//   8 MB (goal at most 3 times; unchanged since the last thumbnail, it is
+//   the one read then), of the same window drawn in before each thumbnail
+//   (no goal: the server scales it again), and of one the other windows
+//   cover, which is read from its own pixmap (no goal: the X server copies
+//   the window into a pixmap of its own for the read).
 // The two X cases need $DISPLAY (with Composite) and are skipped without it.
 #include "bench/BenchRatios.h"
 #include "meetingui/sharing/component/RPlayShareMedia.h"
@@ -185,6 +187,34 @@ void ThumbnailOf1080pWindow(benchmark::State &state)
 }
 BENCHMARK(ThumbnailOf1080pWindow)->Unit(benchmark::kMillisecond);
 
+// The same window drawn in before each thumbnail (its picture changed, so
+// the server scales it again): what the chooser pays for a window whose
+// contents move.
+void ThumbnailOfChanged1080pWindow(benchmark::State &state)
+{
+    if (!desktop().ok) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    Zq::RXcbWindowSource source;
+    xcb_connection_t *c = desktop().c;
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    uint32_t colour = 0x336699;
+    xcb_create_gc(c, gc, desktop().big, XCB_GC_FOREGROUND, &colour);
+    for (auto _ : state) {
+        state.PauseTiming();
+        colour ^= 0x00ff00;
+        xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &colour);
+        const xcb_rectangle_t spot = {100, 100, 200, 100};
+        xcb_poly_fill_rectangle(c, desktop().big, gc, 1, &spot);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(source.thumbnail(desktop().big, QSize(166, 138)));
+    }
+    xcb_free_gc(c, gc);
+}
+BENCHMARK(ThumbnailOfChanged1080pWindow)->Unit(benchmark::kMillisecond);
+
 void ThumbnailOfCovered1080pWindow(benchmark::State &state)
 {
     if (!desktop().ok) {
@@ -228,6 +258,9 @@ int main(int argc, char **argv)
           "ListWindowsOneRoundTripEach", "goal <= 0.25");
     ratio("thumbnail of a 1080p window / memcpy of its 8 MB", "ThumbnailOf1080pWindow", "Memcpy8MB",
           "goal <= 3");
+    ratio("thumbnail of a 1080p window drawn in since the last / memcpy of its 8 MB",
+          "ThumbnailOfChanged1080pWindow", "Memcpy8MB",
+          "no goal: the server scales the window again");
     ratio("thumbnail of a covered 1080p window / memcpy of its 8 MB",
           "ThumbnailOfCovered1080pWindow", "Memcpy8MB",
           "no goal: the X server copies the window for the read");

@@ -41,6 +41,7 @@ void clearCalls()
     s.calls.clear();
     s.frameRecords.clear();
     s.lastScreen = Frame();
+    s.spareScreen = Frame();
     s.delivered.clear();
     s.sentTo.clear();
     s.screenSentTo.clear();

@@ -4,6 +4,8 @@
 
 #include "platform/videocapture/RVideoFrameConverter.h"
 
+#include <utility>
+
 using namespace emvarin::detail;
 
 namespace {
@@ -122,14 +124,21 @@ int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int sr
     if (carried)
         ok = screenToI420(*frame, srcid, copy);
     if (whole) {
+        {
+            Zq::RMutexLocker lock(s.m);
+            screen = std::move(s.spareScreen);
+            s.spareScreen = Frame();
+        }
         screen.kind = kind;
         screen.width = frame->width;
         screen.height = frame->height;
         screen.y.assign(frame->plane0, frame->plane0 + bytes);
     }
     Zq::RMutexLocker lock(s.m);
-    if (whole)
-        s.lastScreen = std::move(screen);
+    if (whole) {
+        std::swap(s.lastScreen, screen);
+        s.spareScreen = std::move(screen);
+    }
     s.frameRecords.push_back(*frame);
     if (s.frameRecords.size() > 64)
         s.frameRecords.erase(s.frameRecords.begin());

@@ -93,8 +93,12 @@ struct State
     emvarin::InitRecord init ZQ_GUARDED_BY(m);
     EmvStreamInitRecord stream ZQ_GUARDED_BY(m){};
     std::vector<EmvRawVideoFrame> frameRecords ZQ_GUARDED_BY(m);
-    // The last shared-screen picture handed in as 32-bit pixels (its bytes in y).
+    // The last shared-screen picture handed in as 32-bit pixels (its bytes in y),
+    // and the one before, whose buffer the next is copied into: a fresh 8 MB
+    // buffer every frame would cost its page faults each time and leave the
+    // allocator holding a screen's size in the sending thread's pool.
     Frame lastScreen ZQ_GUARDED_BY(m);
+    Frame spareScreen ZQ_GUARDED_BY(m);
     std::vector<emvarin::RemoteAddress> remote ZQ_GUARDED_BY(m);
     EmvAudioFormat audio ZQ_GUARDED_BY(m){};
 

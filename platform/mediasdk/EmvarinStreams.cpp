@@ -104,6 +104,7 @@ int MediaCoreMulTalkStopDataShareSend(int streamId)
         // so do the spare copies kept for the next pictures, which may be a
         // screen's size now (the camera's pictures make their own again).
         s.lastScreen = Frame();
+        s.spareScreen = Frame();
         s.spareFrames.clear();
     }
     voiceShareSound(false);

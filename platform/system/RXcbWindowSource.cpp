@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <xcb/composite.h>
+#include <xcb/damage.h>
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace Zq {
@@ -24,6 +26,9 @@ constexpr uint32_t kAllDesktops = 0xFFFFFFFFu;
 // Longest property read, in 32-bit units: a title or an icon set beyond it is
 // cut, never read past.
 constexpr uint32_t kMaxProperty = 1u << 18;
+// Thumbnails kept for windows whose picture did not change (about 90 KB
+// each at the chooser's size); past it they are all dropped and read anew.
+constexpr std::size_t kMaxKeptThumbnails = 64;
 
 enum Atom {
     aClientList,
@@ -142,6 +147,19 @@ struct RXcbWindowSource::Connection
     // server, and only their own pixels cross the connection.
     xcb_render_pictformat_t rgb24 = 0;
     xcb_render_pictformat_t argb32 = 0;
+    // The Damage extension's first event number (0: no extension): a window
+    // whose picture did not change since its last thumbnail gives the same
+    // thumbnail again without the server scaling the window once more.
+    uint8_t damageEvent = 0;
+    struct Kept
+    {
+        xcb_damage_damage_t damage = 0;
+        bool changed = true;
+        int width = 0, height = 0, depth = 0;
+        QSize size;
+        QImage picture;
+    };
+    std::map<xcb_window_t, Kept> kept;
 
     ~Connection()
     {
@@ -150,11 +168,98 @@ struct RXcbWindowSource::Connection
     }
 
     // Errors of unchecked requests land in the event queue: nobody else reads
-    // this connection's events, so they are read and dropped here.
+    // this connection's events, so they are read and dropped here; a damage
+    // report marks its window's kept thumbnail as changed.
     void discardEvents()
     {
-        while (xcb_generic_event_t *e = xcb_poll_for_event(c))
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+            if (damageEvent && (e->response_type & 0x7f) == damageEvent + XCB_DAMAGE_NOTIFY) {
+                const auto *d = reinterpret_cast<const xcb_damage_notify_event_t *>(e);
+                const auto found = kept.find(d->drawable);
+                if (found != kept.end())
+                    found->second.changed = true;
+            } else if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+                // Its damage object went with it, and its number may come
+                // back as another window's.
+                kept.erase(reinterpret_cast<const xcb_destroy_notify_event_t *>(e)->window);
+            }
             std::free(e);
+        }
+    }
+
+    void findDamage()
+    {
+        const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_damage_id);
+        if (!ext || !ext->present)
+            return;
+        xcb_generic_error_t *error = nullptr;
+        XcbReply<xcb_damage_query_version_reply_t> version(
+            xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), &error));
+        std::free(error);
+        if (version)
+            damageEvent = ext->first_event;
+    }
+
+    // The thumbnail kept for `w` when nothing was drawn in it since it was
+    // read and it has the same size and depth; null otherwise.
+    QImage keptThumbnail(xcb_window_t w, int width, int height, int depth, QSize size)
+    {
+        discardEvents();
+        const auto found = kept.find(w);
+        if (found == kept.end())
+            return QImage();
+        const Kept &k = found->second;
+        if (k.changed || k.width != width || k.height != height || k.depth != depth ||
+            k.size != size)
+            return QImage();
+        return k.picture;
+    }
+
+    // Called before `w` is read as the screen shows it: from here on,
+    // drawing in it marks what is read next as changed.
+    Kept *watch(xcb_window_t w)
+    {
+        if (!damageEvent)
+            return nullptr;
+        auto found = kept.find(w);
+        if (found == kept.end()) {
+            if (kept.size() >= kMaxKeptThumbnails)
+                forgetAll();
+            Kept k;
+            k.damage = xcb_generate_id(c);
+            // One report once something is drawn; the subtraction before
+            // each read arms the next.
+            if (!check(
+                    xcb_damage_create_checked(c, k.damage, w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)))
+                return nullptr;
+            // Its end is reported, so that nothing is kept for its number.
+            const uint32_t structure[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+            xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, structure);
+            found = kept.emplace(w, std::move(k)).first;
+        } else {
+            xcb_damage_subtract(c, found->second.damage, XCB_NONE, XCB_NONE);
+        }
+        found->second.changed = false;
+        found->second.picture = QImage();
+        return &found->second;
+    }
+
+    void forget(xcb_window_t w)
+    {
+        const auto found = kept.find(w);
+        if (found == kept.end())
+            return;
+        // The damage object went with a window that is gone; the error of
+        // its destruction is read and dropped.
+        xcb_damage_destroy(c, found->second.damage);
+        kept.erase(found);
+    }
+
+    void forgetAll()
+    {
+        for (const auto &k : kept)
+            xcb_damage_destroy(c, k.second.damage);
+        kept.clear();
     }
 
     xcb_get_property_cookie_t ask(xcb_window_t w, int atom, xcb_atom_t type)
@@ -618,6 +723,7 @@ RXcbWindowSource::Connection *RXcbWindowSource::connection()
         made->composite = version && (version->major_version > 0 || version->minor_version >= 2);
     }
     made->findRenderFormats();
+    made->findDamage();
     Connection *result = made.get();
     m_connections.emplace(std::this_thread::get_id(), std::move(made));
     return result;
@@ -692,12 +798,34 @@ QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
     // A window nothing covers is read as the screen shows it; a covered one
     // from its own pixmap, redirected for the read, which costs the server a
     // copy of the window.
+    // A window read as the screen shows it is watched for drawing: while
+    // nothing is drawn in it (and it stays uncovered, since uncovering
+    // draws it again), its thumbnail is the one read last time. A covered
+    // one is read from its pixmap each time: what it draws while covered is
+    // not reported.
     const bool scaled = (depth == 32 && x->argb32) || (depth == 24 && x->rgb24);
     QImage picture;
     bool read = false;
     if (scaled && x->unobscured(w, width, height)) {
+        const QImage same = x->keptThumbnail(w, width, height, depth, size);
+        if (!same.isNull())
+            return same;
+        Connection::Kept *k = x->watch(w);
         picture = x->readScaled(w, true, width, height, depth, size);
         read = true;
+        if (!picture.isNull() && picture.size() != size)
+            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (k && !picture.isNull()) {
+            k->width = width;
+            k->height = height;
+            k->depth = depth;
+            k->size = size;
+            k->picture = picture;
+        } else if (k) {
+            x->forget(w);
+        }
+    } else {
+        x->forget(w);
     }
     if (!read && x->composite &&
         x->check(

@@ -13,6 +13,7 @@
 #endif
 #include "meetingui/meetingcore/ZQPaasEngine.h"
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RHeap.h"
 #include "platform/corelib/RLog.h"
 #include "platform/ipc/StdInOutHelper.h"
 #include "platform/system/RCrashHandler.h"
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
     // The standard output is the host's channel: a host gone from it makes
     // a write fail, never end the program (it leaves and ends by itself).
     StdInOutHelper::ignoreSigPipe();
+    // Before any other thread: a share's screen-sized frames are not left
+    // behind in the threads' heap pools.
+    Zq::RHeap::setUp();
     const QString programFolder = Zq::RModulePath::programFolder();
     const QString settingsPath = programFolder + "/config/davevo.ini";
 

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -383,6 +384,73 @@ TEST_F(XcbWindowSource, ThumbnailsAverageWhatTheyShrink)
             }
         EXPECT_EQ(far, 0) << "pixels far from grey";
         EXPECT_EQ(blue, 0) << "pixels of the cover";
+    }
+}
+
+// An uncovered window's thumbnail is kept while nothing is drawn in it; each
+// change below is read in the next thumbnail, however it came.
+TEST_F(XcbWindowSource, AThumbnailIsReadAgainOnceTheWindowChanges)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(Desktop &, xcb_window_t)> change;
+    };
+    const auto fill = [](Desktop &d, xcb_drawable_t w, uint32_t colour, int width, int height) {
+        const xcb_gcontext_t gc = xcb_generate_id(d.c);
+        xcb_create_gc(d.c, gc, w, XCB_GC_FOREGROUND, &colour);
+        const xcb_rectangle_t all = {0, 0, uint16_t(width), uint16_t(height)};
+        xcb_poly_fill_rectangle(d.c, w, gc, 1, &all);
+        xcb_free_gc(d.c, gc);
+    };
+    const std::vector<Case> cases = {
+        {"drawn in", [&](Desktop &d, xcb_window_t w) { fill(d, w, 0x0000ff00, 300, 200); }},
+        {"drawn in a window inside it",
+         [&](Desktop &d, xcb_window_t w) {
+             const xcb_window_t inner = xcb_generate_id(d.c);
+             const uint32_t red[] = {0x00ff0000};
+             xcb_create_window(d.c, XCB_COPY_FROM_PARENT, inner, w, 0, 0, 300, 200, 0,
+                               XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                               XCB_CW_BACK_PIXEL, red);
+             xcb_map_window(d.c, inner);
+             d.sync();
+             fill(d, inner, 0x0000ff00, 300, 200);
+         }},
+        {"its background cleared to another colour",
+         [](Desktop &d, xcb_window_t w) {
+             const uint32_t green[] = {0x0000ff00};
+             xcb_change_window_attributes(d.c, w, XCB_CW_BACK_PIXEL, green);
+             xcb_clear_area(d.c, 0, w, 0, 0, 0, 0);
+         }},
+        {"resized",
+         [&](Desktop &d, xcb_window_t w) {
+             const uint32_t size[] = {320, 210};
+             xcb_configure_window(d.c, w, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+             d.sync();
+             fill(d, w, 0x0000ff00, 320, 210);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Desktop desk;
+        const xcb_window_t w = desk.make(100, 100, 300, 200, 0x00ff0000);
+        desk.setUtf8(w, "_NET_WM_NAME", "changing");
+        desk.show(w);
+        desk.publish();
+        Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
+        const QImage before = source.thumbnail(w, QSize(90, 60));
+        ASSERT_FALSE(before.isNull());
+        EXPECT_EQ(qRed(centre(before)), 255);
+        // Unchanged: the same picture again.
+        EXPECT_EQ(source.thumbnail(w, QSize(90, 60)), before);
+        c.change(desk, w);
+        desk.sync();
+        const QImage after = source.thumbnail(w, QSize(90, 60));
+        ASSERT_FALSE(after.isNull());
+        EXPECT_EQ(qGreen(centre(after)), 255);
+        EXPECT_EQ(qRed(centre(after)), 0);
+        // Another size is its own thumbnail.
+        EXPECT_EQ(source.thumbnail(w, QSize(30, 20)).size(), QSize(30, 20));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RHeap.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RCmdParseManager.h"
 #include "platform/system/RInstanceLock.h"
@@ -49,6 +50,10 @@ std::string threadIdText()
 
 int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
 {
+    // Before any other thread: the screen-sized pictures of a share (the
+    // chooser's screens and windows, the meeting's shared screen) are not
+    // left behind in the threads' heap pools.
+    Zq::RHeap::setUp();
     // Qt's messages go masked into the trace log from its start on; its
     // debug lines reach the console only once this start is the program
     // that runs (a second start hands its arguments over and says one line).
