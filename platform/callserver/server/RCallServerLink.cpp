@@ -53,7 +53,8 @@ void RCallServerLink::begin()
     connect(socket, &QSslSocket::bytesWritten, this, [this] { noteBacklog(); });
     connect(socket, &QSslSocket::encryptedBytesWritten, this, [this] {
         noteBacklog();
-        Q_EMIT drained();
+        if (m_drainWanted.exchange(false))
+            Q_EMIT drained();
     });
     connect(socket, &QSslSocket::disconnected, this, [this] {
         ZQ_RUN_ON(m_thread);
@@ -103,6 +104,12 @@ void RCallServerLink::abort()
     post({Op::Abort, {}, 0});
 }
 
+void RCallServerLink::wantDrained()
+{
+    m_drainWanted = true;
+    post({Op::Notify, {}, 0});
+}
+
 void RCallServerLink::setReadLimit(qint64 bytes)
 {
     post({Op::ReadLimit, {}, bytes});
@@ -117,6 +124,7 @@ void RCallServerLink::runCommands()
         commands.swap(m_commands);
         m_commandsQueued = false;
     }
+    bool notify = false;
     for (Command &c : commands) {
         if (c.op == Op::Write)
             m_posted -= c.data.size();
@@ -148,10 +156,17 @@ void RCallServerLink::runCommands()
         case Op::Pump:
             pump(false);
             break;
+        case Op::Notify:
+            notify = true;
+            break;
         }
     }
     if (m_socket)
         noteBacklog();
+    // A connection that holds nothing writes nothing more to the kernel:
+    // what waits for room is told now instead.
+    if (notify && backlog() == 0 && m_drainWanted.exchange(false))
+        Q_EMIT drained();
 }
 
 void RCallServerLink::noteBacklog()

@@ -55,6 +55,10 @@ public:
     qint64 bytesAvailable() const;
     // Drops what the client sent and has not been taken.
     void skipAll();
+    // Asks for one drained() at the connection's next write to the kernel
+    // (at once when it holds nothing): only a receiver with pictures waiting
+    // for room needs to hear of it.
+    void wantDrained();
 
 Q_SIGNALS:
     // Emitted on the link's thread; the server takes them queued.
@@ -63,10 +67,11 @@ Q_SIGNALS:
     // The connection ended; what the client sent before it is in the inbox.
     void disconnected();
     void failed();
+    // Asked for by wantDrained.
     void drained();
 
 private:
-    enum class Op { Write, Flush, Close, Abort, ReadLimit, Pump };
+    enum class Op { Write, Flush, Close, Abort, ReadLimit, Pump, Notify };
     struct Command
     {
         Op op;
@@ -103,4 +108,5 @@ private:
     // as last seen on the link's thread.
     std::atomic<qint64> m_posted{0};
     std::atomic<qint64> m_socketBacklog{0};
+    std::atomic<bool> m_drainWanted{false};
 };

@@ -172,6 +172,7 @@ void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
         }
     }
     slot = out;
+    r.socket->wantDrained();
 }
 
 void RCallServerMedia::flush(const QString &conf, int32_t termid)
@@ -187,8 +188,10 @@ void RCallServerMedia::flush(const QString &conf, int32_t termid)
     note(r);
     while (!r.pending.empty()) {
         auto first = r.pending.begin();
-        if (!room(r, first->second.size()))
+        if (!room(r, first->second.size())) {
+            r.socket->wantDrained();
             return;
+        }
         r.socket->write(first->second);
         r.pending.erase(first);
         note(r);
