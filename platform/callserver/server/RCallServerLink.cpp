@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <unistd.h>
+
 RCallServerLink::RCallServerLink(qintptr descriptor, const QSslConfiguration &tls, qint64 readLimit)
     : m_descriptor(descriptor)
     , m_tls(tls)
@@ -18,6 +20,8 @@ RCallServerLink::~RCallServerLink()
         m_socket->disconnect(this);
         m_socket->abort();
         delete m_socket;
+    } else if (!m_began) {
+        ::close(static_cast<int>(m_descriptor));
     }
 }
 
@@ -30,9 +34,11 @@ void RCallServerLink::start()
 void RCallServerLink::begin()
 {
     ZQ_RUN_ON(m_thread);
+    m_began = true;
     auto *socket = new QSslSocket(this);
     if (!socket->setSocketDescriptor(m_descriptor)) {
         delete socket;
+        ::close(static_cast<int>(m_descriptor));
         m_ended = true;
         Q_EMIT failed();
         return;

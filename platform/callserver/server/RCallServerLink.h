@@ -92,6 +92,9 @@ private:
     const QSslConfiguration m_tls;
     QSslSocket *m_socket ZQ_GUARDED_BY(m_thread) = nullptr;
     bool m_ended ZQ_GUARDED_BY(m_thread) = false;
+    // The descriptor was taken (by the socket, or closed): a link deleted
+    // before it began closes it itself.
+    bool m_began ZQ_GUARDED_BY(m_thread) = false;
 
     mutable Zq::RMutex m_lock;
     std::vector<Command> m_commands ZQ_GUARDED_BY(m_lock);
