@@ -1,5 +1,6 @@
 #include "platform/callserver/server/RCallServer.h"
 #include "platform/callserver/server/RCallServerAudio.h"
+#include "platform/callserver/server/RCallServerLink.h"
 #include "platform/callserver/server/RCallServerMedia.h"
 
 #include "platform/service/RCallServerAddress.h"
@@ -14,6 +15,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -75,7 +77,7 @@ RCallServer::RCallServer(QObject *parent)
               auto it = m_meetings.find(conf);
               if (it != m_meetings.end())
                   for (const auto &t : it->second.terms)
-                      out.push_back({t.first, t.second->socket, t.second->muted});
+                      out.push_back({t.first, t.second->link, t.second->muted});
               return out;
           },
           [this](const QString &conf, const QJsonObject &record) { sendToMeeting(conf, record); },
@@ -116,6 +118,17 @@ bool RCallServer::start(const Options &options, QString &error)
     auto claimed = std::make_unique<RCallServerAddress>();
     if (!claimed->claim(options.dataDir, error))
         return false;
+    if (m_threads.empty()) {
+        const int count = options.connectionThreads > 0
+                              ? options.connectionThreads
+                              : std::clamp(QThread::idealThreadCount() / 2, 1, 4);
+        for (int i = 0; i < count; ++i) {
+            auto thread = std::make_unique<QThread>();
+            thread->setObjectName(QStringLiteral("CallServerConnections%1").arg(i));
+            thread->start();
+            m_threads.push_back(std::move(thread));
+        }
+    }
     if (!listen(QHostAddress::LocalHost, options.port)) {
         error = QStringLiteral("cannot listen on 127.0.0.1:%1: %2")
                     .arg(options.port)
@@ -144,12 +157,16 @@ void RCallServer::stop()
     m_cutOff.clear();
     m_media->clear();
     m_audio->clear();
-    for (auto &entry : m_clients) {
-        entry.first->disconnect(this);
-        entry.first->abort();
-        entry.first->deleteLater();
-    }
+    for (auto &entry : m_clients)
+        release(entry.first);
     m_clients.clear();
+    // Their threads end with what was queued for them: the links left
+    // are deleted as each thread finishes.
+    for (auto &thread : m_threads) {
+        thread->quit();
+        thread->wait();
+    }
+    m_threads.clear();
 }
 
 int32_t RCallServer::termOf(const QJsonValue &v)
@@ -230,20 +247,9 @@ void RCallServer::queueDeferred()
 void RCallServer::takeConnection(qintptr descriptor)
 {
     ZQ_RUN_ON(m_thread);
-    auto *socket = new QSslSocket(this);
-    if (!socket->setSocketDescriptor(descriptor)) {
-        delete socket;
-        return;
-    }
-    // What is relayed goes out at once: with Nagle's wait, a picture, a
-    // sound packet or a record written while the previous one is not yet
-    // acknowledged waits for the receiver's delayed acknowledgement (up to
-    // 40 ms on Linux), which a meeting's sound and chat cannot afford.
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (m_clients.size() >= static_cast<size_t>(kMaxClients)) {
         std::fprintf(stderr, "QuenlorCallServer: refused a connection: too many clients\n");
-        socket->abort();
-        socket->deleteLater();
+        ::close(static_cast<int>(descriptor));
         return;
     }
     // Connections without hello are few: past the bound, the one idle
@@ -265,45 +271,57 @@ void RCallServer::takeConnection(qintptr descriptor)
     tls.setPrivateKey(QSslKey(m_privateKeyPem, QSsl::Ec));
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients bring no certificate
-    socket->setSslConfiguration(tls);
     // Until its hello is taken, a connection holds little: its hello.
-    socket->setReadBufferSize(kMaxHello);
+    auto *link = new RCallServerLink(descriptor, tls, kMaxHello);
+    // The connection threads in turn: each holds about as many receivers.
+    link->moveToThread(m_threads[m_nextThread++ % m_threads.size()].get());
     auto client = std::make_unique<Client>();
-    client->socket = socket;
+    client->link = link;
+    // What is queued for the client dies with it: the link's signals and
+    // the client's timers come through this.
+    client->anchor = std::make_unique<QObject>();
     client->activeAt = m_clock.elapsed();
     Client *raw = client.get();
-    m_clients.emplace(socket, std::move(client));
-    connect(socket, &QSslSocket::readyRead, this, [this, raw] {
+    QObject *anchor = client->anchor.get();
+    m_clients.emplace(link, std::move(client));
+    connect(link, &RCallServerLink::readable, anchor, [this, raw] {
         ZQ_RUN_ON(m_thread);
         raw->activeAt = m_clock.elapsed();
         onReadable(raw);
     });
     // The handshake's progress counts as activity too.
-    connect(socket, &QSslSocket::encrypted, this, [this, raw] {
+    connect(link, &RCallServerLink::encrypted, anchor, [this, raw] {
         ZQ_RUN_ON(m_thread);
         raw->activeAt = m_clock.elapsed();
     });
-    connect(socket, &QSslSocket::disconnected, this, [this, raw, socket] {
+    connect(link, &RCallServerLink::disconnected, anchor, [this, raw, link] {
         ZQ_RUN_ON(m_thread);
         // A client's last records (a leave just before its close) may still
         // wait in the buffer, behind a pass's bound: they are taken first,
         // so that a leave is a leave and not a lost connection.
         raw->closed = true;
         onReadable(raw);
-        if (m_clients.find(socket) != m_clients.end())
+        if (m_clients.find(link) != m_clients.end())
             dropQuietly(raw, QStringLiteral("the connection closed"));
     });
-    connect(
-        socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
-        [this, raw](const QList<QSslError> &) { dropQuietly(raw, QStringLiteral("TLS failed")); });
-    QTimer::singleShot(kHelloMs, socket, [this, socket] {
+    connect(link, &RCallServerLink::failed, anchor,
+            [this, raw] { dropQuietly(raw, QStringLiteral("TLS failed")); });
+    QTimer::singleShot(kHelloMs, anchor, [this, link] {
         ZQ_RUN_ON(m_thread);
-        auto it = m_clients.find(socket);
+        auto it = m_clients.find(link);
         if (it != m_clients.end() && it->second->conf.isEmpty() &&
             it->second->waitingFor.isEmpty() && !it->second->finished)
             dropQuietly(it->second.get(), QStringLiteral("closed: no hello in time"));
     });
-    socket->startServerEncryption();
+    link->start();
+}
+
+void RCallServer::release(RCallServerLink *link)
+{
+    ZQ_RUN_ON(m_thread);
+    link->disconnect(this);
+    link->abort();
+    link->deleteLater();
 }
 
 void RCallServer::log(const Client *client, const QString &text) const
@@ -322,9 +340,9 @@ void RCallServer::log(const Client *client, const QString &text) const
 void RCallServer::onReadable(Client *client)
 {
     ZQ_RUN_ON(m_thread);
-    QSslSocket *socket = client->socket;
+    RCallServerLink *socket = client->link;
     if (client->finished) {
-        socket->skip(socket->bytesAvailable());
+        socket->skipAll();
         return;
     }
     // A record is read once whole; the buffer never holds more than one
@@ -390,7 +408,7 @@ void RCallServer::onReadable(Client *client)
                 // Refused; or cut off, and what it sent after is not read.
                 if (client->finished) {
                     client->input.clear();
-                    socket->skip(socket->bytesAvailable());
+                    socket->skipAll();
                     return;
                 }
                 continue;
@@ -401,7 +419,7 @@ void RCallServer::onReadable(Client *client)
                 return;
             if (client->finished) {
                 client->input.clear();
-                socket->skip(socket->bytesAvailable());
+                socket->skipAll();
                 return;
             }
         }
@@ -426,8 +444,8 @@ void RCallServer::queueRead(Client *client)
     // Posted behind what the event loop already has, the other clients'
     // records among it.
     QMetaObject::invokeMethod(
-        this,
-        [this, socket = client->socket] {
+        client->anchor.get(),
+        [this, socket = client->link] {
             ZQ_RUN_ON(m_thread);
             auto it = m_clients.find(socket);
             if (it == m_clients.end())
@@ -461,7 +479,7 @@ void RCallServer::logRefusal(Client *client, const QString &why)
         return;
     client->summaryQueued = true;
     const qint64 wait = std::max<qint64>(0, client->budget.periodEnd() - m_clock.elapsed());
-    QTimer::singleShot(wait, client->socket, [this, socket = client->socket] {
+    QTimer::singleShot(wait, client->anchor.get(), [this, socket = client->link] {
         ZQ_RUN_ON(m_thread);
         auto it = m_clients.find(socket);
         if (it == m_clients.end())
@@ -533,8 +551,8 @@ void RCallServer::queueCoalesced(Client *client)
         return;
     client->coalescedQueued = true;
     const qint64 now = m_clock.elapsed();
-    QTimer::singleShot(client->budget.nextCoalescedAt(now) - now, client->socket,
-                       [this, socket = client->socket] {
+    QTimer::singleShot(client->budget.nextCoalescedAt(now) - now, client->anchor.get(),
+                       [this, socket = client->link] {
                            ZQ_RUN_ON(m_thread);
                            auto it = m_clients.find(socket);
                            if (it == m_clients.end())
@@ -570,7 +588,7 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
         claims.confId != conf) {
         // Told only that it was refused: nothing of the meeting.
         send(client, QJsonObject{{kOp, "refused"}, {"reason", "not admitted"}});
-        client->socket->flush();
+        client->link->flush();
         drop(client,
              QStringLiteral("closed: no valid ticket for meeting \"%1\"").arg(loggable(conf)));
         return;
@@ -580,7 +598,7 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     if (auto cut = m_cutOff.find({conf, claims.suid}); cut != m_cutOff.end()) {
         if (cut->second > m_clock.elapsed()) {
             send(client, QJsonObject{{kOp, "refused"}, {"reason", "cut off for its records"}});
-            client->socket->flush();
+            client->link->flush();
             dropQuietly(client, QStringLiteral("closed: cut off for its records a moment ago"));
             return;
         }
@@ -588,7 +606,7 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     }
     if (barred(conf, claims.suid, claims.expires)) {
         send(client, QJsonObject{{kOp, "refused"}, {"reason", "removed from the meeting"}});
-        client->socket->flush();
+        client->link->flush();
         drop(client, QStringLiteral("closed: user %1 was removed from meeting \"%2\" by the chair")
                          .arg(claims.suid)
                          .arg(loggable(conf)));
@@ -623,7 +641,7 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
         entry = Entry();
     if (entry.kind == Entry::Refuse) {
         send(client, QJsonObject{{kOp, "refused"}, {"reason", "refused by the meeting"}});
-        client->socket->flush();
+        client->link->flush();
         drop(client, QStringLiteral("closed: meeting \"%1\" refuses user %2")
                          .arg(loggable(conf))
                          .arg(claims.suid));
@@ -671,7 +689,7 @@ void RCallServer::admit(Client *client, const QString &conf)
     client->conf = conf;
     client->termid = m.nextTermId++;
     // Admitted: its socket may hold what a terminal sends.
-    client->socket->setReadBufferSize(kMaxReadBuffer);
+    client->link->setReadLimit(kMaxReadBuffer);
     // The owner's ticket makes it chair only while no one is: once handed
     // on, the chair stays with whoever holds it.
     if (keepsChair || (client->chairTicket && m.chair == 0))
@@ -718,7 +736,7 @@ void RCallServer::hold(Client *client, const QString &conf, int waitMs)
         return;
     }
     client->waitingFor = conf;
-    client->socket->setReadBufferSize(kMaxReadBuffer);
+    client->link->setReadLimit(kMaxReadBuffer);
     m.waiting.emplace(client->suid, client);
     logWaiting(conf, client->suid, "waits in the waiting room");
     // Told it waits, and nothing of the meeting.
@@ -730,7 +748,7 @@ void RCallServer::hold(Client *client, const QString &conf, int waitMs)
     if (waitMs <= 0)
         return;
     // Let in after waitMs as if the chair had, unless it went before.
-    QTimer::singleShot(waitMs, client->socket, [this, socket = client->socket] {
+    QTimer::singleShot(waitMs, client->anchor.get(), [this, socket = client->link] {
         ZQ_RUN_ON(m_thread);
         auto it = m_clients.find(socket);
         if (it == m_clients.end() || it->second->waitingFor.isEmpty() || it->second->finished)
@@ -793,7 +811,7 @@ void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObj
         unwait(entry.first, tell);
     for (auto &entry : moved) {
         Client *c = entry.first;
-        if (m_clients.find(c->socket) == m_clients.end() || c->finished)
+        if (m_clients.find(c->link) == m_clients.end() || c->finished)
             continue;
         if (entry.second) {
             admit(c, conf);
@@ -962,11 +980,11 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coale
         QString why;
         const QJsonArray items = record.value("items").toArray();
         if (coalesce || m_media->hasDeferred(client->conf, from)) {
-            if (!m_media->defer(client->socket, client->conf, from, items, why))
+            if (!m_media->defer(client->link, client->conf, from, items, why))
                 refuse(client, why);
             else
                 queueCoalesced(client);
-        } else if (!m_media->select(client->socket, client->conf, from, items, why)) {
+        } else if (!m_media->select(client->link, client->conf, from, items, why)) {
             refuse(client, why);
         }
     } else if (op == QLatin1String("remove")) {
@@ -1023,10 +1041,10 @@ void RCallServer::finish(Client *client, const QString &reason)
     leave(client, reason);
     client->finished = true;
     client->input.clear();
-    QSslSocket *socket = client->socket;
+    RCallServerLink *socket = client->link;
     socket->disconnectFromHost();
     // One that never lets the close complete is cut off.
-    QTimer::singleShot(kHelloMs, socket, [this, socket] {
+    QTimer::singleShot(kHelloMs, client->anchor.get(), [this, socket] {
         ZQ_RUN_ON(m_thread);
         auto it = m_clients.find(socket);
         if (it != m_clients.end())
@@ -1139,17 +1157,14 @@ void RCallServer::logEvictions()
 void RCallServer::drop(Client *client, const QString &why, bool logged)
 {
     ZQ_RUN_ON(m_thread);
-    auto it = m_clients.find(client->socket);
+    auto it = m_clients.find(client->link);
     if (it == m_clients.end())
         return;
     logRefusalSummary(client);
     if (logged)
         log(client, why);
     leave(client, QStringLiteral("the connection ended"));
-    QSslSocket *socket = client->socket;
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+    release(client->link);
     m_clients.erase(it);
 }
 
@@ -1158,10 +1173,10 @@ void RCallServer::send(Client *client, const QJsonObject &record)
     ZQ_RUN_ON(m_thread);
     // A client that does not read is cut off before its backlog grows
     // without bound.
-    if (client->socket->encryptedBytesToWrite() + client->socket->bytesToWrite() > kMaxBacklog) {
+    if (client->link->backlog() > kMaxBacklog) {
         QMetaObject::invokeMethod(
-            this,
-            [this, socket = client->socket] {
+            client->anchor.get(),
+            [this, socket = client->link] {
                 ZQ_RUN_ON(m_thread);
                 auto it = m_clients.find(socket);
                 if (it != m_clients.end())
@@ -1170,7 +1185,7 @@ void RCallServer::send(Client *client, const QJsonObject &record)
             Qt::QueuedConnection);
         return;
     }
-    client->socket->write(frame(record));
+    client->link->write(frame(record));
 }
 
 void RCallServer::sendToListed(Client *client, Meeting &m, const QJsonArray &to,

@@ -19,8 +19,10 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
-class QSslSocket;
+class QThread;
+class RCallServerLink;
 class RCallServerAddress;
 class RCallServerAudio;
 class RCallServerMedia;
@@ -63,7 +65,11 @@ class RCallServerMedia;
 // kMaxHello bytes; past that number the one idle longest makes room. New
 // connections start their handshake at kAcceptsPerSecond.
 //
-// Lives on the thread that creates it (its event loop runs everything).
+// Lives on the thread that creates it: its event loop runs the meetings
+// (membership, subscriptions, budgets and what is relayed to whom). Each
+// connection's TLS and socket live on one of a few connection threads
+// (RCallServerLink), so that encrypting and writing one picture to many
+// receivers is spread over several cores.
 class CALLSERVERLIB_EXPORT RCallServer : public QTcpServer
 {
     Q_OBJECT
@@ -112,6 +118,9 @@ public:
         // signed with, and where this server leaves its address.
         QString dataDir;
         quint16 port = 0;
+        // The threads the connections' TLS runs on; 0 for min(4, half the
+        // cores), at least one.
+        int connectionThreads = 0;
     };
 
     // How a meeting takes a user who comes with a ticket: at once, into its
@@ -159,7 +168,10 @@ protected:
 private:
     struct Client
     {
-        QSslSocket *socket = nullptr;
+        RCallServerLink *link = nullptr;
+        // The context of what is queued for the client (the link's signals,
+        // its timers): deleted with it, so nothing queued outlives it.
+        std::unique_ptr<QObject> anchor;
         QByteArray input;
         QString conf; // empty until admitted
         int32_t termid = 0;
@@ -252,6 +264,8 @@ private:
     void queueEvictionLog();
     // A close of a connection that may never have said hello.
     void dropQuietly(Client *client, const QString &why);
+    // Ends a link the server is done with, on its thread.
+    void release(RCallServerLink *link);
     void logEvictions();
     // A new connection into its handshake, and the waiting ones at the
     // accept pace.
@@ -302,7 +316,7 @@ private:
     std::unique_ptr<RCallServerAddress> m_address ZQ_GUARDED_BY(m_thread);
     QByteArray m_certificatePem ZQ_GUARDED_BY(m_thread);
     QByteArray m_privateKeyPem ZQ_GUARDED_BY(m_thread);
-    std::map<QSslSocket *, std::unique_ptr<Client>> m_clients ZQ_GUARDED_BY(m_thread);
+    std::map<RCallServerLink *, std::unique_ptr<Client>> m_clients ZQ_GUARDED_BY(m_thread);
     std::map<QString, Meeting> m_meetings ZQ_GUARDED_BY(m_thread);
     // (meeting, user) the chair removed -> when, in seconds since the epoch.
     std::map<std::pair<QString, qint64>, qint64> m_removed ZQ_GUARDED_BY(m_thread);
@@ -319,4 +333,7 @@ private:
     qint64 m_acceptAt ZQ_GUARDED_BY(m_thread) = 0;
     std::deque<qintptr> m_deferred ZQ_GUARDED_BY(m_thread);
     bool m_deferredQueued ZQ_GUARDED_BY(m_thread) = false;
+    // The connection threads while listening, and the next to take one.
+    std::vector<std::unique_ptr<QThread>> m_threads ZQ_GUARDED_BY(m_thread);
+    size_t m_nextThread ZQ_GUARDED_BY(m_thread) = 0;
 };

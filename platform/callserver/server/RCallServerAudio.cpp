@@ -2,10 +2,10 @@
 
 #include "platform/callserver/client/MediaWire.h"
 
+#include "platform/callserver/server/RCallServerLink.h"
 #include <QDateTime>
 #include <QJsonArray>
 #include <QPointer>
-#include <QSslSocket>
 #include <QtEndian>
 
 #include <algorithm>
@@ -23,9 +23,9 @@ void logLine(const QString &conf, int32_t termid, const QString &text)
     std::fflush(stderr);
 }
 
-qint64 backlogOf(const QSslSocket *socket)
+qint64 backlogOf(const RCallServerLink *socket)
 {
-    return socket->bytesToWrite() + socket->encryptedBytesToWrite();
+    return socket->backlog();
 }
 
 } // namespace

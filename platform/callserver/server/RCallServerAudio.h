@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-class QSslSocket;
+class RCallServerLink;
 
 // The sound the call server carries between the terminals of a meeting
 // (the audio packets of MediaWire.h): each terminal's packets go to every
@@ -64,7 +64,7 @@ public:
     struct Member
     {
         int32_t termid = 0;
-        QSslSocket *socket = nullptr;
+        RCallServerLink *socket = nullptr;
         bool muted = false;
     };
     // The terminals of a meeting now.

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "platform/callserver/server/RCallServerLink.h"
 #include <QDateTime>
 #include <QJsonObject>
-#include <QSslSocket>
 #include <QtEndian>
 
 #include <algorithm>
@@ -68,9 +68,9 @@ quint32 RCallServerMedia::maxLength()
     return MediaWire::kMaxBody;
 }
 
-qint64 RCallServerMedia::backlog(const QSslSocket *socket)
+qint64 RCallServerMedia::backlog(const RCallServerLink *socket)
 {
-    return socket->bytesToWrite() + socket->encryptedBytesToWrite();
+    return socket->backlog();
 }
 
 bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, bool sharing,
@@ -172,6 +172,7 @@ void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
         }
     }
     slot = out;
+    r.socket->wantDrained();
 }
 
 void RCallServerMedia::flush(const QString &conf, int32_t termid)
@@ -187,8 +188,10 @@ void RCallServerMedia::flush(const QString &conf, int32_t termid)
     note(r);
     while (!r.pending.empty()) {
         auto first = r.pending.begin();
-        if (!room(r, first->second.size()))
+        if (!room(r, first->second.size())) {
+            r.socket->wantDrained();
             return;
+        }
         r.socket->write(first->second);
         r.pending.erase(first);
         note(r);
@@ -265,7 +268,7 @@ bool RCallServerMedia::plan(const QJsonArray &items, std::map<Source, Wanted> &w
     return true;
 }
 
-RCallServerMedia::Receiver &RCallServerMedia::receiver(QSslSocket *socket, const QString &conf,
+RCallServerMedia::Receiver &RCallServerMedia::receiver(RCallServerLink *socket, const QString &conf,
                                                        int32_t termid)
 {
     ZQ_RUN_ON(m_thread);
@@ -273,7 +276,7 @@ RCallServerMedia::Receiver &RCallServerMedia::receiver(QSslSocket *socket, const
     Receiver &r = it->second;
     if (made) {
         r.socket = socket;
-        r.drained = connect(socket, &QSslSocket::encryptedBytesWritten, this,
+        r.drained = connect(socket, &RCallServerLink::drained, this,
                             [this, conf, termid] { flush(conf, termid); });
     }
     return r;
@@ -300,7 +303,7 @@ void RCallServerMedia::apply(const QString &conf, int32_t termid, std::map<Sourc
     tellChanged(conf, before);
 }
 
-bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t termid,
+bool RCallServerMedia::select(RCallServerLink *socket, const QString &conf, int32_t termid,
                               const QJsonArray &items, QString &why)
 {
     ZQ_RUN_ON(m_thread);
@@ -321,7 +324,7 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
     return true;
 }
 
-bool RCallServerMedia::defer(QSslSocket *socket, const QString &conf, int32_t termid,
+bool RCallServerMedia::defer(RCallServerLink *socket, const QString &conf, int32_t termid,
                              const QJsonArray &items, QString &why)
 {
     ZQ_RUN_ON(m_thread);

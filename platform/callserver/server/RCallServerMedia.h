@@ -14,7 +14,7 @@
 #include <tuple>
 #include <utility>
 
-class QSslSocket;
+class RCallServerLink;
 
 // The pictures the call server carries between the terminals of a meeting
 // (the frame layout is MediaWire.h). A terminal
@@ -65,14 +65,14 @@ public:
     // false (why) when it is refused.
     bool onPicture(const QString &conf, int32_t termid, bool sharing, const QByteArray &body,
                    QString &why);
-    bool select(QSslSocket *socket, const QString &conf, int32_t termid, const QJsonArray &items,
-                QString &why);
+    bool select(RCallServerLink *socket, const QString &conf, int32_t termid,
+                const QJsonArray &items, QString &why);
     // A subscription change that came faster than its sender's budget: it
     // is checked as select checks it and merged onto the set still waiting
     // (or the one in force), and waits for applyDeferred. Nothing of it is
     // lost: the latest set is what is applied.
-    bool defer(QSslSocket *socket, const QString &conf, int32_t termid, const QJsonArray &items,
-               QString &why);
+    bool defer(RCallServerLink *socket, const QString &conf, int32_t termid,
+               const QJsonArray &items, QString &why);
     bool hasDeferred(const QString &conf, int32_t termid) const;
     // Puts the waiting set in force (nothing when none waits).
     void applyDeferred(const QString &conf, int32_t termid);
@@ -107,7 +107,7 @@ private:
     };
     struct Receiver
     {
-        QSslSocket *socket = nullptr;
+        RCallServerLink *socket = nullptr;
         std::map<Source, Wanted> wants;
         // The latest picture of a source, framed, waiting for room.
         std::map<Source, QByteArray> pending;
@@ -131,7 +131,7 @@ private:
     // The subscriptions `items` leave on top of `base`; false (why) when
     // one entry is refused, and then nothing changes.
     static bool plan(const QJsonArray &items, std::map<Source, Wanted> &base, QString &why);
-    Receiver &receiver(QSslSocket *socket, const QString &conf, int32_t termid);
+    Receiver &receiver(RCallServerLink *socket, const QString &conf, int32_t termid);
     // Puts `wants` in force for the receiver, telling those whose watchers
     // changed.
     void apply(const QString &conf, int32_t termid, std::map<Source, Wanted> wants);
@@ -141,7 +141,7 @@ private:
     // Tells each of the terminals whose wanted sources are no longer those
     // given (as they were before a change).
     void tellChanged(const QString &conf, const std::map<int32_t, QJsonArray> &before);
-    static qint64 backlog(const QSslSocket *socket);
+    static qint64 backlog(const RCallServerLink *socket);
     // Whether a framed picture of `size` may be written to the receiver now.
     bool room(const Receiver &r, qint64 size) const;
     // Takes the receiver's backlog as it is now into the total.

@@ -39,11 +39,23 @@ int main(int argc, char **argv)
                        "together, in MB (default %1).")
             .arg(RCallServerMedia::kMaxTotalBacklog / (1024 * 1024)),
         QStringLiteral("MB"));
-    program.process({dataDir, port, scene, peerVoices, audioImpairment, mediaBudget});
+    QCommandLineOption connectionThreads(
+        QStringLiteral("connection-threads"),
+        QStringLiteral("The threads the connections' encryption and writes run on, 1 to 64 "
+                       "(default the smaller of 4 and half the cores)."),
+        QStringLiteral("count"));
+    program.process(
+        {dataDir, port, scene, peerVoices, audioImpairment, mediaBudget, connectionThreads});
 
     RCallServer::Options options;
     if (!program.port(port, &options.port))
         return program.fail(2, QStringLiteral("a port is a number from 0 to 65535"));
+    if (parser.isSet(connectionThreads)) {
+        bool ok = false;
+        options.connectionThreads = parser.value(connectionThreads).toInt(&ok);
+        if (!ok || options.connectionThreads < 1 || options.connectionThreads > 64)
+            return program.fail(2, QStringLiteral("--connection-threads is 1 to 64"));
+    }
     if (!program.watchSignals())
         return 1;
 

@@ -4,10 +4,13 @@
 // chair's mute between them, each with the sender as the server knows it.
 // Bad input from a client is refused and logged; the others go on.
 #include "platform/callserver/server/tests/CallServerFixture.h"
+#include "platform/callserver/server/tests/RawTerminal.h"
 
+#include "platform/service/RCallTicket.h"
 #include "platform/service/RServiceIdentity.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QSslKey>
@@ -20,7 +23,10 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace callservertest;
 
@@ -98,6 +104,83 @@ TEST_F(CallServerTest, TheOwnerOfAPersonalMeetingRoomIsAdmittedToIt)
     ASSERT_NO_FATAL_FAILURE(enter(alice, conference, confid, "Alice"));
     QUENLOR_WAIT_UNTIL(!alice.sink.of("join").empty());
     EXPECT_GT(alice.term(), 0);
+}
+
+// A meeting of many whose connections are spread over several connection
+// threads: every terminal gets every line of every other, each sender's
+// lines in the order sent, however the threads interleave.
+class CallServerThreadsTest : public CallServerTest
+{
+protected:
+    void SetUp() override
+    {
+        serverArgs = QStringList{QStringLiteral("--connection-threads"), QStringLiteral("4")};
+        CallServerTest::SetUp();
+    }
+    QString ticketFor(qint64 suid)
+    {
+        QByteArray key;
+        QString error;
+        EXPECT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
+        RCallTicket::Claims claims;
+        claims.confId = QStringLiteral("7001");
+        claims.suid = suid;
+        claims.name = QStringLiteral("User %1").arg(suid);
+        claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
+        return RCallTicket::issue(key, claims);
+    }
+};
+
+TEST_F(CallServerThreadsTest, ManyTerminalsOnSeveralThreadsGetEveryLineInOrder)
+{
+    constexpr int kTerminals = 16; // four to each connection thread
+    constexpr int kLines = 50;     // within the chat budget's burst
+    std::vector<RawTerminal> terms(kTerminals);
+    std::vector<int> ids;
+    for (int i = 0; i < kTerminals; ++i) {
+        RawTerminal &t = terms[static_cast<size_t>(i)];
+        t.socket = raw();
+        t.socket->write(frame(body({{"op", "hello"},
+                                    {"conf", "7001"},
+                                    {"ticket", ticketFor(5000 + i)},
+                                    {"name", "Raw"}})));
+        QUENLOR_WAIT_UNTIL(!t.first("joined").isEmpty() || t.closed());
+        ASSERT_FALSE(t.first("joined").isEmpty());
+        ids.push_back(t.first("joined").value("termid").toInt());
+    }
+    // Everyone sends at once, each line to the whole meeting.
+    for (int line = 0; line < kLines; ++line)
+        for (RawTerminal &t : terms)
+            t.socket->write(frame(body({{"op", "chat"},
+                                        {"text", QStringLiteral("line %1").arg(line)},
+                                        {"to", QJsonArray()}})));
+    const auto lines = [](RawTerminal &t) {
+        std::map<int, std::vector<QString>> out;
+        for (const QJsonObject &r : t.got())
+            if (r.value("op").toString() == QLatin1String("chat"))
+                out[r.value("from").toInt()].push_back(r.value("text").toString());
+        return out;
+    };
+    const auto total = [&](RawTerminal &t) {
+        size_t n = 0;
+        for (const auto &entry : lines(t))
+            n += entry.second.size();
+        return n;
+    };
+    for (RawTerminal &t : terms)
+        QUENLOR_WAIT_UNTIL(total(t) >= size_t((kTerminals - 1) * kLines) || t.closed());
+    for (int i = 0; i < kTerminals; ++i) {
+        const std::map<int, std::vector<QString>> got = lines(terms[static_cast<size_t>(i)]);
+        ASSERT_EQ(got.size(), size_t(kTerminals - 1)) << "terminal " << ids[size_t(i)];
+        for (const auto &entry : got) {
+            EXPECT_NE(entry.first, ids[size_t(i)]) << "a terminal got its own line";
+            ASSERT_EQ(entry.second.size(), size_t(kLines));
+            for (int line = 0; line < kLines; ++line)
+                EXPECT_EQ(entry.second[size_t(line)].toStdString(), "line " + std::to_string(line))
+                    << "terminal " << ids[size_t(i)] << " from " << entry.first;
+        }
+    }
+    EXPECT_FALSE(serverLog.contains("refused")) << serverLog.constData();
 }
 
 TEST_F(CallServerTest, TheChairsAnswerToARaisedHandReachesItsRaiserAndPutsTheHandDown)
