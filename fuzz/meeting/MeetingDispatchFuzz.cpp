@@ -131,16 +131,15 @@ void remind(const std::string &text)
     info.bstartaudio = flags & 2;
     Zq::RDaveVOView::RMainWindow &window = *program->window;
     window.updateMeetingRemindInfo(info);
+    // The window shows the values elided; its key and the join text hold
+    // them whole.
     const auto open = window.meetingReminders();
-    PelmarkRemind *shown = nullptr;
-    for (auto it = open.cbegin(); it != open.cend(); ++it)
-        if (it.key().startsWith(QString::fromStdString(info.num)) && it.value() &&
-            it.value()->isVisible() && it.value()->valueLabel(3)->text().toStdString() == info.num)
-            shown = it.value();
-    if (!shown || open.size() != 1 ||
-        open.firstKey() != QString::fromStdString(info.num) + shown->valueLabel(1)->text())
+    PelmarkRemind *shown = open.isEmpty() ? nullptr : open.first();
+    const QString num = QString::fromStdString(info.num);
+    if (open.size() != 1 || !shown || !shown->isVisible() ||
+        shown->remindKey() != open.firstKey() || !open.firstKey().startsWith(num))
         std::abort();
-    const std::string start = shown->valueLabel(1)->text().toStdString();
+    const QString key = open.firstKey();
     program->joins.clear();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -148,7 +147,11 @@ void remind(const std::string &text)
     if (program->joins.size() != 1 || !window.meetingReminders().isEmpty())
         std::abort();
     const rudvane::PelmarkRemindInfo &asked = program->joins.front();
-    if (asked.theme != info.theme || asked.starttime != start || asked.host != info.host ||
+    // A start that is no number of milliseconds is shown as it came.
+    bool millis = false;
+    QString::fromStdString(info.starttime).trimmed().toLongLong(&millis);
+    if (asked.theme != info.theme || key != num + QString::fromStdString(asked.starttime) ||
+        (!millis && asked.starttime != info.starttime) || asked.host != info.host ||
         asked.num != info.num || asked.conferenceId != info.conferenceId || asked.pwd != info.pwd ||
         asked.bstartvideo != info.bstartvideo || asked.bstartaudio != info.bstartaudio)
         std::abort();
