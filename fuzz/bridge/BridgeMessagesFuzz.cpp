@@ -144,10 +144,12 @@ void invite(unsigned char stateByte, const std::string &request)
         return;
     }
     if (!failedLoad && database && percent >= 100) {
+        // A text is read up to its first NUL: what follows is no part of
+        // the request, and may or may not travel with it.
         slothjson::RMessage_t msg;
         if (in.posts.size() != 1 || !slothjson::load_from_string(in.posts.front(), msg) ||
             msg.header.endpoint != "conferences:schedulemeeting:addressbook:show" ||
-            msg.data != request)
+            (msg.data != request && msg.data != request.substr(0, request.find('\0'))))
             std::abort();
         return;
     }
