@@ -11,35 +11,57 @@
 //   meeting program passes through the host (what to show, where, for which
 //   kind of invitation) and its hiding: it holds the last such text that
 //   reads, shows the page of its kind, and is open only after a text that
-//   asks for an open window with no hiding or closing since.
+//   asks for an open window with no hiding or closing since;
+// - the home window (HomePage) reads the meeting reminders, the lists its
+//   search shows, the address book's progress and the other pushes: a
+//   reminder that reads has its popup, one that does not changes no popup,
+//   and the search's meeting rows are those of the last list that reads;
+// - the meeting page (MeetingWidget), its list page open, reads the meeting
+//   list, a meeting's detail, the schedule's answers and the other replies:
+//   a list that reads leaves exactly its meetings in the two tabs (every
+//   listed one that has an owner, and the user's own), one that does not
+//   changes no row.
 //
-// Input: the first byte picks the plug-in (its value divided by 3, modulo 3:
-// 0 the incoming-call window, 1 the login window, 2 the invitation window)
-// and the call setting (its value modulo 3: 0 ring, 1 join at once outside a
-// meeting, 2 ask), written where the window reads it; then the messages,
-// separated by NUL bytes (bus envelopes; a message that is no envelope is
-// wrapped as an invitation's, a login result's, or an invitation text's
+// Input: the first byte picks the plug-in (its value divided by 3, modulo 5:
+// 0 the incoming-call window, 1 the login window, 2 the invitation window,
+// 3 the home window, 4 the meeting page) and the call setting (its value
+// modulo 3: 0 ring, 1 join at once outside a meeting, 2 ask), written where
+// the window reads it; then the messages, separated by NUL bytes (bus
+// envelopes; a message that is no envelope is wrapped as an invitation's, a
+// login result's, an invitation text's, a reminder's or a meeting list's
 // data).
 #include "fuzz/support/FuzzScratch.h"
 
+#include "messages/PelmarkLists_t.h"
 #include "messages/RInviteMemberList_t.h"
 #include "messages/RJoinMeetingInfo_t.h"
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RMessage_t.h"
+#include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRemindInfo_t.h"
+#include "platform/guikit/LinkDialog.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "plugins/home/HomePage.h"
+#include "plugins/home/search/SearchItemModel.h"
+#include "plugins/home/search/SearchWidget.h"
 #include "plugins/incomingcall/MostrelWgt.h"
 #include "plugins/incomingcall/RingPlayer.h"
 #include "plugins/invitation/ZorbaniWindow.h"
 #include "plugins/login/RLoginWindow.h"
+#include "plugins/meetingpage/MeetingWidget.h"
+#include "plugins/meetingpage/meetlist/MeetListModels.h"
+#include "plugins/meetingpage/pages/MeetListWidget.h"
 
 #include <QLineEdit>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -253,25 +275,165 @@ void invitation(const std::string &input)
     }
 }
 
+constexpr const char *kRemindTopic = "conferences:pelmarkremind:remind";
+constexpr const char *kMeetsTopic = "conferences:meetlist:meets";
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+// The data of a message of the topic, false for another topic or no envelope.
+bool dataOf(const std::string &text, const char *topic, std::string &data)
+{
+    slothjson::RMessage_t envelope;
+    if (!slothjson::load_from_string(text, envelope) || envelope.header.endpoint != topic)
+        return false;
+    data = envelope.data;
+    return true;
+}
+
+QSet<QString> reminderKeys(HomePage &page)
+{
+    const auto keys = page.reminders().keys();
+    return QSet<QString>(keys.begin(), keys.end());
+}
+
+void home(const std::string &input)
+{
+    Plugin &p = *g_plugin;
+    // One window for the run, as the host keeps one: its network monitor and
+    // roster reader run on threads of their own.
+    static HomePage *shared = [&p] {
+        auto *page = new HomePage(&p.config);
+        slothjson::RPluginLoadedInfo_t loaded;
+        loaded.meetingSubPluginsInfo.meetingListIsLoader = true;
+        loaded.addressBookDllIsLoader = true;
+        loaded.liveListDllIsLoader = true;
+        page->setPluginLoadedInfo(json(loaded));
+        return page;
+    }();
+    HomePage &page = *shared;
+    for (const std::string &text : messagesOf(input, kRemindTopic)) {
+        const QSet<QString> before = reminderKeys(page);
+        SearchItemModel *meetings = page.searchWidget()
+                                        ? page.searchWidget()->model(QStringLiteral("meetinginfo"))
+                                        : nullptr;
+        const int rowsBefore = meetings ? meetings->rowCount() : -1;
+        p.bus.push(text);
+        QApplication::processEvents();
+        std::string data;
+        if (dataOf(text, kRemindTopic, data)) {
+            slothjson::RRemindInfo_t info;
+            if (slothjson::load_from_string(data, info)) {
+                const QString key =
+                    QString::fromStdString(info.num) + QString::fromStdString(info.starttime);
+                if (!page.reminders().contains(key) || !page.reminders().value(key))
+                    std::abort();
+            } else if (reminderKeys(page) != before) {
+                std::abort();
+            }
+        }
+        if (meetings &&
+            meetings == (page.searchWidget()
+                             ? page.searchWidget()->model(QStringLiteral("meetinginfo"))
+                             : nullptr) &&
+            dataOf(text, kMeetsTopic, data)) {
+            slothjson::PelmarkLists_t lists;
+            const int expected =
+                slothjson::load_from_string(data, lists) ? int(lists.meetlists.size()) : rowsBefore;
+            if (meetings->rowCount() != expected)
+                std::abort();
+        }
+    }
+    // The popups are closed as their close button does, for the next input.
+    for (const QString &key : reminderKeys(page))
+        page.slot_meetingremind_Close(key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void meetingList(const std::string &input)
+{
+    Plugin &p = *g_plugin;
+    // One page for the run, built as the home frame builds it, its meeting
+    // list open as after a click on its entry.
+    static Pelmark::MeetingWidget *shared = [&p] {
+        // A notice's modal run would wait for a click.
+        LinkDialog::setExecHook([](LinkDialog &) { return int(QDialog::Accepted); });
+        auto *page = new Pelmark::MeetingWidget(&p.config);
+        slothjson::RPluginLoadedInfo_t loaded;
+        loaded.meetingDllIsLoader = true;
+        loaded.meetingSubPluginsInfo.defaultPage = "RJoinMeeting";
+        loaded.meetingSubPluginsInfo.joinMeetingIsLoader = true;
+        loaded.meetingSubPluginsInfo.startMeetingIsLoader = true;
+        loaded.meetingSubPluginsInfo.scheduleMeetingIsLoader = true;
+        loaded.meetingSubPluginsInfo.meetingListIsLoader = true;
+        page->initWidget(json(loaded));
+        page->resize(916, 668);
+        page->show();
+        page->slot_listWidgetItemClicked(
+            page->navigationKeys().indexOf(QStringLiteral("meet list")));
+        if (!page->listPage())
+            std::abort();
+        return page;
+    }();
+    Pelmark::MeetingWidget &page = *shared;
+    Pelmark::MeetListWidget &list = *page.listPage();
+    for (const std::string &text : messagesOf(input, kMeetsTopic)) {
+        const int allBefore = list.tabModel(0)->meetingCount();
+        const int mineBefore = list.tabModel(1)->meetingCount();
+        p.bus.push(text);
+        QApplication::processEvents();
+        std::string data;
+        if (!dataOf(text, kMeetsTopic, data))
+            continue;
+        slothjson::PelmarkLists_t lists;
+        int all = allBefore;
+        int mine = mineBefore;
+        if (slothjson::load_from_string(data, lists)) {
+            const auto &m = lists.meetlists;
+            all = int(std::count_if(m.begin(), m.end(), [](const slothjson::RMeetListItem_t &e) {
+                return e.meetoption.meetingOwner != 0;
+            }));
+            mine = int(std::count_if(m.begin(), m.end(), [](const slothjson::RMeetListItem_t &e) {
+                return e.meetoption.meetingOwner == 1;
+            }));
+        }
+        if (list.tabModel(0)->meetingCount() != all || list.tabModel(1)->meetingCount() != mine)
+            std::abort();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    if ((data[0] / 3) % 3 == 1) {
-        login(std::string(reinterpret_cast<const char *>(data + 1), size - 1));
+    const std::string rest(reinterpret_cast<const char *>(data + 1), size - 1);
+    switch ((data[0] / 3) % 5) {
+    case 1:
+        login(rest);
         return 0;
-    }
-    if ((data[0] / 3) % 3 == 2) {
-        invitation(std::string(reinterpret_cast<const char *>(data + 1), size - 1));
+    case 2:
+        invitation(rest);
         return 0;
+    case 3:
+        home(rest);
+        return 0;
+    case 4:
+        meetingList(rest);
+        return 0;
+    default:
+        break;
     }
     Plugin &p = *g_plugin;
     p.setCallSetting(data[0] % 3);
     p.bus.sent.clear();
-    const std::string input(reinterpret_cast<const char *>(data + 1), size - 1);
-    for (const std::string &text : messagesOf(input, "conferences:mostrel:meetingcallin")) {
+    for (const std::string &text : messagesOf(rest, "conferences:mostrel:meetingcallin")) {
         p.bus.push(text);
         QApplication::processEvents();
     }

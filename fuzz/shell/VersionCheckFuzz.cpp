@@ -18,8 +18,20 @@
 //   downloader's bound of redirects is followed, and none from HTTPS down to
 //   HTTP. Every location is on these servers (an address from the input is
 //   never reached).
+// - 3: the version update's package rules and installer (PackageInstaller,
+//   VersionRules) over a package the HTTPS server serves: an offer the rules
+//   refuse asks the server for nothing and leaves no file; a package that
+//   is not the announced one (its size and SHA-256) is removed and never
+//   installed; one that is stays as the only file of the download folder,
+//   inside the scratch folder, and the installer (a stub) starts on it. No
+//   version is newer than itself, and of two versions at most one is newer
+//   than the other.
 //
-// Input: the case's byte, then for 0 and 1 a status byte and the body; for
+// Input: the case's byte (0, 6, 12 … for case 0; 3, 9, 15 … for case 3),
+// then for 0 and 1 a status byte and the body; for 3 five lines (the
+// installed version, the offered one, the package's address relative to the
+// service, its size and its digest in hex: "=" for those of the body) and
+// the body; for
 // 2 the answers, separated by NUL bytes, each a status byte (its value
 // modulo 8 picks it from kStatuses: 200 is 8, since a 0 separates), the
 // location up to a line end (its first byte picks its form, locationOf), and
@@ -28,6 +40,9 @@
 
 #include "foundation/rest/RDownCallBack.h"
 #include "foundation/rest/RDownLoader.h"
+#include "foundation/ui/UiHelpers.h"
+#include "plugins/update/PackageInstaller.h"
+#include "plugins/update/VersionRules.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 #include "programs/main/shell/ZQConfigRestfullManager.h"
 #include "testsupport/HttpServer.h"
@@ -36,10 +51,13 @@
 #include "platform/corelib/RMutex.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstddef>
@@ -271,11 +289,116 @@ std::string locationOf(const std::string &text)
     }
 }
 
+// The next line of `text` from `at` on, `at` moved past it.
+std::string lineOf(const std::string &text, std::size_t &at)
+{
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, end - at);
+    at = std::min(end + 1, text.size());
+    return line;
+}
+
+QStringList downloadedFiles()
+{
+    return QDir(Fanlowe::PackageInstaller::downloadDir())
+        .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+void package(const std::string &input)
+{
+    using Fanlowe::PackageInstaller;
+    std::size_t at = 0;
+    const QString current = QString::fromStdString(lineOf(input, at));
+    ZQVersionInfo info;
+    info.versionNum = QString::fromStdString(lineOf(input, at));
+    info.relativePath = QString::fromStdString(lineOf(input, at));
+    const std::string size = lineOf(input, at);
+    const std::string digest = lineOf(input, at);
+    const QByteArray body = QByteArray::fromStdString(input.substr(at));
+    const QString bodyDigest =
+        QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex());
+    bool numeric = false;
+    info.packageSize =
+        size == "=" ? body.size() : QString::fromStdString(size).toLongLong(&numeric);
+    if (size != "=" && !numeric)
+        info.packageSize = -1;
+    info.packageSha256 = digest == "=" ? bodyDigest : QString::fromStdString(digest);
+
+    for (const QString &v : {current, info.versionNum})
+        if (Fanlowe::isNewerVersion(v, v))
+            std::abort();
+    if (Fanlowe::isNewerVersion(current, info.versionNum) &&
+        Fanlowe::isNewerVersion(info.versionNum, current))
+        std::abort();
+
+    QDir(PackageInstaller::downloadDir()).removeRecursively();
+    g_server->answer({Answer{200, std::string(), body.toStdString()}});
+    const QString service = QString::fromStdString(g_server->secureUrl());
+    const QString why = PackageInstaller::refusal(service, current, info);
+    PackageInstaller installer;
+    int failures = 0, verifications = 0, installs = 0;
+    QObject::connect(&installer, &PackageInstaller::failed, [&](const QString &) { ++failures; });
+    QObject::connect(&installer, &PackageInstaller::verified,
+                     [&](const QString &) { ++verifications; });
+    QObject::connect(&installer, &PackageInstaller::installerStarted, [&] { ++installs; });
+    const bool started = installer.start(service, current, info);
+    if (!why.isEmpty()) {
+        QCoreApplication::processEvents();
+        if (started || failures != 1 || verifications != 0 || g_server->requests() != 0 ||
+            !downloadedFiles().isEmpty() || installer.install() || installs != 0)
+            std::abort();
+        return;
+    }
+    waitFor([&] { return failures + verifications > 0; });
+    if (failures + verifications != 1)
+        std::abort();
+    const QStringList left = downloadedFiles();
+    if (failures) {
+        if (!left.isEmpty() || installer.install() || installs != 0)
+            std::abort();
+        return;
+    }
+    // Verified: the announced package, the one file there, as served.
+    const QFileInfo file(installer.packagePath());
+    if (body.size() != info.packageSize || bodyDigest != info.packageSha256 ||
+        left != QStringList{file.fileName()} ||
+        file.absolutePath() != QDir(PackageInstaller::downloadDir()).absolutePath() ||
+        !file.absoluteFilePath().startsWith(
+            QString::fromStdString(fuzzsupport::scratchDir() + "/")))
+        std::abort();
+    QFile held(installer.packagePath());
+    if (!held.open(QIODevice::ReadOnly) || held.readAll() != body)
+        std::abort();
+    if (!installer.install() || installs != 1)
+        std::abort();
+    QDir(PackageInstaller::downloadDir()).removeRecursively();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // The download folder (the user's data folder) and the configuration
+    // naming the installer lie in the scratch folder.
+    const QString scratch = QString::fromStdString(fuzzsupport::scratchDir());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch + QStringLiteral("/data")));
+    qputenv("QUENLOR_APP_DIR", QFile::encodeName(scratch + QStringLiteral("/program")));
     g_app = new QCoreApplication(*argc, *argv);
+    // The installer: a stub that ends at once.
+    const QString stub = scratch + QStringLiteral("/installer.sh");
+    QFile script(stub);
+    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\nexit 0\n") < 0)
+        std::abort();
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(Lomadex::getAppConfigPath());
+    {
+        QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"),
+                      QSettings::IniFormat);
+        ini.setValue(QStringLiteral("update/installer"), stub);
+    }
+    if (!Fanlowe::PackageInstaller::downloadDir().startsWith(scratch + QLatin1Char('/')))
+        std::abort();
     g_server = new Server;
     return 0;
 }
@@ -285,6 +408,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 2)
         return 0;
     const std::string input(reinterpret_cast<const char *>(data + 1), size - 1);
+    if (data[0] % 3 == 0 && (data[0] / 3) % 2 == 1) {
+        package(input);
+        return 0;
+    }
     switch (data[0] % 3) {
     case 0:
     case 1: {
