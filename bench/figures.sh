@@ -56,7 +56,7 @@ for entry in "${benches[@]}"; do
     case "$how" in
       script)
         # meeting-run.sh starts a display of its own.
-        BUILD_DIR=$build timeout 1200 bash bench/jolvern/meeting-run.sh $args >>"$base.out" 2>"$base.err"
+        BUILD_DIR=$build timeout 1200 bash bench/meetingprogram/meeting-run.sh $args >>"$base.out" 2>"$base.err"
         ;;
       display)
         DISPLAY=$display QUENLOR_TEST_BIN=$PWD/$build/bin timeout 1200 \

@@ -4,7 +4,7 @@
 // libavcodec send/receive loop over the same 720p and 1080p files (goal: at
 // most 1.15 times the bare loop). Compare the process_cpu_ms counters: the
 // wall clock of a shared machine varies with the load of others.
-#include "bench/player/BareDecode.h"
+#include "bench/playerprogram/BareDecode.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "plugins/live/player/VideoPlayerLive.h"
 

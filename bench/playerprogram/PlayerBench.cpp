@@ -5,7 +5,7 @@
 //   loop over the same file (goal: at most 1.2 times the bare loop);
 // - one 10 ms pull resampled to 44.1 kHz stereo, against swr_convert alone
 //   (goal: at most 1.5 times).
-#include "bench/player/BareDecode.h"
+#include "bench/playerprogram/BareDecode.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "programs/player/RMediaPlayer.h"
 #include "programs/player/RPlayerRenderCallback.h"

@@ -1,35 +1,35 @@
 #!/usr/bin/env bash
 # Runs Jolvern in a loopback meeting on a private Xvfb display and measures it
 # from outside (build MeetingRunBench first; it builds Jolvern too):
-#   bench/jolvern/meeting-run.sh cpu       processor time with two peers and with
+#   bench/meetingprogram/meeting-run.sh cpu       processor time with two peers and with
 #                                          eight, each against the bare painter of
 #                                          the pictures the window shows (the
 #                                          window's first layout shows the own
 #                                          picture and four peers of the eight)
-#   bench/jolvern/meeting-run.sh steady [seconds]
+#   bench/meetingprogram/meeting-run.sh steady [seconds]
 #                                          the two-peer meeting left unchanged: its
 #                                          threads' processor time against the bare
 #                                          painter's, the selection's whole cycles
 #                                          (the optimiser's lines) and the trace
 #                                          log's growth (30 seconds)
-#   bench/jolvern/meeting-run.sh memory [minutes] [sample-seconds]
+#   bench/meetingprogram/meeting-run.sh memory [minutes] [sample-seconds]
 #                                          resident memory over an hour (60, 10)
-#   bench/jolvern/meeting-run.sh share [cycles] [seconds]
+#   bench/meetingprogram/meeting-run.sh share [cycles] [seconds]
 #                                          resident memory before a screen share,
 #                                          during it (annotation open) and after
 #                                          it stops, for two shares (10 s a phase);
 #                                          the benchmark's standard error goes to
 #                                          a file (its path printed)
-#   bench/jolvern/meeting-run.sh churn [minutes] [sample-seconds]
+#   bench/meetingprogram/meeting-run.sh churn [minutes] [sample-seconds]
 #                                          an hour (60, 10) through the call server
 #                                          with a peer joining every 4 s and each
 #                                          leaving after 12 s, a share with a stroke
 #                                          of annotation every five minutes: the
 #                                          memory at the end against after five
-#   bench/jolvern/meeting-run.sh churn-smoke
+#   bench/meetingprogram/meeting-run.sh churn-smoke
 #                                          the same for two minutes (against after
 #                                          the first), one share
-#   bench/jolvern/meeting-run.sh smoke     the steady meeting for a few seconds (the
+#   bench/meetingprogram/meeting-run.sh smoke     the steady meeting for a few seconds (the
 #                                          test run's check that it still runs; its
 #                                          figures mean nothing)
 # BUILD_DIR selects the tree (build/ by default).
@@ -43,19 +43,19 @@ export DISPLAY=$display
 unset QT_QPA_PLATFORM
 case "${1:-cpu}" in
   cpu)
-    "$bench" cpu bench/jolvern/two-peers-scene.json 2 "${2:-20}"
-    "$bench" cpu bench/jolvern/nine-tiles-scene.json 4 "${2:-20}"
+    "$bench" cpu bench/meetingprogram/two-peers-scene.json 2 "${2:-20}"
+    "$bench" cpu bench/meetingprogram/nine-tiles-scene.json 4 "${2:-20}"
     ;;
   steady)
-    "$bench" steady bench/jolvern/two-peers-scene.json 2 "${2:-30}"
+    "$bench" steady bench/meetingprogram/two-peers-scene.json 2 "${2:-30}"
     ;;
   smoke)
-    "$bench" steady bench/jolvern/two-peers-scene.json 2 3
+    "$bench" steady bench/meetingprogram/two-peers-scene.json 2 3
     ;;
   share)
     err=$(mktemp "${TMPDIR:-/tmp}/meeting-run-share.XXXXXX.err")
     echo "standard error: $err"
-    "$bench" share bench/jolvern/two-peers-scene.json "${2:-2}" "${3:-10}" 2>"$err"
+    "$bench" share bench/meetingprogram/two-peers-scene.json "${2:-2}" "${3:-10}" 2>"$err"
     ;;
   churn)
     "$bench" churn "${2:-60}" "${3:-10}" 5
@@ -64,7 +64,7 @@ case "${1:-cpu}" in
     "$bench" churn 2 5 0.5
     ;;
   memory)
-    "$bench" memory bench/jolvern/two-peers-scene.json "${2:-60}" "${3:-10}"
+    "$bench" memory bench/meetingprogram/two-peers-scene.json "${2:-60}" "${3:-10}"
     ;;
   *)
     echo "usage: meeting-run.sh cpu [seconds] | steady [seconds] | memory [minutes] [sample-seconds] | share [cycles] [seconds] | churn [minutes] [sample-seconds] | churn-smoke | smoke" >&2
