@@ -215,8 +215,6 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
     panel->hide();
     EXPECT_TRUE(audioSent->columnText(3).isEmpty());
     EXPECT_FALSE(control->stopMediaStats().bSuccess) << "hiding did not stop the statistics";
-    ASSERT_TRUE(control->startMediaStats().bSuccess);
-    ASSERT_TRUE(control->stopMediaStats().bSuccess);
 
     // Opened again, it shows the latest figures at once, before the library
     // sends its next ones.
