@@ -256,11 +256,23 @@ private:
         const int text = m_caption->fontMetrics().horizontalAdvance(m_caption->text());
         const int width = std::max(static_cast<int>(kMinimumButtonWidth * ratio),
                                    text + static_cast<int>(2 * kCaptionPadding * ratio));
-        // Only ever wider: a width its component fixed (More's) stays.
-        if (m_button->minimumWidth() < width)
-            m_button->setMinimumWidth(width);
-        if (m_caption->minimumWidth() != text)
+        // A width its component set (More's) stays; the width for a caption
+        // goes with it: a shorter caption again (Stop captions back to
+        // Captions) gives the button back its narrower width.
+        const int current = m_button->minimumWidth();
+        if (current != m_fittedWidth)
+            m_componentWidth = current;
+        const int wanted = std::max(m_componentWidth, width);
+        if (current != wanted)
+            m_button->setMinimumWidth(wanted);
+        m_fittedWidth = wanted;
+        if (m_caption->minimumWidth() != text) {
             m_caption->setMinimumWidth(text);
+            // A label keeps the size hint it worked out under its former
+            // minimum (a longer caption's): setting its indent again, to
+            // the same, makes it work the hint out anew.
+            m_caption->setIndent(m_caption->indent());
+        }
     }
 
     // The picture of the nearest shown bar button left of this arrow (the
@@ -383,6 +395,10 @@ private:
     bool m_light = false;
     bool m_pending = false;
     Drawn m_drawn;
+    // The minimum width the caption asked for when last fitted, and the one
+    // the button had of its own before (none: 0).
+    int m_fittedWidth = -1;
+    int m_componentWidth = 0;
 };
 
 } // namespace

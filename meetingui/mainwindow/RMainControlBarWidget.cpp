@@ -4,6 +4,7 @@
 #include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -136,8 +137,16 @@ RMenuBarWidget::~RMenuBarWidget() = default;
 
 void RMenuBarWidget::addWidget(QWidget *widget)
 {
-    if (widget)
-        m_entries->addWidget(widget);
+    if (!widget)
+        return;
+    m_entries->addWidget(widget);
+    // A chosen entry has done what the menu was opened for: the menu goes at
+    // once rather than when the pointer happens to leave it. The entries
+    // are the components' buttons, Bellquin's or Qt's.
+    if (widget->metaObject()->indexOfSignal("signal_clicked()") >= 0)
+        connect(widget, SIGNAL(signal_clicked()), this, SLOT(hide()));
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        connect(button, &QAbstractButton::clicked, this, &QWidget::hide);
 }
 
 int RMenuBarWidget::entryCount() const

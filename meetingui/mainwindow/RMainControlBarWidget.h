@@ -44,7 +44,7 @@ private:
 };
 
 // The drop-down menu under the title bar's more button; hides itself when
-// the mouse leaves it.
+// the mouse leaves it or one of its entries is clicked.
 class MIVAREXWINDOW_EXPORT RMenuBarWidget : public QWidget
 {
     Q_OBJECT

@@ -303,6 +303,7 @@ void RRenderBusiness::slot_LayoutChanged()
     std::vector<std::pair<int, RMeetingRect>> rebound;
     for (int mode : modes)
         updateLayout(mode, rebound);
+    tellSmallVideoItsCount();
     if (rebound.empty()) {
         rebuildRoutes();
         return;
@@ -323,6 +324,28 @@ void RRenderBusiness::slot_LayoutChanged()
             rebuildChannel(render, mode, rect);
     }
     rebuildRoutes();
+}
+
+void RRenderBusiness::tellSmallVideoItsCount()
+{
+    RISmallVideoView *small = m_param ? m_param->smallVideoView : nullptr;
+    rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
+    const auto primary = m_bindings.find(kFirstMode);
+    if (!small || !share || primary == m_bindings.end())
+        return;
+    // Only while the user shares: then the window in front of the share holds
+    // the others' tiles; otherwise the library's count decides whether the
+    // window has any.
+    const int shareState = int(share->getShareState());
+    if (shareState != 1 && shareState != 2)
+        return;
+    int count = 0;
+    for (const auto &bound : primary->second)
+        count += bound.second.renderIndex == 1 ? 1 : 0;
+    // None leaves the window to whoever shows or hides it; the same count
+    // again changes nothing in it.
+    if (count > 0)
+        small->updateRectCout(count);
 }
 
 bool RRenderBusiness::smallVideoWantedFor(const rudvane::LurmontOptionsList &layouts)

@@ -172,6 +172,11 @@ private:
     // drain: wait until no delivery uses the routes replaced (see publish).
     // The rectangles in `unrouted` (mode, rectangle id) get no frame.
     void rebuildRoutes(bool drain = false, const std::set<std::pair<int, int>> &unrouted = {});
+    // While the user shares, the small video window (render view 1 of the
+    // primary screen) is told how many of the layout's rectangles it holds,
+    // so it is tall enough for every one of them: the library does not
+    // report the count itself.
+    void tellSmallVideoItsCount();
     Q_INVOKABLE void contentSizeChanged(int width, int height);
 
     QString m_iniPath;

@@ -47,7 +47,28 @@ void RStaticspageComponent::slot_showPanelRecvStreamInfo()
     if (QWidget *main = findWidgetByName(QStringLiteral("RMainWindow")))
         Wendrill::moveWidgetCenter(m_window, main);
     m_window->show();
+    fillWindow();
     slot_appendExcludedWin(m_window->winId(), true);
+}
+
+void RStaticspageComponent::fillWindow()
+{
+    for (const auto &[type, stats] : m_latest.videoSend)
+        m_window->updateVideoSendStats(type, stats);
+    if (m_latest.videoRecv)
+        m_window->updateVideoRecvStats(*m_latest.videoRecv);
+    if (m_latest.audioSend)
+        m_window->updateAudioSendStats(*m_latest.audioSend);
+    for (const auto &sender : m_latest.audioRecv)
+        m_window->updateAudioRecvStats(sender.second);
+    if (m_latest.screenSend)
+        m_window->updateScreenSendStats(*m_latest.screenSend);
+    if (m_latest.sendBwe)
+        m_window->updateSendBweStats(*m_latest.sendBwe);
+    if (m_latest.recvBwe)
+        m_window->updateRecvBweStats(*m_latest.recvBwe);
+    if (m_latest.capture)
+        m_window->updateCaptureCapability(*m_latest.capture);
 }
 
 void RStaticspageComponent::slot_PanelRecvStreamInfostate(bool bVisible)
@@ -68,30 +89,35 @@ void RStaticspageComponent::setDisplayedWidgetTop()
 void RStaticspageComponent::updateVideoSendStats(rudvane::RStreamType type,
                                                  const rudvane::RVideoSendStats &stats)
 {
+    m_latest.videoSend[int(type)] = stats;
     if (m_window)
         m_window->updateVideoSendStats(int(type), stats);
 }
 
 void RStaticspageComponent::updateVideoRecvStats(const std::list<rudvane::RVideoRecvStats> &stats)
 {
+    m_latest.videoRecv = stats;
     if (m_window)
         m_window->updateVideoRecvStats(stats);
 }
 
 void RStaticspageComponent::updateAudioSendStats(const rudvane::RAudioSendStats &stats)
 {
+    m_latest.audioSend = stats;
     if (m_window)
         m_window->updateAudioSendStats(stats);
 }
 
 void RStaticspageComponent::updateAudioRecvStats(const rudvane::RAudioRecvStats &stats)
 {
+    m_latest.audioRecv[stats.userId] = stats;
     if (m_window)
         m_window->updateAudioRecvStats(stats);
 }
 
 void RStaticspageComponent::updateScreenSendStats(const rudvane::RScreenSendStats &stats)
 {
+    m_latest.screenSend = stats;
     if (m_window)
         m_window->updateScreenSendStats(stats);
 }
@@ -100,12 +126,14 @@ void RStaticspageComponent::updateScreenRecvStats(const rudvane::RScreenRecvStat
 
 void RStaticspageComponent::updateVideoSendBweStats(const rudvane::RVideoSendBweStats &stats)
 {
+    m_latest.sendBwe = stats;
     if (m_window)
         m_window->updateSendBweStats(stats);
 }
 
 void RStaticspageComponent::updateVideoRecvBweStats(const rudvane::RVideoRecvBweStats &stats)
 {
+    m_latest.recvBwe = stats;
     if (m_window)
         m_window->updateRecvBweStats(stats);
 }
@@ -113,6 +141,7 @@ void RStaticspageComponent::updateVideoRecvBweStats(const rudvane::RVideoRecvBwe
 void RStaticspageComponent::updateCaptureCapability(
     const rudvane::RVideoCaptureCapability &capability)
 {
+    m_latest.capture = capability;
     if (m_window)
         m_window->updateCaptureCapability(capability);
 }
@@ -125,6 +154,8 @@ void RStaticspageComponent::closeStaticspageWidget()
 
 void RStaticspageComponent::clearStaticspageWidget()
 {
+    // The meeting is over: its figures are no next meeting's.
+    m_latest = Latest();
     if (m_window)
         m_window->resetStatistics();
 }

@@ -2,8 +2,13 @@
 
 #include "meetingui/mainwindow/IComponent.h"
 #include "qtcore/views/RIStaticspageView.h"
+#include "rtcbusiness/facade/RMediaStatsRecords.h"
 
 #include <qwindowdefs.h>
+
+#include <list>
+#include <map>
+#include <optional>
 
 #include "mivarexwindow_export.h"
 
@@ -52,8 +57,24 @@ public Q_SLOTS:
     void slot_appendExcludedWin(WId winid, bool bShow);
 
 private:
+    // The window clears its figures when it hides and the presenter sends
+    // the next ones only a while after it shows: it is filled at once with
+    // the latest of each record this component was given.
+    void fillWindow();
+
     RPanelRecvStreamInfo *m_window = nullptr;
     RGraphicMenuButton *m_button = nullptr;
+    struct Latest
+    {
+        std::map<int, rudvane::RVideoSendStats> videoSend; // by stream type
+        std::optional<std::list<rudvane::RVideoRecvStats>> videoRecv;
+        std::optional<rudvane::RAudioSendStats> audioSend;
+        std::map<int64_t, rudvane::RAudioRecvStats> audioRecv; // by sender
+        std::optional<rudvane::RScreenSendStats> screenSend;
+        std::optional<rudvane::RVideoSendBweStats> sendBwe;
+        std::optional<rudvane::RVideoRecvBweStats> recvBwe;
+        std::optional<rudvane::RVideoCaptureCapability> capture;
+    } m_latest;
 };
 
 } // namespace Zq::RDaveVOView

@@ -13,13 +13,17 @@
 #include <QDebug>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Zq::RDaveVOView {
 
@@ -246,7 +250,16 @@ void RSmallVideoWidget::applyRectCount(int count)
     }
     if (m_stack->currentIndex() != 0)
         return;
-    const int height = qRound(m_ratio * (count >= 3 ? 405 : 135 * count));
+    // 135 per rectangle for every rectangle the layout gives the window: the
+    // layout fits its tiles into the height it is given, so a strip of three
+    // tiles' height cut the fourth off at its bottom. Never taller than the
+    // screen can show below the title bar.
+    int height = qRound(m_ratio * 135 * count);
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (shown) {
+        const int room = shown->availableGeometry().height() - m_titleBar->sizeHint().height();
+        height = std::max(qRound(m_ratio * 135), std::min(height, room));
+    }
     m_stack->setFixedSize(scaled(240), height);
     m_videoBack->setFixedHeight(m_stack->height() + 2);
     setFixedSize(m_stack->width() + 2, m_stack->height() + m_titleBar->sizeHint().height());

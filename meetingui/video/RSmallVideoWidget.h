@@ -29,7 +29,8 @@ namespace Zq::RDaveVOView {
 class RRtcRenderWidget;
 
 // The floating small-video window: a strip of the layout rectangles given
-// to it (240 x 135 per rectangle times the display ratio, at most three),
+// to it (240 x 135 per rectangle times the display ratio, as many as the
+// screen's height holds),
 // collapsible to a one-line speaker caption; for an audience member the
 // audience stream instead. Render view 1 of the primary screen. GUI thread,
 // except renderFrame, which runs on the thread that delivers frames. The

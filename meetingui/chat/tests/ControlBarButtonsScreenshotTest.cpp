@@ -7,6 +7,7 @@
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
+#include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/ScreenshotChecks.h"
@@ -94,4 +95,63 @@ TEST(ControlBarButtonsScreen, TheCaptionsStandOnOneLineAndApart)
     testsupport::screenshots::expectShot(
         &window, image,
         QStringLiteral("control-bar-meeting-features-%1").arg(ratio == 1.5f ? "1.5" : "1.0"));
+}
+
+// Captions on and off again: the Captions button reads "Stop captions" while
+// they run and is wider (the caption the component gives it); once they are off the bar looks as it
+// did before, the button back at its width and its neighbour back beside it.
+TEST(ControlBarButtonsScreen, TheBarLooksAsBeforeOnceCaptionsAreOffAgain)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("davevo.ini");
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        for (const char *key : {"/TestControlBtn/BtnChat", "/TestControlBtn/BtnRealtimesubtitle"})
+            s.setValue(key, true);
+    }
+    const float ratio = Wendrill::displayRadio();
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QWidget { background: #20242c; color: white; }"));
+    window.resize(int(800 * ratio), int(72 * ratio));
+    auto *bar = new RMainControlBarWidget(&window);
+    bar->setGeometry(window.rect());
+    RRealtimesubtitleComponent subtitle;
+    RChatComponent chat;
+    subtitle.setSettingsFile(ini);
+    chat.setSettingsFile(ini);
+    QWidget *captions = subtitle.getHomePageButton(bar);
+    ASSERT_NE(captions, nullptr);
+    bar->addCenterWidget(captions);
+    bar->addCenterWidget(chat.getHomePageButton(bar));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    const auto settled = [&] {
+        for (int turn = 0; turn < 10; ++turn) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return window.grab().toImage();
+    };
+    const QImage before = settled();
+    const int width = captions->width();
+
+    // The component's two captions as it sets them when captions go on and
+    // off (untranslated: "Stop captions" and "Captions" in English).
+    auto *button = qobject_cast<RGraphicButton *>(captions);
+    ASSERT_NE(button, nullptr);
+    const QString off = button->text();
+    button->setTextAndAutoResize(QStringLiteral("CloseRealTimeSubTitle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captions->width() > width; }, 5000))
+        << "the longer caption did not widen the button";
+    const QImage on = settled();
+    EXPECT_NE(on, before);
+
+    button->setTextAndAutoResize(off);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions->width() == width; }, 5000))
+        << "the button stays " << captions->width() << " wide, was " << width;
+    const QImage after = settled();
+    EXPECT_EQ(after, before) << "the bar does not look as it did before the captions";
+    testsupport::screenshots::expectShot(&window, before, QStringLiteral("captions-button-before"));
+    testsupport::screenshots::expectShot(&window, on, QStringLiteral("captions-button-on"));
+    testsupport::screenshots::expectShot(&window, after, QStringLiteral("captions-button-after"));
 }

@@ -12,9 +12,12 @@
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RPanelRecvStreamInfo.h"
+#include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RGraphicMenuButton.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
@@ -507,6 +510,39 @@ TEST_F(MainWindowTest, RealToolBarButtonsOnTheBar)
     EXPECT_TRUE(audio.muteButton()->isHidden());
     window->onConnectAudio(false);
     EXPECT_FALSE(audio.muteButton()->isHidden());
+}
+
+// The title bar's More opens the menu of the menu-bar components; choosing
+// an entry (the statistics) does what it says and closes the menu at once,
+// with the pointer still over it.
+TEST_F(MainWindowTest, ChoosingAnEntryOfTheMoreMenuClosesIt)
+{
+    RStaticspageComponent statistics;
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    view->showMainPage(std::string(), std::string(), false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 30000));
+    auto *more = window->titleBar()->findChild<QPushButton *>(QStringLiteral("btnMore"));
+    ASSERT_NE(more, nullptr);
+    QWidget *menu = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("RMainMenuBarWidget"))
+            menu = w;
+    ASSERT_NE(menu, nullptr);
+    auto *entry = menu->findChild<RGraphicMenuButton *>();
+    ASSERT_NE(entry, nullptr) << "the statistics entry is in the menu";
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        more->click();
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
+        EXPECT_FALSE(menu->isVisible()) << "the menu stays open after its entry was chosen";
+        ASSERT_NE(statistics.window(), nullptr);
+        EXPECT_TRUE(statistics.window()->isVisible());
+        statistics.window()->hide();
+    }
 }
 
 TEST_F(MainWindowTest, PasswordPromptInPlaceClosedByTheMeetingsEnd)

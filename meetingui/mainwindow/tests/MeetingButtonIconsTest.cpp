@@ -199,6 +199,48 @@ TEST(MeetingButtonIcons, CaptionsAreWholeInEitherLanguageAndAfterAChange)
     EXPECT_TRUE(QTest::qWaitFor(apart, 5000)) << "a grown caption overlaps its neighbour";
 }
 
+// The Captions button while captions are on reads "Stop captions" and is
+// wider; when they go off again it is back to the width it had, and its
+// neighbours close up. A width the component set of its own stays.
+TEST(MeetingButtonIcons, AShorterCaptionAgainGivesTheButtonItsWidthBack)
+{
+    RMainControlBarWidget bar;
+    bar.resize(1000, 64);
+    auto *captions = new RGraphicButton;
+    captions->setObjectName(QStringLiteral("btnSubTitle"));
+    captions->setProperty("CurStyle", 0);
+    captions->setTextAndAutoResize(QStringLiteral("Captions"));
+    auto *wide = new RGraphicButton;
+    wide->setObjectName(QStringLiteral("btnchat"));
+    wide->setProperty("CurStyle", 0);
+    wide->setMinimumWidth(200);
+    wide->setTextAndAutoResize(QStringLiteral("Chat"));
+    bar.addCenterWidget(captions);
+    bar.addCenterWidget(wide);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wide->width() >= 200; }, 5000));
+    const int before = captions->width();
+    ASSERT_GT(before, 0);
+
+    captions->setTextAndAutoResize(QStringLiteral("Stop captions and the transcript"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captions->width() > before; }, 5000));
+    captions->setTextAndAutoResize(QStringLiteral("Captions"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions->width() == before; }, 5000))
+        << "stays " << captions->width() << " wide, was " << before;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return captions->geometry().right() < wide->geometry().left(); }, 5000));
+
+    // The component's own width is no caption's: a short caption keeps it.
+    wide->setTextAndAutoResize(QStringLiteral("A chat caption longer than two hundred pixels"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wide->width() > 200; }, 5000));
+    wide->setTextAndAutoResize(QStringLiteral("Chat"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wide->width() == 200; }, 5000)) << wide->width();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wide->minimumWidth(), 200);
+}
+
 // A bar at rest lays out and paints nothing more: a dressed button that set
 // its picture again at each of its own layout requests kept the window
 // painting as fast as the event loop turned, a core's worth in a meeting;

@@ -1,5 +1,6 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "qtcore/views/RISmallVideoView.h"
 #include "render/RAbstractRender.h"
 #include "render/RAbstractRenderCallback.h"
 #include "testsupport/GtestWait.h"
@@ -619,6 +620,39 @@ public:
     bool filter = false;
     bool layoutFilter() override { return filter; }
 };
+
+// While the user shares, the small video window (render view 1) learns from
+// each layout how many rectangles it holds, so it is tall enough for all of
+// them; a layout that gives it none, or no share, leaves it as it is.
+TEST_F(RenderFixture, TheSmallWindowIsToldHowManyRectanglesItHolds)
+{
+    struct SmallVideo : RISmallVideoView
+    {
+        RIRenderView *createSmallVideoWidget() override { return nullptr; }
+        void updateRectCout(int count) override { counts.push_back(count); }
+        void closeSmallVideoWidget() override {}
+        void showSmallVideoWidget() override {}
+        void hideSmallVideoWidget() override {}
+        std::vector<int> counts;
+    } small;
+    param->smallVideoView = &small;
+    room.addUser(10, "Alice");
+    business->slot_LayoutChanged();
+    EXPECT_TRUE(small.counts.empty()) << "told a count while nothing is shared";
+    share.state = 1;
+    layout.modes[10001] = {meetingRect(1, 0, 7, 0), meetingRect(2, 1, 8, 0),
+                           meetingRect(3, 1, 9, 0), meetingRect(4, 1, 10, 0),
+                           meetingRect(5, 1, 7, 0)};
+    business->slot_LayoutChanged();
+    EXPECT_EQ(small.counts, std::vector<int>{4});
+    layout.modes[10001] = {meetingRect(1, 0, 7, 0), meetingRect(2, 1, 8, 0),
+                           meetingRect(3, 1, 9, 0)};
+    business->slot_LayoutChanged();
+    EXPECT_EQ(small.counts, (std::vector<int>{4, 2}));
+    layout.modes[10001] = {meetingRect(1, 0, 7, 0)};
+    business->slot_LayoutChanged();
+    EXPECT_EQ(small.counts, (std::vector<int>{4, 2}));
+}
 
 TEST(SmallVideoDecision, Table)
 {

@@ -216,6 +216,17 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
     EXPECT_TRUE(audioSent->columnText(3).isEmpty());
     EXPECT_FALSE(control->stopMediaStats().bSuccess) << "hiding did not stop the statistics";
 
+    // Opened again, it shows the latest figures at once, before the library
+    // sends its next ones.
+    window->signal_showStaticspageWidget();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(audioSent->columnText(3), "48000");
+    EXPECT_EQ(audioSent->columnText(1), "OPUS");
+    EXPECT_TRUE(panel->generalPage()->label("label_uplinkbandwidth")->text().endsWith("4000"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel, ::testsupport::kWaitLimitMs));
+    capture(panel, "statistics-meeting-reopened");
+    panel->hide();
+
     engine->leaveRoom();
     EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
     meeting.close();

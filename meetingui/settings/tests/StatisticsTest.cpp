@@ -273,3 +273,72 @@ TEST(StatisticsTest, ComponentOpensOnceReportsVisibilityAndClearsOnHide)
     component.clearStaticspageWidget();
     EXPECT_EQ(window->currentTab(), 0);
 }
+
+// The window opens with the latest figures in its cells, not empty until
+// the presenter's next records: the first time, and again after it was
+// closed (which cleared it); a finished meeting's figures are not shown in
+// the next one.
+TEST(StatisticsTest, TheWindowOpensWithTheLatestFigures)
+{
+    QWidget main;
+    main.setObjectName(QStringLiteral("RMainWindow"));
+    main.resize(800, 600);
+    main.show();
+    RStaticspageComponent component;
+    rudvane::RVideoCaptureCapability capture;
+    capture.width = 1280;
+    capture.height = 720;
+    capture.frameRate = 30;
+    rudvane::RVideoSendBweStats send;
+    send.bandwidth = 900;
+    rudvane::RVideoSendStats high;
+    high.bitrate = 1100;
+    high.height = 720;
+    rudvane::RAudioSendStats audioSend;
+    audioSend.codecType = 5;
+    audioSend.sampleRate = 48000;
+    rudvane::RScreenSendStats share;
+    share.height = 1080;
+    auto give = [&](int bandwidth) {
+        send.bandwidth = bandwidth;
+        component.updateCaptureCapability(capture);
+        component.updateVideoSendBweStats(send);
+        component.updateVideoSendStats(rudvane::eRStreamHigh, high);
+        component.updateAudioSendStats(audioSend);
+        component.updateScreenSendStats(share);
+        component.updateVideoRecvStats({video("Alice", 300, 360)});
+    };
+    auto expectFilled = [&](const QString &uplink) {
+        RPanelRecvStreamInfo *window = component.window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(text(window->generalPage(), "label_resolutionratio_Num"),
+                  QStringLiteral("1280x720"));
+        EXPECT_EQ(text(window->generalPage(), "label_uplinkbandwidth"),
+                  QStringLiteral("uplink bandwidth:   ") + uplink);
+        EXPECT_EQ(window->videoPage()->sendRow(2)->columnText(2), QStringLiteral("1100"));
+        EXPECT_EQ(window->videoPage()->sendRow(3)->columnText(3), QStringLiteral("1080P"));
+        EXPECT_EQ(window->audioPage()->sendRow()->columnText(1), QStringLiteral("OPUS"));
+        ASSERT_GE(window->videoPage()->recvRows().size(), 1);
+        EXPECT_EQ(window->videoPage()->recvRows()[0]->columnText(1), QStringLiteral("Alice"));
+    };
+
+    // Records before the window was ever opened.
+    give(900);
+    component.showStaticspageWidget();
+    expectFilled(QStringLiteral("900"));
+
+    // Closed, it is empty; newer records meanwhile; opened again: the newest.
+    component.closeStaticspageWidget();
+    EXPECT_EQ(text(component.window()->generalPage(), "label_resolutionratio_Num"), QString());
+    give(700);
+    component.showStaticspageWidget();
+    expectFilled(QStringLiteral("700"));
+
+    // The meeting ends; the next meeting's window starts empty.
+    component.closeStaticspageWidget();
+    component.clearStaticspageWidget();
+    component.showStaticspageWidget();
+    EXPECT_EQ(text(component.window()->generalPage(), "label_resolutionratio_Num"), QString());
+    EXPECT_EQ(component.window()->videoPage()->sendRow(2)->columnText(2), QString());
+}

@@ -7,12 +7,15 @@
 #include "platform/guikit/RIconButton.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -29,6 +32,8 @@ int titleHeight(RSmallVideoWidget &w)
 
 } // namespace
 
+// 135 for each rectangle, four as well (a strip of three rectangles' height
+// cut the fourth tile off), as tall as the screen shows at most.
 TEST(SmallVideo, StripSizesForZeroToFiveRectangles)
 {
     struct Case
@@ -36,7 +41,12 @@ TEST(SmallVideo, StripSizesForZeroToFiveRectangles)
         int count;
         int height;
     };
-    for (const Case &c : {Case{1, 135}, Case{2, 270}, Case{3, 405}, Case{4, 405}, Case{5, 405}}) {
+    RSmallVideoWidget probe;
+    const int room =
+        QGuiApplication::primaryScreen()->availableGeometry().height() - titleHeight(probe);
+    ASSERT_GE(room, 540) << "a screen too low for four rectangles";
+    for (const Case &c : {Case{1, 135}, Case{2, 270}, Case{3, 405}, Case{4, 540},
+                          Case{5, std::min(675, room)}, Case{40, room}}) {
         RSmallVideoWidget window;
         window.updateRectCout(c.count);
         window.show();

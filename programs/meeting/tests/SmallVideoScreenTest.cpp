@@ -40,6 +40,66 @@ using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RMainWindow;
 using Zq::RDaveVOView::RSmallVideoComponent;
 
+namespace {
+
+// The layout files the program ships, as they lie beside it in its folder,
+// and the meeting program's own library settings, which choose the
+// selection that subscribes the peers' cameras. Call it through
+// ASSERT_NO_FATAL_FAILURE before join().
+void placeShippedSettings(meetingtest::JoinedMeeting &m)
+{
+    ASSERT_TRUE(m.meeting.dir.isValid());
+    const QDir shipped(QString::fromUtf8(QUENLOR_SHIPPED_LAYOUTXML));
+    const QString folder = m.meeting.dir.filePath(QStringLiteral("config/layoutxml"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(folder).filePath(name)))
+            << name.toStdString();
+    const QDir rtc(QString::fromUtf8(QUENLOR_SHIPPED_RTC_CONFIG));
+    const QString rtcFolder = m.meeting.dir.filePath(QStringLiteral("config/xml/RTCConfig"));
+    ASSERT_TRUE(QDir().mkpath(rtcFolder));
+    for (const QString &name : rtc.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(rtc.filePath(name), QDir(rtcFolder).filePath(name)))
+            << name.toStdString();
+}
+
+// Where a picture of one colour lies in a shot, within an area: the rows
+// that colour fills for a good part of the area's width (a few points of the
+// colour elsewhere, in the own camera's test picture, count for nothing),
+// as a box as wide as its widest row.
+struct ColourBox
+{
+    QRect box;
+    int count = 0;
+};
+
+ColourBox colourBox(const QImage &image, const QRect &area, QRgb colour)
+{
+    ColourBox out;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int first = -1;
+        int last = -1;
+        int inRow = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (std::abs(qRed(c) - qRed(colour)) <= 24 &&
+                std::abs(qGreen(c) - qGreen(colour)) <= 24 &&
+                std::abs(qBlue(c) - qBlue(colour)) <= 24) {
+                first = first < 0 ? x : first;
+                last = x;
+                ++inRow;
+            }
+        }
+        if (inRow * 5 < area.width() * 2)
+            continue;
+        out.box |= QRect(first, y, last - first + 1, 1);
+        out.count += inRow;
+    }
+    return out;
+}
+
+} // namespace
+
 TEST(SmallVideoScreen, TheStripShowsInTheWindowWithBothRectanglesDrawn)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -128,21 +188,7 @@ TEST(SmallVideoScreen, WhileSharingTheSmallWindowShowsTheOthersVideos)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X display of scripts/test.sh";
     meetingtest::JoinedMeeting m;
-    ASSERT_TRUE(m.meeting.dir.isValid());
-    const QDir shipped(QString::fromUtf8(QUENLOR_SHIPPED_LAYOUTXML));
-    const QString folder = m.meeting.dir.filePath(QStringLiteral("config/layoutxml"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(folder).filePath(name)))
-            << name.toStdString();
-    // And the meeting program's own library settings, which choose the
-    // selection that subscribes the peers' cameras.
-    const QDir rtc(QString::fromUtf8(QUENLOR_SHIPPED_RTC_CONFIG));
-    const QString rtcFolder = m.meeting.dir.filePath(QStringLiteral("config/xml/RTCConfig"));
-    ASSERT_TRUE(QDir().mkpath(rtcFolder));
-    for (const QString &name : rtc.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(rtc.filePath(name), QDir(rtcFolder).filePath(name)))
-            << name.toStdString();
+    ASSERT_NO_FATAL_FAILURE(placeShippedSettings(m));
     ASSERT_NO_FATAL_FAILURE(m.join());
     ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
 
@@ -225,4 +271,71 @@ TEST(SmallVideoScreen, WhileSharingTheSmallWindowShowsTheOthersVideos)
     EXPECT_TRUE(peers)
         << "the peers' tiles in the small video window show no picture (Ada's colour " << ada
         << " of her best tile, Bo's " << bo << ")";
+}
+
+// With four in the meeting the small window during the own share holds four
+// tiles, each whole: the window is as tall as four tiles, and the last of
+// them (Alice's) is not cut off at the window's bottom edge.
+TEST(SmallVideoScreen, WhileSharingWithFourInTheMeetingEveryTileIsWhole)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    meetingtest::JoinedMeeting m;
+    m.scene = R"({"*": {"entry": "admit", "peers": [
+             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
+             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true},
+             {"suid": 9003, "name": "Alice", "colour": "#30b040", "mic": false, "camera": true}]}})";
+    ASSERT_NO_FATAL_FAILURE(placeShippedSettings(m));
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000))
+        << "the small video window never showed during the share";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->rectCount() == 4; }, 30000))
+        << "the small window holds " << strip->rectCount() << " tiles, not the four";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip, ::testsupport::kWaitLimitMs));
+    QWidget *video = strip->findChild<QWidget *>(QStringLiteral("LectureScreen"));
+    ASSERT_NE(video, nullptr);
+
+    // Each peer's picture fills a tile of the tiles' shape (16:9 within the
+    // outline), and the tile ends inside the video area.
+    const struct Peer
+    {
+        const char *name;
+        QRgb colour;
+    } peers[] = {{"Ada", qRgb(0xd0, 0x40, 0x40)},
+                 {"Bo", qRgb(0x40, 0x60, 0xd0)},
+                 {"Alice", qRgb(0x30, 0xb0, 0x40)}};
+    QImage shot;
+    QRect area;
+    ColourBox seen[3];
+    const auto allShown = [&] {
+        shot = strip->screen()->grabWindow(0).toImage();
+        area = QRect(video->mapToGlobal(QPoint(0, 0)) - strip->screen()->geometry().topLeft(),
+                     video->size()) &
+               shot.rect();
+        if (area.isEmpty())
+            return false;
+        bool all = true;
+        for (int i = 0; i < 3; ++i) {
+            seen[i] = colourBox(shot, area, peers[i].colour);
+            all = all && seen[i].count > area.width() * area.width() / 8;
+        }
+        return all;
+    };
+    const bool shown = QTest::qWaitFor(allShown, 30000);
+    if (!qEnvironmentVariableIsEmpty("QUENLOR_SCREENSHOT_DIR"))
+        shot.copy(area.adjusted(-4, -40, 4, 4))
+            .save(QDir(qEnvironmentVariable("QUENLOR_SCREENSHOT_DIR"))
+                      .filePath("share-strip-four.png"));
+    ASSERT_TRUE(shown) << "not every peer's picture shows in the small window";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(peers[i].name);
+        const QRect &box = seen[i].box;
+        EXPECT_LT(box.bottom(), area.bottom()) << "the tile runs into the window's bottom edge";
+        EXPECT_GE(box.height(), box.width() * 9 / 16 - 6)
+            << "the tile is cut off: " << box.width() << " x " << box.height();
+    }
 }
