@@ -117,7 +117,7 @@ void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
         // the only news of it. The room's state now, not the report's: the
         // reports of one terminal may come in any order, the last one shows
         // what holds. An audience member has no microphone to show.
-        if (event.userId == localUserId() && !ownIsAudience() && m_param->roomControlMgr)
+        if (m_param && m_param->roomControlMgr && event.userId == localUserId() && !ownIsAudience())
             slot_userAudioStateUpdate(event.userId, m_param->roomControlMgr->getOwnAudioState(),
                                       true);
         else if (roster)
