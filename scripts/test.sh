@@ -255,9 +255,10 @@ for san in "${sanitizer_sets[@]}"; do
   # name no module a suppression could name; the offscreen sanitizer tests
   # above check the same code for leaks.
   # Left out of the road until its known fault is mended (the normal tree
-  # runs it): in the sanitizer trees a user let in from the waiting room
-  # finds his Microphone button disabled (his own audio state stays "none"),
-  # so the test no longer finds the bar's buttons by their labels.
+  # runs it): in the address tree, while bob shares, the test finds no share
+  # control bar among his windows (none at the top with the replica's
+  # height), though his screen shows one, so his share bar's Chat button is
+  # not clicked.
   road_known_faults='^TwoUsers\.EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther$'
   if [ "$san" = address,undefined ] || [ -n "$long" ]; then
     if road_display=$(bash scripts/start-xvfb.sh); then

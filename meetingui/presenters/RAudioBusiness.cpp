@@ -108,6 +108,16 @@ bool RAudioBusiness::hasAudioDevice() const
     return room && room->getOwnAudioState() != rudvane::eRDevNone;
 }
 
+bool RAudioBusiness::ownIsAudience() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return false;
+    rudvane::RRoomInfo info;
+    room->getRoomInfo(info);
+    return info.isAudience;
+}
+
 void RAudioBusiness::showTip(const QString &tip)
 {
     if (m_param && m_param->mainWindowView && !tip.isEmpty())
@@ -206,9 +216,7 @@ void RAudioBusiness::slot_UserListConfirm(RFacadeResult result)
     if (!room || !m_param->audioView)
         return;
     rtraceLog(2, "RAudioBusiness::slot_UserListConfirm update audio state");
-    rudvane::RRoomInfo info;
-    room->getRoomInfo(info);
-    if (!info.isAudience)
+    if (!ownIsAudience())
         slot_userAudioStateUpdate(localUserId(), room->getOwnAudioState(), true);
 }
 

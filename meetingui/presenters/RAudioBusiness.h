@@ -96,6 +96,8 @@ private:
     bool forcedMute() const;
     bool audioConnected() const;
     bool hasAudioDevice() const;
+    // The room information names the local user an audience member.
+    bool ownIsAudience() const;
     void updateShareBarAudioState(zqview::eMicState state);
     void showTip(const QString &tip);
 };

@@ -111,7 +111,16 @@ void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
             roster->onUserForceMuteAudio(event.flag);
         break;
     case RParticipantEvent::AudioState:
-        if (roster)
+        // The own microphone's report reaches its buttons too: after an
+        // admission from the waiting room a device report may come before
+        // the own terminal's audio state is set, and this report is then
+        // the only news of it. The room's state now, not the report's: the
+        // reports of one terminal may come in any order, the last one shows
+        // what holds. An audience member has no microphone to show.
+        if (m_param && m_param->roomControlMgr && event.userId == localUserId() && !ownIsAudience())
+            slot_userAudioStateUpdate(event.userId, m_param->roomControlMgr->getOwnAudioState(),
+                                      true);
+        else if (roster)
             roster->updateUserAudioState(event.userId, rudvane::eRDevSate(event.state));
         break;
     case RParticipantEvent::ChairTransfer:

@@ -23,6 +23,13 @@
 #include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/facade/RAudioDevCallBack.h"
+#include "rtcbusiness/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RRoomCallBack.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
 
@@ -36,7 +43,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 using meetingtest::drawsPicture;
 using meetingtest::iconOf;
@@ -124,6 +133,68 @@ TEST(MeetingBarWiring, MicrophoneAndCameraShowTheUsersChoiceAndTheChairsMute)
     auto *caption = mic->findChild<QLabel *>(QStringLiteral("textLabel"));
     ASSERT_NE(caption, nullptr);
     EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+}
+
+// Let in from the waiting room, the user's audio device report may come
+// while his own terminal has no audio state yet (in the waiting area, or
+// before the audio manager sets it once the terminal list is handled): the
+// presenter finds no microphone and disables the button. The library's report
+// of the own terminal's state that follows must bring the Microphone button
+// back, muted as the admission brings him in.
+TEST(MeetingBarWiring, TheOwnAudioStateAfterADeviceReportEnablesTheMicrophone)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    QWidget *mic = m.ui->audio.muteButton();
+    ASSERT_NE(mic, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mic->isEnabled(); }, 30000))
+        << "the Microphone button is disabled after the join; the own audio state "
+        << int(m.engine->param()->roomControlMgr->getOwnAudioState());
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    Zq::RRtc::RRazUvodaCache *cache = ctrl->cache();
+    ASSERT_NE(cache, nullptr);
+    const std::uint32_t own = cache->selectConfTermIdByType(Zq::eTerminalType_Own);
+    ASSERT_NE(own, 0u);
+
+    // The own terminal as the admission leaves it, without an audio state,
+    // when the library reports the default microphone.
+    ASSERT_GE(cache->modifyTermState(own,
+                                     [](Zq::RRazUvodaItemState &s) {
+                                         s.setAudioState(Zq::NoAudioDevice);
+                                         return true;
+                                     }),
+              0);
+    rudvane::RAudioDeviceMgr *devices = m.engine->param()->audioDeviceMgr;
+    ASSERT_NE(devices, nullptr);
+    ASSERT_EQ(m.engine->param()->roomControlMgr->getOwnAudioState(), rudvane::eRDevNone);
+    rudvane::RAudioDevCallBack *deviceReport = devices->getCallBack();
+    ASSERT_NE(deviceReport, nullptr);
+    std::string current;
+    devices->getRecordDevice(current);
+    deviceReport->onRecordDevDefaultChanageConfirm(rudvane::RAudioInfo{current, std::string()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mic->isEnabled(); }, 30000))
+        << "the device report without an own audio state left the Microphone button enabled";
+
+    // Then the own terminal muted, as the audio manager sets it, and the
+    // library's report of it.
+    ASSERT_GE(cache->modifyTermState(own,
+                                     [](Zq::RRazUvodaItemState &s) {
+                                         s.setAudioState(Zq::Mute);
+                                         return true;
+                                     }),
+              0);
+    const int self = Zq::RDaveVOPresenter::RDaveVOContext::instance().localUserId();
+    rudvane::RRoomCallBack *report = m.engine->param()->roomControlMgr->getCallBack();
+    ASSERT_NE(report, nullptr);
+    report->onUserAudioChanageConfirm(std::uint64_t(self), std::string(), rudvane::eRDevOff);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return mic->isEnabled() && iconOf(mic) == QStringLiteral("meeting-mic-off"); },
+        30000))
+        << "after the own audio state the Microphone button is "
+        << (mic->isEnabled() ? "enabled" : "disabled") << ", its face " << iconOf(mic).toStdString()
+        << "; the own audio state " << int(m.engine->param()->roomControlMgr->getOwnAudioState())
+        << ", disconnected " << m.engine->param()->roomControlMgr->getIsDisConnectAudio();
 }
 
 TEST(MeetingBarWiring, TheChairsMoreMenuListsItsEntriesAndClosesOnEscapeAndAClickElsewhere)
