@@ -132,13 +132,19 @@ void RCallServerLink::runCommands()
     }
     bool notify = false;
     for (Command &c : commands) {
-        if (c.op == Op::Write)
-            m_posted -= c.data.size();
-        if (!m_socket)
+        if (!m_socket) {
+            if (c.op == Op::Write)
+                m_posted -= c.data.size();
             continue;
+        }
         switch (c.op) {
         case Op::Write:
+            // Counted in the socket's backlog before it leaves the posted
+            // count: the server's thread, reading the two at any moment,
+            // may see a write twice but never miss it.
             m_socket->write(c.data);
+            noteBacklog();
+            m_posted -= c.data.size();
             break;
         case Op::Flush:
             m_socket->flush();

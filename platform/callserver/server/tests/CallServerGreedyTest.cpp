@@ -300,6 +300,34 @@ TEST_F(CallServerGreedyTest, ConnectionsThatNeverSayHelloAreBoundedAndAUserStill
     EXPECT_LT(serverLog.count("connections without hello to make room"), 30);
 }
 
+// Connections whose handshake fails on their connection thread: bytes that
+// are no TLS, and one that closes before its handshake ends. The server
+// closes the first, forgets the second, and the honest meeting loses
+// nothing.
+TEST_F(CallServerGreedyTest, AFailedOrAbandonedHandshakeClosesOnlyItsOwnConnection)
+{
+    const size_t chats = alice.sink.of("chat").size();
+    const size_t marks = bob.sink.of("mark").size();
+    QTcpSocket plain;
+    plain.connectToHost(QStringLiteral("127.0.0.1"), port);
+    QUENLOR_WAIT_UNTIL(plain.state() == QAbstractSocket::ConnectedState);
+    plain.write(QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    std::vector<std::unique_ptr<QSslSocket>> abandoned;
+    for (int i = 0; i < 8; ++i) {
+        auto s = std::make_unique<QSslSocket>();
+        s->setPeerVerifyMode(QSslSocket::VerifyNone);
+        s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+        QUENLOR_WAIT_UNTIL(s->state() == QAbstractSocket::ConnectedState);
+        s->abort();
+        abandoned.push_back(std::move(s));
+    }
+    ASSERT_NO_FATAL_FAILURE(honestBurst("handshakes"));
+    QUENLOR_WAIT_UNTIL(plain.state() == QAbstractSocket::UnconnectedState);
+    ASSERT_NO_FATAL_FAILURE(expectHonestBurstWhole("handshakes", chats, marks));
+    Terminal carol;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(carol, "carol", "carol-local-3", "Carol"));
+}
+
 // Broken frames beside the meeting: a hello frame over the hello's bound, a
 // record over the record's bound from a terminal in the meeting, half a
 // frame and then silence, bytes that are no record. Each closes only its own

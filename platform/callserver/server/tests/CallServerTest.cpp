@@ -3,6 +3,7 @@
 // its user's join answer, and the server relays joins, leaves, chat and the
 // chair's mute between them, each with the sender as the server knows it.
 // Bad input from a client is refused and logged; the others go on.
+#include "platform/callserver/server/RCallServerLink.h"
 #include "platform/callserver/server/tests/CallServerFixture.h"
 #include "platform/callserver/server/tests/RawTerminal.h"
 
@@ -16,17 +17,25 @@
 #include <QSslKey>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace callservertest;
 
@@ -625,3 +634,55 @@ TEST(CallServerOrphanTest, ATestKilledLeavesNoServerRunning)
 }
 
 } // namespace
+
+// What a link was given and has not sent is its backlog at every moment, as
+// the server's thread reads it while the link's thread hands writes to its
+// socket: the per-connection and media budgets rest on it never reading low.
+// A client that never begins its handshake keeps everything written.
+TEST(CallServerLinkTest, BacklogNeverReadsLowWhileItsThreadTakesTheWrites)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    const int accepted = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    ::close(listener);
+
+    QThread thread;
+    thread.start();
+    auto *link = new RCallServerLink(accepted, QSslConfiguration::defaultConfiguration(), 1024);
+    link->moveToThread(&thread);
+    link->start();
+
+    const QByteArray piece(1024, 'x');
+    const int pieces = 20000;
+    std::atomic<bool> done{false};
+    qint64 lowest = std::numeric_limits<qint64>::max();
+    qint64 written = 0;
+    for (int i = 0; i < pieces; ++i) {
+        link->write(piece);
+        written += piece.size();
+        lowest = std::min(lowest, link->backlog() - written);
+    }
+    // Runs on the link's thread once every write was taken.
+    QMetaObject::invokeMethod(
+        link, [&done] { done = true; }, Qt::QueuedConnection);
+    while (!done)
+        lowest = std::min(lowest, link->backlog() - written);
+    lowest = std::min(lowest, link->backlog() - written);
+
+    EXPECT_EQ(lowest, 0) << "the backlog read " << -lowest << " bytes low";
+    EXPECT_EQ(link->backlog(), written);
+    link->deleteLater();
+    thread.quit();
+    thread.wait();
+    ::close(client);
+}
