@@ -797,12 +797,11 @@ QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
     // window would otherwise cross the connection for 90 KB of thumbnail.
     // A window nothing covers is read as the screen shows it; a covered one
     // from its own pixmap, redirected for the read, which costs the server a
-    // copy of the window.
-    // A window read as the screen shows it is watched for drawing: while
-    // nothing is drawn in it (and it stays uncovered, since uncovering
-    // draws it again), its thumbnail is the one read last time. A covered
-    // one is read from its pixmap each time: what it draws while covered is
-    // not reported.
+    // copy of the window. A window read as the screen shows it is watched
+    // for drawing: while nothing is drawn in it (and it stays uncovered,
+    // since uncovering draws it again), its thumbnail is the one read last
+    // time. A covered one is read from its pixmap each time: what it draws
+    // while covered is not reported.
     const bool scaled = (depth == 32 && x->argb32) || (depth == 24 && x->rgb24);
     QImage picture;
     bool read = false;
