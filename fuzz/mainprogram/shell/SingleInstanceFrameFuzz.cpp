@@ -34,6 +34,8 @@
 #include "messages/RCmdLoginData_t.h"
 #include "messages/RCmds_t.h"
 #include "messages/RLoginResult_t.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RUserLoginOptions_t.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/RDaveVOClient.h"
@@ -109,7 +111,11 @@ public:
 
 void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
-    if (text == QLatin1String("This plugin does not support raise()"))
+    // The offscreen platform brings no window to the front; the stand-in
+    // business has no application-UI configuration, so each program made
+    // reads the shipped one and says so.
+    if (text == QLatin1String("This plugin does not support raise()") ||
+        text.startsWith(QLatin1String("GuiPluginConfigManager: no application-UI configuration")))
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -320,9 +326,12 @@ void waitForHome(Program &p, int loadsBefore)
 
 // What reaches the manager after the login window is up: each message of the
 // input, separated by NUL bytes, is a push of the business (the login's
-// results among them) or, after a '!', a plug-in's request (the home page's
-// quit and the settings page's log-out). The program is logged in (its home
-// frame loaded, the meeting client holding the result's token) exactly
+// results among them), after a '!' a plug-in's request (the home page's
+// quit and the settings page's log-out), or after a '?' the business's
+// answer to the requests that follow (the login options the manager asks
+// after a login, the home frame's questions). The program is logged in (its
+// home frame loaded, the meeting client holding the result's token, the
+// options' server and the result's or the options' nickname) exactly
 // after a push that reads as a login that succeeded, and after a password
 // login's the login window is logged in and holds no password; it quits exactly on the home page's
 // quit, its windows gone with it.
@@ -334,10 +343,13 @@ void afterLogin(const std::string &input)
     if (!password)
         std::abort();
     password->setText(QStringLiteral("typed secret"));
+    p.business.answer.clear();
     bool loggedIn = false;
     bool windowLoggedIn = false;
     bool holdsToken = false;
     std::string token;
+    std::string server;
+    std::string nickname;
     std::size_t at = 0;
     while (at <= input.size()) {
         std::size_t end = input.find('\0', at);
@@ -345,6 +357,12 @@ void afterLogin(const std::string &input)
             end = input.size();
         std::string text = input.substr(at, end - at);
         at = end + 1;
+        if (!text.empty() && text[0] == '?') {
+            // The business's answer to every request from here on (the
+            // login options the manager asks after a login among them).
+            p.business.answer = text.substr(1);
+            continue;
+        }
         const bool request = !text.empty() && text[0] == '!';
         if (request)
             text.erase(0, 1);
@@ -363,6 +381,15 @@ void afterLogin(const std::string &input)
             windowLoggedIn = windowLoggedIn || msg.header.endpoint == kLoginTopics[0];
             token = result.token;
             holdsToken = true;
+            // The meeting client joins with this login: the result's token
+            // and the login options the business answered, when they read.
+            slothjson::RMessageResponse_t response;
+            slothjson::RUserLoginOptions_t options;
+            if (!slothjson::load_from_string(p.business.answer, response) ||
+                !slothjson::load_from_string(response.data, options))
+                options = slothjson::RUserLoginOptions_t();
+            server = options.serveraddress;
+            nickname = result.nickname.empty() ? options.nickname : result.nickname;
             waitForHome(p, loadsBefore);
         }
         const bool quit = request && reads && msg.header.endpoint == "homepage:quit" &&
@@ -387,9 +414,14 @@ void afterLogin(const std::string &input)
         if (request && reads && msg.header.endpoint == "homepage:quit" &&
             msg.header.from == "systemsettingplugin")
             holdsToken = false;
-        if (loggedIn && (p.manager->pluginManager()->homeFrame() == nullptr ||
-                         (holdsToken && RDaveVOClient::getInstance()->loginInfo().token != token)))
+        const RAccountInfo account = RDaveVOClient::getInstance()->loginInfo();
+        if (loggedIn &&
+            (p.manager->pluginManager()->homeFrame() == nullptr ||
+             (holdsToken && (account.token != token || account.serverAddress != server ||
+                             account.nickname != nickname)))) {
+            std::fprintf(stderr, "the meeting client holds another login than the last\n");
             std::abort();
+        }
         // The login window reads its own login's results (the password
         // login's) and then holds no password; the SMS and directory logins
         // are other windows'.
