@@ -35,6 +35,7 @@
 #include "messages/RCmds_t.h"
 #include "messages/RLoginResult_t.h"
 #include "messages/RMessageResponse_t.h"
+#include "messages/RMessageResult_t.h"
 #include "messages/RUserLoginOptions_t.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
@@ -439,9 +440,11 @@ void afterLogin(const std::string &input)
 // login window), the command's type (the next two: login, join, start, an
 // unknown one), whether it is a 706 command (the next) and whether the report
 // says the start failed (the next); then the command's data, a NUL, the
-// report's data. A failed start, or a login command whose report does not
-// read as its login, leaves no command held; the meeting client is asked to
-// join or start only the meeting the command names.
+// report's data, a NUL, a push of the business (the meeting's entry result,
+// say), a NUL and the business's answer to every request. A failed start, or a login command whose
+// report does not read as its login, leaves no command held; the meeting client is asked to join or
+// start only the meeting the command names; an entry that did not succeed ends the command's or the
+// link's join.
 void loginStarted(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
@@ -455,8 +458,13 @@ void loginStarted(const std::uint8_t *data, std::size_t size)
     const std::string rest(reinterpret_cast<const char *>(data + 1), size - 1);
     const std::size_t cut = rest.find('\0');
     const std::string commandData = rest.substr(0, cut);
-    const std::string report = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
-    p.business.answer.clear();
+    std::string report = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
+    const std::size_t cut2 = report.find('\0');
+    std::string push = cut2 == std::string::npos ? std::string() : report.substr(cut2 + 1);
+    report = report.substr(0, cut2);
+    const std::size_t cut3 = push.find('\0');
+    p.business.answer = cut3 == std::string::npos ? std::string() : push.substr(cut3 + 1);
+    push = push.substr(0, cut3);
 
     RDaveVOClient *client = RDaveVOClient::getInstance();
     client->clearCalls();
@@ -490,6 +498,26 @@ void loginStarted(const std::uint8_t *data, std::size_t size)
     const bool joins = (type == 2 || type == 3) && slothjson::load_from_string(commandData, conf);
     if (!joinsOnlyTheCommandsMeeting(joins ? &conf.meetid : nullptr))
         std::abort();
+
+    // Then the business's push, the meeting's entry result among them: an
+    // entry that did not succeed (a result that does not read whole, or of
+    // another code than 100) ends the command's or the link's join.
+    if (!push.empty()) {
+        p.manager->process()->recv_video_msg(push);
+        QApplication::processEvents();
+        slothjson::RMessage_t msg;
+        slothjson::RMessageResult_t result;
+        const bool entry =
+            slothjson::load_from_string(push, msg) &&
+            ((msg.header.endpoint == "action:conference:enter" && msg.header.to == "client") ||
+             (msg.header.endpoint == "action:conference:enterwait" && msg.header.action == 1));
+        const bool entered = slothjson::load_from_string(msg.data, result) && result.code == 100;
+        if (entry && !entered &&
+            (p.manager->isCmdJoinMeeting() || p.manager->isLinkJoinMeeting())) {
+            std::fprintf(stderr, "a join is still held after a failed entry\n");
+            std::abort();
+        }
+    }
 
     if (RConfirmBox *box = p.manager->jumpConfirm())
         Q_EMIT box->cancleButtonClicked();
