@@ -29,7 +29,8 @@ constexpr uint32_t kAllDesktops = 0xFFFFFFFFu;
 // cut, never read past.
 constexpr uint32_t kMaxProperty = 1u << 18;
 // Thumbnails kept for windows whose picture did not change (about 90 KB
-// each at the chooser's size); past it they are all dropped and read anew.
+// each at the chooser's size, and 260 KB of the halved level it was scaled
+// from, for a 1080p window); past it they are all dropped and read anew.
 constexpr std::size_t kMaxKeptThumbnails = 64;
 // Rectangles drawn in a watched window that are followed apart; past it they
 // are read as the one rectangle that holds them all.
@@ -423,13 +424,18 @@ struct RXcbWindowSource::Connection
             if (!check(xcb_damage_create_checked(c, k.damage, w,
                                                  XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES)))
                 return nullptr;
+            // A new damage object starts with the whole window drawn in,
+            // reported before the answer above: that report is dropped here
+            // (nothing is kept for the window yet), and the subtraction
+            // below empties the damage, or the next thumbnail would read the
+            // whole window again and no drawing in it would be reported.
+            discardEvents();
             // Its end is reported, so that nothing is kept for its number.
             const uint32_t structure[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
             xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, structure);
             found = kept.emplace(w, std::move(k)).first;
-        } else {
-            xcb_damage_subtract(c, found->second.damage, XCB_NONE, XCB_NONE);
         }
+        xcb_damage_subtract(c, found->second.damage, XCB_NONE, XCB_NONE);
         found->second.changed = false;
         found->second.picture = QImage();
         found->second.level = QImage();

@@ -470,10 +470,13 @@ TEST_F(XcbWindowSource, AWindowDrawnInPartlyHasTheThumbnailOfAWholeRead)
         int width, height;
         std::function<void(Desktop &, xcb_window_t, uint32_t)> draw;
     };
+    // One request a rectangle: the server reports the drawing of one
+    // request as the one rectangle that holds it.
     const auto fill = [](Desktop &d, xcb_drawable_t w, uint32_t colour, const Fill &spots) {
         const xcb_gcontext_t gc = xcb_generate_id(d.c);
         xcb_create_gc(d.c, gc, w, XCB_GC_FOREGROUND, &colour);
-        xcb_poly_fill_rectangle(d.c, w, gc, uint32_t(spots.size()), spots.data());
+        for (const xcb_rectangle_t &spot : spots)
+            xcb_poly_fill_rectangle(d.c, w, gc, 1, &spot);
         xcb_free_gc(d.c, gc);
     };
     const std::vector<Case> cases = {
@@ -489,11 +492,11 @@ TEST_F(XcbWindowSource, AWindowDrawnInPartlyHasTheThumbnailOfAWholeRead)
          [&](Desktop &d, xcb_window_t w, uint32_t c) {
              fill(d, w, c, {{371, 273, 29, 27}});
          }},
-        {"forty small spots", 400, 300,
+        {"forty small spots, more than are followed apart", 400, 300,
          [&](Desktop &d, xcb_window_t w, uint32_t c) {
              Fill spots;
              for (int i = 0; i < 40; ++i)
-                 spots.push_back({int16_t(9 * i + 3), int16_t(7 * i % 290), 3, 5});
+                 spots.push_back({int16_t(3 + 9 * (i % 8)), int16_t(5 + 11 * (i / 8)), 3, 5});
              fill(d, w, c, spots);
          }},
         {"a window inside it", 400, 300,
