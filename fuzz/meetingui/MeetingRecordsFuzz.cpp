@@ -207,8 +207,11 @@ void votePageAddress(const std::string &text)
         !RVotePageAddress::isAllowed(url.toString(QUrl::FullyEncoded).toStdString(), parts[2]))
         std::abort();
     if (!token.isEmpty()) {
-        const QString carried = QUrlQuery(url).queryItemValue(QStringLiteral("token"));
-        if (QUrl::fromPercentEncoding(carried.toLatin1()) != token)
+        // Read back in its encoded form: a decoded one already shows
+        // non-ASCII letters as they are, which a second decoding would lose.
+        const QString carried =
+            QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::FullyEncoded);
+        if (QUrl::fromPercentEncoding(carried.toUtf8()) != token)
             std::abort();
         if (QUrlQuery(QUrl(logged)).queryItemValue(QStringLiteral("token")) != QLatin1String("***"))
             std::abort();
