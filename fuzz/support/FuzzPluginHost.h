@@ -47,7 +47,10 @@ private:
 
 void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
-    if (text == QLatin1String("This plugin does not support raise()"))
+    // The offscreen platform opens neither windows to the front nor a
+    // recording's play page in a browser.
+    if (text == QLatin1String("This plugin does not support raise()") ||
+        text.startsWith(QLatin1String("This plugin does not support QPlatformServices::openUrl")))
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
