@@ -8,6 +8,15 @@
 // Every call must come back with a reply of the request's topic, to the
 // asker.
 //
+// The recordings' replies then go where the application's master control
+// sends them, to the recordings manager (RRtcRecordsMgrBusiness), which
+// reads the request as the plug-in's (refused, 104 or 1001, exactly when it
+// does not read) and the reply: the kept list changes and is pushed exactly
+// for a "200" list that reads and differs from the one kept; the play sign
+// and the recorder's conversion are pushed exactly when they read or failed,
+// the permissions when they read or failed, the download address and the
+// permission change always, each once.
+//
 // Input: one byte picks the topic, one the HTTP status and the API
 // generation; then the request's data, a zero byte, and the answer (without
 // a zero byte the request data is "{}").
@@ -19,6 +28,15 @@
 #include "fuzz/support/FuzzUi.h"
 
 #include "appmanagers/managers/RAppRestfulCalls.h"
+#include "appmanagers/managers/RRtcRecordsMgrBusiness.h"
+#include "messages/RCreateRecorderRequest_t.h"
+#include "messages/RDownloadRecordRequest_t.h"
+#include "messages/RRCreateRecorder_Response_t.h"
+#include "messages/RRecordPerminnionMember_t.h"
+#include "messages/RRecordPlayUrlRequest_t.h"
+#include "messages/RRecordPlayUrl_Response_t.h"
+#include "messages/RRecordRequest_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "rtcbusiness/enginebridge/RRtcErrorTable.h"
@@ -30,6 +48,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -75,6 +94,42 @@ const char *const kTopics[] = {
     "rrazuvoda:rrosters:count",
 };
 
+// The user interface's end, counting the pushes it gets.
+class CountingUi : public fuzzsupport::FuzzUi
+{
+public:
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        ++pushes;
+        last = msg;
+        return FuzzUi::recv_push_msg(msg);
+    }
+    int pushes = 0;
+    slothjson::RMessage_t last;
+};
+
+template <typename T> bool reads(const std::string &text)
+{
+    T record;
+    return slothjson::load_from_string(text, record);
+}
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+// The recordings of a list, in order, as one text.
+std::string recordings(const slothjson::RRecords_Response_t &list)
+{
+    std::string text;
+    for (const auto &item : list.data.list)
+        text += encoded(item) + '\n';
+    return text;
+}
+
 struct Hub
 {
     Hub()
@@ -106,12 +161,100 @@ struct Hub
     fuzzsupport::FuzzRestService service;
     Zq::RRtc::RRazUvodaCache cache{Zq::RRtc::RRazUvodaCache::Form::Donquil};
     Zq::RRtc::RRtcMasterControl ctrl{&cache};
-    fuzzsupport::FuzzUi ui;
+    CountingUi ui;
     FedBusiness business{Zq::RRtc::RRtcBusinessConfig(&ctrl)};
     Zq::RAppBusiness::RAppRestfulCalls calls{&cache, &business};
+    // Without the application's master control it queues nothing: the
+    // replies are handed to it here as that control hands them.
+    Zq::RAppBusiness::RRtcRecordsMgrBusiness records{Zq::RRtc::RRtcBusinessConfig(&ctrl)};
 };
 
 Hub *hub = nullptr;
+
+bool is(const char *topic, const char *name)
+{
+    return std::strcmp(topic, name) == 0;
+}
+
+// The recordings manager's reading of the plug-in's request and of the
+// reply the REST call gave.
+void records(const char *topic, const slothjson::RMessage_t &msg,
+             const slothjson::RMessageResponse_t &reply)
+{
+    using namespace slothjson;
+    Zq::RAppBusiness::RRtcRecordsMgrBusiness &r = hub->records;
+    // The request, refused exactly when its data is not the request.
+    RMessageResponse_t asked;
+    bool readsRequest = false;
+    unsigned refusal = 104;
+    if (is(topic, "rrazuvoda:Record:Records")) {
+        asked = r.getRecords(&msg);
+        readsRequest = reads<RRecordRequest_t>(msg.data);
+    } else if (is(topic, "rrazuvoda:recording:recordings")) {
+        asked = r.getShareRecords(&msg);
+        readsRequest = reads<RRecordRequest_t>(msg.data);
+    } else if (is(topic, "rrazuvoda:Record:Records:Permission")) {
+        asked = r.getRecordPremission(&msg);
+        readsRequest = reads<RRecordRequest_t>(msg.data);
+    } else if (is(topic, "rrazuvoda:Record:Records:Permission:State")) {
+        asked = r.setRecordPremission(&msg);
+        readsRequest = reads<RRecordRequest_t>(msg.data);
+    } else if (is(topic, "rrazuvoda:Record:id:playurl")) {
+        asked = r.getRecordUrl(&msg);
+        readsRequest = reads<RRecordPlayUrlRequest_t>(msg.data);
+        refusal = 1001;
+    } else if (is(topic, "rrazuvoda:Record:id:createrecorder")) {
+        asked = r.createRecorder(&msg);
+        readsRequest = reads<RCreateRecorderRequest_t>(msg.data);
+        refusal = 1001;
+    } else if (is(topic, "rrazuvoda:Record:id:downloadurl")) {
+        asked = r.getDownloadUrl(&msg);
+        readsRequest = reads<RDownloadRecordRequest_t>(msg.data);
+        refusal = 1001;
+    } else {
+        return;
+    }
+    if (asked.result.code != (readsRequest ? 100u : refusal))
+        std::abort();
+
+    // The reply, as the master control hands it over.
+    const bool failed = reply.result.code != 200;
+    bool pushed = true;
+    const int before = hub->ui.pushes;
+    if (is(topic, "rrazuvoda:Record:Records")) {
+        RRecords_Response_t list;
+        const bool readsList = !failed && slothjson::load_from_string(reply.data, list);
+        const std::string kept = recordings(r.selectRecordList());
+        r.updateRecordList(reply);
+        const std::string now = recordings(r.selectRecordList());
+        const bool changed = readsList && recordings(list) != kept;
+        // A list that does not read, or says what is kept, leaves it.
+        if (now != (changed ? recordings(list) : kept))
+            std::abort();
+        pushed = changed;
+    } else if (is(topic, "rrazuvoda:recording:recordings")) {
+        r.updateShareRecordList(reply);
+        pushed = failed || reads<RRecords_Response_t>(reply.data);
+    } else if (is(topic, "rrazuvoda:Record:Records:Permission")) {
+        r.updateRecordPermission(reply);
+        pushed = failed || reads<RRecordPerminnionMember_t>(reply.data);
+    } else if (is(topic, "rrazuvoda:Record:Records:Permission:State")) {
+        r.updateRecordPermissionStateRtn(reply);
+    } else if (is(topic, "rrazuvoda:Record:id:playurl")) {
+        r.updateRecordPlayUrl(reply);
+        pushed = failed || reads<RRecordPlayUrl_Response_t>(reply.data);
+    } else if (is(topic, "rrazuvoda:Record:id:createrecorder")) {
+        r.updateRecorderTransfer(reply);
+        pushed = failed || reads<RRCreateRecorder_Response_t>(reply.data);
+    } else {
+        r.updateDownloadUrl(reply);
+    }
+    if (hub->ui.pushes - before != (pushed ? 1 : 0))
+        std::abort();
+    // Pushed back to the asker, under the request's topic.
+    if (pushed && hub->ui.last.header.endpoint != topic)
+        std::abort();
+}
 
 } // namespace
 
@@ -150,5 +293,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // addressed to it.
     if (reply.header.endpoint != topic || reply.header.to != msg.header.from)
         std::abort();
+    records(topic, msg, reply);
     return 0;
 }

@@ -37,6 +37,7 @@
 // NUL bytes (bus envelopes; a message that is no envelope is wrapped as an
 // invitation's, a login result's, an invitation text's, a reminder's, a
 // meeting list's or the own recordings' data).
+#include "fuzz/support/FuzzPluginHost.h"
 #include "fuzz/support/FuzzScratch.h"
 
 #include "messages/PelmarkLists_t.h"
@@ -86,33 +87,6 @@
 
 namespace {
 
-class Bus : public RQtProcess
-{
-public:
-    QString sendMessage(const std::string &message) override
-    {
-        slothjson::RMessage_t envelope;
-        if (slothjson::load_from_string(message, envelope))
-            sent.push_back(envelope);
-        return QString();
-    }
-    void push(const std::string &text) { Q_EMIT messageReceived(text); }
-    std::vector<slothjson::RMessage_t> sent;
-};
-
-class Config : public RPluginConfig
-{
-public:
-    explicit Config(RQtProcess *process)
-        : m_process(process)
-    {}
-    RQtProcess *messageProcess() override { return m_process; }
-    Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() override { return nullptr; }
-
-private:
-    RQtProcess *m_process;
-};
-
 class SilentRing : public Mostrel::RingPlayer
 {
 public:
@@ -120,17 +94,6 @@ public:
     void play() override {}
     void stop() override {}
 };
-
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    // The offscreen platform opens neither windows to the front nor a
-    // recording's play page in a browser.
-    if (text == QLatin1String("This plugin does not support raise()") ||
-        text.startsWith(QLatin1String("This plugin does not support QPlatformServices::openUrl")))
-        return;
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-}
 
 struct Plugin
 {
@@ -178,33 +141,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 namespace {
 
 constexpr const char *kLoginTopic = "rrazuvoda:rapp:login:loginlogin";
-
-// The messages of the input, each a bus envelope's text.
-std::vector<std::string> messagesOf(const std::string &input, const char *wrapTopic,
-                                    int wrapAction = 1)
-{
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at <= input.size()) {
-        std::size_t end = input.find('\0', at);
-        if (end == std::string::npos)
-            end = input.size();
-        const std::string part = input.substr(at, end - at);
-        at = end + 1;
-        slothjson::RMessage_t envelope;
-        if (slothjson::load_from_string(part, envelope)) {
-            out.push_back(part);
-            continue;
-        }
-        envelope.header.endpoint = wrapTopic;
-        envelope.header.action = wrapAction;
-        envelope.data = part;
-        std::string text;
-        slothjson::dump_to_string(envelope, text);
-        out.push_back(text);
-    }
-    return out;
-}
 
 void login(const std::string &input)
 {
