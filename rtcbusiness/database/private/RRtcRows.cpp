@@ -89,11 +89,7 @@ public:
             fail();
         return false;
     }
-    bool isNull(int column) override
-    {
-        sqlite3_value *v = value(column);
-        return !v || sqlite3_value_type(v) == SQLITE_NULL;
-    }
+    bool isNull(int column) override { return heldNothing(value(column)); }
     std::string text(int column) override
     {
         std::string into;
@@ -128,12 +124,21 @@ public:
     {
         sqlite3_value *v = value(column);
         into = static_cast<int>(wholeNumberOf(v));
-        return v && sqlite3_value_type(v) != SQLITE_NULL;
+        return !heldNothing(v);
     }
     std::int64_t toInt64(int column) override { return wholeNumberOf(value(column)); }
     std::string error() override { return m_error; }
 
 private:
+    // NULL as the query object reads it: a blob of no bytes (a damaged file's, or one
+    // another program wrote) comes through Qt as a null byte array, so it is NULL too.
+    static bool heldNothing(sqlite3_value *v)
+    {
+        if (!v)
+            return true;
+        const int type = sqlite3_value_type(v);
+        return type == SQLITE_NULL || (type == SQLITE_BLOB && sqlite3_value_bytes(v) == 0);
+    }
     static std::int64_t wholeNumberOf(sqlite3_value *v)
     {
         switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {

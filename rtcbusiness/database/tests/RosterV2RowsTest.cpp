@@ -97,7 +97,8 @@ TEST(RowReaders, StraightFromSqliteEveryStoredValueReadsAsThroughTheQueryObject)
                                                "'Zhāng 张三丰'",
                                                "'a''b%_\\'",
                                                "x'3132'",
-                                               "x'e5bca0'"};
+                                               "x'e5bca0'",
+                                               "x''"};
     AppFolder folder;
     Zq::RDataBaseFactoryQt factory;
     std::unique_ptr<Zq::RDbBroker> broker(factory.createDataBase("QSQLITE", "rows"));
