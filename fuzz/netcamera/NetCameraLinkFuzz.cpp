@@ -4,7 +4,9 @@
 // bytes: the first piece is sent once the link connects (its greeting), the
 // next after each line the link sends; when none is left the camera ends its
 // side, so no answer is waited for past the bytes. The link connects and
-// logs in, and when logged in opens the stream and closes it.
+// logs in, and when logged in opens the stream and closes it. Its time limit
+// per answer is short: a piece without a line's end leaves both ends waiting
+// until it passes.
 //
 // Checked: the link is logged in exactly when its login answered Ok, with a
 // hardware id the camera greeted it with (its first line; printable, no
@@ -128,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::thread server([&] { serve(camera->fd, pieces, lines); });
 
     RNetCameraLink link;
-    const int login = link.connect("127.0.0.1", camera->port, kUser, kPassword, 2000);
+    const int login = link.connect("127.0.0.1", camera->port, kUser, kPassword, 250);
     if (link.loggedIn() != (login == RNetCameraLink::Ok) || link.streaming())
         std::abort();
     if (login == RNetCameraLink::Ok) {

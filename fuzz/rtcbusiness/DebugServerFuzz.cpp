@@ -50,9 +50,12 @@
 
 #include <rapidjson/document.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -209,8 +212,12 @@ std::string exchange(unsigned short port, const std::string &request, bool &sent
     timeval bound{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        // The server stopped taking connections: say why before failing.
+        std::fprintf(stderr, "DebugServerFuzz: no connection to port %u: %s\n", unsigned(port),
+                     std::strerror(errno));
         std::abort();
+    }
     sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
            static_cast<ssize_t>(request.size());
     // Nothing more comes: a request the server finds unfinished is ended

@@ -17,6 +17,47 @@ namespace RAppBusiness {
 
 namespace {
 
+// Whether the bytes are UTF-8 as Qt reads it: no stray or missing continuation byte, no
+// overlong form, no surrogate, nothing past U+10FFFF.
+bool wellFormedUtf8(const char *text, std::size_t size)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t more = 0;
+        std::uint32_t cp = 0;
+        if (c >= 0xc2 && c <= 0xdf) {
+            more = 1;
+            cp = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            more = 2;
+            cp = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (size - i <= more)
+            return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            if ((p[i + k] & 0xc0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3f);
+        }
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10ffff)) ||
+            (cp >= 0xd800 && cp <= 0xdfff))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -115,7 +156,21 @@ public:
         default: {
             std::size_t size = 0;
             const char *bytes = bytesOf(v, size);
-            into.assign(bytes, size);
+            if (wellFormedUtf8(bytes, size)) {
+                into.assign(bytes, size);
+                break;
+            }
+            // Bytes that are no UTF-8 (a damaged file, another program's row) read as the
+            // query object reads them, so no record holds text that is not: a text column
+            // through SQLite's UTF-16, a blob as Qt decodes it.
+            if (sqlite3_value_type(v) == SQLITE_TEXT) {
+                const void *wide = sqlite3_column_text16(m_stmt, column);
+                const int wideBytes = sqlite3_column_bytes16(m_stmt, column);
+                into = QString(static_cast<const QChar *>(wide), wide ? wideBytes / 2 : 0)
+                           .toStdString();
+            } else {
+                into = QString::fromUtf8(bytes, int(size)).toStdString();
+            }
         }
         }
     }
