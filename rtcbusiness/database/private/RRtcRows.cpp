@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Zq {
@@ -236,6 +237,9 @@ private:
             return "";
         }
         size = std::size_t(n);
+        // Qt reads a blob as text up to its first zero byte, and so does the query object.
+        if (sqlite3_value_type(v) == SQLITE_BLOB)
+            size = strnlen(bytes, size);
         return bytes;
     }
     void fail()
