@@ -10,7 +10,7 @@
 //   straight over the SQLite connection and over the Qt broker's query
 //   object, the values in one column without a type. Both read every row,
 //   and each value the same (text, whole numbers, NULL), as the readers
-//   promise.
+//   promise (a real beyond 64-bit whole numbers only by its text).
 // - odd: the recent meetings' table (ZQDataBaseMeetIdTable), four values a
 //   row beside a row the table stored itself: the list holds exactly the
 //   stored rows with a meeting number (a row without one is refused), never
@@ -33,6 +33,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -183,9 +184,15 @@ void rowReader(const std::uint8_t *data, std::size_t size)
     if (!viaQueryOk || !straightOk || expected.size() != values.size() ||
         straight.size() != values.size())
         std::abort();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (!(straight[i] == expected[i]))
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        Read a = straight[i], b = expected[i];
+        // A real beyond 64-bit whole numbers has no whole number: Qt's conversion of one
+        // wraps around (to 0 or anything), so only its text and NULL are compared.
+        if (values[i].kind == 2 && !(std::fabs(values[i].real) < 9.2e18))
+            a.whole = b.whole = 0, a.wide = b.wide = 0;
+        if (!(a == b))
             std::abort();
+    }
 }
 
 const char kKeptNumber[] = "kept-80018001";
@@ -256,7 +263,13 @@ void meetIdTable(const std::uint8_t *data, std::size_t size)
     }
     sqlite3_finalize(insert);
     const std::int64_t stored = count(db, "SELECT count(*) FROM recent");
-    const std::int64_t numbered = count(db, "SELECT count(*) FROM recent WHERE length(MeetNo) > 0");
+    // The rows whose number reads as some text: a text of any byte (counted in bytes, as
+    // length() stops at a zero), a blob up to its first zero byte, as Qt reads them.
+    const std::int64_t numbered =
+        count(db, "SELECT count(*) FROM recent WHERE (typeof(MeetNo) = 'text' AND "
+                  "length(CAST(MeetNo AS BLOB)) > 0) OR (typeof(MeetNo) = 'blob' AND "
+                  "length(MeetNo) > 0 AND hex(substr(MeetNo, 1, 1)) <> '00') OR "
+                  "typeof(MeetNo) IN ('integer', 'real')");
 
     QList<QVariant> rows;
     table->getAllRecordList(rows);
