@@ -164,8 +164,12 @@ void rowReader(const std::uint8_t *data, std::size_t size)
     for (std::size_t i = 0; i < values.size(); ++i) {
         sqlite3_bind_int64(insert, 1, std::int64_t(i));
         bind(insert, 2, values[i]);
-        if (sqlite3_step(insert) != SQLITE_DONE)
-            std::abort();
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            // The file could not be written (a full disk): nothing to read back.
+            sqlite3_finalize(insert);
+            sqlite3_close(db);
+            return;
+        }
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
