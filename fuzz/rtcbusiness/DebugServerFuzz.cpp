@@ -9,6 +9,13 @@
 // server admits a handshake only with this run's token in the resource's
 // query and no Origin header; a plain handshake (a resource of printable
 // characters, no header of its own) with them is admitted.
+//
+// An input whose first byte is 2 is such a handshake (its flag's bit 2 adds
+// the token as an "Authorization: Bearer" header) sent to the Qt websocket
+// server broker the programs serve the debug connection over
+// (RWebSocketServerQt's admission): a connection is announced and handed out
+// at most once, only for a handshake that names the token, and always for a
+// plain one with the token as the query's only item or as a bearer header.
 
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -16,12 +23,19 @@
 #include "fuzz/support/FuzzUi.h"
 
 #include "brokers/RWebSocketBroker.h"
+#include "brokers/RWebSocketServerBrokerCallback.h"
 #include "brokers/RWebsocketServerBroker.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/hub/RRtcWebSocketServerForDebug.h"
 #include "rtcbusiness/hub/RWebSocketServerFactoryPP.h"
 
 #include "fuzz/support/FuzzScratch.h"
+#include "programkit/brokers/websocket/RWebSocketFactoryQt.h"
+#include "programkit/brokers/websocket/RWebSocketServerQt.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -29,13 +43,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 #include <rapidjson/document.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -139,45 +159,67 @@ bool namesOrigin(const std::string &headers)
     return false;
 }
 
-void handshake(const std::uint8_t *data, std::size_t size)
+// A handshake as the input gives it: a flag byte (bit 0: an Origin header;
+// bit 1: the token put where the resource has a byte 2; bit 2: the token as
+// an "Authorization: Bearer" header), the resource up to a line end, then
+// header lines of its own.
+struct Handshake
 {
-    static Listening *debug = new Listening;
-    if (size < 1)
-        return;
-    const std::uint8_t flags = data[0];
+    std::uint8_t flags = 0;
+    std::string resource;
+    std::string headers;
+    std::string request;
+};
+
+Handshake handshakeOf(const std::uint8_t *data, std::size_t size, const std::string &token)
+{
+    Handshake h;
+    h.flags = data[0];
     std::string rest(reinterpret_cast<const char *>(data + 1), size - 1);
     const std::size_t line = rest.find('\n');
-    std::string resource = rest.substr(0, line);
-    const std::string headers = line == std::string::npos ? std::string() : rest.substr(line + 1);
-    if (flags & 2) {
-        const auto mark = resource.find('\x02');
+    h.resource = rest.substr(0, line);
+    h.headers = line == std::string::npos ? std::string() : rest.substr(line + 1);
+    if (h.flags & 2) {
+        const auto mark = h.resource.find('\x02');
         if (mark != std::string::npos)
-            resource.replace(mark, 1, debug->server.token());
+            h.resource.replace(mark, 1, token);
     }
-    std::string request = "GET " + resource +
-                          " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                          "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                          "Sec-WebSocket-Version: 13\r\n";
-    if (flags & 1)
-        request += "Origin: http://127.0.0.1\r\n";
-    for (char c : headers)
-        request += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    if (!headers.empty() && headers.back() != '\n')
-        request += "\r\n";
-    request += "\r\n";
+    h.request = "GET " + h.resource +
+                " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                "Sec-WebSocket-Version: 13\r\n";
+    if (h.flags & 1)
+        h.request += "Origin: http://127.0.0.1\r\n";
+    if (h.flags & 4)
+        h.request += "Authorization: Bearer " + token + "\r\n";
+    for (char c : h.headers)
+        h.request += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    if (!h.headers.empty() && h.headers.back() != '\n')
+        h.request += "\r\n";
+    h.request += "\r\n";
+    return h;
+}
 
+// Sends the request to 127.0.0.1:port and returns the answer's head; `sent`
+// whether the whole request went out.
+std::string exchange(unsigned short port, const std::string &request, bool &sent)
+{
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(debug->port);
+    address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     timeval bound{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        // The server stopped taking connections: say why before failing.
+        std::fprintf(stderr, "DebugServerFuzz: no connection to port %u: %s\n", unsigned(port),
+                     std::strerror(errno));
         std::abort();
-    bool sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
-                static_cast<ssize_t>(request.size());
+    }
+    sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(request.size());
     // Nothing more comes: a request the server finds unfinished is ended
     // at once rather than at the server's time-out.
     ::shutdown(fd, SHUT_WR);
@@ -190,22 +232,121 @@ void handshake(const std::uint8_t *data, std::size_t size)
         answer.append(buffer, std::size_t(n));
     }
     ::close(fd);
+    return answer;
+}
+
+// A resource of printable characters and no header of its own.
+bool plainHandshake(const Handshake &h)
+{
+    return h.headers.empty() && !h.resource.empty() && h.resource[0] == '/' &&
+           std::all_of(h.resource.begin(), h.resource.end(),
+                       [](unsigned char c) { return c > 0x20 && c < 0x7f; });
+}
+
+void handshake(const std::uint8_t *data, std::size_t size)
+{
+    static Listening *debug = new Listening;
+    if (size < 1)
+        return;
+    const Handshake h = handshakeOf(data, size, debug->server.token());
+    bool sent = false;
+    const std::string answer = exchange(debug->port, h.request, sent);
     const bool admitted = answer.compare(0, 12, "HTTP/1.1 101") == 0;
     const bool allowed =
-        !(flags & 1) && !namesOrigin(headers) && tokenIn(resource) == debug->server.token();
+        !(h.flags & 1) && !namesOrigin(h.headers) && tokenIn(h.resource) == debug->server.token();
     if (admitted && !allowed)
         std::abort();
-    const bool plain = headers.empty() && !resource.empty() && resource[0] == '/' &&
-                       std::all_of(resource.begin(), resource.end(),
-                                   [](unsigned char c) { return c > 0x20 && c < 0x7f; });
-    if (allowed && plain && sent && !admitted)
+    if (allowed && plainHandshake(h) && !(h.flags & 4) && sent && !admitted)
         std::abort();
+}
+
+// The Qt websocket server broker the debug connection is served over in the
+// programs (RWebSocketServerQt), on 127.0.0.1 in this process, its events
+// counted: a connection is announced and handed out only for a handshake
+// that names the server's token, once; a plain handshake with the token in
+// its query or as a bearer header is handed out.
+struct QtListening : Zq::RWebSocketServerBrokerCallback
+{
+    QtListening()
+    {
+        static int argc = 1;
+        static char name[] = "DebugServerFuzz";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+        Zq::RWebSocketServerQt::setDebugServerEnabled(true);
+        server.addCallback(this);
+        if (!server.r_listen("127.0.0.1", 0, 0))
+            std::abort();
+        port = server.r_serverPort();
+        token = server.accessToken().toStdString();
+    }
+    void r_acceptError(int) override {}
+    void r_closed() override {}
+    void r_newConnection() override { ++announced; }
+    void r_serverError(int) override {}
+
+    Zq::RWebSocketServerQt server{QStringLiteral("RRtcWebSocketServerForDebug"), 1};
+    Zq::RWebSocketFactoryQt sockets;
+    unsigned short port = 0;
+    std::string token;
+    int announced = 0;
+};
+
+void qtHandshake(const std::uint8_t *data, std::size_t size)
+{
+    static QtListening *qt = new QtListening;
+    if (size < 1)
+        return;
+    const Handshake h = handshakeOf(data, size, qt->token);
+    std::atomic<bool> done{false};
+    bool sent = false;
+    std::string answer;
+    std::thread client([&] {
+        answer = exchange(qt->port, h.request, sent);
+        done.store(true);
+    });
+    const int before = qt->announced;
+    const auto start = std::chrono::steady_clock::now();
+    while (!done.load()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20))
+            std::abort();
+    }
+    client.join();
+    QCoreApplication::processEvents();
+    const int announced = qt->announced - before;
+    int handed = 0;
+    while (Zq::RWebSocketBroker *socket = qt->server.r_nextPendingConnection()) {
+        ++handed;
+        // Released as the programs release a connection they took.
+        qt->sockets.destroyWebSocket(socket);
+    }
+    if (announced != handed || announced > 1)
+        std::abort();
+    // Only a handshake that names the token, as it is or percent-encoded,
+    // is handed out.
+    const QByteArray decoded =
+        QByteArray::fromPercentEncoding(QByteArray::fromStdString(h.request));
+    if (handed && decoded.indexOf(QByteArray::fromStdString(qt->token)) < 0)
+        std::abort();
+    const std::size_t query = h.resource.find('?');
+    const bool inQuery =
+        query != std::string::npos && h.resource.substr(query) == "?token=" + qt->token;
+    if (sent && plainHandshake(h) && ((h.flags & 4) || inQuery) && !handed)
+        std::abort();
+    // What the server does with the sockets it refused, and their end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size > 0 && data[0] == 1) {
         handshake(data + 1, size - 1);
+        return 0;
+    }
+    if (size > 0 && data[0] == 2) {
+        qtHandshake(data + 1, size - 1);
         return 0;
     }
     static Hub *hub = new Hub;

@@ -1,15 +1,21 @@
 // libFuzzer target over the answer readers written inline in the RTC
 // business library's REST operations: the service stands in as the
 // transport, which answers every exchange of an operation with the fuzzed
-// text. Input: one byte picks the operation (the dispatcher's topics), one
-// the HTTP status and API version; then the request's data, a zero byte, and
-// the answer (without a zero byte the request data is "{}").
+// text. Input: one byte picks the operation (the dispatcher's topics, then
+// the operations the REST process and the other businesses call by name:
+// the account's changes, the conference's password question, the dial-up
+// invitation, its personal and edited information, the address book's
+// terminal lists), one the HTTP status and API version; then the request's
+// data, a zero byte, and the answer (without a zero byte the request data is
+// "{}"). The vote list answers with exactly the objects of the service's
+// list.
 
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "fuzz/support/FuzzUi.h"
 
+#include "messages/RRtcVoteListResponse_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
@@ -19,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -52,11 +59,19 @@ protected:
     }
 };
 
+using Operation =
+    slothjson::RMessageResponse_t (Zq::RRtc::RRazUvodaRestfulBusiness::*)(slothjson::RMessage_t *);
+
 struct Topic
 {
     const char *endpoint;
     int action;
+    // Null: through the dispatcher (update()); else called by name, as the
+    // REST process and the other businesses call it.
+    Operation direct = nullptr;
 };
+
+using B = Zq::RRtc::RRazUvodaRestfulBusiness;
 
 // The dispatcher's topics, with the action each row asks for.
 const Topic kTopics[] = {
@@ -111,7 +126,35 @@ const Topic kTopics[] = {
     {"rrazuvoda:sign:details", 0},
     {"rrazuvoda:sign:state", 0},
     {"rrazuvoda:watermark:watermarks", 0},
+    {"restfuls:confnoticesubscribe", 0},
+    {"restfuls:confnoticeunsubscribe", 0},
+    {"restfuls:modifyuser", 1, &B::update_modifyuserinfo},
+    {"restfuls:resetpassword", 1, &B::update_resetpassword},
+    {"restfuls:conferencepwd", 1, &B::update_conferencehaspws},
+    {"restfuls:dialupinvitedinfo", 0, &B::get_DialUpInvitedInfo},
+    {"restfuls:conferences:personalinfo", 0, &B::get_persoanlConferenceInfo},
+    {"restfuls:conferences:update", 1, &B::update_ConferenceInfo},
+    {"rrazuvoda:rrosters:id:groups", 0, &B::get_GroupDevInfo},
+    {"rrazuvoda:rrosters:id:members", 0, &B::get_MemberDevInfo},
+    {"rrazuvoda:rrosters:devlist", 0, &B::get_RostersDevInfo},
 };
+
+// The objects of the answer's list ("data" of its "data"), read as the
+// business reads the answer; -1 when the answer is no such list.
+int listedVotes(const std::string &answer)
+{
+    const Json::Value root = Zq::RRtc::RSandripTool::parse_reply_object(answer);
+    const Json::Value &data = root["data"];
+    if (!data.isObject())
+        return -1;
+    const Json::Value &list = data["data"];
+    if (!list.isArray())
+        return -1;
+    int objects = 0;
+    for (const Json::Value &e : list)
+        objects += e.isObject() ? 1 : 0;
+    return objects;
+}
 
 // A user logged in to the service, in a conference; set again before every
 // input, as an operation may change it (a login stores its answer).
@@ -167,6 +210,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     msg.data = zero == std::string::npos ? std::string("{}") : rest.substr(0, zero);
     hub->business.answer = zero == std::string::npos ? rest : rest.substr(zero + 1);
     hub->business.exchanges = 0;
-    hub->business.update(&msg);
+    const slothjson::RMessageResponse_t response =
+        topic.direct ? (hub->business.*topic.direct)(&msg) : hub->business.update(&msg);
+    if (std::string(topic.endpoint) == "conferences:meetlist:voteList" && !response.data.empty()) {
+        // A list handed on holds each object the service listed, no more.
+        slothjson::RRtcVoteListResponse_t votes;
+        if (!slothjson::load_from_string(response.data, votes))
+            std::abort();
+        const int listed = listedVotes(hub->business.answer);
+        if (int(votes.data.votelist.size()) != (listed < 0 ? 0 : listed))
+            std::abort();
+    }
     return 0;
 }

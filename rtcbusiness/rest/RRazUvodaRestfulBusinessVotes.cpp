@@ -81,7 +81,9 @@ RMessageResponse_t RRazUvodaRestfulBusiness::getCreateVote(RMessage_t *msg)
                     Q::parse_json_field(data, "createUrl", rsp.data.createUrl);
             }
         } catch (...) {
-            handle_exception(std::current_exception());
+            // An answer that does not read to its end is no answer: what was read of it
+            // before its bad field does not go out under the service's "200".
+            rsp.result = handle_exception(std::current_exception());
         }
     }
     if (rsp.result.code == "200") {
@@ -151,7 +153,9 @@ RMessageResponse_t RRazUvodaRestfulBusiness::getVoteList(RMessage_t *msg)
                 }
             }
         } catch (...) {
-            handle_exception(std::current_exception());
+            // An answer that does not read to its end is no answer: what was read of it
+            // before its bad field does not go out under the service's "200".
+            rsp.result = handle_exception(std::current_exception());
         }
     }
     if (rsp.result.code == "200") {

@@ -10,12 +10,54 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Zq {
 namespace RAppBusiness {
 
 namespace {
+
+// Whether the bytes are UTF-8 as Qt reads it: no stray or missing continuation byte, no
+// overlong form, no surrogate, nothing past U+10FFFF.
+bool wellFormedUtf8(const char *text, std::size_t size)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t more = 0;
+        std::uint32_t cp = 0;
+        if (c >= 0xc2 && c <= 0xdf) {
+            more = 1;
+            cp = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            more = 2;
+            cp = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (size - i <= more)
+            return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            if ((p[i + k] & 0xc0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3f);
+        }
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10ffff)) ||
+            (cp >= 0xd800 && cp <= 0xdfff))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
 
 bool isSpace(char c)
 {
@@ -89,11 +131,7 @@ public:
             fail();
         return false;
     }
-    bool isNull(int column) override
-    {
-        sqlite3_value *v = value(column);
-        return !v || sqlite3_value_type(v) == SQLITE_NULL;
-    }
+    bool isNull(int column) override { return heldNothing(value(column)); }
     std::string text(int column) override
     {
         std::string into;
@@ -119,7 +157,21 @@ public:
         default: {
             std::size_t size = 0;
             const char *bytes = bytesOf(v, size);
-            into.assign(bytes, size);
+            if (wellFormedUtf8(bytes, size)) {
+                into.assign(bytes, size);
+                break;
+            }
+            // Bytes that are no UTF-8 (a damaged file, another program's row) read as the
+            // query object reads them, so no record holds text that is not: a text column
+            // through SQLite's UTF-16, a blob as Qt decodes it.
+            if (sqlite3_value_type(v) == SQLITE_TEXT) {
+                const void *wide = sqlite3_column_text16(m_stmt, column);
+                const int wideBytes = sqlite3_column_bytes16(m_stmt, column);
+                into = QString(static_cast<const QChar *>(wide), wide ? wideBytes / 2 : 0)
+                           .toStdString();
+            } else {
+                into = QString::fromUtf8(bytes, int(size)).toStdString();
+            }
         }
         }
     }
@@ -128,12 +180,21 @@ public:
     {
         sqlite3_value *v = value(column);
         into = static_cast<int>(wholeNumberOf(v));
-        return v && sqlite3_value_type(v) != SQLITE_NULL;
+        return !heldNothing(v);
     }
     std::int64_t toInt64(int column) override { return wholeNumberOf(value(column)); }
     std::string error() override { return m_error; }
 
 private:
+    // NULL as the query object reads it: a blob of no bytes (a damaged file's, or one
+    // another program wrote) comes through Qt as a null byte array, so it is NULL too.
+    static bool heldNothing(sqlite3_value *v)
+    {
+        if (!v)
+            return true;
+        const int type = sqlite3_value_type(v);
+        return type == SQLITE_NULL || (type == SQLITE_BLOB && sqlite3_value_bytes(v) == 0);
+    }
     static std::int64_t wholeNumberOf(sqlite3_value *v)
     {
         switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
@@ -176,6 +237,9 @@ private:
             return "";
         }
         size = std::size_t(n);
+        // Qt reads a blob as text up to its first zero byte, and so does the query object.
+        if (sqlite3_value_type(v) == SQLITE_BLOB)
+            size = strnlen(bytes, size);
         return bytes;
     }
     void fail()

@@ -62,42 +62,21 @@ std::vector<Read> readAll(RRtcReader &reader, bool &ok)
 
 // The store reads the rows of its large queries straight from the SQLite connection beneath
 // the broker. Whatever a column holds (each storage class, text that is or is not a number,
-// numbers beyond 32 bits, non-ASCII text), the record gets what the broker's query object
-// would have given it.
+// numbers beyond 32 bits, non-ASCII text, bytes that are no UTF-8), the record gets what the
+// broker's query object would have given it.
 TEST(RowReaders, StraightFromSqliteEveryStoredValueReadsAsThroughTheQueryObject)
 {
     // SQL literals, stored in a column without a type so each keeps its storage class.
-    const std::vector<std::string> literals = {"NULL",
-                                               "0",
-                                               "42",
-                                               "-7",
-                                               "3000000000",
-                                               "-3000000000",
-                                               "9223372036854775807",
-                                               "2.5",
-                                               "-2.5",
-                                               "0.1",
-                                               "1e20",
-                                               "'42'",
-                                               "' 42 '",
-                                               "'+5'",
-                                               "'-0'",
-                                               "'007'",
-                                               "'12abc'",
-                                               "'4.0'",
-                                               "'1e3'",
-                                               "'3000000000'",
-                                               "'9223372036854775807'",
-                                               "'9223372036854775808'",
-                                               "'-9223372036854775808'",
-                                               "'99999999999999999999'",
-                                               "''",
-                                               "' '",
-                                               "'-'",
-                                               "'Zhāng 张三丰'",
-                                               "'a''b%_\\'",
-                                               "x'3132'",
-                                               "x'e5bca0'"};
+    const std::vector<std::string> literals = {
+        "NULL", "0", "42", "-7", "3000000000", "-3000000000", "9223372036854775807", "2.5", "-2.5",
+        "0.1", "1e20", "'42'", "' 42 '", "'+5'", "'-0'", "'007'", "'12abc'", "'4.0'", "'1e3'",
+        "'3000000000'", "'9223372036854775807'", "'9223372036854775808'", "'-9223372036854775808'",
+        "'99999999999999999999'", "''", "' '", "'-'", "'Zhāng 张三丰'", "'a''b%_\\'", "x'3132'",
+        "x'e5bca0'", "x''",
+        // Bytes that are no UTF-8, as a damaged file holds them (stray, cut short, overlong,
+        // a surrogate), as text and as a blob; and blobs with a zero byte in them.
+        "CAST(x'f8f8' AS TEXT)", "CAST(x'41c3' AS TEXT)", "CAST(x'c0af' AS TEXT)",
+        "CAST(x'eda080' AS TEXT)", "x'ff41'", "x'41e5bc'", "x'0300'", "x'31320078'"};
     AppFolder folder;
     Zq::RDataBaseFactoryQt factory;
     std::unique_ptr<Zq::RDbBroker> broker(factory.createDataBase("QSQLITE", "rows"));

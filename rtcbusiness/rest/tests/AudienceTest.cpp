@@ -205,6 +205,25 @@ TEST_F(AudienceService, VoteCreationAndList)
     EXPECT_TRUE(refused.data.empty());
     auto garbage = busMessage("conferences:meetlist:voteList", 0, "nope");
     EXPECT_EQ(business.update(&garbage).result.code, 1001u);
+
+    // A "200" answer that does not read to its end is no list, and no page address: neither
+    // the votes read before its bad field nor an empty address go out as the service's.
+    struct Broken
+    {
+        slothjson::RMessage_t *request;
+        const char *answer;
+    } broken[] = {
+        {&list, R"({"code":"200","data":{"data":[{"surveyName":"Lunch","id":"1","answerStatus":0},)"
+                R"({"surveyName":"Dinner","id":"2","answerStatus":"done"}]}})"},
+        {&create,
+         R"({"code":"200","isSuccess":true,"data":{"createUrl":{"href":"https://vote/2"}}})"},
+    };
+    for (const Broken &b : broken) {
+        answer(b.answer);
+        const auto rsp = business.update(b.request);
+        EXPECT_EQ(rsp.result.code, 104u) << b.answer;
+        EXPECT_TRUE(rsp.data.empty()) << b.answer << " gave " << rsp.data;
+    }
 }
 
 } // namespace
