@@ -827,7 +827,10 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     m_cycleWaiting = false;
     // Read over the list the last cycle read, reusing its entries.
     std::list<RTermSrcId> &terms = m_cycleTerms;
-    c->readLayoutOnlineTermSrcs_ordered(terms);
+    // Only the terminals whose rows changed are written again; the others'
+    // entries stay as this step left them (their sources of -1 resolved
+    // below from the same states).
+    c->readLayoutOnlineTermSrcs_ordered(terms, m_cycleTermRows);
     // The engine requests of this cycle ask again only whether anybody is
     // online: the list is read once per cycle.
     m_cycleNoneOnline = terms.empty();
@@ -1163,7 +1166,46 @@ void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
     m_replayWait = d0 != n && (m_speakDelay || oldKeepStill(n));
 }
 
+namespace {
+
+// Whether `seen` holds the (terminal, source) pairs of `list` in its order;
+// `seen` becomes them.
+bool sameIds(const std::list<RTermSrcId> &list, std::vector<std::pair<std::uint32_t, int>> &seen)
+{
+    bool same = seen.size() == list.size();
+    std::size_t i = 0;
+    for (auto it = list.begin(); same && it != list.end(); ++it, ++i)
+        same = seen[i].first == it->terId() && seen[i].second == it->srcId();
+    if (same)
+        return true;
+    seen.clear();
+    for (const RTermSrcId &t : list)
+        seen.emplace_back(t.terId(), t.srcId());
+    return false;
+}
+
+} // namespace
+
 void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candidates)
+{
+    // The step is decided by the ids alone (of the candidates, of the
+    // waiting list and of the two speakers) and, without a speaker swap,
+    // leaves a list it made as it is: with the same candidates and the list
+    // it left, it has nothing to do. Both are compared in one walk each.
+    // Both comparisons run, so that each kept copy is brought up to date.
+    const bool sameCandidates = sameIds(candidates, m_waitSeen.candidates);
+    const bool sameWaiting = sameIds(m_pollTermIds, m_waitSeen.waiting);
+    if (m_waitSeen.valid && sameCandidates && sameWaiting && !m_replayWait &&
+        m_waitSeen.oldSpeaker == m_oldSpeakerId && m_waitSeen.speaker == m_speakerId)
+        return;
+    waitTerminalsFrom(candidates);
+    sameIds(m_pollTermIds, m_waitSeen.waiting);
+    m_waitSeen.oldSpeaker = m_oldSpeakerId;
+    m_waitSeen.speaker = m_speakerId;
+    m_waitSeen.valid = !m_replayWait;
+}
+
+void RSelectVideoThread::waitTerminalsFrom(const std::list<RTermSrcId> &candidates)
 {
     // Entries of terminal 0, source 0 stand for nobody.
     const auto somebody = [](const RTermSrcId &t) { return !(t.terId() == 0 && t.srcId() == 0); };
@@ -1897,10 +1939,23 @@ const Zq::RRazUvodaItemState &RSelectVideoThread::cycleTermState(RRazUvodaCache 
 {
     CycleState &entry = m_cycleStates[terId];
     if (entry.cycle != m_cycleStamp) {
-        c->readTermState(terId, entry.state);
+        // Copied only when the row changed since an earlier cycle read it.
+        c->readTermState(terId, entry.state, entry.stamp);
         entry.cycle = m_cycleStamp;
     }
     return entry.state;
+}
+
+void RSelectVideoThread::forgetKeptReads()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_cycleStates.clear();
+    m_cycleTermRows = RTerminalTable::SourceRows();
+    m_waitSeen = WaitSeen();
+    m_shownRectsSeen.reset();
+    m_renderBeanRects.reset();
+    m_layoutReads = RLayoutReads();
+    m_layoutText.forgetTexts();
 }
 
 void RSelectVideoThread::forgetOldCycleStates()
