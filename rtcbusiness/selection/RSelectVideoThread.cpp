@@ -1002,8 +1002,17 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // entries of the last cycle's, and those bound go back to the spares.
     std::list<RTermSrcId> &waiting = m_cycleWaitingTerms;
     m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.end(), waiting);
+    // Nothing is bound while the list is made: the bound sources are looked
+    // up in one sorted copy, not in every rectangle for each waiting one.
+    std::vector<std::pair<std::uint32_t, int>> &boundIds = m_cycleBoundIds;
+    boundIds.clear();
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        if (bound[i])
+            boundIds.emplace_back(binding[i].terId(), binding[i].srcId());
+    std::sort(boundIds.begin(), boundIds.end());
     for (const RTermSrcId &w : m_pollTermIds) {
-        if (isBound(w))
+        if (std::binary_search(boundIds.begin(), boundIds.end(),
+                               std::make_pair(w.terId(), w.srcId())))
             continue;
         if (m_cycleWaitingTermsSpare.empty()) {
             waiting.push_back(w);

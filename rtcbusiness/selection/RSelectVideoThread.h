@@ -824,6 +824,8 @@ private:
     // took out of that list (kept for the next cycle's, not freed).
     std::list<RTermSrcId> m_cycleWaitingTerms ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_cycleWaitingTermsSpare ZQ_GUARDED_BY(m_lock);
+    // The sources bound before the waiting ones, sorted (the binding's).
+    std::vector<std::pair<std::uint32_t, int>> m_cycleBoundIds ZQ_GUARDED_BY(m_lock);
     std::optional<std::uint64_t> m_shownRectsSeen ZQ_GUARDED_BY(m_lock);
     const RRazUvodaCache *m_shownRectsOf ZQ_GUARDED_BY(m_lock) = nullptr;
     // What the layout messages' builds copy out of the cache's tables, kept
