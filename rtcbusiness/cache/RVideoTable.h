@@ -57,6 +57,12 @@ public:
     void readSelecteds(Selections &into) const;
     void readSelecteds(Zq::eRtcMode mode, Selections &into) const;
     void readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const;
+    // The first two for a reader that keeps its copy with the stamp it was
+    // read at (0 for none yet): written, and the stamp set, only when the
+    // selections changed since. True when written.
+    static constexpr std::uint64_t kNoMode = 1;
+    bool readSelecteds(Selections &into, std::uint64_t &stamp) const;
+    bool readSelecteds(Zq::eRtcMode mode, Selections &into, std::uint64_t &stamp) const;
     // Keeps the stronger of the two in `kept`; true when `kept` stayed.
     bool cacheMaxVideoSelect(RRazUvodaSelectBean &kept, const RRazUvodaSelectBean &candidate) const;
     int maxSelectedLevel() const;
@@ -78,6 +84,11 @@ private:
     RRevision m_revision{0};
     std::map<Zq::eRtcMode, Selections> m_modeSelections ZQ_GUARDED_BY(m_lock);
     Selections m_currentSelections ZQ_GUARDED_BY(m_lock);
+    // Which content each mode's selections and the current ones hold: a new
+    // value, never given out before by any table, at every write (never 0
+    // or kNoMode).
+    std::map<Zq::eRtcMode, std::uint64_t> m_modeStamps ZQ_GUARDED_BY(m_lock);
+    std::uint64_t m_currentStamp ZQ_GUARDED_BY(m_lock) = 0;
     slothjson::RSelectStreams_t m_receiveParams ZQ_GUARDED_BY(m_lock);
 };
 

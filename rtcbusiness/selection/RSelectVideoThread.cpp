@@ -1771,14 +1771,12 @@ void RSelectVideoThread::updateSelectRequest()
     // gathered anew.
     for (auto it = work.begin(); it != work.end();)
         it = it->second.empty() ? work.erase(it) : std::next(it);
-    // getMode2SelectMap, read over the last cycle's maps.
+    // getMode2SelectMap, read over the last cycle's maps, each copied only
+    // when the mode's selections changed since (an empty one stays, as the
+    // comparison below takes an empty mode as one it does not hold).
     ModeSelections &before = m_selectionsBefore;
-    for (Zq::eRtcMode mode : {10001, 10002, 10003}) {
-        RVideoTable::Selections &seen = before[mode];
-        c->vTable()->readSelecteds(mode, seen);
-        if (seen.empty())
-            before.erase(mode);
-    }
+    for (Zq::eRtcMode mode : {10001, 10002, 10003})
+        c->vTable()->readSelecteds(mode, before[mode], m_selectionsBeforeStamps[mode]);
     m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
     // The modes whose wanted streams this cycle settles: the network
@@ -1853,7 +1851,7 @@ void RSelectVideoThread::updateSdkSelect()
     // Read over the storage of the last cycle's reads; nothing below
     // changes the cache's selections.
     RVideoTable::Selections &sel = m_currentSelections;
-    c->vTable()->readSelecteds(sel);
+    c->vTable()->readSelecteds(sel, m_currentSelectionsStamp);
     RRazUvodaSelectBean &want = m_largestSelection;
     for (const auto &[t, current] : sel) {
         const bool seen =
@@ -1963,6 +1961,8 @@ void RSelectVideoThread::forgetKeptReads()
     m_waitSeen = WaitSeen();
     m_shownRectsSeen.reset();
     m_renderBeanRects.reset();
+    m_selectionsBeforeStamps.clear();
+    m_currentSelectionsStamp = 0;
     m_layoutReads = RLayoutReads();
     m_layoutText.forgetTexts();
 }

@@ -781,6 +781,9 @@ private:
     // engine's current selections, and one source's largest selection.
     ModeSelections m_selectionsBefore ZQ_GUARDED_BY(m_lock);
     RVideoTable::Selections m_currentSelections ZQ_GUARDED_BY(m_lock);
+    // The stamps those copies were read at (RVideoTable::readSelecteds).
+    std::map<Zq::eRtcMode, std::uint64_t> m_selectionsBeforeStamps ZQ_GUARDED_BY(m_lock);
+    std::uint64_t m_currentSelectionsStamp ZQ_GUARDED_BY(m_lock) = 0;
     RRazUvodaSelectBean m_largestSelection ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(m_lock);

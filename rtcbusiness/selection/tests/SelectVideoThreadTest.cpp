@@ -4277,6 +4277,12 @@ struct Side
         for (const RTermSrcId &w : thread->waitingTerminals())
             waiting += source(w) + "\n";
         out.push_back(waiting);
+        std::string changedModes;
+        for (const auto &[mode, selections] : thread->changedModeSelects())
+            for (const auto &[s, bean] : selections)
+                changedModes += std::to_string(mode) + " " + source(s) + " class " +
+                                std::to_string(bean.videoParam().video_type) + "\n";
+        out.push_back(changedModes);
         return out;
     }
 
