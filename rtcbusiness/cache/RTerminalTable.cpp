@@ -1704,6 +1704,7 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
     bool aligned = keptLength == into.size();
     std::vector<SourceRows::Row> &made = rows.spare;
     made.clear();
+    made.reserve(all.size());
     for (auto b = all.begin(); b != all.end();) {
         auto e = b;
         bool mixed = false;
