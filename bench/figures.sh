@@ -79,7 +79,7 @@ done
       f="$out/$name.$run.out"
       [ -f "$f" ] || continue
       echo "### $name, run $run"
-      grep -E '^== |goal|against|ratio|slow readers|meeting of|speakers|growth|after / before' "$f"
+      grep -E '^== |goal|against|ratio|slow readers|meeting of|speakers|growth|after / before|vs parse|^BM_QtCameraBroker |^BM_OneCall/4 ' "$f"
     done
   done
 } >"$out/goals.txt"

@@ -254,12 +254,6 @@ for san in "${sanitizer_sets[@]}"; do
   # allocations behind, some in driver modules unloaded by then, whose stacks
   # name no module a suppression could name; the offscreen sanitizer tests
   # above check the same code for leaks.
-  # Left out of the road until its known fault is mended (the normal tree
-  # runs it): in the address tree, while bob shares, the test finds no share
-  # control bar among his windows (none at the top with the replica's
-  # height), though his screen shows one, so his share bar's Chat button is
-  # not clicked.
-  road_known_faults='^TwoUsers\.EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther$'
   if [ "$san" = address,undefined ] || [ -n "$long" ]; then
     if road_display=$(bash scripts/start-xvfb.sh); then
       (
@@ -268,8 +262,7 @@ for san in "${sanitizer_sets[@]}"; do
         TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$PWD/testsupport/tsan.supp" \
         ASAN_OPTIONS="detect_leaks=0" \
         UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/testsupport/ubsan.supp" \
-        ctest_phase "$dir" "road-${san%%,*}" --no-tests=error -j "$jobs" -L '^sanitize-road$' \
-          -E "$road_known_faults"
+        ctest_phase "$dir" "road-${san%%,*}" --no-tests=error -j "$jobs" -L '^sanitize-road$'
       ) || fail "$san sanitizer meeting road"
       bash scripts/start-xvfb.sh --stop "$road_display"
     else

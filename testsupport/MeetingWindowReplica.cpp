@@ -20,12 +20,14 @@
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RPanelRecvStreamInfo.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/settings/RVideoCtrPTZWidget.h"
+#include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
@@ -38,6 +40,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RPublicTitleBarWidget.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/system/RXcbWindowSource.h"
 #include "programs/meeting/MeetingFacts.h"
@@ -475,6 +478,45 @@ public:
         return close ? WindowTarget{QRect(close->mapTo(window, QPoint(0, 0)), close->size()), {}}
                      : WindowTarget();
     }
+    MeetingWindowReplica::SettingsDialog settingsDialog()
+    {
+        // The dialog reads its settings and its own catalogue (which names
+        // its title) from the program's folder as it is made; it installs
+        // that catalogue while it lives, so it goes once it was measured.
+        const QByteArray name = Zq::RApp::appDirEnvName();
+        const bool had = qEnvironmentVariableIsSet(name.constData());
+        const QByteArray before = qgetenv(name.constData());
+        qputenv(name.constData(), QFile::encodeName(QFileInfo(m_program).absolutePath()));
+        auto made = std::make_unique<Acquen>();
+        if (had)
+            qputenv(name.constData(), before);
+        else
+            qunsetenv(name.constData());
+        Acquen *dialog = made.get();
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        dialog->show();
+        if (dialog->layout())
+            dialog->layout()->activate();
+        MeetingWindowReplica::SettingsDialog out;
+        out.title = dialog->windowTitle();
+        out.size = dialog->size();
+        const auto inside = [dialog](const QWidget *w) {
+            return w ? QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()) : QRect();
+        };
+        for (Acquen::eSettingPageType type :
+             {Acquen::ePageGeneral, Acquen::ePageAudio, Acquen::ePageVideo, Acquen::ePageShare})
+            if (QWidget *tab = dialog->tabButton(type); tab && tab->isVisibleTo(dialog))
+                out.tabs.push_back(inside(tab));
+        std::sort(out.tabs.begin(), out.tabs.end(),
+                  [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+        const QRect video = inside(dialog->tabButton(Acquen::ePageVideo));
+        const auto videoAt = std::find(out.tabs.begin(), out.tabs.end(), video);
+        out.videoTab = videoAt == out.tabs.end() ? -1 : int(videoAt - out.tabs.begin());
+        out.pages = inside(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")));
+        auto *title = dialog->findChild<RPublicTitleBarWidget *>();
+        out.close = inside(title ? title->closeButton() : nullptr);
+        return out;
+    }
     // The chair's More button shows on the bar; the other users' bar lays
     // its buttons out without it.
     void showAsChair(bool chair)
@@ -841,6 +883,10 @@ QString MeetingWindowReplica::statisticsWindowTitle()
 WindowTarget MeetingWindowReplica::statisticsWindowClose()
 {
     return m_replica->statisticsWindowClose();
+}
+MeetingWindowReplica::SettingsDialog MeetingWindowReplica::settingsDialog()
+{
+    return m_replica->settingsDialog();
 }
 QString MeetingWindowReplica::callWaitConfirmTitle()
 {

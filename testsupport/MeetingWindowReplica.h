@@ -209,6 +209,22 @@ public:
     WindowTarget statisticsEntry();
     QString statisticsWindowTitle();
     WindowTarget statisticsWindowClose();
+    // The meeting settings dialog as the host's request shows it (centred
+    // over the rectangle the request names): its title (by which it is
+    // found on the screen), its size, and from its top left its page tabs
+    // that show, top to bottom (the first page shows first), which of them
+    // is the video page's (its preview shows the own camera; -1 without),
+    // the area where the pages show, and its close button.
+    struct SettingsDialog
+    {
+        QString title;
+        QSize size;
+        std::vector<QRect> tabs;
+        int videoTab = -1;
+        QRect pages;
+        QRect close;
+    };
+    SettingsDialog settingsDialog();
 
 private:
     class Replica;

@@ -9,7 +9,8 @@
 // - a thumbnail of a 1920x1080 window nothing covers, against a memcpy of its
 //   8 MB (goal at most 3 times; unchanged since the last thumbnail, it is
 //   the one read then), of the same window drawn in before each thumbnail
-//   (no goal: the server scales it again), and of one the other windows
+//   (goal at most 3 times: only the part drawn in, 200x100 pixels, is read
+//   and shrunk into the kept thumbnail), and of one the other windows
 //   cover, which is read from its own pixmap (no goal: the X server copies
 //   the window into a pixmap of its own for the read).
 // The two X cases need $DISPLAY (with Composite) and are skipped without it.
@@ -187,9 +188,9 @@ void ThumbnailOf1080pWindow(benchmark::State &state)
 }
 BENCHMARK(ThumbnailOf1080pWindow)->Unit(benchmark::kMillisecond);
 
-// The same window drawn in before each thumbnail (its picture changed, so
-// the server scales it again): what the chooser pays for a window whose
-// contents move.
+// The same window drawn in before each thumbnail (a part of its picture
+// changed, read again and shrunk into the kept thumbnail): what the chooser
+// pays for a window whose contents move.
 void ThumbnailOfChanged1080pWindow(benchmark::State &state)
 {
     if (!desktop().ok) {
@@ -259,8 +260,7 @@ int main(int argc, char **argv)
     ratio("thumbnail of a 1080p window / memcpy of its 8 MB", "ThumbnailOf1080pWindow", "Memcpy8MB",
           "goal <= 3");
     ratio("thumbnail of a 1080p window drawn in since the last / memcpy of its 8 MB",
-          "ThumbnailOfChanged1080pWindow", "Memcpy8MB",
-          "no goal: the server scales the window again");
+          "ThumbnailOfChanged1080pWindow", "Memcpy8MB", "goal <= 3");
     ratio("thumbnail of a covered 1080p window / memcpy of its 8 MB",
           "ThumbnailOfCovered1080pWindow", "Memcpy8MB",
           "no goal: the X server copies the window for the read");

@@ -15,6 +15,7 @@
 #include "testsupport/LogTails.h"
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/RootImage.h"
+#include "testsupport/SanitizerReports.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -116,6 +117,17 @@ bool ended(qint64 pid)
 class FreshCloneRoad : public ::testing::Test
 {
 protected:
+    // Built with the sanitizers (the meeting road of a sanitizer tree),
+    // every program of the road (the service, the call server, the main
+    // program with its command starts, the meeting program it starts)
+    // writes its report to a file of the test's; the test fails on any, and
+    // on a crash note of the main or the meeting program.
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_reports.direct());
+        m_env = QProcessEnvironment::systemEnvironment();
+    }
+
     void TearDown() override
     {
         for (QProcess *p : {m_main.get(), m_callServer.get(), m_service.get()}) {
@@ -126,6 +138,14 @@ protected:
                 p->waitForFinished(30000);
             }
         }
+        for (const testsupport::ProgramReport &report : m_reports.collect())
+            ADD_FAILURE() << "a program of the road reported (" << report.file.toStdString()
+                          << "):\n"
+                          << report.text.constData();
+        for (const testsupport::ProgramReport &note :
+             testsupport::SanitizerReports::crashNotes(qEnvironmentVariable("XDG_DATA_HOME")))
+            ADD_FAILURE() << "a program of the road crashed (" << note.file.toStdString() << "):\n"
+                          << note.text.constData();
     }
 
     // A program of the build folder, its output kept.
@@ -214,6 +234,7 @@ protected:
     QByteArray m_callServerOut;
     QByteArray m_mainOut;
     std::unique_ptr<Zq::RXcbWindowSource> m_windows;
+    testsupport::SanitizerReports m_reports;
 };
 
 TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)

@@ -8,6 +8,12 @@
 //   opened (it could name the network or other files): a text that begins
 //   as an HLS playlist or an FFmpeg concat list fails to open whatever the
 //   name.
+// - A local file again (bytes 6..11, the same endings), opened as the
+//   player's engine opens an item it is handed (RMediaPlayer: setPlayUrl,
+//   then play while the open runs on its own thread): setPlayUrl returns
+//   with the open under way, and every open ends in exactly one outcome,
+//   played or the open failure the engine reports (a playlist or list file
+//   the failure), while the GUI thread's event loop turns.
 // - An address (any other byte): the address rules and the redaction of
 //   addresses for the log. A refused address fails to open at once; a
 //   redacted address keeps no query, fragment or user part, and a redacted
@@ -16,6 +22,13 @@
 #include "fuzz/support/FuzzScratch.h"
 
 #include "platform/mediaplayer/Delvoss.h"
+#include "programs/player/RMediaPlayer.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QObject>
+#include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -64,6 +77,18 @@ bool startsWith(const std::string &text, const char *prefix)
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
+// Whether the bytes are a playlist or list file, which never opens here. A
+// playlist or list file is text; a media container never is (the mpegts
+// probe, say, opens "ffconcat" followed by TS packets as the TS it is, and
+// reads nothing it names).
+bool isList(const std::string &bytes)
+{
+    const bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return (c >= 0x20 && c < 0x7f) || (c >= '\t' && c <= '\r');
+    });
+    return text && (startsWith(bytes, "#EXTM3U") || startsWith(bytes, "ffconcat"));
+}
+
 void openFile(const std::string &bytes, const char *ending)
 {
     static Events events;
@@ -75,14 +100,7 @@ void openFile(const std::string &bytes, const char *ending)
     std::unique_ptr<delvoss::IDelvoss> player(
         delvoss::DelvossFactory::CreateDelvoss(&events, fuzzsupport::scratchDir()));
     const int rc = player->Open(path.c_str(), false, false);
-    // A playlist or list file is text; a media container never is (the
-    // mpegts probe, say, opens "ffconcat" followed by TS packets as the TS
-    // it is, and reads nothing it names).
-    const bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) {
-        return (c >= 0x20 && c < 0x7f) || (c >= '\t' && c <= '\r');
-    });
-    const bool list = text && (startsWith(bytes, "#EXTM3U") || startsWith(bytes, "ffconcat"));
-    if (list && rc >= 0)
+    if (isList(bytes) && rc >= 0)
         std::abort();
     if (rc < 0)
         return;
@@ -96,6 +114,69 @@ void openFile(const std::string &bytes, const char *ending)
     player->ReadAudioData(sound, int(sizeof sound));
     (void)player->GetCurrentPosition();
     player->Stop();
+}
+
+// The player's engine with the real media and sound libraries (the sound
+// library's silent driver), made once, as the player makes one engine for
+// every item it plays.
+struct Engine
+{
+    Engine()
+    {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        static int argc = 1;
+        static char name[] = "MediaOpenFuzz";
+        static char *argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+        player = new RMediaPlayer(nullptr);
+        QObject::connect(player, &RIMediaPlayer::signal_videoOpenfail, [this] { ++failures; });
+    }
+    RMediaPlayer *player = nullptr;
+    int failures = 0;
+};
+
+void openThroughEngine(const std::string &bytes, const char *ending)
+{
+    static Engine *engine = new Engine;
+    RMediaPlayer &player = *engine->player;
+    const std::string path = fuzzsupport::scratchDir() + "/engine-item" + ending;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    const int failuresBefore = engine->failures;
+    player.setPlayUrl(QString::fromStdString(path));
+    // The open runs beside the GUI thread: the call is back with it under
+    // way, and a play asked meanwhile starts the item once it is open.
+    if (!player.isOpening() || !player.play())
+        std::abort();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!player.isOpening())
+            loop.quit();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(2);
+    guard.start(8000);
+    loop.exec();
+    if (player.isOpening()) {
+        std::fprintf(stderr, "the open of a local item never ended\n");
+        std::abort();
+    }
+    const int failed = engine->failures - failuresBefore;
+    const bool playing = player.isPlaying();
+    if (failed + (playing ? 1 : 0) != 1) {
+        std::fprintf(stderr, "the open ended in %d failures and %s\n", failed,
+                     playing ? "playing" : "not playing");
+        std::abort();
+    }
+    if (isList(bytes) && playing)
+        std::abort();
+    player.stop();
+    QCoreApplication::processEvents();
 }
 
 void checkAddress(const std::string &url)
@@ -137,6 +218,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string rest(reinterpret_cast<const char *>(data + 1), size - 1);
     if (data[0] < kFileCases)
         openFile(rest, kEndings[data[0]]);
+    else if (data[0] < 2 * kFileCases)
+        openThroughEngine(rest, kEndings[data[0] - kFileCases]);
     else
         checkAddress(rest);
     return 0;

@@ -20,16 +20,23 @@
 //   list, a meeting's detail, the schedule's answers and the other replies:
 //   a list that reads leaves exactly its meetings in the two tabs (every
 //   listed one that has an owner, and the user's own), one that does not
-//   changes no row.
+//   changes no row;
+// - the recordings page (the live and record lists' UlmavinView, built as
+//   the home frame builds its plug-in) reads the user's own recordings, those
+//   shared with the user and the other record and live pushes: each tab
+//   shows exactly the rows of its last list that reads as the service's
+//   ("200"), one that does not read shows the tab's failure page and changes
+//   no row, the shared list takes only an update, and a quit empties the
+//   shared tab.
 //
-// Input: the first byte picks the plug-in (its value divided by 3, modulo 5:
+// Input: the first byte picks the plug-in (its value divided by 3, modulo 6:
 // 0 the incoming-call window, 1 the login window, 2 the invitation window,
-// 3 the home window, 4 the meeting page) and the call setting (its value
-// modulo 3: 0 ring, 1 join at once outside a meeting, 2 ask), written where
-// the window reads it; then the messages, separated by NUL bytes (bus
-// envelopes; a message that is no envelope is wrapped as an invitation's, a
-// login result's, an invitation text's, a reminder's or a meeting list's
-// data).
+// 3 the home window, 4 the meeting page, 5 the recordings page) and the call
+// setting (its value modulo 3: 0 ring, 1 join at once outside a meeting, 2
+// ask), written where the window reads it; then the messages, separated by
+// NUL bytes (bus envelopes; a message that is no envelope is wrapped as an
+// invitation's, a login result's, an invitation text's, a reminder's, a
+// meeting list's or the own recordings' data).
 #include "fuzz/support/FuzzScratch.h"
 
 #include "messages/PelmarkLists_t.h"
@@ -38,6 +45,7 @@
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RRemindInfo_t.h"
 #include "platform/guikit/LinkDialog.h"
 #include "platform/plugincore/RPluginConfig.h"
@@ -48,6 +56,12 @@
 #include "plugins/incomingcall/MostrelWgt.h"
 #include "plugins/incomingcall/RingPlayer.h"
 #include "plugins/invitation/ZorbaniWindow.h"
+#include "plugins/live/PelmarkRecordPage.h"
+#include "plugins/live/PelmarkRecordParentPage.h"
+#include "plugins/live/RRecordlistWidget.h"
+#include "plugins/live/Ulmavin.h"
+#include "plugins/live/UlmavinPage.h"
+#include "plugins/live/UlmavinView.h"
 #include "plugins/login/RLoginWindow.h"
 #include "plugins/meetingpage/MeetingWidget.h"
 #include "plugins/meetingpage/meetlist/MeetListModels.h"
@@ -109,7 +123,10 @@ public:
 
 void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
-    if (text == QLatin1String("This plugin does not support raise()"))
+    // The offscreen platform opens neither windows to the front nor a
+    // recording's play page in a browser.
+    if (text == QLatin1String("This plugin does not support raise()") ||
+        text.startsWith(QLatin1String("This plugin does not support QPlatformServices::openUrl")))
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -407,6 +424,86 @@ void meetingList(const std::string &input)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+constexpr const char *kMyRecordsTopic = "rrazuvoda:Record:Records";
+constexpr const char *kSharedRecordsTopic = "rrazuvoda:recording:recordings";
+
+// What a records tab shows of each row: the recording and its meeting.
+using Rows = std::vector<std::string>;
+
+Rows rowsOf(const Lives::PelmarkRecordPage &tab)
+{
+    Rows rows;
+    for (int row = 0; row < tab.count(); ++row) {
+        const slothjson::RRecordItem_t *r = tab.list()->recordAt(row);
+        if (!r)
+            std::abort();
+        rows.push_back(std::to_string(r->recordId) + '|' + r->recordIdString + '|' + r->confName);
+    }
+    return rows;
+}
+
+Rows rowsOf(const slothjson::RRecords_Response_t &reply)
+{
+    Rows rows;
+    for (const slothjson::RRecordItem_t &r : reply.data.list)
+        rows.push_back(std::to_string(r.recordId) + '|' + r.recordIdString + '|' + r.confName);
+    return rows;
+}
+
+void recordings(const std::string &input)
+{
+    Plugin &p = *g_plugin;
+    // One plug-in for the run, as the home frame keeps it: made, its widget
+    // made and set up with the loaded plug-ins' information.
+    static Lives::UlmavinView *shared = [&p] {
+        auto *plugin = new Lives::Ulmavin(&p.config);
+        if (!plugin->createWidget())
+            std::abort();
+        slothjson::RPluginLoadedInfo_t loaded;
+        loaded.liveListDllIsLoader = true;
+        plugin->initWidget(json(loaded));
+        auto *view = qobject_cast<Lives::UlmavinView *>(plugin->widget());
+        if (!view || !view->page() || !view->page()->recordPage())
+            std::abort();
+        return view;
+    }();
+    Lives::PelmarkRecordParentPage &page = *shared->page()->recordPage();
+    Lives::PelmarkRecordPage &mine = *page.myRecords();
+    Lives::PelmarkRecordPage &others = *page.shareRecords();
+    for (const std::string &text : messagesOf(input, kMyRecordsTopic)) {
+        Rows expectMine = rowsOf(mine);
+        Rows expectShared = rowsOf(others);
+        p.bus.push(text);
+        QApplication::processEvents();
+        slothjson::RMessage_t envelope;
+        if (!slothjson::load_from_string(text, envelope))
+            continue;
+        const std::string &topic = envelope.header.endpoint;
+        const bool own = topic == kMyRecordsTopic;
+        const bool list = own || (topic == kSharedRecordsTopic && envelope.header.action == 1);
+        if (list) {
+            slothjson::RRecords_Response_t reply;
+            const bool reads = !envelope.data.empty() &&
+                               slothjson::load_from_string(envelope.data, reply) &&
+                               reply.result.code == "200";
+            Lives::PelmarkRecordPage &tab = own ? mine : others;
+            if (reads)
+                (own ? expectMine : expectShared) = rowsOf(reply);
+            else if (tab.currentIndex() != Lives::PelmarkRecordPage::RecordFailed)
+                std::abort();
+        } else if (topic == "homepage:quit") {
+            expectShared.clear();
+        }
+        if (rowsOf(mine) != expectMine || rowsOf(others) != expectShared) {
+            std::fprintf(stderr, "the records tabs show %zu and %zu rows, not %zu and %zu\n",
+                         rowsOf(mine).size(), rowsOf(others).size(), expectMine.size(),
+                         expectShared.size());
+            std::abort();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -414,7 +511,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const std::string rest(reinterpret_cast<const char *>(data + 1), size - 1);
-    switch ((data[0] / 3) % 5) {
+    switch ((data[0] / 3) % 6) {
     case 1:
         login(rest);
         return 0;
@@ -426,6 +523,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     case 4:
         meetingList(rest);
+        return 0;
+    case 5:
+        recordings(rest);
         return 0;
     default:
         break;

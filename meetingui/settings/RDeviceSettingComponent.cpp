@@ -14,6 +14,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 
 namespace Zq::RDaveVOView {
 
@@ -237,6 +238,11 @@ void RDeviceSettingComponent::showSettingWindow(int x, int y, int width, int hei
         createDialog();
     wireAudioPage();
     wireVideoPage();
+    // Centred at its own size: until its layout has run, a dialog not shown
+    // yet has the size it was made with (640 by 520 where its pages need
+    // 732 by 522), and it showed 46 pixels right of the middle.
+    if (m_dialog->layout())
+        m_dialog->layout()->activate();
     m_dialog->move(centredAt(x, y, width, height, m_dialog->width(), m_dialog->height()));
     m_dialog->show();
 }

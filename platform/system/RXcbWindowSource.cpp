@@ -11,10 +11,12 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Zq {
@@ -27,8 +29,12 @@ constexpr uint32_t kAllDesktops = 0xFFFFFFFFu;
 // cut, never read past.
 constexpr uint32_t kMaxProperty = 1u << 18;
 // Thumbnails kept for windows whose picture did not change (about 90 KB
-// each at the chooser's size); past it they are all dropped and read anew.
+// each at the chooser's size, and 260 KB of the halved level it was scaled
+// from, for a 1080p window); past it they are all dropped and read anew.
 constexpr std::size_t kMaxKeptThumbnails = 64;
+// Rectangles drawn in a watched window that are followed apart; past it they
+// are read as the one rectangle that holds them all.
+constexpr std::size_t kMaxDrawnRectangles = 16;
 
 enum Atom {
     aClientList,
@@ -131,6 +137,163 @@ struct Raw
     bool iconic = false;
 };
 
+// How the server shrinks a width x height picture for a thumbnail of
+// `size`: halved while a side is at least twice its goal (each step the
+// average of two pixels, or of two by two), down to the last halved level,
+// which is then scaled once more to the size. `exact` when every halving
+// halves an even side: then each pixel of the level comes from its own block
+// of block width x block height pixels of the picture alone, and a part of
+// the picture can be shrunk into the level on its own.
+struct Halvings
+{
+    std::vector<std::pair<bool, bool>> steps; // (across halved, down halved)
+    int levelWidth = 0, levelHeight = 0;
+    int blockWidth = 1, blockHeight = 1;
+    bool exact = true;
+};
+
+Halvings halvings(int width, int height, QSize size)
+{
+    Halvings h;
+    int across = width, down = height;
+    for (;;) {
+        const bool x = across >= 2 * size.width();
+        const bool y = down >= 2 * size.height();
+        if (!x && !y)
+            break;
+        h.exact = h.exact && (!x || across % 2 == 0) && (!y || down % 2 == 0);
+        h.steps.emplace_back(x, y);
+        if (x) {
+            across /= 2;
+            h.blockWidth *= 2;
+        }
+        if (y) {
+            down /= 2;
+            h.blockHeight *= 2;
+        }
+    }
+    h.levelWidth = across;
+    h.levelHeight = down;
+    return h;
+}
+
+// One halving of the w x h pixels at `from` (rows of `stride` pixels) into
+// `to`: each channel the average of the two or four pixels rounded down,
+// which is what the server's bilinear filter gives at a ratio of two.
+void halve(const uint32_t *from, int w, int h, std::size_t stride, bool across, bool down,
+           uint32_t *to, std::size_t toStride)
+{
+    const int nw = across ? w / 2 : w;
+    const int nh = down ? h / 2 : h;
+    const int next = across ? 1 : 0;
+    for (int y = 0; y < nh; ++y) {
+        const uint32_t *a = from + stride * std::size_t(down ? 2 * y : y);
+        const uint32_t *b = down ? a + stride : a;
+        uint32_t *out = to + toStride * std::size_t(y);
+        for (int x = 0; x < nw; ++x) {
+            const int at = across ? 2 * x : x;
+            // Two channels to a word, with room for the sum of four.
+            const uint32_t lo = (a[at] & 0x00ff00ffu) + (a[at + next] & 0x00ff00ffu) +
+                                (b[at] & 0x00ff00ffu) + (b[at + next] & 0x00ff00ffu);
+            const uint32_t hi = ((a[at] >> 8) & 0x00ff00ffu) + ((a[at + next] >> 8) & 0x00ff00ffu) +
+                                ((b[at] >> 8) & 0x00ff00ffu) + ((b[at + next] >> 8) & 0x00ff00ffu);
+            out[x] = ((lo >> 2) & 0x00ff00ffu) | (((hi >> 2) & 0x00ff00ffu) << 8);
+        }
+    }
+}
+
+// The last step from the halved level to the thumbnail's size is bilinear
+// as the server's filter does it (positions in 16.16 fixed point, weights of
+// seven bits), except that past the edge the edge repeats, where the server
+// blended in transparent black. A tap is where one output column (or row)
+// reads the level: its two neighbours and the second's weight of 256.
+struct Tap
+{
+    int a, b, weight;
+};
+
+std::vector<Tap> taps(int from, int to)
+{
+    const int64_t ratio = int64_t(double(from) / to * 65536.0 + 0.5);
+    std::vector<Tap> t(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        // The centre of output pixel i, in the level, less half a pixel.
+        const int64_t v = (((int64_t(i) * 65536 + 32768) * ratio + 32768) >> 16) - 32768;
+        const int a = int(v >> 16);
+        t[std::size_t(i)] = {std::clamp(a, 0, from - 1), std::clamp(a + 1, 0, from - 1),
+                             int((v >> 9) & 0x7f) << 1};
+    }
+    return t;
+}
+
+// The pixels of `out` in `part` scaled from `level`.
+void scaleInto(const QImage &level, QImage &out, QRect part)
+{
+    const std::vector<Tap> across = taps(level.width(), out.width());
+    const std::vector<Tap> down = taps(level.height(), out.height());
+    // Blue and red, green and alpha: two channels 32 bits apart in a word,
+    // each with room for its weighted sum.
+    const auto even = [](uint32_t p) {
+        return uint64_t(p & 0xffu) | (uint64_t(p & 0xff0000u) << 16);
+    };
+    const auto odd = [](uint32_t p) {
+        return uint64_t((p >> 8) & 0xffu) | (uint64_t(p >> 24) << 32);
+    };
+    const bool opaque = level.format() == QImage::Format_RGB32;
+    part &= out.rect();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const Tap &ty = down[std::size_t(y)];
+        const auto *top = reinterpret_cast<const uint32_t *>(level.constScanLine(ty.a));
+        const auto *bottom = reinterpret_cast<const uint32_t *>(level.constScanLine(ty.b));
+        auto *row = reinterpret_cast<uint32_t *>(out.scanLine(y));
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const Tap &tx = across[std::size_t(x)];
+            const uint64_t w11 = uint64_t(tx.weight) * uint64_t(ty.weight);
+            const uint64_t w10 = uint64_t(tx.weight) * uint64_t(256 - ty.weight);
+            const uint64_t w01 = uint64_t(256 - tx.weight) * uint64_t(ty.weight);
+            const uint64_t w00 = uint64_t(256 - tx.weight) * uint64_t(256 - ty.weight);
+            const uint32_t p00 = top[tx.a], p10 = top[tx.b], p01 = bottom[tx.a], p11 = bottom[tx.b];
+            const uint64_t e =
+                even(p00) * w00 + even(p10) * w10 + even(p01) * w01 + even(p11) * w11;
+            const uint64_t o = odd(p00) * w00 + odd(p10) * w10 + odd(p01) * w01 + odd(p11) * w11;
+            const uint32_t alpha = opaque ? 0xffu : uint32_t((o >> 48) & 0xff);
+            row[x] = uint32_t((e >> 16) & 0xff) | (uint32_t((o >> 16) & 0xff) << 8) |
+                     (uint32_t((e >> 48) & 0xff) << 16) | (alpha << 24);
+        }
+    }
+}
+
+QImage finish(const QImage &level, QSize size)
+{
+    QImage out(size, level.format());
+    if (out.isNull() || level.isNull())
+        return QImage();
+    scaleInto(level, out, out.rect());
+    return out;
+}
+
+// The pixels of a thumbnail of `size` that read any of the level's pixels in
+// `changed`.
+QRect reached(QSize level, QSize size, QRect changed)
+{
+    const auto span = [](const std::vector<Tap> &t, int first, int last) {
+        int from = int(t.size()), to = -1;
+        for (int i = 0; i < int(t.size()); ++i) {
+            const Tap &tap = t[std::size_t(i)];
+            if (tap.b >= first && tap.a <= last) {
+                from = std::min(from, i);
+                to = i;
+            }
+        }
+        return std::make_pair(from, to);
+    };
+    const auto x = span(taps(level.width(), size.width()), changed.left(), changed.right());
+    const auto y = span(taps(level.height(), size.height()), changed.top(), changed.bottom());
+    if (x.second < x.first || y.second < y.first)
+        return QRect();
+    return QRect(QPoint(x.first, y.first), QPoint(x.second, y.second));
+}
+
 } // namespace
 
 struct RXcbWindowSource::Connection
@@ -149,7 +312,8 @@ struct RXcbWindowSource::Connection
     xcb_render_pictformat_t argb32 = 0;
     // The Damage extension's first event number (0: no extension): a window
     // whose picture did not change since its last thumbnail gives the same
-    // thumbnail again without the server scaling the window once more.
+    // thumbnail again without the server scaling the window once more, and
+    // one drawn in only in part has only that part read and shrunk again.
     uint8_t damageEvent = 0;
     struct Kept
     {
@@ -158,6 +322,33 @@ struct RXcbWindowSource::Connection
         int width = 0, height = 0, depth = 0;
         QSize size;
         QImage picture;
+        // The last halved level the picture was scaled from, while its
+        // blocks can be made again one by one (see Halvings).
+        QImage level;
+        // What was drawn since the last read, in the window's pixels.
+        std::vector<QRect> drawn;
+
+        void draw(QRect r)
+        {
+            changed = true;
+            // Touching or overlapping rectangles become one.
+            for (auto it = drawn.begin(); it != drawn.end();) {
+                if (it->adjusted(-1, -1, 1, 1).intersects(r)) {
+                    r |= *it;
+                    drawn.erase(it);
+                    it = drawn.begin();
+                } else {
+                    ++it;
+                }
+            }
+            drawn.push_back(r);
+            if (drawn.size() > kMaxDrawnRectangles) {
+                QRect all;
+                for (const QRect &d : drawn)
+                    all |= d;
+                drawn.assign(1, all);
+            }
+        }
     };
     std::map<xcb_window_t, Kept> kept;
 
@@ -177,7 +368,7 @@ struct RXcbWindowSource::Connection
                 const auto *d = reinterpret_cast<const xcb_damage_notify_event_t *>(e);
                 const auto found = kept.find(d->drawable);
                 if (found != kept.end())
-                    found->second.changed = true;
+                    found->second.draw(QRect(d->area.x, d->area.y, d->area.width, d->area.height));
             } else if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
                 // Its damage object went with it, and its number may come
                 // back as another window's.
@@ -227,21 +418,135 @@ struct RXcbWindowSource::Connection
                 forgetAll();
             Kept k;
             k.damage = xcb_generate_id(c);
-            // One report once something is drawn; the subtraction before
-            // each read arms the next.
-            if (!check(
-                    xcb_damage_create_checked(c, k.damage, w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)))
+            // A report of each rectangle drawn that was not drawn in since
+            // the last subtraction; the subtraction before each read arms
+            // the reports again.
+            if (!check(xcb_damage_create_checked(c, k.damage, w,
+                                                 XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES)))
                 return nullptr;
+            // A new damage object starts with the whole window drawn in,
+            // reported before the answer above: that report is dropped here
+            // (nothing is kept for the window yet), and the subtraction
+            // below empties the damage, or the next thumbnail would read the
+            // whole window again and no drawing in it would be reported.
+            discardEvents();
             // Its end is reported, so that nothing is kept for its number.
             const uint32_t structure[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
             xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, structure);
             found = kept.emplace(w, std::move(k)).first;
-        } else {
-            xcb_damage_subtract(c, found->second.damage, XCB_NONE, XCB_NONE);
         }
+        xcb_damage_subtract(c, found->second.damage, XCB_NONE, XCB_NONE);
         found->second.changed = false;
         found->second.picture = QImage();
+        found->second.level = QImage();
+        found->second.drawn.clear();
         return &found->second;
+    }
+
+    void sync() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
+    // The thumbnail of a watched window drawn in since its last thumbnail,
+    // of the same size and depth, when only a part of it was drawn in: that
+    // part is read and shrunk into the kept level in the server's steps, and
+    // the level scaled to the thumbnail again. Null where the whole window
+    // is to be read (nothing kept, drawn in over half of it, or the read
+    // failed).
+    QImage readDrawn(xcb_window_t w, int width, int height, int depth, QSize size)
+    {
+        const auto found = kept.find(w);
+        if (found == kept.end())
+            return QImage();
+        Kept &k = found->second;
+        if (k.level.isNull() || k.width != width || k.height != height || k.depth != depth ||
+            k.size != size)
+            return QImage();
+        const Halvings h = halvings(width, height, size);
+        if (!h.exact || h.levelWidth != k.level.width() || h.levelHeight != k.level.height())
+            return QImage();
+        // What was drawn before the subtraction is reported before the
+        // answer to the round trip after it; what is drawn after it is
+        // reported anew, for the next thumbnail.
+        xcb_damage_subtract(c, k.damage, XCB_NONE, XCB_NONE);
+        sync();
+        discardEvents();
+        std::vector<QRect> drawn;
+        drawn.swap(k.drawn);
+        k.changed = false;
+        // Each rectangle widened to whole blocks of the level.
+        const QRect window(0, 0, width, height);
+        std::int64_t area = 0;
+        for (QRect &r : drawn) {
+            r &= window;
+            if (r.isEmpty())
+                continue;
+            const int left = r.left() / h.blockWidth * h.blockWidth;
+            const int top = r.top() / h.blockHeight * h.blockHeight;
+            const int right = (r.right() / h.blockWidth + 1) * h.blockWidth;
+            const int bottom = (r.bottom() / h.blockHeight + 1) * h.blockHeight;
+            r = QRect(left, top, right - left, bottom - top) & window;
+            area += std::int64_t(r.width()) * r.height();
+        }
+        drawn.erase(
+            std::remove_if(drawn.begin(), drawn.end(), [](const QRect &r) { return r.isEmpty(); }),
+            drawn.end());
+        // Past half the window the server's own scaling of all of it costs
+        // less than the read of the part.
+        if (area * 2 > std::int64_t(width) * height) {
+            k.changed = true;
+            return QImage();
+        }
+        std::vector<xcb_get_image_cookie_t> asked;
+        for (const QRect &r : drawn)
+            asked.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, int16_t(r.x()),
+                                          int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()),
+                                          ~0u));
+        bool ok = true;
+        std::vector<uint32_t> from, to;
+        std::vector<QRect> levelDrawn;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            xcb_generic_error_t *error = nullptr;
+            XcbReply<xcb_get_image_reply_t> image(xcb_get_image_reply(c, asked[i], &error));
+            std::free(error);
+            const QRect &r = drawn[i];
+            const std::size_t pixels = std::size_t(r.width()) * std::size_t(r.height());
+            if (!ok || !image ||
+                std::size_t(xcb_get_image_data_length(image.get())) != pixels * 4) {
+                ok = false;
+                continue;
+            }
+            from.resize(pixels);
+            std::memcpy(from.data(), xcb_get_image_data(image.get()), pixels * 4);
+            int rw = r.width(), rh = r.height();
+            for (const auto &step : h.steps) {
+                const int nw = step.first ? rw / 2 : rw;
+                const int nh = step.second ? rh / 2 : rh;
+                to.resize(std::size_t(nw) * std::size_t(nh));
+                halve(from.data(), rw, rh, std::size_t(rw), step.first, step.second, to.data(),
+                      std::size_t(nw));
+                from.swap(to);
+                rw = nw;
+                rh = nh;
+            }
+            const int atX = r.x() / h.blockWidth;
+            const int atY = r.y() / h.blockHeight;
+            levelDrawn.emplace_back(atX, atY, rw, rh);
+            for (int y = 0; y < rh; ++y)
+                std::memcpy(reinterpret_cast<uint32_t *>(k.level.scanLine(atY + y)) + atX,
+                            from.data() + std::size_t(rw) * std::size_t(y), std::size_t(rw) * 4);
+        }
+        if (!ok) {
+            k.changed = true;
+            k.level = QImage();
+            return QImage();
+        }
+        // Only the thumbnail's pixels that read a changed block of the level.
+        if (k.picture.size() != size || k.picture.format() != k.level.format()) {
+            k.picture = finish(k.level, size);
+        } else {
+            for (const QRect &r : levelDrawn)
+                scaleInto(k.level, k.picture, reached(k.level.size(), size, r));
+        }
+        return k.picture;
     }
 
     void forget(xcb_window_t w)
@@ -573,63 +878,68 @@ struct RXcbWindowSource::Connection
     }
 
     // The picture of `drawable` (a window, whose children are drawn in it,
-    // or a pixmap) scaled by the server to `size`: halved in steps while
-    // a side is at least twice its goal, each step the average of two by two
-    // pixels, then scaled once more to the size. Null where the server
+    // or a pixmap) scaled to `size`: halved by the server in steps while a
+    // side is at least twice its goal, each step the average of two by two
+    // pixels, then scaled once more to the size here (see finish). The
+    // halved level is left in `halved` when asked. Null where the server
     // cannot (no Render extension, another pixel format) or the drawable
     // went away.
     QImage readScaled(xcb_drawable_t drawable, bool window, int width, int height, int depth,
-                      QSize size)
+                      QSize size, QImage *halved = nullptr)
     {
         const xcb_render_pictformat_t format =
             depth == 32 ? argb32 : (depth == 24 && depth24Bpp == 32 ? rgb24 : 0);
         if (format == 0)
             return QImage();
-        std::vector<xcb_pixmap_t> pixmaps;
-        std::vector<xcb_render_picture_t> pictures;
-        xcb_render_picture_t from = xcb_generate_id(c);
-        const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
-        xcb_render_create_picture(c, from, drawable, format,
-                                  window ? XCB_RENDER_CP_SUBWINDOW_MODE : 0,
-                                  window ? &includeInferiors : nullptr);
-        pictures.push_back(from);
-        const char kFilter[] = "bilinear";
-        int w = width, h = height;
-        xcb_drawable_t last = drawable;
-        for (bool final = false; !final;) {
-            int nw = w >= 2 * size.width() ? w / 2 : w;
-            int nh = h >= 2 * size.height() ? h / 2 : h;
-            if (nw == w && nh == h) {
-                nw = size.width();
-                nh = size.height();
-                final = true;
+        const Halvings h = halvings(width, height, size);
+        QImage level;
+        if (h.steps.empty()) {
+            level = readImage(drawable, width, height, depth);
+        } else {
+            std::vector<xcb_pixmap_t> pixmaps;
+            std::vector<xcb_render_picture_t> pictures;
+            xcb_render_picture_t from = xcb_generate_id(c);
+            const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+            xcb_render_create_picture(c, from, drawable, format,
+                                      window ? XCB_RENDER_CP_SUBWINDOW_MODE : 0,
+                                      window ? &includeInferiors : nullptr);
+            pictures.push_back(from);
+            const char kFilter[] = "bilinear";
+            int w = width, ht = height;
+            xcb_drawable_t last = drawable;
+            for (const auto &step : h.steps) {
+                const int nw = step.first ? w / 2 : w;
+                const int nh = step.second ? ht / 2 : ht;
+                const xcb_pixmap_t pixmap = xcb_generate_id(c);
+                xcb_create_pixmap(c, uint8_t(depth), pixmap, root, uint16_t(nw), uint16_t(nh));
+                const xcb_render_picture_t to = xcb_generate_id(c);
+                xcb_render_create_picture(c, to, pixmap, format, 0, nullptr);
+                // Destination pixels map to source pixels by the ratio of
+                // the sides (16.16 fixed point).
+                const auto fixed = [](double v) { return xcb_render_fixed_t(v * 65536.0 + 0.5); };
+                const xcb_render_transform_t scale = {
+                    fixed(double(w) / nw), 0, 0, 0, fixed(double(ht) / nh), 0, 0, 0, fixed(1)};
+                xcb_render_set_picture_transform(c, from, scale);
+                xcb_render_set_picture_filter(c, from, uint16_t(sizeof kFilter - 1), kFilter, 0,
+                                              nullptr);
+                xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, from, XCB_NONE, to, 0, 0, 0, 0, 0,
+                                     0, uint16_t(nw), uint16_t(nh));
+                pixmaps.push_back(pixmap);
+                pictures.push_back(to);
+                from = to;
+                last = pixmap;
+                w = nw;
+                ht = nh;
             }
-            const xcb_pixmap_t pixmap = xcb_generate_id(c);
-            xcb_create_pixmap(c, uint8_t(depth), pixmap, root, uint16_t(nw), uint16_t(nh));
-            const xcb_render_picture_t to = xcb_generate_id(c);
-            xcb_render_create_picture(c, to, pixmap, format, 0, nullptr);
-            // Destination pixels map to source pixels by the ratio of the
-            // sides (16.16 fixed point).
-            const auto fixed = [](double v) { return xcb_render_fixed_t(v * 65536.0 + 0.5); };
-            const xcb_render_transform_t scale = {
-                fixed(double(w) / nw), 0, 0, 0, fixed(double(h) / nh), 0, 0, 0, fixed(1)};
-            xcb_render_set_picture_transform(c, from, scale);
-            xcb_render_set_picture_filter(c, from, uint16_t(sizeof kFilter - 1), kFilter, 0,
-                                          nullptr);
-            xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, from, XCB_NONE, to, 0, 0, 0, 0, 0, 0,
-                                 uint16_t(nw), uint16_t(nh));
-            pixmaps.push_back(pixmap);
-            pictures.push_back(to);
-            from = to;
-            last = pixmap;
-            w = nw;
-            h = nh;
+            level = readImage(last, w, ht, depth);
+            for (const xcb_render_picture_t p : pictures)
+                xcb_render_free_picture(c, p);
+            for (const xcb_pixmap_t p : pixmaps)
+                xcb_free_pixmap(c, p);
         }
-        QImage picture = readImage(last, w, h, depth);
-        for (const xcb_render_picture_t p : pictures)
-            xcb_render_free_picture(c, p);
-        for (const xcb_pixmap_t p : pixmaps)
-            xcb_free_pixmap(c, p);
+        QImage picture = finish(level, size);
+        if (halved && !picture.isNull())
+            *halved = std::move(level);
         return picture;
     }
 
@@ -809,8 +1119,14 @@ QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
         const QImage same = x->keptThumbnail(w, width, height, depth, size);
         if (!same.isNull())
             return same;
+        const QImage drawn = x->readDrawn(w, width, height, depth, size);
+        if (!drawn.isNull()) {
+            x->discardEvents();
+            return drawn;
+        }
         Connection::Kept *k = x->watch(w);
-        picture = x->readScaled(w, true, width, height, depth, size);
+        QImage level;
+        picture = x->readScaled(w, true, width, height, depth, size, &level);
         read = true;
         if (!picture.isNull() && picture.size() != size)
             picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -820,6 +1136,8 @@ QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
             k->depth = depth;
             k->size = size;
             k->picture = picture;
+            if (halvings(width, height, size).exact)
+                k->level = std::move(level);
         } else if (k) {
             x->forget(w);
         }

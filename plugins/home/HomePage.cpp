@@ -75,6 +75,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <utility>
+
 // The home frame's style sheets live in the frame's own static library.
 static void initHomeResources()
 {
@@ -254,9 +256,17 @@ HomePage::~HomePage()
     m_percentTip = nullptr;
     delete m_tipWidget;
     m_tipWidget = nullptr;
-    if (m_searchWidget && !m_searchWidget->parent())
-        delete m_searchWidget;
-    m_searchWidget = nullptr;
+    // The search goes unwatched: while it goes, its parts pass their last
+    // events (their children leaving) through this window's filter, which
+    // must not ask the half-destroyed search for its field. One the stack
+    // holds goes with the stack, after this window's own part.
+    if (SearchWidget *search = std::exchange(m_searchWidget, nullptr)) {
+        search->removeEventFilter(this);
+        if (QWidget *field = search->searchLineEdit())
+            field->removeEventFilter(this);
+        if (!search->parent())
+            delete search;
+    }
 }
 
 // ---- form and look ----

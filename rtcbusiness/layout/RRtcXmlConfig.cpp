@@ -218,6 +218,7 @@ int RRtcXmlConfig::updateModuleObject(pt::ptree &node, const std::string &module
     const std::string name = attribute(node, "name", named);
     bool typed = false;
     const std::string type = attribute(node, "type", typed);
+    int updated = 0;
     if (named && name == module) {
         // Only properties the module's type declares may be written; a type
         // without a property set declares none.
@@ -255,16 +256,17 @@ int RRtcXmlConfig::updateModuleObject(pt::ptree &node, const std::string &module
                       ", new value: {2}",
                       name, p.first, shown(p.first, p.second));
         }
-        return 1;
+        updated = 1;
     }
     for (auto &child : node) {
         if (child.first != "module")
             continue;
         const int r = updateModuleObject(child.second, module, props);
-        if (r != 0)
+        if (r < 0)
             return r;
+        updated += r;
     }
-    return 0;
+    return updated;
 }
 
 std::string RRtcXmlConfig::groupFile(const std::string &group) const
@@ -315,15 +317,21 @@ bool RRtcXmlConfig::updateAppConfig(const std::string &group, const std::string 
         auto root = doc.find("ui");
         if (root == doc.not_found())
             throw pt::ptree_error("no ui root");
+        // Every module of the name is changed: a file that names one twice is
+        // read with the last of them, so changing only the first would report
+        // a change the next reading does not see.
         int result = 0;
         for (auto &child : root->second) {
             if (child.first != "module")
                 continue;
-            result = updateModuleObject(child.second, module, props);
-            if (result != 0)
+            const int r = updateModuleObject(child.second, module, props);
+            if (r < 0) {
+                result = r;
                 break;
+            }
+            result += r;
         }
-        if (result != 1) {
+        if (result < 1) {
             rtraceLog(2, "RRtcXmlConfig::updateAppConfig modity propmap end-------------result: 0");
             return false;
         }

@@ -68,7 +68,8 @@ private:
     template <typename Map>
     void parseModuleObject(const std::string &element, const boost::property_tree::ptree &node,
                            Map &parentModules);
-    // 1 changed, 0 no such module below `node`, -1 refused.
+    // How many modules of the name at or below `node` were changed (0: none
+    // there), -1 refused.
     int updateModuleObject(boost::property_tree::ptree &node, const std::string &module,
                            const std::map<std::string, std::string> &props) const;
     // The file of a loaded group, checked to lie inside the folder; empty

@@ -11,6 +11,8 @@
 // line on standard input:
 //   join <meeting number> <nickname>    leave
 //   joinlisten <meeting number> <nickname>  a join with the audio disconnected
+//   settings <x> <y> <width> <height>   the meeting settings dialog shown,
+//                                       centred on that rectangle
 // and writes one line on standard output for what happened:
 //   login <code> <suid>                 after the login at start
 //   joined <1|0> <error code> <room>    the meeting program's join answer
@@ -79,6 +81,20 @@ void handle(const QString &line)
         client->joinMeeting(words[1].toStdString(), room);
     } else if (words.size() == 1 && words[0] == QLatin1String("leave")) {
         client->leaveMeeting();
+    } else if (words.size() == 5 && words[0] == QLatin1String("settings")) {
+        // As the main program's personal menu asks when its user presses
+        // the meeting settings: the meeting program shows its settings
+        // dialog centred on the rectangle given (there the home window's).
+        int at[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            bool number = false;
+            at[i] = words[i + 1].toInt(&number);
+            if (!number) {
+                say("refused " + line.toStdString());
+                return;
+            }
+        }
+        client->showSettingPage(at[0], at[1], at[2], at[3], true);
     } else {
         say("refused " + line.toStdString());
     }

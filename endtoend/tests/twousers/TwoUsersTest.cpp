@@ -25,6 +25,7 @@
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/PseudoTerminal.h"
 #include "testsupport/RootImage.h"
+#include "testsupport/SanitizerReports.h"
 #include "testsupport/SoundSignals.h"
 #include "testsupport/XTestInput.h"
 
@@ -387,54 +388,23 @@ protected:
     }
 
     // Built with the sanitizers, every program the test starts (the drivers,
-    // the meeting programs they start, the call server) writes a report to
-    // a file of its own in a folder of the test's (the sanitizer adds the
-    // process id to the name) rather than to its error stream, which for a
-    // meeting program goes to its log or nowhere; a crash (a fault or an
-    // abort) is a report too. The test fails on any. The test's own process
-    // keeps the options it started with (the service runs in it: a report
-    // there ends the test).
-    void reportTheSanitizersToFiles()
-    {
-        ASSERT_TRUE(m_reports.isValid());
-        const QByteArray path = QFile::encodeName(m_reports.filePath(QStringLiteral("report")));
-        for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
-            const QByteArray before = qgetenv(name);
-            m_sanitizerOptions.emplace_back(name, qEnvironmentVariableIsSet(name), before);
-            qputenv(name, before + " handle_abort=1 log_path=" + path);
-        }
-    }
+    // the meeting programs they start, the call server) writes its report to
+    // a file of the test's; the test fails on any, and on a meeting
+    // program's crash note. The test's own process keeps the options it
+    // started with (the service runs in it: a report there ends the test).
+    void reportTheSanitizersToFiles() { ASSERT_TRUE(m_reports.direct()); }
     void failOnTheSanitizersReports()
     {
-        for (const auto &[name, set, value] : m_sanitizerOptions) {
-            if (set)
-                qputenv(name, value);
-            else
-                qunsetenv(name);
-        }
-        m_sanitizerOptions.clear();
-        for (const QFileInfo &report : QDir(m_reports.path()).entryInfoList(QDir::Files)) {
-            QFile file(report.filePath());
-            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            EXPECT_TRUE(text.trimmed().isEmpty()) << "a program of the meeting reported ("
-                                                  << report.fileName().toStdString() << "):\n"
-                                                  << text.left(20000).constData();
-        }
-        // A program that installs a crash handler (the meeting program)
-        // writes a crash note in its log folder in place of the sanitizer's
-        // report of a fault.
-        for (const User *user : {&alice, &bob}) {
-            QDirIterator notes(user->home.path(), {QStringLiteral("*.dmp")}, QDir::Files,
-                               QDirIterator::Subdirectories);
-            while (notes.hasNext()) {
-                QFile note(notes.next());
+        for (const testsupport::ProgramReport &report : m_reports.collect())
+            ADD_FAILURE() << "a program of the meeting reported (" << report.file.toStdString()
+                          << "):\n"
+                          << report.text.constData();
+        for (const User *user : {&alice, &bob})
+            for (const testsupport::ProgramReport &note :
+                 testsupport::SanitizerReports::crashNotes(user->home.path()))
                 ADD_FAILURE() << user->account << "'s meeting program crashed ("
-                              << note.fileName().toStdString() << "):\n"
-                              << (note.open(QIODevice::ReadOnly) ? note.readAll().left(20000)
-                                                                 : QByteArray())
-                                     .constData();
-            }
-        }
+                              << note.file.toStdString() << "):\n"
+                              << note.text.constData();
     }
 
     // Waits until `done` holds; false when a program it needs ended first or
@@ -832,15 +802,28 @@ protected:
             m_barWhy = "the replica's share bar has no such labelled button";
             return false;
         }
+        const testsupport::MeetingWindowReplica::ShareTopBar strip = replica.shareTopBar();
         const QPoint wake(640, 6);
         bool flip = false;
         QPoint at;
         const bool shown = waitFor([&] {
             user.input.move(wake + QPoint(flip ? 2 : 0, 0));
             flip = !flip;
+            // The bar shows at the screen's top over the share's strip, or,
+            // once it hid and the pointer brought it back, under the strip,
+            // which stays at the top (the bar comes back without moving
+            // what the pointer is on): directly below a window of the
+            // strip's height at the top.
+            const std::vector<testsupport::ShownWindow> shown =
+                testsupport::shownWindows(user.display.name());
+            const bool stripAtTheTop =
+                std::any_of(shown.begin(), shown.end(), [&](const testsupport::ShownWindow &w) {
+                    return w.area.top() == 0 && w.area.height() == strip.size.height();
+                });
             QRect control;
-            for (const testsupport::ShownWindow &w : testsupport::shownWindows(user.display.name()))
-                if (w.area.top() == 0 && w.area.height() == bar.height) {
+            for (const testsupport::ShownWindow &w : shown)
+                if (w.area.height() == bar.height &&
+                    (w.area.top() == 0 || (stripAtTheTop && w.area.top() == strip.size.height()))) {
                     control = w.area;
                     break;
                 }
@@ -958,9 +941,8 @@ protected:
 
 private:
     std::vector<std::pair<QString, QImage>> m_lastShots;
-    // Where the programs' sanitizer reports go, and the options they had.
-    QTemporaryDir m_reports;
-    std::vector<std::tuple<const char *, bool, QByteArray>> m_sanitizerOptions;
+    // Where the programs' sanitizer reports go.
+    testsupport::SanitizerReports m_reports;
 
 protected:
     // Why the last click on a bar found no button, for a failure's message.
@@ -1404,8 +1386,27 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
         << "step 5, alice: her share tile shows no screen of bob's, or it shows the pen's colour "
            "before bob drew\n"
         << said();
-    ASSERT_TRUE(clickOnTheShareBar(bob, shareBar)) << "step 5, bob: his share bar's Mark button\n"
-                                                   << said();
+    // Before it, bob's bar hides (the program hides it once the pointer is
+    // away from it for a while), and the Mark click brings it back: under
+    // the share's strip, which stays at the top, where a slower machine
+    // finds it at every click.
+    {
+        const int stripHeight = replica.shareTopBar().size.height();
+        ASSERT_GT(stripHeight, 0);
+        bob.input.move(QPoint(640, 400));
+        ASSERT_TRUE(waitFor([&] {
+            const std::vector<testsupport::ShownWindow> shown =
+                testsupport::shownWindows(bob.display.name());
+            return std::none_of(shown.begin(), shown.end(), [&](const testsupport::ShownWindow &w) {
+                return w.area.height() == shareBar.height && w.area.top() <= stripHeight;
+            });
+        })) << "step 5, bob: his share bar did not hide with the pointer away; his windows: "
+            << windowsOn(bob) << "\n"
+            << said();
+    }
+    ASSERT_TRUE(clickOnTheShareBar(bob, shareBar))
+        << "step 5, bob: his share bar's Mark button (" << m_barWhy << ")\n"
+        << said();
     const QString canvas = testsupport::MeetingWindowReplica::annotationCanvasTitle();
     ASSERT_TRUE(waitFor([&] {
         return !testsupport::shownWindow(bob.display.name(), canvas).isEmpty();
@@ -1513,8 +1514,9 @@ bool showsPicture(const QImage &screen, const QRect &area, const QImage &picture
 // layout her layout window offers, in turn, ending with the lecture layout
 // the meeting began with, where her window shows both cameras and the
 // scene's peers in their places again; she opens the statistics window from
-// her title bar's menu and closes it, and turns the captions on from her bar
-// and off again; both leave.
+// her title bar's menu and closes it, goes through the pages of the meeting
+// settings and closes them, and turns the captions on from her bar and off
+// again; both leave.
 TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
 {
     ASSERT_NO_FATAL_FAILURE(meet());
@@ -1709,7 +1711,75 @@ TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
     })) << "statistics, alice: the statistics window did not close\n"
         << said();
 
-    // 4. Captions: alice turns them on from her bar: the captions' dark
+    // 4. The meeting settings: alice asks for them as the main program's
+    // personal menu does when its user presses its meeting settings (the
+    // meeting window itself has no entry for them), naming her window's
+    // place; the dialog shows centred over it on its first page; she goes
+    // through its pages by their tabs, each page shown before the next
+    // (the pages' area changes), and closes it from its title bar.
+    {
+        const testsupport::MeetingWindowReplica::SettingsDialog settings = replica.settingsDialog();
+        ASSERT_FALSE(settings.title.isEmpty());
+        ASSERT_GE(settings.tabs.size(), 3u) << "the dialog's general, audio and video pages";
+        ASSERT_GT(settings.videoTab, 0);
+        ASSERT_FALSE(settings.pages.isEmpty());
+        ASSERT_FALSE(settings.close.isEmpty());
+        alice.send("settings " + QByteArray::number(kWindow.x()) + ' ' +
+                   QByteArray::number(kWindow.y()) + ' ' + QByteArray::number(kWindow.width()) +
+                   ' ' + QByteArray::number(kWindow.height()));
+        QRect dialog;
+        ASSERT_TRUE(waitFor([&] {
+            dialog = testsupport::shownWindow(alice.display.name(), settings.title);
+            return !dialog.isEmpty() &&
+                   testsupport::drawnOver(alice.screen(),
+                                          settings.close.translated(dialog.topLeft()));
+        })) << "settings, alice: the settings dialog (\""
+            << settings.title.toStdString() << "\") did not show; her windows: " << windowsOn(alice)
+            << "\n"
+            << said();
+        EXPECT_EQ(dialog.size(), settings.size) << "settings, alice: the dialog's size";
+        EXPECT_LE((dialog.center() - kWindow.center()).manhattanLength(), 2)
+            << "settings, alice: the dialog is not centred over her window";
+        const QRect pages = settings.pages.translated(dialog.topLeft());
+        QImage page;
+        ASSERT_TRUE(waitForScreen(alice, "settings-page-1",
+                                  [&](const QImage &s) {
+                                      page = s.copy(pages);
+                                      return testsupport::drawnOver(s, pages);
+                                  }))
+            << "settings, alice: the dialog's first page did not show\n"
+            << said();
+        for (size_t i = 1; i < settings.tabs.size(); ++i) {
+            const QPoint tab = settings.tabs[i].translated(dialog.topLeft()).center();
+            alice.input.move(tab);
+            alice.input.click(tab);
+            const std::string name = "settings-page-" + std::to_string(i + 1);
+            // The video page's preview shows her own camera.
+            const bool video = int(i) == settings.videoTab;
+            QImage shown;
+            ASSERT_TRUE(waitForScreen(alice, name.c_str(),
+                                      [&](const QImage &s) {
+                                          shown = s.copy(pages);
+                                          return differs(shown, page) &&
+                                                 (!video ||
+                                                  huePoints(s, pages, alice.hue) >= kTilePoints);
+                                      }))
+                << "settings, alice: the dialog's tab " << i + 1 << " of " << settings.tabs.size()
+                << " did not show its page"
+                << (video ? " (the video page, with her camera's preview)" : "") << "\n"
+                << said();
+            page = shown;
+        }
+        const QPoint close = settings.close.translated(dialog.topLeft()).center();
+        alice.input.move(close);
+        alice.input.click(close);
+        EXPECT_TRUE(waitFor([&] {
+            return testsupport::shownWindow(alice.display.name(), settings.title).isEmpty();
+        })) << "settings, alice: the settings dialog did not close\n"
+            << said();
+    }
+
+    // 5. Captions: alice turns them on from her bar: the captions' dark
     // panel shows over the middle of her window's bottom, and her Captions
     // button offers to stop them (its label changes); and off again: the
     // panel goes and the label changes back.

@@ -166,12 +166,12 @@ TEST(DeviceSettingComponentTest, DialogIsCentredOnTheRectangle)
     EXPECT_EQ(RDeviceSettingComponent::centredAt(100, 100, 1000, 800, 1001, 800), QPoint(100, 100));
     RDeviceSettingComponent component;
     Acquen *dialog = component.dialog();
-    // Placed by the size it has when asked.
-    const QSize size = dialog->size();
+    // Placed by the size it shows with, which its pages give it only once
+    // its layout has run (before, it has the size it was made with).
     component.showSettingWindow(100, 100, 1000, 800, true);
-    EXPECT_EQ(dialog->pos(),
-              RDeviceSettingComponent::centredAt(100, 100, 1000, 800, size.width(), size.height()));
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->pos(), RDeviceSettingComponent::centredAt(100, 100, 1000, 800,
+                                                                dialog->width(), dialog->height()));
 }
 
 TEST(DeviceSettingComponentTest, PreviewRunsWhileAnyWindowShowsIt)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -451,6 +452,106 @@ TEST_F(XcbWindowSource, AThumbnailIsReadAgainOnceTheWindowChanges)
         EXPECT_EQ(qRed(centre(after)), 0);
         // Another size is its own thumbnail.
         EXPECT_EQ(source.thumbnail(w, QSize(30, 20)).size(), QSize(30, 20));
+    }
+}
+
+// A window drawn in only in part has that part read and shrunk into the
+// thumbnail kept for it: the result is the thumbnail a whole read gives (to
+// one step of a channel), for spots off the blocks' grid, at the edges, many
+// at once, in a window inside it, over more than half of it and in a window
+// whose sides the server cannot halve evenly; drawn in twice, the second
+// drawing is read too.
+TEST_F(XcbWindowSource, AWindowDrawnInPartlyHasTheThumbnailOfAWholeRead)
+{
+    using Fill = std::vector<xcb_rectangle_t>;
+    struct Case
+    {
+        const char *what;
+        int width, height;
+        std::function<void(Desktop &, xcb_window_t, uint32_t)> draw;
+    };
+    // One request a rectangle: the server reports the drawing of one
+    // request as the one rectangle that holds it.
+    const auto fill = [](Desktop &d, xcb_drawable_t w, uint32_t colour, const Fill &spots) {
+        const xcb_gcontext_t gc = xcb_generate_id(d.c);
+        xcb_create_gc(d.c, gc, w, XCB_GC_FOREGROUND, &colour);
+        for (const xcb_rectangle_t &spot : spots)
+            xcb_poly_fill_rectangle(d.c, w, gc, 1, &spot);
+        xcb_free_gc(d.c, gc);
+    };
+    const std::vector<Case> cases = {
+        {"a spot off the blocks' grid", 400, 300,
+         [&](Desktop &d, xcb_window_t w, uint32_t c) {
+             fill(d, w, c, {{37, 23, 50, 31}});
+         }},
+        {"two spots far apart", 400, 300,
+         [&](Desktop &d, xcb_window_t w, uint32_t c) {
+             fill(d, w, c, {{5, 7, 21, 13}, {301, 211, 43, 29}});
+         }},
+        {"the bottom right corner", 400, 300,
+         [&](Desktop &d, xcb_window_t w, uint32_t c) {
+             fill(d, w, c, {{371, 273, 29, 27}});
+         }},
+        {"forty small spots, more than are followed apart", 400, 300,
+         [&](Desktop &d, xcb_window_t w, uint32_t c) {
+             Fill spots;
+             for (int i = 0; i < 40; ++i)
+                 spots.push_back({int16_t(3 + 9 * (i % 8)), int16_t(5 + 11 * (i / 8)), 3, 5});
+             fill(d, w, c, spots);
+         }},
+        {"a window inside it", 400, 300,
+         [&](Desktop &d, xcb_window_t w, uint32_t c) {
+             const xcb_window_t inner = xcb_generate_id(d.c);
+             xcb_create_window(d.c, XCB_COPY_FROM_PARENT, inner, w, 201, 151, 61, 41, 0,
+                               XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                               XCB_CW_BACK_PIXEL, &c);
+             xcb_map_window(d.c, inner);
+         }},
+        {"more than half of it", 400, 300,
+         [&](Desktop &d, xcb_window_t w, uint32_t c) {
+             fill(d, w, c, {{0, 0, 400, 200}});
+         }},
+        {"sides the server cannot halve evenly", 401, 301,
+         [&](Desktop &d, xcb_window_t w, uint32_t c) {
+             fill(d, w, c, {{37, 23, 50, 31}});
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Desktop desk;
+        const xcb_window_t w = desk.make(20, 20, c.width, c.height, 0x00ffffff);
+        desk.setUtf8(w, "_NET_WM_NAME", "drawn in");
+        desk.show(w);
+        desk.publish();
+        desk.stripes(w, c.width, c.height);
+        // A band of colour, so that every channel has something to average.
+        fill(desk, w, 0x00c08040, {{0, 100, uint16_t(c.width), 60}});
+        desk.sync();
+        Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
+        QImage last = source.thumbnail(w, QSize(90, 70));
+        ASSERT_EQ(last.size(), QSize(90, 70));
+        for (const uint32_t colour : {0x00ff0000u, 0x000000ffu}) {
+            c.draw(desk, w, colour);
+            desk.sync();
+            const QImage drawn = source.thumbnail(w, QSize(90, 70));
+            ASSERT_EQ(drawn.size(), QSize(90, 70));
+            EXPECT_NE(drawn, last) << "the drawing is not in the thumbnail";
+            const QImage whole = Zq::RXcbWindowSource(QByteArray::fromStdString(display().name()))
+                                     .thumbnail(w, QSize(90, 70));
+            ASSERT_EQ(whole.size(), QSize(90, 70));
+            int apart = 0;
+            for (int y = 0; y < 70; ++y)
+                for (int x = 0; x < 90; ++x) {
+                    const QRgb a = drawn.pixel(x, y), b = whole.pixel(x, y);
+                    apart += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))}) > 1
+                                 ? 1
+                                 : 0;
+                }
+            EXPECT_EQ(apart, 0) << "pixels unlike the whole read's, drawn in "
+                                << (colour == 0x00ff0000u ? "red" : "blue");
+            last = drawn;
+        }
     }
 }
 

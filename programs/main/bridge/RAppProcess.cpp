@@ -762,7 +762,10 @@ bool RAppProcess::remove(slothjson::RMessage_t *message)
             slothjson::RMessageResult_t result;
             const bool decoded = slothjson::load_from_string(message->data, result);
             rtraceLog(2, "rappprocess::remove conference_enter token meeting");
-            if (result.code != 100) {
+            // Only a result that reads whole says the meeting was entered:
+            // the reader stops at a field of the wrong kind with the code
+            // before it already set.
+            if (!decoded || result.code != 100) {
                 // A result without its own text leaves the tip to the shell;
                 // the decoder's placeholder is not for the user.
                 const bool hasText = decoded && result.has_des;

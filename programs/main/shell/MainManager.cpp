@@ -204,6 +204,10 @@ MainManager::~MainManager()
     // threads their windows did not wait for: a read still running ends
     // before either goes.
     RWorkerThread::endAll();
+    // The plug-in configuration manager has no parent: it goes with the host
+    // that read it, before the plug-in configuration it asks.
+    delete m_pGuiPluginConfigManager;
+    m_pGuiPluginConfigManager = nullptr;
     rtraceLog(2, "MainManager::~MainManager() pGuiPluginManager end------------------");
     // The business goes before the bridge: once it is gone no push can reach
     // a bridge that is being deleted, and nothing asks it any more.
@@ -1371,13 +1375,17 @@ void MainManager::quitApp()
 void MainManager::slot_messageReceived(std::string message)
 {
     slothjson::RMessage_t msg;
-    slothjson::load_from_string(message, msg);
+    if (!slothjson::load_from_string(message, msg))
+        return;
     const std::string &e = msg.header.endpoint;
     if (e == "rrazuvoda:rapp:login:loginlogin" || e == "rrazuvoda:rapp:login:smsloginlogin" ||
         e == "rrazuvoda:rapp:login:adloginlogin") {
+        // Only a result that reads whole logs in: a reader that stops at a
+        // field of the wrong kind leaves the fields before it set, a "200"
+        // among them, and the login window (which reads it whole) would
+        // stay on its refusal while the home window came up.
         slothjson::RLoginResult_t result;
-        slothjson::load_from_string(msg.data, result);
-        if (result.code != "200") {
+        if (!slothjson::load_from_string(msg.data, result) || result.code != "200") {
             m_strToken.clear();
             return;
         }

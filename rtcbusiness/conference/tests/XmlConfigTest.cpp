@@ -144,5 +144,29 @@ TEST_F(XmlConfigTest, UpdatesWriteOnceAllOrNothingAndOnlyInsideTheFolder)
     EXPECT_EQ(group.findModule("Varnost").findModule("Mostrel").findProp("enabled").toString(), "");
 }
 
+TEST_F(XmlConfigTest, AModuleNamedTwiceIsChangedAsItIsReadBack)
+{
+    // Reading keeps the last module of a name; an update reported as made
+    // must be what the next reading sees.
+    const std::string dir = m_root + "/twice";
+    fs::create_directories(dir);
+    write(dir + "/frame.prop.ini", "[common]\nenabled=false\n");
+    write(dir + "/ui.xml", "<ui><module name=\"Varnost\" type=\"frame\"/>"
+                           "<module name=\"Varnost\" type=\"frame\"/></ui>");
+    RRtcXmlConfig config(dir);
+    ASSERT_TRUE(config.updateAppConfig("ui", "Varnost", "enabled", "true"));
+    RRtcXmlConfig again(dir);
+    EXPECT_EQ(prop(again.groups().groups.at("ui").modules.at("Varnost"), "enabled"), "true");
+
+    // One of them refusing the property refuses the update, the file untouched.
+    write(dir + "/other.prop.ini", "[common]\nwidth=1\n");
+    write(dir + "/ui.xml", "<ui><module name=\"Varnost\" type=\"frame\"/>"
+                           "<module name=\"Varnost\" type=\"other\"/></ui>");
+    const std::string before = read(dir + "/ui.xml");
+    RRtcXmlConfig mixed(dir);
+    EXPECT_FALSE(mixed.updateAppConfig("ui", "Varnost", "enabled", "true"));
+    EXPECT_EQ(read(dir + "/ui.xml"), before);
+}
+
 } // namespace
 } // namespace ConfigTest

@@ -388,6 +388,10 @@ TEST(RAppProcessTest, AFailedCommandJoinIsReportedAndStillDelivered)
         // decoder's placeholder.
         {false, true, "no json", 1, ""},
         {true, false, R"({"code":105})", 1, ""},
+        // A result that does not read whole is no entry, whatever code was
+        // read before the field that failed.
+        {true, false, R"({"code":100,"des":5})", 1, ""},
+        {false, true, R"({"code":100,"des":"noerror","x":)", 1, ""},
     };
     for (const JoinCase &c : cases) {
         RecordingBusiness business;

@@ -7,6 +7,7 @@
 #include "platform/plugincore/VarnostPlugin.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/pluginhost/GuiPluginConfigManager.h"
 #include "programs/main/pluginhost/GuiPluginManager.h"
 #include "programs/main/pluginhost/tests/HostTestSupport.h"
 #include "programs/main/shell/MainManager.h"
@@ -93,6 +94,47 @@ TEST_F(MainManagerStartTest, StartShowsTheLoginWindowAndAWrongLoginStaysThere)
     EXPECT_FALSE(m_manager->homeLoaded());
     EXPECT_EQ(host()->homeFrame(), nullptr);
     EXPECT_TRUE(login->isVisible());
+}
+
+// A login result that does not read whole is no login, whatever its code
+// says: the reader stops at the first field of the wrong kind with the fields
+// before it (the code among them) set, and the login window, which reads it
+// whole, stays on the refusal.
+TEST_F(MainManagerStartTest, ALoginResultThatDoesNotReadBringsUpNoHomeWindow)
+{
+    const struct
+    {
+        const char *name;
+        const char *topic;
+        const char *data;
+    } cases[] = {
+        {"a token that is a number", "rrazuvoda:rapp:login:loginlogin",
+         R"({"code":"200","token":5})"},
+        {"a nickname that is a list", "rrazuvoda:rapp:login:smsloginlogin",
+         R"({"code":"200","token":"tk","nickname":[1]})"},
+        {"cut short", "rrazuvoda:rapp:login:adloginlogin", R"({"code":"200","token":"tk")"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_manager->process()->recv_video_msg(envelope(c.topic, "razuvoda", 1, c.data));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(m_manager->homeLoaded());
+        EXPECT_EQ(host()->homeFrame(), nullptr);
+        EXPECT_NE(RDaveVOClient::getInstance()->loginInfo().token, "tk");
+    }
+}
+
+// The manager's end takes the plug-in configuration manager with it (it has
+// no parent of its own): a program that makes its manager again, as the
+// tests do, otherwise keeps every earlier one's configuration.
+TEST_F(MainManagerStartTest, TheEndTakesThePluginConfigurationManagerWithIt)
+{
+    QPointer<GuiPluginConfigManager> config = m_manager->pluginConfigManager();
+    ASSERT_TRUE(config);
+    m_parent.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(config);
 }
 
 TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakesThemDown)
