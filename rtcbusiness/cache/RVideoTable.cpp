@@ -99,28 +99,45 @@ void RVideoTable::noseeAll(Zq::eRtcMode mode)
     m_modeStamps[mode] = nextStamp();
 }
 
-bool RVideoTable::updateModeSelections(Zq::eRtcMode mode, const Selections &wanted)
+bool RVideoTable::updateModeSelections(Zq::eRtcMode mode, const Selections &wanted,
+                                       std::uint64_t *stamp)
 {
     RRevisionLocker lock(m_lock, m_revision);
+    const bool changed = writeModeSelections(mode, wanted);
+    if (!changed)
+        lock.unchanged();
+    if (stamp)
+        *stamp = modeStamp(mode);
+    return changed;
+}
+
+bool RVideoTable::writeModeSelections(Zq::eRtcMode mode, const Selections &wanted)
+{
     auto it = m_modeSelections.find(mode);
     if (it == m_modeSelections.end()) {
-        if (wanted.empty()) {
-            lock.unchanged();
+        if (wanted.empty())
             return false;
-        }
         m_modeSelections.emplace(mode, wanted);
         m_modeStamps[mode] = nextStamp();
         return true;
     }
     // A steady selection cycle writes what is stored: that is no change.
-    if (it->second == wanted) {
-        lock.unchanged();
+    if (it->second == wanted)
         return false;
-    }
     // The assignment takes the nodes it already has for the new entries.
     it->second = wanted;
     m_modeStamps[mode] = nextStamp();
     return true;
+}
+
+std::uint64_t RVideoTable::modeStamp(Zq::eRtcMode mode) const
+{
+    // A mode never written holds nothing, as one emptied does; every write
+    // that makes a mode's entry stamps it.
+    if (m_modeSelections.find(mode) == m_modeSelections.end())
+        return kNoMode;
+    const auto s = m_modeStamps.find(mode);
+    return s == m_modeStamps.end() ? kNoMode : s->second;
 }
 
 void RVideoTable::noseeTermAllMode(const RTermSrcId &id)
@@ -203,17 +220,15 @@ bool RVideoTable::readSelecteds(Selections &into, std::uint64_t &stamp) const
 bool RVideoTable::readSelecteds(Zq::eRtcMode mode, Selections &into, std::uint64_t &stamp) const
 {
     RRevisionLocker lock(m_lock, m_revision);
-    auto m = m_modeSelections.find(mode);
-    const auto s = m_modeStamps.find(mode);
-    // A mode never written holds nothing, as one emptied does.
-    const std::uint64_t now = s == m_modeStamps.end() ? kNoMode : s->second;
-    if (stamp == now && (m != m_modeSelections.end() || now == kNoMode))
+    const std::uint64_t now = modeStamp(mode);
+    if (stamp == now)
         return false;
+    auto m = m_modeSelections.find(mode);
     if (m == m_modeSelections.end())
         into.clear();
     else
         into = m->second;
-    stamp = m == m_modeSelections.end() ? kNoMode : now;
+    stamp = now;
     return true;
 }
 

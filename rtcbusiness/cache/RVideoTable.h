@@ -45,7 +45,10 @@ public:
     // Makes the mode's selections `wanted` in one write: when they equal
     // what is stored nothing is touched. True when anything was added,
     // replaced or removed.
-    bool updateModeSelections(Zq::eRtcMode mode, const Selections &wanted);
+    // With `stamp`, the mode's stamp after the write goes there: what a
+    // stamped read (below) of the same content gives.
+    bool updateModeSelections(Zq::eRtcMode mode, const Selections &wanted,
+                              std::uint64_t *stamp = nullptr);
     void noseeTermAllMode(const RTermSrcId &id);
     RRazUvodaSelectBean selected(const RTermSrcId &id) const;
     RRazUvodaSelectBean selected(Zq::eRtcMode mode, const RTermSrcId &id) const;
@@ -70,6 +73,8 @@ public:
     void updateReceiveParams(const slothjson::RSelectStreams_t &params);
 
 private:
+    bool writeModeSelections(Zq::eRtcMode mode, const Selections &wanted) ZQ_REQUIRES(m_lock);
+    std::uint64_t modeStamp(Zq::eRtcMode mode) const ZQ_REQUIRES(m_lock);
     // Stores the value, counting a change when it differs (after the store,
     // so that a reader that saw the count sees the value).
     void storeCounted(std::atomic<int> &limit, int value)

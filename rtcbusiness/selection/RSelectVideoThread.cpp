@@ -1797,6 +1797,9 @@ void RSelectVideoThread::updateSelectRequest()
     }
     const auto extender = [](Zq::eRtcMode mode) { return mode >= 10001 && mode <= 10003; };
     ModeSelections after;
+    // The network screens' modes this cycle changed, with their stamps
+    // after the write.
+    std::map<Zq::eRtcMode, std::uint64_t> written;
     for (Zq::eRtcMode mode : settled) {
         // Each mode's selections are written once, compared with what the
         // cache holds: a steady cycle changes nothing there.
@@ -1824,13 +1827,30 @@ void RSelectVideoThread::updateSelectRequest()
                     m_localVideoTypes[mode] = bean.streamClass();
             }
         }
-        c->vTable()->updateModeSelections(mode, next);
+        // A write that changed the mode stores `next` as it stands; one that
+        // found it equal keeps the stored entries (their names may differ):
+        // the kept read of those stays as it was read.
+        std::uint64_t stamp = 0;
+        if (c->vTable()->updateModeSelections(mode, next, &stamp) && extender(mode))
+            written[mode] = stamp;
         if (extender(mode) && !next.empty())
             after.emplace(mode, std::move(next));
         else
             recycleNodes(next, m_wantedNodes);
     }
     getChangedMode2SelectMap(before, after, m_modeFirstConnect);
+    // What this cycle wrote of those modes is what the next one reads first
+    // unless another write comes between (the stamps tell): the maps written
+    // become the kept reads, and the reads before them lend their entries.
+    for (const auto &[mode, stamp] : written) {
+        RVideoTable::Selections &kept = before[mode];
+        const auto a = after.find(mode);
+        if (a != after.end())
+            std::swap(kept, a->second);
+        else
+            recycleNodes(kept, m_wantedNodes);
+        m_selectionsBeforeStamps[mode] = stamp;
+    }
     for (auto &[mode, selections] : after)
         recycleNodes(selections, m_wantedNodes);
 }
