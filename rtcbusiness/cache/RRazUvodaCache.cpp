@@ -322,6 +322,12 @@ void RRazUvodaCache::readTermState(uint32_t terId, RRazUvodaItemState &into) con
     m_terminals->readByTerminalId(terId, into);
 }
 
+bool RRazUvodaCache::readTermState(uint32_t terId, RRazUvodaItemState &into,
+                                   std::uint64_t &stamp) const
+{
+    return m_terminals->readByTerminalId(terId, into, stamp);
+}
+
 RRazUvodaItemState RRazUvodaCache::termStatefromSuid(int suid) const
 {
     return m_terminals->selectItemBySuid(suid).state();
@@ -823,6 +829,12 @@ std::list<RTermSrcId> RRazUvodaCache::layoutOnlineTermSrcs_ordered() const
 void RRazUvodaCache::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const
 {
     m_terminals->readLayoutOnlineTermSrcs_ordered(into);
+}
+
+void RRazUvodaCache::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into,
+                                                      RTerminalTable::SourceRows &rows) const
+{
+    m_terminals->readLayoutOnlineTermSrcs_ordered(into, rows);
 }
 
 RRazUvodaCache::StateList RRazUvodaCache::selectOnlineTerms() const

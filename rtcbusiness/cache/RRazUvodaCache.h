@@ -571,6 +571,9 @@ public:
     // default state when the terminal is not in), so that a reader that
     // keeps its own copy from pass to pass reuses its storage.
     void readTermState(uint32_t terId, Zq::RRazUvodaItemState &into) const;
+    // The same for a reader that keeps its copy with the row's stamp: written
+    // only when the row changed since (RTerminalTable::readByTerminalId).
+    bool readTermState(uint32_t terId, Zq::RRazUvodaItemState &into, std::uint64_t &stamp) const;
     // The same state handed to `read` under the table's lock instead of
     // copied (RTerminalTable::visitByTerminalId): `read` keeps no reference.
     template <typename Read> void visitTermState(uint32_t terId, Read &&read) const
@@ -634,6 +637,9 @@ public:
     // keeps its list from pass to pass allocates nothing while it holds as
     // many sources).
     void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const;
+    // The same written only where rows changed (RTerminalTable's form).
+    void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into,
+                                          RTerminalTable::SourceRows &rows) const;
     // The length of layoutOnlineTermSrcs_ordered, without making the list.
     int layoutOnlineTermSrcCount() const;
     // selectVideoTermCount and layoutOnlineTermSrcCount at one moment.

@@ -1,6 +1,17 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 
+#include <atomic>
+
 namespace Zq {
+
+std::uint64_t RRazUvodaItem::nextStamp()
+{
+    // Shared by every item: a node written over with another terminal's
+    // state, or a copy given to one list, must not meet a stamp another
+    // content had.
+    static std::atomic<std::uint64_t> next{2};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 RRazUvodaItem::RRazUvodaItem(uint32_t id, const RRazUvodaItemState &state)
     : m_id(id)
@@ -12,6 +23,7 @@ RRazUvodaItem::RRazUvodaItem(uint32_t id, const RRazUvodaItemState &state)
 void RRazUvodaItem::reset(uint32_t id, const RRazUvodaItemState &state)
 {
     m_id = id;
+    m_stamp = nextStamp();
     if (&state == &m_state)
         return;
     // The source lists emptied first: a source assigned over another keeps

@@ -32,14 +32,34 @@ public:
 
     uint32_t id() const { return m_id; }
     const RRazUvodaItemState &state() const { return m_state; }
-    void setItemState(const RRazUvodaItemState &state) { m_state = state; }
+    // Which content the state holds: a new value, never given out before,
+    // whenever the state may change (every member that hands it out for a
+    // change takes one), kept by a copy. Two items of one stamp hold the
+    // same state, so a reader that kept a copy with its stamp knows from
+    // the stamp alone whether its copy is still the state. Never 0 or 1
+    // (the readers' own marks for no copy and for no such item).
+    std::uint64_t stamp() const { return m_stamp; }
+    void setItemState(const RRazUvodaItemState &state)
+    {
+        m_stamp = nextStamp();
+        m_state = state;
+    }
     // Becomes RRazUvodaItem(id, state), keeping the room its texts and
     // source lists already have.
     void reset(uint32_t id, const RRazUvodaItemState &state);
     // setItemState writing only the members that differ.
-    void updateItemState(const RRazUvodaItemState &state) { m_state.assignChanged(state); }
-    // The state itself, for its holder to change a member in place.
-    RRazUvodaItemState &changeState() { return m_state; }
+    void updateItemState(const RRazUvodaItemState &state)
+    {
+        m_stamp = nextStamp();
+        m_state.assignChanged(state);
+    }
+    // The state itself, for its holder to change a member in place (within
+    // the same hold of the lock that guards the item).
+    RRazUvodaItemState &changeState()
+    {
+        m_stamp = nextStamp();
+        return m_state;
+    }
     RRazUvodaItemState vidoeItemStatus() const { return RRazUvodaItemState(m_state); }
     bool isValid() const { return m_id != 0; }
 
@@ -48,8 +68,11 @@ public:
     static int sort_value(const RRazUvodaItemState &state, uint32_t chairId, uint32_t ownId);
 
 private:
+    static std::uint64_t nextStamp();
+
     uint32_t m_id = 0;
     RRazUvodaItemState m_state;
+    std::uint64_t m_stamp = nextStamp();
 };
 
 } // namespace Zq

@@ -1383,6 +1383,27 @@ void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) 
     into = RRazUvodaItemState();
 }
 
+bool RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into,
+                                      std::uint64_t &stamp) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    for (const List *l : {&m_d->online, &m_d->special}) {
+        if (const auto *item = l->findByTerId(terId)) {
+            if (item->stamp() == stamp)
+                return false;
+            into = item->state();
+            into.normalise();
+            stamp = item->stamp();
+            return true;
+        }
+    }
+    if (stamp == kNoTerminal)
+        return false;
+    into = RRazUvodaItemState();
+    stamp = kNoTerminal;
+    return true;
+}
+
 void RTerminalTable::visitByTerminalIdWith(uint32_t terId,
                                            void (*call)(void *, const RRazUvodaItemState &),
                                            void *fn) const
@@ -1618,6 +1639,13 @@ std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
 
 void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const
 {
+    SourceRows none;
+    readLayoutOnlineTermSrcs_ordered(into, none);
+}
+
+void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into,
+                                                      SourceRows &rows) const
+{
     // By terminal id; a terminal's sources in the order of its video list,
     // a closed one going before an open one that follows it only when its
     // source id is smaller (the two runs of one terminal merged by source
@@ -1630,6 +1658,7 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
         const RRazUvodaItemState *state;
         int srcId;
         bool open;
+        std::uint64_t stamp;
     };
     std::vector<Source> all;
     RRevisionLocker lock(m_lock, m_revision);
@@ -1638,13 +1667,14 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
         const auto &s = kv.second->item.state();
         if (s.terId() == 0)
             continue;
+        const std::uint64_t stamp = kv.second->item.stamp();
         const auto &videos = s.videos();
         if (videos.empty()) {
-            all.push_back({&s, RTermSrcId::kAnySource, false});
+            all.push_back({&s, RTermSrcId::kAnySource, false, stamp});
             continue;
         }
         for (const auto &v : videos)
-            all.push_back({&s, v.options.id, s.videoState(v.options.id) == Zq::Open});
+            all.push_back({&s, v.options.id, s.videoState(v.options.id) == Zq::Open, stamp});
     }
     const auto byTer = [](const Source &a, const Source &b) {
         return a.state->terId() < b.state->terId();
@@ -1663,13 +1693,37 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
     };
     std::vector<const Source *> open;
     std::vector<const Source *> closed;
+    // The kept rows hold for `into` only while it is as long as they say.
+    std::size_t keptLength = 0;
+    for (const SourceRows::Row &r : rows.rows)
+        keptLength += r.count;
+    // Whether the entries at `at` are still those of the kept row of the
+    // same place: a terminal's run keeps its entries while its row (one
+    // stored state) has the stamp it had, until a run changed its length
+    // or a terminal came or went before it.
+    bool aligned = keptLength == into.size();
+    std::vector<SourceRows::Row> &made = rows.spare;
+    made.clear();
+    made.reserve(all.size());
     for (auto b = all.begin(); b != all.end();) {
         auto e = b;
         bool mixed = false;
+        bool oneRow = true;
         while (e != all.end() && e->state->terId() == b->state->terId()) {
             mixed = mixed || e->open != b->open;
+            oneRow = oneRow && e->state == b->state;
             ++e;
         }
+        const auto count = static_cast<std::size_t>(e - b);
+        const std::size_t k = made.size();
+        made.push_back({b->state->terId(), oneRow ? b->stamp : 0, count});
+        if (aligned && k < rows.rows.size() && rows.rows[k].terId == b->state->terId() &&
+            rows.rows[k].count == count && oneRow && rows.rows[k].stamp == b->stamp) {
+            at = std::next(at, static_cast<std::ptrdiff_t>(count));
+            b = e;
+            continue;
+        }
+        aligned = aligned && k < rows.rows.size() && rows.rows[k].count == count;
         if (!mixed) {
             for (auto it = b; it != e; ++it)
                 put(*it);
@@ -1695,6 +1749,7 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
         b = e;
     }
     into.erase(at, into.end());
+    std::swap(rows.rows, rows.spare);
 }
 
 int RTerminalTable::layoutOnlineTermSrcCount() const

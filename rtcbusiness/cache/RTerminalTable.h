@@ -18,6 +18,7 @@
 #include <set>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace Zq::RRtc {
 
@@ -92,6 +93,12 @@ public:
     Zq::RRazUvodaItemState selectByTerminalId(uint32_t terId) const;
     // selectByTerminalId written over `into`.
     void readByTerminalId(uint32_t terId, Zq::RRazUvodaItemState &into) const;
+    // The same for a reader that keeps its copy with the row's stamp
+    // (RRazUvodaItem::stamp; 0 for no copy yet, kNoTerminal for the state of
+    // a terminal the table does not hold): `into` is written, and `stamp`
+    // set, only when the row changed since. True when it was written.
+    static constexpr std::uint64_t kNoTerminal = 1;
+    bool readByTerminalId(uint32_t terId, Zq::RRazUvodaItemState &into, std::uint64_t &stamp) const;
     // Calls `read` with the state selectByTerminalId would copy (a default
     // one for a terminal the table does not hold), under the table's lock
     // and without a copy: `read` may keep nothing of it past the call and
@@ -134,6 +141,24 @@ public:
     // The same list written over `into` under the table's lock, so that a
     // reader that keeps its list from pass to pass reuses its entries.
     void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const;
+    // What such a reader keeps of the rows its list was written from: per
+    // terminal in list order, the row's stamp and how many sources it gave.
+    struct SourceRows
+    {
+        struct Row
+        {
+            uint32_t terId = 0;
+            std::uint64_t stamp = 0;
+            std::size_t count = 0;
+        };
+        std::vector<Row> rows;
+        std::vector<Row> spare;
+    };
+    // The same list, where a terminal's sources are written only when its
+    // row changed since `rows` was made, or when the rows before it changed
+    // how many sources they give: the others' entries stay in `into` as
+    // they are (as its reader left them). `rows` is made anew.
+    void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into, SourceRows &rows) const;
     // The length of layoutOnlineTermSrcs_ordered, without making the list.
     int layoutOnlineTermSrcCount() const;
     // selectVideoTermCount and layoutOnlineTermSrcCount read together, under

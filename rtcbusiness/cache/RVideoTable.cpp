@@ -1,6 +1,7 @@
 #include "rtcbusiness/cache/RVideoTable.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Zq::RRtc {
 
@@ -28,6 +29,18 @@ bool keepStronger(RRazUvodaSelectBean &kept, const RRazUvodaSelectBean &candidat
 
 } // namespace
 
+namespace {
+
+// Shared by every table, so that a reader moved to another table never meets
+// a stamp it kept from the first.
+std::uint64_t nextStamp()
+{
+    static std::atomic<std::uint64_t> next{RVideoTable::kNoMode + 1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
 RVideoTable::RVideoTable()
 {
     clear();
@@ -43,24 +56,29 @@ void RVideoTable::clear()
     RRevisionLocker lock(m_lock, m_revision);
     m_modeSelections.clear();
     m_currentSelections.clear();
+    m_modeStamps.clear();
+    m_currentStamp = nextStamp();
 }
 
 void RVideoTable::see(const RTermSrcId &id, const RRazUvodaSelectBean &bean)
 {
     RRevisionLocker lock(m_lock, m_revision);
     put(m_currentSelections, id, bean);
+    m_currentStamp = nextStamp();
 }
 
 void RVideoTable::see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean)
 {
     RRevisionLocker lock(m_lock, m_revision);
     put(m_modeSelections[mode], bean.tId(), bean);
+    m_modeStamps[mode] = nextStamp();
 }
 
 void RVideoTable::nosee(const RTermSrcId &id)
 {
     RRevisionLocker lock(m_lock, m_revision);
     m_currentSelections.erase(id);
+    m_currentStamp = nextStamp();
 }
 
 void RVideoTable::nosee(Zq::eRtcMode mode, const RTermSrcId &id)
@@ -69,6 +87,7 @@ void RVideoTable::nosee(Zq::eRtcMode mode, const RTermSrcId &id)
     auto it = m_modeSelections.find(mode);
     if (it != m_modeSelections.end())
         it->second.erase(id);
+    m_modeStamps[mode] = nextStamp();
 }
 
 void RVideoTable::noseeAll(Zq::eRtcMode mode)
@@ -77,35 +96,57 @@ void RVideoTable::noseeAll(Zq::eRtcMode mode)
     auto it = m_modeSelections.find(mode);
     if (it != m_modeSelections.end())
         it->second.clear();
+    m_modeStamps[mode] = nextStamp();
 }
 
-bool RVideoTable::updateModeSelections(Zq::eRtcMode mode, const Selections &wanted)
+bool RVideoTable::updateModeSelections(Zq::eRtcMode mode, const Selections &wanted,
+                                       std::uint64_t *stamp)
 {
     RRevisionLocker lock(m_lock, m_revision);
+    const bool changed = writeModeSelections(mode, wanted);
+    if (!changed)
+        lock.unchanged();
+    if (stamp)
+        *stamp = modeStamp(mode);
+    return changed;
+}
+
+bool RVideoTable::writeModeSelections(Zq::eRtcMode mode, const Selections &wanted)
+{
     auto it = m_modeSelections.find(mode);
     if (it == m_modeSelections.end()) {
-        if (wanted.empty()) {
-            lock.unchanged();
+        if (wanted.empty())
             return false;
-        }
         m_modeSelections.emplace(mode, wanted);
+        m_modeStamps[mode] = nextStamp();
         return true;
     }
     // A steady selection cycle writes what is stored: that is no change.
-    if (it->second == wanted) {
-        lock.unchanged();
+    if (it->second == wanted)
         return false;
-    }
     // The assignment takes the nodes it already has for the new entries.
     it->second = wanted;
+    m_modeStamps[mode] = nextStamp();
     return true;
+}
+
+std::uint64_t RVideoTable::modeStamp(Zq::eRtcMode mode) const
+{
+    // A mode never written holds nothing, as one emptied does; every write
+    // that makes a mode's entry stamps it.
+    if (m_modeSelections.find(mode) == m_modeSelections.end())
+        return kNoMode;
+    const auto s = m_modeStamps.find(mode);
+    return s == m_modeStamps.end() ? kNoMode : s->second;
 }
 
 void RVideoTable::noseeTermAllMode(const RTermSrcId &id)
 {
     RRevisionLocker lock(m_lock, m_revision);
-    for (auto &kv : m_modeSelections)
+    for (auto &kv : m_modeSelections) {
         kv.second.erase(id);
+        m_modeStamps[kv.first] = nextStamp();
+    }
 }
 
 RRazUvodaSelectBean RVideoTable::selected(const RTermSrcId &id) const
@@ -164,6 +205,31 @@ void RVideoTable::readSelecteds(Zq::eRtcMode mode, Selections &into) const
         into.clear();
     else
         into = m->second;
+}
+
+bool RVideoTable::readSelecteds(Selections &into, std::uint64_t &stamp) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    if (stamp == m_currentStamp)
+        return false;
+    into = m_currentSelections;
+    stamp = m_currentStamp;
+    return true;
+}
+
+bool RVideoTable::readSelecteds(Zq::eRtcMode mode, Selections &into, std::uint64_t &stamp) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    const std::uint64_t now = modeStamp(mode);
+    if (stamp == now)
+        return false;
+    auto m = m_modeSelections.find(mode);
+    if (m == m_modeSelections.end())
+        into.clear();
+    else
+        into = m->second;
+    stamp = now;
+    return true;
 }
 
 void RVideoTable::readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const

@@ -45,7 +45,10 @@ public:
     // Makes the mode's selections `wanted` in one write: when they equal
     // what is stored nothing is touched. True when anything was added,
     // replaced or removed.
-    bool updateModeSelections(Zq::eRtcMode mode, const Selections &wanted);
+    // With `stamp`, the mode's stamp after the write goes there: what a
+    // stamped read (below) of the same content gives.
+    bool updateModeSelections(Zq::eRtcMode mode, const Selections &wanted,
+                              std::uint64_t *stamp = nullptr);
     void noseeTermAllMode(const RTermSrcId &id);
     RRazUvodaSelectBean selected(const RTermSrcId &id) const;
     RRazUvodaSelectBean selected(Zq::eRtcMode mode, const RTermSrcId &id) const;
@@ -57,6 +60,12 @@ public:
     void readSelecteds(Selections &into) const;
     void readSelecteds(Zq::eRtcMode mode, Selections &into) const;
     void readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const;
+    // The first two for a reader that keeps its copy with the stamp it was
+    // read at (0 for none yet): written, and the stamp set, only when the
+    // selections changed since. True when written.
+    static constexpr std::uint64_t kNoMode = 1;
+    bool readSelecteds(Selections &into, std::uint64_t &stamp) const;
+    bool readSelecteds(Zq::eRtcMode mode, Selections &into, std::uint64_t &stamp) const;
     // Keeps the stronger of the two in `kept`; true when `kept` stayed.
     bool cacheMaxVideoSelect(RRazUvodaSelectBean &kept, const RRazUvodaSelectBean &candidate) const;
     int maxSelectedLevel() const;
@@ -64,6 +73,8 @@ public:
     void updateReceiveParams(const slothjson::RSelectStreams_t &params);
 
 private:
+    bool writeModeSelections(Zq::eRtcMode mode, const Selections &wanted) ZQ_REQUIRES(m_lock);
+    std::uint64_t modeStamp(Zq::eRtcMode mode) const ZQ_REQUIRES(m_lock);
     // Stores the value, counting a change when it differs (after the store,
     // so that a reader that saw the count sees the value).
     void storeCounted(std::atomic<int> &limit, int value)
@@ -78,6 +89,11 @@ private:
     RRevision m_revision{0};
     std::map<Zq::eRtcMode, Selections> m_modeSelections ZQ_GUARDED_BY(m_lock);
     Selections m_currentSelections ZQ_GUARDED_BY(m_lock);
+    // Which content each mode's selections and the current ones hold: a new
+    // value, never given out before by any table, at every write (never 0
+    // or kNoMode).
+    std::map<Zq::eRtcMode, std::uint64_t> m_modeStamps ZQ_GUARDED_BY(m_lock);
+    std::uint64_t m_currentStamp ZQ_GUARDED_BY(m_lock) = 0;
     slothjson::RSelectStreams_t m_receiveParams ZQ_GUARDED_BY(m_lock);
 };
 

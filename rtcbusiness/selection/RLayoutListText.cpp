@@ -230,6 +230,12 @@ bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &
     return true;
 }
 
+void RLayoutListText::forgetTexts()
+{
+    m_screens.clear();
+    m_spare.clear();
+}
+
 void RLayoutListText::clear()
 {
     m_last = slothjson::LurmontOptionsList_t();

@@ -36,6 +36,9 @@ public:
 
     // Forgets the list and texts kept: the next write writes every screen.
     void clear();
+    // Forgets only the texts: last() stays, and the next write writes every
+    // screen whole.
+    void forgetTexts();
 
 private:
     // One screen's text: its own members up to the opening of its rectangle

@@ -827,7 +827,10 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     m_cycleWaiting = false;
     // Read over the list the last cycle read, reusing its entries.
     std::list<RTermSrcId> &terms = m_cycleTerms;
-    c->readLayoutOnlineTermSrcs_ordered(terms);
+    // Only the terminals whose rows changed are written again; the others'
+    // entries stay as this step left them (their sources of -1 resolved
+    // below from the same states).
+    c->readLayoutOnlineTermSrcs_ordered(terms, m_cycleTermRows);
     // The engine requests of this cycle ask again only whether anybody is
     // online: the list is read once per cycle.
     m_cycleNoneOnline = terms.empty();
@@ -999,8 +1002,17 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // entries of the last cycle's, and those bound go back to the spares.
     std::list<RTermSrcId> &waiting = m_cycleWaitingTerms;
     m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.end(), waiting);
+    // Nothing is bound while the list is made: the bound sources are looked
+    // up in one sorted copy, not in every rectangle for each waiting one.
+    std::vector<std::pair<std::uint32_t, int>> &boundIds = m_cycleBoundIds;
+    boundIds.clear();
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        if (bound[i])
+            boundIds.emplace_back(binding[i].terId(), binding[i].srcId());
+    std::sort(boundIds.begin(), boundIds.end());
     for (const RTermSrcId &w : m_pollTermIds) {
-        if (isBound(w))
+        if (std::binary_search(boundIds.begin(), boundIds.end(),
+                               std::make_pair(w.terId(), w.srcId())))
             continue;
         if (m_cycleWaitingTermsSpare.empty()) {
             waiting.push_back(w);
@@ -1163,7 +1175,46 @@ void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
     m_replayWait = d0 != n && (m_speakDelay || oldKeepStill(n));
 }
 
+namespace {
+
+// Whether `seen` holds the (terminal, source) pairs of `list` in its order;
+// `seen` becomes them.
+bool sameIds(const std::list<RTermSrcId> &list, std::vector<std::pair<std::uint32_t, int>> &seen)
+{
+    bool same = seen.size() == list.size();
+    std::size_t i = 0;
+    for (auto it = list.begin(); same && it != list.end(); ++it, ++i)
+        same = seen[i].first == it->terId() && seen[i].second == it->srcId();
+    if (same)
+        return true;
+    seen.clear();
+    for (const RTermSrcId &t : list)
+        seen.emplace_back(t.terId(), t.srcId());
+    return false;
+}
+
+} // namespace
+
 void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candidates)
+{
+    // The step is decided by the ids alone (of the candidates, of the
+    // waiting list and of the two speakers) and, without a speaker swap,
+    // leaves a list it made as it is: with the same candidates and the list
+    // it left, it has nothing to do. Both are compared in one walk each.
+    // Both comparisons run, so that each kept copy is brought up to date.
+    const bool sameCandidates = sameIds(candidates, m_waitSeen.candidates);
+    const bool sameWaiting = sameIds(m_pollTermIds, m_waitSeen.waiting);
+    if (m_waitSeen.valid && sameCandidates && sameWaiting && !m_replayWait &&
+        m_waitSeen.oldSpeaker == m_oldSpeakerId && m_waitSeen.speaker == m_speakerId)
+        return;
+    waitTerminalsFrom(candidates);
+    sameIds(m_pollTermIds, m_waitSeen.waiting);
+    m_waitSeen.oldSpeaker = m_oldSpeakerId;
+    m_waitSeen.speaker = m_speakerId;
+    m_waitSeen.valid = !m_replayWait;
+}
+
+void RSelectVideoThread::waitTerminalsFrom(const std::list<RTermSrcId> &candidates)
 {
     // Entries of terminal 0, source 0 stand for nobody.
     const auto somebody = [](const RTermSrcId &t) { return !(t.terId() == 0 && t.srcId() == 0); };
@@ -1720,14 +1771,12 @@ void RSelectVideoThread::updateSelectRequest()
     // gathered anew.
     for (auto it = work.begin(); it != work.end();)
         it = it->second.empty() ? work.erase(it) : std::next(it);
-    // getMode2SelectMap, read over the last cycle's maps.
+    // getMode2SelectMap, read over the last cycle's maps, each copied only
+    // when the mode's selections changed since (an empty one stays, as the
+    // comparison below takes an empty mode as one it does not hold).
     ModeSelections &before = m_selectionsBefore;
-    for (Zq::eRtcMode mode : {10001, 10002, 10003}) {
-        RVideoTable::Selections &seen = before[mode];
-        c->vTable()->readSelecteds(mode, seen);
-        if (seen.empty())
-            before.erase(mode);
-    }
+    for (Zq::eRtcMode mode : {10001, 10002, 10003})
+        c->vTable()->readSelecteds(mode, before[mode], m_selectionsBeforeStamps[mode]);
     m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
     // The modes whose wanted streams this cycle settles: the network
@@ -1748,6 +1797,9 @@ void RSelectVideoThread::updateSelectRequest()
     }
     const auto extender = [](Zq::eRtcMode mode) { return mode >= 10001 && mode <= 10003; };
     ModeSelections after;
+    // The network screens' modes this cycle changed, with their stamps
+    // after the write.
+    std::map<Zq::eRtcMode, std::uint64_t> written;
     for (Zq::eRtcMode mode : settled) {
         // Each mode's selections are written once, compared with what the
         // cache holds: a steady cycle changes nothing there.
@@ -1775,13 +1827,30 @@ void RSelectVideoThread::updateSelectRequest()
                     m_localVideoTypes[mode] = bean.streamClass();
             }
         }
-        c->vTable()->updateModeSelections(mode, next);
+        // A write that changed the mode stores `next` as it stands; one that
+        // found it equal keeps the stored entries (their names may differ):
+        // the kept read of those stays as it was read.
+        std::uint64_t stamp = 0;
+        if (c->vTable()->updateModeSelections(mode, next, &stamp) && extender(mode))
+            written[mode] = stamp;
         if (extender(mode) && !next.empty())
             after.emplace(mode, std::move(next));
         else
             recycleNodes(next, m_wantedNodes);
     }
     getChangedMode2SelectMap(before, after, m_modeFirstConnect);
+    // What this cycle wrote of those modes is what the next one reads first
+    // unless another write comes between (the stamps tell): the maps written
+    // become the kept reads, and the reads before them lend their entries.
+    for (const auto &[mode, stamp] : written) {
+        RVideoTable::Selections &kept = before[mode];
+        const auto a = after.find(mode);
+        if (a != after.end())
+            std::swap(kept, a->second);
+        else
+            recycleNodes(kept, m_wantedNodes);
+        m_selectionsBeforeStamps[mode] = stamp;
+    }
     for (auto &[mode, selections] : after)
         recycleNodes(selections, m_wantedNodes);
 }
@@ -1802,7 +1871,7 @@ void RSelectVideoThread::updateSdkSelect()
     // Read over the storage of the last cycle's reads; nothing below
     // changes the cache's selections.
     RVideoTable::Selections &sel = m_currentSelections;
-    c->vTable()->readSelecteds(sel);
+    c->vTable()->readSelecteds(sel, m_currentSelectionsStamp);
     RRazUvodaSelectBean &want = m_largestSelection;
     for (const auto &[t, current] : sel) {
         const bool seen =
@@ -1897,10 +1966,25 @@ const Zq::RRazUvodaItemState &RSelectVideoThread::cycleTermState(RRazUvodaCache 
 {
     CycleState &entry = m_cycleStates[terId];
     if (entry.cycle != m_cycleStamp) {
-        c->readTermState(terId, entry.state);
+        // Copied only when the row changed since an earlier cycle read it.
+        c->readTermState(terId, entry.state, entry.stamp);
         entry.cycle = m_cycleStamp;
     }
     return entry.state;
+}
+
+void RSelectVideoThread::forgetKeptReads()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_cycleStates.clear();
+    m_cycleTermRows = RTerminalTable::SourceRows();
+    m_waitSeen = WaitSeen();
+    m_shownRectsSeen.reset();
+    m_renderBeanRects.reset();
+    m_selectionsBeforeStamps.clear();
+    m_currentSelectionsStamp = 0;
+    m_layoutReads = RLayoutReads();
+    m_layoutText.forgetTexts();
 }
 
 void RSelectVideoThread::forgetOldCycleStates()

@@ -17,6 +17,7 @@
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
 #include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/cache/RTerminalTable.h"
 #include "rtcbusiness/cache/RVideoTable.h"
 #include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
 #include "rtcbusiness/enginebridge/RRtcBusiness.h"
@@ -126,6 +127,12 @@ public:
     virtual void updateExtrFinished(const std::string &data);
     // True once the selection thread has been started.
     bool threadStarted() const { return m_threadStarted.load(); }
+    // Forgets what the cycles keep to redo only what changed (the terminal
+    // states and online sources read, the waiting list's last inputs, the
+    // rectangles, the layout reads and texts), keeping every decision: the
+    // next cycle reads and writes all of it anew and must hand on exactly
+    // what it would have without this. For the tests that compare the two.
+    void forgetKeptReads() ZQ_EXCLUDES(m_lock);
 
     // ---- what a pass left behind (copies, under the lock) ---------------
     std::vector<RRtcModeRectSelect> bindResult() const;
@@ -633,6 +640,8 @@ private:
     void handleSpeaker(const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
     // The waiting list: the order in which the others fill the rectangles.
     void handleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock);
+    // The same, always carried out.
+    void waitTerminalsFrom(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock);
     void replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId) ZQ_REQUIRES(m_lock);
     // Rotates the rotating rectangles shown longer than the poll period.
     void handlePolling(const std::list<RTermSrcId> &waiting,
@@ -732,6 +741,18 @@ private:
     std::int64_t m_speakElapsed ZQ_GUARDED_BY(m_lock) = 0;
     std::int64_t m_speakBgnElapsed ZQ_GUARDED_BY(m_lock) = 0;
     std::list<RTermSrcId> m_pollTermIds ZQ_GUARDED_BY(m_lock);
+    // What the waiting list's step last saw and left (the ids of its
+    // candidates and of the list, the two speakers): the next one with the
+    // same has nothing to do. Not valid after a speaker swap.
+    struct WaitSeen
+    {
+        std::vector<std::pair<std::uint32_t, int>> candidates;
+        std::vector<std::pair<std::uint32_t, int>> waiting;
+        RTermSrcId oldSpeaker;
+        RTermSrcId speaker;
+        bool valid = false;
+    };
+    WaitSeen m_waitSeen ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_selectTermIds ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_mode_rect_select_beans ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_replaceRectSelectBeans ZQ_GUARDED_BY(m_lock);
@@ -760,6 +781,9 @@ private:
     // engine's current selections, and one source's largest selection.
     ModeSelections m_selectionsBefore ZQ_GUARDED_BY(m_lock);
     RVideoTable::Selections m_currentSelections ZQ_GUARDED_BY(m_lock);
+    // The stamps those copies were read at (RVideoTable::readSelecteds).
+    std::map<Zq::eRtcMode, std::uint64_t> m_selectionsBeforeStamps ZQ_GUARDED_BY(m_lock);
+    std::uint64_t m_currentSelectionsStamp ZQ_GUARDED_BY(m_lock) = 0;
     RRazUvodaSelectBean m_largestSelection ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(m_lock);
@@ -796,11 +820,15 @@ private:
     // The binding's online list and its candidates, kept for their entries:
     // each cycle's binding writes them over anew.
     std::list<RTermSrcId> m_cycleTerms ZQ_GUARDED_BY(m_lock);
+    // The rows m_cycleTerms was written from (only changed rows are read).
+    RTerminalTable::SourceRows m_cycleTermRows ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_cycleCandidates ZQ_GUARDED_BY(m_lock);
     // The binding's waiting terminals not bound yet, and the entries it
     // took out of that list (kept for the next cycle's, not freed).
     std::list<RTermSrcId> m_cycleWaitingTerms ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_cycleWaitingTermsSpare ZQ_GUARDED_BY(m_lock);
+    // The sources bound before the waiting ones, sorted (the binding's).
+    std::vector<std::pair<std::uint32_t, int>> m_cycleBoundIds ZQ_GUARDED_BY(m_lock);
     std::optional<std::uint64_t> m_shownRectsSeen ZQ_GUARDED_BY(m_lock);
     const RRazUvodaCache *m_shownRectsOf ZQ_GUARDED_BY(m_lock) = nullptr;
     // What the layout messages' builds copy out of the cache's tables, kept
@@ -814,12 +842,14 @@ private:
     // empty; unset outside a cycle.
     std::optional<bool> m_cycleNoneOnline ZQ_GUARDED_BY(m_lock);
     // The terminal states the cycles read (cycleTermState), each with the
-    // cycle that read it: an entry of an earlier cycle is read again, over
-    // its own storage, so that steady cycles copy states without allocating.
+    // cycle that read it and the stamp of the table's row it is a copy of:
+    // an entry of an earlier cycle is read again, copied only when its row
+    // changed since (over its own storage).
     struct CycleState
     {
         Zq::RRazUvodaItemState state;
         std::uint64_t cycle = 0;
+        std::uint64_t stamp = 0;
     };
     std::unordered_map<std::uint32_t, CycleState> m_cycleStates ZQ_GUARDED_BY(m_lock);
     // Which cycle is running; counted on at each cycle's start and end.

@@ -429,6 +429,75 @@ TEST(Cache, AModesSelectionsAreWrittenInOneStep)
     EXPECT_TRUE(kept.empty());
 }
 
+// A reader that keeps its copies of a mode's selections and of the current
+// ones with their stamps copies again after every kind of write of them, and
+// only then, and then holds exactly what a plain read gives.
+TEST(VideoTable, StampedReadsCopyAgainAfterEveryWrite)
+{
+    VimoroRtc::RequestVideoParam p;
+    p.terId = 5;
+    p.video_type = 7;
+    const RRazUvodaSelectBean a(RTermSrcId(5, 0), 640, 360, false, RTermSrcId(), p, 10001);
+    const RRazUvodaSelectBean b(RTermSrcId(6, 0), 320, 180, false, RTermSrcId(), p, 10001);
+    using S = RVideoTable::Selections;
+    const struct
+    {
+        const char *what;
+        std::function<void(RVideoTable &)> write;
+    } writes[] = {
+        {"see in the mode", [&](RVideoTable &t) { t.see(10001, b); }},
+        {"nosee in the mode", [&](RVideoTable &t) { t.nosee(10001, a.tId()); }},
+        {"noseeAll", [](RVideoTable &t) { t.noseeAll(10001); }},
+        {"updateModeSelections",
+         [&](RVideoTable &t) {
+             t.updateModeSelections(10001, {{b.tId(), b}});
+         }},
+        {"noseeTermAllMode", [&](RVideoTable &t) { t.noseeTermAllMode(a.tId()); }},
+        {"see", [&](RVideoTable &t) { t.see(b.tId(), b); }},
+        {"nosee", [&](RVideoTable &t) { t.nosee(a.tId()); }},
+        {"clear", [](RVideoTable &t) { t.clear(); }},
+    };
+    for (const auto &w : writes) {
+        SCOPED_TRACE(w.what);
+        RVideoTable t;
+        t.see(10001, a);
+        t.see(a.tId(), a);
+        S mode;
+        S current;
+        std::uint64_t modeStamp = 0;
+        std::uint64_t currentStamp = 0;
+        ASSERT_TRUE(t.readSelecteds(10001, mode, modeStamp));
+        ASSERT_TRUE(t.readSelecteds(current, currentStamp));
+        EXPECT_FALSE(t.readSelecteds(10001, mode, modeStamp));
+        EXPECT_FALSE(t.readSelecteds(current, currentStamp));
+        const S modeBefore = t.selecteds(10001);
+        const S currentBefore = t.selecteds();
+        w.write(t);
+        const bool modeChanged = !(t.selecteds(10001) == modeBefore);
+        const bool currentChanged = !(t.selecteds() == currentBefore);
+        EXPECT_TRUE(modeChanged || currentChanged) << "each write changes something";
+        if (modeChanged) {
+            EXPECT_TRUE(t.readSelecteds(10001, mode, modeStamp));
+        }
+        if (currentChanged) {
+            EXPECT_TRUE(t.readSelecteds(current, currentStamp));
+        }
+        t.readSelecteds(10001, mode, modeStamp);
+        t.readSelecteds(current, currentStamp);
+        EXPECT_TRUE(mode == t.selecteds(10001));
+        EXPECT_TRUE(current == t.selecteds());
+        EXPECT_FALSE(t.readSelecteds(10001, mode, modeStamp));
+        EXPECT_FALSE(t.readSelecteds(current, currentStamp));
+    }
+    // A mode never written reads as empty, once.
+    RVideoTable t;
+    S none = {{a.tId(), a}};
+    std::uint64_t stamp = 0;
+    EXPECT_TRUE(t.readSelecteds(10003, none, stamp));
+    EXPECT_TRUE(none.empty());
+    EXPECT_FALSE(t.readSelecteds(10003, none, stamp));
+}
+
 // A link or command-line domain is used only when its host is exactly one
 // the service announced (or the configured one), over https.
 TEST(Cache, DomainAllowList)

@@ -2340,3 +2340,83 @@ TEST(TerminalTable, RandomChangesAmongSharedTerminalIdsMatchAModelOfTheLists)
     EXPECT_GT(trips, 100u);
     EXPECT_GT(sharedTerIds, 1000u);
 }
+
+// A reader that keeps its copy of a terminal's state with the row's stamp
+// reads it again after every kind of write, and only then: each write
+// below changes terminal 10's record (or moves it away), and the stamped
+// read afterwards gives exactly the plain read's state.
+TEST(TerminalTable, AStampedReadCopiesAgainAfterEveryWriteOfTheRow)
+{
+    struct Write
+    {
+        const char *name;
+        std::function<void(RTerminalTable &, uint32_t item)> write;
+    };
+    const std::vector<Write> writes = {
+        {"modifyTermState",
+         [](RTerminalTable &t, uint32_t) {
+             t.modifyTermState(10, [](RRazUvodaItemState &s) {
+                 s.setNickName("renamed");
+                 return true;
+             });
+         }},
+        {"modifyTermStateBySuid",
+         [](RTerminalTable &t, uint32_t) {
+             t.modifyTermStateBySuid(100, [](RRazUvodaItemState &s) {
+                 s.setNickName("renamed by suid");
+                 return true;
+             });
+         }},
+        {"setTermHandup", [](RTerminalTable &t, uint32_t) { t.setTermHandup(10, true); }},
+        {"setTermAudioStateBySuid",
+         [](RTerminalTable &t, uint32_t) { t.setTermAudioStateBySuid(100, Zq::Mute); }},
+        {"changeTermState",
+         [](RTerminalTable &t, uint32_t) {
+             RRazUvodaItemState s = t.selectByTerminalId(10);
+             s.setNickName("changed");
+             t.changeTermState(10, s);
+         }},
+        {"changeItemState",
+         [](RTerminalTable &t, uint32_t item) {
+             RRazUvodaItemState s = t.selectByTerminalId(10);
+             s.setNickName("changed by item");
+             t.changeItemState(item, s);
+         }},
+        {"updateItemAutoCreate",
+         [](RTerminalTable &t, uint32_t item) {
+             RRazUvodaItemState s = t.selectByTerminalId(10);
+             s.setNickName("updated");
+             t.updateItemAutoCreate(item, s);
+         }},
+        {"removeItem", [](RTerminalTable &t, uint32_t item) { t.removeItem(item); }},
+        {"removeTerm", [](RTerminalTable &t, uint32_t) { t.removeTerm(10); }},
+        {"clearItems", [](RTerminalTable &t, uint32_t) { t.clearItems(); }},
+        {"rejoins",
+         [](RTerminalTable &t, uint32_t item) {
+             t.removeItem(item);
+             RRazUvodaItemState s = term(10, 100, true);
+             s.setNickName("back");
+             t.addItem(item + 1, s);
+         }},
+    };
+    for (const Write &w : writes) {
+        SCOPED_TRACE(w.name);
+        RTerminalTable t;
+        const uint32_t item = RIdCounter::kOnlineFirst + 5;
+        ASSERT_EQ(t.addItem(item, term(10, 100, true)), 0);
+        RRazUvodaItemState kept;
+        std::uint64_t stamp = 0;
+        ASSERT_TRUE(t.readByTerminalId(10, kept, stamp));
+        EXPECT_FALSE(t.readByTerminalId(10, kept, stamp)) << "nothing changed";
+        w.write(t, item);
+        EXPECT_TRUE(t.readByTerminalId(10, kept, stamp));
+        RRazUvodaItemState plain;
+        t.readByTerminalId(10, plain);
+        EXPECT_EQ(kept.terId(), plain.terId());
+        EXPECT_EQ(kept.nickName(), plain.nickName());
+        EXPECT_EQ(kept.isHandup(), plain.isHandup());
+        EXPECT_EQ(kept.isOnline(), plain.isOnline());
+        EXPECT_EQ(kept.audioState(), plain.audioState());
+        EXPECT_FALSE(t.readByTerminalId(10, kept, stamp));
+    }
+}

@@ -33,6 +33,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -4181,4 +4182,280 @@ TEST_F(ForwardingTest, ScreenWantsNothingBeforeItsSetUp)
     const auto seen = cache.selecteds(kMode);
     EXPECT_EQ(seen.count(RTermSrcId(2, 0)), 1u);
     EXPECT_EQ(seen.count(RTermSrcId(3, 0)), 1u);
+}
+
+namespace {
+
+// One meeting's cache, user interface, hub and selection, for two meetings
+// to be driven side by side through the same changes.
+struct Side
+{
+    Side(RClock &clock)
+    {
+        ctrl = std::make_unique<RRtcMasterControl>(&cache);
+        ctrl->setDaveVOCallback(&ui);
+        cache.updateConfActivity(2);
+        thread = std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                      requests.sink());
+        thread->updateMeetingState(true);
+        thread->setRunning();
+    }
+    ~Side()
+    {
+        thread.reset();
+        ctrl.reset();
+    }
+    // Everything the last passes handed on or left for others to read, as
+    // one text per kind.
+    std::vector<std::string> handedOn(const std::vector<int> &modes)
+    {
+        std::vector<std::string> out;
+        std::string asked;
+        for (const Requests &call : requests.take()) {
+            asked += "call:";
+            for (const auto &r : call)
+                asked += " " + std::to_string(r.terId) + "/" + std::to_string(r.srcid) + "/" +
+                         std::to_string(r.video_type) + "/" + std::to_string(r.delayflag) + "/" +
+                         std::to_string(r.replaceterid) + "/" + std::to_string(r.expectfps);
+            asked += "\n";
+        }
+        out.push_back(asked);
+        {
+            std::lock_guard<std::mutex> hold(ui.lock);
+            std::string pushed;
+            for (const auto &l : ui.layouts)
+                pushed += "layout " + l + "\n";
+            for (const auto &n : ui.nicknames)
+                pushed += "nickname " + n + "\n";
+            for (const auto &s : ui.streams)
+                pushed += "streams " + s + "\n";
+            ui.layouts.clear();
+            ui.nicknames.clear();
+            ui.streams.clear();
+            out.push_back(pushed);
+        }
+        const auto source = [](const RTermSrcId &s) {
+            return std::to_string(s.terId()) + "/" + std::to_string(s.srcId()) + "/" +
+                   std::to_string(s.suid()) + "/" + s.name();
+        };
+        std::string bound;
+        for (const RRtcModeRectSelect &e : thread->bindResult()) {
+            const RRtcRectSelectBean &b = e.rectSelectBean();
+            const RRect r = e.rect();
+            bound += std::to_string(e.mode()) + ":" + std::to_string(b.rectId()) + " " +
+                     source(b.termId()) + " kind " + std::to_string(b.mode()) + " big " +
+                     std::to_string(b.isBigRect()) + " at " + std::to_string(r.x) + "," +
+                     std::to_string(r.y) + "," + std::to_string(r.width) + "x" +
+                     std::to_string(r.height) + " replace " + source(e.replaceId()) + " since " +
+                     std::to_string(e.bgnElapsed()) + "/" + std::to_string(e.elapsed()) + "\n";
+        }
+        out.push_back(bound);
+        std::string rendered;
+        for (const auto &[mode, bean] : thread->renderBeans())
+            for (const auto &[rect, s] : bean.selectRectId2TerIdMap())
+                rendered +=
+                    std::to_string(mode) + ":" + std::to_string(rect) + " " + source(s) + "\n";
+        for (int mode : modes)
+            for (const auto &[rect, s] : cache.selectRectId2TerIdMapByMode(mode))
+                rendered += "cache " + std::to_string(mode) + ":" + std::to_string(rect) + " " +
+                            source(s) + "\n";
+        out.push_back(rendered);
+        std::string wanted;
+        for (int mode : modes)
+            for (const auto &[s, bean] : cache.vTable()->selecteds(mode)) {
+                const VimoroRtc::RequestVideoParam p = bean.videoParam();
+                wanted += std::to_string(mode) + " " + source(s) + " class " +
+                          std::to_string(p.video_type) + " size " + std::to_string(bean.width()) +
+                          "x" + std::to_string(bean.height()) + " delay " +
+                          std::to_string(p.delayflag) + "\n";
+            }
+        for (const auto &[s, bean] : cache.vTable()->selecteds())
+            wanted += "current " + source(s) + " class " +
+                      std::to_string(bean.videoParam().video_type) + "\n";
+        out.push_back(wanted);
+        std::string waiting;
+        for (const RTermSrcId &w : thread->waitingTerminals())
+            waiting += source(w) + "\n";
+        out.push_back(waiting);
+        std::string changedModes;
+        for (const auto &[mode, selections] : thread->changedModeSelects())
+            for (const auto &[s, bean] : selections)
+                changedModes += std::to_string(mode) + " " + source(s) + " class " +
+                                std::to_string(bean.videoParam().video_type) + "\n";
+        out.push_back(changedModes);
+        return out;
+    }
+
+    RRazUvodaCache cache;
+    PushRecorder ui;
+    std::unique_ptr<RRtcMasterControl> ctrl;
+    RequestLog requests;
+    std::unique_ptr<RSelectVideoThread> thread;
+};
+
+} // namespace
+
+// A seeded run of random changes (cameras closing and opening or replaced,
+// terminals joining and leaving, renames, other modes shown, a pause of the
+// meeting) through two meetings
+// alike: one whose cycles redo only what changed, one whose selection
+// forgets before every cycle what it keeps for that. After every cycle both
+// have handed on the same: the engine's requests, the user interface's
+// pushes, the bindings, the render beans, the wanted streams, the waiting
+// list.
+TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo)
+{
+    const std::vector<int> modes = {kMode, kMode + 1, kMode + 2};
+    // Rectangles per mode: the three screens of unequal size.
+    const std::vector<int> rectsPerMode = {9, 4, 6};
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Side kept(clock);
+        Side scratch(clock);
+        Side *sides[] = {&kept, &scratch};
+        std::map<uint32_t, uint32_t> items;
+        uint32_t nextTerm = 1;
+        std::mt19937 random(seed);
+        const auto pick = [&](std::size_t n) {
+            return static_cast<std::size_t>(
+                std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
+        };
+        // Every third terminal has a second camera, its primary, listed
+        // before the first: its sources' order then follows which of them
+        // are open.
+        const auto join = [&] {
+            const uint32_t id = nextTerm++;
+            items[id] = RRazUvodaCache::getNewItemId();
+            RRazUvodaItemState state = term(id);
+            if (id % 3 == 0) {
+                slothjson::RDevice_t first = state.videos().front();
+                slothjson::RDevice_t second = first;
+                first.options.pri = 1;
+                second.options.id = 1;
+                second.options.pri = 0;
+                state.setVideos({second, first});
+            }
+            for (Side *s : sides)
+                s->cache.addItem(items[id], state);
+        };
+        const auto show = [&](const std::vector<int> &shownModes) {
+            slothjson::RScreens_t screens;
+            std::list<Zq::eRtcMode> shown;
+            for (int mode : shownModes) {
+                slothjson::RScreen_t s;
+                s.id = mode - kMode + 1;
+                s.options.id = s.id;
+                s.options.modeid = mode;
+                s.options.is_hidden = false;
+                screens.screens.push_back(s);
+                shown.push_back(mode);
+            }
+            for (Side *s : sides) {
+                s->cache.updateAllScreens(screens);
+                s->cache.updateShowMode(shown);
+            }
+        };
+        for (int i = 0; i < 14; ++i)
+            join();
+        for (Side *s : sides) {
+            s->cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+            for (std::size_t m = 0; m < modes.size(); ++m) {
+                RRazUvodaModeBean bean;
+                std::map<int, RRenderRect> render;
+                LurmontTable::RectSelects selects;
+                for (int id = 0; id < rectsPerMode[m]; ++id) {
+                    const int side = id == 0 ? 640 : 320;
+                    render[id] =
+                        RRenderRect(id, {0, 0, 0.25, 0.25}, {0, 0, side, side * 9 / 16}, 0, 3);
+                    selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
+                }
+                bean.setRects(render);
+                s->cache.updateVideoModeBean(modes[m], bean);
+                s->cache.initRectSelectBeans(modes[m], selects);
+            }
+        }
+        show(modes);
+
+        // A terminal other than this one, or 0 when none is in.
+        const auto other = [&]() -> uint32_t {
+            std::vector<uint32_t> ids;
+            for (const auto &[id, item] : items)
+                if (id != 1)
+                    ids.push_back(id);
+            return ids.empty() ? 0 : ids[pick(ids.size())];
+        };
+        for (int step = 0; step < 160; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            const std::size_t kind = pick(11);
+            // The meeting's activity, back from a pause of one cycle.
+            for (Side *s : sides)
+                s->cache.updateConfActivity(2);
+            if (kind < 4) {
+                // One camera, or now and then every camera, closes or opens.
+                const bool every = pick(8) == 0;
+                const uint32_t one = other();
+                const int state = pick(2) == 0 ? Zq::Open : Zq::Closed;
+                for (const auto &[id, item] : items) {
+                    if (id == 1 || !(every || id == one))
+                        continue;
+                    const int camera = id % 3 == 0 ? static_cast<int>(pick(2)) : 0;
+                    for (Side *s : sides)
+                        s->cache.modifyTermState(id, [state, camera](RRazUvodaItemState &st) {
+                            st.setVideoState(camera, state);
+                            return true;
+                        });
+                }
+            } else if (kind < 5) {
+                // A terminal changes its cameras for others of new ids.
+                if (const uint32_t id = other())
+                    for (Side *s : sides)
+                        s->cache.modifyTermState(id, [](RRazUvodaItemState &st) {
+                            std::vector<slothjson::RDevice_t> cameras = st.videos();
+                            for (auto &camera : cameras)
+                                camera.options.id += 2;
+                            st.setVideos(cameras);
+                            return true;
+                        });
+            } else if (kind < 6) {
+                join();
+            } else if (kind < 8) {
+                if (const uint32_t id = other()) {
+                    for (Side *s : sides)
+                        s->cache.removeItem(items[id]);
+                    items.erase(id);
+                }
+            } else if (kind < 9) {
+                if (const uint32_t id = other()) {
+                    const std::string name = "renamed " + std::to_string(step);
+                    for (Side *s : sides)
+                        s->cache.modifyTermState(id, [&name](RRazUvodaItemState &st) {
+                            st.setNickName(name);
+                            return true;
+                        });
+                }
+            } else if (kind == 10) {
+                // The meeting pauses for a cycle: the selection lets go of
+                // its bindings and waiting list, and binds anew after it.
+                for (Side *s : sides)
+                    s->cache.updateConfActivity(0);
+            } else {
+                std::vector<int> shownModes;
+                for (int mode : modes)
+                    if (pick(2) == 0)
+                        shownModes.push_back(mode);
+                if (shownModes.empty())
+                    shownModes.push_back(modes[pick(modes.size())]);
+                show(shownModes);
+            }
+            clock.advance(200);
+            kept.thread->runPass();
+            scratch.thread->forgetKeptReads();
+            scratch.thread->runPass();
+            const std::vector<std::string> a = kept.handedOn(modes);
+            const std::vector<std::string> b = scratch.handedOn(modes);
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t k = 0; k < a.size(); ++k)
+                ASSERT_EQ(a[k], b[k]) << "what is handed on, part " << k;
+        }
+    }
 }
