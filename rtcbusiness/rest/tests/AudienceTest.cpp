@@ -7,11 +7,14 @@
 #include "messages/RAudientListReq_t.h"
 #include "messages/RAudientListRsp_t.h"
 #include "messages/RDialUpInvitedInfo_t.h"
+#include "messages/RGroupList_t.h"
+#include "messages/RMemberList_t.h"
 #include "messages/RRSignStart_Response_t.h"
 #include "messages/RRSignState_Response_t.h"
 #include "messages/RRSignStop_Response_t.h"
 #include "messages/RRSignadd_Response_t.h"
 #include "messages/RRestfulGatWayRsp_t.h"
+#include "messages/RRosters_Response_t.h"
 #include "messages/RSetAskForPresidiumStatusReq_t.h"
 #include "messages/RSignDetail_Response_t.h"
 #include "messages/RSignList_Response_t.h"
@@ -294,6 +297,9 @@ TEST_F(AudienceService, AnAnswerBrokenOffAtABadFieldIsNoSuccessAndHoldsNothingOf
         const char *whole;
         const char *broken;
         std::function<Outcome(const slothjson::RMessageResponse_t &)> outcome;
+        // The older address book forms are not routed; they are called by name.
+        slothjson::RMessageResponse_t (Zq::RRtc::RRazUvodaRestfulBusiness::*direct)(
+            slothjson::RMessage_t *) = nullptr;
     };
     const auto items = [](auto count) {
         return [count](const slothjson::RMessageResponse_t &rsp) {
@@ -368,15 +374,43 @@ TEST_F(AudienceService, AnAnswerBrokenOffAtABadFieldIsNoSuccessAndHoldsNothingOf
              const auto r = decoded<slothjson::RDialUpInvitedInfo_t>(data);
              return std::make_pair(r.result.code == "200", r.data.audiolist.size());
          })},
+        {"rrazuvoda:rrosters:id:groups:dev", 0, "{}",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":"B"}]}})",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":{}}]}})",
+         items([](const std::string &data) {
+             return std::make_pair(false, decoded<slothjson::RGroupList_t>(data).group_list.size());
+         }),
+         &Zq::RRtc::RRazUvodaRestfulBusiness::get_GroupDevInfo},
+        {"rrazuvoda:rrosters:id:members:dev", 0, "{}",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":"B"}]}})",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":{}}]}})",
+         items([](const std::string &data) {
+             return std::make_pair(false,
+                                   decoded<slothjson::RMemberList_t>(data).member_list.size());
+         }),
+         &Zq::RRtc::RRazUvodaRestfulBusiness::get_MemberDevInfo},
+        // Each book's lists are asked for apart; a broken book is left out of the others,
+        // and a walk of nothing but broken books is no empty list.
+        {"conferences:schedulemeeting:terminalsdev", 0,
+         R"({"roser_dev_requst":[{"roster_id":"1"}]})",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":"B"}]}})",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":{}}]}})",
+         items([](const std::string &data) {
+             return std::make_pair(
+                 false, decoded<slothjson::RRosters_Response_t>(data).rosters.rosters.size());
+         })},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.topic) + " " + std::to_string(row.action));
         auto msg = busMessage(row.topic, row.action, row.request);
+        const auto call = [&] {
+            return row.direct ? (business.*row.direct)(&msg) : business.update(&msg);
+        };
         answer(row.whole);
-        const Outcome whole = row.outcome(business.update(&msg));
+        const Outcome whole = row.outcome(call());
         EXPECT_TRUE(whole.success);
         answer(row.broken);
-        const auto rsp = business.update(&msg);
+        const auto rsp = call();
         const Outcome broken = row.outcome(rsp);
         EXPECT_FALSE(broken.success) << rsp.data;
         EXPECT_EQ(broken.held, 0u) << rsp.data;
