@@ -15,6 +15,7 @@
 #include "messages/RRSignadd_Response_t.h"
 #include "messages/RRestfulGatWayRsp_t.h"
 #include "messages/RRosters_Response_t.h"
+#include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RSetAskForPresidiumStatusReq_t.h"
 #include "messages/RSignDetail_Response_t.h"
 #include "messages/RSignList_Response_t.h"
@@ -389,6 +390,9 @@ TEST_F(AudienceService, AnAnswerBrokenOffAtABadFieldIsNoSuccessAndHoldsNothingOf
                                    decoded<slothjson::RMemberList_t>(data).member_list.size());
          }),
          &Zq::RRtc::RRazUvodaRestfulBusiness::get_MemberDevInfo},
+        {"conferences:meetlist:id", 2, R"({"data":{"meetoption":{"confId":"M1"}}})",
+         R"({"isSuccess":true,"code":"200"})", R"({"isSuccess":true,"code":{}})",
+         byResultCode<slothjson::RSandripMeetListResponse_t>},
         // Each book's lists are asked for apart; a broken book is left out of the others,
         // and a walk of nothing but broken books is no empty list.
         {"conferences:schedulemeeting:terminalsdev", 0,
