@@ -14,6 +14,8 @@
 #include "messages/RRSignStop_Response_t.h"
 #include "messages/RRSignadd_Response_t.h"
 #include "messages/RRestfulGatWayRsp_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
+#include "messages/RRoster_t.h"
 #include "messages/RRosters_Response_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RSetAskForPresidiumStatusReq_t.h"
@@ -419,6 +421,28 @@ TEST_F(AudienceService, AnAnswerBrokenOffAtABadFieldIsNoSuccessAndHoldsNothingOf
         EXPECT_FALSE(broken.success) << rsp.data;
         EXPECT_EQ(broken.held, 0u) << rsp.data;
     }
+}
+
+// One book's changes are asked for by name: the book list, then its groups and its members.
+TEST_F(AudienceService, ABookWhoseChangesBreakOffIsNoChange)
+{
+    slothjson::RRosterGroupItem_Request_t req;
+    req.roster_id = "3";
+    answer(R"({"isSuccess":true,"addrbooks":[{"id":3,"name":"Company"}],
+               "data":{"list":[{"id":1,"name":"A"},{"id":2,"name":"B"}]}})");
+    slothjson::RRoster_t book;
+    EXPECT_TRUE(business.get_RosterDevV3(req, book).isok);
+    EXPECT_EQ(book.groups.size(), 2u);
+    EXPECT_EQ(book.members.size(), 2u);
+
+    answer(R"({"isSuccess":true,"addrbooks":[{"id":3,"name":"Company"}],
+               "data":{"list":[{"id":1,"name":"A"},{"id":2,"name":{}}]}})");
+    slothjson::RRoster_t broken;
+    const auto status = business.get_RosterDevV3(req, broken);
+    EXPECT_FALSE(status.isok);
+    EXPECT_EQ(status.error.cur_error, 104);
+    EXPECT_TRUE(broken.groups.empty());
+    EXPECT_TRUE(broken.members.empty());
 }
 
 TEST_F(AudienceService, SignInWithoutLoginUsesTheJoinCredentials)
