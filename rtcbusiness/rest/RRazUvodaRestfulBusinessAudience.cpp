@@ -101,7 +101,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_askForPresidium(RMessage_t *msg
         if (response_success(transport))
             readResult(Q::parse_reply_object(reply), rsp.result);
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     if (!rsp.result.isSuccess)
         rsp.result.des = getErrorMessage(rsp.result.errorCode);
@@ -162,7 +165,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_AskForPresidiumStatus(RMessage_
             readSwitch(root, rsp);
         }
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     if (rsp.result.code == "200")
         c->updateAskForPresidiumStatus(rsp);
@@ -198,7 +204,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_SetAskForPresidiumStatus(RMe
             readSwitch(root, rsp);
         }
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     if (rsp.result.code == "200") {
         // The switch is what was asked for, whatever the reply says.
@@ -293,7 +302,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_askForAudientList(RMessage_t *m
             }
         }
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     // The bus answer follows the service's verdict: the audience list's
     // relay to the window reports it.

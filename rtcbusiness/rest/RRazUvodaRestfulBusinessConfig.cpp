@@ -323,6 +323,11 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_WaterMarkInfo(RMessage_t *msg)
             }
         }
     } catch (...) {
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        status.isok = false;
+        status.error.cur_error = 104;
         handle_exception(std::current_exception());
     }
     // A failed answer leaves the watermark the client had.
@@ -379,7 +384,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::gatewayList(RMessage_t *msg, bool e
             RRtcPluginMgr::instance()->setGateWayList(rsp);
         }
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     rsp.result.des = getErrorMessage(rsp.result.errorCode);
     response.data = jsonOf(rsp);

@@ -312,7 +312,13 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_DialUpInvitedInfo(RMessage_t *m
                 }
             }
         } catch (...) {
-            handle_exception(std::current_exception());
+            // An answer that does not read to its end is no answer: what was read of it
+            // before its bad field does not go out under the service's "200".
+            info = decltype(info)();
+            info.result.code = handle_exception(std::current_exception()).code;
+            withData = false;
+            status.isok = false;
+            status.error.cur_error = 104;
         }
         // Only an answer that holds the capabilities replaces the stored ones.
         if (info.result.code == "200" && withData)

@@ -462,7 +462,11 @@ RRazUvodaRestfulBusiness::delete_MeetingListV3(const slothjson::ROperatorMetting
         }
     } catch (...) {
         rsp.confid = req.data.meetoption.confId;
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        result.isok = false;
+        result.error.cur_error = 104;
+        rsp.result = handle_exception(std::current_exception());
     }
     rsp.result.des = getErrorMessage(std::to_string(rsp.result.errorCode));
     return rsp;

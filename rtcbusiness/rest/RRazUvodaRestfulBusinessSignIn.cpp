@@ -161,7 +161,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_signStartRestful(RMessage_t *ms
                 Q::parse_json_field(data, "signId", rsp.signId);
         }
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     return finish(*this, response, rsp);
 }
@@ -183,7 +186,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_signStopRestful(RMessage_t *msg
         if (response_success(transport))
             readResult(Q::parse_reply_object(reply), rsp.result);
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     return finish(*this, response, rsp);
 }
@@ -230,7 +236,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_signListsRestful(RMessage_t *ms
             }
         }
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     return finish(*this, response, rsp);
 }
@@ -256,7 +265,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_signDetailRestful(RMessage_t *m
                 readUsers(data, rsp.user_list);
         }
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     return finish(*this, response, rsp);
 }
@@ -281,7 +293,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_signAddRestful(RMessage_t *msg)
         if (response_success(transport))
             readResult(Q::parse_reply_object(reply), rsp.result);
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     return finish(*this, response, rsp);
 }
@@ -320,7 +335,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_signStateRestful(RMessage_t *ms
             }
         }
     } catch (...) {
-        handle_exception(std::current_exception());
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        rsp = decltype(rsp)();
+        rsp.result = handle_exception(std::current_exception());
     }
     return finish(*this, response, rsp);
 }

@@ -181,6 +181,7 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_TermitInfoDev(RMessage_t *msg)
     const bool decoded = c && slothjson::load_from_string(msg->data, list);
     if (decoded) {
         const std::string base = rosterDomain();
+        std::size_t dropped = 0;
         for (slothjson::RRosterGroupItem_Request_t item : list.roser_dev_requst) {
             if (item.head.appId.empty())
                 item.head.appId = rosterAppid();
@@ -207,12 +208,25 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_TermitInfoDev(RMessage_t *msg)
                     Q::parse_response_json2rmessage(reply, rooms, status, true);
                 roster.members = rooms.member_list;
             } catch (...) {
+                // One address book whose lists break off is left out, and said so in the log;
+                // the other books are whole and still go out.
                 handle_exception(std::current_exception());
+                rtraceLog(3,
+                          "RRazUvodaRestfulBusiness::get_TermitInfoDev::the lists of book {0} "
+                          "broke off; left out",
+                          item.roster_id);
+                ++dropped;
+                continue;
             }
             if (!roster.members.empty() || !roster.groups.empty()) {
                 roster.roster_options.roster_id = item.roster_id;
                 answer.rosters.rosters.push_back(roster);
             }
+        }
+        // Nothing but broken books is no list: an empty one would say the books are empty.
+        if (dropped > 0 && answer.rosters.rosters.empty()) {
+            status.isok = false;
+            status.error.cur_error = 104;
         }
     }
     if (!decoded) {
@@ -318,6 +332,12 @@ RRazUvodaRestfulBusiness::get_RosterDevV3(slothjson::RRosterGroupItem_Request_t 
         book.members.insert(book.members.end(), members.member_list.begin(),
                             members.member_list.end());
     } catch (...) {
+        // An answer that does not read to its end is no answer: what was read of it
+        // before its bad field does not go out under the service's "200".
+        book.groups.clear();
+        book.members.clear();
+        status.isok = false;
+        status.error.cur_error = 104;
         handle_exception(std::current_exception());
     }
     return status;
@@ -365,6 +385,11 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_GroupDevInfo(RMessage_t *msg)
                 if (response_success(transport))
                     Q::parse_response_json2rmessage(reply, groups, status, true);
             } catch (...) {
+                // An answer that does not read to its end is no answer: what was read of it
+                // before its bad field does not go out under the service's "200".
+                groups = slothjson::RGroupList_t();
+                status.isok = false;
+                status.error.cur_error = 104;
                 handle_exception(std::current_exception());
             }
         }
@@ -398,6 +423,11 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_MemberDevInfo(RMessage_t *msg)
                 if (response_success(transport))
                     Q::parse_response_json2rmessage(reply, members, status, true);
             } catch (...) {
+                // An answer that does not read to its end is no answer: what was read of it
+                // before its bad field does not go out under the service's "200".
+                members = slothjson::RMemberList_t();
+                status.isok = false;
+                status.error.cur_error = 104;
                 handle_exception(std::current_exception());
             }
         }

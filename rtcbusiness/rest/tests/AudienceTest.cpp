@@ -6,12 +6,26 @@
 #include "messages/RAskForPresidiumStatusReq_t.h"
 #include "messages/RAudientListReq_t.h"
 #include "messages/RAudientListRsp_t.h"
+#include "messages/RDialUpInvitedInfo_t.h"
+#include "messages/RGroupList_t.h"
+#include "messages/RMemberList_t.h"
+#include "messages/RRSignStart_Response_t.h"
+#include "messages/RRSignState_Response_t.h"
+#include "messages/RRSignStop_Response_t.h"
 #include "messages/RRSignadd_Response_t.h"
+#include "messages/RRestfulGatWayRsp_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
+#include "messages/RRoster_t.h"
+#include "messages/RRosters_Response_t.h"
+#include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RSetAskForPresidiumStatusReq_t.h"
+#include "messages/RSignDetail_Response_t.h"
 #include "messages/RSignList_Response_t.h"
+#include "messages/RVideoWaterMarkInfo_t.h"
 #include "testsupport/HttpServer.h"
 
 #include <fstream>
+#include <functional>
 #include <mutex>
 
 using namespace resttest;
@@ -91,13 +105,13 @@ TEST_F(AudienceService, SwitchIsWhatWasAskedForAndReadFromData)
     business.update(&read);
     EXPECT_EQ(cache.selectAskForPresidiumStatus().askForPresidiumStatus, 0);
 
-    // A value that is no number: "200" was read before it, so the answer is
-    // stored with the switch at 0.
+    // A value that is no number: the answer breaks off there, so it is no answer and
+    // the stored switch stays, although "200" was read before it.
     answer(R"({"code":"200","isSuccess":true,"data":{"askForPresidiumStatus":"x"}})");
     cache.updateAskForPresidiumStatus(
         decoded<slothjson::RAskForPresidiumStatusRsp_t>(R"({"askForPresidiumStatus":1})"));
     business.update(&read);
-    EXPECT_EQ(cache.selectAskForPresidiumStatus().askForPresidiumStatus, 0);
+    EXPECT_EQ(cache.selectAskForPresidiumStatus().askForPresidiumStatus, 1);
 
     // A refused read leaves the stored switch.
     cache.updateAskForPresidiumStatus(
@@ -260,6 +274,175 @@ TEST_F(AudienceService, SignInSendsJsonWithTheTokenOnlyInTheHeader)
     const auto refused = decoded<slothjson::RRSignadd_Response_t>(business.update(&add).data);
     EXPECT_EQ(refused.result.code, "20001");
     EXPECT_EQ(refused.result.errorCode, 20001);
+}
+
+// What an operation's answer says: whether it claims the service's success, and how many
+// of the answer's items it holds.
+struct Outcome
+{
+    bool success = false;
+    std::size_t held = 0;
+};
+
+template <typename Rsp> Outcome byResultCode(const slothjson::RMessageResponse_t &rsp)
+{
+    const Rsp r = decoded<Rsp>(rsp.data);
+    return {rsp.result.code == 100u || rsp.result.code == 200u || r.result.code == "200", 0};
+}
+
+TEST_F(AudienceService, AnAnswerBrokenOffAtABadFieldIsNoSuccessAndHoldsNothingOfIt)
+{
+    struct Row
+    {
+        const char *topic;
+        int action;
+        const char *request;
+        const char *whole;
+        const char *broken;
+        std::function<Outcome(const slothjson::RMessageResponse_t &)> outcome;
+        // The older address book forms are not routed; they are called by name.
+        slothjson::RMessageResponse_t (Zq::RRtc::RRazUvodaRestfulBusiness::*direct)(
+            slothjson::RMessage_t *) = nullptr;
+    };
+    const auto items = [](auto count) {
+        return [count](const slothjson::RMessageResponse_t &rsp) {
+            return Outcome{rsp.result.code == 100u || rsp.result.code == 200u ||
+                               count(rsp.data).first,
+                           count(rsp.data).second};
+        };
+    };
+    const Row rows[] = {
+        {"audiences:id:handup", 1, "{}", R"({"code":"200","isSuccess":true})",
+         R"({"code":"200","isSuccess":"yes"})", byResultCode<slothjson::RAskForPresidiumRsp_t>},
+        {"audiences:id:askforpresidiumstatus", 0, "{}",
+         R"({"code":"200","isSuccess":true,"data":{"askForPresidiumStatus":"1"}})",
+         R"({"code":"200","isSuccess":true,"data":{"askForPresidiumStatus":"x"}})",
+         byResultCode<slothjson::RAskForPresidiumStatusRsp_t>},
+        {"audiences:id:askforpresidiumstatus", 1, R"({"askForPresidiumStatus":"1"})",
+         R"({"code":"200","isSuccess":true,"data":{"askForPresidiumStatus":"1"}})",
+         R"({"code":"200","isSuccess":true,"data":{"askForPresidiumStatus":"x"}})",
+         byResultCode<slothjson::RAskForPresidiumStatusRsp_t>},
+        {"audiences", 0, "{}",
+         R"({"code":"200","isSuccess":true,"data":{"list":[{"userId":"u1"},{"userId":"u2"}]}})",
+         R"({"code":"200","isSuccess":true,"data":{"list":[{"userId":"u1"},{"userId":{"a":1}}]}})",
+         items([](const std::string &data) {
+             const auto r = decoded<slothjson::RAudientListRsp_t>(data);
+             return std::make_pair(r.result.code == "200", r.memberlist.size());
+         })},
+        {"rrazuvoda:sign:start", 0, "{}",
+         R"({"code":"200","isSuccess":true,"data":{"signId":"s1"}})",
+         R"({"code":"200","isSuccess":true,"data":{"signId":{"a":1}}})",
+         byResultCode<slothjson::RRSignStart_Response_t>},
+        {"rrazuvoda:sign:stop", 0, "{}", R"({"code":"200","isSuccess":true})",
+         R"({"code":"200","isSuccess":"yes"})", byResultCode<slothjson::RRSignStop_Response_t>},
+        {"rrazuvoda:sign:add", 0, "{}", R"({"code":"200","isSuccess":true})",
+         R"({"code":"200","isSuccess":"yes"})", byResultCode<slothjson::RRSignadd_Response_t>},
+        {"rrazuvoda:sign:signlists", 0, "{}",
+         R"({"code":"200","isSuccess":true,"data":{"signList":[{"signId":"s1"},{"signId":"s2"}]}})",
+         R"({"code":"200","isSuccess":true,"data":{"signList":[{"signId":"s1"},{"signId":[]}]}})",
+         items([](const std::string &data) {
+             const auto r = decoded<slothjson::RSignList_Response_t>(data);
+             return std::make_pair(r.result.code == "200", r.group_list.size());
+         })},
+        {"rrazuvoda:sign:details", 0, "{}",
+         R"({"code":"200","isSuccess":true,"data":{"userList":[{"userName":"a"},{"userName":"b"}]}})",
+         R"({"code":"200","isSuccess":true,"data":{"userList":[{"userName":"a"},{"userName":[]}]}})",
+         items([](const std::string &data) {
+             const auto r = decoded<slothjson::RSignDetail_Response_t>(data);
+             return std::make_pair(r.result.code == "200", r.user_list.size());
+         })},
+        {"rrazuvoda:sign:state", 0, "{}",
+         R"({"code":"200","isSuccess":true,"data":{"status":"1","signId":"s1"}})",
+         R"({"code":"200","isSuccess":true,"data":{"status":"1","signId":{"a":1}}})",
+         byResultCode<slothjson::RRSignState_Response_t>},
+        {"rrazuvoda:watermark:watermarks", 0, "{}",
+         R"({"isSuccess":true,"data":{"custom":"c","columns":["user_nickname"]}})",
+         R"({"isSuccess":true,"data":{"custom":"c","columns":["user_nickname",{}]}})",
+         items([](const std::string &data) {
+             const auto r = decoded<slothjson::RVideoWaterMarkInfo_t>(data);
+             return std::make_pair(false,
+                                   r.watermarkinfo.watermarkdetails.user_customize_text.size());
+         })},
+        {"restfuls:gatwaylist", 0, "{}",
+         R"({"isSuccess":true,"data":{"list":[{"id":"1","name":"A"},{"id":"2","name":"B"}]}})",
+         R"({"isSuccess":true,"data":{"list":[{"id":"1","name":"A"},{"id":"2","name":{}}]}})",
+         items([](const std::string &data) {
+             const auto r = decoded<slothjson::RRestfulGatWayRsp_t>(data);
+             return std::make_pair(r.result.isSuccess, r.roomsInfo.size());
+         })},
+        {"restfuls:dialupaudiovideocapabilitys", 0, "{}",
+         R"({"code":"200","isSuccess":true,"data":{"audioProtocol":[{"label":"G711"},{"label":"G722"}]}})",
+         R"({"code":"200","isSuccess":true,"data":{"audioProtocol":[{"label":"G711"},{"label":{}}]}})",
+         items([](const std::string &data) {
+             const auto r = decoded<slothjson::RDialUpInvitedInfo_t>(data);
+             return std::make_pair(r.result.code == "200", r.data.audiolist.size());
+         })},
+        {"rrazuvoda:rrosters:id:groups:dev", 0, "{}",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":"B"}]}})",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":{}}]}})",
+         items([](const std::string &data) {
+             return std::make_pair(false, decoded<slothjson::RGroupList_t>(data).group_list.size());
+         }),
+         &Zq::RRtc::RRazUvodaRestfulBusiness::get_GroupDevInfo},
+        {"rrazuvoda:rrosters:id:members:dev", 0, "{}",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":"B"}]}})",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":{}}]}})",
+         items([](const std::string &data) {
+             return std::make_pair(false,
+                                   decoded<slothjson::RMemberList_t>(data).member_list.size());
+         }),
+         &Zq::RRtc::RRazUvodaRestfulBusiness::get_MemberDevInfo},
+        {"conferences:meetlist:id", 2, R"({"data":{"meetoption":{"confId":"M1"}}})",
+         R"({"isSuccess":true,"code":"200"})", R"({"isSuccess":true,"code":{}})",
+         byResultCode<slothjson::RSandripMeetListResponse_t>},
+        // Each book's lists are asked for apart; a broken book is left out of the others,
+        // and a walk of nothing but broken books is no empty list.
+        {"conferences:schedulemeeting:terminalsdev", 0,
+         R"({"roser_dev_requst":[{"roster_id":"1"}]})",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":"B"}]}})",
+         R"({"isSuccess":true,"data":{"list":[{"id":1,"name":"A"},{"id":2,"name":{}}]}})",
+         items([](const std::string &data) {
+             return std::make_pair(
+                 false, decoded<slothjson::RRosters_Response_t>(data).rosters.rosters.size());
+         })},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.topic) + " " + std::to_string(row.action));
+        auto msg = busMessage(row.topic, row.action, row.request);
+        const auto call = [&] {
+            return row.direct ? (business.*row.direct)(&msg) : business.update(&msg);
+        };
+        answer(row.whole);
+        const Outcome whole = row.outcome(call());
+        EXPECT_TRUE(whole.success);
+        answer(row.broken);
+        const auto rsp = call();
+        const Outcome broken = row.outcome(rsp);
+        EXPECT_FALSE(broken.success) << rsp.data;
+        EXPECT_EQ(broken.held, 0u) << rsp.data;
+    }
+}
+
+// One book's changes are asked for by name: the book list, then its groups and its members.
+TEST_F(AudienceService, ABookWhoseChangesBreakOffIsNoChange)
+{
+    slothjson::RRosterGroupItem_Request_t req;
+    req.roster_id = "3";
+    answer(R"({"isSuccess":true,"addrbooks":[{"id":3,"name":"Company"}],
+               "data":{"list":[{"id":1,"name":"A"},{"id":2,"name":"B"}]}})");
+    slothjson::RRoster_t book;
+    EXPECT_TRUE(business.get_RosterDevV3(req, book).isok);
+    EXPECT_EQ(book.groups.size(), 2u);
+    EXPECT_EQ(book.members.size(), 2u);
+
+    answer(R"({"isSuccess":true,"addrbooks":[{"id":3,"name":"Company"}],
+               "data":{"list":[{"id":1,"name":"A"},{"id":2,"name":{}}]}})");
+    slothjson::RRoster_t broken;
+    const auto status = business.get_RosterDevV3(req, broken);
+    EXPECT_FALSE(status.isok);
+    EXPECT_EQ(status.error.cur_error, 104);
+    EXPECT_TRUE(broken.groups.empty());
+    EXPECT_TRUE(broken.members.empty());
 }
 
 TEST_F(AudienceService, SignInWithoutLoginUsesTheJoinCredentials)
