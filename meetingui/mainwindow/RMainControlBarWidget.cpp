@@ -5,10 +5,14 @@
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 using Wendrill::displayRadio;
@@ -168,6 +172,29 @@ void RMenuBarWidget::leaveEvent(QEvent *event)
 {
     hide();
     QWidget::leaveEvent(event);
+}
+
+void RMenuBarWidget::closeEvent(QCloseEvent *event)
+{
+    if (!m_closingOnInput) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void RMenuBarWidget::mousePressEvent(QMouseEvent *event)
+{
+    // A pop-up's press outside it closes it (QWidget's own handling).
+    const QScopedValueRollback<bool> input(m_closingOnInput, true);
+    QWidget::mousePressEvent(event);
+}
+
+void RMenuBarWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes a pop-up (QWidget's own handling).
+    const QScopedValueRollback<bool> input(m_closingOnInput, true);
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace Zq::RDaveVOView

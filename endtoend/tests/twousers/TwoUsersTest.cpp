@@ -1675,11 +1675,6 @@ TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
         theEntry = s.copy(entry);
         return differs(theEntry, underTheEntry);
     };
-    // A press that came before the button took the pointer's arrival opens
-    // nothing (seen once on a loaded machine: the button lit, no menu); a
-    // user presses again.
-    if (!waitForScreen(alice, "statistics-menu-first", menuShows))
-        alice.input.click(titleMore.center());
     ASSERT_TRUE(waitForScreen(alice, "statistics-menu", menuShows))
         << "statistics, alice: the title bar's More opened no menu; her windows: "
         << windowsOn(alice) << "\n"

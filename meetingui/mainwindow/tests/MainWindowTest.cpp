@@ -545,6 +545,45 @@ TEST_F(MainWindowTest, ChoosingAnEntryOfTheMoreMenuClosesIt)
     }
 }
 
+// Opened by the title bar's More, the menu stays while the program is
+// deactivated (on X11 the pop-up's own keyboard grab can make it see a moment
+// with no active window, at which Qt closes the open pop-ups: the menu went
+// right after the press that opened it); the user's press outside it and
+// Escape still close it.
+TEST_F(MainWindowTest, TheMoreMenuOutlivesADeactivationAndClosesAtAPressOutsideOrEscape)
+{
+    RStaticspageComponent statistics;
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    view->showMainPage(std::string(), std::string(), false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 30000));
+    auto *more = window->titleBar()->findChild<QPushButton *>(QStringLiteral("btnMore"));
+    ASSERT_NE(more, nullptr);
+    QWidget *menu = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("RMainMenuBarWidget"))
+            menu = w;
+    ASSERT_NE(menu, nullptr);
+
+    more->click();
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    EXPECT_TRUE(menu->isVisible()) << "the menu closed when the program was deactivated";
+
+    // A press beside it, as a user's outside it reaches the open pop-up.
+    QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, QPoint(-4, -4));
+    EXPECT_FALSE(menu->isVisible()) << "a press outside the menu left it open";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    more->click();
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible()) << "Escape left the menu open";
+}
+
 TEST_F(MainWindowTest, PasswordPromptInPlaceClosedByTheMeetingsEnd)
 {
     auto window = makeWindow();
