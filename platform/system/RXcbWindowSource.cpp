@@ -469,6 +469,10 @@ struct RXcbWindowSource::Connection
         xcb_damage_subtract(c, k.damage, XCB_NONE, XCB_NONE);
         sync();
         discardEvents();
+        // The window's end may be reported among those events, and it takes
+        // the kept entry (which `k` names) with it.
+        if (kept.find(w) == kept.end())
+            return QImage();
         std::vector<QRect> drawn;
         drawn.swap(k.drawn);
         k.changed = false;
@@ -900,9 +904,12 @@ struct RXcbWindowSource::Connection
             std::vector<xcb_render_picture_t> pictures;
             xcb_render_picture_t from = xcb_generate_id(c);
             const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
-            xcb_render_create_picture(c, from, drawable, format,
-                                      window ? XCB_RENDER_CP_SUBWINDOW_MODE : 0,
-                                      window ? &includeInferiors : nullptr);
+            // Checked, so that a drawable gone before the read is known: the
+            // steps then shrink nothing into the pixmaps, whose contents
+            // the read would give back as the picture.
+            const xcb_void_cookie_t made = xcb_render_create_picture_checked(
+                c, from, drawable, format, window ? XCB_RENDER_CP_SUBWINDOW_MODE : 0,
+                window ? &includeInferiors : nullptr);
             pictures.push_back(from);
             const char kFilter[] = "bilinear";
             int w = width, ht = height;
@@ -932,6 +939,11 @@ struct RXcbWindowSource::Connection
                 ht = nh;
             }
             level = readImage(last, w, ht, depth);
+            // Answered by now (the read came after it): no round trip.
+            if (xcb_generic_error_t *gone = xcb_request_check(c, made)) {
+                std::free(gone);
+                level = QImage();
+            }
             for (const xcb_render_picture_t p : pictures)
                 xcb_render_free_picture(c, p);
             for (const xcb_pixmap_t p : pixmaps)
@@ -1083,6 +1095,12 @@ bool RXcbWindowSource::isMinimized(quint64 window)
     return raw.exists && raw.entry.minimized;
 }
 
+void RXcbWindowSource::setBeforePartRead(std::function<void(quint64)> call)
+{
+    Zq::RMutexLocker guard(m_lock);
+    m_beforePartRead = std::move(call);
+}
+
 QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
 {
     Connection *x = connection();
@@ -1119,6 +1137,13 @@ QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
         const QImage same = x->keptThumbnail(w, width, height, depth, size);
         if (!same.isNull())
             return same;
+        std::function<void(quint64)> before;
+        {
+            Zq::RMutexLocker guard(m_lock);
+            before = m_beforePartRead;
+        }
+        if (before)
+            before(window);
         const QImage drawn = x->readDrawn(w, width, height, depth, size);
         if (!drawn.isNull()) {
             x->discardEvents();

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <thread>
@@ -44,6 +46,11 @@ public:
     bool bringToFront(quint64 window) override;
     bool describe(quint64 window, RWindowEntry &entry) override;
 
+    // For tests: called on the reading thread with a window drawn in since
+    // its last thumbnail, just before only what was drawn in it is read, so
+    // that a test can end the window at that moment.
+    void setBeforePartRead(std::function<void(quint64)> call) ZQ_EXCLUDES(m_lock);
+
     struct Connection;
 
 private:
@@ -53,6 +60,7 @@ private:
     const QByteArray m_display;
     Zq::RMutex m_lock;
     std::map<std::thread::id, std::unique_ptr<Connection>> m_connections ZQ_GUARDED_BY(m_lock);
+    std::function<void(quint64)> m_beforePartRead ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq

@@ -555,6 +555,39 @@ TEST_F(XcbWindowSource, AWindowDrawnInPartlyHasTheThumbnailOfAWholeRead)
     }
 }
 
+TEST_F(XcbWindowSource, AWindowEndedAsItsDrawnPartIsReadHasNoThumbnail)
+{
+    // The window's end is reported among the drawing read just before its
+    // drawn part, and takes what was kept for it with it: nothing of that
+    // may be touched afterwards (the address checker sees it).
+    Desktop desk;
+    const xcb_window_t w = desk.make(20, 20, 400, 300, 0x00ffffff);
+    desk.setUtf8(w, "_NET_WM_NAME", "ends");
+    desk.show(w);
+    desk.publish();
+    desk.stripes(w, 400, 300);
+    desk.sync();
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
+    ASSERT_EQ(source.thumbnail(w, QSize(90, 70)).size(), QSize(90, 70));
+    const uint32_t red = 0x00ff0000u;
+    const xcb_gcontext_t gc = xcb_generate_id(desk.c);
+    xcb_create_gc(desk.c, gc, w, XCB_GC_FOREGROUND, &red);
+    const xcb_rectangle_t spot{37, 23, 50, 31};
+    xcb_poly_fill_rectangle(desk.c, w, gc, 1, &spot);
+    xcb_free_gc(desk.c, gc);
+    desk.sync();
+    int ended = 0;
+    source.setBeforePartRead([&](quint64 window) {
+        if (window != w || ended++)
+            return;
+        xcb_destroy_window(desk.c, w);
+        desk.sync();
+    });
+    EXPECT_TRUE(source.thumbnail(w, QSize(90, 70)).isNull());
+    EXPECT_EQ(ended, 1) << "the drawn part was not read on its own";
+    EXPECT_FALSE(source.isAlive(w));
+}
+
 TEST_F(XcbWindowSource, AMinimisedWindowIsListedWithNoPictureAndNotMoved)
 {
     Desktop desk;
