@@ -241,6 +241,21 @@ bool joinsOnlyTheCommandsMeeting(const std::string *meeting)
     return true;
 }
 
+// One link command of `type` with `data`, given to the manager as the
+// program's own command reader gives it, in program state `state`.
+void sendCommand(Program &p, int state, int type, const std::string &data, bool is706)
+{
+    p.manager->resetCmdState();
+    p.manager->setAppState(state);
+    slothjson::RCmds_t cmds;
+    slothjson::RCmd_t cmd;
+    cmd.type = type;
+    cmd.data = data;
+    cmds.cmds.push_back(cmd);
+    p.manager->cmdmMnage(cmds, is706);
+    QApplication::processEvents();
+}
+
 void linkCommand(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
@@ -258,16 +273,7 @@ void linkCommand(const std::uint8_t *data, std::size_t size)
     RDaveVOClient *client = RDaveVOClient::getInstance();
     client->setMeetingRunning(state == 3, state == 3 ? "5555" : "");
     client->clearCalls();
-    p.manager->resetCmdState();
-    p.manager->setAppState(state);
-
-    slothjson::RCmds_t cmds;
-    slothjson::RCmd_t cmd;
-    cmd.type = type;
-    cmd.data = commandData;
-    cmds.cmds.push_back(cmd);
-    p.manager->cmdmMnage(cmds, is706);
-    QApplication::processEvents();
+    sendCommand(p, state, type, commandData, is706);
 
     slothjson::RCmdLoginData_t login;
     slothjson::RCmdConfData_t conf;
@@ -468,15 +474,7 @@ void loginStarted(const std::uint8_t *data, std::size_t size)
 
     RDaveVOClient *client = RDaveVOClient::getInstance();
     client->clearCalls();
-    p.manager->resetCmdState();
-    p.manager->setAppState(state);
-    slothjson::RCmds_t cmds;
-    slothjson::RCmd_t cmd;
-    cmd.type = type;
-    cmd.data = commandData;
-    cmds.cmds.push_back(cmd);
-    p.manager->cmdmMnage(cmds, is706);
-    QApplication::processEvents();
+    sendCommand(p, state, type, commandData, is706);
     bool loginHeld = false;
     for (const slothjson::RCmd_t &held : p.manager->currentCmds().cmds)
         loginHeld = loginHeld || held.type == 1;

@@ -103,6 +103,29 @@ protected:
         return window;
     }
 
+    // A shown meeting window, its title bar's More button and the menu that
+    // button opens.
+    struct MoreMenu
+    {
+        std::unique_ptr<RMainWindow> window;
+        QPushButton *more = nullptr;
+        QWidget *menu = nullptr;
+    };
+    MoreMenu makeWindowWithMoreMenu()
+    {
+        MoreMenu m;
+        m.window = makeWindow();
+        RIMainWindowView *view = m.window.get();
+        view->showMainPage(std::string(), std::string(), false);
+        m.window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m.window.get(), 30000));
+        m.more = m.window->titleBar()->findChild<QPushButton *>(QStringLiteral("btnMore"));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("RMainMenuBarWidget"))
+                m.menu = w;
+        return m;
+    }
+
     QPoint m_cursor{-1000, -1000};
 };
 
@@ -518,17 +541,10 @@ TEST_F(MainWindowTest, RealToolBarButtonsOnTheBar)
 TEST_F(MainWindowTest, ChoosingAnEntryOfTheMoreMenuClosesIt)
 {
     RStaticspageComponent statistics;
-    auto window = makeWindow();
-    RIMainWindowView *view = window.get();
-    view->showMainPage(std::string(), std::string(), false);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 30000));
-    auto *more = window->titleBar()->findChild<QPushButton *>(QStringLiteral("btnMore"));
+    const MoreMenu m = makeWindowWithMoreMenu();
+    QPushButton *more = m.more;
+    QWidget *menu = m.menu;
     ASSERT_NE(more, nullptr);
-    QWidget *menu = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("RMainMenuBarWidget"))
-            menu = w;
     ASSERT_NE(menu, nullptr);
     auto *entry = menu->findChild<RGraphicMenuButton *>();
     ASSERT_NE(entry, nullptr) << "the statistics entry is in the menu";
@@ -553,17 +569,10 @@ TEST_F(MainWindowTest, ChoosingAnEntryOfTheMoreMenuClosesIt)
 TEST_F(MainWindowTest, TheMoreMenuOutlivesADeactivationAndClosesAtAPressOutsideOrEscape)
 {
     RStaticspageComponent statistics;
-    auto window = makeWindow();
-    RIMainWindowView *view = window.get();
-    view->showMainPage(std::string(), std::string(), false);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 30000));
-    auto *more = window->titleBar()->findChild<QPushButton *>(QStringLiteral("btnMore"));
+    const MoreMenu m = makeWindowWithMoreMenu();
+    QPushButton *more = m.more;
+    QWidget *menu = m.menu;
     ASSERT_NE(more, nullptr);
-    QWidget *menu = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("RMainMenuBarWidget"))
-            menu = w;
     ASSERT_NE(menu, nullptr);
 
     more->click();
