@@ -5,6 +5,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
+#include <limits>
 
 namespace Zq::RRtc {
 
@@ -60,8 +61,12 @@ int LayoutXmlStyleConfig::styleKey(const std::string &name)
         return 0;
     if (name == "list")
         return 2000;
-    if (name.find("lecture_") != std::string::npos)
-        return 100 + Zq::RStringUtil::stringToint(name.size() > 8 ? name.substr(8) : std::string());
+    if (name.find("lecture_") != std::string::npos) {
+        const int n =
+            Zq::RStringUtil::stringToint(name.size() > 8 ? name.substr(8) : std::string());
+        // A number no lecture key can hold names no style.
+        return n > std::numeric_limits<int>::max() - 100 ? -1 : 100 + n;
+    }
     if (name.find("fix_") != std::string::npos)
         return Zq::RStringUtil::stringToint(name.size() > 4 ? name.substr(4) : std::string());
     return -1;

@@ -56,6 +56,9 @@ TEST(LayoutStyles, KeysAndFile)
     EXPECT_EQ(LayoutXmlStyleConfig::styleKey("lecture_6"), 106);
     EXPECT_EQ(LayoutXmlStyleConfig::styleKey("fix_9"), 9);
     EXPECT_EQ(LayoutXmlStyleConfig::styleKey("gallery"), -1);
+    // A lecture number beyond what a key holds names no style (it overflowed).
+    EXPECT_EQ(LayoutXmlStyleConfig::styleKey("lecture_99999999999"), -1);
+    EXPECT_EQ(LayoutXmlStyleConfig::styleKey("lecture_2147483547"), 2147483647);
 
     char pattern[] = "/tmp/layout-styles-XXXXXX";
     const std::string dir = mkdtemp(pattern);
