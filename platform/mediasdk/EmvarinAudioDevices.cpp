@@ -11,6 +11,7 @@
 
 #include "platform/mediasdk/EmvarinAudio.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
+#include "platform/mediasdk/EmvarinAudioWatch.h"
 #include "platform/mediasdk/EmvarinState.h"
 #include "platform/mediasdk/audio/AudioCapture.h"
 #include "platform/mediasdk/audio/AudioDeviceMonitor.h"
@@ -505,6 +506,18 @@ void stopAudioTests()
 }
 
 } // namespace detail
+
+// The SDK's own listener came first (monitor()), so the lists and the plug
+// callback have the change when a watcher hears of it.
+int watchAudioDevices(std::function<void(const AudioDeviceEvent &)> listener)
+{
+    return monitor().addListener(std::move(listener));
+}
+
+void unwatchAudioDevices(int handle)
+{
+    monitor().removeListener(handle);
+}
 
 void resetAudioDevices()
 {

@@ -1,7 +1,7 @@
 #include "plugins/devicedetection/ElquintAudio.h"
 
 #include "messages/RMessage_t.h"
-#include "platform/mediasdk/audio/AudioDeviceMonitor.h"
+#include "platform/mediasdk/EmvarinAudioWatch.h"
 #include "platform/mediasdk/emvarin.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -42,7 +42,6 @@ QString text(const char *name)
 ElquintAudio::ElquintAudio(DeviceDetection *wizard, RQtProcess *process)
     : QObject(wizard)
     , m_wizard(wizard)
-    , m_monitor(std::make_unique<emvarin::AudioDeviceMonitor>())
 {
     initElquintAudioResources();
     m_levels.setInterval(kLevelPollMs);
@@ -60,20 +59,20 @@ ElquintAudio::ElquintAudio(DeviceDetection *wizard, RQtProcess *process)
             [](int level) { SetSpeakerLevel(level); });
     if (process)
         connect(process, &RQtProcess::messageReceived, this, &ElquintAudio::onBusMessage);
-    // Devices that come and go, and a new default, reach the lists.
-    m_monitor->addListener([this](const emvarin::AudioDeviceEvent &e) {
+    // Devices that come and go, and a new default, reach the lists: told by
+    // the SDK once its own lists hold them.
+    m_watch = emvarin::watchAudioDevices([this](const emvarin::AudioDeviceEvent &e) {
         if (e.type != emvarin::AudioDeviceEvent::VolumeChanged)
             QMetaObject::invokeMethod(this, "refresh", Qt::QueuedConnection);
     });
-    m_monitor->start();
     refresh();
 }
 
 ElquintAudio::~ElquintAudio()
 {
-    // No device event is on its way once the monitor stopped. The wizard
-    // is on its way out too (this is its child): only the tests end.
-    m_monitor->stop();
+    // No device event is on its way once the watch ended. The wizard is on
+    // its way out too (this is its child): only the tests end.
+    emvarin::unwatchAudioDevices(m_watch);
     m_wizard = nullptr;
     stopTests();
 }

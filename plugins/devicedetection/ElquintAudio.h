@@ -5,14 +5,10 @@
 #include <QString>
 #include <QTimer>
 
-#include <memory>
+#include <string>
 
 class DeviceDetection;
 class RQtProcess;
-
-namespace emvarin {
-class AudioDeviceMonitor;
-}
 
 // The sound devices behind the home window's device-detection window: no
 // meeting program runs there, so the window's speaker and microphone pages
@@ -23,7 +19,7 @@ class AudioDeviceMonitor;
 // following devices that come and go. Both tests stop when the window
 // closes, when a meeting starts and when this object goes.
 //
-// GUI thread; the device events come on the device monitor's sound thread
+// GUI thread; the device events come on the media SDK's sound thread
 // and are handed over as queued calls.
 class ElquintAudio : public QObject
 {
@@ -56,5 +52,5 @@ private:
     QTimer m_levels;
     bool m_speakerTest = false;
     bool m_micTest = false;
-    std::unique_ptr<emvarin::AudioDeviceMonitor> m_monitor;
+    int m_watch = 0;
 };
