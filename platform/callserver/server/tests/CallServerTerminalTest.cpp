@@ -199,7 +199,20 @@ TEST_F(CallServerTerminalTest, TextAClientChoseStaysInsideItsLogLine)
     }
 }
 
-TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
+// One connection thread reads every client: woken with both bursts waiting
+// in the kernel, it hands them over in one turn, so that the server's
+// passes, not the threads' race, decide the order.
+class CallServerOneReaderTest : public CallServerTerminalTest
+{
+protected:
+    void SetUp() override
+    {
+        serverArgs = QStringList{QStringLiteral("--connection-threads"), QStringLiteral("1")};
+        CallServerTerminalTest::SetUp();
+    }
+};
+
+TEST_F(CallServerOneReaderTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
 {
     Terminal alice;
     ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
@@ -207,12 +220,11 @@ TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
     ASSERT_NO_FATAL_FAILURE(admit(bob, ticketOf("bob", "bob-local-2")));
     ASSERT_NO_FATAL_FAILURE(admit(carol, ticketOf("carol", "carol-local-3")));
 
-    // A line to everyone, then many records that reach no one (a private
-    // line to no terminal), then a last line to everyone.
+    // A line to everyone, then many marks, then a last line to everyone.
     const auto flood = [](const char *who, int records) {
         QByteArray out = frame(body({{"op", "chat"}, {"text", QString(who) + " first"}}));
         const QByteArray quiet =
-            frame(body({{"op", "chat"}, {"text", "x"}, {"to", QJsonArray{0}}}));
+            frame(body({{"op", "mark"}, {"args", QJsonObject{{"labletype", 1}, {"x1", 0.5}}}}));
         out.reserve(out.size() + records * quiet.size() + 64);
         for (int i = 0; i < records; ++i)
             out += quiet;
@@ -230,13 +242,15 @@ TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
     };
 
     // With the server held still, both bursts wait whole at its door; once
-    // it goes on, each gets its turn before either has been used up. Each is
-    // more than a pass takes and within a terminal's chat budget (a flood
-    // past the budget is CallServerGreedyTest's).
+    // it goes on, each gets its turn before either has been used up. Each
+    // is within a terminal's budgets (a flood past them is
+    // CallServerGreedyTest's) and a dozen passes long, so that the reader
+    // losing its core between the two bursts for less than those passes
+    // take does not reorder them.
     HeldStill held(server);
     ASSERT_TRUE(held.stopped());
-    bob.socket->write(flood("bob", 50));
-    carol.socket->write(flood("carol", 50));
+    bob.socket->write(flood("bob", 400));
+    carol.socket->write(flood("carol", 400));
     QUENLOR_WAIT_UNTIL(
         bob.socket->bytesToWrite() == 0 && bob.socket->encryptedBytesToWrite() == 0 &&
         carol.socket->bytesToWrite() == 0 && carol.socket->encryptedBytesToWrite() == 0);
