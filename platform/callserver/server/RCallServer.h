@@ -172,7 +172,11 @@ private:
         // The context of what is queued for the client (the link's signals,
         // its timers): deleted with it, so nothing queued outlives it.
         std::unique_ptr<QObject> anchor;
+        // What the client sent and the server has not yet taken, from
+        // inputAt on: records are read in place and the part taken is
+        // dropped once a pass, not moved after each record.
         QByteArray input;
+        int inputAt = 0;
         QString conf; // empty until admitted
         int32_t termid = 0;
         qint64 suid = 0;
