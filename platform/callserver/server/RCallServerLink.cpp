@@ -90,13 +90,18 @@ BIO *channelOn(Channel &channel)
 }
 
 // The server's side of TLS as the configuration gives it: its certificate
-// and key, TLS 1.2 or later, no client certificate asked.
+// and key, TLS 1.2 or later, no client certificate asked (clients bring
+// none).
 SSL_CTX *contextOf(const QSslConfiguration &tls)
 {
     SSL_CTX *context = SSL_CTX_new(TLS_server_method());
     if (!context)
         return nullptr;
     SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+    // TLS 1.2 only with forward-secret AEAD ciphers; no renegotiation a
+    // client could ask over and over.
+    SSL_CTX_set_cipher_list(context, "ECDHE+AESGCM:ECDHE+CHACHA20");
+    SSL_CTX_set_options(context, SSL_OP_NO_RENEGOTIATION);
     SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     const QByteArray certificate = tls.localCertificate().toPem();
     const QByteArray key = tls.privateKey().toPem();
