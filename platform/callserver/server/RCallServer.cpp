@@ -193,6 +193,16 @@ void RCallServer::setMediaBacklogBudget(qint64 bytes)
     m_media->setTotalBudget(bytes);
 }
 
+std::vector<RCallServerLink *> RCallServer::links() const
+{
+    ZQ_RUN_ON(m_thread);
+    std::vector<RCallServerLink *> out;
+    out.reserve(m_clients.size());
+    for (const auto &entry : m_clients)
+        out.push_back(entry.first);
+    return out;
+}
+
 void RCallServer::incomingConnection(qintptr descriptor)
 {
     ZQ_RUN_ON(m_thread);

@@ -155,6 +155,11 @@ public:
     // What all receivers may hold of pictures unwritten together
     // (RCallServerMedia::kMaxTotalBacklog unless set).
     void setMediaBacklogBudget(qint64 bytes);
+    // Its connections' links, asked on the server's thread. Each lives until
+    // that thread lets it go, so that whoever holds the thread still (a test
+    // lining up what several clients send) may watch what waits in their
+    // inboxes from another thread (RCallServerLink::bytesAvailable).
+    std::vector<RCallServerLink *> links() const;
 
 Q_SIGNALS:
     // A terminal admitted to a meeting, and one gone from it (left, removed,
