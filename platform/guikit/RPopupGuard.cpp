@@ -4,23 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QWidget>
-
-namespace {
-
-// Whether the event is one by which a user closes a pop-up: a press outside
-// it (an open pop-up receives every press) or Escape reaching it.
-bool closesAPopup(const QWidget *popup, const QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress)
-        return static_cast<const QKeyEvent *>(event)->matches(QKeySequence::Cancel);
-    return !popup->rect().contains(static_cast<const QMouseEvent *>(event)->pos());
-}
-
-} // namespace
 
 RPopupGuard::RPopupGuard(QWidget *popup)
     : QObject(popup)
@@ -122,14 +107,17 @@ bool RPopupGuard::popupEvent(QEvent *event)
         event->ignore();
         return true;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress: {
-        if (m_closeAllowed || !closesAPopup(m_popup, event))
+        if (m_closeAllowed)
             return false;
-        // The user's press outside it or Escape, handled by the pop-up at
-        // once inside the permission, so that it closes as it always did.
-        // Delivered straight to the pop-up's handler, as the application
-        // does after the filters.
+        // The user's own press, release or key (a press outside it, Escape,
+        // a menu's entry chosen by the pointer or Return: QMenu closes
+        // itself then), handled by the pop-up at once inside the
+        // permission, so that it closes as it always did. Delivered straight
+        // to the pop-up's handler, as the application does after the
+        // filters.
         const QScopedValueRollback<bool> allowed(m_closeAllowed, true);
         static_cast<QObject *>(m_popup)->event(event);
         return true;

@@ -14,10 +14,12 @@ class QWidget;
 // input focus, and a loaded program can see a moment with no active window,
 // so a menu vanished right after the press that opened it.
 //
-// A guarded pop-up takes only these closes: the user's own press or key
-// while it is open (a press outside it, Escape: Qt's, QMenu's and the combo
-// box's own handling of them run unchanged), its owner's (closeAsOwner()),
-// and any hide (a chosen entry, the pointer leaving, the owner hiding it).
+// A guarded pop-up takes only these closes: those made while it handles the
+// user's own press, release or key (a press outside it, Escape, a menu's
+// chosen entry: Qt's, QMenu's and the combo box's own handling of them run
+// unchanged), its owner's (closeAsOwner()), and any hide (an entry's own
+// hide, the pointer leaving, the owner hiding it). A child's handler that
+// closes the pop-up hides it or calls closeAsOwner().
 // It also hides with the window it was opened over when that window hides,
 // closes or is minimised, which the deactivation used to do for it. A
 // program really left while a pop-up is open keeps the pop-up until the

@@ -2,8 +2,11 @@
 // out, beside an unguarded one that Qt closes at a deactivation.
 #include "platform/guikit/RPopupGuard.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -84,4 +87,34 @@ TEST(RPopupGuard, ItTakesTheOwnersCloseAndAnyHideButNoOtherCloseFromCode)
 
     RPopupGuard::guard(p.popup);
     EXPECT_EQ(p.popup->findChildren<RPopupGuard *>().size(), 1) << "guarded twice";
+}
+
+// QMenu closes itself (not only hides) when an entry is chosen: by the
+// pointer's release or by Return, both still close a guarded menu.
+TEST(RPopupGuard, AGuardedMenuClosesAtAnEntryChosenByThePointerOrReturn)
+{
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QMenu menu(&window);
+    QAction *first = menu.addAction(QStringLiteral("First"));
+    QAction *second = menu.addAction(QStringLiteral("Second"));
+    QSignalSpy firstChosen(first, &QAction::triggered);
+    QSignalSpy secondChosen(second, &QAction::triggered);
+    RPopupGuard::guard(&menu);
+
+    menu.popup(window.mapToGlobal(QPoint(20, 20)));
+    Popup::deactivate();
+    ASSERT_TRUE(menu.isVisible());
+    // The pointer over the entry first, as a user's hover.
+    menu.setActiveAction(first);
+    QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(first).center());
+    EXPECT_EQ(firstChosen.count(), 1);
+    EXPECT_FALSE(menu.isVisible()) << "the chosen entry left the menu open";
+
+    menu.popup(window.mapToGlobal(QPoint(20, 20)));
+    menu.setActiveAction(second);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    EXPECT_EQ(secondChosen.count(), 1);
+    EXPECT_FALSE(menu.isVisible()) << "Return left the menu open";
 }
