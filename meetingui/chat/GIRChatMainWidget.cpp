@@ -6,6 +6,7 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RPopupGuard.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipTitleBar.h"
@@ -116,6 +117,7 @@ GIRChatMainWidget::GIRChatMainWidget(QWidget *parent)
     m_allPeople->setAllPeopleState(false);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("ToolMenu"));
+    RPopupGuard::guard(m_menu);
     m_enterAction = m_menu->addAction(QString());
     m_ctrlEnterAction = m_menu->addAction(QString());
     connect(m_enterAction, &QAction::triggered, this, &GIRChatMainWidget::slot_sendItemShotcut);

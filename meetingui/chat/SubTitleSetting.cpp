@@ -1,6 +1,7 @@
 #include "meetingui/chat/SubTitleSetting.h"
 
 #include "meetingui/chat/GIRChatTextEdit.h"
+#include "platform/guikit/RPopupGuard.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RWindow.h"
@@ -80,6 +81,7 @@ SubTitleSetting::SubTitleSetting(QWidget *parent)
         c->setView(view);
         view->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint |
                                        Qt::NoDropShadowWindowHint);
+        RPopupGuard::guardList(c);
         grid->addWidget(l, row, 0);
         grid->addWidget(c, row, 1);
         return c;

@@ -1,5 +1,6 @@
 #include "meetingui/invite/DialUpInvited.h"
 
+#include "platform/guikit/RPopupGuard.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QComboBox>
@@ -100,6 +101,9 @@ DialUpInvited::DialUpInvited(QWidget *parent, float ratio)
     m_gateway->setObjectName(QStringLiteral("cbxGateway"));
     m_gatewayLabel = new QLabel(tr("Gateway"), this);
     form->addRow(m_gatewayLabel, m_gateway);
+    // The lists stay open through a deactivation of the program.
+    for (QComboBox *box : {m_kind, m_protocol, m_video, m_audio, m_speed, m_gateway})
+        RPopupGuard::guardList(box);
     // The separators of the text the peer reads never enter these fields.
     auto *validator =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^#@]*")), this);

@@ -2,17 +2,14 @@
 
 #include "meetingui/layout/MeetingCtrlLayout.h"
 #include "meetingui/mainwindow/MeetingButtonIcons.h"
+#include "platform/guikit/RPopupGuard.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QStyle>
 
 using Wendrill::displayRadio;
@@ -118,6 +115,7 @@ RMenuBarWidget::RMenuBarWidget(QWidget *parent)
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("RMainMenuBarWidget"));
+    RPopupGuard::guard(this);
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -172,29 +170,6 @@ void RMenuBarWidget::leaveEvent(QEvent *event)
 {
     hide();
     QWidget::leaveEvent(event);
-}
-
-void RMenuBarWidget::closeEvent(QCloseEvent *event)
-{
-    if (!m_closingOnInput) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
-}
-
-void RMenuBarWidget::mousePressEvent(QMouseEvent *event)
-{
-    // A pop-up's press outside it closes it (QWidget's own handling).
-    const QScopedValueRollback<bool> input(m_closingOnInput, true);
-    QWidget::mousePressEvent(event);
-}
-
-void RMenuBarWidget::keyPressEvent(QKeyEvent *event)
-{
-    // Escape closes a pop-up (QWidget's own handling).
-    const QScopedValueRollback<bool> input(m_closingOnInput, true);
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace Zq::RDaveVOView

@@ -46,9 +46,7 @@ private:
 // The drop-down menu under the title bar's more button; hides itself when
 // the mouse leaves it or one of its entries is clicked (and when its window
 // hides it), and closes at a press outside it or Escape. Nothing else closes
-// it: on X11 the pop-up's own keyboard grab moves the input focus, and on a
-// loaded machine the program can see a moment with no active window, at
-// which Qt closes every open pop-up; the menu then vanished right after the
+// it (RPopupGuard): a deactivation of the program closed it right after the
 // press that opened it.
 class MIVAREXWINDOW_EXPORT RMenuBarWidget : public QWidget
 {
@@ -63,14 +61,8 @@ public:
 
 protected:
     void leaveEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Set while the user's own press or key is handled: the only closes the
-    // menu takes.
-    bool m_closingOnInput = false;
     QHBoxLayout *m_entries = nullptr;
     QFrame *m_menubar = nullptr;
 };

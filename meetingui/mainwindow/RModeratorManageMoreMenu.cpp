@@ -4,6 +4,7 @@
 #include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RPopupGuard.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipLiveDialog.h"
 #include "platform/guikit/RTipWidget.h"
@@ -133,6 +134,9 @@ RModeratorManageMoreMenu::RModeratorManageMoreMenu(QWidget *parent)
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_NoMouseReplay);
+    // Only those closes, and its own time-out's: a deactivation of the
+    // program would close it right after the press that opened it.
+    RPopupGuard::guard(this);
     setStyleSheet(scaledStyleSheet(QLatin1String(kMenuSheet), m_scale == 1.5f ? 1.5 : 1.0));
     for (QPushButton *button : qAsConst(m_buttons)) {
         button->setCursor(Qt::PointingHandCursor);
@@ -289,7 +293,7 @@ void RModeratorManageMoreMenu::slot_OnTimeout()
 {
     rtraceLog(2, "PaneMoreWidget::slot_OnTimeout close");
     qDebug() << "PaneMoreWidget::slot_OnTimeout close";
-    close();
+    RPopupGuard::closeAsOwner(this);
 }
 
 // ---- entries and states --------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"
+#include "platform/guikit/RPopupGuard.h"
 #include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipTitleBar.h"
@@ -246,6 +247,7 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
         if (!m_filterMenu) {
             m_filterMenu = new QMenu(this);
             m_filterMenu->setObjectName(QStringLiteral("rPanelAttendmanageAllMenu"));
+            RPopupGuard::guard(m_filterMenu);
             const QStringList texts = filterTexts();
             for (int i = 0; i < texts.size(); ++i)
                 m_filterMenu->addAction(texts[i], this,

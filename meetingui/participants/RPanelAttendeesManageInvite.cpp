@@ -3,6 +3,7 @@
 #include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "platform/guikit/RMenu.h"
+#include "platform/guikit/RPopupGuard.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -89,6 +90,7 @@ void RPanelAttendeesManage::slot_BtnInviteClicked()
         m_inviteMenu = new RMenu(this);
         m_inviteMenu->setObjectName(tr("rPanelAttendmanageInviteMenu"));
         m_inviteMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+        RPopupGuard::guard(m_inviteMenu);
         m_inviteMenu->setItemSize(m_ratio == 1.5f ? QSize(235, 60) : QSize(150, 40));
         m_inviteMenu->addActionItem(0, tr("AddressBook Invite"), QString());
         m_inviteMenu->addActionItem(1, tr("ConferenceRoom System"), QString());

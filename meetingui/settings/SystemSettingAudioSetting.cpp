@@ -2,6 +2,7 @@
 
 #include "meetingui/settings/SettingsStyle.h"
 #include "platform/guikit/RCombobox.h"
+#include "platform/guikit/RPopupGuard.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -156,9 +157,11 @@ SystemSettingAudioSetting::~SystemSettingAudioSetting()
 void SystemSettingAudioSetting::initAudioSetting()
 {
     for (QComboBox *box :
-         {static_cast<QComboBox *>(m_speakerBox), static_cast<QComboBox *>(m_micBox), m_denoise})
+         {static_cast<QComboBox *>(m_speakerBox), static_cast<QComboBox *>(m_micBox), m_denoise}) {
         box->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint |
                                               Qt::NoDropShadowWindowHint);
+        RPopupGuard::guardList(box);
+    }
     if (!m_delegate) {
         m_delegate = new QStyledItemDelegate;
         m_speakerBox->setItemDelegate(m_delegate);

@@ -1,4 +1,5 @@
 #include "platform/guikit/RCombobox.h"
+#include "platform/guikit/RPopupGuard.h"
 
 #include <QAbstractItemView>
 #include <QWheelEvent>
@@ -8,6 +9,7 @@ RCombobox::RCombobox(QWidget *parent)
 {
     setObjectName(QStringLiteral("RCombobox"));
     setFocusPolicy(Qt::StrongFocus);
+    RPopupGuard::guardList(this);
 }
 
 RCombobox::~RCombobox() = default;

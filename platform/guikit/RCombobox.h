@@ -6,7 +6,8 @@
 
 // The settings pages' combo box: its list opens below it, as wide as the box
 // or its widest entry, and the wheel does not change the choice unless the
-// box has focus (a page scrolled over it keeps its value).
+// box has focus (a page scrolled over it keeps its value);
+// its list stays open through a deactivation of the program (RPopupGuard).
 class BELLQUIN_EXPORT RCombobox : public QComboBox
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "meetingui/sharing/component/RPanelMeetingShareSetting.h"
 
+#include "platform/guikit/RPopupGuard.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QAbstractItemView>
@@ -83,6 +84,7 @@ RPanelMeetingShareSetting::RPanelMeetingShareSetting(QWidget *parent)
             &RPanelMeetingShareSetting::slot_comboboxindexchanged);
     if (QWidget *popup = m_combo->view()->parentWidget())
         popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    RPopupGuard::guardList(m_combo);
 }
 
 RPanelMeetingShareSetting::~RPanelMeetingShareSetting()
