@@ -154,6 +154,15 @@ template <typename Record> bool canonical(const std::string &json, std::string *
     return slothjson::dump_to_string(record, *out);
 }
 
+// A join or start names its meeting, on the command line as in a link.
+bool canonicalConf(const std::string &json, std::string *out)
+{
+    slothjson::RCmdConfData_t conf;
+    if (!slothjson::load_from_string(json, conf) || isBlank(conf.meetid))
+        return false;
+    return slothjson::dump_to_string(conf, *out);
+}
+
 slothjson::RCmd_t linkCommand(const std::string &protocol, const std::string &arg)
 {
     const std::size_t sep = arg.find("://");
@@ -263,7 +272,7 @@ void RCmdParseManager::parse(const std::string &protocol, int argc, char **argv)
             }
             std::string data;
             const bool ok = type == eCmdLogin ? canonical<slothjson::RCmdLoginData_t>(json, &data)
-                                              : canonical<slothjson::RCmdConfData_t>(json, &data);
+                                              : canonicalConf(json, &data);
             m_cmds.cmds.push_back(ok ? makeCmd(type, word.substr(1), data)
                                      : unknown("format error"));
         } else {
