@@ -1806,16 +1806,24 @@ void RSelectVideoThread::updateSelectRequest()
         RVideoTable::Selections next;
         const auto w = work.find(mode);
         if (w != work.end()) {
-            for (auto &[t, bean] : w->second) {
+            RVideoTable::Selections &gathered = w->second;
+            for (auto it = gathered.begin(); it != gathered.end();) {
+                const auto at = it++;
+                const RTermSrcId &t = at->first;
+                RRazUvodaSelectBean &bean = at->second;
                 if (t == m_oldSpeakerId)
                     bean.setVideoParam(makeSelectVideoParame(t, bean, cycleTermState(c, t.terId()),
                                                              m_maxSelectLevel));
+                if (t == own)
+                    m_localVideoTypes[mode] = bean.streamClass();
                 if (bean.streamClass() == 0) {
                     // Not seen.
                 } else if (!fourK || modeFinished(mode)) {
-                    emplaceReusing(next, t, bean, &m_wantedNodes);
                     if (!isInTermList(t, m_selectTermIds))
                         m_selectTermIds.push_back(t);
+                    // The gathered entry itself moves over: nothing reads
+                    // it in the gathered map again this cycle.
+                    next.insert(gathered.extract(at));
                 } else if (!extender(mode)) {
                     // A network screen that has not finished its set-up wants
                     // nothing yet; another mode keeps what it wanted.
@@ -1823,8 +1831,6 @@ void RSelectVideoThread::updateSelectRequest()
                     if (kept.tId() == t && kept.tId().terId() != 0)
                         next.emplace(t, kept);
                 }
-                if (t == own)
-                    m_localVideoTypes[mode] = bean.streamClass();
             }
         }
         // A write that changed the mode stores `next` as it stands; one that
@@ -1878,7 +1884,7 @@ void RSelectVideoThread::updateSdkSelect()
             std::find(m_selectTermIds.begin(), m_selectTermIds.end(), t) != m_selectTermIds.end();
         if (seen) {
             c->vTable()->readMaxSee(t, want);
-            const VimoroRtc::RequestVideoParam p = want.videoParam();
+            const VimoroRtc::RequestVideoParam &p = want.videoParam();
             if (isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector) {
                 contentChanged = true;
                 appendSelectParam(p, m_selectParams);

@@ -343,9 +343,10 @@ void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
             for (const auto &[source, bean] : o->second) {
                 RRazUvodaSelectBean &largest = m_largestSelection;
                 c->vTable()->readMaxSee(source, largest);
-                VimoroRtc::RequestVideoParam request = bean.videoParam();
-                if (largest.isVideoSame_v2(bean) || !largest.isClose() || request.video_type == 0)
+                if (largest.isVideoSame_v2(bean) || !largest.isClose() ||
+                    bean.videoParam().video_type == 0)
                     continue;
+                VimoroRtc::RequestVideoParam request = bean.videoParam();
                 request.video_type = source.srcId() == kContent ? kDesktopClose : 0;
                 RRazUvodaSelectBean closing = bean;
                 if (m_speakDelay && source == m_oldSpeakerId && source.terId() != own) {
