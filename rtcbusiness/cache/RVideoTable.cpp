@@ -227,20 +227,25 @@ bool RVideoTable::readSelecteds(Zq::eRtcMode mode, Selections &into, std::uint64
     return true;
 }
 
-void RVideoTable::readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const
+const RRazUvodaSelectBean &RVideoTable::strongest(const RTermSrcId &id) const
 {
-    // Copied over, not moved: the bean keeps its strings' room. The
-    // strongest is found first and copied once, as keepStronger over every
+    // Found first and copied once by the readers, as keepStronger over every
     // mode in turn would leave it (the later of equal classes wins).
     static const RRazUvodaSelectBean none;
-    RRevisionLocker lock(m_lock, m_revision);
     const RRazUvodaSelectBean *best = &none;
     for (const auto &kv : m_modeSelections) {
         auto it = kv.second.find(id);
         if (it != kv.second.end() && it->second.streamClass() >= best->streamClass())
             best = &it->second;
     }
-    into = *best;
+    return *best;
+}
+
+void RVideoTable::readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const
+{
+    // Copied over, not moved: the bean keeps its strings' room.
+    RRevisionLocker lock(m_lock, m_revision);
+    into = strongest(id);
 }
 
 bool RVideoTable::cacheMaxVideoSelect(RRazUvodaSelectBean &kept,

@@ -1878,19 +1878,25 @@ void RSelectVideoThread::updateSdkSelect()
     // changes the cache's selections.
     RVideoTable::Selections &sel = m_currentSelections;
     c->vTable()->readSelecteds(sel, m_currentSelectionsStamp);
-    RRazUvodaSelectBean &want = m_largestSelection;
+    // The largest selections are looked at where the cache keeps them, and
+    // only a request that goes is copied out.
+    VimoroRtc::RequestVideoParam request;
+    bool goes = false;
     for (const auto &[t, current] : sel) {
         const bool seen =
             std::find(m_selectTermIds.begin(), m_selectTermIds.end(), t) != m_selectTermIds.end();
         if (seen) {
-            c->vTable()->readMaxSee(t, want);
-            const VimoroRtc::RequestVideoParam &p = want.videoParam();
-            if (isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector) {
-                contentChanged = true;
-                appendSelectParam(p, m_selectParams);
-            } else if (!want.isVideoSame(current)) {
-                appendSelectParam(p, m_selectParams);
-            }
+            const bool content = isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector;
+            contentChanged = contentChanged || content;
+            const RRazUvodaSelectBean &now = current;
+            goes = false;
+            c->vTable()->visitMaxSee(t, [&](const RRazUvodaSelectBean &want) {
+                goes = content || !want.isVideoSame(now);
+                if (goes)
+                    request = want.videoParam();
+            });
+            if (goes)
+                appendSelectParam(request, m_selectParams);
             continue;
         }
         VimoroRtc::RequestVideoParam p = makeSelectVideoParame(
@@ -1913,9 +1919,14 @@ void RSelectVideoThread::updateSdkSelect()
     for (const RTermSrcId &t : m_selectTermIds) {
         if (sel.find(t) != sel.end())
             continue;
-        c->vTable()->readMaxSee(t, want);
-        if (want.tId().terId() > 0)
-            appendSelectParam(want.videoParam(), m_selectParams);
+        goes = false;
+        c->vTable()->visitMaxSee(t, [&](const RRazUvodaSelectBean &want) {
+            goes = want.tId().terId() > 0;
+            if (goes)
+                request = want.videoParam();
+        });
+        if (goes)
+            appendSelectParam(request, m_selectParams);
     }
     std::vector<VimoroRtc::RequestVideoParam> sorted(m_selectParams.begin(), m_selectParams.end());
     std::stable_sort(sorted.begin(), sorted.end(),
