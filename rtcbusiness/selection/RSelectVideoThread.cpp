@@ -21,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace Zq::RRtc {
 
@@ -856,23 +857,44 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     const auto sameRect = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
         return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId();
     };
+    // The shown rectangles by (mode, rectangle id), then by their place: a
+    // stored entry finds its rectangle without walking them all, and the
+    // last of the shown ones it matches (whose geometry it takes) last.
+    std::vector<std::tuple<Zq::eRtcMode, int, std::size_t>> shownIndex;
+    shownIndex.reserve(rects.size());
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        shownIndex.emplace_back(rects[i].mode(), rects[i].rectSelectBean().rectId(), i);
+    std::sort(shownIndex.begin(), shownIndex.end());
+    // The place of the last shown rectangle of the stored entry's, or none.
+    const auto lastShown = [&shownIndex](const RRtcModeRectSelect &stored) {
+        const Zq::eRtcMode mode = stored.mode();
+        const int rectId = stored.rectSelectBean().rectId();
+        // Past every entry of that mode and id.
+        const auto end =
+            std::upper_bound(shownIndex.begin(), shownIndex.end(), std::make_pair(mode, rectId),
+                             [](const std::pair<Zq::eRtcMode, int> &key, const auto &e) {
+                                 return key < std::make_pair(std::get<0>(e), std::get<1>(e));
+                             });
+        if (end == shownIndex.begin())
+            return std::optional<std::size_t>();
+        const auto &last = *std::prev(end);
+        if (std::get<0>(last) != mode || std::get<1>(last) != rectId)
+            return std::optional<std::size_t>();
+        return std::optional<std::size_t>(std::get<2>(last));
+    };
     m_mode_rect_select_beans.erase(
         std::remove_if(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
-                       [&](const RRtcModeRectSelect &stored) ZQ_REQUIRES(m_lock) {
-                           return std::none_of(
-                               rects.begin(), rects.end(),
-                               [&](const RRtcModeRectSelect &r) { return sameRect(r, stored); });
-                       }),
+                       [&](const RRtcModeRectSelect &stored) { return !lastShown(stored); }),
         m_mode_rect_select_beans.end());
     // Geometry follows the layout.
     for (RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
-        for (const RRtcModeRectSelect &r : rects) {
-            if (sameRect(r, stored)) {
-                stored.setRect(r.rect());
-                stored.setRectF(r.rectF());
-                stored.setRectFDefault(r.rectFDefault());
-            }
-        }
+        const std::optional<std::size_t> at = lastShown(stored);
+        if (!at)
+            continue;
+        const RRtcModeRectSelect &r = rects[*at];
+        stored.setRect(r.rect());
+        stored.setRectF(r.rectF());
+        stored.setRectFDefault(r.rectFDefault());
     }
 
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
