@@ -180,6 +180,10 @@ slothjson::RCmd_t linkCommand(const std::string &protocol, const std::string &ar
     conf.isLink = true;
     if (!confFromQuery(query, &conf))
         return unknown("format error");
+    // A link names the meeting it is for: without a number there is nothing
+    // to join or start, and the link is as malformed as one that does not read.
+    if (isBlank(conf.meetid))
+        return unknown("format error");
     std::string data;
     if (!slothjson::dump_to_string(conf, data))
         return unknown("format error");

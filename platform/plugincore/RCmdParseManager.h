@@ -20,8 +20,10 @@
 //
 // A link's query is percent-decoded; its keys are those of the conference
 // record ("meetid", "domain", "nickname", "meet_pwd", "start_video" …) and of
-// its "restful" record ("appId", "token", "secretKey", "serviceId"). The
-// protocol and the command words are compared without case.
+// its "restful" record ("appId", "token", "secretKey", "serviceId"). A link
+// without a meeting number ("meetid" missing, empty or blank) is type 9 like
+// any other malformed link. The protocol and the command words are compared
+// without case.
 class CADRIMO_EXPORT RCmdParseManager
 {
 public:

@@ -32,11 +32,23 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 
 namespace {
 
 constexpr const char *kLoginTopic = "rrazuvoda:rapp:login:loginlogin";
+// The logins of other kinds (SMS code, directory account): their results
+// log the program in as this window's own does.
+constexpr const char *kOtherLoginTopics[] = {"rrazuvoda:rapp:login:smsloginlogin",
+                                             "rrazuvoda:rapp:login:adloginlogin"};
+
+bool isOtherLoginTopic(const std::string &endpoint)
+{
+    return std::find(std::begin(kOtherLoginTopics), std::end(kOtherLoginTopics), endpoint) !=
+           std::end(kOtherLoginTopics);
+}
 
 std::atomic<int> g_lastId{0};
 
@@ -286,7 +298,9 @@ void RLoginWindow::slot_login()
 
     slothjson::RSMSLoginParam_t login;
     login.account = account.toStdString();
-    login.password = m_password->text().toStdString();
+    QByteArray typed = m_password->text().toUtf8();
+    login.password.assign(typed.constData(), std::size_t(typed.size()));
+    typed.fill('\0');
     login.appid = m_appId.toStdString();
     login.secretKey = m_secretKey.toStdString();
     std::string loginText;
@@ -323,23 +337,47 @@ bool RLoginWindow::isRefusal(const QString &reply)
     return !(code->value.IsUint() && code->value.GetUint() == 100);
 }
 
+void RLoginWindow::forgetPassword()
+{
+    // clear() would keep the removed text in the field's undo history;
+    // setText starts the field afresh, history and all.
+    m_password->setText(QString());
+}
+
 void RLoginWindow::slot_messageReceived(const std::string &message)
 {
     slothjson::RMessage_t envelope;
-    if (!slothjson::load_from_string(message, envelope) || envelope.header.endpoint != kLoginTopic)
+    if (!slothjson::load_from_string(message, envelope))
+        return;
+    const bool own = envelope.header.endpoint == kLoginTopic;
+    if (!own && !isOtherLoginTopic(envelope.header.endpoint))
         return;
     slothjson::RLoginResultParam_t result;
     if (!slothjson::load_from_string(envelope.data, result))
         return; // the immediate "accepted" answer echoes the request; only results count
     if (result.code.empty())
         return;
+    if (!own) {
+        // Another kind of login: its refusal is its own window's to show,
+        // but once it has logged the program in, nothing typed here stays.
+        if (result.code != "200")
+            return;
+        rtraceLog(2, "RLoginWindow::slot_messageReceived login of another kind succeeded");
+        setWaiting(false);
+        m_logined = true;
+        m_token = result.token;
+        m_suid = result.suid;
+        forgetPassword();
+        showError(QString());
+        return;
+    }
     setWaiting(false);
     rtraceLog(2, "RLoginWindow::slot_messageReceived login result:{0}", result.code);
     if (result.code == "200") {
         m_logined = true;
         m_token = result.token;
         m_suid = result.suid;
-        m_password->clear();
+        forgetPassword();
         writeAppId(m_appId);
         // The service's web pages (the about box's agreement and privacy
         // links) are at the address that just accepted the login.
@@ -439,7 +477,7 @@ void RLoginWindow::setCmdLoginData(slothjson::RCmdLoginData_t data)
         m_domain->setText(QString::fromStdString(data.domain));
     if (!data.account.empty())
         m_account_edit->setText(QString::fromStdString(data.account));
-    m_password->clear();
+    forgetPassword();
     m_account = data.account;
     m_suid = data.suid;
     m_token = data.restful.token;

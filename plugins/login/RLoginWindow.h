@@ -18,7 +18,8 @@ class RQtProcess;
 // sends the typed address and the login over the bus and waits for the
 // login result pushed back on the same topic; a refusal shows the service's
 // description and the window stays. The password is never logged, and is
-// dropped from the window once the login has succeeded.
+// dropped from the window once a login of any kind (this window's, an SMS
+// code's or a directory account's) has succeeded.
 class RLoginWindow : public OstrevanModuleInterface
 {
     Q_OBJECT
@@ -75,6 +76,8 @@ private:
     QString send(const char *endpoint, int action, const std::string &data);
     void showError(const QString &text);
     void setWaiting(bool waiting);
+    // Empties the password field with nothing of the typed text kept.
+    void forgetPassword();
     // A length of the window's design at the screen's ratio.
     int scaled(int size) const;
     // Installs translations/login.<language>.qm from the program's folder.

@@ -364,6 +364,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_NamePlatUrl(RMessage_t *msg)
         return RMessage::RMessageTool::make_code_response(*msg, RMessage::eParamError,
                                                           std::string());
     slothjson::RSingleValue_string_t value;
+    // Whether the service gave its answer: an empty address is also what a
+    // company without a name plate gets, so the asker cannot tell a failed
+    // request by the address alone.
+    bool answered = false;
     try {
         const std::string base = rosterDomain();
         slothjson::RSandripResult_t transport;
@@ -375,12 +379,27 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_NamePlatUrl(RMessage_t *msg)
                                        transport);
         if (response_success(transport)) {
             const Json::Value root = RSandripTool::parse_reply_object(reply);
+            // A refusal says so ("isSuccess" false, an expired token say); a
+            // body that is no JSON object reads as an object without members.
+            bool isSuccess = !root.empty();
+            int errorCode = 0;
+            if (root.isMember("isSuccess"))
+                RSandripTool::parse_json_fieldSuccess(root, "isSuccess", isSuccess, errorCode);
             Json::Value data;
-            if (RSandripTool::parse_json_field(root, "data", data) && data.isObject())
+            if (isSuccess && RSandripTool::parse_json_field(root, "data", data) && data.isObject())
                 RSandripTool::parse_json_field(data, "namePlatUrl", value.value);
+            answered = isSuccess;
         }
     } catch (...) {
+        // An answer that does not read to its end is no answer.
+        value = slothjson::RSingleValue_string_t();
+        answered = false;
         handle_exception(std::current_exception());
+    }
+    if (!answered) {
+        rtraceLog(3, "RRazUvodaRestfulBusiness::get_NamePlatUrl: the request failed");
+        return RMessage::RMessageTool::make_code_response(*msg, RMessage::eParamError,
+                                                          jsonOf(value));
     }
     RMessageResponse_t response = RMessage::RMessageTool::noerror_result(*msg);
     response.data = jsonOf(value);

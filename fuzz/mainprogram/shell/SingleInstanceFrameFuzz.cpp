@@ -309,6 +309,18 @@ bool readsAsLogin(const std::string &text, slothjson::RLoginResult_t *result)
     return slothjson::load_from_string(msg.data, *result) && result->code == "200";
 }
 
+// Whether the field's undo history still holds text: shown in the clear for
+// a moment, an undo brings it back.
+bool keptForUndo(QLineEdit *field)
+{
+    const QLineEdit::EchoMode mode = field->echoMode();
+    field->setEchoMode(QLineEdit::Normal);
+    field->undo();
+    const bool kept = !field->text().isEmpty();
+    field->setEchoMode(mode);
+    return kept;
+}
+
 // Turns the event loop until the home frame's plug-ins are in place after a
 // login (their loader runs on a thread of its own), as the program's loop
 // turns; a home frame that never comes is a hang.
@@ -339,8 +351,8 @@ void waitForHome(Program &p, int loadsBefore)
 // after a login, the home frame's questions). The program is logged in (its
 // home frame loaded, the meeting client holding the result's token, the
 // options' server and the result's or the options' nickname) exactly
-// after a push that reads as a login that succeeded, and after a password
-// login's the login window is logged in and holds no password; it quits exactly on the home page's
+// after a push that reads as a login that succeeded, and then the login
+// window is logged in and holds no password; it quits exactly on the home page's
 // quit, its windows gone with it.
 void afterLogin(const std::string &input)
 {
@@ -349,7 +361,9 @@ void afterLogin(const std::string &input)
     QPointer<QLineEdit> password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
     if (!password)
         std::abort();
-    password->setText(QStringLiteral("typed secret"));
+    // As typed: the field's undo history holds the text too.
+    password->setText(QString());
+    password->insert(QStringLiteral("typed secret"));
     p.business.answer.clear();
     bool loggedIn = false;
     bool windowLoggedIn = false;
@@ -385,7 +399,7 @@ void afterLogin(const std::string &input)
         slothjson::RLoginResult_t result;
         if (!request && readsAsLogin(text, &result)) {
             loggedIn = true;
-            windowLoggedIn = windowLoggedIn || msg.header.endpoint == kLoginTopics[0];
+            windowLoggedIn = true;
             token = result.token;
             holdsToken = true;
             // The meeting client joins with this login: the result's token
@@ -429,11 +443,11 @@ void afterLogin(const std::string &input)
             std::fprintf(stderr, "the meeting client holds another login than the last\n");
             std::abort();
         }
-        // The login window reads its own login's results (the password
-        // login's) and then holds no password; the SMS and directory logins
-        // are other windows'.
-        if (windowLoggedIn &&
-            (!login || !password || !password->text().isEmpty() || !login->isLogined())) {
+        // After a login of any kind (the password login's, an SMS code's, a
+        // directory account's) the login window is logged in and holds
+        // nothing of the typed password, not even for an undo.
+        if (windowLoggedIn && (!login || !password || !password->text().isEmpty() ||
+                               keptForUndo(password) || !login->isLogined())) {
             std::fprintf(stderr, "the login window holds a password after the login\n");
             std::abort();
         }

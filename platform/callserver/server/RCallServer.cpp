@@ -193,6 +193,16 @@ void RCallServer::setMediaBacklogBudget(qint64 bytes)
     m_media->setTotalBudget(bytes);
 }
 
+std::vector<RCallServerLink *> RCallServer::links() const
+{
+    ZQ_RUN_ON(m_thread);
+    std::vector<RCallServerLink *> out;
+    out.reserve(m_clients.size());
+    for (const auto &entry : m_clients)
+        out.push_back(entry.first);
+    return out;
+}
+
 void RCallServer::incomingConnection(qintptr descriptor)
 {
     ZQ_RUN_ON(m_thread);
@@ -352,8 +362,9 @@ void RCallServer::onReadable(Client *client)
     int taken = 0;
     int audioTaken = 0;
     for (;;) {
-        while (client->input.size() >= 4) {
-            const quint32 word = qFromBigEndian<quint32>(client->input.constData());
+        while (client->input.size() - client->inputAt >= 4) {
+            const char *at = client->input.constData() + client->inputAt;
+            const quint32 word = qFromBigEndian<quint32>(at);
             // Pictures only from a terminal in a meeting.
             const bool picture = RCallServerMedia::isPicture(word) && !client->conf.isEmpty();
             const quint32 length = picture ? RCallServerMedia::lengthOf(word) : word;
@@ -367,19 +378,22 @@ void RCallServer::onReadable(Client *client)
                                  .arg(bound));
                 return;
             }
-            if (client->input.size() < static_cast<int>(4 + length))
+            if (client->input.size() - client->inputAt < static_cast<int>(4 + length))
                 break;
+            // The record where it lies in the input: each of its readers
+            // copies what it keeps, and the input does not change before
+            // they return.
+            const QByteArray body = QByteArray::fromRawData(at + 4, static_cast<int>(length));
             // Sound has bounds of its own (RCallServerAudio), apart from the
             // records' and the pictures'.
-            if (picture && RCallServerAudio::isAudio(client->input.constData() + 4, length)) {
+            if (picture && RCallServerAudio::isAudio(at + 4, length)) {
                 if (audioTaken == RCallServerAudio::kPacketsPerPass && !client->closed) {
                     queueRead(client);
                     return;
                 }
                 ++audioTaken;
-                m_audio->onAudio(client->conf, client->termid,
-                                 client->input.mid(4, static_cast<int>(length)));
-                client->input.remove(0, static_cast<int>(4 + length));
+                client->inputAt += static_cast<int>(4 + length);
+                m_audio->onAudio(client->conf, client->termid, body);
                 continue;
             }
             if (taken == kRecordsPerPass && !client->closed) {
@@ -387,8 +401,7 @@ void RCallServer::onReadable(Client *client)
                 return;
             }
             ++taken;
-            const QByteArray body = client->input.mid(4, static_cast<int>(length));
-            client->input.remove(0, static_cast<int>(4 + length));
+            client->inputAt += static_cast<int>(4 + length);
             QString why;
             if (picture && !m_media->onPicture(client->conf, client->termid,
                                                sharing(client->conf, client->termid), body, why))
@@ -408,6 +421,7 @@ void RCallServer::onReadable(Client *client)
                 // Refused; or cut off, and what it sent after is not read.
                 if (client->finished) {
                     client->input.clear();
+                    client->inputAt = 0;
                     socket->skipAll();
                     return;
                 }
@@ -419,19 +433,29 @@ void RCallServer::onReadable(Client *client)
                 return;
             if (client->finished) {
                 client->input.clear();
+                client->inputAt = 0;
                 socket->skipAll();
                 return;
             }
         }
         if (socket->bytesAvailable() <= 0)
             return;
+        // What was taken goes before more is read: once a pass.
+        client->input.remove(0, client->inputAt);
+        client->inputAt = 0;
         const qint64 room =
             4 +
             (client->conf.isEmpty()
                  ? (client->waitingFor.isEmpty() ? qint64(kMaxHello) : qint64(kMaxRecord))
                  : qint64(RCallServerMedia::maxLength())) -
             client->input.size();
-        client->input.append(socket->read(qMax<qint64>(room, 1)));
+        const QByteArray more = socket->read(qMax<qint64>(room, 1));
+        // Taken whole when nothing is left over: often the link's own
+        // buffer, not a copy.
+        if (client->input.isEmpty())
+            client->input = more;
+        else
+            client->input.append(more);
     }
 }
 
@@ -1041,6 +1065,7 @@ void RCallServer::finish(Client *client, const QString &reason)
     leave(client, reason);
     client->finished = true;
     client->input.clear();
+    client->inputAt = 0;
     RCallServerLink *socket = client->link;
     socket->disconnectFromHost();
     // One that never lets the close complete is cut off.

@@ -155,6 +155,11 @@ public:
     // What all receivers may hold of pictures unwritten together
     // (RCallServerMedia::kMaxTotalBacklog unless set).
     void setMediaBacklogBudget(qint64 bytes);
+    // Its connections' links, asked on the server's thread. Each lives until
+    // that thread lets it go, so that whoever holds the thread still (a test
+    // lining up what several clients send) may watch what waits in their
+    // inboxes from another thread (RCallServerLink::bytesAvailable).
+    std::vector<RCallServerLink *> links() const;
 
 Q_SIGNALS:
     // A terminal admitted to a meeting, and one gone from it (left, removed,
@@ -172,7 +177,11 @@ private:
         // The context of what is queued for the client (the link's signals,
         // its timers): deleted with it, so nothing queued outlives it.
         std::unique_ptr<QObject> anchor;
+        // What the client sent and the server has not yet taken, from
+        // inputAt on: records are read in place and the part taken is
+        // dropped once a pass, not moved after each record.
         QByteArray input;
+        int inputAt = 0;
         QString conf; // empty until admitted
         int32_t termid = 0;
         qint64 suid = 0;

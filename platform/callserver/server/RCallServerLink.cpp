@@ -1,11 +1,130 @@
 #include "platform/callserver/server/RCallServerLink.h"
 
-#include <QSslSocket>
+#include <QSocketNotifier>
+#include <QSslCertificate>
+#include <QSslKey>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <utility>
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/bio.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// Small writes queued together are joined up to one record's plain bytes
+// (TLS's largest), so that a batch of records goes out in one record and one
+// send instead of one of each per write.
+constexpr int kRecordBytes = 16 * 1024;
+
+// The session's channel to the kernel: the descriptor itself, written with
+// MSG_NOSIGNAL (a peer gone mid-write is an error to handle, not a SIGPIPE
+// that ends the server) and read with recv. While a batch is handed over
+// its records are sent with MSG_MORE, so that the kernel makes full
+// segments of them instead of one (and one wake of the receiver) a record;
+// the batch's end pushes the rest (RCallServerLink::send).
+using Channel = RCallServerLink::Channel;
+
+Channel &channelOf(BIO *bio)
+{
+    return *static_cast<Channel *>(BIO_get_data(bio));
+}
+
+int channelWrite(BIO *bio, const char *data, int size)
+{
+    BIO_clear_retry_flags(bio);
+    const Channel &c = channelOf(bio);
+    const ssize_t n = ::send(c.fd, data, size_t(size), MSG_NOSIGNAL | (c.more ? MSG_MORE : 0));
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        BIO_set_retry_write(bio);
+    return static_cast<int>(n);
+}
+
+int channelRead(BIO *bio, char *data, int size)
+{
+    BIO_clear_retry_flags(bio);
+    const ssize_t n = ::recv(channelOf(bio).fd, data, size_t(size), 0);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        BIO_set_retry_read(bio);
+    return static_cast<int>(n);
+}
+
+long channelControl(BIO *, int command, long, void *)
+{
+    // A flush has nothing to do: every write went to the kernel. Whatever
+    // else the session asks of its channel (kernel TLS among it) it has not.
+    return command == BIO_CTRL_FLUSH ? 1 : 0;
+}
+
+const BIO_METHOD *channelMethod()
+{
+    static BIO_METHOD *const method = [] {
+        BIO_METHOD *m = BIO_meth_new(
+            BIO_get_new_index() | BIO_TYPE_SOURCE_SINK | BIO_TYPE_DESCRIPTOR, "call server socket");
+        BIO_meth_set_write(m, channelWrite);
+        BIO_meth_set_read(m, channelRead);
+        BIO_meth_set_ctrl(m, channelControl);
+        return m;
+    }();
+    return method;
+}
+
+// A channel on the descriptor, which stays the link's to close.
+BIO *channelOn(Channel &channel)
+{
+    BIO *bio = BIO_new(channelMethod());
+    if (bio) {
+        BIO_set_data(bio, &channel);
+        BIO_set_init(bio, 1);
+    }
+    return bio;
+}
+
+// The server's side of TLS as the configuration gives it: its certificate
+// and key, TLS 1.2 or later, no client certificate asked (clients bring
+// none).
+SSL_CTX *contextOf(const QSslConfiguration &tls)
+{
+    SSL_CTX *context = SSL_CTX_new(TLS_server_method());
+    if (!context)
+        return nullptr;
+    SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+    // TLS 1.2 only with forward-secret AEAD ciphers; no renegotiation a
+    // client could ask over and over.
+    SSL_CTX_set_cipher_list(context, "ECDHE+AESGCM:ECDHE+CHACHA20");
+    SSL_CTX_set_options(context, SSL_OP_NO_RENEGOTIATION);
+    SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    const QByteArray certificate = tls.localCertificate().toPem();
+    const QByteArray key = tls.privateKey().toPem();
+    if (!certificate.isEmpty() && !key.isEmpty()) {
+        BIO *c = BIO_new_mem_buf(certificate.constData(), certificate.size());
+        X509 *x509 = c ? PEM_read_bio_X509(c, nullptr, nullptr, nullptr) : nullptr;
+        BIO_free(c);
+        BIO *k = BIO_new_mem_buf(key.constData(), key.size());
+        EVP_PKEY *pkey = k ? PEM_read_bio_PrivateKey(k, nullptr, nullptr, nullptr) : nullptr;
+        BIO_free(k);
+        const bool ok = x509 && pkey && SSL_CTX_use_certificate(context, x509) == 1 &&
+                        SSL_CTX_use_PrivateKey(context, pkey) == 1;
+        X509_free(x509);
+        EVP_PKEY_free(pkey);
+        if (!ok) {
+            SSL_CTX_free(context);
+            return nullptr;
+        }
+    }
+    return context;
+}
+
+} // namespace
 
 RCallServerLink::RCallServerLink(qintptr descriptor, const QSslConfiguration &tls, qint64 readLimit)
     : m_descriptor(descriptor)
@@ -16,13 +135,9 @@ RCallServerLink::RCallServerLink(qintptr descriptor, const QSslConfiguration &tl
 RCallServerLink::~RCallServerLink()
 {
     ZQ_RUN_ON(m_thread);
-    if (m_socket) {
-        m_socket->disconnect(this);
-        m_socket->abort();
-        delete m_socket;
-    } else if (!m_began) {
+    if (!m_began)
         ::close(static_cast<int>(m_descriptor));
-    }
+    shut();
 }
 
 void RCallServerLink::start()
@@ -35,44 +150,99 @@ void RCallServerLink::begin()
 {
     ZQ_RUN_ON(m_thread);
     m_began = true;
-    auto *socket = new QSslSocket(this);
-    if (!socket->setSocketDescriptor(m_descriptor)) {
-        delete socket;
-        ::close(static_cast<int>(m_descriptor));
+    const int fd = static_cast<int>(m_descriptor);
+    ERR_clear_error();
+    m_context = contextOf(m_tls);
+    m_ssl = m_context ? SSL_new(m_context) : nullptr;
+    BIO *channel = m_ssl ? channelOn(m_channel) : nullptr;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (!channel || flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) {
+        BIO_free(channel);
+        ::close(fd);
+        shut();
         m_ended = true;
         Q_EMIT failed();
         return;
     }
-    m_socket = socket;
+    m_channel.fd = fd;
+    SSL_set_bio(m_ssl, channel, channel);
+    SSL_set_accept_state(m_ssl);
     // What is relayed goes out at once: with Nagle's wait, a picture, a
     // sound packet or a record written while the previous one is not yet
     // acknowledged waits for the receiver's delayed acknowledgement (up to
     // 40 ms on Linux), which a meeting's sound and chat cannot afford.
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket->setSslConfiguration(m_tls);
-    {
-        Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
-        socket->setReadBufferSize(m_readLimit);
-    }
-    connect(socket, &QSslSocket::readyRead, this, [this] { pump(false); });
-    connect(socket, &QSslSocket::encrypted, this, &RCallServerLink::encrypted);
-    connect(socket, &QSslSocket::bytesWritten, this, [this] { noteBacklog(); });
-    connect(socket, &QSslSocket::encryptedBytesWritten, this, [this] {
-        noteBacklog();
-        if (m_drainWanted.exchange(false))
-            Q_EMIT drained();
-    });
-    connect(socket, &QSslSocket::disconnected, this, [this] {
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    m_readNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    m_writeNotifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
+    m_writeNotifier->setEnabled(false);
+    connect(m_readNotifier, &QSocketNotifier::activated, this, [this] { onReady(); });
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, [this] {
         ZQ_RUN_ON(m_thread);
-        // A client's last records (a leave just before its close) are
-        // taken before the server hears of the close.
-        pump(true);
-        m_ended = true;
-        Q_EMIT disconnected();
+        watchWrites(false);
+        onReady();
     });
-    connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
-            [this](const QList<QSslError> &) { Q_EMIT failed(); });
-    socket->startServerEncryption();
+    handshake();
+}
+
+int RCallServerLink::errorOf(int result)
+{
+    ZQ_RUN_ON(m_thread);
+    // The thread's error queue is left empty after every failure, as
+    // SSL_get_error needs it before each call, instead of being emptied
+    // before each of the many calls that succeed.
+    const int error = SSL_get_error(m_ssl, result);
+    ERR_clear_error();
+    return error;
+}
+
+void RCallServerLink::watchWrites(bool on)
+{
+    ZQ_RUN_ON(m_thread);
+    if (m_writeNotifier && m_writeNotifier->isEnabled() != on)
+        m_writeNotifier->setEnabled(on);
+}
+
+void RCallServerLink::onReady()
+{
+    ZQ_RUN_ON(m_thread);
+    if (!m_ssl || m_ended)
+        return;
+    if (!m_encrypted) {
+        handshake();
+        return;
+    }
+    pump(false);
+    send();
+}
+
+void RCallServerLink::handshake()
+{
+    ZQ_RUN_ON(m_thread);
+    const int r = SSL_do_handshake(m_ssl);
+    if (r == 1) {
+        ERR_clear_error();
+        m_encrypted = true;
+        Q_EMIT encrypted();
+        // What was written during the handshake, and what the client sent
+        // right behind it.
+        pump(false);
+        send();
+        return;
+    }
+    switch (errorOf(r)) {
+    case SSL_ERROR_WANT_READ:
+        return;
+    case SSL_ERROR_WANT_WRITE:
+        watchWrites(true);
+        return;
+    default:
+        // Not TLS, a handshake refused, or a peer gone before it ended.
+        shut();
+        m_ended = true;
+        Q_EMIT failed();
+        return;
+    }
 }
 
 void RCallServerLink::post(Command command)
@@ -132,49 +302,56 @@ void RCallServerLink::runCommands()
     }
     bool notify = false;
     for (Command &c : commands) {
-        if (!m_socket) {
+        // Nothing more goes out of a connection gone or closing.
+        if (!m_ssl || m_ended || (m_closing && c.op == Op::Write)) {
             if (c.op == Op::Write)
                 m_posted -= c.data.size();
             continue;
         }
         switch (c.op) {
         case Op::Write:
-            // Counted in the socket's backlog before it leaves the posted
-            // count: the server's thread, reading the two at any moment,
-            // may see a write twice but never miss it.
-            m_socket->write(c.data);
-            noteBacklog();
+            // Counted in what waits for the session before it leaves the
+            // posted count: the server's thread, reading the two at any
+            // moment, may see a write twice but never miss it.
+            m_outBytes += c.data.size();
+            m_socketBacklog = m_outBytes;
             m_posted -= c.data.size();
+            m_out.push_back(std::move(c.data));
             break;
         case Op::Flush:
-            m_socket->flush();
+            // Every batch is handed over as it ends; a flush hands over now
+            // what came before it (a refusal before the connection's abort).
+            if (m_encrypted)
+                send();
             break;
         case Op::Close:
-            m_socket->disconnectFromHost();
+            m_closing = true;
             break;
         case Op::Abort:
-            m_socket->disconnect(this);
-            m_socket->abort();
+            shut();
             m_ended = true;
             break;
-        case Op::ReadLimit:
-            m_socket->setReadBufferSize(c.value);
-            {
-                Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
-                m_readLimit = c.value;
-            }
-            pump(false);
+        case Op::ReadLimit: {
+            Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
+            m_readLimit = c.value;
+        }
+            if (m_encrypted)
+                pump(false);
             break;
         case Op::Pump:
-            pump(false);
+            if (m_encrypted)
+                pump(false);
             break;
         case Op::Notify:
             notify = true;
             break;
         }
     }
-    if (m_socket)
-        noteBacklog();
+    if (m_ssl && m_encrypted)
+        send();
+    else if (m_ssl && m_closing)
+        // Closed before its handshake ended: nothing can go out.
+        ended();
     // A connection that holds nothing writes nothing more to the kernel:
     // what waits for room is told now instead.
     if (notify && backlog() == 0 && m_drainWanted.exchange(false))
@@ -184,39 +361,168 @@ void RCallServerLink::runCommands()
 void RCallServerLink::noteBacklog()
 {
     ZQ_RUN_ON(m_thread);
-    if (m_socket)
-        m_socketBacklog = m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite();
+    m_socketBacklog = m_outBytes;
+}
+
+void RCallServerLink::send()
+{
+    ZQ_RUN_ON(m_thread);
+    if (!m_ssl || m_ended)
+        return;
+    bool wrote = false;
+    m_channel.more = true;
+    for (;;) {
+        if (m_currentAt >= m_current.size()) {
+            m_current.clear();
+            m_currentAt = 0;
+            if (m_out.empty())
+                break;
+            // A large write goes as it is (the buffer its receivers share);
+            // small ones behind one another are joined up to a record.
+            if (m_out.front().size() >= kRecordBytes || m_out.size() == 1 ||
+                m_out.front().size() + m_out[1].size() > kRecordBytes) {
+                m_current = std::move(m_out.front());
+                m_out.pop_front();
+            } else {
+                m_current.reserve(kRecordBytes);
+                while (!m_out.empty() && m_current.size() + m_out.front().size() <= kRecordBytes) {
+                    m_current.append(m_out.front());
+                    m_out.pop_front();
+                }
+            }
+        }
+        const int n =
+            SSL_write(m_ssl, m_current.constData() + m_currentAt, m_current.size() - m_currentAt);
+        if (n > 0) {
+            m_currentAt += n;
+            m_outBytes -= n;
+            wrote = true;
+            continue;
+        }
+        const int error = errorOf(n);
+        if (error == SSL_ERROR_WANT_WRITE) {
+            watchWrites(true);
+            break;
+        }
+        if (error == SSL_ERROR_WANT_READ)
+            break; // the read notifier calls again
+        // The peer went, or the session broke.
+        m_channel.more = false;
+        noteBacklog();
+        ended();
+        return;
+    }
+    m_channel.more = false;
+    // The batch's last segment goes now: setting TCP_NODELAY pushes what
+    // MSG_MORE held back.
+    const int on = 1;
+    if (wrote)
+        ::setsockopt(m_channel.fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    noteBacklog();
+    if (wrote && m_drainWanted.exchange(false))
+        Q_EMIT drained();
+    if (m_closing && m_outBytes == 0 && !m_ended) {
+        SSL_shutdown(m_ssl);
+        ERR_clear_error();
+        ended();
+    }
+}
+
+void RCallServerLink::ended()
+{
+    ZQ_RUN_ON(m_thread);
+    if (m_ended)
+        return;
+    // A client's last records (a leave just before its close) are taken
+    // before the server hears of the close.
+    if (m_encrypted)
+        pump(true);
+    shut();
+    m_ended = true;
+    Q_EMIT disconnected();
+}
+
+void RCallServerLink::shut()
+{
+    ZQ_RUN_ON(m_thread);
+    // Possibly inside one of their own signals: they go once it returns.
+    for (QSocketNotifier *n : {m_readNotifier, m_writeNotifier})
+        if (n) {
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+    m_readNotifier = nullptr;
+    m_writeNotifier = nullptr;
+    if (m_ssl) {
+        SSL_free(m_ssl);
+        m_ssl = nullptr;
+    }
+    if (m_context) {
+        SSL_CTX_free(m_context);
+        m_context = nullptr;
+    }
+    if (m_channel.fd >= 0) {
+        ::close(m_channel.fd);
+        m_channel.fd = -1;
+    }
+    // Nothing more goes out: what waited leaves the backlog.
+    m_out.clear();
+    m_current.clear();
+    m_currentAt = 0;
+    m_outBytes = 0;
+    m_socketBacklog = 0;
 }
 
 void RCallServerLink::pump(bool all)
 {
     ZQ_RUN_ON(m_thread);
-    if (!m_socket || m_ended)
+    if (!m_ssl || m_ended)
         return;
     bool tell = false;
-    {
-        Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
-        for (;;) {
-            const qint64 available = m_socket->bytesAvailable();
-            if (available <= 0) {
-                m_stalled = false;
-                break;
-            }
-            const qint64 room = all ? available : m_readLimit - m_inbox.size();
+    bool gone = false;
+    char buffer[kRecordBytes];
+    for (;;) {
+        qint64 room = 0;
+        {
+            Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
+            room = all ? qint64(sizeof buffer) : m_readLimit - (m_inbox.size() - m_inboxAt);
             if (room <= 0) {
+                // Read again once the server takes some: until then the
+                // kernel's buffer fills and TCP holds the sender back.
                 m_stalled = true;
+                if (m_readNotifier)
+                    m_readNotifier->setEnabled(false);
                 break;
             }
-            const QByteArray got = m_socket->read(std::min(room, available));
-            if (got.isEmpty())
-                break;
-            m_inbox.append(got);
-            tell = tell || !m_told;
         }
+        const int n =
+            SSL_read(m_ssl, buffer, static_cast<int>(std::min<qint64>(room, sizeof buffer)));
+        if (n <= 0) {
+            const int error = errorOf(n);
+            if (error == SSL_ERROR_WANT_WRITE)
+                watchWrites(true);
+            else if (error != SSL_ERROR_WANT_READ)
+                gone = true;
+            Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
+            m_stalled = false;
+            if (m_readNotifier)
+                m_readNotifier->setEnabled(true);
+            break;
+        }
+        Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
+        // The part the server took goes once it is most of the inbox.
+        if (m_inboxAt > 0 && m_inboxAt >= m_inbox.size() / 2) {
+            m_inbox.remove(0, m_inboxAt);
+            m_inboxAt = 0;
+        }
+        m_inbox.append(buffer, n);
+        tell = tell || !m_told;
         m_told = m_told || tell;
     }
     if (tell)
         Q_EMIT readable();
+    if (gone && !all)
+        ended();
 }
 
 QByteArray RCallServerLink::read(qint64 max)
@@ -226,9 +532,20 @@ QByteArray RCallServerLink::read(qint64 max)
     {
         Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
         m_told = false;
-        out = m_inbox.left(static_cast<int>(std::min<qint64>(max, m_inbox.size())));
-        m_inbox.remove(0, out.size());
-        wake = m_stalled && m_inbox.size() < m_readLimit;
+        const int unread = m_inbox.size() - m_inboxAt;
+        const int n = static_cast<int>(std::min<qint64>(max, unread));
+        if (n == unread && m_inboxAt == 0) {
+            // All of it: the inbox's own buffer, no copy.
+            out.swap(m_inbox);
+        } else {
+            out = m_inbox.mid(m_inboxAt, n);
+            m_inboxAt += n;
+            if (m_inboxAt == m_inbox.size()) {
+                m_inbox.clear();
+                m_inboxAt = 0;
+            }
+        }
+        wake = m_stalled && m_inbox.size() - m_inboxAt < m_readLimit;
         if (wake)
             m_stalled = false;
     }
@@ -240,7 +557,7 @@ QByteArray RCallServerLink::read(qint64 max)
 qint64 RCallServerLink::bytesAvailable() const
 {
     Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
-    return m_inbox.size();
+    return m_inbox.size() - m_inboxAt;
 }
 
 void RCallServerLink::skipAll()
@@ -250,6 +567,7 @@ void RCallServerLink::skipAll()
         Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
         m_told = false;
         m_inbox.clear();
+        m_inboxAt = 0;
         wake = m_stalled;
         m_stalled = false;
     }

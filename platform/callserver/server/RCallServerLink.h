@@ -10,15 +10,25 @@
 #include <QSslConfiguration>
 
 #include <atomic>
+#include <deque>
 #include <vector>
 
-class QSslSocket;
+class QSocketNotifier;
 class QThread;
+struct ssl_st;
+struct ssl_ctx_st;
 
 // One client's connection to the call server, on one of the server's
-// connection threads: its TLS socket lives there, so that encrypting and
-// writing what a meeting relays to many receivers is spread over several
-// cores while the meeting's logic stays on the server's thread.
+// connection threads: its TLS session and socket live there, so that
+// encrypting and writing what a meeting relays to many receivers is spread
+// over several cores while the meeting's logic stays on the server's thread.
+//
+// The TLS is OpenSSL's straight on the descriptor: a picture written to many
+// receivers is the one buffer all of them share until each one's session
+// encrypts it into its own record and hands that to the kernel (a Qt socket
+// copied it four more times on the way: into the session's memory channel,
+// out of it, into the plain socket's buffer, and cleared the channel's
+// growth). Small writes queued together go out as one record.
 //
 // The server's thread talks to it only through the calls below (each safe
 // from any thread): what it writes, closes or changes is queued in order and
@@ -38,8 +48,8 @@ public:
     // Takes the descriptor into the handshake, on the link's thread (where
     // it has been moved): queued.
     void start();
-    // What is written and not yet out: queued, in the socket's buffers, or
-    // encrypted and waiting for the kernel.
+    // What is written and not yet out: queued, or waiting for its session to
+    // encrypt it and the kernel to take it.
     qint64 backlog() const { return m_posted.load() + m_socketBacklog.load(); }
     void write(const QByteArray &framed);
     // Hands what was written so far to the kernel now.
@@ -48,7 +58,7 @@ public:
     void disconnectFromHost();
     // Ends the connection now, dropping what was not written.
     void abort();
-    // What the client's socket and the inbox may each hold unread.
+    // What the inbox may hold unread.
     void setReadLimit(qint64 bytes);
     // Takes up to `max` bytes of what the client sent.
     QByteArray read(qint64 max);
@@ -70,6 +80,15 @@ Q_SIGNALS:
     // Asked for by wantDrained.
     void drained();
 
+public:
+    // What the session's channel writes to: the descriptor while it is open,
+    // and whether more of a batch follows the record being sent.
+    struct Channel
+    {
+        int fd = -1;
+        bool more = false;
+    };
+
 private:
     enum class Op { Write, Flush, Close, Abort, ReadLimit, Pump, Notify };
     struct Command
@@ -82,24 +101,57 @@ private:
     // On the link's thread: the queued commands in order.
     void runCommands();
     void begin();
-    // Reads what the socket holds into the inbox, up to the limit (all of it
-    // when the connection ended).
+    // The descriptor is ready to read or to write: the handshake's next
+    // step, or the reads and writes it waited for.
+    void onReady();
+    void handshake();
+    // Reads what the session holds into the inbox, up to the limit (all of
+    // it when the connection ends).
     void pump(bool all);
+    // Hands what waits to the session, as far as the kernel takes it.
+    void send();
+    // The peer went or the session broke: what it sent is in the inbox.
+    void ended();
+    // Closes the descriptor and frees the session; no signal.
+    void shut();
     void noteBacklog();
+    void watchWrites(bool on);
+    // The session's error for a call's result.
+    int errorOf(int result);
 
     Zq::RThreadChecker m_thread;
     const qintptr m_descriptor;
     const QSslConfiguration m_tls;
-    QSslSocket *m_socket ZQ_GUARDED_BY(m_thread) = nullptr;
+    ssl_ctx_st *m_context ZQ_GUARDED_BY(m_thread) = nullptr;
+    ssl_st *m_ssl ZQ_GUARDED_BY(m_thread) = nullptr;
+    QSocketNotifier *m_readNotifier ZQ_GUARDED_BY(m_thread) = nullptr;
+    QSocketNotifier *m_writeNotifier ZQ_GUARDED_BY(m_thread) = nullptr;
+    // The descriptor while it is open (taken by begin()).
+    Channel m_channel ZQ_GUARDED_BY(m_thread);
+    bool m_encrypted ZQ_GUARDED_BY(m_thread) = false;
+    // Closing once what waits is out.
+    bool m_closing ZQ_GUARDED_BY(m_thread) = false;
     bool m_ended ZQ_GUARDED_BY(m_thread) = false;
-    // The descriptor was taken (by the socket, or closed): a link deleted
+    // The descriptor was taken (by the session, or closed): a link deleted
     // before it began closes it itself.
     bool m_began ZQ_GUARDED_BY(m_thread) = false;
+    // What waits for the session, in order: the writes as given (a picture
+    // is the buffer its receivers share), and the one being handed over with
+    // what of it the session took. A session that could not take all of it
+    // is given the same bytes again, as OpenSSL asks.
+    std::deque<QByteArray> m_out ZQ_GUARDED_BY(m_thread);
+    QByteArray m_current ZQ_GUARDED_BY(m_thread);
+    int m_currentAt ZQ_GUARDED_BY(m_thread) = 0;
+    qint64 m_outBytes ZQ_GUARDED_BY(m_thread) = 0;
 
     mutable Zq::RMutex m_lock;
     std::vector<Command> m_commands ZQ_GUARDED_BY(m_lock);
     bool m_commandsQueued ZQ_GUARDED_BY(m_lock) = false;
     QByteArray m_inbox ZQ_GUARDED_BY(m_lock);
+    // Where the inbox's unread bytes begin: the server takes from the front
+    // and the taken part is dropped once it is most of the inbox, not moved
+    // at each read.
+    int m_inboxAt ZQ_GUARDED_BY(m_lock) = 0;
     qint64 m_readLimit ZQ_GUARDED_BY(m_lock);
     // The connection thread stopped reading at the limit: a read that makes
     // room wakes it.
@@ -107,8 +159,8 @@ private:
     // The server has been told of input it has not yet looked at.
     bool m_told ZQ_GUARDED_BY(m_lock) = false;
 
-    // Written and not yet handed to the socket, and the socket's own backlog
-    // as last seen on the link's thread.
+    // Written and not yet handed to the connection's thread, and what waits
+    // there for the session as last seen on that thread.
     std::atomic<qint64> m_posted{0};
     std::atomic<qint64> m_socketBacklog{0};
     std::atomic<bool> m_drainWanted{false};

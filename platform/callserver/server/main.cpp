@@ -7,6 +7,11 @@
 
 int main(int argc, char **argv)
 {
+    // The connection threads are handed work for every picture each
+    // receiver gets: Qt's own event dispatcher wakes a sleeping thread once
+    // for all that is posted before it runs, where GLib's writes a wake-up
+    // for each posted event.
+    qputenv("QT_NO_GLIB", "1");
     RStandInProgram program(
         argc, argv, "QuenlorCallServer",
         QStringLiteral(

@@ -92,13 +92,19 @@ TEST(RCmdParseManagerTest, LinkQueryIsPercentDecodedIntoTheConferenceRecord)
 TEST(RCmdParseManagerTest, LinkValuesThatDoNotFitAreAFormatError)
 {
     for (const char *link :
-         {"dudizivev://joinmeeting?start_video=abc", "dudizivev://joinmeeting?audioMute=maybe",
-          "dudizivev://joinmeeting?start_audio=99999999999",
-          "dudizivev://joinmeeting?start_video=2147483648"}) {
+         {"dudizivev://joinmeeting?meetid=1&start_video=abc",
+          "dudizivev://joinmeeting?meetid=1&audioMute=maybe",
+          "dudizivev://joinmeeting?meetid=1&start_audio=99999999999",
+          "dudizivev://joinmeeting?meetid=1&start_video=2147483648",
+          // No meeting to join or start.
+          "dudizivev://joinmeeting", "dudizivev://joinmeeting?nickname=A",
+          "dudizivev://joinmeeting?", "dudizivev://joinmeeting?meetid=&nickname=A",
+          "dudizivev://joinmeeting?meetid", "dudizivev://joinmeeting?meetid=%20%09",
+          "dudizivev://host/startmeeting?nickname=A", "dudizivev://startmeeting?meetid="}) {
         EXPECT_EQ(types(parse({link})), std::vector<int>{9}) << link;
     }
-    // Defaults stay where the link says nothing.
-    const auto cmds = parse({"dudizivev://startmeeting"});
+    // Defaults stay where the link says nothing else.
+    const auto cmds = parse({"dudizivev://startmeeting?meetid=7"});
     ASSERT_EQ(types(cmds), std::vector<int>{3});
     slothjson::RCmdConfData_t conf;
     ASSERT_TRUE(slothjson::load_from_string(cmds.cmds[0].data, conf));

@@ -122,6 +122,66 @@ TEST_F(ProgramFlow, LoginWindowThenHomeWindowThenQuit)
     EXPECT_FALSE(login);
 }
 
+// Whatever kind of login brings the home window up (the login window's own
+// password login, an SMS code's or a directory account's), the password typed
+// into the login window is gone with it, from the field and from its undo
+// history.
+TEST_F(ProgramFlow, NoLoginOfAnyKindLeavesATypedPasswordBehind)
+{
+    const struct
+    {
+        const char *topic;
+        bool pressLogIn;
+    } cases[] = {
+        {"rrazuvoda:rapp:login:loginlogin", true},
+        {"rrazuvoda:rapp:login:smsloginlogin", false},
+        {"rrazuvoda:rapp:login:adloginlogin", false},
+    };
+    bool first = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.topic);
+        if (!first) {
+            // A program of its own for each kind of login.
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        GuiPluginManager *host = m_manager->pluginManager();
+        ASSERT_NE(host, nullptr);
+        QPointer<OstrevanModuleInterface> login = host->loginModule();
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); },
+                                    testsupport::kWaitLimitMs));
+        auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
+        auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
+        auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+        auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+        ASSERT_TRUE(domain && account && password && button);
+        domain->setText(QStringLiteral("https://127.0.0.1:18443"));
+        account->setText(QStringLiteral("alice"));
+        password->setFocus();
+        QTest::keyClicks(password, QStringLiteral("alice-local-1"));
+        ASSERT_EQ(password->text(), QStringLiteral("alice-local-1"));
+        if (c.pressLogIn)
+            QTest::mouseClick(button, Qt::LeftButton);
+
+        QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+        m_manager->process()->recv_video_msg(
+            envelope(c.topic, "razuvoda", 1, R"({"code":"200","des":"","token":"tk"})"));
+        ASSERT_TRUE(loaded.wait(20000));
+        ASSERT_TRUE(host->homeFrame());
+        ASSERT_TRUE(login);
+        EXPECT_TRUE(login->isLogined());
+        EXPECT_TRUE(password->text().isEmpty());
+        EXPECT_TRUE(button->isEnabled());
+        // Nor does the field's undo history hold it: shown in the clear, an
+        // undo brings nothing back.
+        password->setEchoMode(QLineEdit::Normal);
+        password->undo();
+        EXPECT_TRUE(password->text().isEmpty()) << "kept for an undo";
+    }
+}
+
 namespace {
 
 // The whole road of a user: the program's own application business, logging

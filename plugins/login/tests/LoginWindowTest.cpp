@@ -151,6 +151,36 @@ TEST_F(LoginFixture, OtherTopicsAndBadTextAreIgnored)
     EXPECT_TRUE(window.isWaiting());
 }
 
+// The SMS-code and directory logins are not this window's: their refusals
+// leave it as it is (waiting for its own result, its typed password kept for
+// another try), but once one of them has logged the program in, the window
+// stands for that login and nothing typed into it stays.
+TEST_F(LoginFixture, ALoginOfAnotherKindThatSucceedsTakesThePasswordAlong)
+{
+    for (const char *topic :
+         {"rrazuvoda:rapp:login:smsloginlogin", "rrazuvoda:rapp:login:adloginlogin"}) {
+        SCOPED_TRACE(topic);
+        RLoginWindow fresh{&config, "rloginModule"};
+        fresh.domainEdit()->setText(QStringLiteral("h"));
+        fresh.accountEdit()->setText(QStringLiteral("alice"));
+        fresh.passwordEdit()->setText(QStringLiteral("pw"));
+        fresh.loginButton()->click();
+        ASSERT_TRUE(fresh.isWaiting());
+        bus.push(topic, loginResult("401", "wrong code"));
+        EXPECT_TRUE(fresh.isWaiting());
+        EXPECT_FALSE(fresh.isLogined());
+        EXPECT_TRUE(fresh.errorLabel()->text().isEmpty());
+        EXPECT_EQ(fresh.passwordEdit()->text(), QStringLiteral("pw"));
+
+        bus.push(topic, loginResult("200", ""));
+        EXPECT_TRUE(fresh.isLogined());
+        EXPECT_FALSE(fresh.isWaiting());
+        EXPECT_TRUE(fresh.loginButton()->isEnabled());
+        EXPECT_TRUE(fresh.passwordEdit()->text().isEmpty());
+        EXPECT_TRUE(fresh.isSameToken("tok-1"));
+    }
+}
+
 TEST_F(LoginFixture, ARefusedRequestEndsTheWaitAndAcceptedOnesKeepIt)
 {
     // What the bus answers at once: an acceptance waits for the result push;

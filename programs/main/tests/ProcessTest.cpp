@@ -261,6 +261,43 @@ TEST_F(QuenlorProcessTest, ArgumentsAreForwardedIntactAndSecretsStayOutOfLogs)
     }
 }
 
+// A link that names no meeting, handed over by a second start as a browser
+// does, is a malformed link: the running program says "Format error!" and
+// does not try to join or start anything.
+TEST_F(QuenlorProcessTest, ALinkWithoutAMeetingNumberIsAFormatError)
+{
+    QProcess *primary = startPrimary();
+    int refused = 0;
+    for (const char *link :
+         {"dudizivev://joinmeeting?nickname=A%20B", "dudizivev://joinmeeting?meetid=&nickname=C",
+          "dudizivev://startmeeting?nickname=D"}) {
+        const Outcome second = run({QString::fromLatin1(link)});
+        EXPECT_EQ(second.code, 0) << link;
+        ++refused;
+        ASSERT_TRUE(waitFor(primary,
+                            [&] {
+                                primaryErr += primary->readAllStandardError();
+                                return primaryErr.count("MainManager::cmdmMnage type: 9") >=
+                                       refused;
+                            }))
+            << link << "\n"
+            << primaryErr.constData();
+    }
+    EXPECT_FALSE(primaryErr.contains("MainManager::cmdmMnage type: 2")) << primaryErr.constData();
+    EXPECT_FALSE(primaryErr.contains("MainManager::cmdmMnage type: 3")) << primaryErr.constData();
+    // Each link's tip reaches the log (through its writer thread, as
+    // logComesToHold waits); once the last one is there, so is everything
+    // logged before it.
+    const QString tip = QStringLiteral("MainManager::showLinkTip Format error!");
+    QElapsedTimer t;
+    t.start();
+    while (logText().count(tip) < refused && t.elapsed() < 20000)
+        QThread::msleep(10);
+    EXPECT_EQ(logText().count(tip), refused) << logText().toStdString();
+    EXPECT_FALSE(logText().contains(QStringLiteral("MainManager::cmd_enterMeet")));
+    EXPECT_EQ(primary->state(), QProcess::Running);
+}
+
 // Started from the build's program folder with QUENLOR_APP_DIR pointing at
 // another, the program reads its settings from the other one: the trace level
 // follows that folder's davevo.ini while it runs, and the build's own files

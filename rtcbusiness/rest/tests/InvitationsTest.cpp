@@ -210,6 +210,11 @@ TEST_F(Conference, NamePlateAndMeetingUiInformation)
     EXPECT_EQ(rsp.result.code, 100u);
     EXPECT_FALSE(decoded<slothjson::RSingleValue_string_t>(rsp.data).value.empty());
     EXPECT_NE(service.http()->requests().back().body.find("type=namePlatUrl&"), std::string::npos);
+    // A token the service does not know is refused: no address, and not "no error".
+    auto stranger = busMessage("restfuls:nameplaturl", 1, R"({"token":"not-a-token"})");
+    const auto refused = business->get_NamePlatUrl(&stranger);
+    EXPECT_EQ(refused.result.code, 104u);
+    EXPECT_TRUE(decoded<slothjson::RSingleValue_string_t>(refused.data).value.empty());
 
     // The meeting UI information only once in the meeting.
     slothjson::RSandripMeetingDaveVOInfo_t ui;
@@ -223,6 +228,59 @@ TEST_F(Conference, NamePlateAndMeetingUiInformation)
         decoded<slothjson::RSandripMeetingDaveVOInfo_t>(business->get_meetingdavevoinfo(&info).data)
             .confid,
         "earlier");
+}
+
+// The name plate's answer says whether the service answered: an address, or
+// none for a company without one, under "no error"; a request that failed
+// (the service unreachable or refusing, an answer that does not read) under
+// 104, so that the asker does not take it for a company without a name plate.
+TEST(NamePlate, AFailedRequestIsNoSuccess)
+{
+    auto server = std::make_unique<testsupport::HttpServer>(testsupport::HttpServer::Mode::Https);
+    ASSERT_TRUE(server->listening()) << server->errorText();
+    Zq::Tls::setExtraCaFile(server->caCertificateFile());
+    struct Case
+    {
+        const char *name;
+        std::string body;
+        int status;
+        unsigned code;
+        const char *address;
+    };
+    const Case cases[] = {
+        {"an address", R"({"code":"200","isSuccess":true,"data":{"namePlatUrl":"https://np"}})",
+         200, 100u, "https://np"},
+        {"a company without one", R"({"code":"200","isSuccess":true,"data":{}})", 200, 100u, ""},
+        {"an answer without its flag", R"({"code":"200","data":{"namePlatUrl":"https://np"}})", 200,
+         100u, "https://np"},
+        {"a refusal", R"({"code":"30001","isSuccess":false,"errorCode":30001})", 200, 104u, ""},
+        {"a server error", R"({"code":"500","isSuccess":false,"errorCode":500})", 500, 104u, ""},
+        {"no JSON", "<html>busy</html>", 200, 104u, ""},
+        {"an address of the wrong kind",
+         R"({"code":"200","isSuccess":true,"data":{"namePlatUrl":{"a":1}}})", 200, 104u, ""},
+        {"a flag of the wrong kind",
+         R"({"code":"200","isSuccess":"yes","data":{"namePlatUrl":"https://np"}})", 200, 104u, ""},
+    };
+    const Case *current = &cases[0];
+    server->setDefault([&current](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(current->body, current->status);
+    });
+    Zq::RRtc::RRazUvodaCache cache;
+    cache.updateRestfulLoginDomain(server->baseUrl());
+    TestMasterControl ctrl{&cache};
+    Zq::RRtc::RRazUvodaRestfulBusiness business{Zq::RRtc::RRtcBusinessConfig(&ctrl)};
+    for (const Case &c : cases) {
+        current = &c;
+        auto msg = busMessage("restfuls:nameplaturl", 1, R"({"token":"t"})");
+        const auto rsp = business.get_NamePlatUrl(&msg);
+        EXPECT_EQ(rsp.result.code, c.code) << c.name;
+        EXPECT_EQ(decoded<slothjson::RSingleValue_string_t>(rsp.data).value, c.address) << c.name;
+    }
+    // Nobody listening at that address any more.
+    server.reset();
+    auto msg = busMessage("restfuls:nameplaturl", 1, R"({"token":"t"})");
+    EXPECT_EQ(business.get_NamePlatUrl(&msg).result.code, 104u);
+    Zq::Tls::setExtraCaFile("");
 }
 
 } // namespace

@@ -308,7 +308,8 @@ protected:
         file.close();
         serverArgs = QStringList{QStringLiteral("--scene"), path};
     }
-    void startServer()
+    // The server as a process of its own (a fixture may run it otherwise).
+    virtual void startServer()
     {
         QObject::connect(&server, &QProcess::readyReadStandardError,
                          [this] { serverLog += server.readAllStandardError(); });
@@ -324,7 +325,7 @@ protected:
         port = out.trimmed().split(':').last().toUShort();
         ASSERT_GT(port, 0);
     }
-    void stopServer()
+    virtual void stopServer()
     {
         if (server.state() == QProcess::NotRunning)
             return;

@@ -2,13 +2,20 @@
 // left or was removed is done, a user has one terminal in a meeting, text a
 // client chose stays inside its log line, and a client sending many records
 // does not hold up the others.
+#include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RCallServerLink.h"
 #include "platform/callserver/server/tests/CallServerFixture.h"
 #include "platform/callserver/server/tests/RawTerminal.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 
 #include <QJsonArray>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
 #include <vector>
 
 using namespace callservertest;
@@ -199,20 +206,144 @@ TEST_F(CallServerTerminalTest, TextAClientChoseStaysInsideItsLogLine)
     }
 }
 
-// One connection thread reads every client: woken with both bursts waiting
-// in the kernel, it hands them over in one turn, so that the server's
-// passes, not the threads' race, decide the order.
-class CallServerOneReaderTest : public CallServerTerminalTest
+// The call server in this process, on a thread of its own: a test can hold
+// that thread still, and only it, while the connection threads read on,
+// until what several clients sent waits whole in the server's links.
+class CallServerInProcessTest : public CallServerTerminalTest
 {
 protected:
-    void SetUp() override
+    void startServer() override
     {
-        serverArgs = QStringList{QStringLiteral("--connection-threads"), QStringLiteral("1")};
-        CallServerTerminalTest::SetUp();
+        home.moveToThread(&thread);
+        thread.setObjectName(QStringLiteral("CallServer"));
+        thread.start();
+        RCallServer::Options options;
+        options.dataDir = data.path();
+        bool started = false;
+        QString error, address;
+        onServersThread([&] {
+            ZQ_RUN_ON(serversThread);
+            callServer = std::make_unique<RCallServer>();
+            started = callServer->start(options, error);
+            address = callServer->address();
+        });
+        ASSERT_TRUE(started) << qPrintable(error);
+        port = address.split(QLatin1Char(':')).last().toUShort();
+        ASSERT_GT(port, 0);
     }
+    void stopServer() override
+    {
+        if (!thread.isRunning())
+            return;
+        onServersThread([this] {
+            ZQ_RUN_ON(serversThread);
+            callServer.reset();
+        });
+        thread.quit();
+        thread.wait();
+    }
+    // Runs f on the server's thread and returns once it has.
+    template <typename F> void onServersThread(F f)
+    {
+        QMetaObject::invokeMethod(&home, f, Qt::BlockingQueuedConnection);
+    }
+
+    // The server's links, on its thread.
+    std::vector<RCallServerLink *> links()
+    {
+        ZQ_RUN_ON(serversThread);
+        return callServer->links();
+    }
+
+    // The server's thread held still inside a call of its own until goOn()
+    // or the end of the scope; meanwhile the connection threads go on
+    // reading what the clients send into the links' inboxes.
+    class ThreadHeld
+    {
+    public:
+        explicit ThreadHeld(CallServerInProcessTest &test)
+        {
+            // The call may begin after a failed test has left this scope:
+            // it holds the state itself.
+            QMetaObject::invokeMethod(
+                &test.home,
+                [state = m_state, &test] {
+                    Zq::RUniqueLock lock(state->lock);
+                    state->links = test.links();
+                    state->held = true;
+                    lock.wait(state->changed,
+                              [&state]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return state->released; });
+                },
+                Qt::QueuedConnection);
+        }
+        ~ThreadHeld() { goOn(); }
+        ThreadHeld(const ThreadHeld &) = delete;
+        ThreadHeld &operator=(const ThreadHeld &) = delete;
+
+        bool held() const
+        {
+            Zq::RMutexLocker lock(m_state->lock);
+            return m_state->held;
+        }
+        // How many links hold at least `bytes` the server has not read.
+        int holding(qint64 bytes) const
+        {
+            Zq::RMutexLocker lock(m_state->lock);
+            int n = 0;
+            for (const RCallServerLink *link : m_state->links)
+                n += link->bytesAvailable() >= bytes;
+            return n;
+        }
+        // Returns once every link's thread is done with what it was doing:
+        // a link that filled its inbox has then told the server's thread
+        // too (it signals after filling it).
+        void settle()
+        {
+            std::vector<RCallServerLink *> links;
+            {
+                Zq::RMutexLocker lock(m_state->lock);
+                links = m_state->links;
+            }
+            for (RCallServerLink *link : links)
+                QMetaObject::invokeMethod(
+                    link, [] {}, Qt::BlockingQueuedConnection);
+        }
+        void goOn()
+        {
+            {
+                Zq::RMutexLocker lock(m_state->lock);
+                m_state->released = true;
+            }
+            m_state->changed.notify_all();
+        }
+
+    private:
+        struct State
+        {
+            mutable Zq::RMutex lock;
+            std::condition_variable changed;
+            // The links while held: none is let go of meanwhile.
+            std::vector<RCallServerLink *> links ZQ_GUARDED_BY(lock);
+            bool held ZQ_GUARDED_BY(lock) = false;
+            bool released ZQ_GUARDED_BY(lock) = false;
+        };
+        const std::shared_ptr<State> m_state = std::make_shared<State>();
+    };
+
+    // Declared before what lives on it, so that it is there first and
+    // gone last.
+    QThread thread;
+    // Of that thread: what the test runs there is queued to it.
+    QObject home;
+    Zq::RThreadChecker serversThread;
+    std::unique_ptr<RCallServer> callServer ZQ_GUARDED_BY(serversThread);
 };
 
-TEST_F(CallServerOneReaderTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
+// Bob and carol each send a burst of records several passes long, both
+// waiting whole at the server before it takes any: it takes them in turns
+// (RCallServer::kRecordsPerPass at a time), so alice hears both first lines
+// before either last one.
+TEST_F(CallServerInProcessTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
 {
     Terminal alice;
     ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
@@ -220,16 +351,18 @@ TEST_F(CallServerOneReaderTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
     ASSERT_NO_FATAL_FAILURE(admit(bob, ticketOf("bob", "bob-local-2")));
     ASSERT_NO_FATAL_FAILURE(admit(carol, ticketOf("carol", "carol-local-3")));
 
-    // A line to everyone, then many marks, then a last line to everyone.
-    const auto flood = [](const char *who, int records) {
+    // A line to everyone, then marks for four passes, then a last line to
+    // everyone; within a terminal's budgets (a flood past them is
+    // CallServerGreedyTest's).
+    const auto flood = [](const char *who) {
         QByteArray out = frame(body({{"op", "chat"}, {"text", QString(who) + " first"}}));
         const QByteArray quiet =
             frame(body({{"op", "mark"}, {"args", QJsonObject{{"labletype", 1}, {"x1", 0.5}}}}));
-        out.reserve(out.size() + records * quiet.size() + 64);
-        for (int i = 0; i < records; ++i)
+        for (int i = 0; i < 4 * RCallServer::kRecordsPerPass; ++i)
             out += quiet;
         return out + frame(body({{"op", "chat"}, {"text", QString(who) + " last"}}));
     };
+    const QByteArray bobs = flood("bob"), carols = flood("carol");
     const auto texts = [&alice] {
         std::vector<std::string> out;
         for (const Sink::Event &e : alice.sink.of("chat"))
@@ -241,20 +374,18 @@ TEST_F(CallServerOneReaderTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
         return it == v.end() ? -1 : static_cast<int>(it - v.begin());
     };
 
-    // With the server held still, both bursts wait whole at its door; once
-    // it goes on, each gets its turn before either has been used up. Each
-    // is within a terminal's budgets (a flood past them is
-    // CallServerGreedyTest's) and a dozen passes long, so that the reader
-    // losing its core between the two bursts for less than those passes
-    // take does not reorder them.
-    HeldStill held(server);
-    ASSERT_TRUE(held.stopped());
-    bob.socket->write(flood("bob", 400));
-    carol.socket->write(flood("carol", 400));
-    QUENLOR_WAIT_UNTIL(
-        bob.socket->bytesToWrite() == 0 && bob.socket->encryptedBytesToWrite() == 0 &&
-        carol.socket->bytesToWrite() == 0 && carol.socket->encryptedBytesToWrite() == 0);
-    ASSERT_TRUE(held.goOn());
+    {
+        ThreadHeld held(*this);
+        QUENLOR_WAIT_UNTIL(held.held());
+        bob.socket->write(bobs);
+        carol.socket->write(carols);
+        // Both bursts read whole into their links (nothing else sends as
+        // much), and the server's thread told of both.
+        const qint64 shorter = std::min(bobs.size(), carols.size());
+        const qint64 longer = std::max(bobs.size(), carols.size());
+        QUENLOR_WAIT_UNTIL(held.holding(longer) >= 1 && held.holding(shorter) >= 2);
+        held.settle();
+    }
     QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 4u);
     const std::vector<std::string> order = texts();
     for (const char *first : {"bob first", "carol first"})

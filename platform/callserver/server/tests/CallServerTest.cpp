@@ -686,3 +686,89 @@ TEST(CallServerLinkTest, BacklogNeverReadsLowWhileItsThreadTakesTheWrites)
     thread.wait();
     ::close(client);
 }
+
+// What a link is given reaches its client whole and in order: pictures (a
+// buffer shared by several writes) between small records, written while the
+// client reads nothing, so that the kernel's buffers fill and the session
+// must be given the rest again as the client drains them. A client gone
+// in the middle of a long write ends the connection: the link says so and
+// holds nothing more.
+TEST(CallServerLinkTest, EveryWriteArrivesInOrderThroughAFullKernelAndAClientGoneMidWriteEndsIt)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    RServiceIdentity identity;
+    QString error;
+    ASSERT_TRUE(RServiceIdentity::ensure(data.path(), identity, error)) << qPrintable(error);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(identity.certificatePem)));
+    tls.setPrivateKey(QSslKey(QByteArray::fromStdString(identity.privateKeyPem), QSsl::Ec));
+
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    QSslSocket client;
+    client.setPeerVerifyMode(QSslSocket::VerifyNone);
+    client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), ntohs(address.sin_port));
+    int descriptor = -1;
+    QUENLOR_WAIT_UNTIL((descriptor = ::accept(listener, nullptr, nullptr)) >= 0);
+    ::close(listener);
+
+    QThread thread;
+    thread.start();
+    auto *link = new RCallServerLink(descriptor, tls, 1024);
+    std::atomic<bool> encrypted{false}, ended{false};
+    QObject::connect(
+        link, &RCallServerLink::encrypted, link, [&encrypted] { encrypted = true; },
+        Qt::DirectConnection);
+    QObject::connect(
+        link, &RCallServerLink::disconnected, link, [&ended] { ended = true; },
+        Qt::DirectConnection);
+    link->moveToThread(&thread);
+    link->start();
+    QUENLOR_WAIT_UNTIL(encrypted && client.isEncrypted());
+
+    // 24 MB, more than loopback's buffers hold: 96 pictures of 250 KB (the
+    // same buffer each time, as one picture goes to many receivers) with 20
+    // small records before each.
+    QByteArray picture(250 * 1000, Qt::Uninitialized);
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 7 + i / 251);
+    QByteArray expected;
+    for (int p = 0; p < 96; ++p) {
+        for (int r = 0; r < 20; ++r) {
+            const QByteArray small = QByteArray::number(p * 100 + r).rightJustified(9 + r % 5, '.');
+            link->write(small);
+            expected += small;
+        }
+        link->write(picture);
+        expected += picture;
+    }
+    link->flush();
+    // The kernel holds part of it; the rest waits at the link.
+    QUENLOR_WAIT_UNTIL(link->backlog() < expected.size());
+    EXPECT_GT(link->backlog(), 0);
+    QByteArray got;
+    QUENLOR_WAIT_UNTIL((got += client.readAll()).size() >= expected.size());
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected) << "the bytes arrived changed or out of order";
+    QUENLOR_WAIT_UNTIL(link->backlog() == 0);
+
+    // Gone while a long write is under way.
+    for (int p = 0; p < 96; ++p)
+        link->write(picture);
+    QUENLOR_WAIT_UNTIL(link->backlog() < 96 * qint64(picture.size()));
+    client.abort();
+    QUENLOR_WAIT_UNTIL(ended.load());
+    EXPECT_EQ(link->backlog(), 0) << "nothing more goes out of an ended connection";
+
+    link->deleteLater();
+    thread.quit();
+    thread.wait();
+}
