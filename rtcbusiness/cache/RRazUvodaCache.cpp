@@ -2169,7 +2169,7 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         }
         if (dropped)
             continue;
-        const RTermSrcId bound = bean.termId();
+        const RTermSrcId &bound = bean.termId();
         bool take = rect.termid != 0;
         switch (rules) {
         case LayoutRules::V1:

@@ -29,9 +29,10 @@ public:
     bool isDelay() const { return m_delay; }
     uint32_t width() const { return m_width; }
     uint32_t height() const { return m_height; }
-    RTermSrcId tId() const { return m_tId; }
-    RTermSrcId replaceTId() const { return m_replaceTId; }
-    VimoroRtc::RequestVideoParam videoParam() const { return m_param; }
+    // References, not copies: readers mostly look at one field of them.
+    const RTermSrcId &tId() const { return m_tId; }
+    const RTermSrcId &replaceTId() const { return m_replaceTId; }
+    const VimoroRtc::RequestVideoParam &videoParam() const { return m_param; }
     void setMode(Zq::eRtcMode mode) { m_mode = mode; }
     void setDelay(bool delay) { m_delay = delay; }
     void setWidth(uint32_t w) { m_width = w; }

@@ -181,13 +181,8 @@ RVideoTable::Selections RVideoTable::selecteds(Zq::eRtcMode mode) const
 
 RRazUvodaSelectBean RVideoTable::maxSee(const RTermSrcId &id) const
 {
-    RRevisionLocker lock(m_lock, m_revision);
     RRazUvodaSelectBean kept;
-    for (const auto &kv : m_modeSelections) {
-        auto it = kv.second.find(id);
-        if (it != kv.second.end())
-            keepStronger(kept, it->second);
-    }
+    readMaxSee(id, kept);
     return kept;
 }
 
@@ -232,17 +227,25 @@ bool RVideoTable::readSelecteds(Zq::eRtcMode mode, Selections &into, std::uint64
     return true;
 }
 
+const RRazUvodaSelectBean &RVideoTable::strongest(const RTermSrcId &id) const
+{
+    // Found first and copied once by the readers, as keepStronger over every
+    // mode in turn would leave it (the later of equal classes wins).
+    static const RRazUvodaSelectBean none;
+    const RRazUvodaSelectBean *best = &none;
+    for (const auto &kv : m_modeSelections) {
+        auto it = kv.second.find(id);
+        if (it != kv.second.end() && it->second.streamClass() >= best->streamClass())
+            best = &it->second;
+    }
+    return *best;
+}
+
 void RVideoTable::readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const
 {
     // Copied over, not moved: the bean keeps its strings' room.
-    static const RRazUvodaSelectBean none;
     RRevisionLocker lock(m_lock, m_revision);
-    into = none;
-    for (const auto &kv : m_modeSelections) {
-        auto it = kv.second.find(id);
-        if (it != kv.second.end())
-            keepStronger(into, it->second);
-    }
+    into = strongest(id);
 }
 
 bool RVideoTable::cacheMaxVideoSelect(RRazUvodaSelectBean &kept,

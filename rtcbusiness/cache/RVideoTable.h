@@ -60,6 +60,14 @@ public:
     void readSelecteds(Selections &into) const;
     void readSelecteds(Zq::eRtcMode mode, Selections &into) const;
     void readMaxSee(const RTermSrcId &id, RRazUvodaSelectBean &into) const;
+    // Hands `look` the source's largest selection, the one readMaxSee would
+    // copy, where it is stored, under the table's lock: for a reader that
+    // mostly only compares it. `look` must not call into the table's cache.
+    template <typename Look> void visitMaxSee(const RTermSrcId &id, Look &&look) const
+    {
+        RRevisionLocker lock(m_lock, m_revision);
+        look(strongest(id));
+    }
     // The first two for a reader that keeps its copy with the stamp it was
     // read at (0 for none yet): written, and the stamp set, only when the
     // selections changed since. True when written.
@@ -75,6 +83,9 @@ public:
 private:
     bool writeModeSelections(Zq::eRtcMode mode, const Selections &wanted) ZQ_REQUIRES(m_lock);
     std::uint64_t modeStamp(Zq::eRtcMode mode) const ZQ_REQUIRES(m_lock);
+    // The largest selection of the source over the modes (the later of
+    // equal classes), or a selection of none.
+    const RRazUvodaSelectBean &strongest(const RTermSrcId &id) const ZQ_REQUIRES(m_lock);
     // Stores the value, counting a change when it differs (after the store,
     // so that a reader that saw the count sees the value).
     void storeCounted(std::atomic<int> &limit, int value)

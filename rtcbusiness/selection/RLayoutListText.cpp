@@ -76,17 +76,15 @@ std::uint32_t textFlags(const slothjson::LurmontOptions_t &l)
     return flags;
 }
 
-bool writesAlike(const slothjson::LurmontRectOptions_t &a, const slothjson::LurmontRectOptions_t &b)
-{
-    return a == b && textFlags(a) == textFlags(b);
-}
-
-bool writesAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOptions_t &b)
+// `kept` holds the flags of b's rectangles as written, or is empty.
+bool writesAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOptions_t &b,
+                 const std::vector<std::uint32_t> &kept)
 {
     if (!(a == b) || textFlags(a) != textFlags(b))
         return false;
+    const bool known = kept.size() == b.rects.size();
     for (std::size_t i = 0; i < a.rects.size(); ++i)
-        if (textFlags(a.rects[i]) != textFlags(b.rects[i]))
+        if (textFlags(a.rects[i]) != (known ? kept[i] : textFlags(b.rects[i])))
             return false;
     return true;
 }
@@ -143,6 +141,7 @@ bool RLayoutListText::writeScreen(slothjson::LurmontOptions_t &layout,
 {
     out.text.clear();
     out.rects.clear();
+    out.flags.clear();
     out.head = 0;
     if (layout.skip_rects)
         return m_scratch->append(layout, out.text);
@@ -166,21 +165,25 @@ bool RLayoutListText::writeScreen(slothjson::LurmontOptions_t &layout,
         out.text.resize(out.text.size() - 2);
     }
     out.head = out.text.size();
-    const bool reuses = split && oldText->rects.size() == old->rects.size();
+    const bool reuses = split && oldText->rects.size() == old->rects.size() &&
+                        oldText->flags.size() == old->rects.size();
     // Mostly as long as the text before.
     if (oldText)
         out.text.reserve(oldText->text.size() + 64);
     out.rects.reserve(layout.rects.size());
+    out.flags.reserve(layout.rects.size());
     for (std::size_t j = 0; j < layout.rects.size(); ++j) {
         if (j != 0)
             out.text += ',';
         const std::size_t at = out.text.size();
         const slothjson::LurmontRectOptions_t &rect = layout.rects[j];
-        if (reuses && j < old->rects.size() && writesAlike(rect, old->rects[j]))
+        const std::uint32_t flags = textFlags(rect);
+        if (reuses && j < old->rects.size() && flags == oldText->flags[j] && rect == old->rects[j])
             out.text.append(oldText->text, oldText->rects[j].first, oldText->rects[j].second);
         else if (!m_scratch->append(rect, out.text))
             return false;
         out.rects.emplace_back(at, out.text.size() - at);
+        out.flags.push_back(flags);
     }
     out.text += "]}";
     return true;
@@ -204,7 +207,7 @@ bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &
     for (std::size_t i = 0; i < list.layouts.size(); ++i) {
         const bool kept = i < m_last.layouts.size() && i < m_screens.size();
         const slothjson::LurmontOptions_t *old = kept ? &m_last.layouts[i] : nullptr;
-        if (old && writesAlike(list.layouts[i], *old)) {
+        if (old && writesAlike(list.layouts[i], *old, m_screens[i].flags)) {
             std::swap(screens[i], m_screens[i]);
         } else if (!writeScreen(list.layouts[i], old, kept ? &m_screens[i] : nullptr, screens[i])) {
             // Some texts kept may have moved to screens already.

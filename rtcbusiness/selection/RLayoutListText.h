@@ -9,6 +9,7 @@
 #include "messages/LurmontOptionsList_t.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +50,9 @@ private:
         std::string text;
         std::size_t head = 0;
         std::vector<std::pair<std::size_t, std::size_t>> rects;
+        // The flags the records' == leaves out, of each rectangle written
+        // (beside rects), so that the next write reads only the new ones.
+        std::vector<std::uint32_t> flags;
     };
     // The JSON writer and its buffer, kept from one record to the next.
     struct Scratch;

@@ -21,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace Zq::RRtc {
 
@@ -856,23 +857,44 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     const auto sameRect = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
         return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId();
     };
+    // The shown rectangles by (mode, rectangle id), then by their place: a
+    // stored entry finds its rectangle without walking them all, and the
+    // last of the shown ones it matches (whose geometry it takes) last.
+    std::vector<std::tuple<Zq::eRtcMode, int, std::size_t>> shownIndex;
+    shownIndex.reserve(rects.size());
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        shownIndex.emplace_back(rects[i].mode(), rects[i].rectSelectBean().rectId(), i);
+    std::sort(shownIndex.begin(), shownIndex.end());
+    // The place of the last shown rectangle of the stored entry's, or none.
+    const auto lastShown = [&shownIndex](const RRtcModeRectSelect &stored) {
+        const Zq::eRtcMode mode = stored.mode();
+        const int rectId = stored.rectSelectBean().rectId();
+        // Past every entry of that mode and id.
+        const auto end =
+            std::upper_bound(shownIndex.begin(), shownIndex.end(), std::make_pair(mode, rectId),
+                             [](const std::pair<Zq::eRtcMode, int> &key, const auto &e) {
+                                 return key < std::make_pair(std::get<0>(e), std::get<1>(e));
+                             });
+        if (end == shownIndex.begin())
+            return std::optional<std::size_t>();
+        const auto &last = *std::prev(end);
+        if (std::get<0>(last) != mode || std::get<1>(last) != rectId)
+            return std::optional<std::size_t>();
+        return std::optional<std::size_t>(std::get<2>(last));
+    };
     m_mode_rect_select_beans.erase(
         std::remove_if(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
-                       [&](const RRtcModeRectSelect &stored) ZQ_REQUIRES(m_lock) {
-                           return std::none_of(
-                               rects.begin(), rects.end(),
-                               [&](const RRtcModeRectSelect &r) { return sameRect(r, stored); });
-                       }),
+                       [&](const RRtcModeRectSelect &stored) { return !lastShown(stored); }),
         m_mode_rect_select_beans.end());
     // Geometry follows the layout.
     for (RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
-        for (const RRtcModeRectSelect &r : rects) {
-            if (sameRect(r, stored)) {
-                stored.setRect(r.rect());
-                stored.setRectF(r.rectF());
-                stored.setRectFDefault(r.rectFDefault());
-            }
-        }
+        const std::optional<std::size_t> at = lastShown(stored);
+        if (!at)
+            continue;
+        const RRtcModeRectSelect &r = rects[*at];
+        stored.setRect(r.rect());
+        stored.setRectF(r.rectF());
+        stored.setRectFDefault(r.rectFDefault());
     }
 
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
@@ -1806,16 +1828,24 @@ void RSelectVideoThread::updateSelectRequest()
         RVideoTable::Selections next;
         const auto w = work.find(mode);
         if (w != work.end()) {
-            for (auto &[t, bean] : w->second) {
+            RVideoTable::Selections &gathered = w->second;
+            for (auto it = gathered.begin(); it != gathered.end();) {
+                const auto at = it++;
+                const RTermSrcId &t = at->first;
+                RRazUvodaSelectBean &bean = at->second;
                 if (t == m_oldSpeakerId)
                     bean.setVideoParam(makeSelectVideoParame(t, bean, cycleTermState(c, t.terId()),
                                                              m_maxSelectLevel));
+                if (t == own)
+                    m_localVideoTypes[mode] = bean.streamClass();
                 if (bean.streamClass() == 0) {
                     // Not seen.
                 } else if (!fourK || modeFinished(mode)) {
-                    emplaceReusing(next, t, bean, &m_wantedNodes);
                     if (!isInTermList(t, m_selectTermIds))
                         m_selectTermIds.push_back(t);
+                    // The gathered entry itself moves over: nothing reads
+                    // it in the gathered map again this cycle.
+                    next.insert(gathered.extract(at));
                 } else if (!extender(mode)) {
                     // A network screen that has not finished its set-up wants
                     // nothing yet; another mode keeps what it wanted.
@@ -1823,8 +1853,6 @@ void RSelectVideoThread::updateSelectRequest()
                     if (kept.tId() == t && kept.tId().terId() != 0)
                         next.emplace(t, kept);
                 }
-                if (t == own)
-                    m_localVideoTypes[mode] = bean.streamClass();
             }
         }
         // A write that changed the mode stores `next` as it stands; one that
@@ -1872,19 +1900,25 @@ void RSelectVideoThread::updateSdkSelect()
     // changes the cache's selections.
     RVideoTable::Selections &sel = m_currentSelections;
     c->vTable()->readSelecteds(sel, m_currentSelectionsStamp);
-    RRazUvodaSelectBean &want = m_largestSelection;
+    // The largest selections are looked at where the cache keeps them, and
+    // only a request that goes is copied out.
+    VimoroRtc::RequestVideoParam request;
+    bool goes = false;
     for (const auto &[t, current] : sel) {
         const bool seen =
             std::find(m_selectTermIds.begin(), m_selectTermIds.end(), t) != m_selectTermIds.end();
         if (seen) {
-            c->vTable()->readMaxSee(t, want);
-            const VimoroRtc::RequestVideoParam p = want.videoParam();
-            if (isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector) {
-                contentChanged = true;
-                appendSelectParam(p, m_selectParams);
-            } else if (!want.isVideoSame(current)) {
-                appendSelectParam(p, m_selectParams);
-            }
+            const bool content = isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector;
+            contentChanged = contentChanged || content;
+            const RRazUvodaSelectBean &now = current;
+            goes = false;
+            c->vTable()->visitMaxSee(t, [&](const RRazUvodaSelectBean &want) {
+                goes = content || !want.isVideoSame(now);
+                if (goes)
+                    request = want.videoParam();
+            });
+            if (goes)
+                appendSelectParam(request, m_selectParams);
             continue;
         }
         VimoroRtc::RequestVideoParam p = makeSelectVideoParame(
@@ -1907,9 +1941,14 @@ void RSelectVideoThread::updateSdkSelect()
     for (const RTermSrcId &t : m_selectTermIds) {
         if (sel.find(t) != sel.end())
             continue;
-        c->vTable()->readMaxSee(t, want);
-        if (want.tId().terId() > 0)
-            appendSelectParam(want.videoParam(), m_selectParams);
+        goes = false;
+        c->vTable()->visitMaxSee(t, [&](const RRazUvodaSelectBean &want) {
+            goes = want.tId().terId() > 0;
+            if (goes)
+                request = want.videoParam();
+        });
+        if (goes)
+            appendSelectParam(request, m_selectParams);
     }
     std::vector<VimoroRtc::RequestVideoParam> sorted(m_selectParams.begin(), m_selectParams.end());
     std::stable_sort(sorted.begin(), sorted.end(),

@@ -778,13 +778,12 @@ private:
     // What the cycle reads of the cache's selections, written over the
     // storage of the last cycle's reads (the selection thread's, under the
     // lock): the modes' selections before the cycle stores its own, the
-    // engine's current selections, and one source's largest selection.
+    // engine's current selections.
     ModeSelections m_selectionsBefore ZQ_GUARDED_BY(m_lock);
     RVideoTable::Selections m_currentSelections ZQ_GUARDED_BY(m_lock);
     // The stamps those copies were read at (RVideoTable::readSelecteds).
     std::map<Zq::eRtcMode, std::uint64_t> m_selectionsBeforeStamps ZQ_GUARDED_BY(m_lock);
     std::uint64_t m_currentSelectionsStamp ZQ_GUARDED_BY(m_lock) = 0;
-    RRazUvodaSelectBean m_largestSelection ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(m_lock);
     TransTable m_termIps ZQ_GUARDED_BY(m_lock);

@@ -341,11 +341,15 @@ void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
         if (o != before.end()) {
             // A source that left every rectangle: its screen closes it.
             for (const auto &[source, bean] : o->second) {
-                RRazUvodaSelectBean &largest = m_largestSelection;
-                c->vTable()->readMaxSee(source, largest);
-                VimoroRtc::RequestVideoParam request = bean.videoParam();
-                if (largest.isVideoSame_v2(bean) || !largest.isClose() || request.video_type == 0)
+                // Looked at where the cache keeps it, not copied.
+                bool stays = false;
+                const RRazUvodaSelectBean &was = bean;
+                c->vTable()->visitMaxSee(source, [&](const RRazUvodaSelectBean &largest) {
+                    stays = largest.isVideoSame_v2(was) || !largest.isClose();
+                });
+                if (stays || bean.videoParam().video_type == 0)
                     continue;
+                VimoroRtc::RequestVideoParam request = bean.videoParam();
                 request.video_type = source.srcId() == kContent ? kDesktopClose : 0;
                 RRazUvodaSelectBean closing = bean;
                 if (m_speakDelay && source == m_oldSpeakerId && source.terId() != own) {
