@@ -69,6 +69,32 @@ protected:
         MainManager::setFoldersForTest({});
     }
 
+    // The login window the program shows once its module is ready, with
+    // the local service's address and alice's account filled in.
+    struct LoginWindow
+    {
+        QPointer<OstrevanModuleInterface> module;
+        QLineEdit *password = nullptr;
+        QPushButton *button = nullptr;
+    };
+    void showLoginWindow(LoginWindow &window)
+    {
+        GuiPluginManager *host = m_manager->pluginManager();
+        ASSERT_NE(host, nullptr);
+        window.module = host->loginModule();
+        ASSERT_TRUE(window.module) << "libOstrevan.so from the program folder";
+        QPointer<OstrevanModuleInterface> &login = window.module;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); },
+                                    testsupport::kWaitLimitMs));
+        auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
+        auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
+        window.password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+        window.button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+        ASSERT_TRUE(domain && account && window.password && window.button);
+        domain->setText(QStringLiteral("https://127.0.0.1:18443"));
+        account->setText(QStringLiteral("alice"));
+    }
+
     QTemporaryDir m_dir;
     std::unique_ptr<QObject> m_parent;
     MainManager *m_manager = nullptr;
@@ -79,20 +105,12 @@ protected:
 TEST_F(ProgramFlow, LoginWindowThenHomeWindowThenQuit)
 {
     GuiPluginManager *host = m_manager->pluginManager();
-    ASSERT_NE(host, nullptr);
-    QPointer<OstrevanModuleInterface> login = host->loginModule();
-    ASSERT_TRUE(login) << "libOstrevan.so from the program folder";
+    LoginWindow window;
+    ASSERT_NO_FATAL_FAILURE(showLoginWindow(window));
+    QPointer<OstrevanModuleInterface> &login = window.module;
+    QLineEdit *password = window.password;
+    QPushButton *button = window.button;
     EXPECT_EQ(login->sign(), "rloginModule");
-    // Shown once the module has said it is ready.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return login && login->isVisible(); }, testsupport::kWaitLimitMs));
-    auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
-    auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
-    auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
-    auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
-    ASSERT_TRUE(domain && account && password && button);
-    domain->setText(QStringLiteral("https://127.0.0.1:18443"));
-    account->setText(QStringLiteral("alice"));
     password->setText(QStringLiteral("alice-local-1"));
     button->click();
     EXPECT_FALSE(button->isEnabled()) << "waiting for the login result";
@@ -147,18 +165,11 @@ TEST_F(ProgramFlow, NoLoginOfAnyKindLeavesATypedPasswordBehind)
         }
         first = false;
         GuiPluginManager *host = m_manager->pluginManager();
-        ASSERT_NE(host, nullptr);
-        QPointer<OstrevanModuleInterface> login = host->loginModule();
-        ASSERT_TRUE(login);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); },
-                                    testsupport::kWaitLimitMs));
-        auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
-        auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
-        auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
-        auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
-        ASSERT_TRUE(domain && account && password && button);
-        domain->setText(QStringLiteral("https://127.0.0.1:18443"));
-        account->setText(QStringLiteral("alice"));
+        LoginWindow window;
+        ASSERT_NO_FATAL_FAILURE(showLoginWindow(window));
+        QPointer<OstrevanModuleInterface> &login = window.module;
+        QLineEdit *password = window.password;
+        QPushButton *button = window.button;
         password->setFocus();
         QTest::keyClicks(password, QStringLiteral("alice-local-1"));
         ASSERT_EQ(password->text(), QStringLiteral("alice-local-1"));
