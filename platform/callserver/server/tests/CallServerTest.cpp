@@ -906,7 +906,7 @@ TEST(CallServerLinkTest, ARecordLargerThanTheInboxComesOutWholeAsTheServerTakesI
     FloodingClient client;
     const int record = 16 * 1024;
     const int descriptor =
-        acceptOne([&client, record](quint16 port) { client.start(port, record, record); });
+        acceptOne([&client](quint16 port) { client.start(port, record, record); });
     ASSERT_GE(descriptor, 0);
 
     QThread thread;
