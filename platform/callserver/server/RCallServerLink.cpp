@@ -26,6 +26,14 @@ namespace {
 // send instead of one of each per write.
 constexpr int kRecordBytes = 16 * 1024;
 
+// What a client sends once the server has closed it is of no use to anyone.
+// What already waits in the kernel is read and dropped, so that the close is
+// not a reset that loses the last records on their way out; but no more than
+// this, so that a client that goes on sending neither holds the connection's
+// thread nor fills the server's memory. The same bound is what a connection
+// that ended takes past its read limit.
+constexpr qint64 kDrainBytes = 1024 * 1024;
+
 // The session's channel to the kernel: the descriptor itself, written with
 // MSG_NOSIGNAL (a peer gone mid-write is an error to handle, not a SIGPIPE
 // that ends the server) and read with recv. While a batch is handed over
@@ -157,6 +165,9 @@ void RCallServerLink::begin()
     BIO *channel = m_ssl ? channelOn(m_channel) : nullptr;
     const int flags = ::fcntl(fd, F_GETFL);
     if (!channel || flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) {
+        // The set-up's errors leave the thread's queue with it: the other
+        // connections on this thread read their calls' results from it.
+        ERR_clear_error();
         BIO_free(channel);
         ::close(fd);
         shut();
@@ -424,18 +435,33 @@ void RCallServerLink::send()
     if (m_closing && m_outBytes == 0 && !m_ended) {
         SSL_shutdown(m_ssl);
         ERR_clear_error();
-        ended();
+        drain();
+        ended(false);
     }
 }
 
-void RCallServerLink::ended()
+void RCallServerLink::drain()
+{
+    ZQ_RUN_ON(m_thread);
+    char buffer[kRecordBytes];
+    for (qint64 dropped = 0; dropped < kDrainBytes;) {
+        const int n = SSL_read(m_ssl, buffer, sizeof buffer);
+        if (n <= 0) {
+            errorOf(n);
+            return;
+        }
+        dropped += n;
+    }
+}
+
+void RCallServerLink::ended(bool takeRest)
 {
     ZQ_RUN_ON(m_thread);
     if (m_ended)
         return;
     // A client's last records (a leave just before its close) are taken
     // before the server hears of the close.
-    if (m_encrypted)
+    if (m_encrypted && takeRest)
         pump(true);
     shut();
     m_ended = true;
@@ -485,7 +511,11 @@ void RCallServerLink::pump(bool all)
         qint64 room = 0;
         {
             Zq::RLockGuardT<Zq::RMutex> hold(m_lock);
-            room = all ? qint64(sizeof buffer) : m_readLimit - (m_inbox.size() - m_inboxAt);
+            const qint64 unread = m_inbox.size() - m_inboxAt;
+            room = all ? std::min<qint64>(sizeof buffer, m_readLimit + kDrainBytes - unread)
+                       : m_readLimit - unread;
+            if (room <= 0 && all)
+                break;
             if (room <= 0) {
                 // Read again once the server takes some: until then the
                 // kernel's buffer fills and TCP holds the sender back.

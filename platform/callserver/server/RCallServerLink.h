@@ -105,13 +105,16 @@ private:
     // step, or the reads and writes it waited for.
     void onReady();
     void handshake();
-    // Reads what the session holds into the inbox, up to the limit (all of
-    // it when the connection ends).
+    // Reads what the session holds into the inbox, up to the limit (when
+    // the connection ends, all of it up to a bound past the limit).
     void pump(bool all);
     // Hands what waits to the session, as far as the kernel takes it.
     void send();
-    // The peer went or the session broke: what it sent is in the inbox.
-    void ended();
+    // The peer went or the session broke: what it sent is in the inbox
+    // (unless takeRest is false: the server closed it and takes no more).
+    void ended(bool takeRest = true);
+    // Reads and drops what the client sent after its close, up to a bound.
+    void drain();
     // Closes the descriptor and frees the session; no signal.
     void shut();
     void noteBacklog();

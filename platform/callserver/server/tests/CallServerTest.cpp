@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 #include <atomic>
@@ -767,6 +768,160 @@ TEST(CallServerLinkTest, EveryWriteArrivesInOrderThroughAFullKernelAndAClientGon
     client.abort();
     QUENLOR_WAIT_UNTIL(ended.load());
     EXPECT_EQ(link->backlog(), 0) << "nothing more goes out of an ended connection";
+
+    link->deleteLater();
+    thread.quit();
+    thread.wait();
+}
+
+namespace {
+
+// A client of its own on a blocking socket and a thread of its own, as a
+// hostile one would be: it sends as fast as its session encrypts.
+struct FloodingClient
+{
+    int fd = -1;
+    SSL_CTX *context = nullptr;
+    SSL *ssl = nullptr;
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> sent{0};
+
+    ~FloodingClient()
+    {
+        stop = true;
+        if (fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
+        if (thread.joinable())
+            thread.join();
+        SSL_free(ssl);
+        SSL_CTX_free(context);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Connects to port and hands the handshake to the thread, which then
+    // sends records of `record` bytes until stopped or `total` are out.
+    void start(quint16 port, int record, qint64 total)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        context = SSL_CTX_new(TLS_client_method());
+        ssl = SSL_new(context);
+        SSL_set_fd(ssl, fd);
+        thread = std::thread([this, record, total] {
+            if (SSL_connect(ssl) != 1)
+                return;
+            const std::string bytes(size_t(record), 'f');
+            while (!stop && sent < total) {
+                const int n = SSL_write(ssl, bytes.data(), record);
+                if (n <= 0)
+                    return;
+                sent += n;
+            }
+        });
+    }
+};
+
+// A listener on 127.0.0.1 and the server's side of one accepted connection.
+int acceptOne(const std::function<void(quint16)> &connect)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    ::listen(listener, 1);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+    connect(ntohs(address.sin_port));
+    const int accepted = ::accept(listener, nullptr, nullptr);
+    ::close(listener);
+    return accepted;
+}
+
+QSslConfiguration serverTls(const QTemporaryDir &data)
+{
+    RServiceIdentity identity;
+    QString error;
+    RServiceIdentity::ensure(data.path(), identity, error);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(identity.certificatePem)));
+    tls.setPrivateKey(QSslKey(QByteArray::fromStdString(identity.privateKeyPem), QSsl::Ec));
+    return tls;
+}
+
+} // namespace
+
+// The server closes a client that goes on sending (one cut off for flooding):
+// what it sends after is of no use, and the close neither holds the link's
+// thread while the flood goes on nor fills the inbox past its limit.
+TEST(CallServerLinkTest, AClientThatGoesOnSendingAfterItsCloseNeitherHoldsTheThreadNorFillsTheInbox)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    FloodingClient flood;
+    const int descriptor =
+        acceptOne([&flood](quint16 port) { flood.start(port, 16 * 1024, qint64(1) << 40); });
+    ASSERT_GE(descriptor, 0);
+
+    QThread thread;
+    thread.start();
+    auto *link = new RCallServerLink(descriptor, serverTls(data), 1024);
+    std::atomic<bool> encrypted{false}, ended{false};
+    QObject::connect(
+        link, &RCallServerLink::encrypted, link, [&encrypted] { encrypted = true; },
+        Qt::DirectConnection);
+    QObject::connect(
+        link, &RCallServerLink::disconnected, link, [&ended] { ended = true; },
+        Qt::DirectConnection);
+    link->moveToThread(&thread);
+    link->start();
+    QUENLOR_WAIT_UNTIL(encrypted.load());
+    // The inbox is full and the kernel's buffers fill behind it.
+    QUENLOR_WAIT_UNTIL(link->bytesAvailable() >= 1024 && flood.sent > 256 * 1024);
+
+    link->write(QByteArray("cut off"));
+    link->disconnectFromHost();
+    QUENLOR_WAIT_UNTIL(ended.load());
+    EXPECT_LE(link->bytesAvailable(), 1024) << "the inbox took what came after the close";
+    EXPECT_FALSE(flood.stop.load()) << "the flood was still going when the link ended";
+
+    link->deleteLater();
+    thread.quit();
+    thread.wait();
+}
+
+// A record larger than the inbox is decrypted whole into the session at
+// once, and the kernel then has nothing more to say: each read that makes
+// room must take the next part from the session, or the rest would wait
+// there for input that never comes.
+TEST(CallServerLinkTest, ARecordLargerThanTheInboxComesOutWholeAsTheServerTakesIt)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    FloodingClient client;
+    const int record = 16 * 1024;
+    const int descriptor =
+        acceptOne([&client](quint16 port) { client.start(port, record, record); });
+    ASSERT_GE(descriptor, 0);
+
+    QThread thread;
+    thread.start();
+    auto *link = new RCallServerLink(descriptor, serverTls(data), 1000);
+    link->moveToThread(&thread);
+    link->start();
+    QByteArray got;
+    const auto take = [&] {
+        EXPECT_LE(link->bytesAvailable(), 1000);
+        got += link->read(300);
+        return got.size() >= record;
+    };
+    QUENLOR_EXPECT_WAIT_UNTIL(take());
+    EXPECT_EQ(got, QByteArray(record, 'f'));
 
     link->deleteLater();
     thread.quit();
