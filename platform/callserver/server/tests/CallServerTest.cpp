@@ -634,6 +634,34 @@ TEST(CallServerOrphanTest, ATestKilledLeavesNoServerRunning)
         ::kill(pid, SIGTERM); // not to leave it behind ourselves
 }
 
+// A listener on 127.0.0.1 and the server's side of one accepted connection.
+int acceptOne(const std::function<void(quint16)> &connect)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    ::listen(listener, 1);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+    connect(ntohs(address.sin_port));
+    const int accepted = ::accept(listener, nullptr, nullptr);
+    ::close(listener);
+    return accepted;
+}
+
+QSslConfiguration serverTls(const QTemporaryDir &data)
+{
+    RServiceIdentity identity;
+    QString error;
+    RServiceIdentity::ensure(data.path(), identity, error);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(identity.certificatePem)));
+    tls.setPrivateKey(QSslKey(QByteArray::fromStdString(identity.privateKeyPem), QSsl::Ec));
+    return tls;
+}
+
 } // namespace
 
 // What a link was given and has not sent is its backlog at every moment, as
@@ -642,20 +670,16 @@ TEST(CallServerOrphanTest, ATestKilledLeavesNoServerRunning)
 // A client that never begins its handshake keeps everything written.
 TEST(CallServerLinkTest, BacklogNeverReadsLowWhileItsThreadTakesTheWrites)
 {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
     const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    const int accepted = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(client, 0);
+    const int accepted = acceptOne([client](quint16 port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    });
     ASSERT_GE(accepted, 0);
-    ::close(listener);
 
     QThread thread;
     thread.start();
@@ -698,12 +722,8 @@ TEST(CallServerLinkTest, EveryWriteArrivesInOrderThroughAFullKernelAndAClientGon
 {
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
-    RServiceIdentity identity;
-    QString error;
-    ASSERT_TRUE(RServiceIdentity::ensure(data.path(), identity, error)) << qPrintable(error);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(identity.certificatePem)));
-    tls.setPrivateKey(QSslKey(QByteArray::fromStdString(identity.privateKeyPem), QSsl::Ec));
+    const QSslConfiguration tls = serverTls(data);
+    ASSERT_FALSE(tls.privateKey().isNull());
 
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     ASSERT_GE(listener, 0);
@@ -825,34 +845,6 @@ struct FloodingClient
         });
     }
 };
-
-// A listener on 127.0.0.1 and the server's side of one accepted connection.
-int acceptOne(const std::function<void(quint16)> &connect)
-{
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    ::listen(listener, 1);
-    socklen_t length = sizeof address;
-    ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
-    connect(ntohs(address.sin_port));
-    const int accepted = ::accept(listener, nullptr, nullptr);
-    ::close(listener);
-    return accepted;
-}
-
-QSslConfiguration serverTls(const QTemporaryDir &data)
-{
-    RServiceIdentity identity;
-    QString error;
-    RServiceIdentity::ensure(data.path(), identity, error);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(identity.certificatePem)));
-    tls.setPrivateKey(QSslKey(QByteArray::fromStdString(identity.privateKeyPem), QSsl::Ec));
-    return tls;
-}
 
 } // namespace
 
