@@ -662,6 +662,35 @@ QSslConfiguration serverTls(const QTemporaryDir &data)
     return tls;
 }
 
+// A link on a connection thread of its own, started, with what it said;
+// deleted on its thread, and the thread ended, when it goes.
+struct LinkOnItsThread
+{
+    LinkOnItsThread(int descriptor, const QSslConfiguration &tls, qint64 readLimit)
+        : link(new RCallServerLink(descriptor, tls, readLimit))
+    {
+        thread.start();
+        QObject::connect(
+            link, &RCallServerLink::encrypted, link, [this] { encrypted = true; },
+            Qt::DirectConnection);
+        QObject::connect(
+            link, &RCallServerLink::disconnected, link, [this] { ended = true; },
+            Qt::DirectConnection);
+        link->moveToThread(&thread);
+        link->start();
+    }
+    ~LinkOnItsThread()
+    {
+        link->deleteLater();
+        thread.quit();
+        thread.wait();
+    }
+    QThread thread;
+    RCallServerLink *const link;
+    std::atomic<bool> encrypted{false};
+    std::atomic<bool> ended{false};
+};
+
 } // namespace
 
 // What a link was given and has not sent is its backlog at every moment, as
@@ -741,18 +770,10 @@ TEST(CallServerLinkTest, EveryWriteArrivesInOrderThroughAFullKernelAndAClientGon
     QUENLOR_WAIT_UNTIL((descriptor = ::accept(listener, nullptr, nullptr)) >= 0);
     ::close(listener);
 
-    QThread thread;
-    thread.start();
-    auto *link = new RCallServerLink(descriptor, tls, 1024);
-    std::atomic<bool> encrypted{false}, ended{false};
-    QObject::connect(
-        link, &RCallServerLink::encrypted, link, [&encrypted] { encrypted = true; },
-        Qt::DirectConnection);
-    QObject::connect(
-        link, &RCallServerLink::disconnected, link, [&ended] { ended = true; },
-        Qt::DirectConnection);
-    link->moveToThread(&thread);
-    link->start();
+    LinkOnItsThread started(descriptor, tls, 1024);
+    RCallServerLink *const link = started.link;
+    const std::atomic<bool> &encrypted = started.encrypted;
+    const std::atomic<bool> &ended = started.ended;
     QUENLOR_WAIT_UNTIL(encrypted && client.isEncrypted());
 
     // 24 MB, more than loopback's buffers hold: 96 pictures of 250 KB (the
@@ -788,10 +809,6 @@ TEST(CallServerLinkTest, EveryWriteArrivesInOrderThroughAFullKernelAndAClientGon
     client.abort();
     QUENLOR_WAIT_UNTIL(ended.load());
     EXPECT_EQ(link->backlog(), 0) << "nothing more goes out of an ended connection";
-
-    link->deleteLater();
-    thread.quit();
-    thread.wait();
 }
 
 namespace {
@@ -860,18 +877,10 @@ TEST(CallServerLinkTest, AClientThatGoesOnSendingAfterItsCloseNeitherHoldsTheThr
         acceptOne([&flood](quint16 port) { flood.start(port, 16 * 1024, qint64(1) << 40); });
     ASSERT_GE(descriptor, 0);
 
-    QThread thread;
-    thread.start();
-    auto *link = new RCallServerLink(descriptor, serverTls(data), 1024);
-    std::atomic<bool> encrypted{false}, ended{false};
-    QObject::connect(
-        link, &RCallServerLink::encrypted, link, [&encrypted] { encrypted = true; },
-        Qt::DirectConnection);
-    QObject::connect(
-        link, &RCallServerLink::disconnected, link, [&ended] { ended = true; },
-        Qt::DirectConnection);
-    link->moveToThread(&thread);
-    link->start();
+    LinkOnItsThread started(descriptor, serverTls(data), 1024);
+    RCallServerLink *const link = started.link;
+    const std::atomic<bool> &encrypted = started.encrypted;
+    const std::atomic<bool> &ended = started.ended;
     QUENLOR_WAIT_UNTIL(encrypted.load());
     // The inbox is full and the kernel's buffers fill behind it.
     QUENLOR_WAIT_UNTIL(link->bytesAvailable() >= 1024 && flood.sent > 256 * 1024);
@@ -881,10 +890,6 @@ TEST(CallServerLinkTest, AClientThatGoesOnSendingAfterItsCloseNeitherHoldsTheThr
     QUENLOR_WAIT_UNTIL(ended.load());
     EXPECT_LE(link->bytesAvailable(), 1024) << "the inbox took what came after the close";
     EXPECT_FALSE(flood.stop.load()) << "the flood was still going when the link ended";
-
-    link->deleteLater();
-    thread.quit();
-    thread.wait();
 }
 
 // A record larger than the inbox is decrypted whole into the session at
