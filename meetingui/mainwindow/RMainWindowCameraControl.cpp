@@ -11,6 +11,7 @@
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "rtcrecords/RFacadeRecords.h"
 
+#include <QLayout>
 #include <QTimer>
 
 namespace Zq::RDaveVOView {
@@ -263,15 +264,19 @@ void RMainWindow::showVideoCtrPTZWidget(std::uint64_t userId)
                 &RMainWindow::slot_VideoCtrPTZWidgetClose);
     }
     m_pVideoCtrPTZWidget->setUserId(userId);
-    m_pVideoCtrPTZWidget->show();
     m_pVideoCtrPTZWidget->adjustDirectionButtons();
-    // Lower right, above the control bar.
+    // Lower right, above the control bar, placed before it shows: moved after
+    // showing, the window manager first maps it wherever it stood, and a press
+    // meant for it lands there on the meeting window.
+    if (QLayout *layout = m_pVideoCtrPTZWidget->layout())
+        layout->activate();
     const double r = m_fRadio;
     const int barHeight = m_pControlBarWidget ? m_pControlBarWidget->height() : 0;
     const int px = static_cast<int>(x() + width() - m_pVideoCtrPTZWidget->width() - 18 * r);
     const int py =
         static_cast<int>(y() + height() - m_pVideoCtrPTZWidget->height() - barHeight - 4 * r);
     m_pVideoCtrPTZWidget->move(px, py);
+    m_pVideoCtrPTZWidget->show();
     m_pVideoCtrPTZWidget->raise();
     appendExcludedWin(m_pVideoCtrPTZWidget->winId(), true);
 }

@@ -13,6 +13,7 @@
 #include "rtcrecords/RFacadeRecords.h"
 #include "testsupport/GtestWait.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,4 +200,31 @@ TEST(CameraControlWiring, TheWindowsControlMarksTheRowUntilItEnds)
     m.act(kBo, eAttendeeAction_CtrCamera);
     EXPECT_EQ(m.room.count("reqVideoControl 2 0"), 1);
     EXPECT_EQ(m.rowState(kBo), 2);
+}
+
+// The panel shows where it stays, over the window's lower right: a panel
+// moved only after it showed is first mapped elsewhere, and a quick press
+// meant for its buttons lands on the meeting window.
+TEST(CameraControlWiring, TheControlPanelShowsInItsPlace)
+{
+    struct ShowWatch : QObject
+    {
+        QPoint shownAt{-1, -1};
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == "RVideoCtrPTZWidget")
+                shownAt = static_cast<QWidget *>(o)->pos();
+            return false;
+        }
+    } watch;
+    Meeting m;
+    m.window.setGeometry(100, 80, 1000, 700);
+    qApp->installEventFilter(&watch);
+    m.window.startCameraControl(kCy, 0);
+    QUENLOR_WAIT_UNTIL(m.ptzShown());
+    qApp->removeEventFilter(&watch);
+    const QRect panel = m.window.ptzPanel()->frameGeometry();
+    EXPECT_EQ(watch.shownAt, panel.topLeft());
+    EXPECT_TRUE(m.window.frameGeometry().contains(panel)) << panel.x() << "," << panel.y();
+    EXPECT_GT(panel.left(), m.window.x() + m.window.width() / 2);
 }
