@@ -271,6 +271,8 @@ TEST_F(CallServerGreedyTest, ConnectionsThatNeverSayHelloAreBoundedAndAUserStill
 {
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     std::vector<std::unique_ptr<QSslSocket>> handshaken;
+    QElapsedTimer elapsed;
+    elapsed.start();
     for (int i = 0; i < 90; ++i) {
         auto s = std::make_unique<QTcpSocket>();
         s->connectToHost(QStringLiteral("127.0.0.1"), port);
@@ -296,8 +298,11 @@ TEST_F(CallServerGreedyTest, ConnectionsThatNeverSayHelloAreBoundedAndAUserStill
             open += s->state() == QAbstractSocket::ConnectedState;
         return open <= RCallServer::kMaxUnadmitted;
     }());
-    // Their closes in a few lines, not one a connection.
-    EXPECT_LT(serverLog.count("connections without hello to make room"), 30);
+    // Their closes in a line a period, not one a connection: the handshakes'
+    // pace spreads them over seconds, more of them on a slow machine.
+    const qint64 periods = elapsed.elapsed() / RCallServerBudget::kLogPeriodMs + 2;
+    EXPECT_LE(serverLog.count("connections without hello to make room"), periods)
+        << serverLog.right(3000).constData();
 }
 
 // Connections whose handshake fails on their connection thread: bytes that
