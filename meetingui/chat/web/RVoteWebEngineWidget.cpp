@@ -3,6 +3,10 @@
 #include "meetingui/chat/web/RCustomWebEnginePage.h"
 #include "meetingui/chat/web/RWebObject.h"
 
+#include "platform/corelib/RLog.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -10,6 +14,37 @@
 #include <cstdio>
 
 #include <unistd.h>
+
+namespace {
+
+// The web engine draws its pages through OpenGL contexts shared with the
+// program's, and the widget it draws into ends the whole program (a fatal
+// error, not an exception) when its first context cannot be made current:
+// on a display without OpenGL (a remote or virtual one without GLX) the
+// meeting would fall over at "Create poll". Asked once, on the GUI thread.
+bool openGlUsable()
+{
+    static const bool usable = [] {
+        QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+        if (!shared || !shared->isValid())
+            return false;
+        QOpenGLContext context;
+        context.setShareContext(shared);
+        context.setFormat(shared->format());
+        if (!context.create())
+            return false;
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        if (!surface.isValid() || !context.makeCurrent(&surface))
+            return false;
+        context.doneCurrent();
+        return true;
+    }();
+    return usable;
+}
+
+} // namespace
 
 RVoteWebEngineWidget::RVoteWebEngineWidget(QWidget *parent)
     : RVotePageView(parent)
@@ -56,5 +91,11 @@ void RVoteWebEngineWidget::install()
         std::fprintf(stderr, "RVoteWebEngineWidget: running as root, the poll pages run without "
                              "the web engine's sandbox\n");
     }
-    RVotePageView::setMaker([](QWidget *parent) { return new RVoteWebEngineWidget(parent); });
+    RVotePageView::setMaker([](QWidget *parent) -> RVotePageView * {
+        if (!openGlUsable()) {
+            rtraceLog(3, "RVoteWebEngineWidget: no usable OpenGL here, so no web page view");
+            return nullptr;
+        }
+        return new RVoteWebEngineWidget(parent);
+    });
 }
