@@ -4,6 +4,7 @@
 #include "messages/RMessageStringInt_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RServerDomainInfo_t.h"
+#include "platform/guikit/ROpenGlCheck.h"
 #include "platform/guikit/RScaledLength.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -150,6 +151,12 @@ void RemboltWindow::slot_messageReceived(std::string text)
     if (url.isEmpty()) {
         // The host only: the address may carry a viewer's credentials.
         qDebug().noquote() << "Rembolt: live page refused," << why;
+        return;
+    }
+    if (!m_view && !openGlUsable()) {
+        // As a refused page: no view, which would end the whole program as
+        // it first showed.
+        qDebug().noquote() << "Rembolt: live page not shown, this display has no usable OpenGL";
         return;
     }
     if (!m_view) {

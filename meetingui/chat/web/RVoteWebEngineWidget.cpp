@@ -4,9 +4,8 @@
 #include "meetingui/chat/web/RWebObject.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/ROpenGlCheck.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QVBoxLayout>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -15,36 +14,6 @@
 
 #include <unistd.h>
 
-namespace {
-
-// The web engine draws its pages through OpenGL contexts shared with the
-// program's, and the widget it draws into ends the whole program (a fatal
-// error, not an exception) when its first context cannot be made current:
-// on a display without OpenGL (a remote or virtual one without GLX) the
-// meeting would fall over at "Create poll". Asked once, on the GUI thread.
-bool openGlUsable()
-{
-    static const bool usable = [] {
-        QOpenGLContext *shared = QOpenGLContext::globalShareContext();
-        if (!shared || !shared->isValid())
-            return false;
-        QOpenGLContext context;
-        context.setShareContext(shared);
-        context.setFormat(shared->format());
-        if (!context.create())
-            return false;
-        QOffscreenSurface surface;
-        surface.setFormat(context.format());
-        surface.create();
-        if (!surface.isValid() || !context.makeCurrent(&surface))
-            return false;
-        context.doneCurrent();
-        return true;
-    }();
-    return usable;
-}
-
-} // namespace
 
 RVoteWebEngineWidget::RVoteWebEngineWidget(QWidget *parent)
     : RVotePageView(parent)

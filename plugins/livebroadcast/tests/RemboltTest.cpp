@@ -2,8 +2,8 @@
 // OpenGL): which playing-status messages open a page, the one view reused
 // and gone with its window, and the library as a host loads it by its path.
 #include "plugins/livebroadcast/Rembolt.h"
-#include "plugins/home/tests/FakeBus.h"
 #include "plugins/livebroadcast/RemboltWindow.h"
+#include "plugins/livebroadcast/tests/RemboltListener.h"
 
 #include "messages/RServerDomainInfo_t.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
@@ -35,38 +35,6 @@ QStringList g_logged;
 void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 {
     g_logged << text;
-}
-
-template <typename T> std::string json(const T &record)
-{
-    std::string text;
-    slothjson::dump_to_string(record, text);
-    return text;
-}
-
-struct RemboltListener : ::testing::Test
-{
-    FakeBus bus;
-    FakeConfig config{&bus};
-    void SetUp() override
-    {
-        slothjson::RServerDomainInfo_t server;
-        server.domain_info = "meet.example.com";
-        server.server_info.addr = "media.example.com:8443";
-        const std::string answer = json(server);
-        bus.replies["rrazuvoda:rapp:action:serverinfo"] = [answer](const slothjson::RMessage_t &) {
-            return answer;
-        };
-    }
-    void playing(const std::string &data, const std::string &from = "livelistplugin")
-    {
-        bus.push("rrazuvoda:live:lives:id:playing_status", data, from, 1);
-    }
-};
-
-std::string page(const char *address)
-{
-    return std::string(R"({"kvalue":")") + address + R"(","vvalue":1})";
 }
 
 } // namespace

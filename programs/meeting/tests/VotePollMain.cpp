@@ -11,6 +11,10 @@ int main(int argc, char **argv)
     testsupport::TestMainOptions options;
     options.app = testsupport::TestApp::Widgets;
     options.beforeApp = [](const QString &) {
+        // Offscreen is a display without OpenGL only where no X display is
+        // named: the offscreen platform otherwise draws OpenGL through it.
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+            qunsetenv("DISPLAY");
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         RVoteWebEngineWidget::install();
     };
