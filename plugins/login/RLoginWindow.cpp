@@ -365,6 +365,9 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         rtraceLog(2, "RLoginWindow::slot_messageReceived login of another kind succeeded");
         setWaiting(false);
         m_logined = true;
+        // The account is the one that login names, not whatever was typed
+        // here: a command for the typed account is no command for this one.
+        m_account = result.account;
         m_token = result.token;
         m_suid = result.suid;
         forgetPassword();

@@ -181,6 +181,29 @@ TEST_F(LoginFixture, ALoginOfAnotherKindThatSucceedsTakesThePasswordAlong)
     }
 }
 
+// The window stands for the account another kind of login logged in, not
+// for the one typed into it before: a command naming the typed account would
+// otherwise be taken as this session's and carried out in it.
+TEST_F(LoginFixture, ALoginOfAnotherKindStandsForItsOwnAccount)
+{
+    type(QStringLiteral("h"), QStringLiteral("bob"), QStringLiteral("bobs-pw"));
+    window.loginButton()->click();
+    ASSERT_TRUE(window.isWaiting());
+    slothjson::RLoginResultParam_t result;
+    result.code = "200";
+    result.account = "alice";
+    result.suid = "1001";
+    result.token = "tok-1";
+    std::string text;
+    slothjson::dump_to_string(result, text);
+    bus.push("rrazuvoda:rapp:login:smsloginlogin", text);
+    ASSERT_TRUE(window.isLogined());
+    EXPECT_TRUE(window.isSameAccount("alice", "", ""));
+    EXPECT_FALSE(window.isSameAccount("bob", "", ""))
+        << "the account typed before is not logged in";
+    EXPECT_TRUE(window.isSameAccount("", "", "1001"));
+}
+
 TEST_F(LoginFixture, ARefusedRequestEndsTheWaitAndAcceptedOnesKeepIt)
 {
     // What the bus answers at once: an acceptance waits for the result push;
