@@ -14,7 +14,6 @@
 
 #include <unistd.h>
 
-
 RVoteWebEngineWidget::RVoteWebEngineWidget(QWidget *parent)
     : RVotePageView(parent)
 {
