@@ -69,6 +69,7 @@ public:
     RRectF rectFDefault() const { return m_rectFDefault; }
     void setRectFDefault(const RRectF &rect) { m_rectFDefault = rect; }
     void setSelectvideoType(bool fit) { m_selectVideoType = fit; }
+    bool selectVideoType() const { return m_selectVideoType; }
 
     // The stream class for a rectangle of this size showing this source.
     static VimoroRtc::ZQ_CFG_SELECT_VIDEO_STREAM
