@@ -86,6 +86,14 @@ public:
         RRevisionLocker lock(m_lock, m_revision);
         look(strongest(id));
     }
+    // The same for each entry of `of` in turn under one lock: `look` gets
+    // the entry's source, its selection and the source's largest selection.
+    template <typename Look> void visitMaxSees(const Selections &of, Look &&look) const
+    {
+        RRevisionLocker lock(m_lock, m_revision);
+        for (const auto &[id, bean] : of)
+            look(id, bean, strongest(id));
+    }
     // The first two for a reader that keeps its copy with the stamp it was
     // read at (0 for none yet): written, and the stamp set, only when the
     // selections changed since. True when written.

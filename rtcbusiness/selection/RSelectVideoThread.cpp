@@ -1777,7 +1777,8 @@ bool isExtenderMode(Zq::eRtcMode mode)
 } // namespace
 
 void RSelectVideoThread::makeWantedRow(const RRtcModeRectSelect &r, WantedRow &row, bool &changed,
-                                       std::uint32_t projector, std::uint32_t ownTerId)
+                                       std::uint32_t projector, std::uint32_t ownTerId,
+                                       WantedEntries *dirty)
 {
     RRazUvodaCache *c = cache();
     const RRtcRectSelectBean &b = r.rectSelectBean();
@@ -1793,9 +1794,12 @@ void RSelectVideoThread::makeWantedRow(const RRtcModeRectSelect &r, WantedRow &r
     if (!changed && row.mode == r.mode() && row.rectId == b.rectId() &&
         sameSource(row.bound, bound) && row.rectState == b.mode() && row.rect == rect &&
         row.replaceTerId == r.replaceId().terId() && row.delay == r.isDelay() &&
-        row.fit == r.selectVideoType() && row.stateStamp == stateStamp && stateStamp != 0)
+        row.fit == r.selectVideoType() && row.stateStamp == stateStamp &&
+        (stateStamp != 0 || !gathered))
         return;
     changed = true;
+    if (dirty && row.wants)
+        dirty->emplace_back(row.mode, row.wanted.tId());
     row.mode = r.mode();
     row.rectId = b.rectId();
     row.bound = bound;
@@ -1855,29 +1859,31 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             return false;
     // The (mode, source) entries a changed rectangle wanted before or wants
     // now; the old speaker's are made anew every cycle.
-    std::vector<std::pair<Zq::eRtcMode, RTermSrcId>> dirty;
-    std::set<Zq::eRtcMode> wantedModes;
+    WantedEntries dirty;
+    // The modes wanting streams, as a short list: most rectangles follow
+    // the one before in its mode.
+    std::vector<Zq::eRtcMode> wantedModes;
     for (std::size_t i = 0; i < beans.size(); ++i) {
         WantedRow &row = k.rows[i];
-        const bool wanted = row.wants;
-        const Zq::eRtcMode mode = row.mode;
-        const RTermSrcId source = wanted ? row.wanted.tId() : RTermSrcId();
         bool changed = false;
-        makeWantedRow(beans[i], row, changed, projector, own.terId());
-        if (changed && wanted)
-            dirty.emplace_back(mode, source);
+        makeWantedRow(beans[i], row, changed, projector, own.terId(), &dirty);
         if (row.wants) {
-            wantedModes.insert(row.mode);
+            if (wantedModes.empty() || wantedModes.back() != row.mode)
+                wantedModes.push_back(row.mode);
             if (changed || (m_oldSpeakerId.terId() != 0 && row.wanted.tId() == m_oldSpeakerId))
                 dirty.emplace_back(row.mode, row.wanted.tId());
         }
     }
-    std::set<Zq::eRtcMode> settled = {10001, 10002, 10003};
+    std::sort(wantedModes.begin(), wantedModes.end());
+    wantedModes.erase(std::unique(wantedModes.begin(), wantedModes.end()), wantedModes.end());
+    std::vector<Zq::eRtcMode> settled = {10001, 10002, 10003};
     for (Zq::eRtcMode mode : c->selectShowMode())
-        settled.insert(mode);
-    settled.insert(m_wantedModes.begin(), m_wantedModes.end());
-    settled.insert(wantedModes.begin(), wantedModes.end());
-    if (settled != k.settled)
+        settled.push_back(mode);
+    settled.insert(settled.end(), m_wantedModes.begin(), m_wantedModes.end());
+    settled.insert(settled.end(), wantedModes.begin(), wantedModes.end());
+    std::sort(settled.begin(), settled.end());
+    settled.erase(std::unique(settled.begin(), settled.end()), settled.end());
+    if (!std::equal(settled.begin(), settled.end(), k.settled.begin(), k.settled.end()))
         return false;
     // Nobody else wrote a settled mode since, and the cache holds what was
     // written, names included.
@@ -1894,9 +1900,10 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             return false;
         }
     }
-    m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
-    m_wantedModes = std::move(wantedModes);
+    if (!std::equal(wantedModes.begin(), wantedModes.end(), m_wantedModes.begin(),
+                    m_wantedModes.end()))
+        m_wantedModes = std::set<Zq::eRtcMode>(wantedModes.begin(), wantedModes.end());
     std::sort(dirty.begin(), dirty.end());
     dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
     // Each touched entry as gathering them all would leave it: the first
@@ -1968,12 +1975,17 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
         if (isExtenderMode(mode))
             written[mode] = stamp;
     }
+    // The sources seen, in the order gathering them all gives; the same as
+    // the last cycle's while no entry changed.
+    if (!touched.empty())
+        m_selectTermIds.clear();
     SelectionsOfModes after;
     for (Zq::eRtcMode mode : settled) {
         const RVideoTable::Selections &next = k.modes[mode].next;
-        for (const auto &[t, bean] : next)
-            if (!isInTermList(t, m_selectTermIds))
-                m_selectTermIds.push_back(t);
+        if (!touched.empty())
+            for (const auto &[t, bean] : next)
+                if (!isInTermList(t, m_selectTermIds))
+                    m_selectTermIds.push_back(t);
         if (isExtenderMode(mode) && !next.empty())
             after.emplace(mode, &next);
     }

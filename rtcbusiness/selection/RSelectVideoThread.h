@@ -821,8 +821,12 @@ private:
     WantedKept m_wantedKept ZQ_GUARDED_BY(m_lock);
     // The inputs of one rectangle's wanted stream, its stream made anew
     // only when they changed since `row` was made.
+    // When it changed, the (mode, source) entry it wanted before goes into
+    // `dirty`.
+    using WantedEntries = std::vector<std::pair<Zq::eRtcMode, RTermSrcId>>;
     void makeWantedRow(const RRtcModeRectSelect &r, WantedRow &row, bool &changed,
-                       std::uint32_t projector, std::uint32_t ownTerId) ZQ_REQUIRES(m_lock);
+                       std::uint32_t projector, std::uint32_t ownTerId,
+                       WantedEntries *dirty = nullptr) ZQ_REQUIRES(m_lock);
     // The cycle's wanted streams from the rectangles that changed only;
     // false, with nothing handed on, when what was kept does not allow it
     // (the caller then works them out whole).

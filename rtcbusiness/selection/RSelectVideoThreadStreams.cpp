@@ -350,15 +350,20 @@ void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
                 note(source, bean);
         }
         if (o != before.end()) {
-            // A source that left every rectangle: its screen closes it.
-            for (const auto &[source, bean] : o->second) {
-                // Looked at where the cache keeps it, not copied.
-                bool stays = false;
-                const RRazUvodaSelectBean &was = bean;
-                c->vTable()->visitMaxSee(source, [&](const RRazUvodaSelectBean &largest) {
-                    stays = largest.isVideoSame_v2(was) || !largest.isClose();
-                });
-                if (stays || bean.videoParam().video_type == 0)
+            // A source that left every rectangle: its screen closes it. The
+            // largest selections are looked at where the cache keeps them,
+            // all under one lock, not copied.
+            std::vector<std::pair<const RTermSrcId *, const RRazUvodaSelectBean *>> closed;
+            c->vTable()->visitMaxSees(o->second, [&closed](const RTermSrcId &source,
+                                                           const RRazUvodaSelectBean &was,
+                                                           const RRazUvodaSelectBean &largest) {
+                if (!(largest.isVideoSame_v2(was) || !largest.isClose()))
+                    closed.emplace_back(&source, &was);
+            });
+            for (const auto &[sourceAt, beanAt] : closed) {
+                const RTermSrcId &source = *sourceAt;
+                const RRazUvodaSelectBean &bean = *beanAt;
+                if (bean.videoParam().video_type == 0)
                     continue;
                 VimoroRtc::RequestVideoParam request = bean.videoParam();
                 request.video_type = source.srcId() == kContent ? kDesktopClose : 0;
