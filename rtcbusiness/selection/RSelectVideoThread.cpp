@@ -1977,18 +1977,36 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     }
     // The sources seen, in the order gathering them all gives; the same as
     // the last cycle's while no entry changed.
-    if (!touched.empty())
-        m_selectTermIds.clear();
+    // Written over the list's own entries (their names' storage kept);
+    // what is left over at the end goes.
+    auto listed = m_selectTermIds.begin();
+    const auto isListed = [&](const RTermSrcId &id) ZQ_REQUIRES(m_lock) {
+        for (auto e = m_selectTermIds.begin(); e != listed; ++e)
+            if (e->terId() == id.terId() &&
+                (e->srcId() == id.srcId() || e->srcId() == RTermSrcId::kAnySource ||
+                 id.srcId() == RTermSrcId::kAnySource))
+                return true;
+        return false;
+    };
     SelectionsOfModes after;
     for (Zq::eRtcMode mode : settled) {
         const RVideoTable::Selections &next = k.modes[mode].next;
         if (!touched.empty())
-            for (const auto &[t, bean] : next)
-                if (!isInTermList(t, m_selectTermIds))
+            for (const auto &[t, bean] : next) {
+                if (isListed(t))
+                    continue;
+                if (listed == m_selectTermIds.end()) {
                     m_selectTermIds.push_back(t);
+                    listed = m_selectTermIds.end();
+                } else {
+                    *listed++ = t;
+                }
+            }
         if (isExtenderMode(mode) && !next.empty())
             after.emplace(mode, &next);
     }
+    if (!touched.empty())
+        m_selectTermIds.erase(listed, m_selectTermIds.end());
     getChangedMode2SelectMap(before, after, m_modeFirstConnect, &touched);
     // What was written is what the next cycle reads first: the kept reads
     // take the same entries.
@@ -2172,25 +2190,43 @@ void RSelectVideoThread::updateSdkSelect()
     // changes the cache's selections.
     RVideoTable::Selections &sel = m_currentSelections;
     c->vTable()->readSelecteds(sel, m_currentSelectionsStamp);
-    // The largest selections are looked at where the cache keeps them, and
-    // only a request that goes is copied out.
+    // The sources seen, sorted, for each selection to be looked up in.
+    std::vector<std::pair<std::uint32_t, int>> &seenIds = m_cycleSeenIds;
+    seenIds.clear();
+    for (const RTermSrcId &t : m_selectTermIds)
+        seenIds.emplace_back(t.terId(), t.srcId());
+    std::sort(seenIds.begin(), seenIds.end());
+    // The largest selections of the seen sources are looked at where the
+    // cache keeps them, all under one lock of the table, and only a request
+    // that goes is copied out; the others are worked out after, in the
+    // selections' order.
+    const bool projectorChanged = m_oldProjectId > 0 && m_oldProjectId != projector;
+    std::vector<SeenLook> &looks = m_cycleSeenLooks;
+    looks.resize(sel.size());
+    std::size_t at = 0;
+    c->vTable()->visitMaxSees(sel, [&looks, &at, &seenIds, projectorChanged](
+                                       const RTermSrcId &t, const RRazUvodaSelectBean &now,
+                                       const RRazUvodaSelectBean &want) {
+        SeenLook &look = looks[at++];
+        look.seen = std::binary_search(seenIds.begin(), seenIds.end(),
+                                       std::make_pair(t.terId(), t.srcId()));
+        look.goes = false;
+        if (!look.seen)
+            return;
+        look.content = isContent(t) && projectorChanged;
+        look.goes = look.content || !want.isVideoSame(now);
+        if (look.goes)
+            look.request = want.videoParam();
+    });
+    at = 0;
     VimoroRtc::RequestVideoParam request;
     bool goes = false;
     for (const auto &[t, current] : sel) {
-        const bool seen =
-            std::find(m_selectTermIds.begin(), m_selectTermIds.end(), t) != m_selectTermIds.end();
-        if (seen) {
-            const bool content = isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector;
-            contentChanged = contentChanged || content;
-            const RRazUvodaSelectBean &now = current;
-            goes = false;
-            c->vTable()->visitMaxSee(t, [&](const RRazUvodaSelectBean &want) {
-                goes = content || !want.isVideoSame(now);
-                if (goes)
-                    request = want.videoParam();
-            });
-            if (goes)
-                appendSelectParam(request, m_selectParams);
+        const SeenLook &look = looks[at++];
+        if (look.seen) {
+            contentChanged = contentChanged || look.content;
+            if (look.goes)
+                appendSelectParam(look.request, m_selectParams);
             continue;
         }
         VimoroRtc::RequestVideoParam p = makeSelectVideoParame(

@@ -819,6 +819,18 @@ private:
         std::map<Zq::eRtcMode, WantedMode> modes;
     };
     WantedKept m_wantedKept ZQ_GUARDED_BY(m_lock);
+    // The engine step's sorted seen sources and what it found of each
+    // current selection under the video table's lock, kept for their
+    // storage.
+    struct SeenLook
+    {
+        bool seen = false;
+        bool content = false;
+        bool goes = false;
+        VimoroRtc::RequestVideoParam request;
+    };
+    std::vector<std::pair<std::uint32_t, int>> m_cycleSeenIds ZQ_GUARDED_BY(m_lock);
+    std::vector<SeenLook> m_cycleSeenLooks ZQ_GUARDED_BY(m_lock);
     // The inputs of one rectangle's wanted stream, its stream made anew
     // only when they changed since `row` was made.
     // When it changed, the (mode, source) entry it wanted before goes into
