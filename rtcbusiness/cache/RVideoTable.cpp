@@ -130,6 +130,31 @@ bool RVideoTable::writeModeSelections(Zq::eRtcMode mode, const Selections &wante
     return true;
 }
 
+bool RVideoTable::patchModeSelections(Zq::eRtcMode mode, const std::vector<Change> &changes,
+                                      std::uint64_t expected, std::uint64_t &stamp)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    if (modeStamp(mode) != expected) {
+        lock.unchanged();
+        return false;
+    }
+    Selections &selections = m_modeSelections[mode];
+    for (const Change &change : changes) {
+        selections.erase(change.key);
+        if (change.bean)
+            selections.emplace(change.key, *change.bean);
+    }
+    stamp = nextStamp();
+    m_modeStamps[mode] = stamp;
+    return true;
+}
+
+std::uint64_t RVideoTable::modeSelectionsStamp(Zq::eRtcMode mode) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    return modeStamp(mode);
+}
+
 std::uint64_t RVideoTable::modeStamp(Zq::eRtcMode mode) const
 {
     // A mode never written holds nothing, as one emptied does; every write

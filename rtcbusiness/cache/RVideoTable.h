@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <map>
+#include <vector>
 
 namespace Zq::RRtc {
 
@@ -49,6 +50,23 @@ public:
     // stamped read (below) of the same content gives.
     bool updateModeSelections(Zq::eRtcMode mode, const Selections &wanted,
                               std::uint64_t *stamp = nullptr);
+    // One entry of a patch: the entry of `key` goes, and `bean`, when
+    // given, comes in under that key (the key's own fields, its name
+    // included, as given).
+    struct Change
+    {
+        RTermSrcId key;
+        const RRazUvodaSelectBean *bean = nullptr;
+    };
+    // Writes only the listed entries of the mode's selections, for a writer
+    // that knows what it wrote last: nothing is touched and false is given
+    // back unless the mode's stamp is still `expected` (nobody wrote the
+    // mode since). Otherwise the mode is stamped anew, its stamp goes to
+    // `stamp`, and true is given back.
+    bool patchModeSelections(Zq::eRtcMode mode, const std::vector<Change> &changes,
+                             std::uint64_t expected, std::uint64_t &stamp);
+    // The mode's stamp as a stamped read (below) would give it.
+    std::uint64_t modeSelectionsStamp(Zq::eRtcMode mode) const;
     void noseeTermAllMode(const RTermSrcId &id);
     RRazUvodaSelectBean selected(const RTermSrcId &id) const;
     RRazUvodaSelectBean selected(Zq::eRtcMode mode, const RTermSrcId &id) const;
@@ -67,6 +85,14 @@ public:
     {
         RRevisionLocker lock(m_lock, m_revision);
         look(strongest(id));
+    }
+    // The same for each entry of `of` in turn under one lock: `look` gets
+    // the entry's source, its selection and the source's largest selection.
+    template <typename Look> void visitMaxSees(const Selections &of, Look &&look) const
+    {
+        RRevisionLocker lock(m_lock, m_revision);
+        for (const auto &[id, bean] : of)
+            look(id, bean, strongest(id));
     }
     // The first two for a reader that keeps its copy with the stamp it was
     // read at (0 for none yet): written, and the stamp set, only when the

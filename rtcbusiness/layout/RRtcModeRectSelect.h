@@ -54,7 +54,7 @@ public:
     void setMode(Zq::eRtcMode mode) { m_mode = mode; }
     const RRtcRectSelectBean &rectSelectBean() const { return m_rectSelectBean; }
     void setRectSelectBean(const RRtcRectSelectBean &bean) { m_rectSelectBean = bean; }
-    RTermSrcId replaceId() const { return m_replaceId; }
+    const RTermSrcId &replaceId() const { return m_replaceId; }
     void setReplaceId(const RTermSrcId &id) { m_replaceId = id; }
     bool isDelay() const { return m_isDelay; }
     void setIsDelay(bool delay) { m_isDelay = delay; }
@@ -69,6 +69,7 @@ public:
     RRectF rectFDefault() const { return m_rectFDefault; }
     void setRectFDefault(const RRectF &rect) { m_rectFDefault = rect; }
     void setSelectvideoType(bool fit) { m_selectVideoType = fit; }
+    bool selectVideoType() const { return m_selectVideoType; }
 
     // The stream class for a rectangle of this size showing this source.
     static VimoroRtc::ZQ_CFG_SELECT_VIDEO_STREAM

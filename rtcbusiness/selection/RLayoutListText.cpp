@@ -98,6 +98,61 @@ bool headsAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOp
            textFlags(a) == textFlags(b);
 }
 
+// The two records write alike but for their sound and camera marks (the
+// flags, compared apart, equal).
+bool alikeButMarks(const slothjson::LurmontRectOptions_t &a,
+                   const slothjson::LurmontRectOptions_t &b)
+{
+    return a.rectid == b.rectid && a.recttype == b.recttype && a.isR == b.isR &&
+           a.contenttype == b.contenttype && a.termid == b.termid && a.videoid == b.videoid &&
+           a.nickname == b.nickname && a.rect_options == b.rect_options;
+}
+
+// Writes into `piece` from `from` on (a rectangle's text) the new value of
+// the integer member `key` ("\"name\":") where it held `was`: the key's
+// one occurrence there is the member itself, as the only text of the
+// writer's choosing (the nickname) has its quotes escaped. False, `piece`
+// unchanged, when the member is not found as written.
+bool spliceInt(std::string &piece, std::size_t from, const char *key, std::size_t keyLength,
+               int was, int now)
+{
+    const std::size_t at = piece.find(key, from, keyLength);
+    if (at == std::string::npos)
+        return false;
+    const std::size_t value = at + keyLength;
+    const std::string old = std::to_string(was);
+    if (piece.compare(value, old.size(), old) != 0 || value + old.size() >= piece.size())
+        return false;
+    const char after = piece[value + old.size()];
+    if (after != ',' && after != '}')
+        return false;
+    piece.replace(value, old.size(), std::to_string(now));
+    return true;
+}
+
+// The text of `rect` made from `was`'s text `old` when only the marks
+// differ (the members written in the same form); false when it cannot be.
+bool spliceMarks(const slothjson::LurmontRectOptions_t &rect,
+                 const slothjson::LurmontRectOptions_t &was, const std::string &old,
+                 std::size_t from, std::size_t length, std::string &out)
+{
+    if (!alikeButMarks(rect, was))
+        return false;
+    // Appended as it stands, then written over; taken back when it cannot be.
+    const std::size_t start = out.size();
+    out.append(old, from, length);
+    static constexpr char kAudio[] = "\"audio_option\":";
+    static constexpr char kVideo[] = "\"video_option\":";
+    if ((!rect.skip_audio_option && rect.audio_option != was.audio_option &&
+         !spliceInt(out, start, kAudio, sizeof kAudio - 1, was.audio_option, rect.audio_option)) ||
+        (!rect.skip_video_option && rect.video_option != was.video_option &&
+         !spliceInt(out, start, kVideo, sizeof kVideo - 1, was.video_option, rect.video_option))) {
+        out.resize(start);
+        return false;
+    }
+    return true;
+}
+
 bool endsWith(const std::string &text, const char *tail, std::size_t length)
 {
     return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
@@ -178,9 +233,14 @@ bool RLayoutListText::writeScreen(slothjson::LurmontOptions_t &layout,
         const std::size_t at = out.text.size();
         const slothjson::LurmontRectOptions_t &rect = layout.rects[j];
         const std::uint32_t flags = textFlags(rect);
-        if (reuses && j < old->rects.size() && flags == oldText->flags[j] && rect == old->rects[j])
+        const bool alike = reuses && j < old->rects.size() && flags == oldText->flags[j];
+        if (alike && rect == old->rects[j])
             out.text.append(oldText->text, oldText->rects[j].first, oldText->rects[j].second);
-        else if (!m_scratch->append(rect, out.text))
+        // A tile whose camera or microphone mark alone changed takes its
+        // text from the last one with the number written over.
+        else if (!(alike && spliceMarks(rect, old->rects[j], oldText->text, oldText->rects[j].first,
+                                        oldText->rects[j].second, out.text)) &&
+                 !m_scratch->append(rect, out.text))
             return false;
         out.rects.emplace_back(at, out.text.size() - at);
         out.flags.push_back(flags);

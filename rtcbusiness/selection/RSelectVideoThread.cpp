@@ -635,6 +635,7 @@ void RSelectVideoThread::reset()
     if (!(c && c->isChairMode() && !c->isChangedPollList()))
         m_pollTermIds.clear();
     m_selectTermIds.clear();
+    m_wantedKept.valid = false;
     m_oldSpeakerId = roleSource(Zq::eTerminalType_Speaker);
 }
 
@@ -650,6 +651,7 @@ void RSelectVideoThread::clear()
     m_fixedTermIds.clear();
     m_pollTermIds.clear();
     m_wantedModes.clear();
+    m_wantedKept.valid = false;
     m_termIps.clear();
     m_transOptions.clear();
     m_oldLocalVideoTypes.clear();
@@ -1745,6 +1747,283 @@ void RSelectVideoThread::updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSel
         it->second = bean;
 }
 
+namespace {
+
+// Equal as the map and the table compare them, and with the same user id
+// and name: what a reader of the entry sees.
+bool sameSource(const RTermSrcId &a, const RTermSrcId &b)
+{
+    return a == b && a.suid() == b.suid() && a.name() == b.name();
+}
+
+bool sameSelection(const RRazUvodaSelectBean &a, const RRazUvodaSelectBean &b)
+{
+    return a == b && sameSource(a.tId(), b.tId()) && sameSource(a.replaceTId(), b.replaceTId());
+}
+
+bool sameSelections(const RVideoTable::Selections &a, const RVideoTable::Selections &b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto &x, const auto &y) {
+               return sameSource(x.first, y.first) && sameSelection(x.second, y.second);
+           });
+}
+
+bool isExtenderMode(Zq::eRtcMode mode)
+{
+    return mode >= 10001 && mode <= 10003;
+}
+
+} // namespace
+
+void RSelectVideoThread::makeWantedRow(const RRtcModeRectSelect &r, WantedRow &row, bool &changed,
+                                       std::uint32_t projector, std::uint32_t ownTerId,
+                                       WantedEntries *dirty)
+{
+    RRazUvodaCache *c = cache();
+    const RRtcRectSelectBean &b = r.rectSelectBean();
+    const RTermSrcId &bound = b.termId();
+    const bool gathered = bound.terId() != 0 && b.mode() != 6 && b.mode() != 7;
+    const Zq::RRazUvodaItemState *state = gathered ? &cycleTermState(c, bound.terId()) : nullptr;
+    std::uint64_t stateStamp = 0;
+    if (state) {
+        const auto entry = m_cycleStates.find(bound.terId());
+        stateStamp = entry == m_cycleStates.end() ? 0 : entry->second.stamp;
+    }
+    const RRect rect = r.rect();
+    if (!changed && row.mode == r.mode() && row.rectId == b.rectId() &&
+        sameSource(row.bound, bound) && row.rectState == b.mode() && row.rect == rect &&
+        row.replaceTerId == r.replaceId().terId() && row.delay == r.isDelay() &&
+        row.fit == r.selectVideoType() && row.stateStamp == stateStamp &&
+        (stateStamp != 0 || !gathered))
+        return;
+    changed = true;
+    if (dirty && row.wants)
+        dirty->emplace_back(row.mode, row.wanted.tId());
+    row.mode = r.mode();
+    row.rectId = b.rectId();
+    row.bound = bound;
+    row.rectState = b.mode();
+    row.rect = rect;
+    row.replaceTerId = r.replaceId().terId();
+    row.delay = r.isDelay();
+    row.fit = r.selectVideoType();
+    row.stateStamp = stateStamp;
+    row.wants = false;
+    if (!state)
+        return;
+    RTermSrcId t = bound;
+    if (t.srcId() == RTermSrcId::kAnySource)
+        t.setSrcId(state->selectPrimryVideoId());
+    VimoroRtc::RequestVideoParam p = r.toRequestVideoParam(*state);
+    if (isContent(t))
+        p.video_type = RRtcModeRectSelect::makeVideoType(rect, t, projector == 0, true);
+    else if (p.video_type > m_maxSelectLevel)
+        p.video_type = m_maxSelectLevel;
+    RRazUvodaSelectBean &wanted = row.wanted;
+    wanted.setMode(r.mode());
+    wanted.setTId(t);
+    wanted.setWidth(static_cast<std::uint32_t>(std::max(0, rect.width)));
+    wanted.setHeight(static_cast<std::uint32_t>(std::max(0, rect.height)));
+    if (m_speakDelay) {
+        if (bound == m_speakerId)
+            p.replaceterid = static_cast<int32_t>(m_oldSpeakerId.terId());
+        if (bound == m_oldSpeakerId)
+            p.delayflag = 1;
+    }
+    wanted.setReplayTId(RTermSrcId(static_cast<std::uint32_t>(p.replaceterid), 0));
+    wanted.setDelay(p.delayflag == 1);
+    wanted.setVideoParam(p);
+    // What updateSelectVideo takes (outside a 4K setup, where the kept rows
+    // are not used).
+    row.wants = t.terId() != 0 && r.mode() >= 0 && r.mode() <= 11000 && t.terId() != ownTerId;
+}
+
+bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTermSrcId &own,
+                                                    std::uint32_t projector)
+{
+    WantedKept &k = m_wantedKept;
+    if (!k.valid || c->is4K() || m_speakDelay || !sameSource(k.own, own) ||
+        k.noProjector != (projector == 0) || k.maxLevel != m_maxSelectLevel ||
+        k.speaker != m_speakerId || k.oldSpeaker != m_oldSpeakerId)
+        return false;
+    for (const auto &[mode, first] : m_modeFirstConnect)
+        if (first)
+            return false;
+    const std::vector<RRtcModeRectSelect> &beans = m_mode_rect_select_beans;
+    if (beans.size() != k.rows.size())
+        return false;
+    for (std::size_t i = 0; i < beans.size(); ++i)
+        if (beans[i].mode() != k.rows[i].mode ||
+            beans[i].rectSelectBean().rectId() != k.rows[i].rectId)
+            return false;
+    // The (mode, source) entries a changed rectangle wanted before or wants
+    // now; the old speaker's are made anew every cycle.
+    WantedEntries dirty;
+    // The modes wanting streams, as a short list: most rectangles follow
+    // the one before in its mode.
+    std::vector<Zq::eRtcMode> wantedModes;
+    for (std::size_t i = 0; i < beans.size(); ++i) {
+        WantedRow &row = k.rows[i];
+        bool changed = false;
+        makeWantedRow(beans[i], row, changed, projector, own.terId(), &dirty);
+        if (row.wants) {
+            if (wantedModes.empty() || wantedModes.back() != row.mode)
+                wantedModes.push_back(row.mode);
+            if (changed || (m_oldSpeakerId.terId() != 0 && row.wanted.tId() == m_oldSpeakerId))
+                dirty.emplace_back(row.mode, row.wanted.tId());
+        }
+    }
+    std::sort(wantedModes.begin(), wantedModes.end());
+    wantedModes.erase(std::unique(wantedModes.begin(), wantedModes.end()), wantedModes.end());
+    std::vector<Zq::eRtcMode> settled = {10001, 10002, 10003};
+    for (Zq::eRtcMode mode : c->selectShowMode())
+        settled.push_back(mode);
+    settled.insert(settled.end(), m_wantedModes.begin(), m_wantedModes.end());
+    settled.insert(settled.end(), wantedModes.begin(), wantedModes.end());
+    std::sort(settled.begin(), settled.end());
+    settled.erase(std::unique(settled.begin(), settled.end()), settled.end());
+    if (!std::equal(settled.begin(), settled.end(), k.settled.begin(), k.settled.end()))
+        return false;
+    // Nobody else wrote a settled mode since, and the cache holds what was
+    // written, names included.
+    ModeSelections &before = m_selectionsBefore;
+    for (Zq::eRtcMode mode : settled) {
+        const auto m = k.modes.find(mode);
+        if (m == k.modes.end() || !m->second.exact)
+            return false;
+        if (isExtenderMode(mode)) {
+            c->vTable()->readSelecteds(mode, before[mode], m_selectionsBeforeStamps[mode]);
+            if (m_selectionsBeforeStamps[mode] != m->second.stamp)
+                return false;
+        } else if (c->vTable()->modeSelectionsStamp(mode) != m->second.stamp) {
+            return false;
+        }
+    }
+    m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
+    if (!std::equal(wantedModes.begin(), wantedModes.end(), m_wantedModes.begin(),
+                    m_wantedModes.end()))
+        m_wantedModes = std::set<Zq::eRtcMode>(wantedModes.begin(), wantedModes.end());
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    // Each touched entry as gathering them all would leave it: the first
+    // rectangle's source as its key, the first of the largest class as its
+    // stream; none when it wants nothing seen.
+    TouchedSources touched;
+    std::map<Zq::eRtcMode, std::vector<RVideoTable::Change>> changes;
+    std::map<Zq::eRtcMode, bool> differs;
+    for (const auto &[mode, t] : dirty) {
+        const RTermSrcId *key = nullptr;
+        const RRazUvodaSelectBean *winner = nullptr;
+        for (const WantedRow &row : k.rows) {
+            if (!row.wants || row.mode != mode || row.wanted.tId() != t)
+                continue;
+            if (!winner) {
+                key = &row.wanted.tId();
+                winner = &row.wanted;
+            } else if (winner->streamClass() < row.wanted.streamClass()) {
+                winner = &row.wanted;
+            }
+        }
+        std::optional<RRazUvodaSelectBean> now;
+        if (winner) {
+            now = *winner;
+            if (t == m_oldSpeakerId)
+                now->setVideoParam(
+                    makeSelectVideoParame(t, *now, cycleTermState(c, t.terId()), m_maxSelectLevel));
+            if (now->streamClass() == 0)
+                now.reset();
+        }
+        RVideoTable::Selections &next = k.modes[mode].next;
+        const auto was = next.find(t);
+        if (was == next.end() && !now)
+            continue;
+        if (was != next.end() && now && sameSource(was->first, *key) &&
+            sameSelection(was->second, *now))
+            continue;
+        const bool unequal = was == next.end() || !now || !(was->second == *now);
+        differs[mode] = differs[mode] || unequal;
+        touched[mode].push_back(t);
+        if (was != next.end())
+            next.erase(was);
+        RTermSrcId changedKey = now ? *key : t;
+        if (now)
+            next.emplace(*key, std::move(*now));
+        changes[mode].push_back(RVideoTable::Change{std::move(changedKey), nullptr});
+    }
+    // The changed modes written, each in one step; a mode whose entries
+    // differ only in names is not written (as a whole write finds it equal),
+    // and the cache then no longer holds exactly what is kept.
+    std::map<Zq::eRtcMode, std::uint64_t> written;
+    for (auto &[mode, list] : changes) {
+        WantedMode &wm = k.modes[mode];
+        if (!differs[mode]) {
+            wm.exact = false;
+            continue;
+        }
+        for (RVideoTable::Change &change : list) {
+            const auto at = wm.next.find(change.key);
+            change.bean = at == wm.next.end() ? nullptr : &at->second;
+        }
+        std::uint64_t stamp = 0;
+        if (!c->vTable()->patchModeSelections(mode, list, wm.stamp, stamp)) {
+            // Another writer came between: the mode is written whole.
+            const bool changed = c->vTable()->updateModeSelections(mode, wm.next, &stamp);
+            wm.exact = changed;
+        }
+        wm.stamp = stamp;
+        if (isExtenderMode(mode))
+            written[mode] = stamp;
+    }
+    // The sources seen, in the order gathering them all gives; the same as
+    // the last cycle's while no entry changed.
+    // Written over the list's own entries (their names' storage kept);
+    // what is left over at the end goes.
+    auto listed = m_selectTermIds.begin();
+    const auto isListed = [&](const RTermSrcId &id) ZQ_REQUIRES(m_lock) {
+        for (auto e = m_selectTermIds.begin(); e != listed; ++e)
+            if (e->terId() == id.terId() &&
+                (e->srcId() == id.srcId() || e->srcId() == RTermSrcId::kAnySource ||
+                 id.srcId() == RTermSrcId::kAnySource))
+                return true;
+        return false;
+    };
+    SelectionsOfModes after;
+    for (Zq::eRtcMode mode : settled) {
+        const RVideoTable::Selections &next = k.modes[mode].next;
+        if (!touched.empty())
+            for (const auto &[t, bean] : next) {
+                if (isListed(t))
+                    continue;
+                if (listed == m_selectTermIds.end()) {
+                    m_selectTermIds.push_back(t);
+                    listed = m_selectTermIds.end();
+                } else {
+                    *listed++ = t;
+                }
+            }
+        if (isExtenderMode(mode) && !next.empty())
+            after.emplace(mode, &next);
+    }
+    if (!touched.empty())
+        m_selectTermIds.erase(listed, m_selectTermIds.end());
+    getChangedMode2SelectMap(before, after, m_modeFirstConnect, &touched);
+    // What was written is what the next cycle reads first: the kept reads
+    // take the same entries.
+    for (const auto &[mode, stamp] : written) {
+        RVideoTable::Selections &kept = before[mode];
+        const RVideoTable::Selections &next = k.modes[mode].next;
+        for (const RTermSrcId &t : touched[mode]) {
+            kept.erase(t);
+            const auto at = next.find(t);
+            if (at != next.end())
+                kept.emplace(at->first, at->second);
+        }
+        m_selectionsBeforeStamps[mode] = stamp;
+    }
+    return true;
+}
+
 void RSelectVideoThread::updateSelectRequest()
 {
     RRazUvodaCache *c = cache();
@@ -1753,41 +2032,26 @@ void RSelectVideoThread::updateSelectRequest()
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
     const std::uint32_t projector = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const bool fourK = c->is4K();
+    if (updateChangedSelectRequest(c, own, projector))
+        return;
+    WantedKept &k = m_wantedKept;
+    k.valid = false;
     // Gathered in the maps of the last cycle, emptied first: their entries
     // are written over, not allocated.
     ModeSelections &work = m_wantedWork;
     for (auto &[mode, inner] : work)
         recycleNodes(inner, m_wantedNodes);
-    // Every field of the bean is set for each rectangle: one bean serves
-    // them all.
-    RRazUvodaSelectBean wanted;
-    for (const RRtcModeRectSelect &r : m_mode_rect_select_beans) {
+    // Each rectangle's stream is worked out into its kept row, for the next
+    // cycle to redo only the rectangles that change.
+    k.rows.resize(m_mode_rect_select_beans.size());
+    for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
+        const RRtcModeRectSelect &r = m_mode_rect_select_beans[i];
         const RRtcRectSelectBean &b = r.rectSelectBean();
-        RTermSrcId t = b.termId();
-        if (t.terId() == 0 || b.mode() == 6 || b.mode() == 7)
+        bool changed = true;
+        makeWantedRow(r, k.rows[i], changed, projector, own.terId());
+        if (b.termId().terId() == 0 || b.mode() == 6 || b.mode() == 7)
             continue;
-        const Zq::RRazUvodaItemState &state = cycleTermState(c, t.terId());
-        if (t.srcId() == RTermSrcId::kAnySource)
-            t.setSrcId(state.selectPrimryVideoId());
-        VimoroRtc::RequestVideoParam p = r.toRequestVideoParam(state);
-        if (isContent(t))
-            p.video_type = RRtcModeRectSelect::makeVideoType(r.rect(), t, projector == 0, true);
-        else if (p.video_type > m_maxSelectLevel)
-            p.video_type = m_maxSelectLevel;
-        wanted.setMode(r.mode());
-        wanted.setTId(t);
-        wanted.setWidth(static_cast<std::uint32_t>(std::max(0, r.rect().width)));
-        wanted.setHeight(static_cast<std::uint32_t>(std::max(0, r.rect().height)));
-        if (m_speakDelay) {
-            if (b.termId() == m_speakerId)
-                p.replaceterid = static_cast<int32_t>(m_oldSpeakerId.terId());
-            if (b.termId() == m_oldSpeakerId)
-                p.delayflag = 1;
-        }
-        wanted.setReplayTId(RTermSrcId(static_cast<std::uint32_t>(p.replaceterid), 0));
-        wanted.setDelay(p.delayflag == 1);
-        wanted.setVideoParam(p);
-        updateSelectVideo(r.mode(), wanted, work, fourK, own.terId(), &m_wantedNodes);
+        updateSelectVideo(r.mode(), k.rows[i].wanted, work, fourK, own.terId(), &m_wantedNodes);
     }
     // A mode this cycle wants nothing of is not in the map, as in a map
     // gathered anew.
@@ -1822,6 +2086,10 @@ void RSelectVideoThread::updateSelectRequest()
     // The network screens' modes this cycle changed, with their stamps
     // after the write.
     std::map<Zq::eRtcMode, std::uint64_t> written;
+    // Outside a 4K setup and a speaker change waiting for its stream, what
+    // is written is kept for the next cycle to change only in part.
+    const bool keep = !fourK && !m_speakDelay;
+    k.modes.clear();
     for (Zq::eRtcMode mode : settled) {
         // Each mode's selections are written once, compared with what the
         // cache holds: a steady cycle changes nothing there.
@@ -1859,14 +2127,36 @@ void RSelectVideoThread::updateSelectRequest()
         // found it equal keeps the stored entries (their names may differ):
         // the kept read of those stays as it was read.
         std::uint64_t stamp = 0;
-        if (c->vTable()->updateModeSelections(mode, next, &stamp) && extender(mode))
+        if (keep)
+            k.modes[mode].next = next;
+        const bool changed = c->vTable()->updateModeSelections(mode, next, &stamp);
+        if (changed && extender(mode))
             written[mode] = stamp;
+        if (keep) {
+            // Unwritten, the cache holds its read of this cycle's start.
+            WantedMode &wm = k.modes[mode];
+            wm.stamp = stamp;
+            wm.exact = changed || (extender(mode) && m_selectionsBeforeStamps[mode] == stamp &&
+                                   sameSelections(before[mode], next));
+        }
         if (extender(mode) && !next.empty())
             after.emplace(mode, std::move(next));
         else
             recycleNodes(next, m_wantedNodes);
     }
-    getChangedMode2SelectMap(before, after, m_modeFirstConnect);
+    SelectionsOfModes afterOfModes;
+    for (const auto &[mode, selections] : after)
+        afterOfModes.emplace(mode, &selections);
+    getChangedMode2SelectMap(before, afterOfModes, m_modeFirstConnect);
+    if (keep) {
+        k.valid = true;
+        k.own = own;
+        k.noProjector = projector == 0;
+        k.maxLevel = m_maxSelectLevel;
+        k.speaker = m_speakerId;
+        k.oldSpeaker = m_oldSpeakerId;
+        k.settled = std::move(settled);
+    }
     // What this cycle wrote of those modes is what the next one reads first
     // unless another write comes between (the stamps tell): the maps written
     // become the kept reads, and the reads before them lend their entries.
@@ -1900,25 +2190,43 @@ void RSelectVideoThread::updateSdkSelect()
     // changes the cache's selections.
     RVideoTable::Selections &sel = m_currentSelections;
     c->vTable()->readSelecteds(sel, m_currentSelectionsStamp);
-    // The largest selections are looked at where the cache keeps them, and
-    // only a request that goes is copied out.
+    // The sources seen, sorted, for each selection to be looked up in.
+    std::vector<std::pair<std::uint32_t, int>> &seenIds = m_cycleSeenIds;
+    seenIds.clear();
+    for (const RTermSrcId &t : m_selectTermIds)
+        seenIds.emplace_back(t.terId(), t.srcId());
+    std::sort(seenIds.begin(), seenIds.end());
+    // The largest selections of the seen sources are looked at where the
+    // cache keeps them, all under one lock of the table, and only a request
+    // that goes is copied out; the others are worked out after, in the
+    // selections' order.
+    const bool projectorChanged = m_oldProjectId > 0 && m_oldProjectId != projector;
+    std::vector<SeenLook> &looks = m_cycleSeenLooks;
+    looks.resize(sel.size());
+    std::size_t at = 0;
+    c->vTable()->visitMaxSees(sel, [&looks, &at, &seenIds, projectorChanged](
+                                       const RTermSrcId &t, const RRazUvodaSelectBean &now,
+                                       const RRazUvodaSelectBean &want) {
+        SeenLook &look = looks[at++];
+        look.seen = std::binary_search(seenIds.begin(), seenIds.end(),
+                                       std::make_pair(t.terId(), t.srcId()));
+        look.goes = false;
+        if (!look.seen)
+            return;
+        look.content = isContent(t) && projectorChanged;
+        look.goes = look.content || !want.isVideoSame(now);
+        if (look.goes)
+            look.request = want.videoParam();
+    });
+    at = 0;
     VimoroRtc::RequestVideoParam request;
     bool goes = false;
     for (const auto &[t, current] : sel) {
-        const bool seen =
-            std::find(m_selectTermIds.begin(), m_selectTermIds.end(), t) != m_selectTermIds.end();
-        if (seen) {
-            const bool content = isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector;
-            contentChanged = contentChanged || content;
-            const RRazUvodaSelectBean &now = current;
-            goes = false;
-            c->vTable()->visitMaxSee(t, [&](const RRazUvodaSelectBean &want) {
-                goes = content || !want.isVideoSame(now);
-                if (goes)
-                    request = want.videoParam();
-            });
-            if (goes)
-                appendSelectParam(request, m_selectParams);
+        const SeenLook &look = looks[at++];
+        if (look.seen) {
+            contentChanged = contentChanged || look.content;
+            if (look.goes)
+                appendSelectParam(look.request, m_selectParams);
             continue;
         }
         VimoroRtc::RequestVideoParam p = makeSelectVideoParame(
@@ -2022,6 +2330,7 @@ void RSelectVideoThread::forgetKeptReads()
     m_renderBeanRects.reset();
     m_selectionsBeforeStamps.clear();
     m_currentSelectionsStamp = 0;
+    m_wantedKept = WantedKept();
     m_layoutReads = RLayoutReads();
     m_layoutText.forgetTexts();
 }

@@ -614,9 +614,14 @@ private:
     // holds them.
     ModeSelections getMode2SelectMap() const;
     // Records the selections that are new or changed (a first-connected
-    // mode's all) in m_changedModeSelects.
-    void getChangedMode2SelectMap(const ModeSelections &before, const ModeSelections &after,
-                                  const ModeFlags &first) ZQ_REQUIRES(m_lock);
+    // mode's all) in m_changedModeSelects. With `touched`, only its sources
+    // of each mode can differ between `before` and `after` (the others are
+    // not looked at for being new or changed).
+    using SelectionsOfModes = std::map<Zq::eRtcMode, const RVideoTable::Selections *>;
+    using TouchedSources = std::map<Zq::eRtcMode, std::vector<RTermSrcId>>;
+    void getChangedMode2SelectMap(const ModeSelections &before, const SelectionsOfModes &after,
+                                  const ModeFlags &first, const TouchedSources *touched = nullptr)
+        ZQ_REQUIRES(m_lock);
     static bool transThreadProc(void *obj);
     bool transProcess();
     void leaveMeeting_closeSelectVideo() ZQ_REQUIRES(m_lock);
@@ -775,6 +780,70 @@ private:
     // and the entries taken out of the maps of the last cycle.
     ModeSelections m_wantedWork ZQ_GUARDED_BY(m_lock);
     SelectionNodes m_wantedNodes ZQ_GUARDED_BY(m_lock);
+    // What the wanted-stream step read and wrote last, for the next one to
+    // redo only the rectangles whose inputs changed: per rectangle of the
+    // bind result its inputs and the stream it wants; per mode settled what
+    // was written (the entries and the stamp the mode had after), and
+    // whether the cache holds exactly those entries (names included).
+    struct WantedRow
+    {
+        Zq::eRtcMode mode = -1;
+        int rectId = 0;
+        RTermSrcId bound;
+        int rectState = 0;
+        RRect rect;
+        std::uint32_t replaceTerId = 0;
+        bool delay = false;
+        bool fit = true;
+        std::uint64_t stateStamp = 0;
+        // The rectangle wants a stream of its mode (the gathering takes it).
+        bool wants = false;
+        RRazUvodaSelectBean wanted;
+    };
+    struct WantedMode
+    {
+        RVideoTable::Selections next;
+        std::uint64_t stamp = 0;
+        bool exact = false;
+    };
+    struct WantedKept
+    {
+        bool valid = false;
+        RTermSrcId own;
+        bool noProjector = false;
+        int maxLevel = 0;
+        RTermSrcId speaker;
+        RTermSrcId oldSpeaker;
+        std::vector<WantedRow> rows;
+        std::set<Zq::eRtcMode> settled;
+        std::map<Zq::eRtcMode, WantedMode> modes;
+    };
+    WantedKept m_wantedKept ZQ_GUARDED_BY(m_lock);
+    // The engine step's sorted seen sources and what it found of each
+    // current selection under the video table's lock, kept for their
+    // storage.
+    struct SeenLook
+    {
+        bool seen = false;
+        bool content = false;
+        bool goes = false;
+        VimoroRtc::RequestVideoParam request;
+    };
+    std::vector<std::pair<std::uint32_t, int>> m_cycleSeenIds ZQ_GUARDED_BY(m_lock);
+    std::vector<SeenLook> m_cycleSeenLooks ZQ_GUARDED_BY(m_lock);
+    // The inputs of one rectangle's wanted stream, its stream made anew
+    // only when they changed since `row` was made.
+    // When it changed, the (mode, source) entry it wanted before goes into
+    // `dirty`.
+    using WantedEntries = std::vector<std::pair<Zq::eRtcMode, RTermSrcId>>;
+    void makeWantedRow(const RRtcModeRectSelect &r, WantedRow &row, bool &changed,
+                       std::uint32_t projector, std::uint32_t ownTerId,
+                       WantedEntries *dirty = nullptr) ZQ_REQUIRES(m_lock);
+    // The cycle's wanted streams from the rectangles that changed only;
+    // false, with nothing handed on, when what was kept does not allow it
+    // (the caller then works them out whole).
+    bool updateChangedSelectRequest(RRazUvodaCache *c, const RTermSrcId &own,
+                                    std::uint32_t projector) ZQ_REQUIRES(m_lock);
     // What the cycle reads of the cache's selections, written over the
     // storage of the last cycle's reads (the selection thread's, under the
     // lock): the modes' selections before the cycle stores its own, the

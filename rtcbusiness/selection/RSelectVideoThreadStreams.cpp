@@ -313,8 +313,9 @@ RSelectVideoThread::ModeSelections RSelectVideoThread::getMode2SelectMap() const
 }
 
 void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
-                                                  const ModeSelections &after,
-                                                  const ModeFlags &first)
+                                                  const SelectionsOfModes &after,
+                                                  const ModeFlags &first,
+                                                  const TouchedSources *touched)
 {
     m_changedModeSelects.clear();
     RRazUvodaCache *c = cache();
@@ -325,29 +326,44 @@ void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
         const auto o = before.find(mode);
         const auto n = after.find(mode);
         if (n != after.end() && flagOf(first, mode)) {
-            m_changedModeSelects[mode] = n->second;
+            m_changedModeSelects[mode] = *n->second;
             continue;
         }
         std::map<RTermSrcId, RRazUvodaSelectBean> changed;
-        if (n != after.end()) {
-            for (const auto &[source, bean] : n->second) {
-                const auto was = o == before.end() ? nullptr : &o->second;
-                const auto same = was ? was->find(source)
-                                      : std::map<RTermSrcId, RRazUvodaSelectBean>::const_iterator();
-                if (!was || same == was->end() || !same->second.isVideoSame_v2(bean))
-                    changed[source] = bean;
-            }
+        const auto was = o == before.end() ? nullptr : &o->second;
+        const auto note = [&](const RTermSrcId &source, const RRazUvodaSelectBean &bean) {
+            const auto same = was ? was->find(source)
+                                  : std::map<RTermSrcId, RRazUvodaSelectBean>::const_iterator();
+            if (!was || same == was->end() || !same->second.isVideoSame_v2(bean))
+                changed[source] = bean;
+        };
+        if (n != after.end() && touched) {
+            const auto t = touched->find(mode);
+            if (t != touched->end())
+                for (const RTermSrcId &source : t->second) {
+                    const auto entry = n->second->find(source);
+                    if (entry != n->second->end())
+                        note(entry->first, entry->second);
+                }
+        } else if (n != after.end()) {
+            for (const auto &[source, bean] : *n->second)
+                note(source, bean);
         }
         if (o != before.end()) {
-            // A source that left every rectangle: its screen closes it.
-            for (const auto &[source, bean] : o->second) {
-                // Looked at where the cache keeps it, not copied.
-                bool stays = false;
-                const RRazUvodaSelectBean &was = bean;
-                c->vTable()->visitMaxSee(source, [&](const RRazUvodaSelectBean &largest) {
-                    stays = largest.isVideoSame_v2(was) || !largest.isClose();
-                });
-                if (stays || bean.videoParam().video_type == 0)
+            // A source that left every rectangle: its screen closes it. The
+            // largest selections are looked at where the cache keeps them,
+            // all under one lock, not copied.
+            std::vector<std::pair<const RTermSrcId *, const RRazUvodaSelectBean *>> closed;
+            c->vTable()->visitMaxSees(o->second, [&closed](const RTermSrcId &source,
+                                                           const RRazUvodaSelectBean &was,
+                                                           const RRazUvodaSelectBean &largest) {
+                if (!(largest.isVideoSame_v2(was) || !largest.isClose()))
+                    closed.emplace_back(&source, &was);
+            });
+            for (const auto &[sourceAt, beanAt] : closed) {
+                const RTermSrcId &source = *sourceAt;
+                const RRazUvodaSelectBean &bean = *beanAt;
+                if (bean.videoParam().video_type == 0)
                     continue;
                 VimoroRtc::RequestVideoParam request = bean.videoParam();
                 request.video_type = source.srcId() == kContent ? kDesktopClose : 0;

@@ -189,7 +189,9 @@ TEST(LayoutListText, RandomChangesWriteWhatTheGenericWriterWrites)
 {
     std::mt19937 random(87);
     const auto pick = [&random](int n) { return static_cast<int>(random() % unsigned(n)); };
-    const std::vector<std::string> names = {"a", "b\"c", "d\\e", "\n", "名字", "", "x\x02y"};
+    // A nickname may read like the members written after it.
+    const std::vector<std::string> names = {
+        "a", "b\"c", "d\\e", "\n", "名字", "", "x\x02y", "\"video_option\":1,\"audio_option\":2}"};
     const std::vector<double> doubles = {0.0, -0.0, 0.5, 1.0 / 3, 1e-7, 123456.789, -2.5};
     RLayoutListText writer;
     LurmontOptionsList_t current = threeScreens();
@@ -200,9 +202,9 @@ TEST(LayoutListText, RandomChangesWriteWhatTheGenericWriterWrites)
         if (screen.rects.empty() || pick(15) == 0)
             screen.rects.push_back(rectOf(pick(30), pick(50), names[std::size_t(pick(7))]));
         LurmontRectOptions_t &r = screen.rects[std::size_t(pick(int(screen.rects.size())))];
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0:
-            r.video_option = pick(3);
+            r.video_option = pick(4) - 1;
             break;
         case 1:
             r.nickname = names[std::size_t(pick(int(names.size())))];
@@ -217,7 +219,10 @@ TEST(LayoutListText, RandomChangesWriteWhatTheGenericWriterWrites)
             r.rect_options.rectF.size.h = doubles[std::size_t(pick(int(doubles.size())))];
             break;
         case 5:
-            r.skip_audio_option = !r.skip_audio_option;
+            if (pick(2) == 0)
+                r.skip_audio_option = !r.skip_audio_option;
+            else
+                r.skip_video_option = !r.skip_video_option;
             break;
         case 6:
             r.rect_options.rect.skip_size = !r.rect_options.rect.skip_size;
@@ -234,6 +239,12 @@ TEST(LayoutListText, RandomChangesWriteWhatTheGenericWriterWrites)
             break;
         case 10:
             screen.skip_rects = pick(4) == 0;
+            break;
+        case 11:
+            // The microphone mark alone, or both marks at once.
+            r.audio_option = pick(2) == 0 ? pick(3) : -pick(20);
+            if (pick(2) == 0)
+                r.video_option = pick(12);
             break;
         default:
             break;
