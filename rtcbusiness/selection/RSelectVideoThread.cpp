@@ -1840,8 +1840,9 @@ void RSelectVideoThread::makeWantedRow(const RRtcModeRectSelect &r, WantedRow &r
 }
 
 bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTermSrcId &own,
-                                                    std::uint32_t projector)
+                                                    std::uint32_t projector, bool &rowsCurrent)
 {
+    rowsCurrent = false;
     WantedKept &k = m_wantedKept;
     if (!k.valid || c->is4K() || m_speakDelay || !sameSource(k.own, own) ||
         k.noProjector != (projector == 0) || k.maxLevel != m_maxSelectLevel ||
@@ -1863,10 +1864,12 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     // The modes wanting streams, as a short list: most rectangles follow
     // the one before in its mode.
     std::vector<Zq::eRtcMode> wantedModes;
+    std::size_t changedRows = 0;
     for (std::size_t i = 0; i < beans.size(); ++i) {
         WantedRow &row = k.rows[i];
         bool changed = false;
         makeWantedRow(beans[i], row, changed, projector, own.terId(), &dirty);
+        changedRows += changed ? 1 : 0;
         if (row.wants) {
             if (wantedModes.empty() || wantedModes.back() != row.mode)
                 wantedModes.push_back(row.mode);
@@ -1874,6 +1877,11 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
                 dirty.emplace_back(row.mode, row.wanted.tId());
         }
     }
+    // With many rectangles changed the entries are gathered whole, which
+    // costs less there than entry by entry; the rows are current.
+    rowsCurrent = true;
+    if (changedRows * 4 > beans.size())
+        return false;
     std::sort(wantedModes.begin(), wantedModes.end());
     wantedModes.erase(std::unique(wantedModes.begin(), wantedModes.end()), wantedModes.end());
     std::vector<Zq::eRtcMode> settled = {10001, 10002, 10003};
@@ -2032,7 +2040,8 @@ void RSelectVideoThread::updateSelectRequest()
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
     const std::uint32_t projector = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const bool fourK = c->is4K();
-    if (updateChangedSelectRequest(c, own, projector))
+    bool rowsCurrent = false;
+    if (updateChangedSelectRequest(c, own, projector, rowsCurrent))
         return;
     WantedKept &k = m_wantedKept;
     k.valid = false;
@@ -2047,7 +2056,8 @@ void RSelectVideoThread::updateSelectRequest()
     for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
         const RRtcModeRectSelect &r = m_mode_rect_select_beans[i];
         const RRtcRectSelectBean &b = r.rectSelectBean();
-        bool changed = true;
+        // Rows made this cycle from the same inputs stay.
+        bool changed = !rowsCurrent;
         makeWantedRow(r, k.rows[i], changed, projector, own.terId());
         if (b.termId().terId() == 0 || b.mode() == 6 || b.mode() == 7)
             continue;
