@@ -2377,6 +2377,9 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     const RTermSrcId speaker = m_speakerId;
+    // The engine's current selections are written with the engine step's
+    // kept read of them, which follows where it is in step.
+    RVideoTable *video = c->vTable();
     // The sources this call records as selected; undone when the engine
     // refuses the list.
     std::vector<RTermSrcId> recorded;
@@ -2397,13 +2400,13 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
                 rtraceLog(2, "selectVideoSdk::close oldSpeakerId:{0}, srcId:{1}",
                           m_oldSpeakerId.terId(), m_oldSpeakerId.srcId());
             }
-            c->nosee(source);
+            video->nosee(source, m_currentSelections, m_currentSelectionsStamp);
             c->removeTerminalReceiveStreamInfo(speaker);
             ++it;
         } else if (it->video_type == 16) {
             const RTermSrcId content(static_cast<std::uint32_t>(it->terId), kShare, 0);
             m_sendMessageFlag = true;
-            c->nosee(content);
+            video->nosee(content, m_currentSelections, m_currentSelectionsStamp);
             if (m_oldProjectId == 0 || m_oldProjectId == own) {
                 it = requests.erase(it);
                 continue;
@@ -2428,14 +2431,14 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
                 continue;
             }
             bean.setTId(RTermSrcId(static_cast<std::uint32_t>(it->terId), kShare, 0));
-            c->see(bean.tId(), bean);
+            video->see(bean.tId(), bean, m_currentSelections, m_currentSelectionsStamp);
             recorded.push_back(bean.tId());
             it->terId = static_cast<int32_t>(sharer);
             it->srcid = kShare;
             ++it;
         } else {
             bean.setTId(source);
-            c->see(source, bean);
+            video->see(source, bean, m_currentSelections, m_currentSelectionsStamp);
             recorded.push_back(source);
             ++it;
         }
