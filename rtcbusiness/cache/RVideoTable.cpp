@@ -67,6 +67,31 @@ void RVideoTable::see(const RTermSrcId &id, const RRazUvodaSelectBean &bean)
     m_currentStamp = nextStamp();
 }
 
+void RVideoTable::see(const RTermSrcId &id, const RRazUvodaSelectBean &bean, Selections &kept,
+                      std::uint64_t &stamp)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    const bool inStep = stamp != 0 && stamp == m_currentStamp;
+    put(m_currentSelections, id, bean);
+    m_currentStamp = nextStamp();
+    if (!inStep)
+        return;
+    put(kept, id, bean);
+    stamp = m_currentStamp;
+}
+
+void RVideoTable::nosee(const RTermSrcId &id, Selections &kept, std::uint64_t &stamp)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    const bool inStep = stamp != 0 && stamp == m_currentStamp;
+    m_currentSelections.erase(id);
+    m_currentStamp = nextStamp();
+    if (!inStep)
+        return;
+    kept.erase(id);
+    stamp = m_currentStamp;
+}
+
 void RVideoTable::see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean)
 {
     RRevisionLocker lock(m_lock, m_revision);

@@ -39,6 +39,14 @@ public:
     void setMaxSelectLimit(int limit) { storeCounted(m_maxSelectLimit, limit); }
 
     void see(const RTermSrcId &id, const RRazUvodaSelectBean &bean);
+    // The same two for a reader that keeps a copy of the current
+    // selections with the stamp it was read at (a stamped read, below): when
+    // the stamp is the table's own before the write, the copy is changed
+    // alike and takes the stamp after it; otherwise both are left as they
+    // are, and the next stamped read copies the selections anew.
+    void see(const RTermSrcId &id, const RRazUvodaSelectBean &bean, Selections &kept,
+             std::uint64_t &stamp);
+    void nosee(const RTermSrcId &id, Selections &kept, std::uint64_t &stamp);
     void see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean);
     void nosee(const RTermSrcId &id);
     void nosee(Zq::eRtcMode mode, const RTermSrcId &id);

@@ -108,25 +108,25 @@ bool alikeButMarks(const slothjson::LurmontRectOptions_t &a,
            a.nickname == b.nickname && a.rect_options == b.rect_options;
 }
 
-// Writes into `piece` from `from` on (a rectangle's text) the new value of
+// Writes into `text` from `from` on (a rectangle's text) the new value of
 // the integer member `key` ("\"name\":") where it held `was`: the key's
 // one occurrence there is the member itself, as the only text of the
-// writer's choosing (the nickname) has its quotes escaped. False, `piece`
+// writer's choosing (the nickname) has its quotes escaped. False, `text`
 // unchanged, when the member is not found as written.
-bool spliceInt(std::string &piece, std::size_t from, const char *key, std::size_t keyLength,
-               int was, int now)
+bool spliceInt(std::string &text, std::size_t from, const char *key, std::size_t keyLength, int was,
+               int now)
 {
-    const std::size_t at = piece.find(key, from, keyLength);
+    const std::size_t at = text.find(key, from, keyLength);
     if (at == std::string::npos)
         return false;
     const std::size_t value = at + keyLength;
     const std::string old = std::to_string(was);
-    if (piece.compare(value, old.size(), old) != 0 || value + old.size() >= piece.size())
+    if (text.compare(value, old.size(), old) != 0 || value + old.size() >= text.size())
         return false;
-    const char after = piece[value + old.size()];
+    const char after = text[value + old.size()];
     if (after != ',' && after != '}')
         return false;
-    piece.replace(value, old.size(), std::to_string(now));
+    text.replace(value, old.size(), std::to_string(now));
     return true;
 }
 

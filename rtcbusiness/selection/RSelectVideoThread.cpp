@@ -1840,8 +1840,9 @@ void RSelectVideoThread::makeWantedRow(const RRtcModeRectSelect &r, WantedRow &r
 }
 
 bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTermSrcId &own,
-                                                    std::uint32_t projector)
+                                                    std::uint32_t projector, bool &rowsCurrent)
 {
+    rowsCurrent = false;
     WantedKept &k = m_wantedKept;
     if (!k.valid || c->is4K() || m_speakDelay || !sameSource(k.own, own) ||
         k.noProjector != (projector == 0) || k.maxLevel != m_maxSelectLevel ||
@@ -1863,10 +1864,12 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     // The modes wanting streams, as a short list: most rectangles follow
     // the one before in its mode.
     std::vector<Zq::eRtcMode> wantedModes;
+    std::size_t changedRows = 0;
     for (std::size_t i = 0; i < beans.size(); ++i) {
         WantedRow &row = k.rows[i];
         bool changed = false;
         makeWantedRow(beans[i], row, changed, projector, own.terId(), &dirty);
+        changedRows += changed ? 1 : 0;
         if (row.wants) {
             if (wantedModes.empty() || wantedModes.back() != row.mode)
                 wantedModes.push_back(row.mode);
@@ -1874,6 +1877,11 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
                 dirty.emplace_back(row.mode, row.wanted.tId());
         }
     }
+    // With many rectangles changed the entries are gathered whole, which
+    // costs less there than entry by entry; the rows are current.
+    rowsCurrent = true;
+    if (changedRows * 4 > beans.size())
+        return false;
     std::sort(wantedModes.begin(), wantedModes.end());
     wantedModes.erase(std::unique(wantedModes.begin(), wantedModes.end()), wantedModes.end());
     std::vector<Zq::eRtcMode> settled = {10001, 10002, 10003};
@@ -2032,7 +2040,8 @@ void RSelectVideoThread::updateSelectRequest()
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
     const std::uint32_t projector = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const bool fourK = c->is4K();
-    if (updateChangedSelectRequest(c, own, projector))
+    bool rowsCurrent = false;
+    if (updateChangedSelectRequest(c, own, projector, rowsCurrent))
         return;
     WantedKept &k = m_wantedKept;
     k.valid = false;
@@ -2047,7 +2056,8 @@ void RSelectVideoThread::updateSelectRequest()
     for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
         const RRtcModeRectSelect &r = m_mode_rect_select_beans[i];
         const RRtcRectSelectBean &b = r.rectSelectBean();
-        bool changed = true;
+        // Rows made this cycle from the same inputs stay.
+        bool changed = !rowsCurrent;
         makeWantedRow(r, k.rows[i], changed, projector, own.terId());
         if (b.termId().terId() == 0 || b.mode() == 6 || b.mode() == 7)
             continue;
@@ -2367,6 +2377,9 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     const RTermSrcId speaker = m_speakerId;
+    // The engine's current selections are written with the engine step's
+    // kept read of them, which follows where it is in step.
+    RVideoTable *video = c->vTable();
     // The sources this call records as selected; undone when the engine
     // refuses the list.
     std::vector<RTermSrcId> recorded;
@@ -2387,13 +2400,13 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
                 rtraceLog(2, "selectVideoSdk::close oldSpeakerId:{0}, srcId:{1}",
                           m_oldSpeakerId.terId(), m_oldSpeakerId.srcId());
             }
-            c->nosee(source);
+            video->nosee(source, m_currentSelections, m_currentSelectionsStamp);
             c->removeTerminalReceiveStreamInfo(speaker);
             ++it;
         } else if (it->video_type == 16) {
             const RTermSrcId content(static_cast<std::uint32_t>(it->terId), kShare, 0);
             m_sendMessageFlag = true;
-            c->nosee(content);
+            video->nosee(content, m_currentSelections, m_currentSelectionsStamp);
             if (m_oldProjectId == 0 || m_oldProjectId == own) {
                 it = requests.erase(it);
                 continue;
@@ -2418,14 +2431,14 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
                 continue;
             }
             bean.setTId(RTermSrcId(static_cast<std::uint32_t>(it->terId), kShare, 0));
-            c->see(bean.tId(), bean);
+            video->see(bean.tId(), bean, m_currentSelections, m_currentSelectionsStamp);
             recorded.push_back(bean.tId());
             it->terId = static_cast<int32_t>(sharer);
             it->srcid = kShare;
             ++it;
         } else {
             bean.setTId(source);
-            c->see(source, bean);
+            video->see(source, bean, m_currentSelections, m_currentSelectionsStamp);
             recorded.push_back(source);
             ++it;
         }

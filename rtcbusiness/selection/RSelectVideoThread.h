@@ -841,9 +841,10 @@ private:
                        WantedEntries *dirty = nullptr) ZQ_REQUIRES(m_lock);
     // The cycle's wanted streams from the rectangles that changed only;
     // false, with nothing handed on, when what was kept does not allow it
-    // (the caller then works them out whole).
+    // (the caller then works them out whole; `rowsCurrent` tells whether
+    // the kept rows were made this cycle, under this cycle's conditions).
     bool updateChangedSelectRequest(RRazUvodaCache *c, const RTermSrcId &own,
-                                    std::uint32_t projector) ZQ_REQUIRES(m_lock);
+                                    std::uint32_t projector, bool &rowsCurrent) ZQ_REQUIRES(m_lock);
     // What the cycle reads of the cache's selections, written over the
     // storage of the last cycle's reads (the selection thread's, under the
     // lock): the modes' selections before the cycle stores its own, the
