@@ -2213,13 +2213,18 @@ void RSelectVideoThread::updateSdkSelect()
     const bool projectorChanged = m_oldProjectId > 0 && m_oldProjectId != projector;
     std::vector<SeenLook> &looks = m_cycleSeenLooks;
     looks.resize(sel.size());
+    // The visit runs under the table's lock, inside this cycle and under the
+    // selection lock it holds: it is handed the storage itself, not the
+    // members the lock guards.
+    SeenLook *const lookAt = looks.data();
+    const auto seenBegin = seenIds.cbegin();
+    const auto seenEnd = seenIds.cend();
     std::size_t at = 0;
-    c->vTable()->visitMaxSees(sel, [&looks, &at, &seenIds, projectorChanged](
+    c->vTable()->visitMaxSees(sel, [lookAt, &at, seenBegin, seenEnd, projectorChanged](
                                        const RTermSrcId &t, const RRazUvodaSelectBean &now,
                                        const RRazUvodaSelectBean &want) {
-        SeenLook &look = looks[at++];
-        look.seen = std::binary_search(seenIds.begin(), seenIds.end(),
-                                       std::make_pair(t.terId(), t.srcId()));
+        SeenLook &look = lookAt[at++];
+        look.seen = std::binary_search(seenBegin, seenEnd, std::make_pair(t.terId(), t.srcId()));
         look.goes = false;
         if (!look.seen)
             return;
