@@ -4297,7 +4297,7 @@ struct Side
 
 // A seeded run of random changes (cameras closing and opening or replaced,
 // terminals joining and leaving, renames, other modes shown, a pause of the
-// meeting) through two meetings
+// meeting, another writer of the video table) through two meetings
 // alike: one whose cycles redo only what changed, one whose selection
 // forgets before every cycle what it keeps for that. After every cycle both
 // have handed on the same: the engine's requests, the user interface's
@@ -4305,11 +4305,16 @@ struct Side
 // list.
 TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo)
 {
-    const std::vector<int> modes = {kMode, kMode + 1, kMode + 2};
     // Rectangles per mode: the three screens of unequal size.
     const std::vector<int> rectsPerMode = {9, 4, 6};
-    for (unsigned seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    // The network screens' modes (from kMode), and the ordinary modes of
+    // this terminal's own windows (from 1), each with several seeds.
+    const std::pair<int, unsigned> runs[] = {{kMode, 1u}, {kMode, 2u}, {kMode, 3u}, {kMode, 4u},
+                                             {kMode, 5u}, {1, 1u},     {1, 2u},     {1, 3u},
+                                             {1, 4u},     {1, 5u}};
+    for (const auto &[base, seed] : runs) {
+        const std::vector<int> modes = {base, base + 1, base + 2};
+        SCOPED_TRACE("modes from " + std::to_string(base) + ", seed " + std::to_string(seed));
         Side kept(clock);
         Side scratch(clock);
         Side *sides[] = {&kept, &scratch};
@@ -4343,7 +4348,7 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
             std::list<Zq::eRtcMode> shown;
             for (int mode : shownModes) {
                 slothjson::RScreen_t s;
-                s.id = mode - kMode + 1;
+                s.id = mode - base + 1;
                 s.options.id = s.id;
                 s.options.modeid = mode;
                 s.options.is_hidden = false;
@@ -4386,7 +4391,7 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         };
         for (int step = 0; step < 160; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
-            const std::size_t kind = pick(11);
+            const std::size_t kind = pick(12);
             // The meeting's activity, back from a pause of one cycle.
             for (Side *s : sides)
                 s->cache.updateConfActivity(2);
@@ -4432,6 +4437,30 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                             st.setNickName(name);
                             return true;
                         });
+                }
+            } else if (kind == 11) {
+                // Another writer of the video table: a mode's selections or
+                // the engine's current ones change between two cycles.
+                const uint32_t id = other();
+                const int mode = modes[pick(modes.size())];
+                const std::size_t what = pick(4);
+                for (Side *s : sides) {
+                    if (what == 0 && id != 0) {
+                        s->cache.nosee(RTermSrcId(id, 0));
+                    } else if (what == 1) {
+                        s->cache.noseeAll(mode);
+                    } else if (what == 2 && id != 0) {
+                        RRazUvodaSelectBean bean;
+                        bean.setMode(mode);
+                        bean.setTId(RTermSrcId(id, 0));
+                        VimoroRtc::RequestVideoParam p;
+                        p.terId = static_cast<int32_t>(id);
+                        p.video_type = static_cast<VimoroRtc::ZQ_CFG_SELECT_VIDEO_STREAM>(9);
+                        bean.setVideoParam(p);
+                        s->cache.see(mode, bean);
+                    } else if (id != 0) {
+                        s->cache.noseeTermAllMode(RTermSrcId(id, 0));
+                    }
                 }
             } else if (kind == 10) {
                 // The meeting pauses for a cycle: the selection lets go of
