@@ -4312,7 +4312,10 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
     const std::pair<int, unsigned> runs[] = {{kMode, 1u}, {kMode, 2u}, {kMode, 3u}, {kMode, 4u},
                                              {kMode, 5u}, {1, 1u},     {1, 2u},     {1, 3u},
                                              {1, 4u},     {1, 5u}};
-    for (const auto &[base, seed] : runs) {
+    for (const auto &run : runs) {
+        // Plain names, not a structured binding: the lambdas below take them.
+        const int base = run.first;
+        const unsigned seed = run.second;
         const std::vector<int> modes = {base, base + 1, base + 2};
         SCOPED_TRACE("modes from " + std::to_string(base) + ", seed " + std::to_string(seed));
         Side kept(clock);
