@@ -62,6 +62,29 @@ bash scripts/build.sh "${build_options[@]}"
 source scripts/ccache-env.sh
 built=$(date +%s)
 
+# The disk. A cold CI run's trees came to about 15 GB, the compiler cache's
+# new entries beside them; on a machine with less room free a full disk fails
+# every test that writes a file (a temporary folder, a log, a database), each
+# for no reason of its own. In a CI run nobody builds a tree again once its
+# build is final, so its object files (which only a later build of the tree
+# reads; the compiler cache keeps their contents) are removed then: about
+# 7 GB at the run's peak. A developer's own trees keep theirs.
+drop_objects() {
+  [ "${QUENLOR_CI_BUILD:-}" = 1 ] || return 0
+  find "$1" \( -name '*.o' -o -name '*.gch' \) -type f -delete 2>/dev/null || true
+}
+# free_mb: the room left on the clone's file system, in MB.
+free_mb() { df -Pm . | awk 'NR == 2 { print $4 }'; }
+# After each test phase: a disk that filled up during it is named as the
+# likely cause of its failures, and fails the phase.
+check_disk() {
+  local free
+  free=$(free_mb)
+  [ "${free:-0}" -lt 1024 ] || return 0
+  echo "The disk is nearly full after the $1 tests: ${free} MB free beside the clone"
+  return 1
+}
+
 # --- the fresh clone's road -------------------------------------------------
 # What scripts/run.sh builds (the run target) is built alone in a tree of its
 # own, without tests and benchmarks and otherwise with build/'s options, so
@@ -83,6 +106,7 @@ done
 if BUILD_DIR=$run_tree BUILD_TARGETS=quenlor_run bash scripts/build.sh "${run_tree_options[@]}" \
      -DQUENLOR_BUILD_TESTS=OFF -DQUENLOR_BUILD_BENCH=OFF >"$run_tree/ci-build.log" 2>&1; then
   run_tree_built=ok
+  drop_objects "$run_tree"
 else
   echo "$run_tree/ did not build; its log, $run_tree/ci-build.log:"
   cat "$run_tree/ci-build.log"
@@ -182,6 +206,7 @@ ctest_phase() {
   rm -f "$dir/Testing/Temporary/LastTestsFailed.log"
   ctest --test-dir "$dir" --output-on-failure "$@" || rc=$?
   python3 scripts/failed-tests.py "$dir" "$phase" || true
+  check_disk "$phase" || rc=1
   return $rc
 }
 QT_QPA_PLATFORM=offscreen ctest_phase build offscreen -j "$jobs" -LE '^(gl|road)$' ||
@@ -205,6 +230,7 @@ if [ -n "$run_tree_built" ]; then
     fail "fresh-clone road"
 fi
 tested=$(date +%s)
+drop_objects build
 
 # Fuzz targets: built with the address tree above, each run a few seconds on
 # its seed corpus (fuzz.sh finds them current and only runs them).
@@ -214,6 +240,7 @@ if sanitizer_wait; then
   bash scripts/fuzz.sh 3 "$jobs" 2>&1 | tee build-san-address/fuzz-run.log || fail "fuzz runs"
   grep -E '^fuzz: .*FAILED|^(SUMMARY|==[0-9]+==ERROR)' build-san-address/fuzz-run.log | head -12 |
     sed 's/^/fuzz: /' >build-san-address/Testing-failed-fuzz.txt || true
+  drop_objects build-san-address
 else
   address_built=
   fail "address sanitizer build"
@@ -229,6 +256,8 @@ for san in "${sanitizer_sets[@]}"; do
   elif ! sanitizer_wait; then
     fail "$san sanitizer build"
     continue
+  else
+    drop_objects "$dir"
   fi
   # Qt is not built with the thread checker: its own reads and writes are
   # unseen, and so are the locks that order them, except where it calls the C
@@ -279,6 +308,8 @@ echo "build: $((built - start)) s (install included), run tree: $((run_built - b
      "(the sanitizer trees building beside them), the address tree's build left and" \
      "the fuzz runs: $((fuzzed - tested)) s, sanitizer tests and the thread tree's" \
      "build left: $((finished - fuzzed)) s, total: $((finished - start)) s"
+echo "disk: $(free_mb) MB free beside the clone, which holds $(du -sm . | cut -f1) MB;" \
+     "the compiler cache $(du -sm "$CCACHE_DIR" 2>/dev/null | cut -f1) MB"
 if [ $status -ne 0 ]; then
   echo "FAILED: ${failed[*]:-(see above)}"
   # What each phase failed, and why, in the order the phases ran.
