@@ -2,6 +2,9 @@
 
 #include "restclient/operations/RHttpReplyParser.h"
 
+#include "platform/corelib/RMutex.h"
+
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSslSocket>
 #include <QThread>
@@ -9,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include <poll.h>
@@ -26,6 +30,66 @@ QThreadStorage<ThreadConnections *> g_threadConnections;
 
 // A thread talks to one service; a few more cover tests and redirects.
 const std::size_t kMaxKeptPerThread = 8;
+
+// The threads waiting for a reply, so that the application's end can end
+// their waits. Once the application object is gone Qt delivers no event to
+// any thread's objects: a wait's socket and its deadline's timer fall silent,
+// the wait would never end, and neither would the program, whose end joins
+// the threads that ask the service (a user who quits while the service is
+// slow to answer). Ending a thread's event loops takes no event: the
+// thread's own exit mark, which every event loop it runs, nested or still to
+// come, obeys. A thread waiting at the end is left with the mark, and its
+// later waits end at once: they too would meet no application.
+class WaitingThreads
+{
+public:
+    // Before a wait: false when there is no application (the wait could
+    // never end).
+    bool enter(QThread *thread)
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return false;
+        if (m_watched != app) {
+            // Called in the application's destructor, on its thread, after
+            // the application object is no longer found.
+            QObject::connect(app, &QObject::destroyed, [this] { applicationEnded(); });
+            m_watched = app;
+        }
+        ++m_waits[thread];
+        return true;
+    }
+    void leave(QThread *thread)
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        auto it = m_waits.find(thread);
+        if (it != m_waits.end() && --it->second == 0)
+            m_waits.erase(it);
+    }
+
+private:
+    void applicationEnded()
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_watched = nullptr;
+        // A thread in the map is inside a wait: alive.
+        for (const auto &entry : m_waits)
+            entry.first->exit();
+    }
+
+    Zq::RMutex m_mutex;
+    std::map<QThread *, int> m_waits ZQ_GUARDED_BY(m_mutex);
+    QCoreApplication *m_watched ZQ_GUARDED_BY(m_mutex) = nullptr;
+};
+
+WaitingThreads &waitingThreads()
+{
+    // Never destroyed: an application may end during the static state's
+    // destruction.
+    static WaitingThreads *threads = new WaitingThreads;
+    return *threads;
+}
 
 } // namespace
 
@@ -197,9 +261,12 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
         send();
     m_timer->start(int(std::max<qint64>(0, deadline.remainingTime())));
     // User input stays queued while we wait: a click handled in here could
-    // delete the objects of the caller that is blocked in this call.
-    if (!wait.over)
+    // delete the objects of the caller that is blocked in this call. Without
+    // an application nothing would end the wait: it ends as timed out.
+    if (!wait.over && waitingThreads().enter(QThread::currentThread())) {
         wait.loop.exec(QEventLoop::ExcludeUserInputEvents);
+        waitingThreads().leave(QThread::currentThread());
+    }
     m_timer->stop();
     m_wait = nullptr;
     const Result result = wait.result;
