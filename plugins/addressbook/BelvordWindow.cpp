@@ -40,6 +40,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <memory>
+
 using Lomadex::displayRadio;
 
 using BelvordMsg::Messages::decode;
@@ -982,14 +985,25 @@ void BelvordWindow::getSubGroupsByGroupId_V2(QStandardItem *group)
     m_thread.post([self, book, bookId, groupId, token] {
         QElapsedTimer clock;
         clock.start();
-        auto groups = book->selectSubGroupsByParentId(bookId, groupId, 0, 0, true, false);
+        // Handed to the GUI thread through Qt's event queue, whose lock the
+        // thread checker does not see: the answer is published by a release
+        // that the GUI thread's acquire pairs with before it reads the rows
+        // (or drops them).
+        struct Answer
+        {
+            std::vector<slothjson::RRosterGroups_t> groups;
+            std::atomic<bool> published{false};
+        };
+        auto answer = std::make_shared<Answer>();
+        answer->groups = book->selectSubGroupsByParentId(bookId, groupId, 0, 0, true, false);
         qDebug() << "getSubGroupsByGroupId_V2: get subgroup data end,  use" << clock.elapsed()
                  << "ms";
+        answer->published.store(true, std::memory_order_release);
         QMetaObject::invokeMethod(
             qApp,
-            [self, token, groups = std::move(groups)] {
-                if (self)
-                    self->onSubGroupsRead(token, groups);
+            [self, token, answer] {
+                if (answer->published.load(std::memory_order_acquire) && self)
+                    self->onSubGroupsRead(token, answer->groups);
             },
             Qt::QueuedConnection);
     });
