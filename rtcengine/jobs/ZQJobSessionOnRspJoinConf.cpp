@@ -126,6 +126,8 @@ int ZQJobSessionOnRspJoinConf::Execute()
             } else {
                 wc->SetOwnTermId(sTermId);
                 wc->SetEngStatus(GSTATUS_INCONF);
+                if (reconnecting)
+                    wc->RejoinAdmitted();
                 doMediaWork();
                 ZQ_INFO("isassistclosedbyhostorccs:%d", isassistclosedbyhostorccs ? 1 : 0);
                 // A re-join resumes the share the local terminal was sending,

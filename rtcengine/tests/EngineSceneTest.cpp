@@ -374,6 +374,48 @@ TEST(EngineReconnect, ALostSessionRejoinsAfterRefusedAttemptsSpacedByTheInterval
     EXPECT_EQ(m.engine->getReConnectCurrentNum(), 0);
 }
 
+// The call server lost again between a re-join's admission and its
+// terminal list (which would end the series): that loss is heard of and left
+// as the first was, and the series goes on to its next attempt, here through
+// to the room, instead of stopping with the meeting cut off for good.
+TEST(EngineReconnect, ALossBetweenARejoinsAdmissionAndItsListGoesOnWithTheSeries)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    FakeTime time;
+    time.install(m.wc);
+    joinAndAdmit(m);
+    m.journal.clear();
+    m.mc->holdTermLists(true);
+    m.mc->dropSession(1);
+    // The first attempt is admitted; its list does not come.
+    ASSERT_TRUE(m.journal.waitFor("engine.onChannelJoinIndication(0,5001)", 20s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,6)",
+                                     "engine.onChannelJoinIndication(0,5001)"}));
+    m.journal.clear();
+    m.mc->holdTermLists(false);
+    m.mc->dropSession(1);
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndReConnectRoomInfo", 20s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(2,6)",
+                  "engine.onChannelJoinIndication(0,5001)", "conf.onChannelFailover(1)",
+                  // The third terminal id: each admission gives a new one.
+                  "room.OnIndReConnectRoomInfo(true,7000,3,1)"}));
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+    EXPECT_FALSE(m.engine->isDisconnectLeave());
+    // Once the series has ended, one loss is still one notice.
+    m.journal.clear();
+    m.mc->dropSession(1);
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndReConnectRoomInfo", 20s));
+    ASSERT_TRUE(m.settle());
+    const std::vector<std::string> lines = m.journal.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "conf.onChannelFailover(0)"), 1);
+}
+
 TEST(EngineReconnect, TheSeriesGivesUpAfterItsAttemptLimit)
 {
     Meeting m;

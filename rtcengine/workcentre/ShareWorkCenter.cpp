@@ -304,6 +304,8 @@ int ShareWorkCenter::HeartBeat()
 
 void ShareWorkCenter::SetDisconnectLeave(bool leave)
 {
+    if (!leave)
+        rejoinAdmitted_ = false;
     const bool was = disconnectLeave.exchange(leave);
     if (leave && !was && engine_)
         engine_->disConnectLeaveChannel();
@@ -346,12 +348,23 @@ void ShareWorkCenter::ReConnectProcessCallBack(int kind)
                                         "GTIMEOUT_CONFERENCE_STREAM", "GTIMEOUT_CONFERENCE_SESSION",
                                         "GTIMEOUT_MCSEND_SESSION"};
     const char *name = kind >= 0 && kind <= 4 ? names[kind] : "GTIMEOUT_UNKNOWN";
-    if (event_conference_callback && !IsDisconnectLeave()) {
+    // One notice and one leave a loss: the time-outs of one loss come one
+    // after another, and within a series only a conference admitted again
+    // (its terminal list, which ends the series, still to come) can be lost
+    // anew. Such a loss is left as the first one was, and that leave makes
+    // the series' next attempt; unheard, the series stopped where it stood
+    // and the meeting stayed without its call server for good.
+    const bool inSeries = IsDisconnectLeave();
+    const bool newLoss = !inSeries || rejoinAdmitted_.exchange(false);
+    if (event_conference_callback && newLoss) {
         ZQ_INFO("%s: call event_conference_callback->onChannelFailover %s Reconnecting.",
                 "VimoroRtc::ShareWorkCenter::ReConnectProcessCallBack", name);
         event_conference_callback->onChannelFailover(ZQFailoverReconnecting);
     }
-    SetDisconnectLeave(true);
+    if (!inSeries)
+        SetDisconnectLeave(true);
+    else if (newLoss && engine_)
+        engine_->disConnectLeaveChannel();
 }
 
 bool ShareWorkCenter::ReAutoConnectToWork()

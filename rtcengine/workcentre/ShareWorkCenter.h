@@ -162,6 +162,10 @@ public:
     // 3 conference session, 4 MC heartbeat) starts it; each step makes one
     // attempt, spaced by the interval, up to countNum.
     void ReConnectProcessCallBack(int kind);
+    // A re-join of the series was admitted to the conference (its terminal
+    // list, which ends the series, still to come): a loss from then on is a
+    // loss of its own, which the application hears of as the first was.
+    void RejoinAdmitted() { rejoinAdmitted_ = true; }
     bool ReAutoConnectToWork();
     bool ReTryJoinConfence();
     bool IsDisconnectLeave() const { return disconnectLeave.load(); }
@@ -353,6 +357,7 @@ public:
     std::atomic<bool> exitPending{false};
     std::atomic<bool> sameJoinTwice{false};
     std::atomic<bool> disconnectLeave{false};
+    std::atomic<bool> rejoinAdmitted_{false};
     std::atomic<bool> isAutoReqTerm{true};
     std::atomic<bool> idMappingEnabled{false};
     std::atomic<bool> NativeCallbackEnable{true};

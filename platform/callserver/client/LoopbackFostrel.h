@@ -127,6 +127,9 @@ public:
     void dropSession(int32_t type = 1);
     void chairEnd(int32_t code);
     void failTermList(const std::string &reason = "timeout");
+    // While held, a terminal-list request goes unanswered (a call server lost
+    // between a join's admission and its list).
+    void holdTermLists(bool hold);
     // The MC sends the whole terminal list again, as it stands (LoopbackFostrelTranslation.cpp).
     void resendTermList();
     // Runs fn with the sink on the event thread, after every event queued before.
@@ -467,6 +470,7 @@ private:
     int32_t cascadeRefuseCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
     bool stackFails_ ZQ_GUARDED_BY(mutex_) = false;
     int failJoins_ ZQ_GUARDED_BY(mutex_) = 0;
+    bool holdTermLists_ ZQ_GUARDED_BY(mutex_) = false;
     int32_t failJoinCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
     int joinsBeforeStack_ ZQ_GUARDED_BY(mutex_) = 0;
     bool waiting_ ZQ_GUARDED_BY(mutex_) = false;

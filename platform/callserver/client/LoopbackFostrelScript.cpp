@@ -178,6 +178,8 @@ void LoopbackFostrel::answerReqJoinCAS(const Command &c, Answers &out)
 
 void LoopbackFostrel::answerTermList(const Command &, Answers &out)
 {
+    if (holdTermLists_)
+        return;
     const auto room = roomLocked();
     const uint64_t confid = confid_;
     const int32_t own = ownTermId_, chair = chairId_, duo = sharerId_;
@@ -469,6 +471,12 @@ void LoopbackFostrel::failTermList(const std::string &reason)
         r.reason = reason;
         s.OnRspConfTermList(false, r);
     });
+}
+
+void LoopbackFostrel::holdTermLists(bool hold)
+{
+    Zq::RMutexLocker lock(mutex_);
+    holdTermLists_ = hold;
 }
 
 void LoopbackFostrel::setStackStartFails(bool fails)
