@@ -5,9 +5,13 @@
 #include "testsupport/TestMain.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -74,6 +78,71 @@ TEST(RestAtTheApplicationsEnd, AWaitUnderWayEndsWithTheApplicationAndLaterOnesAt
     EXPECT_EQ(answers.second.code, RRestExchange::failureCode());
     EXPECT_EQ(answers.second.des, "no Qt application object");
     EXPECT_EQ(https.requestCount(), 1u) << "nothing is sent once the application is gone";
+}
+
+// A call made from inside another call's wait on the same thread (a timer
+// of the thread's, firing in the outer wait's loop) is answered and ends
+// first: the outer wait is still under way, and the application's end must
+// still end it. The application here is made after the one above was
+// destroyed, as a later program object in the same process would be.
+TEST(RestAtTheApplicationsEnd, AnOuterWaitOutlivingANestedOneStillEndsWithTheApplication)
+{
+    int argc = 1;
+    char name[] = "RestAtApplicationEndTests";
+    char *argv[] = {name, nullptr};
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+
+    HttpServer https{HttpServer::Mode::Https};
+    ASSERT_TRUE(https.listening()) << https.errorText();
+    HttpResponse silent = HttpResponse::json("{}");
+    silent.silent = true;
+    https.route("POST", "/slow", silent);
+    https.route("POST", "/quick", HttpResponse::json(R"({"code":"200"})"));
+    RRestExchange::setReplyTimeoutMs(10 * 60 * 1000);
+
+    auto call = [&https](const char *path) {
+        RRestExchange::Call c;
+        c.domain = https.baseUrl();
+        c.path = path;
+        c.body = "a=1&";
+        c.formName = "test";
+        return c;
+    };
+    const RRestExchange::Call slow = call("/slow");
+    const RRestExchange::Call quick = call("/quick");
+
+    std::atomic<bool> nestedDone{false};
+    RRestExchange::Outcome nested;
+    std::promise<RRestExchange::Outcome> done;
+    std::future<RRestExchange::Outcome> answered = done.get_future();
+    std::thread asker([&] {
+        // The thread's event dispatcher, for its timer.
+        {
+            QEventLoop dispatcher;
+        }
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            RRestExchange::run(quick, nested);
+            nestedDone = true;
+        });
+        RRestExchange::Outcome outer;
+        RRestExchange::run(slow, outer);
+        RHttpsConnection::closeThreadConnections();
+        done.set_value(outer);
+    });
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return nestedDone.load() && https.requestCount() == 2; }, 30000))
+        << "the nested call never ended";
+    EXPECT_EQ(nested.code, RRestExchange::okCode()) << nested.des;
+
+    app.reset();
+    if (answered.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        asker.detach();
+        FAIL() << "the outer wait outlived the application";
+    }
+    asker.join();
+    const RRestExchange::Outcome outer = answered.get();
+    EXPECT_EQ(outer.code, RRestExchange::timeoutCode()) << outer.des;
 }
 
 int main(int argc, char **argv)
