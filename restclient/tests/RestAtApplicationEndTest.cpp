@@ -1,4 +1,7 @@
+#include "platform/plugincore/RDaveVOClient.h"
 #include "restclient/operations/RHttpsConnection.h"
+#include "restclient/operations/RMeetingClientRest.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "restclient/operations/RRestExchange.h"
 
 #include "testsupport/HttpServer.h"
@@ -6,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTest>
 #include <QTimer>
 
@@ -14,7 +20,9 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <iostream>
 #include <memory>
+#include <string>
 #include <thread>
 
 using testsupport::HttpResponse;
@@ -145,8 +153,83 @@ TEST(RestAtTheApplicationsEnd, AnOuterWaitOutlivingANestedOneStillEndsWithTheApp
     EXPECT_EQ(outer.code, RRestExchange::timeoutCode()) << outer.des;
 }
 
+namespace {
+
+constexpr const char *kChildMark = "QUENLOR_REST_END_CHILD";
+
+// The meeting client's side of a program's end, as the main program makes
+// it: its has-password question is under way at a service that does not
+// answer when the client ends, then the application object goes and main
+// returns; the client's worker, left to the reaper, is joined as the process
+// ends. The parent says when the question has reached the service.
+int meetingClientAtTheProgramsEnd(int argc, char **argv)
+{
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+    const QString ca = qEnvironmentVariable("QUENLOR_REST_END_CA");
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(ca));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    RRestExchange::setReplyTimeoutMs(10 * 60 * 1000);
+    RRazUvodaRestfulMgr::setRestfulDomain(
+        qEnvironmentVariable("QUENLOR_REST_END_DOMAIN").toStdString());
+    RDaveVOClient::setService(std::make_shared<RMeetingClientRest>());
+    if (!RDaveVOClient::getInstance()->askHasPwd("token", "80018002", [](bool, const RResult &) {}))
+        return 3;
+    std::string line;
+    std::getline(std::cin, line);
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient::setService(nullptr);
+    app.reset();
+    return 0;
+}
+
+} // namespace
+
+// The whole end of a program whose meeting client asks the service when the
+// user quits, in a program of its own: it ends, with nothing of it left to
+// wait for the service's answer.
+TEST(RestAtTheApplicationsEnd, AProgramEndsWithItsMeetingClientsQuestionUnderWay)
+{
+    int argc = 1;
+    char name[] = "RestAtApplicationEndTests";
+    char *argv[] = {name, nullptr};
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+
+    HttpServer https{HttpServer::Mode::Https};
+    ASSERT_TRUE(https.listening()) << https.errorText();
+    HttpResponse silent = HttpResponse::json("{}");
+    silent.silent = true;
+    https.route("*", "/api/v3/conference/haspwd", silent);
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QUENLOR_REST_END_CA"),
+                       QString::fromStdString(https.caCertificateFile()));
+    environment.insert(QStringLiteral("QUENLOR_REST_END_DOMAIN"),
+                       QString::fromStdString(https.baseUrl()));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    ASSERT_TRUE(child.waitForStarted(30000)) << child.errorString().toStdString();
+    const bool asked = https.waitForRequests(1, 60000);
+    child.write("the question is out\n");
+    child.closeWriteChannel();
+    const bool ended = child.waitForFinished(60000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished(30000);
+    }
+    ASSERT_TRUE(asked) << "the question never reached the service";
+    ASSERT_TRUE(ended) << "the program's end waited for the service";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsSet(kChildMark))
+        return meetingClientAtTheProgramsEnd(argc, argv);
     testsupport::TestMainOptions options;
     options.app = testsupport::TestApp::None;
     options.trustTestCa = true;
