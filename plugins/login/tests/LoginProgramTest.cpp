@@ -5,6 +5,7 @@
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RMutex.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
@@ -29,7 +30,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -63,37 +63,43 @@ public:
         for (const char *path : {"/api/v3/user/login", "/api/v2/user/login"})
             service.http()->route("*", path,
                                   [this, &service](const Zq::Http::HttpRequest &request) {
-                                      if (request.body.find("smsCode") != std::string::npos) {
-                                          std::unique_lock<std::mutex> lock(m_mutex);
-                                          ++m_held;
-                                          m_changed.notify_all();
-                                          // Bounded, so that a failing test still ends.
-                                          m_changed.wait_for(lock, std::chrono::minutes(2),
-                                                             [this] { return m_open; });
-                                      }
+                                      if (request.body.find("smsCode") != std::string::npos)
+                                          hold();
                                       return service.handle(request);
                                   });
     }
     ~HeldSmsLogins() { release(); }
     int held() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        Zq::RMutexLocker lock(m_mutex);
         return m_held;
     }
     void release()
     {
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            Zq::RMutexLocker lock(m_mutex);
             m_open = true;
         }
         m_changed.notify_all();
     }
 
 private:
-    mutable std::mutex m_mutex;
+    // On a request thread of the service.
+    void hold()
+    {
+        Zq::RUniqueLock lock(m_mutex);
+        ++m_held;
+        m_changed.notify_all();
+        // Bounded, so that a failing test still ends.
+        lock.wait_for(m_changed, std::chrono::minutes(2),
+                      [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_open; });
+    }
+
+    // The test's thread and the service's request threads.
+    mutable Zq::RMutex m_mutex;
     std::condition_variable m_changed;
-    int m_held = 0;
-    bool m_open = false;
+    int m_held ZQ_GUARDED_BY(m_mutex) = 0;
+    bool m_open ZQ_GUARDED_BY(m_mutex) = false;
 };
 
 class ProgramLogins : public ::testing::Test
