@@ -249,16 +249,12 @@ void RLoginWindow::announceReady()
     Q_EMIT initFinished(true, std::string());
 }
 
-QString RLoginWindow::send(const char *endpoint, int action, const std::string &data,
-                           std::uint64_t *id)
+QString RLoginWindow::send(const char *endpoint, int action, const std::string &data)
 {
     if (!m_process)
         return QString();
-    const slothjson::RMessage_t message = makeMessage(endpoint, action, data);
-    if (id)
-        *id = message.header.id;
     std::string text;
-    slothjson::dump_to_string(message, text);
+    slothjson::dump_to_string(makeMessage(endpoint, action, data), text);
     return m_process->sendMessage(text);
 }
 
@@ -310,18 +306,15 @@ void RLoginWindow::slot_login()
     std::string loginText;
     slothjson::dump_to_string(login, loginText);
     m_account = login.account;
-    // A request still unanswered (its wait ended by another login's refusal)
-    // is overtaken by this one: the window waits for the newest.
-    overtakePendingLogin();
+    m_requestedAccount = login.account;
     setWaiting(true);
-    const QString reply = send(kLoginTopic, 1, loginText, &m_pendingLogin);
+    const QString reply = send(kLoginTopic, 1, loginText);
     // The texts that held the password go out of scope here.
     login.password.assign(login.password.size(), '\0');
     loginText.assign(loginText.size(), '\0');
     // A request the bus refuses at once (no login manager, a failure on the
     // way) brings no result push: the window must not keep waiting for one.
     if (m_waiting && isRefusal(reply)) {
-        m_pendingLogin = 0;
         setWaiting(false);
         showError(tr("The login service is not available"));
     }
@@ -365,15 +358,14 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         return; // the immediate "accepted" answer echoes the request; only results count
     if (result.code.empty())
         return;
-    if (own && takeOvertakenAnswer(envelope.header.id))
-        return;
     if (!own) {
         // Another kind of login: its refusal is its own window's to show,
         // but once it has logged the program in, nothing typed here stays.
         if (result.code != "200")
             return;
         rtraceLog(2, "RLoginWindow::slot_messageReceived login of another kind succeeded");
-        overtakePendingLogin();
+        // The window's own login, still under way, is answered later.
+        m_ownLoginOvertaken = m_waiting;
         setWaiting(false);
         m_logined = true;
         // The account is the one that login names, not whatever was typed
@@ -385,26 +377,19 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         showError(QString());
         return;
     }
-    // A result of this topic with another request's id is another login's
-    // (the command line's): its success leaves the window's own request as
-    // overtaken as another kind's does.
-    const std::uint64_t id = envelope.header.id;
-    const bool answersPending = m_pendingLogin == 0 || id == 0 || id == m_pendingLogin;
-    if (answersPending)
-        m_pendingLogin = 0;
-    else if (result.code == "200")
-        overtakePendingLogin();
+    const bool overtaken = m_ownLoginOvertaken;
+    m_ownLoginOvertaken = false;
     setWaiting(false);
     rtraceLog(2, "RLoginWindow::slot_messageReceived login result:{0}", result.code);
     if (result.code == "200") {
+        // A success is taken whole, as the program's session takes it: its
+        // token, its user and the account it names (a phone number typed
+        // logs in its account; a login of its own that comes after one of
+        // another kind is the session from then on), else the one typed.
         m_logined = true;
         m_token = result.token;
         m_suid = result.suid;
-        // The account the service logged in (a phone number typed logs in
-        // its account; the command line's login names its own), else the
-        // one typed.
-        if (!result.account.empty())
-            m_account = result.account;
+        m_account = result.account.empty() ? m_requestedAccount : result.account;
         forgetPassword();
         writeAppId(m_appId);
         // The service's web pages (the about box's agreement and privacy
@@ -422,35 +407,15 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         }
         return;
     }
-    showError(describe(result.code, result.des));
-}
-
-void RLoginWindow::overtakePendingLogin()
-{
-    if (m_pendingLogin == 0)
+    // A refusal of the window's own login that comes once another login has
+    // logged the program in (both under way together) is not shown over that
+    // session: the program stays logged in.
+    if (overtaken && m_logined) {
+        rtraceLog(2, "RLoginWindow::slot_messageReceived a refusal after the program logged in "
+                     "is not shown");
         return;
-    // Its answer, success or refusal, may still come: it is dropped then, so
-    // that the window stands for the login that overtook it, whole (its
-    // token, account and user), and shows no refusal over a session that is
-    // logged in. A few are remembered; only a lost answer leaves one behind.
-    if (m_overtaken.size() >= kOvertakenKept)
-        m_overtaken.erase(m_overtaken.begin());
-    m_overtaken.push_back(m_pendingLogin);
-    m_pendingLogin = 0;
-}
-
-bool RLoginWindow::takeOvertakenAnswer(std::uint64_t id)
-{
-    if (m_overtaken.empty())
-        return false;
-    // An answer without the request's id cannot be told apart: answers come
-    // in the order of their requests, so it is the oldest overtaken one's.
-    auto it = id == 0 ? m_overtaken.begin() : std::find(m_overtaken.begin(), m_overtaken.end(), id);
-    if (it == m_overtaken.end())
-        return false;
-    m_overtaken.erase(it);
-    rtraceLog(2, "RLoginWindow: the answer of an overtaken login request is dropped");
-    return true;
+    }
+    showError(describe(result.code, result.des));
 }
 
 QString RLoginWindow::describe(const std::string &code, const std::string &des)

@@ -5,10 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -76,15 +73,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // id, when given, receives the sent request's id.
-    QString send(const char *endpoint, int action, const std::string &data,
-                 std::uint64_t *id = nullptr);
-    // Another login succeeded while this window's own was waiting for its
-    // answer: that answer, when it comes, is not taken.
-    void overtakePendingLogin();
-    // Whether a result of the window's own topic answers a request that
-    // another login overtook (it is then dropped, with a line in the log).
-    bool takeOvertakenAnswer(std::uint64_t id);
+    QString send(const char *endpoint, int action, const std::string &data);
     void showError(const QString &text);
     void setWaiting(bool waiting);
     // Empties the password field with nothing of the typed text kept.
@@ -98,13 +87,11 @@ private:
     QPointer<RQtProcess> m_process;
     std::string m_sign;
     bool m_logined = false;
+    // The account of the window's own login under way.
+    std::string m_requestedAccount;
+    // Another login succeeded while the window's own one was under way.
+    bool m_ownLoginOvertaken = false;
     bool m_waiting = false;
-    // The id of the window's own login request waiting for its result, 0
-    // for none.
-    std::uint64_t m_pendingLogin = 0;
-    // The ids of own requests whose answers are to be dropped, oldest first.
-    static constexpr std::size_t kOvertakenKept = 4;
-    std::vector<std::uint64_t> m_overtaken;
     std::string m_token;
     std::string m_account;
     std::string m_suid;

@@ -181,11 +181,11 @@ protected:
 
 // An SMS-code login (asked by another window before this one's Log in was
 // pressed) logs Alice in while the login window's own login for Bob still
-// waits behind it. The window's answer, when it comes, is the answer of a
-// login the other one overtook: neither its token and user (Bob's session
-// under Alice's name) nor its refusal (shown over a session that is logged
-// in) is taken.
-TEST_F(ProgramLogins, AnOwnLoginOvertakenByAnSmsCodeLoginLeavesTheWindowToThatLogin)
+// waits behind it. The window's answer comes after the SMS one's: a success
+// is the program's session from then on and the window takes it whole (Bob's
+// token, user and account, never Bob's session under Alice's name); a
+// refusal is not shown over Alice's session.
+TEST_F(ProgramLogins, AnOwnLoginAnsweredAfterAnSmsCodeLoginKeepsTheWindowWhole)
 {
     const struct
     {
@@ -255,14 +255,15 @@ TEST_F(ProgramLogins, AnOwnLoginOvertakenByAnSmsCodeLoginLeavesTheWindowToThatLo
 
         ASSERT_TRUE(login);
         EXPECT_TRUE(login->isLogined());
-        EXPECT_TRUE(login->isSameAccount("alice", "", ""));
-        EXPECT_FALSE(login->isSameAccount("bob", "", "")) << "Bob is not the window's login";
-        EXPECT_TRUE(login->isSameAccount("", "", smsResults[0].suid));
-        EXPECT_TRUE(login->isSameToken(smsResults[0].token));
-        if (!own[0].token.empty()) {
-            EXPECT_FALSE(login->isSameToken(own[0].token)) << "the late login's token was taken";
-            EXPECT_FALSE(login->isSameAccount("", "", own[0].suid));
-        }
+        // The window stands for one login, whole: the later success, else
+        // the SMS-code one.
+        const slothjson::RLoginResultParam_t &session =
+            own[0].code == "200" ? own[0] : smsResults[0];
+        const char *other = own[0].code == "200" ? "alice" : "bob";
+        EXPECT_TRUE(login->isSameAccount(own[0].code == "200" ? "bob" : "alice", "", ""));
+        EXPECT_FALSE(login->isSameAccount(other, "", ""));
+        EXPECT_TRUE(login->isSameAccount("", "", session.suid));
+        EXPECT_TRUE(login->isSameToken(session.token));
         EXPECT_TRUE(refusal->text().isEmpty()) << refusal->text().toStdString();
         EXPECT_TRUE(button->isEnabled());
         EXPECT_TRUE(password->text().isEmpty());

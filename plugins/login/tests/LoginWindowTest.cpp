@@ -204,12 +204,12 @@ TEST_F(LoginFixture, ALoginOfAnotherKindStandsForItsOwnAccount)
     EXPECT_TRUE(window.isSameAccount("", "", "1001"));
 }
 
-// Once another login has succeeded while the window's own request waited,
-// that request's answer (success or refusal, with its request's id or, from
-// a bus that carries none, the next one without an id) is dropped: the
-// window stays the successful login's, whole. An answer of a later request
-// of its own is taken as ever.
-TEST_F(LoginFixture, AnAnswerOfAnOvertakenLoginIsDropped)
+// Another login succeeds while the window's own one is under way; the own
+// answer comes after it. A success is the program's session from then on
+// (the business stores it too), so the window takes it whole: its token, its
+// user and its account, never the other login's account with its token. A
+// refusal is not shown over the session the other login made.
+TEST_F(LoginFixture, AnOwnAnswerAfterAnotherLoginsSuccessKeepsTheWindowWhole)
 {
     auto result = [](const char *code, const char *account, const char *suid, const char *token) {
         slothjson::RLoginResultParam_t r;
@@ -221,115 +221,48 @@ TEST_F(LoginFixture, AnAnswerOfAnOvertakenLoginIsDropped)
         slothjson::dump_to_string(r, text);
         return text;
     };
-    auto pushWithId = [this](const char *topic, std::uint64_t id, const std::string &data) {
-        slothjson::RMessage_t envelope;
-        envelope.header.endpoint = topic;
-        envelope.header.from = "razuvoda";
-        envelope.header.action = 1;
-        envelope.header.id = id;
-        envelope.data = data;
-        std::string text;
-        slothjson::dump_to_string(envelope, text);
-        Q_EMIT bus.messageReceived(text);
-    };
-    const std::string smsAlice = result("200", "alice", "1001", "tok-sms");
-    const std::string bobLogsIn = result("200", "bob", "1002", "tok-bob");
-    const std::string bobRefused = result("30004", "", "", "");
-    const std::string commandCarol = result("200", "carol", "1003", "tok-cmd");
     struct Case
     {
         const char *name;
-        // What overtakes the window's request: a login of another kind, or
-        // one of this topic under another request's id (the command line's).
-        const char *overtakenBy;
-        const std::string *overtaking;
-        const std::string *late;
-        bool lateCarriesId;
+        const char *otherTopic;
+        std::string late;
         const char *account, *suid, *token;
     };
     const Case cases[] = {
-        {"late success", "rrazuvoda:rapp:login:smsloginlogin", &smsAlice, &bobLogsIn, true, "alice",
-         "1001", "tok-sms"},
-        {"late refusal", "rrazuvoda:rapp:login:adloginlogin", &smsAlice, &bobRefused, true, "alice",
-         "1001", "tok-sms"},
-        {"late success without an id", "rrazuvoda:rapp:login:smsloginlogin", &smsAlice, &bobLogsIn,
-         false, "alice", "1001", "tok-sms"},
-        {"late refusal after a command login", "rrazuvoda:rapp:login:loginlogin", &commandCarol,
-         &bobRefused, true, "carol", "1003", "tok-cmd"},
+        {"late success after an SMS-code login", "rrazuvoda:rapp:login:smsloginlogin",
+         result("200", "bob", "1002", "tok-bob"), "bob", "1002", "tok-bob"},
+        {"late success naming no account", "rrazuvoda:rapp:login:adloginlogin",
+         result("200", "", "1002", "tok-bob"), "bob", "1002", "tok-bob"},
+        {"late refusal after a directory login", "rrazuvoda:rapp:login:adloginlogin",
+         result("30004", "", "", ""), "alice", "1001", "tok-sms"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         RLoginWindow fresh{&config, "rloginModule"};
-        bus.sent.clear();
         fresh.domainEdit()->setText(QStringLiteral("h"));
         fresh.accountEdit()->setText(QStringLiteral("bob"));
         fresh.passwordEdit()->setText(QStringLiteral("pw"));
         fresh.loginButton()->click();
         ASSERT_TRUE(fresh.isWaiting());
-        const std::vector<slothjson::RMessage_t> asked =
-            bus.sentTo("rrazuvoda:rapp:login:loginlogin");
-        ASSERT_EQ(asked.size(), 1u);
-        const std::uint64_t ownId = asked[0].header.id;
-        ASSERT_NE(ownId, 0u);
-
-        pushWithId(c.overtakenBy, ownId + 1000, *c.overtaking);
+        bus.push(c.otherTopic, result("200", "alice", "1001", "tok-sms"));
         ASSERT_TRUE(fresh.isLogined());
         EXPECT_FALSE(fresh.isWaiting());
-        pushWithId("rrazuvoda:rapp:login:loginlogin", c.lateCarriesId ? ownId : 0, *c.late);
+        bus.push("rrazuvoda:rapp:login:loginlogin", c.late);
         EXPECT_TRUE(fresh.isLogined());
         EXPECT_TRUE(fresh.isSameAccount(c.account, "", ""));
-        EXPECT_FALSE(fresh.isSameAccount("bob", "", ""));
         EXPECT_TRUE(fresh.isSameAccount("", "", c.suid));
-        EXPECT_FALSE(fresh.isSameAccount("", "", "1002"));
         EXPECT_TRUE(fresh.isSameToken(c.token));
-        EXPECT_FALSE(fresh.isSameToken("tok-bob"));
         EXPECT_TRUE(fresh.errorLabel()->text().isEmpty())
             << fresh.errorLabel()->text().toStdString();
         EXPECT_TRUE(fresh.loginButton()->isEnabled());
 
-        // A login the user starts afterwards is answered as ever.
+        // A login the user starts afterwards has its refusal shown as ever.
         fresh.passwordEdit()->setText(QStringLiteral("pw"));
         fresh.loginButton()->click();
-        const std::vector<slothjson::RMessage_t> again =
-            bus.sentTo("rrazuvoda:rapp:login:loginlogin");
-        ASSERT_EQ(again.size(), 2u);
-        pushWithId("rrazuvoda:rapp:login:loginlogin", again[1].header.id, bobRefused);
+        bus.push("rrazuvoda:rapp:login:loginlogin", result("30004", "", "", ""));
         EXPECT_FALSE(fresh.isWaiting());
         EXPECT_EQ(fresh.errorLabel()->text(), QStringLiteral("Wrong account or password"));
-        pushWithId("rrazuvoda:rapp:login:loginlogin", 0, bobLogsIn);
-        EXPECT_TRUE(fresh.isSameToken("tok-bob"));
     }
-}
-
-// Two requests of the window's own under way (the first's wait ended by a
-// refusal of another request on its topic): the older's answer, coming
-// first, is dropped, and the window waits for the newer's.
-TEST_F(LoginFixture, OnlyTheNewestOwnRequestIsAnswered)
-{
-    auto pushWithId = [this](std::uint64_t id, const std::string &data) {
-        slothjson::RMessage_t envelope;
-        envelope.header.endpoint = "rrazuvoda:rapp:login:loginlogin";
-        envelope.header.id = id;
-        envelope.header.action = 1;
-        envelope.data = data;
-        std::string text;
-        slothjson::dump_to_string(envelope, text);
-        Q_EMIT bus.messageReceived(text);
-    };
-    bus.sent.clear();
-    type("h", "alice", "pw");
-    window.loginButton()->click();
-    const std::uint64_t first = bus.sentTo("rrazuvoda:rapp:login:loginlogin").at(0).header.id;
-    pushWithId(first + 1000, loginResult("39999", "the command line's login failed"));
-    ASSERT_FALSE(window.isWaiting());
-    window.passwordEdit()->setText(QStringLiteral("pw"));
-    window.loginButton()->click();
-    const std::uint64_t second = bus.sentTo("rrazuvoda:rapp:login:loginlogin").at(1).header.id;
-    pushWithId(first, loginResult("30004", ""));
-    EXPECT_TRUE(window.isWaiting()) << "the older request's answer is not the newer's";
-    pushWithId(second, loginResult("200", ""));
-    EXPECT_TRUE(window.isLogined());
-    EXPECT_TRUE(window.errorLabel()->text().isEmpty());
 }
 
 TEST_F(LoginFixture, ARefusedRequestEndsTheWaitAndAcceptedOnesKeepIt)
