@@ -306,6 +306,7 @@ void RLoginWindow::slot_login()
     std::string loginText;
     slothjson::dump_to_string(login, loginText);
     m_account = login.account;
+    m_requestedAccount = login.account;
     setWaiting(true);
     const QString reply = send(kLoginTopic, 1, loginText);
     // The texts that held the password go out of scope here.
@@ -363,6 +364,8 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         if (result.code != "200")
             return;
         rtraceLog(2, "RLoginWindow::slot_messageReceived login of another kind succeeded");
+        // The window's own login, still under way, is answered later.
+        m_ownLoginOvertaken = m_waiting;
         setWaiting(false);
         m_logined = true;
         // The account is the one that login names, not whatever was typed
@@ -374,12 +377,19 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         showError(QString());
         return;
     }
+    const bool overtaken = m_ownLoginOvertaken;
+    m_ownLoginOvertaken = false;
     setWaiting(false);
     rtraceLog(2, "RLoginWindow::slot_messageReceived login result:{0}", result.code);
     if (result.code == "200") {
+        // A success is taken whole, as the program's session takes it: its
+        // token, its user and the account it names (a phone number typed
+        // logs in its account; a login of its own that comes after one of
+        // another kind is the session from then on), else the one typed.
         m_logined = true;
         m_token = result.token;
         m_suid = result.suid;
+        m_account = result.account.empty() ? m_requestedAccount : result.account;
         forgetPassword();
         writeAppId(m_appId);
         // The service's web pages (the about box's agreement and privacy
@@ -395,6 +405,14 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
             data.loginReply = envelope.data;
             Q_EMIT loginFinished(true, data);
         }
+        return;
+    }
+    // A refusal of the window's own login that comes once another login has
+    // logged the program in (both under way together) is not shown over that
+    // session: the program stays logged in.
+    if (overtaken && m_logined) {
+        rtraceLog(2, "RLoginWindow::slot_messageReceived a refusal after the program logged in "
+                     "is not shown");
         return;
     }
     showError(describe(result.code, result.des));

@@ -87,6 +87,10 @@ private:
     QPointer<RQtProcess> m_process;
     std::string m_sign;
     bool m_logined = false;
+    // The account of the window's own login under way.
+    std::string m_requestedAccount;
+    // Another login succeeded while the window's own one was under way.
+    bool m_ownLoginOvertaken = false;
     bool m_waiting = false;
     std::string m_token;
     std::string m_account;

@@ -170,3 +170,14 @@ TEST_F(LoginEndToEnd, AWrongPasswordShowsTheDescriptionAndStays)
         << window.errorLabel()->text().toStdString();
     EXPECT_TRUE(window.loginButton()->isEnabled());
 }
+
+// A phone number typed as the account logs in the account it belongs to: the
+// window stands for that account, as a command naming it is this session's.
+TEST_F(LoginEndToEnd, APhoneNumberLogsInTheAccountItBelongsTo)
+{
+    window.showLogin();
+    logIn("13800000001", "alice-local-1");
+    ASSERT_TRUE(window.isLogined()) << window.errorLabel()->text().toStdString();
+    EXPECT_TRUE(window.isSameAccount("alice", "", ""));
+    EXPECT_TRUE(window.isSameAccount("", "", "1001"));
+}

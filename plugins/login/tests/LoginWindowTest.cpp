@@ -204,6 +204,67 @@ TEST_F(LoginFixture, ALoginOfAnotherKindStandsForItsOwnAccount)
     EXPECT_TRUE(window.isSameAccount("", "", "1001"));
 }
 
+// Another login succeeds while the window's own one is under way; the own
+// answer comes after it. A success is the program's session from then on
+// (the business stores it too), so the window takes it whole: its token, its
+// user and its account, never the other login's account with its token. A
+// refusal is not shown over the session the other login made.
+TEST_F(LoginFixture, AnOwnAnswerAfterAnotherLoginsSuccessKeepsTheWindowWhole)
+{
+    auto result = [](const char *code, const char *account, const char *suid, const char *token) {
+        slothjson::RLoginResultParam_t r;
+        r.code = code;
+        r.account = account;
+        r.suid = suid;
+        r.token = token;
+        std::string text;
+        slothjson::dump_to_string(r, text);
+        return text;
+    };
+    struct Case
+    {
+        const char *name;
+        const char *otherTopic;
+        std::string late;
+        const char *account, *suid, *token;
+    };
+    const Case cases[] = {
+        {"late success after an SMS-code login", "rrazuvoda:rapp:login:smsloginlogin",
+         result("200", "bob", "1002", "tok-bob"), "bob", "1002", "tok-bob"},
+        {"late success naming no account", "rrazuvoda:rapp:login:adloginlogin",
+         result("200", "", "1002", "tok-bob"), "bob", "1002", "tok-bob"},
+        {"late refusal after a directory login", "rrazuvoda:rapp:login:adloginlogin",
+         result("30004", "", "", ""), "alice", "1001", "tok-sms"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RLoginWindow fresh{&config, "rloginModule"};
+        fresh.domainEdit()->setText(QStringLiteral("h"));
+        fresh.accountEdit()->setText(QStringLiteral("bob"));
+        fresh.passwordEdit()->setText(QStringLiteral("pw"));
+        fresh.loginButton()->click();
+        ASSERT_TRUE(fresh.isWaiting());
+        bus.push(c.otherTopic, result("200", "alice", "1001", "tok-sms"));
+        ASSERT_TRUE(fresh.isLogined());
+        EXPECT_FALSE(fresh.isWaiting());
+        bus.push("rrazuvoda:rapp:login:loginlogin", c.late);
+        EXPECT_TRUE(fresh.isLogined());
+        EXPECT_TRUE(fresh.isSameAccount(c.account, "", ""));
+        EXPECT_TRUE(fresh.isSameAccount("", "", c.suid));
+        EXPECT_TRUE(fresh.isSameToken(c.token));
+        EXPECT_TRUE(fresh.errorLabel()->text().isEmpty())
+            << fresh.errorLabel()->text().toStdString();
+        EXPECT_TRUE(fresh.loginButton()->isEnabled());
+
+        // A login the user starts afterwards has its refusal shown as ever.
+        fresh.passwordEdit()->setText(QStringLiteral("pw"));
+        fresh.loginButton()->click();
+        bus.push("rrazuvoda:rapp:login:loginlogin", result("30004", "", "", ""));
+        EXPECT_FALSE(fresh.isWaiting());
+        EXPECT_EQ(fresh.errorLabel()->text(), QStringLiteral("Wrong account or password"));
+    }
+}
+
 TEST_F(LoginFixture, ARefusedRequestEndsTheWaitAndAcceptedOnesKeepIt)
 {
     // What the bus answers at once: an acceptance waits for the result push;
