@@ -35,6 +35,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -850,6 +851,12 @@ struct FloodingClient
         ssl = SSL_new(context);
         SSL_set_fd(ssl, fd);
         thread = std::thread([this, record, total] {
+            // A write after the server's close fails with EPIPE, whose signal
+            // would end the whole test program: held back on this thread.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
             if (SSL_connect(ssl) != 1)
                 return;
             const std::string bytes(size_t(record), 'f');
