@@ -290,14 +290,15 @@ FILE *openEmptied(const std::string &path)
     return file;
 }
 
-// The roll's way for a file whose blocks the log reserved (a regular file
-// only this process writes): a new empty file is put in its place under its
-// name, and `old`, now nameless, is closed by a thread of its own. Emptied
-// in place, the file gave back every block it held at once, and on a file
-// system that discards freed blocks (mounted with "discard") the emptying
-// waited for the disk: 10 to 30 ms for 50 MiB, with the writer and every
-// warning behind it waiting, and the callers too once the queue was full.
-// Closed nameless, the file gives its blocks back on the closing thread.
+// The roll's way for a regular file only this process writes: a new empty
+// file is put in its place under its name, and `old`, now nameless, is
+// closed by a thread of its own. Emptied in place, the file gave back every
+// block it held at once (all of them allocated, as the log reserves them),
+// and on a file system that discards freed blocks (mounted with "discard")
+// the emptying waited for the disk: 10 to 30 ms for 50 MiB, with the writer
+// and every warning behind it waiting, and the callers too once the queue
+// was full. Closed nameless, the file gives its blocks back on the closing
+// thread.
 // Taken only where the name is the file's one name, a file of this process's
 // user (the new one gets its group and mode); a symbolic link, a second
 // name, another owner, a name moved away or any failure on the way leave
@@ -510,10 +511,11 @@ void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     FILE *old = s.file;
     if (old) {
         flushLocked(s, old);
-        // While the log reserves blocks no child shares the file (see
-        // reserving): it may be replaced rather than emptied.
+        // Until the process forks no child shares the file (see reserving),
+        // and until the exit handler runs no caller writes it itself: it
+        // may be replaced rather than emptied.
         bool oldNamed = true;
-        FILE *fresh = s.reserving ? replaceFile(s.path, old, oldNamed) : nullptr;
+        FILE *fresh = !s.reservingEnded ? replaceFile(s.path, old, oldNamed) : nullptr;
         // The file may have been moved away: it keeps no reserved blocks.
         if (!fresh || oldNamed)
             trimReservedLocked(s, old);
