@@ -475,9 +475,10 @@ void BM_BareIndicationBurst10000(benchmark::State &state)
 // What the log-file burst cannot go below besides the engine's own work:
 // the file's writes alone. The bytes the burst puts in the file (its three
 // stamped lines an indication), written by one thread in the log writer's
-// batches of 1 MiB to a file emptied once it passed 50 MiB, its blocks
-// reserved 4 MiB ahead of its end, as the log does; nothing formatted,
-// stamped or handed over.
+// batches of 1 MiB to a file replaced by an empty one once it passed 50 MiB
+// (the old one closed by a thread of its own), its blocks reserved 4 MiB
+// ahead of its end, as the log does; nothing formatted, stamped or handed
+// over.
 void BM_LogFileWritesOfABurst(benchmark::State &state)
 {
     const std::filesystem::path dir =
@@ -502,23 +503,29 @@ void BM_LogFileWritesOfABurst(benchmark::State &state)
     constexpr off_t kReserve = 4 * 1024 * 1024;
     size_t inFile = 0;
     off_t reservedTo = 0;
+    int current = fd;
+    std::vector<std::thread> closers;
     for (auto _ : state) {
         for (size_t done = 0; done < burstBytes;) {
             const size_t n = std::min(batch.size(), burstBytes - done);
             if (inFile > size_t(kEngineLogRollBytes)) {
-                if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+                const std::string fresh = path + ".roll";
+                const int next = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                if (next < 0 || ::rename(fresh.c_str(), path.c_str()) != 0) {
                     state.SkipWithError("no roll");
                     break;
                 }
+                closers.emplace_back([old = current] { ::close(old); });
+                current = next;
                 inFile = 0;
                 reservedTo = 0;
             }
             if (off_t(inFile + n) > reservedTo) {
                 const off_t to = off_t(inFile + n) + kReserve;
-                if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, reservedTo, to - reservedTo) == 0)
+                if (::fallocate(current, FALLOC_FL_KEEP_SIZE, reservedTo, to - reservedTo) == 0)
                     reservedTo = to;
             }
-            if (::write(fd, batch.data(), n) != static_cast<ssize_t>(n)) {
+            if (::write(current, batch.data(), n) != static_cast<ssize_t>(n)) {
                 state.SkipWithError("short write");
                 break;
             }
@@ -526,7 +533,9 @@ void BM_LogFileWritesOfABurst(benchmark::State &state)
             done += n;
         }
     }
-    ::close(fd);
+    for (std::thread &closer : closers)
+        closer.join();
+    ::close(current);
     std::filesystem::remove_all(dir);
 }
 void BM_BareCallBurst10000(benchmark::State &state)

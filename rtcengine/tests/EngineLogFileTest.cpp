@@ -259,6 +259,78 @@ TEST_F(EngineLogFileTest, ARollLeavesAFileMovedAwayAsItWas)
     EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"after the roll"});
 }
 
+// A roll leaves at the log's path an emptied file that is what the path
+// was: the same kind (a symbolic link stays one, its target emptied), the
+// same mode, both names of a file with two emptied; nothing else in the
+// folder; and the lines after the roll alone in the file.
+TEST_F(EngineLogFileTest, ARollEmptiesWhatTheLogsPathNamesAndKeepsItsKindAndMode)
+{
+    struct Case
+    {
+        const char *name;
+        // Changes the log's file (at `path`) before the roll; the other
+        // name that should show the file after it, or an empty text.
+        std::function<std::string(const std::string &path)> before;
+    };
+    const std::string target = (dir / "target.log").string();
+    const std::string second = (dir / "second.log").string();
+    const Case cases[] = {
+        {"plain", [](const std::string &) { return std::string(); }},
+        {"its mode changed",
+         [](const std::string &path) {
+             EXPECT_EQ(::chmod(path.c_str(), 0640), 0);
+             return std::string();
+         }},
+        {"a symbolic link",
+         [&](const std::string &path) {
+             fs::rename(path, target);
+             fs::create_symlink(target, path);
+             return target;
+         }},
+        {"with a second name",
+         [&](const std::string &path) {
+             fs::create_hard_link(path, second);
+             return second;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+        const std::string path = EngineLogCurrentPath();
+        ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "before the roll"), 0);
+        ASSERT_EQ(EngineLogFlush(), 0);
+        const std::string other = c.before(path);
+        struct stat was
+        {
+        };
+        ASSERT_EQ(::lstat(path.c_str(), &was), 0);
+        EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+        ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "after the roll"), 0);
+        ASSERT_EQ(EngineLogFlush(), 0);
+        struct stat now
+        {
+        };
+        ASSERT_EQ(::lstat(path.c_str(), &now), 0);
+        EXPECT_EQ(now.st_mode, was.st_mode);
+        EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"after the roll"});
+        if (!other.empty()) {
+            EXPECT_EQ(messages(readAll(other)), std::vector<std::string>{"after the roll"});
+        }
+        EngineLogClose();
+        std::vector<std::string> left;
+        for (const auto &entry : fs::directory_iterator(dir))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        std::vector<std::string> expected{fs::path(path).filename().string()};
+        if (!other.empty())
+            expected.push_back(fs::path(other).filename().string());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected);
+        for (const std::string &name : left)
+            fs::remove(dir / name);
+    }
+}
+
 // The log reserves the file's blocks ahead of its end while it writes; a
 // file it leaves, or writes on beside a forked child that may write it too,
 // holds no block past its end (the disk's room is not kept for nothing).

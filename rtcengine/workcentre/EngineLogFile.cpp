@@ -290,9 +290,70 @@ FILE *openEmptied(const std::string &path)
     return file;
 }
 
-void openFileLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
+// The roll's way for a regular file only this process writes: a new empty
+// file is put in its place under its name, and `old`, now nameless, is
+// closed by a thread of its own. Emptied in place, the file gave back every
+// block it held at once (all of them allocated, as the log reserves them),
+// and on a file system that discards freed blocks (mounted with "discard")
+// the emptying waited for the disk: 10 to 30 ms for 50 MiB, with the writer
+// and every warning behind it waiting, and the callers too once the queue
+// was full. Closed nameless, the file gives its blocks back on the closing
+// thread.
+// Taken only where the name is the file's one name, a file of this process's
+// user (the new one gets its group and mode); a symbolic link, a second
+// name, another owner, a name moved away or any failure on the way leave
+// the file to be emptied in place. Null then, the file as it was; else the
+// new file, and `oldNamed` says whether the old one still has a name (moved
+// away meanwhile).
+FILE *replaceFile(const std::string &path, FILE *old, bool &oldNamed)
 {
-    s.file = openEmptied(s.path);
+    const int oldFd = fileno_unlocked(old);
+    struct stat was, named;
+    if (::fstat(oldFd, &was) != 0 || !S_ISREG(was.st_mode) || was.st_nlink != 1 ||
+        was.st_uid != ::geteuid() || ::lstat(path.c_str(), &named) != 0 ||
+        !S_ISREG(named.st_mode) || named.st_dev != was.st_dev || named.st_ino != was.st_ino)
+        return nullptr;
+    const std::string fresh = path + ".roll";
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat made;
+    const mode_t mode = was.st_mode & 07777;
+    const bool same = ::fstat(fd, &made) == 0 && made.st_uid == was.st_uid &&
+                      made.st_gid == was.st_gid &&
+                      ((made.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0);
+    FILE *file = same ? ::fdopen(fd, "wb") : nullptr;
+    if (!file || ::rename(fresh.c_str(), path.c_str()) != 0) {
+        ::unlink(fresh.c_str());
+        if (file)
+            std::fclose(file);
+        else
+            ::close(fd);
+        return nullptr;
+    }
+    oldNamed = ::fstat(oldFd, &was) != 0 || was.st_nlink != 0;
+    return file;
+}
+
+// A file replaced by a roll, closed on a thread of its own: the close gives
+// its blocks back, which may wait for the disk (see replaceFile). Nothing
+// else holds the file; its lines are written out already.
+void retireFile(FILE *file)
+{
+    try {
+        std::thread t([file] { std::fclose(file); });
+        pthread_setname_np(t.native_handle(), "ZQengineLogOld");
+        t.detach();
+    } catch (...) {
+        std::fclose(file); // no thread: closed here
+    }
+}
+
+// The file at the path, opened and emptied, or `opened` where the caller
+// opened it.
+void openFileLocked(LogState &s, FILE *opened = nullptr) ZQ_REQUIRES(s.fileLock)
+{
+    s.file = opened ? opened : openEmptied(s.path);
     if (s.file)
         std::setvbuf(s.file, nullptr, _IOFBF, kFileBufferSize);
     s.lastFlushMs = nowMs();
@@ -450,9 +511,21 @@ void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     FILE *old = s.file;
     if (old) {
         flushLocked(s, old);
+        // Until the process forks no child shares the file (see reserving),
+        // and until the exit handler runs no caller writes it itself: it
+        // may be replaced rather than emptied.
+        bool oldNamed = true;
+        FILE *fresh = !s.reservingEnded ? replaceFile(s.path, old, oldNamed) : nullptr;
         // The file may have been moved away: it keeps no reserved blocks.
-        trimReservedLocked(s, old);
+        if (!fresh || oldNamed)
+            trimReservedLocked(s, old);
         __fpurge(old);
+        if (fresh) {
+            openFileLocked(s, fresh);
+            retireFile(old);
+            s.written = 0;
+            return;
+        }
     }
     openFileLocked(s);
     if (old) {
