@@ -1682,13 +1682,22 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
     if (!std::is_sorted(all.begin(), all.end(), byTer))
         std::stable_sort(all.begin(), all.end(), byTer);
     auto at = into.begin();
+    // A rewritten row mostly writes what its entries hold already (a
+    // camera opened or closed): only a difference counts as a change.
+    bool changed = false;
     const auto put = [&](const Source &s) {
-        if (at == into.end())
+        if (at == into.end()) {
             at = into.emplace(at);
-        at->setTerId(s.state->terId());
-        at->setSrcId(s.srcId);
-        at->setSuid(s.state->suid());
-        at->setName(s.state->nickName());
+            changed = true;
+        }
+        if (at->terId() != s.state->terId() || at->srcId() != s.srcId ||
+            at->suid() != s.state->suid() || at->name() != s.state->nickName()) {
+            at->setTerId(s.state->terId());
+            at->setSrcId(s.srcId);
+            at->setSuid(s.state->suid());
+            at->setName(s.state->nickName());
+            changed = true;
+        }
         ++at;
     };
     std::vector<const Source *> open;
@@ -1748,7 +1757,11 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
             put(*closed[j]);
         b = e;
     }
-    into.erase(at, into.end());
+    if (at != into.end()) {
+        into.erase(at, into.end());
+        changed = true;
+    }
+    rows.changed = changed;
     std::swap(rows.rows, rows.spare);
 }
 

@@ -153,6 +153,9 @@ public:
         };
         std::vector<Row> rows;
         std::vector<Row> spare;
+        // Whether the last read changed `into`: an entry written with other
+        // ids, user id or name, one added or one gone.
+        bool changed = true;
     };
     // The same list, where a terminal's sources are written only when its
     // row changed since `rows` was made, or when the rows before it changed
