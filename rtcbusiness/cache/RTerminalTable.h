@@ -229,6 +229,12 @@ private:
         ZQ_REQUIRES(m_lock);
     void visitByTerminalIdWith(uint32_t terId, void (*call)(void *, const Zq::RRazUvodaItemState &),
                                void *fn) const;
+    // The kept read's short way: true when the entries still stand as the
+    // kept rows say, `into` then written over where rows changed. Rows it
+    // wrote before it found they do not stand so are left current (their
+    // entries and stamps), for the whole read to go on from.
+    bool readKeptRows(std::list<RTermSrcId> &into, SourceRows &rows, bool &changed) const
+        ZQ_REQUIRES(m_lock);
     static StateList statesOf(const List &list);
     static ItemList itemsOf(const List &list);
 
