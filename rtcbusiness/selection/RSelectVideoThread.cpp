@@ -1066,6 +1066,12 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         if (bound[i])
             boundIds.emplace_back(binding[i].terId(), binding[i].srcId());
     std::sort(boundIds.begin(), boundIds.end());
+    // Entries a cycle held apart and did not put back (it ended early) make
+    // the kept list incomplete: it is made again.
+    if (!m_cycleWaitingTaken.empty()) {
+        m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.end(), m_cycleWaitingTaken);
+        m_waitingMadeStamp = 0;
+    }
     if (m_waitingMadeStamp == 0 || m_waitingMadeStamp != m_pollTermIds.stamp() ||
         boundIds != m_waitingMadeBound) {
         // Made over the entries of the last one's.
