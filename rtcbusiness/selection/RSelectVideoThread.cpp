@@ -1631,18 +1631,40 @@ void RSelectVideoThread::createBindResult()
     const bool inPlace = sameRects();
     std::map<Zq::eRtcMode, RRtcModeRenderBean> fresh;
     std::map<Zq::eRtcMode, RRtcModeRenderBean> &beans = inPlace ? m_mode_render_beans : fresh;
-    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
-        auto it = beans.find(e.mode());
-        if (it == beans.end())
-            it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
+    std::vector<std::pair<RTermSrcId, int>> &inserted = m_renderBeanInserted;
+    if (!inPlace)
+        inserted.clear();
+    // In place, the entries up to the first that differs from what was
+    // inserted at its place last time are left as they are: a later entry
+    // of the same rectangle then still writes last, as it did.
+    bool writing = !inPlace || inserted.size() != m_mode_rect_select_beans.size();
+    for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
+        const RRtcModeRectSelect &e = m_mode_rect_select_beans[i];
         const RRtcRectSelectBean &b = e.rectSelectBean();
         const RTermSrcId *source = &b.termId();
         if (exchange && *source == m_speakerId)
             source = &m_oldSpeakerId;
         else if (exchange && *source == m_oldSpeakerId && b.mode() != 1)
             source = &m_speakerId;
+        if (!writing) {
+            const auto &[was, state] = inserted[i];
+            if (state == b.mode() && was == *source && was.suid() == source->suid() &&
+                was.name() == source->name())
+                continue;
+            writing = true;
+        }
+        auto it = beans.find(e.mode());
+        if (it == beans.end())
+            it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
         it->second.insert(b.rectId(), *source, b.mode());
+        if (i < inserted.size()) {
+            inserted[i].first = *source;
+            inserted[i].second = b.mode();
+        } else {
+            inserted.emplace_back(*source, b.mode());
+        }
     }
+    inserted.resize(m_mode_rect_select_beans.size());
     if (!inPlace) {
         m_mode_render_beans = std::move(fresh);
         std::vector<std::pair<Zq::eRtcMode, int>> rects;

@@ -789,6 +789,9 @@ private:
     // The (mode, rectangle) list the render beans were last made of.
     std::optional<std::vector<std::pair<Zq::eRtcMode, int>>>
         m_renderBeanRects ZQ_GUARDED_BY(m_lock);
+    // Per entry of that list, the source and rectangle state inserted for
+    // it last (only valid together with m_renderBeanRects).
+    std::vector<std::pair<RTermSrcId, int>> m_renderBeanInserted ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam2 ZQ_GUARDED_BY(m_lock);
     Requests m_selectParams ZQ_GUARDED_BY(m_lock);
