@@ -315,6 +315,12 @@ void cycleArgs(benchmark::internal::Benchmark *b)
     for (int modes : {1, 3})
         for (int n : {4, 25, 100, 300})
             b->Args({n, modes});
+    // A fixed number of passes, for counting instructions a cycle under
+    // callgrind: two runs of different counts, their difference divided by
+    // the difference of the counts, leave the set-up out.
+    if (const char *passes = std::getenv("RTC_SELECTION_BENCH_ITERATIONS"))
+        if (const long n = std::strtol(passes, nullptr, 10); n > 0)
+            b->Iterations(n);
 }
 
 BENCHMARK(BM_selectionCycle)->Apply(cycleArgs);

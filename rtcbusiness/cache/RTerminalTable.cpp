@@ -1643,6 +1643,97 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
     readLayoutOnlineTermSrcs_ordered(into, none);
 }
 
+namespace {
+
+// Writes one source over the entry at `at` (appending one at the end) when
+// it differs, and steps past it.
+void putSource(std::list<RTermSrcId> &into, std::list<RTermSrcId>::iterator &at,
+               const RRazUvodaItemState &state, int srcId, bool &changed)
+{
+    if (at == into.end()) {
+        at = into.emplace(at);
+        changed = true;
+    }
+    if (at->terId() != state.terId() || at->srcId() != srcId || at->suid() != state.suid() ||
+        at->name() != state.nickName()) {
+        at->setTerId(state.terId());
+        at->setSrcId(srcId);
+        at->setSuid(state.suid());
+        at->setName(state.nickName());
+        changed = true;
+    }
+    ++at;
+}
+
+} // namespace
+
+bool RTerminalTable::readKeptRows(std::list<RTermSrcId> &into, SourceRows &rows,
+                                  bool &changed) const
+{
+    if (rows.rows.empty())
+        return false;
+    auto at = into.begin();
+    std::size_t k = 0;
+    std::size_t length = 0;
+    for (const auto &kv : m_d->online.entries) {
+        const RRazUvodaItemState &s = kv.second->item.state();
+        if (s.terId() == 0)
+            continue;
+        if (k == rows.rows.size())
+            return false;
+        SourceRows::Row &row = rows.rows[k];
+        const auto &videos = s.videos();
+        const std::size_t count = std::max<std::size_t>(1, videos.size());
+        // One entry per terminal, in terminal order, each giving as many
+        // sources as it did: the kept rows still describe the list.
+        if (row.terId != s.terId() || row.count != count)
+            return false;
+        length += count;
+        if (length > into.size())
+            return false;
+        const std::uint64_t stamp = kv.second->item.stamp();
+        ++k;
+        if (row.stamp == stamp) {
+            at = std::next(at, static_cast<std::ptrdiff_t>(count));
+            continue;
+        }
+        // The row's sources in the whole read's order: by the video list,
+        // a closed one going before an open one that follows it only when
+        // its source id is smaller.
+        if (videos.empty()) {
+            putSource(into, at, s, RTermSrcId::kAnySource, changed);
+        } else {
+            bool anyOpen = false;
+            bool anyClosed = false;
+            for (const auto &v : videos)
+                (s.videoState(v.options.id) == Zq::Open ? anyOpen : anyClosed) = true;
+            if (!(anyOpen && anyClosed)) {
+                for (const auto &v : videos)
+                    putSource(into, at, s, v.options.id, changed);
+            } else {
+                std::vector<int> open;
+                std::vector<int> closed;
+                for (const auto &v : videos)
+                    (s.videoState(v.options.id) == Zq::Open ? open : closed)
+                        .push_back(v.options.id);
+                std::size_t i = 0, j = 0;
+                while (i < open.size() && j < closed.size()) {
+                    if (closed[j] < open[i])
+                        putSource(into, at, s, closed[j++], changed);
+                    else
+                        putSource(into, at, s, open[i++], changed);
+                }
+                for (; i < open.size(); ++i)
+                    putSource(into, at, s, open[i], changed);
+                for (; j < closed.size(); ++j)
+                    putSource(into, at, s, closed[j], changed);
+            }
+        }
+        row.stamp = stamp;
+    }
+    return k == rows.rows.size() && length == into.size();
+}
+
 void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into,
                                                       SourceRows &rows) const
 {
@@ -1660,8 +1751,18 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
         bool open;
         std::uint64_t stamp;
     };
-    std::vector<Source> all;
     RRevisionLocker lock(m_lock, m_revision);
+    // Mostly the entries stand as the kept rows say, in terminal order, and
+    // few rows changed since (a camera opened or closed): only those rows'
+    // entries are written again, each where it stands, and nothing else is
+    // made. Anything else takes the whole read below, which also finishes
+    // what this one began.
+    bool changed = false;
+    if (readKeptRows(into, rows, changed)) {
+        rows.changed = changed;
+        return;
+    }
+    std::vector<Source> all;
     all.reserve(m_d->online.entries.size());
     for (const auto &kv : m_d->online.entries) {
         const auto &s = kv.second->item.state();
@@ -1682,13 +1783,21 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
     if (!std::is_sorted(all.begin(), all.end(), byTer))
         std::stable_sort(all.begin(), all.end(), byTer);
     auto at = into.begin();
+    // A rewritten row mostly writes what its entries hold already (a
+    // camera opened or closed): only a difference counts as a change.
     const auto put = [&](const Source &s) {
-        if (at == into.end())
+        if (at == into.end()) {
             at = into.emplace(at);
-        at->setTerId(s.state->terId());
-        at->setSrcId(s.srcId);
-        at->setSuid(s.state->suid());
-        at->setName(s.state->nickName());
+            changed = true;
+        }
+        if (at->terId() != s.state->terId() || at->srcId() != s.srcId ||
+            at->suid() != s.state->suid() || at->name() != s.state->nickName()) {
+            at->setTerId(s.state->terId());
+            at->setSrcId(s.srcId);
+            at->setSuid(s.state->suid());
+            at->setName(s.state->nickName());
+            changed = true;
+        }
         ++at;
     };
     std::vector<const Source *> open;
@@ -1748,7 +1857,11 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
             put(*closed[j]);
         b = e;
     }
-    into.erase(at, into.end());
+    if (at != into.end()) {
+        into.erase(at, into.end());
+        changed = true;
+    }
+    rows.changed = changed;
     std::swap(rows.rows, rows.spare);
 }
 

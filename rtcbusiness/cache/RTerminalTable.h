@@ -153,6 +153,9 @@ public:
         };
         std::vector<Row> rows;
         std::vector<Row> spare;
+        // Whether the last read changed `into`: an entry written with other
+        // ids, user id or name, one added or one gone.
+        bool changed = true;
     };
     // The same list, where a terminal's sources are written only when its
     // row changed since `rows` was made, or when the rows before it changed
@@ -226,6 +229,12 @@ private:
         ZQ_REQUIRES(m_lock);
     void visitByTerminalIdWith(uint32_t terId, void (*call)(void *, const Zq::RRazUvodaItemState &),
                                void *fn) const;
+    // The kept read's short way: true when the entries still stand as the
+    // kept rows say, `into` then written over where rows changed. Rows it
+    // wrote before it found they do not stand so are left current (their
+    // entries and stamps), for the whole read to go on from.
+    bool readKeptRows(std::list<RTermSrcId> &into, SourceRows &rows, bool &changed) const
+        ZQ_REQUIRES(m_lock);
     static StateList statesOf(const List &list);
     static ItemList itemsOf(const List &list);
 

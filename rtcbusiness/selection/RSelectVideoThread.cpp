@@ -633,7 +633,7 @@ void RSelectVideoThread::reset()
     m_renderBeanRects.reset();
     RRazUvodaCache *c = cache();
     if (!(c && c->isChairMode() && !c->isChangedPollList()))
-        m_pollTermIds.clear();
+        m_pollTermIds.write().clear();
     m_selectTermIds.clear();
     m_wantedKept.valid = false;
     m_oldSpeakerId = roleSource(Zq::eTerminalType_Speaker);
@@ -649,7 +649,7 @@ void RSelectVideoThread::clear()
     m_layoutSent = false;
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
-    m_pollTermIds.clear();
+    m_pollTermIds.write().clear();
     m_wantedModes.clear();
     m_wantedKept.valid = false;
     m_termIps.clear();
@@ -808,6 +808,14 @@ void RSelectVideoThread::leaveMeeting_closeSelectVideo()
 
 // ---- binding ---------------------------------------------------------------
 
+std::uint64_t RSelectVideoThread::StampedTerms::nextStamp()
+{
+    // Shared by every list of the kind, so that no two writes ever leave
+    // the same stamp (also not in two selections, or one made anew).
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
 bool RSelectVideoThread::isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list)
 {
     for (const RTermSrcId &e : list) {
@@ -834,16 +842,25 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // entries stay as this step left them (their sources of -1 resolved
     // below from the same states).
     c->readLayoutOnlineTermSrcs_ordered(terms, m_cycleTermRows);
+    // Whether the list differs from the one the last cycle left.
+    bool termsChanged = m_cycleTermRows.changed;
     // The engine requests of this cycle ask again only whether anybody is
     // online: the list is read once per cycle.
     m_cycleNoneOnline = terms.empty();
+    const std::size_t read = terms.size();
     terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
-    if (terms.empty())
+    if (terms.size() != read)
+        termsChanged = true;
+    if (terms.empty()) {
+        m_candidatesMade.valid = false;
         return;
+    }
     // Sources with -1 are the terminal's primary video, resolved once.
     for (RTermSrcId &t : terms) {
-        if (t.srcId() == RTermSrcId::kAnySource)
+        if (t.srcId() == RTermSrcId::kAnySource) {
             t.setSrcId(cycleTermState(c, t.terId()).selectPrimryVideoId());
+            termsChanged = true;
+        }
     }
     if (m_shownRectsOf != c) {
         m_shownRectsSeen.reset();
@@ -901,8 +918,12 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
 
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
+    // The candidates are the online list without the sources bound before
+    // the waiting list is chosen: those are gathered first, and the list is
+    // made again only when it would differ from the one kept.
     std::list<RTermSrcId> &candidates = m_cycleCandidates;
-    candidates = terms;
+    std::vector<std::pair<std::uint32_t, int>> &taken = m_cycleTaken;
+    taken.clear();
     std::vector<bool> bound(rects.size(), false);
     std::vector<RTermSrcId> binding(rects.size());
     const auto isBound = [&](const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
@@ -920,7 +941,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         bound[i] = true;
         binding[i] = source;
         if (!waitingChosen)
-            candidates.remove(source);
+            taken.emplace_back(source.terId(), source.srcId());
     };
     const auto online = [&](const RTermSrcId &s)
                             ZQ_REQUIRES(m_lock) { return isInTermList(s, terms); };
@@ -997,12 +1018,23 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             bound[i] = true;
     }
 
+    if (termsChanged || !m_candidatesMade.valid || taken != m_candidatesMade.taken) {
+        candidates = terms;
+        for (const auto &[terId, srcId] : taken)
+            candidates.remove(RTermSrcId(terId, srcId));
+        m_candidatesMade.taken = taken;
+        m_candidatesMade.stamp = StampedTerms::nextStamp();
+        m_candidatesMade.valid = true;
+    }
     // Terminals without an open video wait outside where the conference
-    // (or the local layout) filters them.
-    if (cycleFiltersNoVideo())
+    // (or the local layout) filters them: the candidates then follow the
+    // states, and are made again next cycle.
+    if (cycleFiltersNoVideo()) {
         candidates.remove_if([&](const RTermSrcId &t) ZQ_REQUIRES(m_lock) {
             return !isContent(t) && cycleTermState(c, t.terId()).videoState(t.srcId()) != Zq::Open;
         });
+        m_candidatesMade.valid = false;
+    }
     handleReplayDelay(terms, rects, bound, binding, options);
     cycleWaitTerminals(candidates);
     waitingChosen = true;
@@ -1017,15 +1049,15 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
                 continue;
             const RTermSrcId was = stored.rectSelectBean().termId();
             if (was.terId() != 0 && !isBound(was) &&
-                std::find(m_pollTermIds.begin(), m_pollTermIds.end(), was) != m_pollTermIds.end())
+                std::find(m_pollTermIds.read().begin(), m_pollTermIds.read().end(), was) !=
+                    m_pollTermIds.read().end())
                 take(i, was);
             break;
         }
     }
-    // Then the waiting terminals in their order. The list is made over the
-    // entries of the last cycle's, and those bound go back to the spares.
+    // Then the waiting terminals in their order: the waiting list without
+    // the sources bound so far, kept while both are as they were.
     std::list<RTermSrcId> &waiting = m_cycleWaitingTerms;
-    m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.end(), waiting);
     // Nothing is bound while the list is made: the bound sources are looked
     // up in one sorted copy, not in every rectangle for each waiting one.
     std::vector<std::pair<std::uint32_t, int>> &boundIds = m_cycleBoundIds;
@@ -1034,23 +1066,38 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         if (bound[i])
             boundIds.emplace_back(binding[i].terId(), binding[i].srcId());
     std::sort(boundIds.begin(), boundIds.end());
-    for (const RTermSrcId &w : m_pollTermIds) {
-        if (std::binary_search(boundIds.begin(), boundIds.end(),
-                               std::make_pair(w.terId(), w.srcId())))
-            continue;
-        if (m_cycleWaitingTermsSpare.empty()) {
-            waiting.push_back(w);
-        } else {
-            waiting.splice(waiting.end(), m_cycleWaitingTermsSpare,
-                           m_cycleWaitingTermsSpare.begin());
-            waiting.back() = w;
-        }
+    // Entries a cycle held apart and did not put back (it ended early) make
+    // the kept list incomplete: it is made again.
+    if (!m_cycleWaitingTaken.empty()) {
+        m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.end(), m_cycleWaitingTaken);
+        m_waitingMadeStamp = 0;
     }
+    if (m_waitingMadeStamp == 0 || m_waitingMadeStamp != m_pollTermIds.stamp() ||
+        boundIds != m_waitingMadeBound) {
+        // Made over the entries of the last one's.
+        m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.end(), waiting);
+        for (const RTermSrcId &w : m_pollTermIds.read()) {
+            if (std::binary_search(boundIds.begin(), boundIds.end(),
+                                   std::make_pair(w.terId(), w.srcId())))
+                continue;
+            if (m_cycleWaitingTermsSpare.empty()) {
+                waiting.push_back(w);
+            } else {
+                waiting.splice(waiting.end(), m_cycleWaitingTermsSpare,
+                               m_cycleWaitingTermsSpare.begin());
+                waiting.back() = w;
+            }
+        }
+        m_waitingMadeBound = boundIds;
+        m_waitingMadeStamp = m_pollTermIds.stamp();
+    }
+    // Those bound now are held apart until the cycle's polling has seen the
+    // rest, then go back in front for the next cycle.
     for (std::size_t i = 0; i < rects.size(); ++i) {
         if (bound[i] || waiting.empty())
             continue;
         take(i, waiting.front());
-        m_cycleWaitingTermsSpare.splice(m_cycleWaitingTermsSpare.begin(), waiting, waiting.begin());
+        m_cycleWaitingTaken.splice(m_cycleWaitingTaken.end(), waiting, waiting.begin());
     }
 
     // Each rectangle's new binding is made in one bean kept for the loop:
@@ -1075,6 +1122,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     }
     m_cycleWaiting = !waiting.empty();
     cyclePolling(waiting, options);
+    waiting.splice(waiting.begin(), m_cycleWaitingTaken);
     // A poll list the service issued anew: its step, the list as issued and
     // the list as this terminal keeps it go into the step log, once.
     if (c->isNextPoll()) {
@@ -1083,7 +1131,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         writeLine(kIssuedPollListHeader);
         writeLog(c->selectWaitTerminals());
         writeLine(kKeptPollListHeader);
-        writeLog(m_pollTermIds);
+        writeLog(m_pollTermIds.read());
     }
     handleSpeaker(options);
     if (makeRenderBeans)
@@ -1226,13 +1274,22 @@ void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candid
     // leaves a list it made as it is: with the same candidates and the list
     // it left, it has nothing to do. Both are compared in one walk each.
     // Both comparisons run, so that each kept copy is brought up to date.
-    const bool sameCandidates = sameIds(candidates, m_waitSeen.candidates);
-    const bool sameWaiting = sameIds(m_pollTermIds, m_waitSeen.waiting);
+    // The binding's own candidates and the waiting list are not walked
+    // while their stamps say they are those the copies were made of.
+    const bool ownCandidates = &candidates == &m_cycleCandidates && m_candidatesMade.valid;
+    const bool sameCandidates =
+        (ownCandidates && m_waitSeen.candidatesStamp == m_candidatesMade.stamp) ||
+        sameIds(candidates, m_waitSeen.candidates);
+    m_waitSeen.candidatesStamp = ownCandidates ? m_candidatesMade.stamp : 0;
+    const bool sameWaiting = m_waitSeen.waitingStamp == m_pollTermIds.stamp() ||
+                             sameIds(m_pollTermIds.read(), m_waitSeen.waiting);
+    m_waitSeen.waitingStamp = m_pollTermIds.stamp();
     if (m_waitSeen.valid && sameCandidates && sameWaiting && !m_replayWait &&
         m_waitSeen.oldSpeaker == m_oldSpeakerId && m_waitSeen.speaker == m_speakerId)
         return;
     waitTerminalsFrom(candidates);
-    sameIds(m_pollTermIds, m_waitSeen.waiting);
+    sameIds(m_pollTermIds.read(), m_waitSeen.waiting);
+    m_waitSeen.waitingStamp = m_pollTermIds.stamp();
     m_waitSeen.oldSpeaker = m_oldSpeakerId;
     m_waitSeen.speaker = m_speakerId;
     m_waitSeen.valid = !m_replayWait;
@@ -1243,32 +1300,32 @@ void RSelectVideoThread::waitTerminalsFrom(const std::list<RTermSrcId> &candidat
     // Entries of terminal 0, source 0 stand for nobody.
     const auto somebody = [](const RTermSrcId &t) { return !(t.terId() == 0 && t.srcId() == 0); };
     const RTermListIndex candidate(candidates, somebody);
+    std::list<RTermSrcId> &poll = m_pollTermIds.write();
     if (candidate.empty()) {
-        m_pollTermIds.clear();
+        poll.clear();
         return;
     }
-    RTermListIndex waiting(m_pollTermIds);
+    RTermListIndex waiting(poll);
     for (const RTermSrcId &t : candidates) {
         if (somebody(t) && !waiting.contains(t)) {
-            m_pollTermIds.push_back(t);
+            poll.push_back(t);
             waiting.add(t);
         }
     }
     if (m_replayWait) {
-        auto o = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId);
-        auto n = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_speakerId);
-        if (o != m_pollTermIds.end())
+        auto o = std::find(poll.begin(), poll.end(), m_oldSpeakerId);
+        auto n = std::find(poll.begin(), poll.end(), m_speakerId);
+        if (o != poll.end())
             *o = m_speakerId;
-        if (n != m_pollTermIds.end())
+        if (n != poll.end())
             *n = m_oldSpeakerId;
     }
-    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
+    poll.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
     // The old speaker (never terminal 0) is among the candidates.
     if (m_oldSpeakerId != m_speakerId && m_oldSpeakerId.terId() != 0 &&
         std::find(candidates.begin(), candidates.end(), m_oldSpeakerId) != candidates.end() &&
-        std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId) ==
-            m_pollTermIds.end())
-        m_pollTermIds.push_back(m_oldSpeakerId);
+        std::find(poll.begin(), poll.end(), m_oldSpeakerId) == poll.end())
+        poll.push_back(m_oldSpeakerId);
 }
 
 bool RSelectVideoThread::isInTermListTakeShare(const RTermSrcId &id,
@@ -1298,23 +1355,25 @@ void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidat
             waiting.add(t);
         }
     }
-    m_pollTermIds = std::move(wait);
+    std::list<RTermSrcId> &poll = m_pollTermIds.write();
+    poll = std::move(wait);
     if (content.terId() != 0 &&
         std::find(candidates.begin(), candidates.end(), content) != candidates.end() &&
         !waiting.contains(content))
-        m_pollTermIds.push_back(content);
-    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
+        poll.push_back(content);
+    poll.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
 }
 
 void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId)
 {
-    m_pollTermIds.remove(newId);
-    auto at = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), oldId);
-    if (at != m_pollTermIds.end()) {
+    std::list<RTermSrcId> &poll = m_pollTermIds.write();
+    poll.remove(newId);
+    auto at = std::find(poll.begin(), poll.end(), oldId);
+    if (at != poll.end()) {
         *at = newId;
-        m_pollTermIds.push_back(oldId);
+        poll.push_back(oldId);
     } else {
-        m_pollTermIds.push_front(newId);
+        poll.push_front(newId);
     }
 }
 
@@ -1384,15 +1443,15 @@ void RSelectVideoThread::rotatePolledRects(const std::list<RTermSrcId> &waiting,
     for (const RRtcModeRectSelect &r : polled) {
         RRtcModeRectSelect *e = entryOf(r);
         const RTermSrcId shows = e ? e->rectSelectBean().termId() : RTermSrcId();
-        if (e && (shows.terId() == 0 || std::find(m_pollTermIds.begin(), m_pollTermIds.end(),
-                                                  shows) != m_pollTermIds.end()))
+        const std::list<RTermSrcId> &poll = m_pollTermIds.read();
+        if (e && (shows.terId() == 0 || std::find(poll.begin(), poll.end(), shows) != poll.end()))
             rotating.push_back(e);
     }
     std::list<RTermSrcId> queue = waiting;
     for (RRtcModeRectSelect *e : rotating)
         if (e->rectSelectBean().termId().terId() != 0)
             queue.push_back(e->rectSelectBean().termId());
-    m_pollTermIds = queue;
+    m_pollTermIds.write() = queue;
     const std::int64_t now = m_clock.nowMs();
     auto next = queue.begin();
     for (RRtcModeRectSelect *e : rotating) {
@@ -1572,18 +1631,40 @@ void RSelectVideoThread::createBindResult()
     const bool inPlace = sameRects();
     std::map<Zq::eRtcMode, RRtcModeRenderBean> fresh;
     std::map<Zq::eRtcMode, RRtcModeRenderBean> &beans = inPlace ? m_mode_render_beans : fresh;
-    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
-        auto it = beans.find(e.mode());
-        if (it == beans.end())
-            it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
+    std::vector<std::pair<RTermSrcId, int>> &inserted = m_renderBeanInserted;
+    if (!inPlace)
+        inserted.clear();
+    // In place, the entries up to the first that differs from what was
+    // inserted at its place last time are left as they are: a later entry
+    // of the same rectangle then still writes last, as it did.
+    bool writing = !inPlace || inserted.size() != m_mode_rect_select_beans.size();
+    for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
+        const RRtcModeRectSelect &e = m_mode_rect_select_beans[i];
         const RRtcRectSelectBean &b = e.rectSelectBean();
         const RTermSrcId *source = &b.termId();
         if (exchange && *source == m_speakerId)
             source = &m_oldSpeakerId;
         else if (exchange && *source == m_oldSpeakerId && b.mode() != 1)
             source = &m_speakerId;
+        if (!writing) {
+            const auto &[was, state] = inserted[i];
+            if (state == b.mode() && was == *source && was.suid() == source->suid() &&
+                was.name() == source->name())
+                continue;
+            writing = true;
+        }
+        auto it = beans.find(e.mode());
+        if (it == beans.end())
+            it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
         it->second.insert(b.rectId(), *source, b.mode());
+        if (i < inserted.size()) {
+            inserted[i].first = *source;
+            inserted[i].second = b.mode();
+        } else {
+            inserted.emplace_back(*source, b.mode());
+        }
     }
+    inserted.resize(m_mode_rect_select_beans.size());
     if (!inPlace) {
         m_mode_render_beans = std::move(fresh);
         std::vector<std::pair<Zq::eRtcMode, int>> rects;
@@ -2341,6 +2422,8 @@ void RSelectVideoThread::forgetKeptReads()
     m_cycleStates.clear();
     m_cycleTermRows = RTerminalTable::SourceRows();
     m_waitSeen = WaitSeen();
+    m_candidatesMade = CandidatesMade();
+    m_waitingMadeStamp = 0;
     m_shownRectsSeen.reset();
     m_renderBeanRects.reset();
     m_selectionsBeforeStamps.clear();
@@ -2934,7 +3017,7 @@ RTermSrcId RSelectVideoThread::oldSpeakerId() const
 std::list<RTermSrcId> RSelectVideoThread::waitingTerminals() const
 {
     RRecursiveMutexLocker hold(m_lock);
-    return m_pollTermIds;
+    return m_pollTermIds.read();
 }
 
 std::uint32_t RSelectVideoThread::projectTermId() const

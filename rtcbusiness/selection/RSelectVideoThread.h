@@ -745,7 +745,27 @@ private:
     bool m_replayWait ZQ_GUARDED_BY(m_lock) = false;
     std::int64_t m_speakElapsed ZQ_GUARDED_BY(m_lock) = 0;
     std::int64_t m_speakBgnElapsed ZQ_GUARDED_BY(m_lock) = 0;
-    std::list<RTermSrcId> m_pollTermIds ZQ_GUARDED_BY(m_lock);
+    // A list of terminal sources with a stamp that every write renews
+    // (from one counter for all such lists): what a cycle makes from the
+    // list is kept and made again only once the stamp moved.
+    class StampedTerms
+    {
+    public:
+        const std::list<RTermSrcId> &read() const { return m_list; }
+        // The list to change; its stamp is renewed first.
+        std::list<RTermSrcId> &write()
+        {
+            m_stamp = nextStamp();
+            return m_list;
+        }
+        std::uint64_t stamp() const { return m_stamp; }
+        static std::uint64_t nextStamp();
+
+    private:
+        std::list<RTermSrcId> m_list;
+        std::uint64_t m_stamp = nextStamp();
+    };
+    StampedTerms m_pollTermIds ZQ_GUARDED_BY(m_lock);
     // What the waiting list's step last saw and left (the ids of its
     // candidates and of the list, the two speakers): the next one with the
     // same has nothing to do. Not valid after a speaker swap.
@@ -755,6 +775,10 @@ private:
         std::vector<std::pair<std::uint32_t, int>> waiting;
         RTermSrcId oldSpeaker;
         RTermSrcId speaker;
+        // The stamps of the binding's candidates and of the waiting list
+        // those copies were last made of or compared with (0: none).
+        std::uint64_t candidatesStamp = 0;
+        std::uint64_t waitingStamp = 0;
         bool valid = false;
     };
     WaitSeen m_waitSeen ZQ_GUARDED_BY(m_lock);
@@ -765,6 +789,9 @@ private:
     // The (mode, rectangle) list the render beans were last made of.
     std::optional<std::vector<std::pair<Zq::eRtcMode, int>>>
         m_renderBeanRects ZQ_GUARDED_BY(m_lock);
+    // Per entry of that list, the source and rectangle state inserted for
+    // it last (only valid together with m_renderBeanRects).
+    std::vector<std::pair<RTermSrcId, int>> m_renderBeanInserted ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam2 ZQ_GUARDED_BY(m_lock);
     Requests m_selectParams ZQ_GUARDED_BY(m_lock);
@@ -892,12 +919,35 @@ private:
     // The rows m_cycleTerms was written from (only changed rows are read).
     RTerminalTable::SourceRows m_cycleTermRows ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_cycleCandidates ZQ_GUARDED_BY(m_lock);
-    // The binding's waiting terminals not bound yet, and the entries it
-    // took out of that list (kept for the next cycle's, not freed).
+    // What the candidates were made of: the online list unchanged since,
+    // the sources taken out of it (bound before the waiting list is
+    // chosen), in the order taken; the candidates' stamp (renewed whenever
+    // they are made again, from StampedTerms' counter). Not valid after a
+    // cycle that filtered them by their states.
+    struct CandidatesMade
+    {
+        std::vector<std::pair<std::uint32_t, int>> taken;
+        std::uint64_t stamp = 0;
+        bool valid = false;
+    };
+    CandidatesMade m_candidatesMade ZQ_GUARDED_BY(m_lock);
+    // The binding's sources taken out of the candidates this cycle.
+    std::vector<std::pair<std::uint32_t, int>> m_cycleTaken ZQ_GUARDED_BY(m_lock);
+    // The binding's waiting terminals: the waiting list's entries not bound
+    // before them, kept across cycles and made again only when the waiting
+    // list's stamp or the sources bound before them changed; the entries
+    // that a cycle binds are held apart in m_cycleWaitingTaken until it
+    // ends, then go back in front. The spare entries are kept for the next
+    // making, not freed.
     std::list<RTermSrcId> m_cycleWaitingTerms ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_cycleWaitingTaken ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_cycleWaitingTermsSpare ZQ_GUARDED_BY(m_lock);
-    // The sources bound before the waiting ones, sorted (the binding's).
+    // The sources bound before the waiting ones, sorted (the binding's), and
+    // those the kept waiting terminals were made with, with the waiting
+    // list's stamp then (0: nothing kept).
     std::vector<std::pair<std::uint32_t, int>> m_cycleBoundIds ZQ_GUARDED_BY(m_lock);
+    std::vector<std::pair<std::uint32_t, int>> m_waitingMadeBound ZQ_GUARDED_BY(m_lock);
+    std::uint64_t m_waitingMadeStamp ZQ_GUARDED_BY(m_lock) = 0;
     std::optional<std::uint64_t> m_shownRectsSeen ZQ_GUARDED_BY(m_lock);
     const RRazUvodaCache *m_shownRectsOf ZQ_GUARDED_BY(m_lock) = nullptr;
     // What the layout messages' builds copy out of the cache's tables, kept

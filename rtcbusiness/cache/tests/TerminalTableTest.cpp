@@ -396,12 +396,21 @@ TEST(TerminalTable, LayoutSources)
 // The layout's source count is kept by the table as terminals come, go and
 // change (their videos, their terminal id, their list, a hand raised while
 // their entry is shared with the speech lists and written in place, a change
-// by user id, one that gives up, throws or is made inside another's): after
-// every change it is what the ordered sources list holds.
+// by user id, one that gives up, throws or is made inside another's, a
+// rename): after every change it is what the ordered sources list holds, and
+// a list read over the last one is that list and says whether it changed.
 TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
 {
     std::mt19937 rng(20270101);
     RTerminalTable t;
+    const auto fields = [](const std::list<RTermSrcId> &list) {
+        std::vector<std::tuple<uint32_t, int, int, std::string>> out;
+        for (const auto &s : list)
+            out.emplace_back(s.terId(), s.srcId(), s.suid(), s.name());
+        return out;
+    };
+    std::list<RTermSrcId> kept;
+    RTerminalTable::SourceRows keptRows;
     const auto withVideos = [&](RRazUvodaItemState s) {
         std::vector<slothjson::RDevice_t> videos;
         const int n = static_cast<int>(rng() % 4);
@@ -436,6 +445,9 @@ TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
         } else if (op == 5) {
             t.modifyTermState(item.state().terId(), [&](RRazUvodaItemState &state) {
                 state = withVideos(state);
+                // Now and then a rename too, to one of a few names.
+                if (rng() % 3 == 0)
+                    state.setNickName("name " + std::to_string(rng() % 3));
                 return true;
             });
         } else if (op == 6) {
@@ -496,6 +508,14 @@ TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
             << "step " << step << " op " << op;
         ASSERT_EQ(both.terminals, static_cast<int>(t.selectVideoTerms().size()))
             << "step " << step << " op " << op;
+        // A reader that keeps its list and the rows it was read from gets
+        // what a fresh read gives, field by field, and is told exactly when
+        // its list changed.
+        const auto before = fields(kept);
+        t.readLayoutOnlineTermSrcs_ordered(kept, keptRows);
+        const auto fresh = fields(t.layoutOnlineTermSrcs_ordered());
+        ASSERT_EQ(fields(kept), fresh) << "step " << step << " op " << op;
+        ASSERT_EQ(keptRows.changed, before != fresh) << "step " << step << " op " << op;
     }
 }
 

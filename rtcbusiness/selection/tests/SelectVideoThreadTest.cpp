@@ -4309,13 +4309,23 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
     const std::vector<int> rectsPerMode = {9, 4, 6};
     // The network screens' modes (from kMode), and the ordinary modes of
     // this terminal's own windows (from 1), each with several seeds.
-    const std::pair<int, unsigned> runs[] = {{kMode, 1u}, {kMode, 2u}, {kMode, 3u}, {kMode, 4u},
-                                             {kMode, 5u}, {1, 1u},     {1, 2u},     {1, 3u},
-                                             {1, 4u},     {1, 5u}};
-    for (const auto &run : runs) {
+    // The last runs start with more terminals than rectangles, so that
+    // some wait, and rotate the polled rectangles every second.
+    struct Run
+    {
+        int base;
+        unsigned seed;
+        int terminals = 14;
+        int pollMs = 0;
+    };
+    const Run runs[] = {{kMode, 1u},      {kMode, 2u}, {kMode, 3u},       {kMode, 4u},
+                        {kMode, 5u},      {1, 1u},     {1, 2u},           {1, 3u},
+                        {1, 4u},          {1, 5u},     {1, 6u, 40, 1000}, {kMode, 6u, 40, 1000},
+                        {1, 7u, 40, 1000}};
+    for (const Run &run : runs) {
         // Plain names, not a structured binding: the lambdas below take them.
-        const int base = run.first;
-        const unsigned seed = run.second;
+        const int base = run.base;
+        const unsigned seed = run.seed;
         const std::vector<int> modes = {base, base + 1, base + 2};
         SCOPED_TRACE("modes from " + std::to_string(base) + ", seed " + std::to_string(seed));
         Side kept(clock);
@@ -4363,9 +4373,11 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                 s->cache.updateShowMode(shown);
             }
         };
-        for (int i = 0; i < 14; ++i)
+        for (int i = 0; i < run.terminals; ++i)
             join();
         for (Side *s : sides) {
+            if (run.pollMs > 0)
+                s->cache.setPollduration(run.pollMs);
             s->cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
             for (std::size_t m = 0; m < modes.size(); ++m) {
                 RRazUvodaModeBean bean;
