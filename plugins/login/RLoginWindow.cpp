@@ -364,8 +364,11 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         if (result.code != "200")
             return;
         rtraceLog(2, "RLoginWindow::slot_messageReceived login of another kind succeeded");
-        // The window's own login, still under way, is answered later.
-        m_ownLoginOvertaken = m_waiting;
+        // The window's own login, still under way, is answered later. A
+        // further success before that answer leaves the mark as it is: the
+        // own answer still comes after a login of another kind.
+        if (m_waiting)
+            m_ownLoginOvertaken = true;
         setWaiting(false);
         m_logined = true;
         // The account is the one that login names, not whatever was typed

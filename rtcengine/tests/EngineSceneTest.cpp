@@ -416,6 +416,34 @@ TEST(EngineReconnect, ALossBetweenARejoinsAdmissionAndItsListGoesOnWithTheSeries
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "conf.onChannelFailover(0)"), 1);
 }
 
+// A re-join's admission mark left from before the series (the user's leave
+// on the application's thread ended the last series just before an
+// admission on the worker set it) makes no loss of its own: the loss that
+// starts the next series, heard twice, is one notice, one leave and one
+// series of attempts, not two of each.
+TEST(EngineReconnect, AnAdmissionMarkFromBeforeTheSeriesMakesNoSecondLoss)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    FakeTime time;
+    time.install(m.wc);
+    joinAndAdmit(m);
+    ASSERT_TRUE(m.onWorker([&] { m.wc->RejoinAdmitted(); }));
+    m.journal.clear();
+    // One loss, of which the engine hears twice (two time-outs of it).
+    m.mc->dropSession(1);
+    m.mc->dropSession(1);
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndReConnectRoomInfo", 20s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,6)",
+                  "engine.onChannelJoinIndication(0,5001)", "conf.onChannelFailover(1)",
+                  "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+    EXPECT_FALSE(m.engine->isDisconnectLeave());
+}
+
 TEST(EngineReconnect, TheSeriesGivesUpAfterItsAttemptLimit)
 {
     Meeting m;

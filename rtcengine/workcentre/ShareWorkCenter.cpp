@@ -353,9 +353,14 @@ void ShareWorkCenter::ReConnectProcessCallBack(int kind)
     // (its terminal list, which ends the series, still to come) can be lost
     // anew. Such a loss is left as the first one was, and that leave makes
     // the series' next attempt; unheard, the series stopped where it stood
-    // and the meeting stayed without its call server for good.
+    // and the meeting stayed without its call server for good. The mark is
+    // taken at every loss, also the one that starts a series: a mark from
+    // before it (an admission that came just after the user's leave, on the
+    // application's thread, had ended the last series) would make the next
+    // time-out of this very loss a second loss, told and left twice.
     const bool inSeries = IsDisconnectLeave();
-    const bool newLoss = !inSeries || rejoinAdmitted_.exchange(false);
+    const bool admittedAgain = rejoinAdmitted_.exchange(false);
+    const bool newLoss = !inSeries || admittedAgain;
     if (event_conference_callback && newLoss) {
         ZQ_INFO("%s: call event_conference_callback->onChannelFailover %s Reconnecting.",
                 "VimoroRtc::ShareWorkCenter::ReConnectProcessCallBack", name);

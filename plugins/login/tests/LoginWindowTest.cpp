@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 std::string loginResult(const std::string &code, const std::string &des)
@@ -221,20 +223,42 @@ TEST_F(LoginFixture, AnOwnAnswerAfterAnotherLoginsSuccessKeepsTheWindowWhole)
         slothjson::dump_to_string(r, text);
         return text;
     };
+    const char *const sms = "rrazuvoda:rapp:login:smsloginlogin";
+    const char *const directory = "rrazuvoda:rapp:login:adloginlogin";
     struct Case
     {
         const char *name;
-        const char *otherTopic;
+        // The other logins that succeed, in order, before the own answer;
+        // the last one's session is alice's.
+        std::vector<const char *> otherTopics;
         std::string late;
         const char *account, *suid, *token;
     };
     const Case cases[] = {
-        {"late success after an SMS-code login", "rrazuvoda:rapp:login:smsloginlogin",
-         result("200", "bob", "1002", "tok-bob"), "bob", "1002", "tok-bob"},
-        {"late success naming no account", "rrazuvoda:rapp:login:adloginlogin",
-         result("200", "", "1002", "tok-bob"), "bob", "1002", "tok-bob"},
-        {"late refusal after a directory login", "rrazuvoda:rapp:login:adloginlogin",
-         result("30004", "", "", ""), "alice", "1001", "tok-sms"},
+        {"late success after an SMS-code login",
+         {sms},
+         result("200", "bob", "1002", "tok-bob"),
+         "bob",
+         "1002",
+         "tok-bob"},
+        {"late success naming no account",
+         {directory},
+         result("200", "", "1002", "tok-bob"),
+         "bob",
+         "1002",
+         "tok-bob"},
+        {"late refusal after a directory login",
+         {directory},
+         result("30004", "", "", ""),
+         "alice",
+         "1001",
+         "tok-sms"},
+        {"late refusal after two other logins",
+         {sms, directory},
+         result("30004", "", "", ""),
+         "alice",
+         "1001",
+         "tok-sms"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +268,8 @@ TEST_F(LoginFixture, AnOwnAnswerAfterAnotherLoginsSuccessKeepsTheWindowWhole)
         fresh.passwordEdit()->setText(QStringLiteral("pw"));
         fresh.loginButton()->click();
         ASSERT_TRUE(fresh.isWaiting());
-        bus.push(c.otherTopic, result("200", "alice", "1001", "tok-sms"));
+        for (const char *topic : c.otherTopics)
+            bus.push(topic, result("200", "alice", "1001", "tok-sms"));
         ASSERT_TRUE(fresh.isLogined());
         EXPECT_FALSE(fresh.isWaiting());
         bus.push("rrazuvoda:rapp:login:loginlogin", c.late);
