@@ -43,20 +43,24 @@ const std::size_t kMaxKeptPerThread = 8;
 class WaitingThreads
 {
 public:
+    // Called as each application object is made, on its thread: watching it
+    // from a waiting thread instead could reach an application that its own
+    // thread is destroying at that moment.
+    void watch(QCoreApplication *app)
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        // Called in the application's destructor, on its thread, after the
+        // application object is no longer found.
+        QObject::connect(app, &QObject::destroyed, [this] { applicationEnded(); });
+        m_watched = app;
+    }
     // Before a wait: false when there is no application (the wait could
     // never end).
     bool enter(QThread *thread)
     {
         Zq::RMutexLocker lock(m_mutex);
-        QCoreApplication *app = QCoreApplication::instance();
-        if (!app)
+        if (!m_watched)
             return false;
-        if (m_watched != app) {
-            // Called in the application's destructor, on its thread, after
-            // the application object is no longer found.
-            QObject::connect(app, &QObject::destroyed, [this] { applicationEnded(); });
-            m_watched = app;
-        }
         ++m_waits[thread];
         return true;
     }
@@ -91,7 +95,16 @@ WaitingThreads &waitingThreads()
     return *threads;
 }
 
+// Qt calls this in every application object's constructor, or at once when
+// this library is loaded into a program whose application already exists.
+void watchApplication()
+{
+    waitingThreads().watch(QCoreApplication::instance());
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchApplication)
 
 // One exchange's wait: its loop, its parser and deadline, and how it ended.
 struct RHttpsConnection::Wait
