@@ -48,6 +48,24 @@ std::string readAll(const std::string &path)
     return ss.str();
 }
 
+// The process's descriptors of the file the path names, each with whether
+// it closes on exec (a program the meeting starts must not hold the log, a
+// nameless old one among them, open).
+std::vector<bool> closeOnExecOfDescriptorsOf(const std::string &path)
+{
+    std::vector<bool> found;
+    struct stat named;
+    if (::stat(path.c_str(), &named) != 0)
+        return found;
+    for (const auto &entry : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_dev == named.st_dev && st.st_ino == named.st_ino)
+            found.push_back((::fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0);
+    }
+    return found;
+}
+
 // The engine has no event loop: a wait polls what it waits for, with the
 // tests' usual 30 s safety limit on a loaded machine.
 template <typename Pred> bool waitFor(Pred pred)
@@ -299,6 +317,7 @@ TEST_F(EngineLogFileTest, ARollEmptiesWhatTheLogsPathNamesAndKeepsItsKindAndMode
         const std::string path = EngineLogCurrentPath();
         ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "before the roll"), 0);
         ASSERT_EQ(EngineLogFlush(), 0);
+        EXPECT_EQ(closeOnExecOfDescriptorsOf(path), std::vector<bool>{true});
         const std::string other = c.before(path);
         struct stat was
         {
@@ -313,6 +332,7 @@ TEST_F(EngineLogFileTest, ARollEmptiesWhatTheLogsPathNamesAndKeepsItsKindAndMode
         ASSERT_EQ(::lstat(path.c_str(), &now), 0);
         EXPECT_EQ(now.st_mode, was.st_mode);
         EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"after the roll"});
+        EXPECT_EQ(closeOnExecOfDescriptorsOf(path), std::vector<bool>{true});
         if (!other.empty()) {
             EXPECT_EQ(messages(readAll(other)), std::vector<std::string>{"after the roll"});
         }

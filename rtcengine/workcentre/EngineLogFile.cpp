@@ -276,7 +276,7 @@ int64_t nowMs()
 // not tens of them with the writer and every warning behind it waiting.
 FILE *openEmptied(const std::string &path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return nullptr;
     struct stat st;
@@ -314,7 +314,7 @@ FILE *replaceFile(const std::string &path, FILE *old, bool &oldNamed)
         !S_ISREG(named.st_mode) || named.st_dev != was.st_dev || named.st_ino != was.st_ino)
         return nullptr;
     const std::string fresh = path + ".roll";
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return nullptr;
     struct stat made;
