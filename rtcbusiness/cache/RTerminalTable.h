@@ -111,6 +111,22 @@ public:
             [](void *fn, const Zq::RRazUvodaItemState &state) { (*static_cast<Fn *>(fn))(state); },
             const_cast<void *>(static_cast<const void *>(&read)));
     }
+    // The same, with the row's stamp (as readByTerminalId sets it) read
+    // under the same lock: `read(state, stamp)`.
+    template <typename Read> void visitStampedByTerminalId(uint32_t terId, Read &&read) const
+    {
+        using Fn = std::remove_reference_t<Read>;
+        visitStampedByTerminalIdWith(
+            terId,
+            [](void *fn, const Zq::RRazUvodaItemState &state, std::uint64_t stamp) {
+                (*static_cast<Fn *>(fn))(state, stamp);
+            },
+            const_cast<void *>(static_cast<const void *>(&read)));
+    }
+    // The stamps readByTerminalId would set for the terminals of `terIds`,
+    // in their order, read under one lock (kNoTerminal for a terminal the
+    // table does not hold).
+    void readStamps(const std::vector<uint32_t> &terIds, std::vector<std::uint64_t> &stamps) const;
     int selectSuidByTerminalId(uint32_t terId) const;
     uint32_t getItemId(int suid) const;
 
@@ -229,6 +245,10 @@ private:
         ZQ_REQUIRES(m_lock);
     void visitByTerminalIdWith(uint32_t terId, void (*call)(void *, const Zq::RRazUvodaItemState &),
                                void *fn) const;
+    void visitStampedByTerminalIdWith(uint32_t terId,
+                                      void (*call)(void *, const Zq::RRazUvodaItemState &,
+                                                   std::uint64_t),
+                                      void *fn) const;
     // The kept read's short way: true when the entries still stand as the
     // kept rows say, `into` then written over where rows changed. Rows it
     // wrote before it found they do not stand so are left current (their

@@ -2850,6 +2850,10 @@ void RSelectVideoThread::pushLayoutList(bool force)
             break;
         }
     }
+    // What the build changed of the list it built over is known to the
+    // text only while the list last written stood as the build found it.
+    const bool lastWasBuilt = m_layoutLastIsBuild;
+    m_layoutLastIsBuild = false;
     if (list.layouts.empty() && !pushesEmptyLayouts())
         return;
     // One push per change: a layout the user interface already shows is
@@ -2857,12 +2861,17 @@ void RSelectVideoThread::pushLayoutList(bool force)
     // a 4K product). The lists are compared as they stand (their text
     // differs exactly when they do); the text is written only for a push.
     const bool forced = force && honoursForcedPush() && !c->is4K();
-    if (m_layoutSent && list == m_layoutText.last() && !forced)
+    if (m_layoutSent && list == m_layoutText.last() && !forced) {
+        m_layoutLastIsBuild = true;
         return;
+    }
     std::string text;
     if (list.layouts.empty()) {
         m_layoutText.clear();
-    } else if (m_layoutText.write(list, text)) {
+    } else if (m_layoutText.writeKept(
+                   list, lastWasBuilt ? &m_layoutReads.lastListChanges() : nullptr, text)) {
+        // The list stays as built, for the next build to go over.
+        m_layoutLastIsBuild = true;
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
     } else {
         // Half a text would reach the user interface as a broken message;
@@ -2874,9 +2883,7 @@ void RSelectVideoThread::pushLayoutList(bool force)
         m_layoutSent = false;
         return;
     }
-    // Sent once the lock is released (deliverPushes), in this order. The
-    // list sent is kept; the one it replaces lends its storage to the next
-    // build.
+    // Sent once the lock is released (deliverPushes), in this order.
     queuePush(Push{Push::Layout, std::move(text)});
     m_layoutSent = true;
 }

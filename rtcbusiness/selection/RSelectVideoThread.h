@@ -955,6 +955,10 @@ private:
     RLayoutReads m_layoutReads ZQ_GUARDED_BY(m_lock);
     slothjson::LurmontOptions_t m_nicknameBuild ZQ_GUARDED_BY(m_lock);
     slothjson::LurmontOptionsList_t m_layoutBuild ZQ_GUARDED_BY(m_lock);
+    // Whether the layout text's last list is m_layoutBuild as the last
+    // build left it (written, or found equal): the next build's changes
+    // then tell the text which rectangles to read.
+    bool m_layoutLastIsBuild ZQ_GUARDED_BY(m_lock) = false;
     std::optional<slothjson::LurmontOptions_t> m_lastNickname ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
     // Whether the online list the binding of the running cycle read was

@@ -4297,7 +4297,8 @@ struct Side
 
 // A seeded run of random changes (cameras closing and opening or replaced,
 // terminals joining and leaving, renames, other modes shown, a pause of the
-// meeting, another writer of the video table) through two meetings
+// meeting, another writer of the video table, another speaker or locked
+// terminal) through two meetings
 // alike: one whose cycles redo only what changed, one whose selection
 // forgets before every cycle what it keeps for that. After every cycle both
 // have handed on the same: the engine's requests, the user interface's
@@ -4406,7 +4407,7 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         };
         for (int step = 0; step < 160; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
-            const std::size_t kind = pick(12);
+            const std::size_t kind = pick(13);
             // The meeting's activity, back from a pause of one cycle.
             for (Side *s : sides)
                 s->cache.updateConfActivity(2);
@@ -4477,6 +4478,14 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                         s->cache.noseeTermAllMode(RTermSrcId(id, 0));
                     }
                 }
+            } else if (kind == 12) {
+                // The speaker or the locked terminal is another one, or
+                // nobody: their tiles read the video table too.
+                const Zq::eTerminalType role =
+                    pick(2) == 0 ? Zq::eTerminalType_Speaker : Zq::eTerminalType_LockFocus;
+                const uint32_t id = pick(3) == 0 ? 0 : other();
+                for (Side *s : sides)
+                    s->cache.updateConfTermIdByType(role, id);
             } else if (kind == 10) {
                 // The meeting pauses for a cycle: the selection lets go of
                 // its bindings and waiting list, and binds anew after it.
