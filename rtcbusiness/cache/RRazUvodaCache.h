@@ -574,6 +574,11 @@ public:
     // The same for a reader that keeps its copy with the row's stamp: written
     // only when the row changed since (RTerminalTable::readByTerminalId).
     bool readTermState(uint32_t terId, Zq::RRazUvodaItemState &into, std::uint64_t &stamp) const;
+    // The same for many terminals, under one lock of the table.
+    void readTermStates(const std::vector<RTerminalTable::StampedRead> &reads) const
+    {
+        m_terminals->readByTerminalIds(reads);
+    }
     // The same state handed to `read` under the table's lock instead of
     // copied (RTerminalTable::visitByTerminalId): `read` keeps no reference.
     template <typename Read> void visitTermState(uint32_t terId, Read &&read) const

@@ -1383,10 +1383,23 @@ void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) 
     into = RRazUvodaItemState();
 }
 
+void RTerminalTable::readByTerminalIds(const std::vector<StampedRead> &reads) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    for (const StampedRead &read : reads)
+        readByTerminalIdLocked(read.terId, *read.into, *read.stamp);
+}
+
 bool RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into,
                                       std::uint64_t &stamp) const
 {
     RRevisionLocker lock(m_lock, m_revision);
+    return readByTerminalIdLocked(terId, into, stamp);
+}
+
+bool RTerminalTable::readByTerminalIdLocked(uint32_t terId, RRazUvodaItemState &into,
+                                            std::uint64_t &stamp) const
+{
     for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId)) {
             if (item->stamp() == stamp)

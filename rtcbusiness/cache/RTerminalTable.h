@@ -99,6 +99,15 @@ public:
     // set, only when the row changed since. True when it was written.
     static constexpr std::uint64_t kNoTerminal = 1;
     bool readByTerminalId(uint32_t terId, Zq::RRazUvodaItemState &into, std::uint64_t &stamp) const;
+    // The same for many terminals under one lock: each read's state and
+    // stamp are written as readByTerminalId writes them.
+    struct StampedRead
+    {
+        uint32_t terId = 0;
+        Zq::RRazUvodaItemState *into = nullptr;
+        std::uint64_t *stamp = nullptr;
+    };
+    void readByTerminalIds(const std::vector<StampedRead> &reads) const;
     // Calls `read` with the state selectByTerminalId would copy (a default
     // one for a terminal the table does not hold), under the table's lock
     // and without a copy: `read` may keep nothing of it past the call and
@@ -239,6 +248,8 @@ private:
     Zq::RRazUvodaItem selectItemByAttendIdLocked(uint32_t itemId) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemBySuidLocked(int suid) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemByTermIdLocked(uint32_t terId) const ZQ_REQUIRES(m_lock);
+    bool readByTerminalIdLocked(uint32_t terId, Zq::RRazUvodaItemState &into,
+                                std::uint64_t &stamp) const ZQ_REQUIRES(m_lock);
     int changeItemStateLocked(uint32_t itemId, const Zq::RRazUvodaItemState &state)
         ZQ_REQUIRES(m_lock);
     int updateItemAutoCreateLocked(uint32_t itemId, const Zq::RRazUvodaItemState &state)

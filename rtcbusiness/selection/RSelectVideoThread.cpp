@@ -505,6 +505,7 @@ void RSelectVideoThread::runCycle()
     m_cycleNoneOnline.reset();
     // The states read before this cycle are read again.
     ++m_cycleStamp;
+    readLastCycleStates(c);
     // The bind result before this cycle, copied over the storage of the
     // one before it (its rectangles' strings included).
     m_cycleOldBeans = m_mode_rect_select_beans;
@@ -2408,12 +2409,28 @@ const Zq::RRazUvodaItemState &RSelectVideoThread::cycleTermState(RRazUvodaCache 
                                                                  std::uint32_t terId)
 {
     CycleState &entry = m_cycleStates[terId];
-    if (entry.cycle != m_cycleStamp) {
+    if (entry.read != m_cycleStamp) {
         // Copied only when the row changed since an earlier cycle read it.
         c->readTermState(terId, entry.state, entry.stamp);
-        entry.cycle = m_cycleStamp;
+        entry.read = m_cycleStamp;
     }
+    entry.cycle = m_cycleStamp;
     return entry.state;
+}
+
+void RSelectVideoThread::readLastCycleStates(RRazUvodaCache *c)
+{
+    // The last cycle ran two counts ago (counted on at its start and end).
+    std::vector<RTerminalTable::StampedRead> &reads = m_cycleStateReads;
+    reads.clear();
+    for (auto &[terId, entry] : m_cycleStates) {
+        if (entry.cycle + 2 != m_cycleStamp)
+            continue;
+        reads.push_back(RTerminalTable::StampedRead{terId, &entry.state, &entry.stamp});
+        entry.read = m_cycleStamp;
+    }
+    if (!reads.empty())
+        c->readTermStates(reads);
 }
 
 void RSelectVideoThread::forgetKeptReads()

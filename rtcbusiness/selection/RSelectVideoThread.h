@@ -965,16 +965,23 @@ private:
     // empty; unset outside a cycle.
     std::optional<bool> m_cycleNoneOnline ZQ_GUARDED_BY(m_lock);
     // The terminal states the cycles read (cycleTermState), each with the
-    // cycle that read it and the stamp of the table's row it is a copy of:
-    // an entry of an earlier cycle is read again, copied only when its row
-    // changed since (over its own storage).
+    // cycle that last asked for it, the cycle it was last read in and the
+    // stamp of the table's row it is a copy of: an entry of an earlier cycle
+    // is read again, copied only when its row changed since (over its own
+    // storage).
     struct CycleState
     {
         Zq::RRazUvodaItemState state;
         std::uint64_t cycle = 0;
+        std::uint64_t read = 0;
         std::uint64_t stamp = 0;
     };
     std::unordered_map<std::uint32_t, CycleState> m_cycleStates ZQ_GUARDED_BY(m_lock);
+    // The states the last cycle asked for, read again at a cycle's start
+    // all under one lock of the terminal table (the list kept for its
+    // storage): a cycle mostly asks for the terminals the one before did.
+    std::vector<RTerminalTable::StampedRead> m_cycleStateReads ZQ_GUARDED_BY(m_lock);
+    void readLastCycleStates(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     // Which cycle is running; counted on at each cycle's start and end.
     std::uint64_t m_cycleStamp ZQ_GUARDED_BY(m_lock) = 1;
     // Drops the entries of terminals no cycle asked for lately.
