@@ -3116,7 +3116,7 @@ bool RSelectVideoThread::resultCheck(const Beans &beans)
 
 std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newBeans,
                                                                const Beans &oldBeans,
-                                                               bool placeHolders)
+                                                               bool placeHolders, bool *asGiven)
 {
     if (newBeans.size() != oldBeans.size() || newBeans.empty())
         return std::nullopt;
@@ -3152,6 +3152,19 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
     bool allKept = true;
     for (std::size_t i = 0; i < newBeans.size() && allKept; ++i)
         allKept = pinned(newBeans[i]) || unchanged(i);
+    // The pinned entries already in front, the result is newBeans in their
+    // order: a caller that takes them as they stand is answered nothing,
+    // whether the check accepts them or not (as it would reject the same).
+    if (allKept && asGiven) {
+        const auto firstFree = std::find_if_not(newBeans.begin(), newBeans.end(), pinned);
+        if (std::none_of(firstFree, newBeans.end(), pinned)) {
+            *asGiven = true;
+            if (resultCheck(newBeans) && !placeHolders)
+                rtraceLog(4, "*******************************RSelectVideoThread::"
+                             "optimizeBindResult resultBeans error");
+            return std::nullopt;
+        }
+    }
     if (allKept) {
         for (const RRtcModeRectSelect &e : newBeans)
             if (pinned(e))

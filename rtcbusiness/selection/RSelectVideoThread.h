@@ -182,9 +182,11 @@ public:
     // they held in the old one where the sizes allow, keeping the new
     // rectangles and terminals. The result, or nothing when the results
     // differ in size, the new one is empty, or the result is rejected (a
-    // duplicate, unless place holders are on).
+    // duplicate, unless place holders are on). With `asGiven`, a result
+    // that would be newBeans as they stand is not made: nothing is answered
+    // and *asGiven is set (newBeans then are the result, accepted or not).
     static std::optional<Beans> optimizeBindResult_V2(const Beans &newBeans, const Beans &oldBeans,
-                                                      bool placeHolders);
+                                                      bool placeHolders, bool *asGiven = nullptr);
     // The version-4 form: rectangles are of a kind (polled, 5, or automatic,
     // 8, marked in newBeans in place from the polled rectangles of this and
     // of the previous cycle), terminals move only within a kind, a terminal
@@ -434,7 +436,9 @@ protected:
     // one: `current` may be changed in place; the result replaces it.
     virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) ZQ_REQUIRES(m_lock)
     {
-        return optimizeBindResult_V2(current, old, m_placeHolderState != 0);
+        // Most cycles move nobody: `current` then stays, not copied.
+        bool asGiven = false;
+        return optimizeBindResult_V2(current, old, m_placeHolderState != 0, &asGiven);
     }
     // Hands the cycle's request list to the engine: one list request here.
     virtual bool sendCycleRequests(Requests requests) ZQ_REQUIRES(m_lock)

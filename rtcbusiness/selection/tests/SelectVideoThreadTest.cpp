@@ -2884,12 +2884,30 @@ TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
          {bean(1, 5, 2), bean(2, 5, 3)},
          {{1, 2}, {2, 3}}},
     };
+    // What the cycle goes on with: the result, or the new bindings as they
+    // stand when there is none. A caller that takes them as they stand is
+    // answered nothing where the result would be them, and goes on with
+    // the same.
+    const auto goesOnWith = [](const Beans &newBeans, const Beans &oldBeans, bool placeHolders,
+                               bool asGiven) {
+        bool given = false;
+        const auto result = RSelectVideoThread::optimizeBindResult_V2(
+            newBeans, oldBeans, placeHolders, asGiven ? &given : nullptr);
+        EXPECT_FALSE(given && result.has_value());
+        std::vector<std::pair<int, uint32_t>> out;
+        for (const RRtcModeRectSelect &e : result ? *result : newBeans)
+            out.emplace_back(e.rectSelectBean().rectId(), e.rectSelectBean().termId().terId());
+        return out;
+    };
     for (const Case &c : cases) {
         const auto result =
             RSelectVideoThread::optimizeBindResult_V2(c.newBeans, c.oldBeans, false);
         ASSERT_TRUE(result.has_value()) << c.name;
         EXPECT_EQ(bindingOf(*result), c.expected) << c.name;
         EXPECT_EQ(result->size(), c.newBeans.size()) << c.name;
+        EXPECT_EQ(goesOnWith(c.newBeans, c.oldBeans, false, true),
+                  goesOnWith(c.newBeans, c.oldBeans, false, false))
+            << c.name;
     }
     // The order of the result, which the next cycle starts from: pinned
     // rectangles first, then the ones bound as before, then those moved back,
@@ -2929,8 +2947,16 @@ TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
          {bean(1, 5, 2), bean(2, 5, 2)},
          true,
          std::vector<int>{1, 2}},
+        {"every binding kept, the pinned ones in front",
+         {bean(2, 1, 3), bean(4, 4, 5), bean(1, 5, 2), bean(3, 5, 4)},
+         {bean(1, 5, 2), bean(2, 1, 3), bean(3, 5, 4), bean(4, 4, 5)},
+         false,
+         std::vector<int>{2, 4, 1, 3}},
     };
     for (const Order &c : orders) {
+        EXPECT_EQ(goesOnWith(c.newBeans, c.oldBeans, c.placeHolders, true),
+                  goesOnWith(c.newBeans, c.oldBeans, c.placeHolders, false))
+            << c.name;
         const auto result =
             RSelectVideoThread::optimizeBindResult_V2(c.newBeans, c.oldBeans, c.placeHolders);
         ASSERT_EQ(result.has_value(), c.rectIds.has_value()) << c.name;
