@@ -2025,7 +2025,7 @@ slothjson::Lurmont_t RRazUvodaCache::getLayoutRectsByMode(int modeId) const
 // the terminal shown comes from the render bindings of the mode.
 bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int filter,
                                        LayoutRules rules, slothjson::LurmontOptions_t &out,
-                                       RLayoutReads *reads) const
+                                       RLayoutReads *reads, const ListPlace *place) const
 {
     if (screen.options.is_hidden)
         return false;
@@ -2051,6 +2051,8 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     // time).
     if (reads && reads->m_of != this) {
         reads->m_modes.clear();
+        reads->m_slotModes.clear();
+        reads->m_listChanges.clear();
         reads->m_of = this;
     }
     RLayoutReads::Mode *keptReads = reads ? &reads->m_modes[modeId] : nullptr;
@@ -2087,37 +2089,42 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         renderBinding = &keptReads->binding;
     };
     out.rects.reserve(beans.size());
-    // Each rectangle is written over the slot of the rectangle the last
-    // build left there (copied over, not moved, so that its texts keep
-    // their storage); what is left over at the end goes.
+    // A list build with kept reads records each rectangle's inputs (Row),
+    // for the next build into the same place to write again only those
+    // whose inputs changed.
+    RLayoutReads::Built *built = keptReads && place ? &keptReads->built : nullptr;
+    std::optional<bool> lecture;
+    const auto isLecture = [&] {
+        if (!lecture)
+            lecture = isLectureStyle(m_layout->selectModeLayoutStyle(modeId));
+        return *lecture;
+    };
+
+    // One rectangle written over `rect` from its binding and the source
+    // bound to it, its row (when kept) made anew; false when it does not go
+    // into the list.
     static const slothjson::LurmontRectOptions_t freshRect;
-    std::size_t kept = 0;
-    for (const RRtcRectSelectBean &bean : beans) {
-        if (!passesFilter(filter, bean.mode()))
-            continue;
-        if (!renderRectList)
-            readRender();
+    const auto writeRect = [&](const RRtcRectSelectBean &bean, const RTermSrcId &source,
+                               slothjson::LurmontRectOptions_t &rect, RLayoutReads::Row *row) {
         const std::list<RRenderRect> &renderRects = *renderRectList;
-        const RRtcModeRenderBean &renderBean = *renderBinding;
-        if (kept == out.rects.size())
-            out.rects.emplace_back();
-        slothjson::LurmontRectOptions_t &rect = out.rects[kept];
         rect = freshRect;
         rect.rectid = bean.rectId();
         rect.recttype = bean.mode();
         rect.isR = bean.isBigRect() ? 1 : 0;
-        const RTermSrcId source = renderBean.selectTerIdByRectId(bean.rectId());
         rect.termid = static_cast<int>(source.terId());
         rect.videoid = source.srcId();
         // Only the three fields are taken from the terminal's state, read
         // where it is stored: the state itself (devices, names) is not
         // copied for each rectangle.
-        visitTermState(source.terId(), [&](const Zq::RRazUvodaItemState &state) {
-            rect.nickname = state.nickName();
-            rect.audio_option = state.audioState();
-            rect.video_option =
-                rules == LayoutRules::V2 ? state.videoState() : state.videoState(source.srcId());
-        });
+        std::uint64_t stamp = 0;
+        m_terminals->visitStampedByTerminalId(
+            source.terId(), [&](const Zq::RRazUvodaItemState &state, std::uint64_t rowStamp) {
+                rect.nickname = state.nickName();
+                rect.audio_option = state.audioState();
+                rect.video_option = rules == LayoutRules::V2 ? state.videoState()
+                                                             : state.videoState(source.srcId());
+                stamp = rowStamp;
+            });
         const auto render =
             std::find_if(renderRects.begin(), renderRects.end(),
                          [&](const RRenderRect &r) { return r.rectId() == bean.rectId(); });
@@ -2130,10 +2137,13 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         }
         const bool share = source.srcId() == RTermSrcId::kShareSource;
         bool dropped = false;
+        bool local = false;
         if (rect.termid != 0) {
             const uint32_t terId = source.terId();
-            if (terId == ownId)
+            if (terId == ownId) {
                 out.local_rectids.push_back(rect.rectid);
+                local = true;
+            }
             const auto wantedHere = [&]() {
                 const RRazUvodaSelectBean wanted = m_video->maxSee(source);
                 return !wanted.isValid() || wanted.mode() == modeId;
@@ -2167,8 +2177,19 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             if (rules == LayoutRules::V2 && !dropped && rect.termid != 0)
                 rect.termid = selectVideoItem(static_cast<uint32_t>(rect.termid)).state().suid();
         }
+        if (row) {
+            row->terId = source.terId();
+            row->srcId = source.srcId();
+            row->stamp = stamp;
+            row->rectId = bean.rectId();
+            row->local = local;
+            // The tiles that read the video table or another terminal's
+            // row than their own are written every build.
+            row->always = source.terId() != 0 &&
+                          (share || source.terId() == speakerId || source.terId() == lockId);
+        }
         if (dropped)
-            continue;
+            return false;
         const RTermSrcId &bound = bean.termId();
         bool take = rect.termid != 0;
         switch (rules) {
@@ -2191,13 +2212,112 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             }
             break;
         }
+        return take;
+    };
+
+    // The rectangles written after the last build into the same place,
+    // where nothing but some rows' inputs changed: the others stay as they
+    // stand. A rectangle that goes into the list or out of it moves those
+    // after it; the screen is then told as written whole.
+    const auto rewriteChanged = [&]() {
+        if (!built || !built->valid || built->list != place->list || built->slot != place->slot ||
+            !place->wasMode || built->rules != static_cast<int>(rules) || built->filter != filter ||
+            built->layoutSeen != keptReads->layoutSeen || built->own != ownId ||
+            built->speaker != speakerId || built->lock != lockId || built->sharer != sharerId ||
+            built->placeHolder != placeHolder || out.rects.size() != built->taken || isLecture())
+            return false;
+        std::vector<RLayoutReads::Row> &rows = built->rows;
+        std::vector<std::uint32_t> &terIds = reads->m_terIds;
+        std::vector<std::uint64_t> &stamps = reads->m_stamps;
+        terIds.clear();
+        for (const RLayoutReads::Row &row : rows)
+            terIds.push_back(row.terId);
+        m_terminals->readStamps(terIds, stamps);
+        readRender();
+        // The render table unchanged, every rectangle shows what it showed.
+        const bool sameBinding = built->renderSeen == keptReads->renderSeen;
+        RLayoutReads::ScreenChange &change = *place->change;
+        change.rewritten.clear();
+        bool moved = false;
+        std::size_t kept = 0;
+        std::size_t r = 0;
+        for (const RRtcRectSelectBean &bean : beans) {
+            if (!passesFilter(filter, bean.mode()))
+                continue;
+            // The same rectangles as the last build's (the layout table
+            // unchanged): a row per rectangle.
+            if (r == rows.size())
+                return false;
+            RLayoutReads::Row &row = rows[r];
+            const RTermSrcId source = sameBinding
+                                          ? RTermSrcId(row.terId, row.srcId)
+                                          : renderBinding->selectTerIdByRectId(bean.rectId());
+            if (!row.always && row.rectId == bean.rectId() && row.terId == source.terId() &&
+                row.srcId == source.srcId() && row.stamp == stamps[r]) {
+                if (row.local)
+                    out.local_rectids.push_back(row.rectId);
+                if (row.taken)
+                    ++kept;
+                ++r;
+                continue;
+            }
+            // A rectangle that was not in the list gets a place for its
+            // own; one that leaves it gives its place up.
+            if (!row.taken)
+                out.rects.emplace(out.rects.begin() + static_cast<std::ptrdiff_t>(kept));
+            const bool take = writeRect(bean, source, out.rects[kept], &row);
+            moved = moved || take != row.taken;
+            row.taken = take;
+            if (take) {
+                change.rewritten.push_back(kept);
+                ++kept;
+            } else {
+                out.rects.erase(out.rects.begin() + static_cast<std::ptrdiff_t>(kept));
+            }
+            ++r;
+        }
+        if (r != rows.size())
+            return false;
+        out.rects.resize(kept);
+        built->taken = kept;
+        built->renderSeen = keptReads->renderSeen;
+        change.kept = !moved;
+        return true;
+    };
+    if (rewriteChanged())
+        return true;
+
+    // Written whole. Each rectangle is written over the slot of the
+    // rectangle the last build left there (copied over, not moved, so that
+    // its texts keep their storage); what is left over at the end goes.
+    out.speaker_rectid = -1;
+    out.share_rectid = -1;
+    out.lock_rectid = -1;
+    out.local_rectids.clear();
+    if (built) {
+        built->valid = false;
+        built->rows.clear();
+    }
+    std::size_t kept = 0;
+    for (const RRtcRectSelectBean &bean : beans) {
+        if (!passesFilter(filter, bean.mode()))
+            continue;
+        if (!renderRectList)
+            readRender();
+        if (kept == out.rects.size())
+            out.rects.emplace_back();
+        RLayoutReads::Row *row = built ? &built->rows.emplace_back() : nullptr;
+        const RTermSrcId source = renderBinding->selectTerIdByRectId(bean.rectId());
+        const bool take = writeRect(bean, source, out.rects[kept], row);
+        if (row)
+            row->taken = take;
         if (take)
             ++kept;
     }
     out.rects.resize(kept);
     // The strip's tiles stand where the user interface is told to show
     // them (a rectangle passing the filter had its render rectangles read).
-    if (kept > 0 && renderRectList && isLectureStyle(m_layout->selectModeLayoutStyle(modeId))) {
+    if (kept > 0 && renderRectList && isLecture()) {
         const std::map<int, RRenderRect> placed =
             centredStripPlaces(modeId, *renderRectList, beans, *renderBinding, nullptr);
         for (slothjson::LurmontRectOptions_t &rect : out.rects) {
@@ -2208,6 +2328,23 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             rect.rect_options.rect = toRect(moved->second.rect());
             rect.rect_options.rectF = toRectF(moved->second.rectF());
         }
+    }
+    if (built) {
+        built->valid = true;
+        built->list = place->list;
+        built->slot = place->slot;
+        built->rules = static_cast<int>(rules);
+        built->filter = filter;
+        built->layoutSeen = *keptReads->layoutSeen;
+        built->renderSeen = keptReads->renderSeen;
+        built->own = ownId;
+        built->speaker = speakerId;
+        built->lock = lockId;
+        built->sharer = sharerId;
+        built->placeHolder = placeHolder;
+        built->taken = kept;
+        place->change->kept = false;
+        place->change->rewritten.clear();
     }
     return true;
 }
@@ -2306,14 +2443,42 @@ void RRazUvodaCache::buildLayoutList(int filter, LayoutRules rules,
     // nothing is built over again by the next screen, and what is left over
     // at the end goes.
     std::size_t kept = 0;
+    if (reads && reads->m_of != this) {
+        reads->m_modes.clear();
+        reads->m_slotModes.clear();
+        reads->m_listChanges.clear();
+        reads->m_of = this;
+    }
     for (const auto &screen : m_screens->selectScreens().screens) {
         if (kept == into.layouts.size())
             into.layouts.emplace_back();
         slothjson::LurmontOptions_t &layout = into.layouts[kept];
-        if (buildScreenLayout(screen, filter, rules, layout, reads) && !layout.rects.empty())
+        bool built = false;
+        if (reads) {
+            // The place's last screen, as the last build left it there.
+            if (reads->m_slotModes.size() <= kept) {
+                reads->m_slotModes.resize(kept + 1, kNoMode);
+                reads->m_listChanges.resize(kept + 1);
+            }
+            const int modeId = screen.options.modeid;
+            const ListPlace place{&into, kept, reads->m_slotModes[kept] == modeId,
+                                  &reads->m_listChanges[kept]};
+            built = buildScreenLayout(screen, filter, rules, layout, reads, &place);
+            // A hidden screen writes nothing there.
+            if (built)
+                reads->m_slotModes[kept] = modeId;
+        } else {
+            built = buildScreenLayout(screen, filter, rules, layout, reads);
+        }
+        if (built && !layout.rects.empty())
             ++kept;
     }
     into.layouts.resize(kept);
+    if (reads) {
+        // The places past the list go with their screens.
+        reads->m_slotModes.resize(std::min(reads->m_slotModes.size(), kept));
+        reads->m_listChanges.resize(kept);
+    }
 }
 
 slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList(int filter) const

@@ -574,6 +574,11 @@ public:
     // The same for a reader that keeps its copy with the row's stamp: written
     // only when the row changed since (RTerminalTable::readByTerminalId).
     bool readTermState(uint32_t terId, Zq::RRazUvodaItemState &into, std::uint64_t &stamp) const;
+    // The same for many terminals, under one lock of the table.
+    void readTermStates(const std::vector<RTerminalTable::StampedRead> &reads) const
+    {
+        m_terminals->readByTerminalIds(reads);
+    }
     // The same state handed to `read` under the table's lock instead of
     // copied (RTerminalTable::visitByTerminalId): `read` keeps no reference.
     template <typename Read> void visitTermState(uint32_t terId, Read &&read) const
@@ -1477,8 +1482,20 @@ private:
     ItemList orderedFront(ItemList base, bool withLocked) const;
     Zq::RRazUvodaItem roleItem(uint32_t terId) const;
     enum class LayoutRules { V1, V2, OneScreen };
+    // Where a list build writes a screen: the list, the screen's place in
+    // it, whether the place's last screen was of the same mode, and where
+    // the build tells what it did (RLayoutReads::lastListChanges).
+    struct ListPlace
+    {
+        const void *list;
+        std::size_t slot;
+        bool wasMode;
+        RLayoutReads::ScreenChange *change;
+    };
+    static constexpr int kNoMode = -1000000;
     bool buildScreenLayout(const slothjson::RScreen_t &screen, int filter, LayoutRules rules,
-                           slothjson::LurmontOptions_t &out, RLayoutReads *reads = nullptr) const;
+                           slothjson::LurmontOptions_t &out, RLayoutReads *reads = nullptr,
+                           const ListPlace *place = nullptr) const;
     void buildLayoutList(int filter, LayoutRules rules, slothjson::LurmontOptionsList_t &into,
                          RLayoutReads *reads = nullptr) const;
     // The tiles in use of a lecture's strip with empty places, moved

@@ -1383,10 +1383,23 @@ void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) 
     into = RRazUvodaItemState();
 }
 
+void RTerminalTable::readByTerminalIds(const std::vector<StampedRead> &reads) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    for (const StampedRead &read : reads)
+        readByTerminalIdLocked(read.terId, *read.into, *read.stamp);
+}
+
 bool RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into,
                                       std::uint64_t &stamp) const
 {
     RRevisionLocker lock(m_lock, m_revision);
+    return readByTerminalIdLocked(terId, into, stamp);
+}
+
+bool RTerminalTable::readByTerminalIdLocked(uint32_t terId, RRazUvodaItemState &into,
+                                            std::uint64_t &stamp) const
+{
     for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId)) {
             if (item->stamp() == stamp)
@@ -1417,6 +1430,33 @@ void RTerminalTable::visitByTerminalIdWith(uint32_t terId,
         }
     }
     call(fn, none);
+}
+
+void RTerminalTable::visitStampedByTerminalIdWith(
+    uint32_t terId, void (*call)(void *, const RRazUvodaItemState &, std::uint64_t), void *fn) const
+{
+    static const RRazUvodaItemState none;
+    RRevisionLocker lock(m_lock, m_revision);
+    for (const List *l : {&m_d->online, &m_d->special}) {
+        if (const auto *item = l->findByTerId(terId)) {
+            call(fn, item->state(), item->stamp());
+            return;
+        }
+    }
+    call(fn, none, kNoTerminal);
+}
+
+void RTerminalTable::readStamps(const std::vector<uint32_t> &terIds,
+                                std::vector<std::uint64_t> &stamps) const
+{
+    stamps.resize(terIds.size());
+    RRevisionLocker lock(m_lock, m_revision);
+    for (std::size_t i = 0; i < terIds.size(); ++i) {
+        const RRazUvodaItem *item = m_d->online.findByTerId(terIds[i]);
+        if (!item)
+            item = m_d->special.findByTerId(terIds[i]);
+        stamps[i] = item ? item->stamp() : kNoTerminal;
+    }
 }
 
 int RTerminalTable::selectSuidByTerminalId(uint32_t terId) const

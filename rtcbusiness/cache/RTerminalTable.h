@@ -99,6 +99,15 @@ public:
     // set, only when the row changed since. True when it was written.
     static constexpr std::uint64_t kNoTerminal = 1;
     bool readByTerminalId(uint32_t terId, Zq::RRazUvodaItemState &into, std::uint64_t &stamp) const;
+    // The same for many terminals under one lock: each read's state and
+    // stamp are written as readByTerminalId writes them.
+    struct StampedRead
+    {
+        uint32_t terId = 0;
+        Zq::RRazUvodaItemState *into = nullptr;
+        std::uint64_t *stamp = nullptr;
+    };
+    void readByTerminalIds(const std::vector<StampedRead> &reads) const;
     // Calls `read` with the state selectByTerminalId would copy (a default
     // one for a terminal the table does not hold), under the table's lock
     // and without a copy: `read` may keep nothing of it past the call and
@@ -111,6 +120,22 @@ public:
             [](void *fn, const Zq::RRazUvodaItemState &state) { (*static_cast<Fn *>(fn))(state); },
             const_cast<void *>(static_cast<const void *>(&read)));
     }
+    // The same, with the row's stamp (as readByTerminalId sets it) read
+    // under the same lock: `read(state, stamp)`.
+    template <typename Read> void visitStampedByTerminalId(uint32_t terId, Read &&read) const
+    {
+        using Fn = std::remove_reference_t<Read>;
+        visitStampedByTerminalIdWith(
+            terId,
+            [](void *fn, const Zq::RRazUvodaItemState &state, std::uint64_t stamp) {
+                (*static_cast<Fn *>(fn))(state, stamp);
+            },
+            const_cast<void *>(static_cast<const void *>(&read)));
+    }
+    // The stamps readByTerminalId would set for the terminals of `terIds`,
+    // in their order, read under one lock (kNoTerminal for a terminal the
+    // table does not hold).
+    void readStamps(const std::vector<uint32_t> &terIds, std::vector<std::uint64_t> &stamps) const;
     int selectSuidByTerminalId(uint32_t terId) const;
     uint32_t getItemId(int suid) const;
 
@@ -223,12 +248,18 @@ private:
     Zq::RRazUvodaItem selectItemByAttendIdLocked(uint32_t itemId) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemBySuidLocked(int suid) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemByTermIdLocked(uint32_t terId) const ZQ_REQUIRES(m_lock);
+    bool readByTerminalIdLocked(uint32_t terId, Zq::RRazUvodaItemState &into,
+                                std::uint64_t &stamp) const ZQ_REQUIRES(m_lock);
     int changeItemStateLocked(uint32_t itemId, const Zq::RRazUvodaItemState &state)
         ZQ_REQUIRES(m_lock);
     int updateItemAutoCreateLocked(uint32_t itemId, const Zq::RRazUvodaItemState &state)
         ZQ_REQUIRES(m_lock);
     void visitByTerminalIdWith(uint32_t terId, void (*call)(void *, const Zq::RRazUvodaItemState &),
                                void *fn) const;
+    void visitStampedByTerminalIdWith(uint32_t terId,
+                                      void (*call)(void *, const Zq::RRazUvodaItemState &,
+                                                   std::uint64_t),
+                                      void *fn) const;
     // The kept read's short way: true when the entries still stand as the
     // kept rows say, `into` then written over where rows changed. Rows it
     // wrote before it found they do not stand so are left current (their

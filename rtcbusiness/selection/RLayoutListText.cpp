@@ -2,6 +2,7 @@
 
 #include "messages/runtime/SlothjsonCoders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -76,11 +77,12 @@ std::uint32_t textFlags(const slothjson::LurmontOptions_t &l)
     return flags;
 }
 
-// `kept` holds the flags of b's rectangles as written, or is empty.
+// `kept` holds the flags of b's rectangles as written, or is empty;
+// `headFlags` those of b's own members as written.
 bool writesAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOptions_t &b,
-                 const std::vector<std::uint32_t> &kept)
+                 const std::vector<std::uint32_t> &kept, std::uint32_t headFlags)
 {
-    if (!(a == b) || textFlags(a) != textFlags(b))
+    if (!(a == b) || textFlags(a) != headFlags)
         return false;
     const bool known = kept.size() == b.rects.size();
     for (std::size_t i = 0; i < a.rects.size(); ++i)
@@ -89,13 +91,27 @@ bool writesAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontO
     return true;
 }
 
-// The screen's own members (all but its rectangles) write alike.
-bool headsAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOptions_t &b)
+// The screen's own members (all but its rectangles) write alike, b's flags
+// as written being `headFlags`.
+bool headsAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOptions_t &b,
+                std::uint32_t headFlags)
 {
     return a.modeid == b.modeid && a.layoutstyle == b.layoutstyle && a.toSet == b.toSet &&
            a.speaker_rectid == b.speaker_rectid && a.share_rectid == b.share_rectid &&
            a.lock_rectid == b.lock_rectid && a.local_rectids == b.local_rectids &&
-           textFlags(a) == textFlags(b);
+           textFlags(a) == headFlags;
+}
+
+// The screen's own members of `from` given to `to`, its rectangles kept.
+void copyHead(slothjson::LurmontOptions_t &from, slothjson::LurmontOptions_t &to)
+{
+    std::vector<slothjson::LurmontRectOptions_t> fromRects;
+    std::vector<slothjson::LurmontRectOptions_t> toRects;
+    fromRects.swap(from.rects);
+    toRects.swap(to.rects);
+    to = from;
+    from.rects.swap(fromRects);
+    to.rects.swap(toRects);
 }
 
 // The two records write alike but for their sound and camera marks (the
@@ -192,16 +208,17 @@ RLayoutListText::~RLayoutListText() = default;
 
 bool RLayoutListText::writeScreen(slothjson::LurmontOptions_t &layout,
                                   const slothjson::LurmontOptions_t *old, const Screen *oldText,
-                                  Screen &out)
+                                  Screen &out, const std::vector<std::size_t> *rewritten)
 {
     out.text.clear();
     out.rects.clear();
     out.flags.clear();
     out.head = 0;
+    out.headFlags = textFlags(layout);
     if (layout.skip_rects)
         return m_scratch->append(layout, out.text);
     const bool split = old && oldText && oldText->head != 0;
-    if (split && headsAlike(layout, *old)) {
+    if (split && headsAlike(layout, *old, oldText->headFlags)) {
         out.text.append(oldText->text, 0, oldText->head);
     } else {
         // The screen's own members, written with an empty rectangle list
@@ -227,10 +244,22 @@ bool RLayoutListText::writeScreen(slothjson::LurmontOptions_t &layout,
         out.text.reserve(oldText->text.size() + 64);
     out.rects.reserve(layout.rects.size());
     out.flags.reserve(layout.rects.size());
+    // The places the caller says may differ, the others being old's.
+    const bool hinted = rewritten && reuses && layout.rects.size() == old->rects.size();
+    auto next = hinted ? rewritten->begin() : std::vector<std::size_t>::const_iterator();
     for (std::size_t j = 0; j < layout.rects.size(); ++j) {
         if (j != 0)
             out.text += ',';
         const std::size_t at = out.text.size();
+        if (hinted) {
+            if (next == rewritten->end() || *next != j) {
+                out.text.append(oldText->text, oldText->rects[j].first, oldText->rects[j].second);
+                out.rects.emplace_back(at, out.text.size() - at);
+                out.flags.push_back(oldText->flags[j]);
+                continue;
+            }
+            ++next;
+        }
         const slothjson::LurmontRectOptions_t &rect = layout.rects[j];
         const std::uint32_t flags = textFlags(rect);
         const bool alike = reuses && j < old->rects.size() && flags == oldText->flags[j];
@@ -267,7 +296,7 @@ bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &
     for (std::size_t i = 0; i < list.layouts.size(); ++i) {
         const bool kept = i < m_last.layouts.size() && i < m_screens.size();
         const slothjson::LurmontOptions_t *old = kept ? &m_last.layouts[i] : nullptr;
-        if (old && writesAlike(list.layouts[i], *old, m_screens[i].flags)) {
+        if (old && writesAlike(list.layouts[i], *old, m_screens[i].flags, m_screens[i].headFlags)) {
             std::swap(screens[i], m_screens[i]);
         } else if (!writeScreen(list.layouts[i], old, kept ? &m_screens[i] : nullptr, screens[i])) {
             // Some texts kept may have moved to screens already.
@@ -290,6 +319,70 @@ bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &
     text = std::move(whole);
     std::swap(m_screens, m_spare);
     std::swap(m_last, list);
+    return true;
+}
+
+bool RLayoutListText::writeKept(slothjson::LurmontOptionsList_t &list,
+                                const std::vector<RLayoutReads::ScreenChange> *changes,
+                                std::string &text)
+{
+    if (list.skip_layouts) {
+        if (!slothjson::dump_to_string(list, text))
+            return false;
+        m_screens.clear();
+        m_last = list;
+        return true;
+    }
+    std::vector<Screen> &screens = m_spare;
+    screens.resize(list.layouts.size());
+    const std::size_t lastCount = std::min(m_last.layouts.size(), m_screens.size());
+    m_last.layouts.resize(list.layouts.size());
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < list.layouts.size(); ++i) {
+        slothjson::LurmontOptions_t &layout = list.layouts[i];
+        slothjson::LurmontOptions_t &last = m_last.layouts[i];
+        const bool kept = i < lastCount;
+        const RLayoutReads::ScreenChange *change =
+            kept && changes && i < changes->size() && (*changes)[i].kept ? &(*changes)[i] : nullptr;
+        Screen *oldText = kept ? &m_screens[i] : nullptr;
+        // A kept screen's rectangles outside the rewritten places are
+        // last's: only its own members and the rewritten ones are looked at.
+        const bool hinted = change && layout.rects.size() == last.rects.size() &&
+                            oldText->head != 0 && oldText->rects.size() == last.rects.size() &&
+                            oldText->flags.size() == last.rects.size();
+        if (hinted && change->rewritten.empty() && headsAlike(layout, last, oldText->headFlags)) {
+            std::swap(screens[i], *oldText);
+        } else if (!hinted && kept &&
+                   writesAlike(layout, last, oldText->flags, oldText->headFlags)) {
+            std::swap(screens[i], *oldText);
+        } else if (!writeScreen(layout, kept ? &last : nullptr, oldText, screens[i],
+                                hinted ? &change->rewritten : nullptr)) {
+            clear();
+            return false;
+        }
+        // last() follows: a kept screen in its own members and rewritten
+        // rectangles, any other whole.
+        if (hinted) {
+            copyHead(layout, last);
+            for (std::size_t j : change->rewritten)
+                last.rects[j] = layout.rects[j];
+        } else {
+            last = layout;
+        }
+        length += screens[i].text.size() + 1;
+    }
+    static constexpr char kOpen[] = "{\"layouts\":[";
+    std::string whole;
+    whole.reserve(sizeof kOpen + length + 2);
+    whole += kOpen;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (i != 0)
+            whole += ',';
+        whole += screens[i].text;
+    }
+    whole += "]}";
+    text = std::move(whole);
+    std::swap(m_screens, m_spare);
     return true;
 }
 

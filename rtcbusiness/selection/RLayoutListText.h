@@ -7,6 +7,7 @@
 // anew, so that the text is byte for byte what writing the whole list gives.
 #include "corvend_export.h"
 #include "messages/LurmontOptionsList_t.h"
+#include "rtcbusiness/cache/RLayoutReads.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,15 @@ public:
     // forgotten (as by clear()), when a layout cannot be written as JSON (a
     // coordinate that is NaN or infinite).
     bool write(slothjson::LurmontOptionsList_t &list, std::string &text);
+    // The same for a list its caller keeps and builds over again: last()
+    // becomes a copy of it, and list stays as it is. `changes`, when given,
+    // are what the build of list over the list written last did to each
+    // screen (RLayoutReads::lastListChanges): the rectangles of a kept
+    // screen outside its rewritten places are those of last(), and take
+    // their text over without being read. Only for a list that stood as
+    // last() before that build.
+    bool writeKept(slothjson::LurmontOptionsList_t &list,
+                   const std::vector<RLayoutReads::ScreenChange> *changes, std::string &text);
 
     // Forgets the list and texts kept: the next write writes every screen.
     void clear();
@@ -53,6 +63,8 @@ private:
         // The flags the records' == leaves out, of each rectangle written
         // (beside rects), so that the next write reads only the new ones.
         std::vector<std::uint32_t> flags;
+        // The same of the screen's own members.
+        std::uint32_t headFlags = 0;
     };
     // The JSON writer and its buffer, kept from one record to the next.
     struct Scratch;
@@ -60,8 +72,11 @@ private:
     // Writes layout into out, taking from old (the screen at the same place
     // in last(), or null) its own members' text and the rectangles that
     // write as they did.
+    // With `rewritten` (places in order), the rectangles at other places
+    // are taken as those of old, unread.
     bool writeScreen(slothjson::LurmontOptions_t &layout, const slothjson::LurmontOptions_t *old,
-                     const Screen *oldText, Screen &out);
+                     const Screen *oldText, Screen &out,
+                     const std::vector<std::size_t> *rewritten = nullptr);
 
     slothjson::LurmontOptionsList_t m_last;
     std::vector<Screen> m_screens;

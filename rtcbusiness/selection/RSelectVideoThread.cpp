@@ -505,6 +505,7 @@ void RSelectVideoThread::runCycle()
     m_cycleNoneOnline.reset();
     // The states read before this cycle are read again.
     ++m_cycleStamp;
+    readLastCycleStates(c);
     // The bind result before this cycle, copied over the storage of the
     // one before it (its rectangles' strings included).
     m_cycleOldBeans = m_mode_rect_select_beans;
@@ -2408,12 +2409,28 @@ const Zq::RRazUvodaItemState &RSelectVideoThread::cycleTermState(RRazUvodaCache 
                                                                  std::uint32_t terId)
 {
     CycleState &entry = m_cycleStates[terId];
-    if (entry.cycle != m_cycleStamp) {
+    if (entry.read != m_cycleStamp) {
         // Copied only when the row changed since an earlier cycle read it.
         c->readTermState(terId, entry.state, entry.stamp);
-        entry.cycle = m_cycleStamp;
+        entry.read = m_cycleStamp;
     }
+    entry.cycle = m_cycleStamp;
     return entry.state;
+}
+
+void RSelectVideoThread::readLastCycleStates(RRazUvodaCache *c)
+{
+    // The last cycle ran two counts ago (counted on at its start and end).
+    std::vector<RTerminalTable::StampedRead> &reads = m_cycleStateReads;
+    reads.clear();
+    for (auto &[terId, entry] : m_cycleStates) {
+        if (entry.cycle + 2 != m_cycleStamp)
+            continue;
+        reads.push_back(RTerminalTable::StampedRead{terId, &entry.state, &entry.stamp});
+        entry.read = m_cycleStamp;
+    }
+    if (!reads.empty())
+        c->readTermStates(reads);
 }
 
 void RSelectVideoThread::forgetKeptReads()
@@ -2850,6 +2867,10 @@ void RSelectVideoThread::pushLayoutList(bool force)
             break;
         }
     }
+    // What the build changed of the list it built over is known to the
+    // text only while the list last written stood as the build found it.
+    const bool lastWasBuilt = m_layoutLastIsBuild;
+    m_layoutLastIsBuild = false;
     if (list.layouts.empty() && !pushesEmptyLayouts())
         return;
     // One push per change: a layout the user interface already shows is
@@ -2857,12 +2878,17 @@ void RSelectVideoThread::pushLayoutList(bool force)
     // a 4K product). The lists are compared as they stand (their text
     // differs exactly when they do); the text is written only for a push.
     const bool forced = force && honoursForcedPush() && !c->is4K();
-    if (m_layoutSent && list == m_layoutText.last() && !forced)
+    if (m_layoutSent && list == m_layoutText.last() && !forced) {
+        m_layoutLastIsBuild = true;
         return;
+    }
     std::string text;
     if (list.layouts.empty()) {
         m_layoutText.clear();
-    } else if (m_layoutText.write(list, text)) {
+    } else if (m_layoutText.writeKept(
+                   list, lastWasBuilt ? &m_layoutReads.lastListChanges() : nullptr, text)) {
+        // The list stays as built, for the next build to go over.
+        m_layoutLastIsBuild = true;
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
     } else {
         // Half a text would reach the user interface as a broken message;
@@ -2874,9 +2900,7 @@ void RSelectVideoThread::pushLayoutList(bool force)
         m_layoutSent = false;
         return;
     }
-    // Sent once the lock is released (deliverPushes), in this order. The
-    // list sent is kept; the one it replaces lends its storage to the next
-    // build.
+    // Sent once the lock is released (deliverPushes), in this order.
     queuePush(Push{Push::Layout, std::move(text)});
     m_layoutSent = true;
 }
@@ -3092,7 +3116,7 @@ bool RSelectVideoThread::resultCheck(const Beans &beans)
 
 std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newBeans,
                                                                const Beans &oldBeans,
-                                                               bool placeHolders)
+                                                               bool placeHolders, bool *asGiven)
 {
     if (newBeans.size() != oldBeans.size() || newBeans.empty())
         return std::nullopt;
@@ -3128,6 +3152,19 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
     bool allKept = true;
     for (std::size_t i = 0; i < newBeans.size() && allKept; ++i)
         allKept = pinned(newBeans[i]) || unchanged(i);
+    // The pinned entries already in front, the result is newBeans in their
+    // order: a caller that takes them as they stand is answered nothing,
+    // whether the check accepts them or not (as it would reject the same).
+    if (allKept && asGiven) {
+        const auto firstFree = std::find_if_not(newBeans.begin(), newBeans.end(), pinned);
+        if (std::none_of(firstFree, newBeans.end(), pinned)) {
+            *asGiven = true;
+            if (resultCheck(newBeans) && !placeHolders)
+                rtraceLog(4, "*******************************RSelectVideoThread::"
+                             "optimizeBindResult resultBeans error");
+            return std::nullopt;
+        }
+    }
     if (allKept) {
         for (const RRtcModeRectSelect &e : newBeans)
             if (pinned(e))

@@ -182,9 +182,11 @@ public:
     // they held in the old one where the sizes allow, keeping the new
     // rectangles and terminals. The result, or nothing when the results
     // differ in size, the new one is empty, or the result is rejected (a
-    // duplicate, unless place holders are on).
+    // duplicate, unless place holders are on). With `asGiven`, a result
+    // that would be newBeans as they stand is not made: nothing is answered
+    // and *asGiven is set (newBeans then are the result, accepted or not).
     static std::optional<Beans> optimizeBindResult_V2(const Beans &newBeans, const Beans &oldBeans,
-                                                      bool placeHolders);
+                                                      bool placeHolders, bool *asGiven = nullptr);
     // The version-4 form: rectangles are of a kind (polled, 5, or automatic,
     // 8, marked in newBeans in place from the polled rectangles of this and
     // of the previous cycle), terminals move only within a kind, a terminal
@@ -434,7 +436,9 @@ protected:
     // one: `current` may be changed in place; the result replaces it.
     virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) ZQ_REQUIRES(m_lock)
     {
-        return optimizeBindResult_V2(current, old, m_placeHolderState != 0);
+        // Most cycles move nobody: `current` then stays, not copied.
+        bool asGiven = false;
+        return optimizeBindResult_V2(current, old, m_placeHolderState != 0, &asGiven);
     }
     // Hands the cycle's request list to the engine: one list request here.
     virtual bool sendCycleRequests(Requests requests) ZQ_REQUIRES(m_lock)
@@ -955,22 +959,33 @@ private:
     RLayoutReads m_layoutReads ZQ_GUARDED_BY(m_lock);
     slothjson::LurmontOptions_t m_nicknameBuild ZQ_GUARDED_BY(m_lock);
     slothjson::LurmontOptionsList_t m_layoutBuild ZQ_GUARDED_BY(m_lock);
+    // Whether the layout text's last list is m_layoutBuild as the last
+    // build left it (written, or found equal): the next build's changes
+    // then tell the text which rectangles to read.
+    bool m_layoutLastIsBuild ZQ_GUARDED_BY(m_lock) = false;
     std::optional<slothjson::LurmontOptions_t> m_lastNickname ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
     // Whether the online list the binding of the running cycle read was
     // empty; unset outside a cycle.
     std::optional<bool> m_cycleNoneOnline ZQ_GUARDED_BY(m_lock);
     // The terminal states the cycles read (cycleTermState), each with the
-    // cycle that read it and the stamp of the table's row it is a copy of:
-    // an entry of an earlier cycle is read again, copied only when its row
-    // changed since (over its own storage).
+    // cycle that last asked for it, the cycle it was last read in and the
+    // stamp of the table's row it is a copy of: an entry of an earlier cycle
+    // is read again, copied only when its row changed since (over its own
+    // storage).
     struct CycleState
     {
         Zq::RRazUvodaItemState state;
         std::uint64_t cycle = 0;
+        std::uint64_t read = 0;
         std::uint64_t stamp = 0;
     };
     std::unordered_map<std::uint32_t, CycleState> m_cycleStates ZQ_GUARDED_BY(m_lock);
+    // The states the last cycle asked for, read again at a cycle's start
+    // all under one lock of the terminal table (the list kept for its
+    // storage): a cycle mostly asks for the terminals the one before did.
+    std::vector<RTerminalTable::StampedRead> m_cycleStateReads ZQ_GUARDED_BY(m_lock);
+    void readLastCycleStates(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     // Which cycle is running; counted on at each cycle's start and end.
     std::uint64_t m_cycleStamp ZQ_GUARDED_BY(m_lock) = 1;
     // Drops the entries of terminals no cycle asked for lately.

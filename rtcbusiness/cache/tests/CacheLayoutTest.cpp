@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace Zq;
@@ -618,4 +621,163 @@ TEST(CacheInformation, ForwardersReachTheInformationTable)
     EXPECT_EQ(cache.selectWaitReJoinMin(), 3);
     cache.updateCancelReJoin(true);
     EXPECT_TRUE(cache.selectCancelReJoin());
+}
+
+namespace {
+
+// Two shown screens of four rectangles each (type 5), terminals 1 to 4 in
+// the first and 5 to 8 in the second, for a list built again and again
+// over itself with kept reads.
+struct TwoScreens
+{
+    RRazUvodaCache cache;
+    std::map<uint32_t, uint32_t> items;
+    static constexpr int kSecond = 10002;
+
+    TwoScreens()
+    {
+        showScreens(false);
+        slothjson::RModes_t modes;
+        modes.modes = {mode(kMode, 1, 1), mode(kSecond, 2, 1)};
+        cache.updateAllModes(modes);
+        for (uint32_t t = 1; t <= 9; ++t) {
+            items[t] = RRazUvodaCache::getNewItemId();
+            cache.addItem(items[t], term(t, "t" + std::to_string(t)));
+        }
+        for (int m : {kMode, kSecond}) {
+            RRazUvodaModeBean bean;
+            std::map<int, RRenderRect> rects;
+            for (int id = 0; id < 4; ++id)
+                rects[id] =
+                    RRenderRect(id, {0.25 * id, 0, 0.25, 1}, {480 * id, 0, 480, 1080}, 0, 3);
+            bean.setRects(rects);
+            bean.setGeometry({0, 0, 1920, 1080}, 0);
+            cache.updateVideoModeBean(m, bean);
+            LurmontTable::RectSelects selects;
+            for (int id = 0; id < 4; ++id)
+                selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
+            cache.initRectSelectBeans(m, selects);
+            cache.updateModeRenderBean(m, RRtcModeRenderBean(m));
+            const uint32_t first = m == kMode ? 1 : 5;
+            for (int id = 0; id < 4; ++id)
+                cache.insertModeRenderRect2Term(m, id,
+                                                RTermSrcId(first + static_cast<uint32_t>(id), 0));
+        }
+    }
+    void showScreens(bool firstHidden)
+    {
+        slothjson::RScreens_t screens;
+        screens.screens = {screen(1, kMode, firstHidden), screen(2, kSecond, false)};
+        cache.updateAllScreens(screens);
+    }
+};
+
+} // namespace
+
+// A layout list built again over the list its last build left, with the
+// same kept reads, reads as one built anew after any change of what its
+// rectangles show (a camera, a name, a binding, a terminal that leaves, the
+// speaker's or the locked terminal's wanted stream, a screen hidden and
+// shown again in the same place); and the rectangles a kept screen does not
+// list as rewritten are those of the build before, where they stood.
+TEST(CacheLayout, AListBuiltAgainOverItselfRewritesOnlyWhatChanged)
+{
+    TwoScreens s;
+    const auto selection = [](int mode, uint32_t terId, int cls) {
+        RRazUvodaSelectBean bean;
+        bean.setMode(mode);
+        bean.setTId(RTermSrcId(terId, 0));
+        VimoroRtc::RequestVideoParam p;
+        p.terId = static_cast<int32_t>(terId);
+        p.video_type = static_cast<VimoroRtc::ZQ_CFG_SELECT_VIDEO_STREAM>(cls);
+        bean.setVideoParam(p);
+        return bean;
+    };
+    struct Step
+    {
+        const char *name;
+        std::function<void(RRazUvodaCache &)> change;
+    };
+    const std::vector<Step> steps = {
+        {"as laid out", [](RRazUvodaCache &) {}},
+        {"nothing changed", [](RRazUvodaCache &) {}},
+        {"a camera",
+         [](RRazUvodaCache &c) {
+             c.modifyTermState(2, [](RRazUvodaItemState &st) {
+                 st.setVideoState(0, Zq::Closed);
+                 return true;
+             });
+         }},
+        {"a name",
+         [](RRazUvodaCache &c) {
+             c.modifyTermState(6, [](RRazUvodaItemState &st) {
+                 st.setNickName("renamed");
+                 return true;
+             });
+         }},
+        {"a binding",
+         [](RRazUvodaCache &c) { c.insertModeRenderRect2Term(kMode, 3, RTermSrcId(9, 0)); }},
+        {"a rectangle emptied",
+         [](RRazUvodaCache &c) { c.insertModeRenderRect2Term(kMode, 1, RTermSrcId()); }},
+        {"filled again",
+         [](RRazUvodaCache &c) { c.insertModeRenderRect2Term(kMode, 1, RTermSrcId(2, 0)); }},
+        {"the speaker",
+         [](RRazUvodaCache &c) { c.updateConfTermIdByType(eTerminalType_Speaker, 5); }},
+        {"the speaker wanted by another mode",
+         [&](RRazUvodaCache &c) { c.see(kMode, selection(kMode, 5, 9)); }},
+        {"the locked terminal",
+         [](RRazUvodaCache &c) { c.updateConfTermIdByType(eTerminalType_LockFocus, 3); }},
+        {"the locked terminal wanted by another mode",
+         [&](RRazUvodaCache &c) {
+             c.see(TwoScreens::kSecond, selection(TwoScreens::kSecond, 3, 9));
+         }},
+        {"and by its own", [&](RRazUvodaCache &c) { c.see(kMode, selection(kMode, 3, 12)); }},
+        {"a terminal leaves", [&](RRazUvodaCache &c) { c.removeItem(s.items[7]); }},
+        {"the first screen hidden", [&](RRazUvodaCache &) { s.showScreens(true); }},
+        {"another camera there",
+         [](RRazUvodaCache &c) {
+             c.modifyTermState(1, [](RRazUvodaItemState &st) {
+                 st.setVideoState(0, Zq::Closed);
+                 return true;
+             });
+         }},
+        {"shown again", [&](RRazUvodaCache &) { s.showScreens(false); }},
+        {"nothing changed again", [](RRazUvodaCache &) {}},
+    };
+    for (const bool v2 : {false, true}) {
+        RLayoutReads reads;
+        slothjson::LurmontOptionsList_t list;
+        slothjson::LurmontOptionsList_t before;
+        for (const Step &step : steps) {
+            SCOPED_TRACE(std::string(step.name) + (v2 ? " (V2)" : ""));
+            step.change(s.cache);
+            if (v2)
+                s.cache.selectAllLayoutList_V2(0, list, reads);
+            else
+                s.cache.selectAllLayoutList(0, list, reads);
+            std::string kept;
+            std::string fresh;
+            ASSERT_TRUE(slothjson::dump_to_string(list, kept));
+            ASSERT_TRUE(slothjson::dump_to_string(
+                v2 ? s.cache.selectAllLayoutList_V2(0) : s.cache.selectAllLayoutList(0), fresh));
+            EXPECT_EQ(kept, fresh);
+            const auto &changes = reads.lastListChanges();
+            ASSERT_EQ(changes.size(), list.layouts.size());
+            for (std::size_t i = 0; i < changes.size(); ++i) {
+                if (!changes[i].kept)
+                    continue;
+                ASSERT_LT(i, before.layouts.size());
+                const auto &now = list.layouts[i].rects;
+                const auto &was = before.layouts[i].rects;
+                ASSERT_EQ(now.size(), was.size()) << "screen " << i;
+                for (std::size_t j = 0; j < now.size(); ++j) {
+                    const auto &rewritten = changes[i].rewritten;
+                    if (std::find(rewritten.begin(), rewritten.end(), j) == rewritten.end()) {
+                        EXPECT_EQ(now[j], was[j]) << "screen " << i << ", rectangle " << j;
+                    }
+                }
+            }
+            before = list;
+        }
+    }
 }

@@ -2884,12 +2884,30 @@ TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
          {bean(1, 5, 2), bean(2, 5, 3)},
          {{1, 2}, {2, 3}}},
     };
+    // What the cycle goes on with: the result, or the new bindings as they
+    // stand when there is none. A caller that takes them as they stand is
+    // answered nothing where the result would be them, and goes on with
+    // the same.
+    const auto goesOnWith = [](const Beans &newBeans, const Beans &oldBeans, bool placeHolders,
+                               bool asGiven) {
+        bool given = false;
+        const auto result = RSelectVideoThread::optimizeBindResult_V2(
+            newBeans, oldBeans, placeHolders, asGiven ? &given : nullptr);
+        EXPECT_FALSE(given && result.has_value());
+        std::vector<std::pair<int, uint32_t>> out;
+        for (const RRtcModeRectSelect &e : result ? *result : newBeans)
+            out.emplace_back(e.rectSelectBean().rectId(), e.rectSelectBean().termId().terId());
+        return out;
+    };
     for (const Case &c : cases) {
         const auto result =
             RSelectVideoThread::optimizeBindResult_V2(c.newBeans, c.oldBeans, false);
         ASSERT_TRUE(result.has_value()) << c.name;
         EXPECT_EQ(bindingOf(*result), c.expected) << c.name;
         EXPECT_EQ(result->size(), c.newBeans.size()) << c.name;
+        EXPECT_EQ(goesOnWith(c.newBeans, c.oldBeans, false, true),
+                  goesOnWith(c.newBeans, c.oldBeans, false, false))
+            << c.name;
     }
     // The order of the result, which the next cycle starts from: pinned
     // rectangles first, then the ones bound as before, then those moved back,
@@ -2929,8 +2947,16 @@ TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
          {bean(1, 5, 2), bean(2, 5, 2)},
          true,
          std::vector<int>{1, 2}},
+        {"every binding kept, the pinned ones in front",
+         {bean(2, 1, 3), bean(4, 4, 5), bean(1, 5, 2), bean(3, 5, 4)},
+         {bean(1, 5, 2), bean(2, 1, 3), bean(3, 5, 4), bean(4, 4, 5)},
+         false,
+         std::vector<int>{2, 4, 1, 3}},
     };
     for (const Order &c : orders) {
+        EXPECT_EQ(goesOnWith(c.newBeans, c.oldBeans, c.placeHolders, true),
+                  goesOnWith(c.newBeans, c.oldBeans, c.placeHolders, false))
+            << c.name;
         const auto result =
             RSelectVideoThread::optimizeBindResult_V2(c.newBeans, c.oldBeans, c.placeHolders);
         ASSERT_EQ(result.has_value(), c.rectIds.has_value()) << c.name;
@@ -4297,7 +4323,8 @@ struct Side
 
 // A seeded run of random changes (cameras closing and opening or replaced,
 // terminals joining and leaving, renames, other modes shown, a pause of the
-// meeting, another writer of the video table) through two meetings
+// meeting, another writer of the video table, another speaker or locked
+// terminal) through two meetings
 // alike: one whose cycles redo only what changed, one whose selection
 // forgets before every cycle what it keeps for that. After every cycle both
 // have handed on the same: the engine's requests, the user interface's
@@ -4406,7 +4433,7 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         };
         for (int step = 0; step < 160; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
-            const std::size_t kind = pick(12);
+            const std::size_t kind = pick(13);
             // The meeting's activity, back from a pause of one cycle.
             for (Side *s : sides)
                 s->cache.updateConfActivity(2);
@@ -4477,6 +4504,14 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                         s->cache.noseeTermAllMode(RTermSrcId(id, 0));
                     }
                 }
+            } else if (kind == 12) {
+                // The speaker or the locked terminal is another one, or
+                // nobody: their tiles read the video table too.
+                const Zq::eTerminalType role =
+                    pick(2) == 0 ? Zq::eTerminalType_Speaker : Zq::eTerminalType_LockFocus;
+                const uint32_t id = pick(3) == 0 ? 0 : other();
+                for (Side *s : sides)
+                    s->cache.updateConfTermIdByType(role, id);
             } else if (kind == 10) {
                 // The meeting pauses for a cycle: the selection lets go of
                 // its bindings and waiting list, and binds anew after it.
