@@ -2879,7 +2879,14 @@ void RSelectVideoThread::pushLayoutList(bool force)
     // differs exactly when they do); the text is written only for a push.
     const bool forced = force && honoursForcedPush() && !c->is4K();
     if (m_layoutSent && list == m_layoutText.last() && !forced) {
-        m_layoutLastIsBuild = true;
+        // Found equal, the list stands as the text's last one byte for byte
+        // only where every screen was kept over a list that stood so: a
+        // screen written whole may differ in what == leaves out (the sign
+        // of a zero), which its next write must still see.
+        const std::vector<RLayoutReads::ScreenChange> &changes = m_layoutReads.lastListChanges();
+        m_layoutLastIsBuild =
+            lastWasBuilt && std::all_of(changes.begin(), changes.end(),
+                                        [](const RLayoutReads::ScreenChange &c) { return c.kept; });
         return;
     }
     std::string text;

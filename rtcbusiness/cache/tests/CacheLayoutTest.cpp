@@ -1,6 +1,7 @@
 // The cache's layout family: layout style mappings, the per-mode geometry,
 // shown modes, and the layout descriptions built from the screens, the
 // rectangle bindings, the render bindings and the terminals' states.
+#include "messages/OnRspConfStatus_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include <gtest/gtest.h>
@@ -678,8 +679,11 @@ struct TwoScreens
 // same kept reads, reads as one built anew after any change of what its
 // rectangles show (a camera, a name, a binding, a terminal that leaves, the
 // speaker's or the locked terminal's wanted stream, a screen hidden and
-// shown again in the same place); and the rectangles a kept screen does not
-// list as rewritten are those of the build before, where they stood.
+// shown again in the same place, the content and its sharer, the own
+// terminal, another build of one screen sharing the reads, a lecture's
+// strip, held places, a moved rectangle, a terminal id taken by a newcomer,
+// the terminals cleared at a rejoin); and the rectangles a kept screen does
+// not list as rewritten are those of the build before, where they stood.
 TEST(CacheLayout, AListBuiltAgainOverItselfRewritesOnlyWhatChanged)
 {
     TwoScreens s;
@@ -698,6 +702,8 @@ TEST(CacheLayout, AListBuiltAgainOverItselfRewritesOnlyWhatChanged)
         const char *name;
         std::function<void(RRazUvodaCache &)> change;
     };
+    // The reads of the list built, for another build to share them.
+    RLayoutReads *readsNow = nullptr;
     const std::vector<Step> steps = {
         {"as laid out", [](RRazUvodaCache &) {}},
         {"nothing changed", [](RRazUvodaCache &) {}},
@@ -743,9 +749,94 @@ TEST(CacheLayout, AListBuiltAgainOverItselfRewritesOnlyWhatChanged)
          }},
         {"shown again", [&](RRazUvodaCache &) { s.showScreens(false); }},
         {"nothing changed again", [](RRazUvodaCache &) {}},
+        {"the content shown",
+         [](RRazUvodaCache &c) {
+             c.updateConfTermIdByType(eTerminalType_Sharer, 4);
+             c.insertModeRenderRect2Term(kMode, 2, RTermSrcId(4, RTermSrcId::kShareSource));
+         }},
+        {"the sharer renamed",
+         [](RRazUvodaCache &c) {
+             c.modifyTermState(4, [](RRazUvodaItemState &st) {
+                 st.setNickName("sharer renamed");
+                 return true;
+             });
+         }},
+        {"another sharer",
+         [](RRazUvodaCache &c) { c.updateConfTermIdByType(eTerminalType_Sharer, 6); }},
+        {"the own terminal",
+         [](RRazUvodaCache &c) { c.updateConfTermIdByType(eTerminalType_Own, 2); }},
+        {"the own terminal's microphone",
+         [](RRazUvodaCache &c) {
+             c.modifyTermState(2, [](RRazUvodaItemState &st) {
+                 st.setAudioState(st.audioState() == Zq::Mute ? Zq::UnMute : Zq::Mute);
+                 return true;
+             });
+         }},
+        {"the chair", [](RRazUvodaCache &c) { c.updateConfTermIdByType(eTerminalType_Chair, 3); }},
+        {"one screen built with the same reads before and after a binding",
+         [&](RRazUvodaCache &c) {
+             slothjson::LurmontOptions_t one;
+             c.selectLayoutByModeId(kMode, 0, one, *readsNow);
+             c.insertModeRenderRect2Term(kMode, 0, RTermSrcId(8, 0));
+             c.selectLayoutByModeId(kMode, 0, one, *readsNow);
+         }},
+        {"a lecture", [](RRazUvodaCache &c) { c.updateModeLayoutStyle(kMode, 101); }},
+        {"a strip's tile emptied",
+         [](RRazUvodaCache &c) { c.insertModeRenderRect2Term(kMode, 3, RTermSrcId()); }},
+        {"a name in the lecture",
+         [](RRazUvodaCache &c) {
+             c.modifyTermState(8, [](RRazUvodaItemState &st) {
+                 st.setNickName("lecturer");
+                 return true;
+             });
+         }},
+        {"no lecture", [](RRazUvodaCache &c) { c.updateModeLayoutStyle(kMode, 1); }},
+        {"places held in the layout",
+         [](RRazUvodaCache &c) {
+             LurmontTable::RectSelects selects;
+             for (int id = 0; id < 4; ++id)
+                 selects.push_back(
+                     RRtcRectSelectBean(id, 5, RTermSrcId(0, 0, 700 + id, "held"), id == 0, id));
+             c.initRectSelectBeans(kMode, selects);
+         }},
+        {"place holders on",
+         [](RRazUvodaCache &c) {
+             slothjson::OnRspConfStatus_t notice;
+             notice.confstatus.placeholder = 1;
+             c.updateConfStatus(Zq::RRtcConfStatus(notice));
+         }},
+        {"a held place's rectangle emptied",
+         [](RRazUvodaCache &c) { c.insertModeRenderRect2Term(kMode, 1, RTermSrcId()); }},
+        {"place holders off", [](RRazUvodaCache &c) { c.updateConfStatus(Zq::RRtcConfStatus()); }},
+        {"a rectangle moved",
+         [](RRazUvodaCache &c) {
+             RRazUvodaModeBean bean;
+             std::map<int, RRenderRect> rects;
+             for (int id = 0; id < 4; ++id)
+                 rects[id] = RRenderRect(id, {0.2 * id, 0, 0.2, 1}, {384 * id, 0, 384, 1080}, 0, 3);
+             bean.setRects(rects);
+             bean.setGeometry({0, 0, 1920, 1080}, 0);
+             c.updateVideoModeBean(kMode, bean);
+         }},
+        {"a terminal leaves and another comes with its terminal id",
+         [&](RRazUvodaCache &c) {
+             c.removeItem(s.items[6]);
+             s.items[6] = RRazUvodaCache::getNewItemId();
+             c.addItem(s.items[6], term(6, "newcomer"));
+         }},
+        {"the terminals cleared at a rejoin", [](RRazUvodaCache &c) { c.clearItems(); }},
+        {"and back",
+         [&](RRazUvodaCache &c) {
+             for (uint32_t t = 1; t <= 9; ++t) {
+                 s.items[t] = RRazUvodaCache::getNewItemId();
+                 c.addItem(s.items[t], term(t, "back " + std::to_string(t)));
+             }
+         }},
+        {"nothing changed at last", [](RRazUvodaCache &) {}},
     };
     for (const bool v2 : {false, true}) {
         RLayoutReads reads;
+        readsNow = &reads;
         slothjson::LurmontOptionsList_t list;
         slothjson::LurmontOptionsList_t before;
         for (const Step &step : steps) {

@@ -4324,7 +4324,8 @@ struct Side
 // A seeded run of random changes (cameras closing and opening or replaced,
 // terminals joining and leaving, renames, other modes shown, a pause of the
 // meeting, another writer of the video table, another speaker or locked
-// terminal) through two meetings
+// terminal, another sharer, a lecture's layout, a layout whose zeros turn
+// their sign) through two meetings
 // alike: one whose cycles redo only what changed, one whose selection
 // forgets before every cycle what it keeps for that. After every cycle both
 // have handed on the same: the engine's requests, the user interface's
@@ -4407,20 +4408,32 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                 s->cache.setPollduration(run.pollMs);
             s->cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
             for (std::size_t m = 0; m < modes.size(); ++m) {
-                RRazUvodaModeBean bean;
-                std::map<int, RRenderRect> render;
                 LurmontTable::RectSelects selects;
-                for (int id = 0; id < rectsPerMode[m]; ++id) {
-                    const int side = id == 0 ? 640 : 320;
-                    render[id] =
-                        RRenderRect(id, {0, 0, 0.25, 0.25}, {0, 0, side, side * 9 / 16}, 0, 3);
+                for (int id = 0; id < rectsPerMode[m]; ++id)
                     selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
-                }
-                bean.setRects(render);
-                s->cache.updateVideoModeBean(modes[m], bean);
                 s->cache.initRectSelectBeans(modes[m], selects);
             }
         }
+        // Rows of four, whose small tiles a lecture's strip centres; the
+        // zeros of the first column and row written as -0 or as 0 (alike
+        // to the lists' comparison, not in their text).
+        const auto layOut = [&](std::size_t m, bool negativeZeros) {
+            const double zero = negativeZeros ? -0.0 : 0.0;
+            RRazUvodaModeBean bean;
+            std::map<int, RRenderRect> render;
+            for (int id = 0; id < rectsPerMode[m]; ++id) {
+                const int side = id == 0 ? 640 : 320;
+                const double x = id % 4 == 0 ? zero : 0.25 * (id % 4);
+                const double y = id / 4 == 0 ? zero : 0.25 * (id / 4);
+                render[id] = RRenderRect(id, {x, y, 0.25, 0.25}, {0, 0, side, side * 9 / 16}, 0, 3);
+            }
+            bean.setRects(render);
+            bean.setGeometry({0, 0, 1920, 1080}, 0);
+            for (Side *s : sides)
+                s->cache.updateVideoModeBean(modes[m], bean);
+        };
+        for (std::size_t m = 0; m < modes.size(); ++m)
+            layOut(m, false);
         show(modes);
 
         // A terminal other than this one, or 0 when none is in.
@@ -4433,7 +4446,7 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         };
         for (int step = 0; step < 160; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
-            const std::size_t kind = pick(13);
+            const std::size_t kind = pick(16);
             // The meeting's activity, back from a pause of one cycle.
             for (Side *s : sides)
                 s->cache.updateConfActivity(2);
@@ -4512,6 +4525,21 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                 const uint32_t id = pick(3) == 0 ? 0 : other();
                 for (Side *s : sides)
                     s->cache.updateConfTermIdByType(role, id);
+            } else if (kind == 13) {
+                // Another terminal shares its content, or nobody: the
+                // content's tile reads the sharer's row.
+                const uint32_t id = pick(3) == 0 ? 0 : other();
+                for (Side *s : sides)
+                    s->cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, id);
+            } else if (kind == 14) {
+                // A mode is laid out as a lecture, or no longer.
+                const int mode = modes[pick(modes.size())];
+                const int style = pick(2) == 0 ? 101 : 1;
+                for (Side *s : sides)
+                    s->cache.updateModeLayoutStyle(mode, style);
+            } else if (kind == 15) {
+                // A mode laid out again, its zeros' signs turned.
+                layOut(pick(modes.size()), pick(2) == 0);
             } else if (kind == 10) {
                 // The meeting pauses for a cycle: the selection lets go of
                 // its bindings and waiting list, and binds anew after it.
