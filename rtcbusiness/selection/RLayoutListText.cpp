@@ -305,7 +305,14 @@ bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &
         }
         length += screens[i].text.size() + 1;
     }
-    // The list's one member, its screens in a row.
+    text = joined(screens, length);
+    std::swap(m_screens, m_spare);
+    std::swap(m_last, list);
+    return true;
+}
+
+std::string RLayoutListText::joined(const std::vector<Screen> &screens, std::size_t length)
+{
     static constexpr char kOpen[] = "{\"layouts\":[";
     std::string whole;
     whole.reserve(sizeof kOpen + length + 2);
@@ -316,10 +323,7 @@ bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &
         whole += screens[i].text;
     }
     whole += "]}";
-    text = std::move(whole);
-    std::swap(m_screens, m_spare);
-    std::swap(m_last, list);
-    return true;
+    return whole;
 }
 
 bool RLayoutListText::writeKept(slothjson::LurmontOptionsList_t &list,
@@ -371,17 +375,7 @@ bool RLayoutListText::writeKept(slothjson::LurmontOptionsList_t &list,
         }
         length += screens[i].text.size() + 1;
     }
-    static constexpr char kOpen[] = "{\"layouts\":[";
-    std::string whole;
-    whole.reserve(sizeof kOpen + length + 2);
-    whole += kOpen;
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        if (i != 0)
-            whole += ',';
-        whole += screens[i].text;
-    }
-    whole += "]}";
-    text = std::move(whole);
+    text = joined(screens, length);
     std::swap(m_screens, m_spare);
     return true;
 }

@@ -77,6 +77,9 @@ private:
     bool writeScreen(slothjson::LurmontOptions_t &layout, const slothjson::LurmontOptions_t *old,
                      const Screen *oldText, Screen &out,
                      const std::vector<std::size_t> *rewritten = nullptr);
+    // The list's one member, its screens' texts (`length` bytes with their
+    // separators) in a row.
+    static std::string joined(const std::vector<Screen> &screens, std::size_t length);
 
     slothjson::LurmontOptionsList_t m_last;
     std::vector<Screen> m_screens;
