@@ -123,7 +123,7 @@ bool RCallServer::start(const Options &options, QString &error)
                               ? options.connectionThreads
                               : std::clamp(QThread::idealThreadCount() / 2, 1, 4);
         for (int i = 0; i < count; ++i) {
-            auto thread = std::make_unique<QThread>();
+            auto thread = std::make_unique<RCallServerLinkThread>();
             thread->setObjectName(QStringLiteral("CallServerConnections%1").arg(i));
             thread->start();
             m_threads.push_back(std::move(thread));
@@ -160,8 +160,9 @@ void RCallServer::stop()
     for (auto &entry : m_clients)
         release(entry.first);
     m_clients.clear();
-    // Their threads end with what was queued for them: the links left
-    // are deleted as each thread finishes.
+    // Their threads end with what was queued for them: the links left are
+    // deleted, and OpenSSL's state of the thread freed, before wait()
+    // returns.
     for (auto &thread : m_threads) {
         thread->quit();
         thread->wait();

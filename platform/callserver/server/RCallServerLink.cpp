@@ -1,5 +1,6 @@
 #include "platform/callserver/server/RCallServerLink.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -13,6 +14,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -603,4 +605,13 @@ void RCallServerLink::skipAll()
     }
     if (wake)
         post({Op::Pump, {}, 0});
+}
+
+void RCallServerLinkThread::run()
+{
+    exec();
+    // The links handed back to this thread before it was asked to quit, and
+    // with them their sessions.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    OPENSSL_thread_stop();
 }

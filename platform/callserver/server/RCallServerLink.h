@@ -8,13 +8,13 @@
 #include <QByteArray>
 #include <QObject>
 #include <QSslConfiguration>
+#include <QThread>
 
 #include <atomic>
 #include <deque>
 #include <vector>
 
 class QSocketNotifier;
-class QThread;
 struct ssl_st;
 struct ssl_ctx_st;
 
@@ -167,4 +167,17 @@ private:
     std::atomic<qint64> m_posted{0};
     std::atomic<qint64> m_socketBacklog{0};
     std::atomic<bool> m_drainWanted{false};
+};
+
+// A thread the server's links live on. OpenSSL keeps state of its own for
+// each thread that used it (its random generators, its error queue), which
+// it frees as the thread ends; but a QThread's waiters are woken before
+// that, so a program ending right after wait() raced the thread's ending
+// with OpenSSL's own cleanup at exit: the thread's state was leaked, or
+// freed twice. Here the links and that state are gone before run() returns.
+class CALLSERVERLIB_EXPORT RCallServerLinkThread : public QThread
+{
+    Q_OBJECT
+protected:
+    void run() override;
 };

@@ -331,6 +331,12 @@ protected:
             return;
         ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
         server.waitForFinished(testsupport::kWaitLimitMs);
+        // Asked to stop, it ends cleanly: no crash on the way out, and in the
+        // address tree no leak (the leak checker's report is its error
+        // stream and a failing exit code).
+        serverLog += server.readAllStandardError();
+        EXPECT_EQ(server.exitStatus(), QProcess::NormalExit) << serverLog.right(20000).constData();
+        EXPECT_EQ(server.exitCode(), 0) << serverLog.right(20000).constData();
     }
 
     QJsonObject call(const std::string &path, const std::string &body, const QString &token = {})
