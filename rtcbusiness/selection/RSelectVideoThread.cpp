@@ -848,20 +848,24 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // The engine requests of this cycle ask again only whether anybody is
     // online: the list is read once per cycle.
     m_cycleNoneOnline = terms.empty();
-    const std::size_t read = terms.size();
-    terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
-    if (terms.size() != read)
-        termsChanged = true;
+    // A list the read left as it was is as this step left it: cleaned and
+    // resolved already (a row whose state changed is written again, its
+    // source of -1 among it, and counts as changed).
+    if (termsChanged) {
+        const std::size_t read = terms.size();
+        terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
+        // Sources with -1 are the terminal's primary video, resolved once.
+        for (RTermSrcId &t : terms) {
+            if (t.srcId() == RTermSrcId::kAnySource)
+                t.setSrcId(cycleTermState(c, t.terId()).selectPrimryVideoId());
+        }
+        // The rows can no longer say where entries stand once one went.
+        if (terms.size() != read)
+            m_cycleTermRows = RTerminalTable::SourceRows();
+    }
     if (terms.empty()) {
         m_candidatesMade.valid = false;
         return;
-    }
-    // Sources with -1 are the terminal's primary video, resolved once.
-    for (RTermSrcId &t : terms) {
-        if (t.srcId() == RTermSrcId::kAnySource) {
-            t.setSrcId(cycleTermState(c, t.terId()).selectPrimryVideoId());
-            termsChanged = true;
-        }
     }
     if (m_shownRectsOf != c) {
         m_shownRectsSeen.reset();

@@ -4321,8 +4321,8 @@ struct Side
 
 } // namespace
 
-// A seeded run of random changes (cameras closing and opening or replaced,
-// terminals joining and leaving, renames, other modes shown, a pause of the
+// A seeded run of random changes (cameras closing and opening, replaced or
+// all gone, terminals joining and leaving, renames, other modes shown, a pause of the
 // meeting, another writer of the video table, another speaker or locked
 // terminal, another sharer, a lecture's layout, a layout whose zeros turn
 // their sign) through two meetings
@@ -4466,16 +4466,27 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                         });
                 }
             } else if (kind < 5) {
-                // A terminal changes its cameras for others of new ids.
-                if (const uint32_t id = other())
+                // A terminal changes its cameras for others of new ids, or
+                // now and then loses them all (its one source is then its
+                // primary video, whichever that is) or, without any, gets
+                // its first one back.
+                if (const uint32_t id = other()) {
+                    const bool none = pick(3) == 0;
                     for (Side *s : sides)
-                        s->cache.modifyTermState(id, [](RRazUvodaItemState &st) {
+                        s->cache.modifyTermState(id, [id, none](RRazUvodaItemState &st) {
                             std::vector<slothjson::RDevice_t> cameras = st.videos();
-                            for (auto &camera : cameras)
-                                camera.options.id += 2;
+                            if (cameras.empty()) {
+                                cameras = term(id).videos();
+                            } else if (none) {
+                                cameras.clear();
+                            } else {
+                                for (auto &camera : cameras)
+                                    camera.options.id += 2;
+                            }
                             st.setVideos(cameras);
                             return true;
                         });
+                }
             } else if (kind < 6) {
                 join();
             } else if (kind < 8) {
