@@ -2780,31 +2780,26 @@ void RSelectVideoThread::deliverPushes()
     }
 }
 
-void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, const Push &push)
+void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, Push &push)
 {
-    if (push.kind == Push::Layout) {
-        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"),
-            push.text);
-        push_msg_to_davevo(&msg);
-        if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
-            bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
-    } else if (push.kind == Push::Streams) {
-        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine"),
-            push.text);
-        push_msg_to_davevo(&msg);
-    } else if (push.kind == Push::Nickname) {
-        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine"),
-            push.text);
-        push_msg_to_davevo(&msg);
-    } else {
-        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate),
-            push.text);
-        push_msg_to_davevo(&msg);
-    }
+    // The user interface reads the message, which is handed on itself; the
+    // room subscribers then read the same text, moved on from it.
+    using RMessage::RMessageTool;
+    slothjson::RMessageHeader_t header;
+    if (push.kind == Push::Layout)
+        header = RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine");
+    else if (push.kind == Push::Streams)
+        header = RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine");
+    else if (push.kind == Push::Nickname)
+        header = RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine");
+    else
+        header = RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate);
+    slothjson::RMessage_t msg = RMessageTool::make_msg(std::move(header), std::move(push.text));
+    ctrl->pushOwnedMsg(msg);
+    if (push.kind != Push::Layout)
+        return;
+    if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
+        bus->notfiyLayoutMsg(kRoomLayoutsTopic, std::move(msg.data), RMessage::eActionUpdate);
 }
 
 void RSelectVideoThread::sendLayoutMessage(bool force)

@@ -574,8 +574,9 @@ private:
         std::string text;
     };
     void queuePush(Push push);
-    // Hands one push to the user interface (and the room subscribers).
-    void deliverPush(RRtcMasterControl *ctrl, const Push &push) ZQ_EXCLUDES(m_lock);
+    // Hands one push to the user interface (and the room subscribers); its
+    // text goes into the messages, not copied into each.
+    void deliverPush(RRtcMasterControl *ctrl, Push &push) ZQ_EXCLUDES(m_lock);
 
     // Steps of the cycle, each under m_lock.
     void leaveMeeting() ZQ_REQUIRES(m_lock);

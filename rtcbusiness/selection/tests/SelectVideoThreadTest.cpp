@@ -10,6 +10,7 @@
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/hub/tests/HubRecorders.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
@@ -484,6 +485,31 @@ TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
     }
     EXPECT_TRUE(requests.take().empty());
     EXPECT_EQ(ui.layoutCount(), 1u);
+}
+
+// Each layout push reaches the user interface and the room's subscribers
+// with the same text (one handed on after the other), also when a camera
+// changed it.
+TEST_F(SelectionTest, TheLayoutTextReachesTheUserInterfaceAndTheRoomSubscribersAlike)
+{
+    hubtest::RecordingSubscriber room({"v2:razuvoda:rooms:layouts"});
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    make().runPass();
+    cache.modifyTermState(3, [](RRazUvodaItemState &s) {
+        s.setVideoState(0, Zq::Closed);
+        return true;
+    });
+    clock.advance(200);
+    thread->runPass();
+    std::vector<std::string> told;
+    for (const auto &notice : room.notices())
+        told.push_back(notice.data);
+    std::lock_guard<std::mutex> hold(ui.lock);
+    ASSERT_EQ(ui.layouts.size(), 2u);
+    EXPECT_NE(ui.layouts[0], ui.layouts[1]);
+    EXPECT_EQ(told, ui.layouts);
 }
 
 // The cycles keep the terminal states they read from one cycle to the next
