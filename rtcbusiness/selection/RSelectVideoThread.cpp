@@ -871,7 +871,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         m_shownRectsSeen.reset();
         m_shownRectsOf = c;
     }
-    c->readShowModeRectsOrdered(m_shownRects, m_shownRectsSeen);
+    const bool rectsRead = c->readShowModeRectsOrdered(m_shownRects, m_shownRectsSeen);
     const std::vector<RRtcModeRectSelect> &rects = m_shownRects;
     const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
     m_fixedTermIds = m_lockTermIds;
@@ -884,11 +884,15 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // The shown rectangles by (mode, rectangle id), then by their place: a
     // stored entry finds its rectangle without walking them all, and the
     // last of the shown ones it matches (whose geometry it takes) last.
-    std::vector<std::tuple<Zq::eRtcMode, int, std::size_t>> shownIndex;
-    shownIndex.reserve(rects.size());
-    for (std::size_t i = 0; i < rects.size(); ++i)
-        shownIndex.emplace_back(rects[i].mode(), rects[i].rectSelectBean().rectId(), i);
-    std::sort(shownIndex.begin(), shownIndex.end());
+    // Made again only when the shown rectangles were read again.
+    std::vector<std::tuple<Zq::eRtcMode, int, std::size_t>> &shownIndex = m_shownIndex;
+    if (rectsRead) {
+        shownIndex.clear();
+        shownIndex.reserve(rects.size());
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            shownIndex.emplace_back(rects[i].mode(), rects[i].rectSelectBean().rectId(), i);
+        std::sort(shownIndex.begin(), shownIndex.end());
+    }
     // The place of the last shown rectangle of the stored entry's, or none.
     const auto lastShown = [&shownIndex](const RRtcModeRectSelect &stored) {
         const Zq::eRtcMode mode = stored.mode();
@@ -906,20 +910,23 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             return std::optional<std::size_t>();
         return std::optional<std::size_t>(std::get<2>(last));
     };
-    m_mode_rect_select_beans.erase(
-        std::remove_if(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
-                       [&](const RRtcModeRectSelect &stored) { return !lastShown(stored); }),
-        m_mode_rect_select_beans.end());
-    // Geometry follows the layout.
-    for (RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
-        const std::optional<std::size_t> at = lastShown(stored);
+    // Those still shown keep their order and take the layout's geometry,
+    // each looked up once.
+    std::vector<RRtcModeRectSelect> &beans = m_mode_rect_select_beans;
+    std::size_t keptEntries = 0;
+    for (std::size_t k = 0; k < beans.size(); ++k) {
+        const std::optional<std::size_t> at = lastShown(beans[k]);
         if (!at)
             continue;
+        if (keptEntries != k)
+            beans[keptEntries] = std::move(beans[k]);
+        RRtcModeRectSelect &entry = beans[keptEntries++];
         const RRtcModeRectSelect &r = rects[*at];
-        stored.setRect(r.rect());
-        stored.setRectF(r.rectF());
-        stored.setRectFDefault(r.rectFDefault());
+        entry.setRect(r.rect());
+        entry.setRectF(r.rectF());
+        entry.setRectFDefault(r.rectFDefault());
     }
+    beans.erase(beans.begin() + static_cast<std::ptrdiff_t>(keptEntries), beans.end());
 
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
