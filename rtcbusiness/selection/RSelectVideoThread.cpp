@@ -894,7 +894,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         std::sort(shownIndex.begin(), shownIndex.end());
     }
     // The place of the last shown rectangle of the stored entry's, or none.
-    const auto lastShown = [&shownIndex](const RRtcModeRectSelect &stored) {
+    const auto lastShown = [&](const RRtcModeRectSelect &stored) ZQ_REQUIRES(m_lock) {
         const Zq::eRtcMode mode = stored.mode();
         const int rectId = stored.rectSelectBean().rectId();
         // Past every entry of that mode and id.
