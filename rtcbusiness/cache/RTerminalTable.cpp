@@ -5,6 +5,7 @@
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace Zq::RRtc {
@@ -195,7 +196,43 @@ private:
 constexpr size_t kSpareNodes = 32;
 constexpr size_t kSpareEntries = 16;
 
+// Tells the tables apart for the readers that keep a point in one's
+// journal: a table made where another one was is not that one.
+std::uint64_t nextTableMark()
+{
+    static std::atomic<std::uint64_t> marks{0};
+    return ++marks;
+}
+
 } // namespace
+
+// What changed in the table, for a reader that keeps the layout's online
+// sources: the item ids whose stored state changed, in order, the last
+// kKept of them kept, and the point of the last change that added, removed
+// or re-keyed an online entry or changed how many sources it gives (its
+// place in the list, or the list's length). A reader that kept the point it
+// read at visits only the ids noted since, while no such change came and it
+// missed none of them. An id is noted for each list a change writes it
+// in; ids of entries that are not online are noted too, and read past. All
+// of it under the table's lock.
+struct RTerminalTable::Journal
+{
+    static constexpr std::size_t kKept = 64;
+    const std::uint64_t table = nextTableMark();
+    // The points handed out so far: each note or reshape takes the next.
+    std::uint64_t at = 0;
+    std::uint64_t reshaped = 0;
+    std::array<uint32_t, kKept> ids{};
+
+    // Not merged with the id noted just before: a reader may have read up
+    // to that one already.
+    void note(uint32_t itemId)
+    {
+        ids[at % kKept] = itemId;
+        ++at;
+    }
+    void reshape() { reshaped = ++at; }
+};
 
 // One stored item. Lists holding the same item under the same id point to
 // one node; a node is changed in place only while one list holds it, and a
@@ -284,11 +321,14 @@ struct RTerminalTable::List
         uint32_t sources = 0;
     };
 
-    List(Node::Pool &pool, bool normalise, bool ordered, bool suidIndexed = true)
+    List(Node::Pool &pool, Journal &journal, bool normalise, bool ordered, bool suidIndexed = true,
+         bool layout = false)
         : pool(pool)
+        , journal(journal)
         , normalise(normalise)
         , ordered(ordered)
         , suidIndexed(suidIndexed)
+        , layout(layout)
     {
         spare.reserve(kSpareEntries);
     }
@@ -297,6 +337,7 @@ struct RTerminalTable::List
     List &operator=(const List &) = delete;
 
     Node::Pool &pool;
+    Journal &journal;
     // Whether a new entry is stored as the state's copy-constructed form;
     // the lists whose stored states are read in place are.
     const bool normalise;
@@ -305,6 +346,9 @@ struct RTerminalTable::List
     // and lowered hand but looked up by user id only when a terminal leaves:
     // they find that by a walk instead of keeping a third index.
     const bool suidIndexed;
+    // Whether the entries are those the layout's online sources are read
+    // from: a change of their shape is noted in the journal as such.
+    const bool layout;
     // Item id order; empty unless `ordered`.
     Entries entries;
     std::vector<Entries::node_type> spare;
@@ -405,9 +449,12 @@ struct RTerminalTable::List
         }
         // Counted against the entry's own last count, not the node's old
         // state: a shared node written in place may already hold the new one.
-        recount(slot, n->item.state());
+        const bool recounted = recount(slot, n->item.state());
         if (rekeyed)
             addKeys(itemId, state);
+        journal.note(itemId);
+        if (layout && (rekeyed || recounted))
+            journal.reshape();
         return n;
     }
 
@@ -433,10 +480,13 @@ struct RTerminalTable::List
             dropKeys(itemId, was);
         ++n->refs;
         setNode(*slot, n);
-        recount(*slot, now);
+        const bool recounted = recount(*slot, now);
         pool.release(old);
         if (rekeyed)
             addKeys(itemId, now);
+        journal.note(itemId);
+        if (layout && (rekeyed || recounted))
+            journal.reshape();
     }
 
     // Most erases of a change find nothing (the main lists the terminal is
@@ -474,6 +524,8 @@ struct RTerminalTable::List
 
     void clear()
     {
+        if (layout)
+            journal.reshape();
         byId.forEach([this](uint32_t, const Slot &slot) { pool.release(slot.node); });
         entries.clear();
         byId.clear();
@@ -489,6 +541,8 @@ private:
     {
         const Slot slot = found;
         byId.eraseFound(&found);
+        if (layout)
+            journal.reshape();
         sources -= slot.sources;
         if (onlyTerKey) {
             byTerId.eraseFound(onlyTerKey);
@@ -506,11 +560,14 @@ private:
         return true;
     }
 
-    void recount(Slot &slot, const RRazUvodaItemState &state)
+    // True when the entry's count changed.
+    bool recount(Slot &slot, const RRazUvodaItemState &state)
     {
         const uint32_t now = sourcesOf(state);
+        const bool changed = now != slot.sources;
         sources = sources - slot.sources + now;
         slot.sources = now;
+        return changed;
     }
 
     // The lowest item id whose state has the user id.
@@ -558,6 +615,9 @@ private:
         }
         byId.get(itemId, slot);
         addKeys(itemId, n->item.state());
+        journal.note(itemId);
+        if (layout)
+            journal.reshape();
     }
 
     static void addKey(IdIndex<KeyIds> &index, uint32_t key, uint32_t itemId)
@@ -627,14 +687,15 @@ private:
 // nodes back to the pool, so the pool goes last.
 struct RTerminalTable::Lists
 {
+    Journal journal;
     Node::Pool pool;
-    List online{pool, true, true};
-    List offline{pool, true, true};
-    List special{pool, true, true};
-    List wait{pool, true, true};
-    List speech{pool, false, false, false};
-    List speechShow{pool, false, false, false};
-    List speechNotShow{pool, false, false, false};
+    List online{pool, journal, true, true, true, true};
+    List offline{pool, journal, true, true};
+    List special{pool, journal, true, true};
+    List wait{pool, journal, true, true};
+    List speech{pool, journal, false, false, false};
+    List speechShow{pool, journal, false, false, false};
+    List speechNotShow{pool, journal, false, false, false};
     // The state a change by terminal id is made on, kept so that its texts
     // and source lists keep their room from one change to the next; busy
     // while a change runs.
@@ -1083,6 +1144,7 @@ int RTerminalTable::setTermAudioStateBySuid(int suid, Zq::eAudioState audio)
     // speech lists.
     if (stored->refs == 1 || (up && m_d->heldByItsEntryAndSpeech(stored, id))) {
         RRazUvodaItemState &state = stored->item.changeState();
+        m_d->journal.note(id);
         state.normalise();
         state.setAudioState(audio);
     } else {
@@ -1144,6 +1206,7 @@ int RTerminalTable::setTermHandup(uint32_t terId, bool up)
     if (stored->refs == 1 || (up && m_d->heldByItsEntryAndSpeech(stored, id))) {
         // The stored state becomes what its copy with the new hand is.
         RRazUvodaItemState &state = stored->item.changeState();
+        m_d->journal.note(id);
         state.normalise();
         state.setHandup(up);
     } else {
@@ -1705,7 +1768,98 @@ void putSource(std::list<RTermSrcId> &into, std::list<RTermSrcId>::iterator &at,
     ++at;
 }
 
+// Writes one terminal's sources over the entries from `at` on, in the whole
+// read's order: by the video list, a closed one going before an open one
+// that follows it only when its source id is smaller.
+void putRow(std::list<RTermSrcId> &into, std::list<RTermSrcId>::iterator &at,
+            const RRazUvodaItemState &s, bool &changed)
+{
+    const auto &videos = s.videos();
+    if (videos.empty()) {
+        putSource(into, at, s, RTermSrcId::kAnySource, changed);
+        return;
+    }
+    bool anyOpen = false;
+    bool anyClosed = false;
+    for (const auto &v : videos)
+        (s.videoState(v.options.id) == Zq::Open ? anyOpen : anyClosed) = true;
+    if (!(anyOpen && anyClosed)) {
+        for (const auto &v : videos)
+            putSource(into, at, s, v.options.id, changed);
+        return;
+    }
+    std::vector<int> open;
+    std::vector<int> closed;
+    for (const auto &v : videos)
+        (s.videoState(v.options.id) == Zq::Open ? open : closed).push_back(v.options.id);
+    std::size_t i = 0, j = 0;
+    while (i < open.size() && j < closed.size()) {
+        if (closed[j] < open[i])
+            putSource(into, at, s, closed[j++], changed);
+        else
+            putSource(into, at, s, open[i++], changed);
+    }
+    for (; i < open.size(); ++i)
+        putSource(into, at, s, open[i], changed);
+    for (; j < closed.size(); ++j)
+        putSource(into, at, s, closed[j], changed);
+}
+
 } // namespace
+
+bool RTerminalTable::readJournalRows(std::list<RTermSrcId> &into, SourceRows &rows,
+                                     bool &changed) const
+{
+    const Journal &j = m_d->journal;
+    // The places stand while the list holds the entries they were found
+    // in: of the same length and beginning with the same one (a list
+    // swapped or moved in does not; see the header for the rest).
+    if (!rows.placed || rows.table != j.table || rows.list != &into || rows.length != into.size() ||
+        rows.seen < j.reshaped || j.at - rows.seen > Journal::kKept ||
+        (!rows.rows.empty() && rows.rows.front().first != into.begin()))
+        return false;
+    const auto byTerId = [](const SourceRows::Row &r, uint32_t terId) { return r.terId < terId; };
+    for (std::uint64_t point = rows.seen; point < j.at; ++point) {
+        const uint32_t id = j.ids[point % Journal::kKept];
+        const Node *n = m_d->online.node(id);
+        // Not an online entry, or one that gives no source: not in the list.
+        if (!n || n->item.state().terId() == 0)
+            continue;
+        const RRazUvodaItemState &s = n->item.state();
+        // A row the whole read made of two entries under one terminal id
+        // is that read's again.
+        const List::KeyIds *keys = m_d->online.byTerId.find(s.terId());
+        if (!keys || keys->count != 1)
+            return false;
+        const auto row = std::lower_bound(rows.rows.begin(), rows.rows.end(), s.terId(), byTerId);
+        if (row == rows.rows.end() || row->terId != s.terId() ||
+            row->count != std::max<std::size_t>(1, s.videos().size()))
+            return false;
+        const std::uint64_t stamp = n->item.stamp();
+        if (row->stamp == stamp)
+            continue;
+        auto at = row->first;
+        putRow(into, at, s, changed);
+        row->stamp = stamp;
+    }
+    return true;
+}
+
+void RTerminalTable::keepReadPoint(std::list<RTermSrcId> &into, SourceRows &rows, bool place) const
+{
+    if (place) {
+        auto at = into.begin();
+        for (SourceRows::Row &row : rows.rows) {
+            row.first = at;
+            at = std::next(at, static_cast<std::ptrdiff_t>(row.count));
+        }
+        rows.placed = true;
+        rows.list = &into;
+    }
+    rows.table = m_d->journal.table;
+    rows.seen = m_d->journal.at;
+    rows.length = into.size();
+}
 
 bool RTerminalTable::readKeptRows(std::list<RTermSrcId> &into, SourceRows &rows,
                                   bool &changed) const
@@ -1737,38 +1891,7 @@ bool RTerminalTable::readKeptRows(std::list<RTermSrcId> &into, SourceRows &rows,
             at = std::next(at, static_cast<std::ptrdiff_t>(count));
             continue;
         }
-        // The row's sources in the whole read's order: by the video list,
-        // a closed one going before an open one that follows it only when
-        // its source id is smaller.
-        if (videos.empty()) {
-            putSource(into, at, s, RTermSrcId::kAnySource, changed);
-        } else {
-            bool anyOpen = false;
-            bool anyClosed = false;
-            for (const auto &v : videos)
-                (s.videoState(v.options.id) == Zq::Open ? anyOpen : anyClosed) = true;
-            if (!(anyOpen && anyClosed)) {
-                for (const auto &v : videos)
-                    putSource(into, at, s, v.options.id, changed);
-            } else {
-                std::vector<int> open;
-                std::vector<int> closed;
-                for (const auto &v : videos)
-                    (s.videoState(v.options.id) == Zq::Open ? open : closed)
-                        .push_back(v.options.id);
-                std::size_t i = 0, j = 0;
-                while (i < open.size() && j < closed.size()) {
-                    if (closed[j] < open[i])
-                        putSource(into, at, s, closed[j++], changed);
-                    else
-                        putSource(into, at, s, open[i++], changed);
-                }
-                for (; i < open.size(); ++i)
-                    putSource(into, at, s, open[i], changed);
-                for (; j < closed.size(); ++j)
-                    putSource(into, at, s, closed[j], changed);
-            }
-        }
+        putRow(into, at, s, changed);
         row.stamp = stamp;
     }
     return k == rows.rows.size() && length == into.size();
@@ -1798,8 +1921,17 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
     // made. Anything else takes the whole read below, which also finishes
     // what this one began.
     bool changed = false;
+    if (readJournalRows(into, rows, changed)) {
+        rows.changed = changed;
+        keepReadPoint(into, rows, false);
+        return;
+    }
     if (readKeptRows(into, rows, changed)) {
         rows.changed = changed;
+        // The entries stand where they stood: the rows' places too, when
+        // the last read found them in this list.
+        rows.placed = rows.placed && rows.list == &into;
+        keepReadPoint(into, rows, !rows.placed);
         return;
     }
     std::vector<Source> all;
@@ -1903,6 +2035,7 @@ void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &int
     }
     rows.changed = changed;
     std::swap(rows.rows, rows.spare);
+    keepReadPoint(into, rows, true);
 }
 
 int RTerminalTable::layoutOnlineTermSrcCount() const

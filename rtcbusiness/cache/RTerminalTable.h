@@ -167,7 +167,9 @@ public:
     // reader that keeps its list from pass to pass reuses its entries.
     void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const;
     // What such a reader keeps of the rows its list was written from: per
-    // terminal in list order, the row's stamp and how many sources it gave.
+    // terminal in list order, the row's stamp, how many sources it gave and
+    // where its first one stands in the list; and the point in the table's
+    // change journal it read at.
     struct SourceRows
     {
         struct Row
@@ -175,17 +177,32 @@ public:
             uint32_t terId = 0;
             std::uint64_t stamp = 0;
             std::size_t count = 0;
+            std::list<RTermSrcId>::iterator first{};
         };
         std::vector<Row> rows;
         std::vector<Row> spare;
         // Whether the last read changed `into`: an entry written with other
         // ids, user id or name, one added or one gone.
         bool changed = true;
+        // The journal's table and point at the last read, the list read
+        // into and its length then; `placed` while each row's `first`
+        // stands in it.
+        std::uint64_t table = 0;
+        std::uint64_t seen = 0;
+        const std::list<RTermSrcId> *list = nullptr;
+        std::size_t length = 0;
+        bool placed = false;
     };
     // The same list, where a terminal's sources are written only when its
     // row changed since `rows` was made, or when the rows before it changed
     // how many sources they give: the others' entries stay in `into` as
-    // they are (as its reader left them). `rows` is made anew.
+    // they are (as its reader left them: it may write over their content,
+    // but a reader that takes entries out of its list and puts others in,
+    // keeping its length and first entry, must make `rows` anew; a list
+    // shortened, swapped or moved in is found out). While no entry came,
+    // went or changed its place or count since, only the rows the table's
+    // journal noted are visited; else every row is. `rows` is kept up to
+    // date.
     void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into, SourceRows &rows) const;
     // The length of layoutOnlineTermSrcs_ordered, without making the list.
     int layoutOnlineTermSrcCount() const;
@@ -228,6 +245,7 @@ private:
     // layout stays out of the many files that include this one.
     struct Node;
     struct List;
+    struct Journal;
     struct Lists;
 
     void clearSpeechLocked() ZQ_REQUIRES(m_lock);
@@ -265,6 +283,15 @@ private:
     // wrote before it found they do not stand so are left current (their
     // entries and stamps), for the whole read to go on from.
     bool readKeptRows(std::list<RTermSrcId> &into, SourceRows &rows, bool &changed) const
+        ZQ_REQUIRES(m_lock);
+    // The shorter one still: true when the journal names every row changed
+    // since the kept read and none came, went or moved; only those rows are
+    // visited. Left as readKeptRows leaves them when false.
+    bool readJournalRows(std::list<RTermSrcId> &into, SourceRows &rows, bool &changed) const
+        ZQ_REQUIRES(m_lock);
+    // Marks `rows` read at the journal's present point, over `into`; with
+    // `place`, each row's first entry is found in it anew.
+    void keepReadPoint(std::list<RTermSrcId> &into, SourceRows &rows, bool place) const
         ZQ_REQUIRES(m_lock);
     static StateList statesOf(const List &list);
     static ItemList itemsOf(const List &list);

@@ -102,6 +102,18 @@ public:
         for (const auto &[id, bean] : of)
             look(id, bean, strongest(id));
     }
+    // The same for the entries of `of` under the sources of `only`, in that
+    // order (a source `of` does not hold is passed over).
+    template <typename Look>
+    void visitMaxSees(const Selections &of, const std::vector<RTermSrcId> &only, Look &&look) const
+    {
+        RRevisionLocker lock(m_lock, m_revision);
+        for (const RTermSrcId &source : only) {
+            const auto entry = of.find(source);
+            if (entry != of.end())
+                look(entry->first, entry->second, strongest(entry->first));
+        }
+    }
     // The first two for a reader that keeps its copy with the stamp it was
     // read at (0 for none yet): written, and the stamp set, only when the
     // selections changed since. True when written.

@@ -115,6 +115,15 @@ slothjson::RMessage_t RMessageTool::make_msg(const slothjson::RMessageHeader_t &
     return m;
 }
 
+slothjson::RMessage_t RMessageTool::make_msg(slothjson::RMessageHeader_t &&header,
+                                             std::string &&data)
+{
+    slothjson::RMessage_t m;
+    m.header = std::move(header);
+    m.data = std::move(data);
+    return m;
+}
+
 slothjson::RMessage_t RMessageTool::make_sdkcallback_msg(const std::string &endpoint, int action,
                                                          const std::string &data)
 {

@@ -95,6 +95,8 @@ public:
                                                               int action, int schema);
     static slothjson::RMessageHeader_t make_davevo_client_msg_header(const std::string &endpoint,
                                                                      int action);
+    // The same with a header and text the caller hands over, moved in.
+    static slothjson::RMessage_t make_msg(slothjson::RMessageHeader_t &&header, std::string &&data);
     static slothjson::RMessage_t make_msg(const slothjson::RMessageHeader_t &header,
                                           const std::string &data);
     static slothjson::RMessage_t make_sdkcallback_msg(const std::string &endpoint, int action,

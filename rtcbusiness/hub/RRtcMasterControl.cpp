@@ -528,25 +528,42 @@ RRtcMasterControl::handle_message_to_davevo(const slothjson::RMessage_t &msg)
     return cb->recv_msg(text);
 }
 
+bool RRtcMasterControl::repeatsLastPush(const slothjson::RMessage_t &msg)
+{
+    const std::string &endpoint = msg.header.endpoint;
+    if (endpoint != kCurrentLayout && endpoint != kSpeaker)
+        return false;
+    // Every builder gives a new id, so equality is judged on the topic and
+    // the data: a push that changes nothing is not delivered again.
+    RMutexLocker hold(m_pushLock);
+    slothjson::RMessage_t &last = endpoint == kCurrentLayout ? m_lastLayoutPush : m_lastSpeakerPush;
+    if (last.header.endpoint == endpoint && last.data == msg.data)
+        return true;
+    last = msg;
+    return false;
+}
+
 int RRtcMasterControl::push_msg(const slothjson::RMessage_t &msg)
 {
     RDaveVOCallback *cb = m_daveVoCallback.load();
     if (!cb)
         return -1;
-    const std::string &endpoint = msg.header.endpoint;
-    if (endpoint == kCurrentLayout || endpoint == kSpeaker) {
-        // Every builder gives a new id, so equality is judged on the topic
-        // and the data: a push that changes nothing is not delivered again.
-        RMutexLocker hold(m_pushLock);
-        slothjson::RMessage_t &last =
-            endpoint == kCurrentLayout ? m_lastLayoutPush : m_lastSpeakerPush;
-        if (last.header.endpoint == endpoint && last.data == msg.data)
-            return 0;
-        last = msg;
-    }
+    if (repeatsLastPush(msg))
+        return 0;
     slothjson::RMessage_t copy = msg;
     copy.header.from = "razuvoda";
     return cb->recv_push_msg(copy);
+}
+
+int RRtcMasterControl::pushOwnedMsg(slothjson::RMessage_t &msg)
+{
+    RDaveVOCallback *cb = m_daveVoCallback.load();
+    if (!cb)
+        return -1;
+    if (repeatsLastPush(msg))
+        return 0;
+    msg.header.from = "razuvoda";
+    return cb->recv_push_msg(msg);
 }
 
 void RRtcMasterControl::resetLastPushes()

@@ -488,6 +488,11 @@ public:
     // callback. A current-layout or speaker push whose data equals the last
     // one delivered on its topic is dropped (answer 0).
     virtual int push_msg(const slothjson::RMessage_t &msg);
+    // The same for a message its caller hands over: the message itself is
+    // stamped and handed on, not a copy of it (a long text is copied only
+    // into the kept last push of its topic). The receiver reads it as it
+    // would read the copy; the caller may read it after, stamped.
+    int pushOwnedMsg(slothjson::RMessage_t &msg);
     // The compact JSON text of a copy whose sender is "razuvoda" goes to the
     // callback's recv_msg; without callback the 102 "unknow" reply.
     virtual slothjson::RMessageResponse_t
@@ -789,6 +794,10 @@ private:
     std::unique_ptr<RRtcWebSocketServerForDebug> m_debugServer ZQ_GUARDED_BY(m_lock);
 
     // The last delivered current-layout and speaker pushes, as received.
+    // True when `msg` repeats the last one of its topic (it is then not
+    // delivered); else `msg` is kept as the last one where its topic is one
+    // of those.
+    bool repeatsLastPush(const slothjson::RMessage_t &msg) ZQ_EXCLUDES(m_pushLock);
     mutable RMutex m_pushLock;
     slothjson::RMessage_t m_lastLayoutPush ZQ_GUARDED_BY(m_pushLock);
     slothjson::RMessage_t m_lastSpeakerPush ZQ_GUARDED_BY(m_pushLock);

@@ -217,13 +217,18 @@ void RRtcPushMsgBusiness::handle_heartError_msg(bool connected, const std::strin
 void RRtcPushMsgBusiness::notfiyLayoutMsg(const std::string &topic, const std::string &data,
                                           int action)
 {
+    notfiyLayoutMsg(topic, std::string(data), action);
+}
+
+void RRtcPushMsgBusiness::notfiyLayoutMsg(const std::string &topic, std::string &&data, int action)
+{
     slothjson::RMessageResponse_t response;
     response.header = RMessageTool::make_msg_header("davevo", topic.c_str(), "razuvoda", "davevo",
                                                     RMessage::eSchemaV2, action);
     response.header.traces.push_back(getSignName());
     response.result.code = 0;
     response.result.des = std::string();
-    response.data = data;
+    response.data = std::move(data);
     RMessageSubscriberRegistry::instance().notifySubscribers(&response);
 }
 

@@ -33,6 +33,9 @@ public:
 
     // A schema-1 notice of the topic to the bus subscribers.
     void notfiyLayoutMsg(const std::string &topic, const std::string &data, int action);
+    // The same with a text its caller hands over: moved into the response
+    // the subscribers read, not copied.
+    void notfiyLayoutMsg(const std::string &topic, std::string &&data, int action);
 
     // One member, by a "."-separated path: 0 or the empty text when missing
     // or not convertible (numbers and numeric texts convert both ways).

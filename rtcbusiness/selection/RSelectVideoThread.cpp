@@ -848,26 +848,30 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // The engine requests of this cycle ask again only whether anybody is
     // online: the list is read once per cycle.
     m_cycleNoneOnline = terms.empty();
-    const std::size_t read = terms.size();
-    terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
-    if (terms.size() != read)
-        termsChanged = true;
+    // A list the read left as it was is as this step left it: cleaned and
+    // resolved already (a row whose state changed is written again, its
+    // source of -1 among it, and counts as changed).
+    if (termsChanged) {
+        const std::size_t read = terms.size();
+        terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
+        // Sources with -1 are the terminal's primary video, resolved once.
+        for (RTermSrcId &t : terms) {
+            if (t.srcId() == RTermSrcId::kAnySource)
+                t.setSrcId(cycleTermState(c, t.terId()).selectPrimryVideoId());
+        }
+        // The rows can no longer say where entries stand once one went.
+        if (terms.size() != read)
+            m_cycleTermRows = RTerminalTable::SourceRows();
+    }
     if (terms.empty()) {
         m_candidatesMade.valid = false;
         return;
-    }
-    // Sources with -1 are the terminal's primary video, resolved once.
-    for (RTermSrcId &t : terms) {
-        if (t.srcId() == RTermSrcId::kAnySource) {
-            t.setSrcId(cycleTermState(c, t.terId()).selectPrimryVideoId());
-            termsChanged = true;
-        }
     }
     if (m_shownRectsOf != c) {
         m_shownRectsSeen.reset();
         m_shownRectsOf = c;
     }
-    c->readShowModeRectsOrdered(m_shownRects, m_shownRectsSeen);
+    const bool rectsRead = c->readShowModeRectsOrdered(m_shownRects, m_shownRectsSeen);
     const std::vector<RRtcModeRectSelect> &rects = m_shownRects;
     const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
     m_fixedTermIds = m_lockTermIds;
@@ -880,13 +884,17 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // The shown rectangles by (mode, rectangle id), then by their place: a
     // stored entry finds its rectangle without walking them all, and the
     // last of the shown ones it matches (whose geometry it takes) last.
-    std::vector<std::tuple<Zq::eRtcMode, int, std::size_t>> shownIndex;
-    shownIndex.reserve(rects.size());
-    for (std::size_t i = 0; i < rects.size(); ++i)
-        shownIndex.emplace_back(rects[i].mode(), rects[i].rectSelectBean().rectId(), i);
-    std::sort(shownIndex.begin(), shownIndex.end());
+    // Made again only when the shown rectangles were read again.
+    std::vector<std::tuple<Zq::eRtcMode, int, std::size_t>> &shownIndex = m_shownIndex;
+    if (rectsRead) {
+        shownIndex.clear();
+        shownIndex.reserve(rects.size());
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            shownIndex.emplace_back(rects[i].mode(), rects[i].rectSelectBean().rectId(), i);
+        std::sort(shownIndex.begin(), shownIndex.end());
+    }
     // The place of the last shown rectangle of the stored entry's, or none.
-    const auto lastShown = [&shownIndex](const RRtcModeRectSelect &stored) {
+    const auto lastShown = [&](const RRtcModeRectSelect &stored) ZQ_REQUIRES(m_lock) {
         const Zq::eRtcMode mode = stored.mode();
         const int rectId = stored.rectSelectBean().rectId();
         // Past every entry of that mode and id.
@@ -902,20 +910,23 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             return std::optional<std::size_t>();
         return std::optional<std::size_t>(std::get<2>(last));
     };
-    m_mode_rect_select_beans.erase(
-        std::remove_if(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
-                       [&](const RRtcModeRectSelect &stored) { return !lastShown(stored); }),
-        m_mode_rect_select_beans.end());
-    // Geometry follows the layout.
-    for (RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
-        const std::optional<std::size_t> at = lastShown(stored);
+    // Those still shown keep their order and take the layout's geometry,
+    // each looked up once.
+    std::vector<RRtcModeRectSelect> &beans = m_mode_rect_select_beans;
+    std::size_t keptEntries = 0;
+    for (std::size_t k = 0; k < beans.size(); ++k) {
+        const std::optional<std::size_t> at = lastShown(beans[k]);
         if (!at)
             continue;
+        if (keptEntries != k)
+            beans[keptEntries] = std::move(beans[k]);
+        RRtcModeRectSelect &entry = beans[keptEntries++];
         const RRtcModeRectSelect &r = rects[*at];
-        stored.setRect(r.rect());
-        stored.setRectF(r.rectF());
-        stored.setRectFDefault(r.rectFDefault());
+        entry.setRect(r.rect());
+        entry.setRectF(r.rectF());
+        entry.setRectFDefault(r.rectFDefault());
     }
+    beans.erase(beans.begin() + static_cast<std::ptrdiff_t>(keptEntries), beans.end());
 
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
@@ -2776,31 +2787,26 @@ void RSelectVideoThread::deliverPushes()
     }
 }
 
-void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, const Push &push)
+void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, Push &push)
 {
-    if (push.kind == Push::Layout) {
-        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"),
-            push.text);
-        push_msg_to_davevo(&msg);
-        if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
-            bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
-    } else if (push.kind == Push::Streams) {
-        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine"),
-            push.text);
-        push_msg_to_davevo(&msg);
-    } else if (push.kind == Push::Nickname) {
-        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine"),
-            push.text);
-        push_msg_to_davevo(&msg);
-    } else {
-        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate),
-            push.text);
-        push_msg_to_davevo(&msg);
-    }
+    // The user interface reads the message, which is handed on itself; the
+    // room subscribers then read the same text, moved on from it.
+    using RMessage::RMessageTool;
+    slothjson::RMessageHeader_t header;
+    if (push.kind == Push::Layout)
+        header = RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine");
+    else if (push.kind == Push::Streams)
+        header = RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine");
+    else if (push.kind == Push::Nickname)
+        header = RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine");
+    else
+        header = RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate);
+    slothjson::RMessage_t msg = RMessageTool::make_msg(std::move(header), std::move(push.text));
+    ctrl->pushOwnedMsg(msg);
+    if (push.kind != Push::Layout)
+        return;
+    if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
+        bus->notfiyLayoutMsg(kRoomLayoutsTopic, std::move(msg.data), RMessage::eActionUpdate);
 }
 
 void RSelectVideoThread::sendLayoutMessage(bool force)

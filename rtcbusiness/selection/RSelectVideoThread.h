@@ -42,6 +42,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -574,8 +575,9 @@ private:
         std::string text;
     };
     void queuePush(Push push);
-    // Hands one push to the user interface (and the room subscribers).
-    void deliverPush(RRtcMasterControl *ctrl, const Push &push) ZQ_EXCLUDES(m_lock);
+    // Hands one push to the user interface (and the room subscribers); its
+    // text goes into the messages, not copied into each.
+    void deliverPush(RRtcMasterControl *ctrl, Push &push) ZQ_EXCLUDES(m_lock);
 
     // Steps of the cycle, each under m_lock.
     void leaveMeeting() ZQ_REQUIRES(m_lock);
@@ -917,6 +919,8 @@ private:
     // with the layout table's change count they were read at: read again
     // only once the table changed.
     std::vector<RRtcModeRectSelect> m_shownRects ZQ_GUARDED_BY(m_lock);
+    // m_shownRects by (mode, rectangle id, place), sorted; made with it.
+    std::vector<std::tuple<Zq::eRtcMode, int, std::size_t>> m_shownIndex ZQ_GUARDED_BY(m_lock);
     // The binding's online list and its candidates, kept for their entries:
     // each cycle's binding writes them over anew.
     std::list<RTermSrcId> m_cycleTerms ZQ_GUARDED_BY(m_lock);

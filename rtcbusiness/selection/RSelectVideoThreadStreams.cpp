@@ -352,14 +352,22 @@ void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
         if (o != before.end()) {
             // A source that left every rectangle: its screen closes it. The
             // largest selections are looked at where the cache keeps them,
-            // all under one lock, not copied.
+            // all under one lock, not copied. Where only the touched sources
+            // were written, only they can have left: any other still has
+            // its entry, as it was, among the mode's selections.
             std::vector<std::pair<const RTermSrcId *, const RRazUvodaSelectBean *>> closed;
-            c->vTable()->visitMaxSees(o->second, [&closed](const RTermSrcId &source,
-                                                           const RRazUvodaSelectBean &was,
-                                                           const RRazUvodaSelectBean &largest) {
+            const auto look = [&closed](const RTermSrcId &source, const RRazUvodaSelectBean &was,
+                                        const RRazUvodaSelectBean &largest) {
                 if (!(largest.isVideoSame_v2(was) || !largest.isClose()))
                     closed.emplace_back(&source, &was);
-            });
+            };
+            if (n != after.end() && touched) {
+                const auto t = touched->find(mode);
+                if (t != touched->end())
+                    c->vTable()->visitMaxSees(o->second, t->second, look);
+            } else {
+                c->vTable()->visitMaxSees(o->second, look);
+            }
             for (const auto &[sourceAt, beanAt] : closed) {
                 const RTermSrcId &source = *sourceAt;
                 const RRazUvodaSelectBean &bean = *beanAt;

@@ -519,6 +519,168 @@ TEST(TerminalTable, TheKeptLayoutSourceCountFollowsEveryChange)
     }
 }
 
+namespace {
+
+// A reader of the layout's online sources that keeps its list and rows,
+// over a table of 30 terminals (ids 101 to 130, each with two cameras, the
+// second open) read once.
+struct KeptSourcesReader
+{
+    using Fields = std::vector<std::tuple<uint32_t, int, int, std::string>>;
+
+    static Fields fields(const std::list<RTermSrcId> &list)
+    {
+        Fields out;
+        for (const auto &s : list)
+            out.emplace_back(s.terId(), s.srcId(), s.suid(), s.name());
+        return out;
+    }
+
+    static RRazUvodaItemState member(uint32_t terId)
+    {
+        RRazUvodaItemState s = term(terId, static_cast<int>(terId), true);
+        s.setNickName("t" + std::to_string(terId));
+        s.setVideos({Zq::RRtcTest::video(0, 0, Closed, "a"), Zq::RRtcTest::video(1, 1, Open, "b")});
+        return s;
+    }
+
+    KeptSourcesReader()
+    {
+        for (uint32_t terId = 101; terId <= 130; ++terId) {
+            ids[terId] = RIdCounter::onlineItems().next();
+            table.addItem(ids[terId], member(terId));
+        }
+        table.readLayoutOnlineTermSrcs_ordered(kept, rows);
+    }
+
+    // A change of one terminal's state, by terminal id.
+    void change(uint32_t terId, const std::function<void(RRazUvodaItemState &)> &how)
+    {
+        table.modifyTermState(terId, [&](RRazUvodaItemState &s) {
+            how(s);
+            return true;
+        });
+    }
+
+    std::map<uint32_t, uint32_t> ids;
+    RTerminalTable table;
+    std::list<RTermSrcId> kept;
+    RTerminalTable::SourceRows rows;
+};
+
+} // namespace
+
+// After each kind of change, a reader that kept its list and rows (whose
+// read follows the table's journal while only rows changed in place) gets
+// what a fresh read gives, and is told exactly whether its list changed:
+// rows changed, added or removed, the table cleared, a terminal re-keyed,
+// more changes than the journal keeps, a reader that missed many changes or
+// reads into another list or one it shortened.
+TEST(TerminalTable, AKeptSourcesReadFollowsTheTablesJournal)
+{
+    using Change = std::function<void(KeptSourcesReader &)>;
+    const auto closeSecond = [](RRazUvodaItemState &s) { s.setVideoState(1, Closed); };
+    const struct
+    {
+        const char *name;
+        Change change;
+    } cases[] = {
+        {"nothing", [](KeptSourcesReader &) {}},
+        {"one camera closed (the terminal's sources change order)",
+         [&](KeptSourcesReader &r) { r.change(117, closeSecond); }},
+        {"one camera closed and opened again",
+         [&](KeptSourcesReader &r) {
+             r.change(117, closeSecond);
+             r.change(117, [](RRazUvodaItemState &s) { s.setVideoState(1, Open); });
+         }},
+        {"a hand raised (no entry changes)",
+         [](KeptSourcesReader &r) { r.table.setTermHandup(120, true); }},
+        {"a rename",
+         [](KeptSourcesReader &r) {
+             r.change(101, [](RRazUvodaItemState &s) { s.setNickName("renamed"); });
+         }},
+        {"a camera gone",
+         [](KeptSourcesReader &r) {
+             r.change(110, [](RRazUvodaItemState &s) {
+                 s.setVideos({Zq::RRtcTest::video(0, 0, Open, "a")});
+             });
+         }},
+        {"every camera gone",
+         [](KeptSourcesReader &r) {
+             r.change(130, [](RRazUvodaItemState &s) { s.setVideos({}); });
+         }},
+        {"a terminal added between two",
+         [](KeptSourcesReader &r) {
+             r.table.removeTerm(115);
+             r.table.addItem(RIdCounter::onlineItems().next(), KeptSourcesReader::member(115));
+             r.change(116, [](RRazUvodaItemState &s) { s.setNickName("after"); });
+         }},
+        {"a terminal removed", [](KeptSourcesReader &r) { r.table.removeTerm(105); }},
+        {"a terminal re-keyed",
+         [](KeptSourcesReader &r) {
+             r.change(125, [](RRazUvodaItemState &s) { s.setTerId(140); });
+         }},
+        {"the table cleared", [](KeptSourcesReader &r) { r.table.clearItems(); }},
+        {"the table cleared and filled again",
+         [](KeptSourcesReader &r) {
+             r.table.clearItems();
+             for (uint32_t terId = 101; terId <= 130; ++terId)
+                 r.table.addItem(r.ids[terId], KeptSourcesReader::member(terId));
+         }},
+        {"more changes than the journal keeps",
+         [&](KeptSourcesReader &r) {
+             // Every name changed, then one many times over: the journal
+             // keeps only the last of those.
+             for (uint32_t terId = 101; terId <= 130; ++terId)
+                 r.change(terId, [](RRazUvodaItemState &s) { s.setNickName("again"); });
+             for (int round = 0; round < 100; ++round)
+                 r.change(101, [round](RRazUvodaItemState &s) {
+                     s.setNickName("round " + std::to_string(round));
+                 });
+         }},
+        {"the list read into is another one",
+         [&](KeptSourcesReader &r) {
+             std::list<RTermSrcId> other = r.kept;
+             r.kept.swap(other);
+             r.change(117, closeSecond);
+             r.change(101, [](RRazUvodaItemState &s) { s.setNickName("renamed"); });
+         }},
+        {"the reader shortened its list",
+         [&](KeptSourcesReader &r) {
+             r.kept.pop_back();
+             r.change(117, closeSecond);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptSourcesReader r;
+        ASSERT_EQ(r.kept.size(), 60u);
+        // A second reader keeps reading after every change, the first only
+        // at the end: it misses every change in between.
+        std::list<RTermSrcId> often = r.kept;
+        RTerminalTable::SourceRows oftenRows;
+        r.table.readLayoutOnlineTermSrcs_ordered(often, oftenRows);
+        c.change(r);
+        r.table.readLayoutOnlineTermSrcs_ordered(often, oftenRows);
+        const auto before = KeptSourcesReader::fields(r.kept);
+        r.table.readLayoutOnlineTermSrcs_ordered(r.kept, r.rows);
+        const auto fresh = KeptSourcesReader::fields(r.table.layoutOnlineTermSrcs_ordered());
+        EXPECT_EQ(KeptSourcesReader::fields(r.kept), fresh);
+        EXPECT_EQ(r.rows.changed, before != fresh);
+        EXPECT_EQ(KeptSourcesReader::fields(often), fresh);
+        // Read again with no change between: the same, and unchanged.
+        r.table.readLayoutOnlineTermSrcs_ordered(r.kept, r.rows);
+        EXPECT_EQ(KeptSourcesReader::fields(r.kept), fresh);
+        EXPECT_FALSE(r.rows.changed);
+        // Then one more camera closed: the rows kept by the read before
+        // still find the entries to write.
+        r.change(102, closeSecond);
+        r.table.readLayoutOnlineTermSrcs_ordered(r.kept, r.rows);
+        EXPECT_EQ(KeptSourcesReader::fields(r.kept),
+                  KeptSourcesReader::fields(r.table.layoutOnlineTermSrcs_ordered()));
+    }
+}
+
 TEST(TerminalTable, PollingList)
 {
     RTerminalTable t;

@@ -35,6 +35,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -440,6 +441,44 @@ TEST_F(MasterControlTest, ImmediatePushesDropRepeatsOfLayoutAndSpeaker)
     EXPECT_EQ(ctrl.push_msg(push(speaker, "S1")), 1);
     ctrl.handleRMessage(request("conferences:id:chairend", 1));
     EXPECT_EQ(ctrl.push_msg(push(layout, "L1")), 1);
+}
+
+// A push whose message its caller hands over answers and delivers as a push
+// of a copy does, repeats dropped alike; the caller reads its message after,
+// stamped, its text still in it.
+TEST_F(MasterControlTest, AnOwnedPushIsDeliveredAsACopiedOneIs)
+{
+    slothjson::RMessage_t unsent = push("terminals:id", "a");
+    EXPECT_EQ(ctrl.pushOwnedMsg(unsent), -1);
+    ctrl.setDaveVOCallback(&ui);
+    const char *layout = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
+    const char *speaker = "conferences:id:index:speaker";
+    const std::pair<const char *, const char *> cases[] = {
+        {layout, "L1"},  {layout, "L1"},  {layout, "L2"},        {layout, "L1"},
+        {speaker, "S1"}, {speaker, "S1"}, {"terminals:id", "T"}, {"terminals:id", "T"},
+    };
+    const auto delivered = [this](std::size_t from) {
+        std::vector<std::tuple<std::string, std::string, std::string>> out;
+        const auto all = ui.pushes();
+        for (std::size_t i = from; i < all.size(); ++i)
+            out.emplace_back(all[i].header.endpoint, all[i].data, all[i].header.from);
+        return out;
+    };
+    std::vector<int> copied;
+    for (const auto &[endpoint, data] : cases)
+        copied.push_back(ctrl.push_msg(push(endpoint, data)));
+    const auto copiedPushes = delivered(0);
+    // Leaving the conference forgets what was delivered: the same again.
+    ctrl.handleRMessage(request("conferences:id", 2));
+    std::vector<int> owned;
+    for (const auto &[endpoint, data] : cases) {
+        slothjson::RMessage_t msg = push(endpoint, data);
+        owned.push_back(ctrl.pushOwnedMsg(msg));
+        EXPECT_EQ(msg.data, data);
+        EXPECT_EQ(msg.header.endpoint, endpoint);
+    }
+    EXPECT_EQ(owned, copied);
+    EXPECT_EQ(delivered(copiedPushes.size()), copiedPushes);
 }
 
 TEST_F(MasterControlTest, QueuedPushesCoalesceAndArriveOldestFirst)

@@ -10,6 +10,7 @@
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/hub/tests/HubRecorders.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
@@ -484,6 +485,31 @@ TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
     }
     EXPECT_TRUE(requests.take().empty());
     EXPECT_EQ(ui.layoutCount(), 1u);
+}
+
+// Each layout push reaches the user interface and the room's subscribers
+// with the same text (one handed on after the other), also when a camera
+// changed it.
+TEST_F(SelectionTest, TheLayoutTextReachesTheUserInterfaceAndTheRoomSubscribersAlike)
+{
+    hubtest::RecordingSubscriber room({"v2:razuvoda:rooms:layouts"});
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    make().runPass();
+    cache.modifyTermState(3, [](RRazUvodaItemState &s) {
+        s.setVideoState(0, Zq::Closed);
+        return true;
+    });
+    clock.advance(200);
+    thread->runPass();
+    std::vector<std::string> told;
+    for (const auto &notice : room.notices())
+        told.push_back(notice.data);
+    std::lock_guard<std::mutex> hold(ui.lock);
+    ASSERT_EQ(ui.layouts.size(), 2u);
+    EXPECT_NE(ui.layouts[0], ui.layouts[1]);
+    EXPECT_EQ(told, ui.layouts);
 }
 
 // The cycles keep the terminal states they read from one cycle to the next
@@ -4321,8 +4347,8 @@ struct Side
 
 } // namespace
 
-// A seeded run of random changes (cameras closing and opening or replaced,
-// terminals joining and leaving, renames, other modes shown, a pause of the
+// A seeded run of random changes (cameras closing and opening, replaced or
+// all gone, terminals joining and leaving, renames, other modes shown, a pause of the
 // meeting, another writer of the video table, another speaker or locked
 // terminal, another sharer, a lecture's layout, a layout whose zeros turn
 // their sign) through two meetings
@@ -4466,16 +4492,27 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                         });
                 }
             } else if (kind < 5) {
-                // A terminal changes its cameras for others of new ids.
-                if (const uint32_t id = other())
+                // A terminal changes its cameras for others of new ids, or
+                // now and then loses them all (its one source is then its
+                // primary video, whichever that is) or, without any, gets
+                // its first one back.
+                if (const uint32_t id = other()) {
+                    const bool none = pick(3) == 0;
                     for (Side *s : sides)
-                        s->cache.modifyTermState(id, [](RRazUvodaItemState &st) {
+                        s->cache.modifyTermState(id, [id, none](RRazUvodaItemState &st) {
                             std::vector<slothjson::RDevice_t> cameras = st.videos();
-                            for (auto &camera : cameras)
-                                camera.options.id += 2;
+                            if (cameras.empty()) {
+                                cameras = term(id).videos();
+                            } else if (none) {
+                                cameras.clear();
+                            } else {
+                                for (auto &camera : cameras)
+                                    camera.options.id += 2;
+                            }
                             st.setVideos(cameras);
                             return true;
                         });
+                }
             } else if (kind < 6) {
                 join();
             } else if (kind < 8) {
