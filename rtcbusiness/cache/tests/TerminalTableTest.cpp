@@ -620,6 +620,14 @@ TEST(TerminalTable, AKeptSourcesReadFollowsTheTablesJournal)
          [](KeptSourcesReader &r) {
              r.change(125, [](RRazUvodaItemState &s) { s.setTerId(140); });
          }},
+        {"a terminal re-keyed onto another's id, read, then one of the two renamed",
+         [](KeptSourcesReader &r) {
+             // The two entries make one row, their sources interleaved: the
+             // renamed one's are not where a row of its own would be.
+             r.change(125, [](RRazUvodaItemState &s) { s.setTerId(126); });
+             r.table.readLayoutOnlineTermSrcs_ordered(r.kept, r.rows);
+             r.change(126, [](RRazUvodaItemState &s) { s.setNickName("one of two"); });
+         }},
         {"the table cleared", [](KeptSourcesReader &r) { r.table.clearItems(); }},
         {"the table cleared and filled again",
          [](KeptSourcesReader &r) {
@@ -644,6 +652,20 @@ TEST(TerminalTable, AKeptSourcesReadFollowsTheTablesJournal)
              r.kept.swap(other);
              r.change(117, closeSecond);
              r.change(101, [](RRazUvodaItemState &s) { s.setNickName("renamed"); });
+         }},
+        {"the last read was of another table at the same point of its changes",
+         [](KeptSourcesReader &r) {
+             // Filled alike, so its journal stands where this one's does
+             // after a change each; only the other one's rename was read.
+             RTerminalTable other;
+             for (uint32_t terId = 101; terId <= 130; ++terId)
+                 other.addItem(r.ids[terId], KeptSourcesReader::member(terId));
+             other.modifyTermState(101, [](RRazUvodaItemState &s) {
+                 s.setNickName("elsewhere");
+                 return true;
+             });
+             other.readLayoutOnlineTermSrcs_ordered(r.kept, r.rows);
+             r.change(102, [](RRazUvodaItemState &s) { s.setNickName("renamed"); });
          }},
         {"the reader shortened its list",
          [&](KeptSourcesReader &r) {
