@@ -1,4 +1,5 @@
 #include "rtcengine/workcentre/EngineLogFile.h"
+#include "rtcengine/tests/EngineLogTestFiles.h"
 #include "rtcengine/workcentre/EngineLogFormat.h"
 #include "rtcengine/workcentre/ZQLog.h"
 
@@ -36,17 +37,10 @@
 #include <vector>
 
 using namespace VimoroRtc;
+using namespace VimoroRtc::EngineLogTests;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The process's descriptors of the file the path names, each with whether
 // it closes on exec (a program the meeting starts must not hold the log, a
@@ -64,19 +58,6 @@ std::vector<bool> closeOnExecOfDescriptorsOf(const std::string &path)
             found.push_back((::fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0);
     }
     return found;
-}
-
-// The engine has no event loop: a wait polls what it waits for, with the
-// tests' usual 30 s safety limit on a loaded machine.
-template <typename Pred> bool waitFor(Pred pred)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 // The messages of the file's lines: the text between one time stamp and the

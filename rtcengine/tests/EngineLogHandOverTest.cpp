@@ -4,6 +4,7 @@
 // reach the file exactly once, each thread's lines in the order it logged
 // them.
 
+#include "rtcengine/tests/EngineLogTestFiles.h"
 #include "rtcengine/workcentre/EngineLogFile.h"
 
 #include <gtest/gtest.h>
@@ -25,27 +26,6 @@ using namespace VimoroRtc;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// The engine has no event loop: a wait polls what it waits for, with the
-// tests' usual 30 s safety limit on a loaded machine.
-template <typename Pred> bool waitFor(Pred pred)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 struct HandOverCase
 {
@@ -126,7 +106,7 @@ TEST_P(EngineLogHandOverTest, EveryLineArrivesOnceInItsThreadsOrder)
     }
     go = true;
     if (c.holdWriter) {
-        EXPECT_TRUE(waitFor([&] {
+        EXPECT_TRUE(EngineLogTests::waitFor([&] {
             return EngineLogQueuedBytes() > EngineLogQueueCapacity() - c.threads * 2 * 4200 ||
                    done.load() == c.threads;
         }));
@@ -137,7 +117,7 @@ TEST_P(EngineLogHandOverTest, EveryLineArrivesOnceInItsThreadsOrder)
     EXPECT_EQ(refused.load(), 0);
     EngineLogClose();
 
-    const std::string text = readAll(path);
+    const std::string text = EngineLogTests::readAll(path);
     std::vector<int> next(static_cast<size_t>(c.threads), 0);
     int lines = 0;
     int strange = 0;
