@@ -1953,10 +1953,12 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             return false;
     // The (mode, source) entries a changed rectangle wanted before or wants
     // now; the old speaker's are made anew every cycle.
-    WantedEntries dirty;
+    WantedEntries &dirty = m_wantedScratch.dirty;
+    dirty.clear();
     // The modes wanting streams, as a short list: most rectangles follow
     // the one before in its mode.
-    std::vector<Zq::eRtcMode> wantedModes;
+    std::vector<Zq::eRtcMode> &wantedModes = m_wantedScratch.wantedModes;
+    wantedModes.clear();
     std::size_t changedRows = 0;
     for (std::size_t i = 0; i < beans.size(); ++i) {
         WantedRow &row = k.rows[i];
@@ -1977,7 +1979,8 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
         return false;
     std::sort(wantedModes.begin(), wantedModes.end());
     wantedModes.erase(std::unique(wantedModes.begin(), wantedModes.end()), wantedModes.end());
-    std::vector<Zq::eRtcMode> settled = {10001, 10002, 10003};
+    std::vector<Zq::eRtcMode> &settled = m_wantedScratch.settled;
+    settled.assign({10001, 10002, 10003});
     for (Zq::eRtcMode mode : c->selectShowMode())
         settled.push_back(mode);
     settled.insert(settled.end(), m_wantedModes.begin(), m_wantedModes.end());
@@ -2079,13 +2082,15 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     // The sources seen, in the order gathering them all gives; the same as
     // the last cycle's while no entry changed.
     // Written over the list's own entries (their names' storage kept);
-    // what is left over at the end goes.
+    // what is left over at the end goes. The ids written so far are looked
+    // up in a flat copy, not in the list's nodes.
     auto listed = m_selectTermIds.begin();
+    std::vector<std::pair<std::uint32_t, int>> &listedIds = m_wantedScratch.listed;
+    listedIds.clear();
     const auto isListed = [&](const RTermSrcId &id) ZQ_REQUIRES(m_lock) {
-        for (auto e = m_selectTermIds.begin(); e != listed; ++e)
-            if (e->terId() == id.terId() &&
-                (e->srcId() == id.srcId() || e->srcId() == RTermSrcId::kAnySource ||
-                 id.srcId() == RTermSrcId::kAnySource))
+        for (const auto &[terId, srcId] : listedIds)
+            if (terId == id.terId() && (srcId == id.srcId() || srcId == RTermSrcId::kAnySource ||
+                                        id.srcId() == RTermSrcId::kAnySource))
                 return true;
         return false;
     };
@@ -2096,6 +2101,7 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             for (const auto &[t, bean] : next) {
                 if (isListed(t))
                     continue;
+                listedIds.emplace_back(t.terId(), t.srcId());
                 if (listed == m_selectTermIds.end()) {
                     m_selectTermIds.push_back(t);
                     listed = m_selectTermIds.end();

@@ -852,6 +852,19 @@ private:
         std::map<Zq::eRtcMode, WantedMode> modes;
     };
     WantedKept m_wantedKept ZQ_GUARDED_BY(m_lock);
+    // The working lists of one cycle's changed wanted streams, emptied at
+    // its start and kept for their storage: the modes wanting streams, the
+    // settled modes, the entries touched, and the (terminal, source) ids of
+    // the sources seen listed so far, which are looked up once per entry of
+    // every settled mode.
+    struct WantedScratch
+    {
+        std::vector<Zq::eRtcMode> wantedModes;
+        std::vector<Zq::eRtcMode> settled;
+        std::vector<std::pair<Zq::eRtcMode, RTermSrcId>> dirty;
+        std::vector<std::pair<std::uint32_t, int>> listed;
+    };
+    WantedScratch m_wantedScratch ZQ_GUARDED_BY(m_lock);
     // The engine step's sorted seen sources and what it found of each
     // current selection under the video table's lock, kept for their
     // storage.
