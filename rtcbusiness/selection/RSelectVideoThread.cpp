@@ -2798,15 +2798,16 @@ void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, Push &push)
     // The user interface reads the message, which is handed on itself; the
     // room subscribers then read the same text, moved on from it.
     using RMessage::RMessageTool;
-    slothjson::RMessageHeader_t header;
-    if (push.kind == Push::Layout)
-        header = RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine");
-    else if (push.kind == Push::Streams)
-        header = RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine");
-    else if (push.kind == Push::Nickname)
-        header = RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine");
-    else
-        header = RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate);
+    // The header is made once, in place: a default one assigned over would
+    // build and drop its four texts per push.
+    slothjson::RMessageHeader_t header =
+        push.kind == Push::Layout
+            ? RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine")
+        : push.kind == Push::Streams
+            ? RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine")
+        : push.kind == Push::Nickname
+            ? RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine")
+            : RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate);
     slothjson::RMessage_t msg = RMessageTool::make_msg(std::move(header), std::move(push.text));
     ctrl->pushOwnedMsg(msg);
     if (push.kind != Push::Layout)
