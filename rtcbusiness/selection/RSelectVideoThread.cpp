@@ -1122,6 +1122,10 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         source.setSrcId(binding[i].srcId());
         if (source.terId() != 0) {
             const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
+            // A rectangle that goes on showing the same source only has its
+            // time renewed: its binding is not built, names and all.
+            if (renewsUnchangedBinding(rects[i], source, i))
+                continue;
             source.setSuid(state.suid());
             source.setName(state.nickName());
         } else {
@@ -1526,6 +1530,25 @@ void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &o
         switchNow();
     m_speakElapsed = now;
     m_speakBgnElapsed = m_speakElapsed;
+}
+
+bool RSelectVideoThread::renewsUnchangedBinding(const RRtcModeRectSelect &sel,
+                                                const RTermSrcId &source, std::size_t hint)
+{
+    // Only the entry where the rectangle stands in the binding order, which
+    // updateModeRectSelectBean would take first; any other case goes there.
+    if (hint >= m_mode_rect_select_beans.size())
+        return false;
+    RRtcModeRectSelect &stored = m_mode_rect_select_beans[hint];
+    const RRtcRectSelectBean &bean = sel.rectSelectBean();
+    if (stored.mode() != sel.mode() || stored.rectSelectBean().rectId() != bean.rectId())
+        return false;
+    const RRtcRectSelectBean &was = stored.rectSelectBean();
+    if (!((was.mode() == 5 && bean.mode() == 5 && was.termId() == source && !was.isBigRect()) ||
+          (was.mode() == 1 && bean.mode() == 1 && was.termId() == source)))
+        return false;
+    stored.setElapsed(m_clock.nowMs());
+    return true;
 }
 
 void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,

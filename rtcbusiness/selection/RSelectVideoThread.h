@@ -642,6 +642,11 @@ private:
     // video, read once per cycle.
     void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RRtcRectSelectBean &bean,
                                   std::size_t hint, const RTermSrcId &local) ZQ_REQUIRES(m_lock);
+    // What updateModeRectSelectBean does for a rectangle whose entry at
+    // `hint` keeps showing `source` (its ids) in a polled or speaker state:
+    // its time renewed. False, with nothing done, for any other case.
+    bool renewsUnchangedBinding(const RRtcModeRectSelect &sel, const RTermSrcId &source,
+                                std::size_t hint) ZQ_REQUIRES(m_lock);
     // Whether a speaker change waits for the new speaker's stream.
     void handleReplayDelay(const std::list<RTermSrcId> &terms,
                            const std::vector<RRtcModeRectSelect> &rects,
