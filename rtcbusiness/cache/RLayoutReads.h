@@ -89,6 +89,10 @@ private:
         std::optional<std::uint64_t> renderSeen;
         RRtcModeRenderBean binding;
         Built built;
+        // The mode's layout style, read at the screen table's change count
+        // styleSeen.
+        std::optional<std::uint64_t> styleSeen;
+        int style = 0;
     };
     // The cache the copies are of: another one's tables count their
     // changes apart.

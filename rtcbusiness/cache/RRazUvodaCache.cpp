@@ -2033,11 +2033,11 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     const uint32_t speakerId = selectConfTermIdByType(Zq::eTerminalType_Speaker);
     const uint32_t sharerId = selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const uint32_t ownId = selectConfTermIdByType(Zq::eTerminalType_Own);
-    const bool placeHolder = m_info->confStatus().placeHolderState() == 1;
+    const bool placeHolder = m_info->readConfStatus(
+        [](const Zq::RRtcConfStatus &status) { return status.placeHolderState() == 1; });
 
     const int modeId = screen.options.modeid;
     out.modeid = modeId;
-    out.layoutstyle = m_screens->selectModeByModeId(modeId).options.style;
     out.toSet.clear();
     out.speaker_rectid = -1;
     out.share_rectid = -1;
@@ -2056,6 +2056,18 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         reads->m_of = this;
     }
     RLayoutReads::Mode *keptReads = reads ? &reads->m_modes[modeId] : nullptr;
+    // The mode's style, of the screen table: a kept one while the table did
+    // not change, not the whole mode copied for it on every build.
+    if (keptReads) {
+        const std::uint64_t now = m_screens->revision();
+        if (keptReads->styleSeen != now) {
+            keptReads->style = m_screens->selectModeByModeId(modeId).options.style;
+            keptReads->styleSeen = now;
+        }
+        out.layoutstyle = keptReads->style;
+    } else {
+        out.layoutstyle = m_screens->selectModeByModeId(modeId).options.style;
+    }
     LurmontTable::RectSelects ownBeans;
     std::list<RRenderRect> ownRenderRects;
     RRtcModeRenderBean ownBinding;

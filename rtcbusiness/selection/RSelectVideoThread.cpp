@@ -1122,6 +1122,10 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         source.setSrcId(binding[i].srcId());
         if (source.terId() != 0) {
             const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
+            // A rectangle that goes on showing the same source only has its
+            // time renewed: its binding is not built, names and all.
+            if (renewsUnchangedBinding(rects[i], source, i))
+                continue;
             source.setSuid(state.suid());
             source.setName(state.nickName());
         } else {
@@ -1526,6 +1530,25 @@ void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &o
         switchNow();
     m_speakElapsed = now;
     m_speakBgnElapsed = m_speakElapsed;
+}
+
+bool RSelectVideoThread::renewsUnchangedBinding(const RRtcModeRectSelect &sel,
+                                                const RTermSrcId &source, std::size_t hint)
+{
+    // Only the entry where the rectangle stands in the binding order, which
+    // updateModeRectSelectBean would take first; any other case goes there.
+    if (hint >= m_mode_rect_select_beans.size())
+        return false;
+    RRtcModeRectSelect &stored = m_mode_rect_select_beans[hint];
+    const RRtcRectSelectBean &bean = sel.rectSelectBean();
+    if (stored.mode() != sel.mode() || stored.rectSelectBean().rectId() != bean.rectId())
+        return false;
+    const RRtcRectSelectBean &was = stored.rectSelectBean();
+    if (!((was.mode() == 5 && bean.mode() == 5 && was.termId() == source && !was.isBigRect()) ||
+          (was.mode() == 1 && bean.mode() == 1 && was.termId() == source)))
+        return false;
+    stored.setElapsed(m_clock.nowMs());
+    return true;
 }
 
 void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
@@ -1953,10 +1976,12 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             return false;
     // The (mode, source) entries a changed rectangle wanted before or wants
     // now; the old speaker's are made anew every cycle.
-    WantedEntries dirty;
+    WantedEntries &dirty = m_wantedScratch.dirty;
+    dirty.clear();
     // The modes wanting streams, as a short list: most rectangles follow
     // the one before in its mode.
-    std::vector<Zq::eRtcMode> wantedModes;
+    std::vector<Zq::eRtcMode> &wantedModes = m_wantedScratch.wantedModes;
+    wantedModes.clear();
     std::size_t changedRows = 0;
     for (std::size_t i = 0; i < beans.size(); ++i) {
         WantedRow &row = k.rows[i];
@@ -1977,7 +2002,8 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
         return false;
     std::sort(wantedModes.begin(), wantedModes.end());
     wantedModes.erase(std::unique(wantedModes.begin(), wantedModes.end()), wantedModes.end());
-    std::vector<Zq::eRtcMode> settled = {10001, 10002, 10003};
+    std::vector<Zq::eRtcMode> &settled = m_wantedScratch.settled;
+    settled.assign({10001, 10002, 10003});
     for (Zq::eRtcMode mode : c->selectShowMode())
         settled.push_back(mode);
     settled.insert(settled.end(), m_wantedModes.begin(), m_wantedModes.end());
@@ -2079,13 +2105,15 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     // The sources seen, in the order gathering them all gives; the same as
     // the last cycle's while no entry changed.
     // Written over the list's own entries (their names' storage kept);
-    // what is left over at the end goes.
+    // what is left over at the end goes. The ids written so far are looked
+    // up in a flat copy, not in the list's nodes.
     auto listed = m_selectTermIds.begin();
+    std::vector<std::pair<std::uint32_t, int>> &listedIds = m_wantedScratch.listed;
+    listedIds.clear();
     const auto isListed = [&](const RTermSrcId &id) ZQ_REQUIRES(m_lock) {
-        for (auto e = m_selectTermIds.begin(); e != listed; ++e)
-            if (e->terId() == id.terId() &&
-                (e->srcId() == id.srcId() || e->srcId() == RTermSrcId::kAnySource ||
-                 id.srcId() == RTermSrcId::kAnySource))
+        for (const auto &[terId, srcId] : listedIds)
+            if (terId == id.terId() && (srcId == id.srcId() || srcId == RTermSrcId::kAnySource ||
+                                        id.srcId() == RTermSrcId::kAnySource))
                 return true;
         return false;
     };
@@ -2096,6 +2124,7 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             for (const auto &[t, bean] : next) {
                 if (isListed(t))
                     continue;
+                listedIds.emplace_back(t.terId(), t.srcId());
                 if (listed == m_selectTermIds.end()) {
                     m_selectTermIds.push_back(t);
                     listed = m_selectTermIds.end();
@@ -2792,15 +2821,16 @@ void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, Push &push)
     // The user interface reads the message, which is handed on itself; the
     // room subscribers then read the same text, moved on from it.
     using RMessage::RMessageTool;
-    slothjson::RMessageHeader_t header;
-    if (push.kind == Push::Layout)
-        header = RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine");
-    else if (push.kind == Push::Streams)
-        header = RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine");
-    else if (push.kind == Push::Nickname)
-        header = RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine");
-    else
-        header = RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate);
+    // The header is made once, in place: a default one assigned over would
+    // build and drop its four texts per push.
+    slothjson::RMessageHeader_t header =
+        push.kind == Push::Layout
+            ? RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine")
+        : push.kind == Push::Streams
+            ? RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine")
+        : push.kind == Push::Nickname
+            ? RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine")
+            : RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate);
     slothjson::RMessage_t msg = RMessageTool::make_msg(std::move(header), std::move(push.text));
     ctrl->pushOwnedMsg(msg);
     if (push.kind != Push::Layout)

@@ -642,6 +642,11 @@ private:
     // video, read once per cycle.
     void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RRtcRectSelectBean &bean,
                                   std::size_t hint, const RTermSrcId &local) ZQ_REQUIRES(m_lock);
+    // What updateModeRectSelectBean does for a rectangle whose entry at
+    // `hint` keeps showing `source` (its ids) in a polled or speaker state:
+    // its time renewed. False, with nothing done, for any other case.
+    bool renewsUnchangedBinding(const RRtcModeRectSelect &sel, const RTermSrcId &source,
+                                std::size_t hint) ZQ_REQUIRES(m_lock);
     // Whether a speaker change waits for the new speaker's stream.
     void handleReplayDelay(const std::list<RTermSrcId> &terms,
                            const std::vector<RRtcModeRectSelect> &rects,
@@ -852,6 +857,19 @@ private:
         std::map<Zq::eRtcMode, WantedMode> modes;
     };
     WantedKept m_wantedKept ZQ_GUARDED_BY(m_lock);
+    // The working lists of one cycle's changed wanted streams, emptied at
+    // its start and kept for their storage: the modes wanting streams, the
+    // settled modes, the entries touched, and the (terminal, source) ids of
+    // the sources seen listed so far, which are looked up once per entry of
+    // every settled mode.
+    struct WantedScratch
+    {
+        std::vector<Zq::eRtcMode> wantedModes;
+        std::vector<Zq::eRtcMode> settled;
+        std::vector<std::pair<Zq::eRtcMode, RTermSrcId>> dirty;
+        std::vector<std::pair<std::uint32_t, int>> listed;
+    };
+    WantedScratch m_wantedScratch ZQ_GUARDED_BY(m_lock);
     // The engine step's sorted seen sources and what it found of each
     // current selection under the video table's lock, kept for their
     // storage.

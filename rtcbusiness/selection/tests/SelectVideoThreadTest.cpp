@@ -4388,6 +4388,7 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         std::map<uint32_t, uint32_t> items;
         uint32_t nextTerm = 1;
         std::mt19937 random(seed);
+        std::mt19937 styles(seed + 1000u);
         const auto pick = [&](std::size_t n) {
             return static_cast<std::size_t>(
                 std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
@@ -4569,11 +4570,26 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                 for (Side *s : sides)
                     s->cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, id);
             } else if (kind == 14) {
-                // A mode is laid out as a lecture, or no longer.
+                // A mode is laid out as a lecture, or no longer; and now and
+                // then the screen table gives the modes the styles their
+                // layouts name (drawn apart, so that the changes above stay
+                // those each seed always made).
                 const int mode = modes[pick(modes.size())];
                 const int style = pick(2) == 0 ? 101 : 1;
                 for (Side *s : sides)
                     s->cache.updateModeLayoutStyle(mode, style);
+                if (styles() % 2 == 0) {
+                    slothjson::RModes_t table;
+                    for (int m : modes) {
+                        slothjson::RMode_t entry;
+                        entry.modeid = m;
+                        entry.options.modeId = m;
+                        entry.options.style = static_cast<int>(styles() % 4);
+                        table.modes.push_back(entry);
+                    }
+                    for (Side *s : sides)
+                        s->cache.updateAllModes(table);
+                }
             } else if (kind == 15) {
                 // A mode laid out again, its zeros' signs turned.
                 layOut(pick(modes.size()), pick(2) == 0);
