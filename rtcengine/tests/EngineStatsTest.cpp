@@ -5,6 +5,9 @@
 #include "rtcengine/managers/ZQMediaStatsObserver.h"
 #include "rtcengine/tests/EngineSceneFixture.h"
 
+#include <algorithm>
+#include <thread>
+
 using namespace scenes;
 
 namespace {
@@ -137,4 +140,93 @@ TEST(EngineStats, StatisticsArriveOncePerPeriodInTheObserversOrder)
     ASSERT_EQ(m.engine->leaveChannel(), 0);
     EXPECT_FALSE(m.wc->HasMediaStatsTimer());
     m.wc->SetMediaStatsObserver(nullptr);
+}
+
+namespace {
+
+// An observer whose first report holds until the test lets it go, and a
+// journal of the order in which that report and a removal of the observer
+// from another thread end.
+class HeldObserver : public StatsJournal
+{
+public:
+    void onAudioRecvStats(const ZQAudioRecvStats &) override
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        if (held_)
+            return;
+        held_ = true;
+        entered_ = true;
+        cv_.notify_all();
+        cv_.wait(lock, [&] { return released_; });
+        order_.push_back("report ended");
+    }
+    void waitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [&] { return entered_; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        released_ = true;
+        cv_.notify_all();
+    }
+    void note(const std::string &what)
+    {
+        std::lock_guard<std::mutex> g(m_);
+        order_.push_back(what);
+        cv_.notify_all();
+    }
+    void waitNoted(const std::string &what)
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock,
+                 [&] { return std::find(order_.begin(), order_.end(), what) != order_.end(); });
+    }
+    std::vector<std::string> order()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return order_;
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool held_ = false;
+    bool entered_ = false;
+    bool released_ = false;
+    std::vector<std::string> order_;
+};
+
+} // namespace
+
+// The application may delete its observer once it has removed it: the
+// removal waits for a report in progress, which then is the last call.
+TEST(EngineStats, RemovingTheObserverWaitsForTheReportInProgress)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    std::atomic<int64_t> now{1000000};
+    m.wc->SetMillisecondClock([&now] { return now.load(); });
+    m.wc->SetMediaStatsWaitMilliseconds(1);
+    HeldObserver held;
+    m.wc->SetMediaStatsObserver(&held);
+    joinAndAdmit(m);
+    m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.engine->startMediaStats(), 0);
+    held.waitEntered();
+    std::thread remover([&] {
+        held.note("removal called");
+        m.engine->setMediaStatsObserver(nullptr);
+        held.note("removal returned");
+    });
+    held.waitNoted("removal called");
+    held.release();
+    remover.join();
+    EXPECT_EQ(held.order(),
+              (std::vector<std::string>{"removal called", "report ended", "removal returned"}));
+    ASSERT_EQ(m.engine->stopMediaStats(), 0);
 }

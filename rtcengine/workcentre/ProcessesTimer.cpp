@@ -132,15 +132,24 @@ bool ProcessesTimer::Step()
     return true;
 }
 
-// One period's report, in the observer's order.
+// One period's report, in the observer's order. It runs with the observer
+// held (ShareWorkCenter::ReportToMediaStatsObserver), so that one replaced or
+// removed meanwhile is not called after the caller was told it was.
 void ProcessesTimer::Report(ShareWorkCenter *conference)
 {
     if (!conference->GetMedia())
         return;
     const EmvStatus *st = conference->GetMedia()->MediaGetStatus();
-    ZQMediaStatsObserver *observer = conference->GetMediaStatsObserver();
-    if (!st || !observer)
+    if (!st)
         return;
+    conference->ReportToMediaStatsObserver(
+        [&](ZQMediaStatsObserver *observer) { ReportTo(conference, *st, observer); });
+}
+
+void ProcessesTimer::ReportTo(ShareWorkCenter *conference, const EmvStatus &status,
+                              ZQMediaStatsObserver *observer)
+{
+    const EmvStatus *st = &status;
     const int sampleRate = conference->GetAudioSampleRate();
     // Received audio; terminal id 1 is reported as user 0.
     std::list<ZQAudioRecvStats> audios;

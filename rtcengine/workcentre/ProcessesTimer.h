@@ -13,9 +13,12 @@ class EventWrapper;
 class ThreadWrapper;
 } // namespace webrtc
 
+struct EmvStatus;
+
 namespace VimoroRtc {
 
 class ShareWorkCenter;
+class ZQMediaStatsObserver;
 
 // The media statistics thread: while a timer is set it has the media SDK's
 // status record read and reported to the media statistics observer once per
@@ -47,6 +50,8 @@ private:
     };
     static bool Run(void *obj);
     bool Step();
+    static void ReportTo(ShareWorkCenter *conference, const EmvStatus &status,
+                         ZQMediaStatsObserver *observer);
 
     ShareWorkCenter *const conference_;
     const unsigned long waitMs_;

@@ -123,12 +123,23 @@ public:
         event_stream_callback = cb;
         return 0;
     }
+    // Once this returns, the observer it replaced is called no more: a
+    // period's report in progress is waited for.
     int SetMediaStatsObserver(ZQMediaStatsObserver *observer)
     {
+        Zq::RRecursiveMutexLocker guard(statsObserverLock_);
         m_pMediaStatObserver = observer;
         return 0;
     }
-    ZQMediaStatsObserver *GetMediaStatsObserver() const { return m_pMediaStatObserver; }
+    // Calls report with the observer, which stays set while it runs; not at
+    // all when there is none. An observer's own call to
+    // SetMediaStatsObserver from inside it does not wait for itself.
+    template <typename Report> void ReportToMediaStatsObserver(Report &&report)
+    {
+        Zq::RRecursiveMutexLocker guard(statsObserverLock_);
+        if (m_pMediaStatObserver)
+            report(m_pMediaStatObserver);
+    }
     // Media statistics on (1: every 4000 ms) or off (0); only in a
     // conference. The statistics thread is created and deleted under one
     // lock, from whichever thread asks.
@@ -437,7 +448,6 @@ private:
     RudvaneCallback *const event_conference_callback;
     std::atomic<ZQRoomControlMgr::ZQCallBack *> event_conference_callback_old{nullptr};
     std::atomic<ZQVideSteamCallback *> event_stream_callback{nullptr};
-    std::atomic<ZQMediaStatsObserver *> m_pMediaStatObserver{nullptr};
     std::atomic<ZQEngineCallback *> engineCallback_{nullptr};
     ZQEngineContext *config_;
     ZQEngineImp *engine_ = nullptr;
@@ -491,6 +501,8 @@ private:
     std::string defaultDevName_ ZQ_GUARDED_BY(devLock_);
     mutable Zq::RMutex userCmdLock_;
     UserCmdHandler userCmdHandler_ ZQ_GUARDED_BY(userCmdLock_);
+    Zq::RRecursiveMutex statsObserverLock_;
+    ZQMediaStatsObserver *m_pMediaStatObserver ZQ_GUARDED_BY(statsObserverLock_) = nullptr;
     mutable Zq::RMutex plugLock_;
     ZQCameraPlugSink *cameraPlugSink_ ZQ_GUARDED_BY(plugLock_) = nullptr;
     ZQAudioPlugSink *audioPlugSink_ ZQ_GUARDED_BY(plugLock_) = nullptr;
