@@ -36,7 +36,9 @@
 //       widget tree puts them. Prints each phase's median and, against the
 //       memory before the first share, what each share left behind; goal:
 //       after each share within 5 % of before the first (the memory the
-//       share took goes with it).
+//       share took goes with it). With MEETING_RUN_SHOTS set to a folder,
+//       the screen before, at each share's start, with its annotation and
+//       after its stop is saved there, and the windows shown are printed.
 //   MeetingRunBench churn <minutes> [sample-seconds] [reference-minutes]
 //       a meeting through the machine's call server with churn: a peer joins
 //       every 4 seconds and each leaves 12 seconds after it came (about three
@@ -775,6 +777,24 @@ struct Screen
     }
 };
 
+// With MEETING_RUN_SHOTS set to a folder, the screen at each step of the
+// share's run is saved there (<step>.png), with the windows it showed, to
+// look at what the user saw.
+void shareShot(const Screen &screen, const QString &step)
+{
+    const QString folder = qEnvironmentVariable("MEETING_RUN_SHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString path = QDir(folder).filePath(step + QStringLiteral(".png"));
+    if (!Screen::now().save(path))
+        std::printf("share: the screen could not be saved to %s\n", qPrintable(path));
+    std::printf("  %s:", qPrintable(step));
+    for (const testsupport::ShownWindow &w : testsupport::shownWindows(screen.display))
+        std::printf(" \"%s\" %dx%d at %d,%d;", qPrintable(w.title), w.area.width(), w.area.height(),
+                    w.area.x(), w.area.y());
+    std::printf("\n");
+}
+
 int runShare(const QString &scene, int cycles, int seconds)
 {
     Meeting meeting;
@@ -790,19 +810,23 @@ int runShare(const QString &scene, int cycles, int seconds)
     std::printf("load before: %s\n", loadNow().c_str());
     std::printf("Jolvern's resident memory, %s:\n", qPrintable(QFileInfo(scene).fileName()));
     const long before = phaseRssKb(meeting.pid(), seconds, "before the first share");
+    shareShot(screen, QStringLiteral("before"));
     std::vector<long> during, after;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         if (!screen.startShare())
             return 1;
+        shareShot(screen, QStringLiteral("share%1-started").arg(cycle));
         const bool annotated = screen.annotate();
         during.push_back(
             phaseRssKb(meeting.pid(), seconds,
                        annotated ? "sharing, annotation open" : "sharing (no annotation)"));
+        shareShot(screen, QStringLiteral("share%1-annotated").arg(cycle));
         if (!screen.stopShare())
             return 1;
         // What the share's end lets go of is let go of.
         waitFor([] { return false; }, 3000);
         after.push_back(phaseRssKb(meeting.pid(), seconds, "after the share"));
+        shareShot(screen, QStringLiteral("share%1-stopped").arg(cycle));
     }
     std::printf("load after: %s\n", loadNow().c_str());
     meeting.stop();

@@ -19,7 +19,9 @@
 #                                          during it (annotation open) and after
 #                                          it stops, for two shares (10 s a phase);
 #                                          the benchmark's standard error goes to
-#                                          a file (its path printed)
+#                                          a file (its path printed); with
+#                                          MEETING_RUN_SHOTS=<folder> the screen
+#                                          at each step is saved there
 #   bench/meetingprogram/meeting-run.sh churn [minutes] [sample-seconds]
 #                                          an hour (60, 10) through the call server
 #                                          with a peer joining every 4 s and each
