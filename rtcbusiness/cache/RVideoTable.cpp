@@ -277,16 +277,69 @@ bool RVideoTable::readSelecteds(Zq::eRtcMode mode, Selections &into, std::uint64
     return true;
 }
 
+namespace {
+
+// What a source none of the modes selects is handed.
+const RRazUvodaSelectBean &noSelection()
+{
+    static const RRazUvodaSelectBean none;
+    return none;
+}
+
+} // namespace
+
 const RRazUvodaSelectBean &RVideoTable::strongest(const RTermSrcId &id) const
 {
     // Found first and copied once by the readers, as keepStronger over every
     // mode in turn would leave it (the later of equal classes wins).
-    static const RRazUvodaSelectBean none;
-    const RRazUvodaSelectBean *best = &none;
+    const RRazUvodaSelectBean *best = &noSelection();
     for (const auto &kv : m_modeSelections) {
         auto it = kv.second.find(id);
         if (it != kv.second.end() && it->second.streamClass() >= best->streamClass())
             best = &it->second;
+    }
+    return *best;
+}
+
+RVideoTable::StrongestWalk::StrongestWalk(const std::map<Zq::eRtcMode, Selections> &modes)
+    : m_modes(modes)
+{
+    if (modes.size() > kWalkedModes) {
+        m_walks = false;
+        return;
+    }
+    for (const auto &kv : modes)
+        m_cursors[m_count++] = Cursor{kv.second.begin(), kv.second.end()};
+}
+
+const RRazUvodaSelectBean &RVideoTable::StrongestWalk::strongest(const RTermSrcId &id)
+{
+    // As strongest(): the modes in their order, the later of equal classes
+    // winning over a selection of none.
+    const RRazUvodaSelectBean *best = &noSelection();
+    if (!m_walks) {
+        for (const auto &kv : m_modes) {
+            auto it = kv.second.find(id);
+            if (it != kv.second.end() && it->second.streamClass() >= best->streamClass())
+                best = &it->second;
+        }
+        return *best;
+    }
+    const std::pair<std::uint32_t, int> ids(id.terId(), id.srcId());
+    if (m_started && ids < m_last) {
+        std::size_t k = 0;
+        for (const auto &kv : m_modes)
+            m_cursors[k++].at = kv.second.begin();
+    }
+    m_started = true;
+    m_last = ids;
+    for (std::size_t k = 0; k < m_count; ++k) {
+        Cursor &c = m_cursors[k];
+        while (c.at != c.end && c.at->first < id)
+            ++c.at;
+        if (c.at != c.end && !(id < c.at->first) &&
+            c.at->second.streamClass() >= best->streamClass())
+            best = &c.at->second;
     }
     return *best;
 }

@@ -9,7 +9,9 @@
 #include "rtcbusiness/cache/RRevisionLocker.h"
 
 #include <atomic>
+#include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Zq::RRtc {
@@ -99,8 +101,9 @@ public:
     template <typename Look> void visitMaxSees(const Selections &of, Look &&look) const
     {
         RRevisionLocker lock(m_lock, m_revision);
+        StrongestWalk walk(m_modeSelections);
         for (const auto &[id, bean] : of)
-            look(id, bean, strongest(id));
+            look(id, bean, walk.strongest(id));
     }
     // The same for the entries of `of` under the sources of `only`, in that
     // order (a source `of` does not hold is passed over).
@@ -108,10 +111,11 @@ public:
     void visitMaxSees(const Selections &of, const std::vector<RTermSrcId> &only, Look &&look) const
     {
         RRevisionLocker lock(m_lock, m_revision);
+        StrongestWalk walk(m_modeSelections);
         for (const RTermSrcId &source : only) {
             const auto entry = of.find(source);
             if (entry != of.end())
-                look(entry->first, entry->second, strongest(entry->first));
+                look(entry->first, entry->second, walk.strongest(entry->first));
         }
     }
     // The first two for a reader that keeps its copy with the stamp it was
@@ -132,6 +136,34 @@ private:
     // The largest selection of the source over the modes (the later of
     // equal classes), or a selection of none.
     const RRazUvodaSelectBean &strongest(const RTermSrcId &id) const ZQ_REQUIRES(m_lock);
+    // The same for sources asked for in the modes' own order, as a visit of
+    // a selections map asks: each mode's entries are walked once beside
+    // them, not searched from the root for every source. A source before
+    // the last one asked for starts the walk again. Made, used and dropped
+    // under the table's lock, which guards the selections it walks.
+    class StrongestWalk
+    {
+    public:
+        explicit StrongestWalk(const std::map<Zq::eRtcMode, Selections> &modes);
+        const RRazUvodaSelectBean &strongest(const RTermSrcId &id);
+
+    private:
+        // Meetings show few modes; with more than this the walk searches
+        // each mode as strongest() does.
+        static constexpr std::size_t kWalkedModes = 8;
+        struct Cursor
+        {
+            Selections::const_iterator at;
+            Selections::const_iterator end;
+        };
+        const std::map<Zq::eRtcMode, Selections> &m_modes;
+        Cursor m_cursors[kWalkedModes];
+        std::size_t m_count = 0;
+        bool m_walks = true;
+        bool m_started = false;
+        // The ids of the source asked for last, which order the entries.
+        std::pair<std::uint32_t, int> m_last;
+    };
     // Stores the value, counting a change when it differs (after the store,
     // so that a reader that saw the count sees the value).
     void storeCounted(std::atomic<int> &limit, int value)

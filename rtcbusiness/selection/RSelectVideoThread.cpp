@@ -892,6 +892,11 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         for (std::size_t i = 0; i < rects.size(); ++i)
             shownIndex.emplace_back(rects[i].mode(), rects[i].rectSelectBean().rectId(), i);
         std::sort(shownIndex.begin(), shownIndex.end());
+        m_shownRectsDistinct = std::adjacent_find(shownIndex.begin(), shownIndex.end(),
+                                                  [](const auto &a, const auto &b) {
+                                                      return std::get<0>(a) == std::get<0>(b) &&
+                                                             std::get<1>(a) == std::get<1>(b);
+                                                  }) == shownIndex.end();
     }
     // The place of the last shown rectangle of the stored entry's, or none.
     const auto lastShown = [&](const RRtcModeRectSelect &stored) ZQ_REQUIRES(m_lock) {
@@ -1051,33 +1056,54 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     cycleWaitTerminals(candidates);
     waitingChosen = true;
 
-    // Rotating rectangles keep the terminal they showed while it is still
-    // waiting, so a join or a leave does not reshuffle the others.
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (bound[i])
-            continue;
-        for (const RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
-            if (!sameRect(stored, rects[i]))
-                continue;
-            const RTermSrcId was = stored.rectSelectBean().termId();
-            if (was.terId() != 0 && !isBound(was) &&
-                std::find(m_pollTermIds.read().begin(), m_pollTermIds.read().end(), was) !=
-                    m_pollTermIds.read().end())
-                take(i, was);
-            break;
-        }
-    }
-    // Then the waiting terminals in their order: the waiting list without
-    // the sources bound so far, kept while both are as they were.
-    std::list<RTermSrcId> &waiting = m_cycleWaitingTerms;
-    // Nothing is bound while the list is made: the bound sources are looked
-    // up in one sorted copy, not in every rectangle for each waiting one.
+    // The bound sources are looked up in one sorted copy, not in every
+    // rectangle for each one asked about; the rotating rectangles below
+    // keep it sorted as they bind, and the waiting list is made from it.
     std::vector<std::pair<std::uint32_t, int>> &boundIds = m_cycleBoundIds;
     boundIds.clear();
     for (std::size_t i = 0; i < rects.size(); ++i)
         if (bound[i])
             boundIds.emplace_back(binding[i].terId(), binding[i].srcId());
     std::sort(boundIds.begin(), boundIds.end());
+    // Rotating rectangles keep the terminal they showed while it is still
+    // waiting, so a join or a leave does not reshuffle the others.
+    // A rectangle's stored entry (the first of its rectangle) mostly stands
+    // at the rectangle's own place: while every entry before it stands at
+    // its own rectangle's and no two shown rectangles are the same, no entry
+    // before it can be this rectangle's, and the others are not searched.
+    std::size_t entriesInPlace = 0;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (bound[i])
+            continue;
+        const RRtcModeRectSelect *stored = nullptr;
+        if (m_shownRectsDistinct) {
+            while (entriesInPlace < i && entriesInPlace < m_mode_rect_select_beans.size() &&
+                   sameRect(m_mode_rect_select_beans[entriesInPlace], rects[entriesInPlace]))
+                ++entriesInPlace;
+            if (entriesInPlace == i && i < m_mode_rect_select_beans.size() &&
+                sameRect(m_mode_rect_select_beans[i], rects[i]))
+                stored = &m_mode_rect_select_beans[i];
+        }
+        if (!stored)
+            for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
+                if (sameRect(e, rects[i])) {
+                    stored = &e;
+                    break;
+                }
+        if (!stored)
+            continue;
+        const RTermSrcId &was = stored->rectSelectBean().termId();
+        const std::pair<std::uint32_t, int> wasIds(was.terId(), was.srcId());
+        if (was.terId() != 0 && !std::binary_search(boundIds.begin(), boundIds.end(), wasIds) &&
+            std::find(m_pollTermIds.read().begin(), m_pollTermIds.read().end(), was) !=
+                m_pollTermIds.read().end()) {
+            take(i, was);
+            boundIds.insert(std::lower_bound(boundIds.begin(), boundIds.end(), wasIds), wasIds);
+        }
+    }
+    // Then the waiting terminals in their order: the waiting list without
+    // the sources bound so far, kept while both are as they were.
+    std::list<RTermSrcId> &waiting = m_cycleWaitingTerms;
     // Entries a cycle held apart and did not put back (it ended early) make
     // the kept list incomplete: it is made again.
     if (!m_cycleWaitingTaken.empty()) {

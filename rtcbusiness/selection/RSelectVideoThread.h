@@ -939,6 +939,8 @@ private:
     std::vector<RRtcModeRectSelect> m_shownRects ZQ_GUARDED_BY(m_lock);
     // m_shownRects by (mode, rectangle id, place), sorted; made with it.
     std::vector<std::tuple<Zq::eRtcMode, int, std::size_t>> m_shownIndex ZQ_GUARDED_BY(m_lock);
+    // No two of m_shownRects are the same (mode, rectangle id); made with it.
+    bool m_shownRectsDistinct ZQ_GUARDED_BY(m_lock) = true;
     // The binding's online list and its candidates, kept for their entries:
     // each cycle's binding writes them over anew.
     std::list<RTermSrcId> m_cycleTerms ZQ_GUARDED_BY(m_lock);

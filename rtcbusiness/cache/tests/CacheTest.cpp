@@ -429,6 +429,77 @@ TEST(Cache, AModesSelectionsAreWrittenInOneStep)
     EXPECT_TRUE(kept.empty());
 }
 
+// A visit of many sources hands each the very stored selection a look at
+// that source alone is handed: its largest over the modes (the later mode's
+// of equal classes), none where no mode selects it. So in the selections'
+// order, for sources asked for in any order and more than once, and with
+// more modes than a visit walks side by side.
+TEST(VideoTable, AVisitOfManySourcesHandsEachWhatALookAtItAloneIsHanded)
+{
+    const auto bean = [](uint32_t terId, int srcId, int streamClass, Zq::eRtcMode mode) {
+        VimoroRtc::RequestVideoParam p;
+        p.terId = static_cast<int32_t>(terId);
+        p.video_type = streamClass;
+        return RRazUvodaSelectBean(RTermSrcId(terId, srcId), 640, 360, false, RTermSrcId(), p,
+                                   mode);
+    };
+    const struct
+    {
+        const char *what;
+        int modes;
+    } tables[] = {{"three modes", 3}, {"more modes than are walked side by side", 11}};
+    for (const auto &table : tables) {
+        SCOPED_TRACE(table.what);
+        RVideoTable video;
+        RVideoTable::Selections of;
+        for (int m = 0; m < table.modes; ++m) {
+            const Zq::eRtcMode mode = 10001 + m;
+            RVideoTable::Selections selections;
+            for (uint32_t t = 1; t <= 12; ++t) {
+                if ((t + static_cast<uint32_t>(m)) % 3 == 0)
+                    continue;
+                // Every fourth terminal has one class in every mode.
+                const int streamClass = t % 4 == 0 ? 7 : 5 + static_cast<int>(t * (m + 1)) % 4;
+                selections.emplace(RTermSrcId(t, 0), bean(t, 0, streamClass, mode));
+            }
+            if (m == 1)
+                selections.emplace(RTermSrcId(3, 2), bean(3, 2, 9, mode));
+            video.updateModeSelections(mode, selections);
+            for (const auto &[id, b] : selections)
+                of.emplace(id, b);
+        }
+        // Sources no mode selects, before, between and after the others.
+        for (const RTermSrcId &id : {RTermSrcId(0, 0), RTermSrcId(3, 1), RTermSrcId(20, 0)})
+            of.emplace(id, bean(id.terId(), id.srcId(), 3, 10001));
+        const auto alone = [&](const RTermSrcId &id) {
+            const RRazUvodaSelectBean *largest = nullptr;
+            video.visitMaxSee(id, [&](const RRazUvodaSelectBean &b) { largest = &b; });
+            return largest;
+        };
+        std::vector<std::pair<RTermSrcId, const RRazUvodaSelectBean *>> handed;
+        const auto note = [&](const RTermSrcId &id, const RRazUvodaSelectBean &,
+                              const RRazUvodaSelectBean &largest) {
+            handed.emplace_back(id, &largest);
+        };
+        std::vector<std::pair<RTermSrcId, const RRazUvodaSelectBean *>> expected;
+        for (const auto &[id, b] : of)
+            expected.emplace_back(id, alone(id));
+        video.visitMaxSees(of, note);
+        EXPECT_TRUE(handed == expected);
+        const std::vector<RTermSrcId> only = {
+            RTermSrcId(9, 0), RTermSrcId(2, 0),  RTermSrcId(20, 0), RTermSrcId(2, 0),
+            RTermSrcId(3, 2), RTermSrcId(3, 0),  RTermSrcId(11, 0), RTermSrcId(1, 0),
+            RTermSrcId(8, 0), RTermSrcId(30, 0), RTermSrcId(4, 0)};
+        expected.clear();
+        for (const RTermSrcId &id : only)
+            if (of.count(id) != 0)
+                expected.emplace_back(id, alone(id));
+        handed.clear();
+        video.visitMaxSees(of, only, note);
+        EXPECT_TRUE(handed == expected);
+    }
+}
+
 // A reader that keeps its copies of a mode's selections and of the current
 // ones with their stamps copies again after every kind of write of them, and
 // only then, and then holds exactly what a plain read gives.
