@@ -162,3 +162,46 @@ TEST(SmallVideoPlacement, ShownOnTheMainPageWithRectanglesClosedWithout)
     s.view->clearSmallWidget();
     EXPECT_EQ(widget->rectCount(), 0);
 }
+
+// In a speaker layout this window draws the strip of the others itself: the
+// small window, which the library's strip count asks for too, stays away
+// while the meeting page is shown and nothing of this user's is shared (as
+// after a share stops), and shows again once a share stands in front.
+TEST(SmallVideoPlacement, ASpeakerLayoutsStripIsNotRepeatedOverTheMeetingWindow)
+{
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    ASSERT_NE(s.small, nullptr);
+    int layout = 104;
+    boost::signals2::scoped_connection type = s.view->signal_getLayoutConfigType.connect(
+        [&layout](rudvane::LurmontConfigType &t) { t = rudvane::LurmontConfigType(layout); });
+    struct Case
+    {
+        const char *name;
+        int layout;
+        bool sharing;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"speaker layout, the meeting window shown", 104, false, false},
+        {"its other form", 100, false, false},
+        {"speaker layout while sharing", 104, true, true},
+        {"a gallery with a rectangle of the small window's own", 1, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        layout = c.layout;
+        s.sharing = c.sharing;
+        for (bool wasShown : {true, false}) {
+            s.small->setVisible(wasShown);
+            s.component.updateRectCout(3);
+            s.view->updateSmallVideoVisibleState();
+            EXPECT_EQ(s.small->isVisible(), c.shown) << "after the visibility check";
+            s.small->setVisible(wasShown);
+            s.view->rShow();
+            if (!c.shown) {
+                EXPECT_FALSE(s.small->isVisible()) << "after the layout asked for it";
+            }
+        }
+    }
+}
