@@ -1911,10 +1911,6 @@ void RMainWindow::rShow()
     // Only with rectangles of its own to draw: the library's speaker layout
     // asks for it while its strip is drawn in the main render, and the
     // window would stand there empty and black.
-    if (lectureStripDrawnHere()) {
-        small->hide();
-        return;
-    }
     const int page = currentPage();
     if ((page == 3 || page == 5) && smallVideoRectCount() > 0)
         small->show();

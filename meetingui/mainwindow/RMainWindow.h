@@ -334,9 +334,6 @@ private:
     void closeSmallVideoWidget();
     QPoint defaultSmallVideoCorner(const QRect &area) const;
     int smallVideoRectCount() const;
-    // Whether the small video window would only repeat, empty, the strip of
-    // a speaker layout that this window's render draws itself.
-    bool lectureStripDrawnHere();
     void setSmallVideoName(const QString &name);
     bool isLocalSharing();
     int barsHeight() const;

@@ -56,18 +56,6 @@ bool RMainWindow::isLocalSharing()
     return projector;
 }
 
-bool RMainWindow::lectureStripDrawnHere()
-{
-    // The meeting page shown, no share of this user's in front of it, and a
-    // speaker layout: the library counts its strip's rectangles for the
-    // small window too, but this window's render draws them.
-    if (currentPage() != 3 || !isVisible() || isMinimized() || isLocalSharing())
-        return false;
-    rudvane::LurmontConfigType mode = rudvane::LurmontConfigType(0);
-    signal_getLayoutConfigType(mode);
-    return int(mode) == 104 || int(mode) == 100;
-}
-
 int RMainWindow::smallVideoRectCount() const
 {
     int count = 0;
@@ -261,13 +249,6 @@ void RMainWindow::updateSmallVideoVisibleState()
         return;
     if (smallVideoRectCount() <= 0 || isMinimized()) {
         closeSmallVideoWidget();
-        return;
-    }
-    if (lectureStripDrawnHere()) {
-        if (small->isVisible()) {
-            small->hide();
-            appendExcludedWin(small->winId(), false);
-        }
         return;
     }
     if (m_mainStackedWidget && m_mainStackedWidget->currentIndex() == 3 && !small->isVisible()) {
