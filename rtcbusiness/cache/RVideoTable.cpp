@@ -286,19 +286,25 @@ const RRazUvodaSelectBean &noSelection()
     return none;
 }
 
-} // namespace
-
-const RRazUvodaSelectBean &RVideoTable::strongest(const RTermSrcId &id) const
+// Found first and copied once by the readers, as keepStronger over every
+// mode in turn would leave it (the later of equal classes wins).
+const RRazUvodaSelectBean &strongestIn(const std::map<Zq::eRtcMode, RVideoTable::Selections> &modes,
+                                       const RTermSrcId &id)
 {
-    // Found first and copied once by the readers, as keepStronger over every
-    // mode in turn would leave it (the later of equal classes wins).
     const RRazUvodaSelectBean *best = &noSelection();
-    for (const auto &kv : m_modeSelections) {
+    for (const auto &kv : modes) {
         auto it = kv.second.find(id);
         if (it != kv.second.end() && it->second.streamClass() >= best->streamClass())
             best = &it->second;
     }
     return *best;
+}
+
+} // namespace
+
+const RRazUvodaSelectBean &RVideoTable::strongest(const RTermSrcId &id) const
+{
+    return strongestIn(m_modeSelections, id);
 }
 
 RVideoTable::StrongestWalk::StrongestWalk(const std::map<Zq::eRtcMode, Selections> &modes)
@@ -316,15 +322,9 @@ const RRazUvodaSelectBean &RVideoTable::StrongestWalk::strongest(const RTermSrcI
 {
     // As strongest(): the modes in their order, the later of equal classes
     // winning over a selection of none.
+    if (!m_walks)
+        return strongestIn(m_modes, id);
     const RRazUvodaSelectBean *best = &noSelection();
-    if (!m_walks) {
-        for (const auto &kv : m_modes) {
-            auto it = kv.second.find(id);
-            if (it != kv.second.end() && it->second.streamClass() >= best->streamClass())
-                best = &it->second;
-        }
-        return *best;
-    }
     const std::pair<std::uint32_t, int> ids(id.terId(), id.srcId());
     if (m_started && ids < m_last) {
         std::size_t k = 0;

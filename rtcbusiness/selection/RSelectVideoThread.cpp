@@ -1558,6 +1558,15 @@ void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &o
     m_speakBgnElapsed = m_speakElapsed;
 }
 
+// A polled rectangle (5, not the big one) or a speaker's (1) that goes on
+// showing the same source keeps its binding: only its time is renewed.
+bool RSelectVideoThread::onlyRenewsItsTime(const RRtcRectSelectBean &was, Zq::eRtcRectState mode,
+                                           const RTermSrcId &source)
+{
+    return was.termId() == source && was.mode() == mode &&
+           ((mode == 5 && !was.isBigRect()) || mode == 1);
+}
+
 bool RSelectVideoThread::renewsUnchangedBinding(const RRtcModeRectSelect &sel,
                                                 const RTermSrcId &source, std::size_t hint)
 {
@@ -1569,9 +1578,7 @@ bool RSelectVideoThread::renewsUnchangedBinding(const RRtcModeRectSelect &sel,
     const RRtcRectSelectBean &bean = sel.rectSelectBean();
     if (stored.mode() != sel.mode() || stored.rectSelectBean().rectId() != bean.rectId())
         return false;
-    const RRtcRectSelectBean &was = stored.rectSelectBean();
-    if (!((was.mode() == 5 && bean.mode() == 5 && was.termId() == source && !was.isBigRect()) ||
-          (was.mode() == 1 && bean.mode() == 1 && was.termId() == source)))
+    if (!onlyRenewsItsTime(stored.rectSelectBean(), bean.mode(), source))
         return false;
     stored.setElapsed(m_clock.nowMs());
     return true;
@@ -1607,11 +1614,7 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
     }
     // Read before the stored entry takes the new binding at the end.
     const RRtcRectSelectBean &was = stored->rectSelectBean();
-    if (was.mode() == 5 && bean.mode() == 5 && was.termId() == source && !was.isBigRect()) {
-        stored->setElapsed(now);
-        return;
-    }
-    if (was.mode() == 1 && bean.mode() == 1 && was.termId() == source) {
+    if (onlyRenewsItsTime(was, bean.mode(), source)) {
         stored->setElapsed(now);
         return;
     }

@@ -642,6 +642,10 @@ private:
     // video, read once per cycle.
     void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RRtcRectSelectBean &bean,
                                   std::size_t hint, const RTermSrcId &local) ZQ_REQUIRES(m_lock);
+    // Whether a rectangle bound as `was`, asked for in `mode` with `source`,
+    // keeps its binding and only has its time renewed.
+    static bool onlyRenewsItsTime(const RRtcRectSelectBean &was, Zq::eRtcRectState mode,
+                                  const RTermSrcId &source);
     // What updateModeRectSelectBean does for a rectangle whose entry at
     // `hint` keeps showing `source` (its ids) in a polled or speaker state:
     // its time renewed. False, with nothing done, for any other case.

@@ -86,22 +86,41 @@ private:
     int periods_ = 0;
 };
 
+// A meeting whose statistics thread checks at once and whose clock the test
+// moves, and the join that gives it a peer (bob, 6001) to report on.
+struct StatsMeeting
+{
+    StatsMeeting()
+    {
+        if (!m.ready())
+            return;
+        m.wc->SetMillisecondClock([this] { return now.load(); });
+        m.wc->SetMediaStatsWaitMilliseconds(1);
+    }
+    void joinWithBob()
+    {
+        joinAndAdmit(m);
+        m.mc->addBot(6001, "bob");
+        ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+        ASSERT_TRUE(m.settle());
+    }
+    // Before the meeting, whose clock reads it until the meeting is gone.
+    std::atomic<int64_t> now{1000000};
+    Meeting m;
+};
+
 } // namespace
 
 TEST(EngineStats, StatisticsArriveOncePerPeriodInTheObserversOrder)
 {
-    Meeting m;
+    StatsMeeting s;
+    Meeting &m = s.m;
     ASSERT_TRUE(m.ready());
-    std::atomic<int64_t> now{1000000};
-    m.wc->SetMillisecondClock([&now] { return now.load(); });
-    m.wc->SetMediaStatsWaitMilliseconds(1);
+    std::atomic<int64_t> &now = s.now;
     StatsJournal stats;
     m.wc->SetMediaStatsObserver(&stats);
     EXPECT_EQ(m.engine->startMediaStats(), -4) << "only in a conference";
-    joinAndAdmit(m);
-    m.mc->addBot(6001, "bob");
-    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
-    ASSERT_TRUE(m.settle());
+    ASSERT_NO_FATAL_FAILURE(s.joinWithBob());
     EXPECT_EQ(m.wc->EnableRecvStreamInfoIndication(-1), -1);
     ASSERT_EQ(m.engine->startMediaStats(), 0);
     ASSERT_EQ(m.engine->startMediaStats(), -1) << "a second start is refused, one thread";
@@ -205,17 +224,12 @@ private:
 // removal waits for a report in progress, which then is the last call.
 TEST(EngineStats, RemovingTheObserverWaitsForTheReportInProgress)
 {
-    Meeting m;
+    StatsMeeting s;
+    Meeting &m = s.m;
     ASSERT_TRUE(m.ready());
-    std::atomic<int64_t> now{1000000};
-    m.wc->SetMillisecondClock([&now] { return now.load(); });
-    m.wc->SetMediaStatsWaitMilliseconds(1);
     HeldObserver held;
     m.wc->SetMediaStatsObserver(&held);
-    joinAndAdmit(m);
-    m.mc->addBot(6001, "bob");
-    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
-    ASSERT_TRUE(m.settle());
+    ASSERT_NO_FATAL_FAILURE(s.joinWithBob());
     ASSERT_EQ(m.engine->startMediaStats(), 0);
     held.waitEntered();
     std::thread remover([&] {
