@@ -257,6 +257,7 @@ bool RDaveVOClient::initRazUvoda(const std::string &loginId, unsigned long long 
     setup->layoutBusiness->init(setup->param);
     setup->smallVideoBusiness = std::make_unique<RSmallVideoBusiness>();
     setup->smallVideoBusiness->init(setup->param);
+    setup->smallVideoBusiness->followStripOf(setup->presenters->render());
     if (p.videoStreamMgr) {
         setup->streamCallBack =
             std::make_unique<RRazUvodaStreamCallBack>(setup->presenters->render());

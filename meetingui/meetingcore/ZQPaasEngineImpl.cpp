@@ -289,6 +289,7 @@ bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
     m_layoutBusiness->init(m_param);
     m_smallVideoBusiness = std::make_unique<RSmallVideoBusiness>();
     m_smallVideoBusiness->init(m_param);
+    m_smallVideoBusiness->followStripOf(m_presenters->render());
     wireVideo();
     m_initialized = true;
     rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);

@@ -328,9 +328,17 @@ void RRenderBusiness::slot_LayoutChanged()
 
 void RRenderBusiness::tellSmallVideoItsCount()
 {
+    const auto primary = m_bindings.find(kFirstMode);
+    int count = 0;
+    if (primary != m_bindings.end())
+        for (const auto &bound : primary->second)
+            count += bound.second.renderIndex == 1 ? 1 : 0;
+    if (count != m_stripRectangles) {
+        m_stripRectangles = count;
+        emit stripRectanglesChanged(count);
+    }
     RISmallVideoView *small = m_param ? m_param->smallVideoView : nullptr;
     rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
-    const auto primary = m_bindings.find(kFirstMode);
     if (!small || !share || primary == m_bindings.end())
         return;
     // Only while the user shares: then the window in front of the share holds
@@ -339,9 +347,6 @@ void RRenderBusiness::tellSmallVideoItsCount()
     const int shareState = int(share->getShareState());
     if (shareState != 1 && shareState != 2)
         return;
-    int count = 0;
-    for (const auto &bound : primary->second)
-        count += bound.second.renderIndex == 1 ? 1 : 0;
     // None leaves the window to whoever shows or hides it; the same count
     // again changes nothing in it.
     if (count > 0)

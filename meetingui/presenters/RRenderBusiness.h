@@ -116,9 +116,17 @@ public:
     // (mode, rectangle id) -> render index, for the rectangles bound now.
     int boundIndex(int mode, int rectId) const;
     bool smallVideoWanted() const { return m_smallVideoWanted; }
+    // How many of the primary screen's rectangles the small-video window
+    // (render view 1) draws now.
+    int stripRectangles() const { return m_stripRectangles; }
 
     // Whether the floating small-video window is wanted for these layouts.
     bool smallVideoWantedFor(const rudvane::LurmontOptionsList &layouts);
+
+Q_SIGNALS:
+    // After a layout, when the small-video window draws another number of
+    // rectangles than before.
+    void stripRectanglesChanged(int count);
 
 public Q_SLOTS:
     // The layout engine's new layouts: the small-video window is decided
@@ -172,16 +180,17 @@ private:
     // drain: wait until no delivery uses the routes replaced (see publish).
     // The rectangles in `unrouted` (mode, rectangle id) get no frame.
     void rebuildRoutes(bool drain = false, const std::set<std::pair<int, int>> &unrouted = {});
-    // While the user shares, the small video window (render view 1 of the
-    // primary screen) is told how many of the layout's rectangles it holds,
-    // so it is tall enough for every one of them: the library does not
-    // report the count itself.
+    // Reports the small video window's (render view 1 of the primary
+    // screen) rectangles when their number changed. While the user shares,
+    // the window is also told the number itself, so it is tall enough for
+    // every one of them: the library does not report the count then.
     void tellSmallVideoItsCount();
     Q_INVOKABLE void contentSizeChanged(int width, int height);
 
     QString m_iniPath;
     RRenderSettings m_settings;
     bool m_smallVideoWanted = false;
+    int m_stripRectangles = 0;
     rudvane::LurmontOptionsList m_lastLayouts;
     // GUI thread: renders by (screen ordinal, index); bound rectangles by
     // mode: rectangle id -> (render index, user, video id).

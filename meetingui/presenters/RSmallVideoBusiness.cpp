@@ -1,10 +1,15 @@
 #include "meetingui/presenters/RSmallVideoBusiness.h"
 
+#include "meetingui/presenters/RRenderBusiness.h"
+
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RISmallVideoView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+#include <algorithm>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -54,14 +59,53 @@ void RSmallVideoBusiness::init(std::shared_ptr<Param> param)
     m_chatView = m_param->chatView;
 }
 
+void RSmallVideoBusiness::followStripOf(RRenderBusiness *render)
+{
+    if (!render)
+        return;
+    connect(render, &RRenderBusiness::stripRectanglesChanged, this,
+            &RSmallVideoBusiness::slot_stripRectanglesChanged);
+    m_stripRectangles = render->stripRectangles();
+}
+
+bool RSmallVideoBusiness::audience() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return false;
+    rudvane::RRoomInfo info;
+    room->getRoomInfo(info);
+    return info.isAudience;
+}
+
+int RSmallVideoBusiness::shownCount() const
+{
+    if (m_stripRectangles < 0 || audience())
+        return m_libraryCount;
+    return std::min(m_libraryCount, m_stripRectangles);
+}
+
 void RSmallVideoBusiness::slot_windowsChannelCountChanged(int channelCount)
 {
+    m_libraryCount = channelCount;
     if (m_smallVideoView)
-        m_smallVideoView->updateRectCout(channelCount);
+        m_smallVideoView->updateRectCout(shownCount());
     if (m_mainWindowView)
         m_mainWindowView->updateSmallVideoVisibleState();
     if (m_chatView)
         m_chatView->activateChatWindow();
+}
+
+void RSmallVideoBusiness::slot_stripRectanglesChanged(int count)
+{
+    m_stripRectangles = count;
+    // The audience's window shows a share, whatever the strip holds.
+    if (audience())
+        return;
+    if (m_smallVideoView)
+        m_smallVideoView->updateRectCout(shownCount());
+    if (m_mainWindowView)
+        m_mainWindowView->updateSmallVideoVisibleState();
 }
 
 void RSmallVideoBusiness::slot_LeaveMeet()

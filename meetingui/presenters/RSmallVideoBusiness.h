@@ -19,6 +19,8 @@ class LurmontMgr;
 
 namespace Zq::RDaveVOPresenter {
 
+class RRenderBusiness;
+
 // The layout manager's report of its video windows as a Qt signal: the
 // library calls it on a thread of its own; receivers connect queued.
 class MIVAREX_EXPORT RRtcLayoutCallBack : public QObject, public rudvane::LurmontCallBack
@@ -36,7 +38,10 @@ Q_SIGNALS:
 // The floating small-video window's presenter: shows and hides it on the
 // main window's request, closes it when the meeting is left or ended, and
 // hands every change of the layout's video-channel count to the window, the
-// main window and the chat window. GUI thread.
+// main window and the chat window. The count handed is never more than the
+// rectangles the window itself draws: the library counts the strip of its
+// speaker layout also when the meeting window's video area draws it, and the
+// window would stand there empty. GUI thread.
 class MIVAREX_EXPORT RSmallVideoBusiness : public RBusinessBase
 {
     Q_OBJECT
@@ -46,21 +51,35 @@ public:
 
     void init(std::shared_ptr<Param> param) override;
     RRtcLayoutCallBack *layoutCallBack() const { return m_layoutCallBack.get(); }
+    // The render presenter that binds the window's rectangles: from now on
+    // the count handed follows them.
+    void followStripOf(RRenderBusiness *render);
 
 public Q_SLOTS:
     void slot_windowsChannelCountChanged(int channelCount);
+    // How many rectangles the window draws after a layout.
+    void slot_stripRectanglesChanged(int count);
     void slot_LeaveMeet();
     void slot_EndMeet();
     void slot_show();
     void slot_hide();
 
 private:
+    // The library's count, bounded by the window's own rectangles once they
+    // are known (the audience's window shows a share instead, with a count
+    // of its own).
+    int shownCount() const;
+    bool audience() const;
+
     RISmallVideoView *m_smallVideoView = nullptr;
     RIMainWindowView *m_mainWindowView = nullptr;
     RIChatView *m_chatView = nullptr;
     rudvane::LurmontMgr *m_layoutMgr = nullptr;
     std::unique_ptr<RRtcLayoutCallBack> m_layoutCallBack;
     std::vector<boost::signals2::scoped_connection> m_connections;
+    int m_libraryCount = 0;
+    // -1 until a render presenter reports.
+    int m_stripRectangles = -1;
 };
 
 } // namespace Zq::RDaveVOPresenter

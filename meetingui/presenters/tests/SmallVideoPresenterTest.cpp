@@ -90,3 +90,65 @@ TEST(SmallVideoPresenter, WithoutTheWindowTheOthersStillHear)
     EXPECT_EQ(scene.window.count("updateSmallVideoVisibleState"), 1);
     EXPECT_EQ(scene.chat.count("activateChatWindow"), 1);
 }
+
+namespace {
+
+class AudienceRoom : public NullRoomControlMgr
+{
+public:
+    bool audience = false;
+    rudvane::RResult getRoomInfo(rudvane::RRoomInfo &info) override
+    {
+        info.isAudience = audience;
+        return {};
+    }
+};
+
+} // namespace
+
+// The window is handed the library's count, but never more than the
+// rectangles it draws itself, whichever of the two reports comes first: the
+// library counts its speaker layout's strip also where the meeting window's
+// video area draws it. The audience's window shows a share, whatever the
+// strip holds.
+TEST(SmallVideoPresenter, TheCountHandedIsNeverMoreThanTheWindowsOwnRectangles)
+{
+    struct Step
+    {
+        bool library; // else the render presenter's report of the strip
+        int count;
+    };
+    const struct Case
+    {
+        const char *what;
+        bool audience;
+        std::vector<Step> steps;
+        int handed;
+    } cases[] = {
+        {"the strip drawn in the video area, counted by the library",
+         false,
+         {{false, 0}, {true, 3}},
+         0},
+        {"the library's count before the strip's", false, {{true, 2}, {false, 2}}, 2},
+        {"the strip emptied after a share", false, {{false, 3}, {true, 3}, {false, 0}}, 0},
+        {"more in the strip than the library counts", false, {{false, 4}, {true, 2}}, 2},
+        {"the library's count only", false, {{true, 2}}, 2},
+        {"the audience", true, {{false, 0}, {true, 1}, {false, 0}}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene(true);
+        AudienceRoom room;
+        room.audience = c.audience;
+        scene.param->roomControlMgr = &room;
+        RSmallVideoBusiness presenter;
+        presenter.init(scene.param);
+        for (const Step &step : c.steps) {
+            if (step.library)
+                presenter.slot_windowsChannelCountChanged(step.count);
+            else
+                presenter.slot_stripRectanglesChanged(step.count);
+        }
+        EXPECT_EQ(scene.component.window()->rectCount(), c.handed);
+    }
+}

@@ -6,6 +6,7 @@
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/video/RSmallVideoWidget.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "programs/meeting/tests/ShownMeeting.h"
@@ -338,4 +339,44 @@ TEST(SmallVideoScreen, WhileSharingWithFourInTheMeetingEveryTileIsWhole)
         EXPECT_GE(box.height(), box.width() * 9 / 16 - 6)
             << "the tile is cut off: " << box.width() << " x " << box.height();
     }
+}
+
+// After the own share, stopped by the share bar's stop as the user clicks
+// it, the meeting window is back in the library's speaker layout, whose
+// strip its own video area draws: the small window, which held the others
+// during the share, goes rather than stand empty over the video area.
+TEST(SmallVideoScreen, AfterTheShareTheSmallWindowGoesWhenTheVideoAreaDrawsTheStrip)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    meetingtest::JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(placeShippedSettings(m));
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return strip->isVisible() && strip->rectCount() > 0; }, 30000))
+        << "the small video window never showed during the share";
+
+    QWidget *top = m.ui->shareWindow()->shareBar()->topBar();
+    auto *stop = top->findChild<QWidget *>(QStringLiteral("stopButton"));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stop->isVisible(); }, 30000));
+    QTest::mouseClick(stop, Qt::LeftButton, {}, stop->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 30000))
+        << "the meeting window stayed hidden after the share stopped";
+
+    // The peers are back in the video area's strip, none in the small window's.
+    Zq::RRazUvodaRender *small = m.engine->smallRender();
+    Zq::RRazUvodaRender *main = m.engine->mainRender();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return small->rects().empty() && main->rects().size() >= 3; }, 30000))
+        << "the small window draws " << small->rects().size() << " rectangles, the video area "
+        << main->rects().size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
+        << "an empty small window of " << strip->rectCount() << " rectangles stands over the "
+        << "video area";
+    EXPECT_FALSE(strip->isVisible());
 }

@@ -46,4 +46,38 @@ private:
     }
 };
 
+// The program's own layout with one tile more, Bo's, in the small-video
+// strip (view 1), where the program's speaker layout draws its strip in the
+// video area: the strip then has a rectangle of its own to show. Forwards
+// to `inner` once the test sets it.
+class WithStripTile : public Zq::RDaveVOPresenter::RMeetingLayoutSource
+{
+public:
+    static constexpr int kStripRectId = 900;
+    std::vector<int> showModes() override
+    {
+        return inner ? inner->showModes() : std::vector<int>{};
+    }
+    std::vector<Zq::RDaveVOPresenter::RMeetingRect> modeRects(int mode) override
+    {
+        if (!inner)
+            return {};
+        std::vector<Zq::RDaveVOPresenter::RMeetingRect> rects = inner->modeRects(mode);
+        if (mode != kMainMode)
+            return rects;
+        Zq::RDaveVOPresenter::RMeetingRect tile;
+        tile.rectId = kStripRectId;
+        tile.rect.id = kStripRectId;
+        tile.renderIndex = 1;
+        tile.userId = kBo;
+        tile.videoId = Zq::RDaveVOPresenter::RRenderBusiness::kAnyCameraVideoId;
+        tile.rect.rectF.width = 1.0;
+        tile.rect.rectF.height = 1.0;
+        rects.push_back(tile);
+        return rects;
+    }
+    bool layoutFilter() override { return inner && inner->layoutFilter(); }
+    Zq::RDaveVOPresenter::RMeetingLayoutSource *inner = nullptr;
+};
+
 } // namespace meetingtest

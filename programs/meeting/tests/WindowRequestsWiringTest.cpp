@@ -37,6 +37,7 @@
 #include "platform/guikit/RWaitTransitionWidget.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
+#include "programs/meeting/tests/StripLayout.h"
 #include "qtcore/views/RChatMessageCodec.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "render/RAbstractRenderCallback.h"
@@ -637,14 +638,17 @@ TEST(WindowRequests, TheFullScreenInformationPanelShowsTheTemplatesRows)
 // menu away.
 TEST(WindowRequests, TheSmallVideoWindowsClicksReachTheMeetingWindowsMenu)
 {
+    meetingtest::WithStripTile layout;
     JoinedMeeting m;
     ASSERT_NO_FATAL_FAILURE(m.join());
     RMainWindow *window = m.ui->meetingWindow();
     Zq::RDaveVOView::RSmallVideoWidget *small = m.ui->smallVideo.window();
     ASSERT_NE(small, nullptr);
     const std::shared_ptr<Zq::RDaveVOPresenter::Param> param = m.engine->param();
-    // The library's speaker layout wants the strip; its report of the
-    // strip's two rectangles shows it.
+    // The library's speaker layout wants the strip; with a tile of its own
+    // there, the report of the strip's rectangles shows it.
+    layout.inner = param->layoutSource;
+    param->layoutSource = &layout;
     Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
     ASSERT_TRUE(QTest::qWaitFor([&] { return render->smallVideoWanted(); }, kWait));
     render->slot_LayoutChanged();
