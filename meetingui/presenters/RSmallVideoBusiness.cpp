@@ -6,6 +6,7 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RISmallVideoView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
@@ -82,6 +83,12 @@ int RSmallVideoBusiness::shownCount() const
 {
     if (m_stripRectangles < 0 || audience())
         return m_libraryCount;
+    // While the user shares, the window in front of the share holds the
+    // others' tiles, and the library's count is not about them.
+    rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
+    const int shareState = share ? int(share->getShareState()) : 0;
+    if (shareState == 1 || shareState == 2)
+        return m_stripRectangles;
     return std::min(m_libraryCount, m_stripRectangles);
 }
 

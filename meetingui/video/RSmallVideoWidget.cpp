@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -462,6 +463,13 @@ void RSmallVideoWidget::hideEvent(QHideEvent *event)
     qDebug() << "RSmallVideoWidget::hideEvent";
     emit signal_smallVideoWidgetShow(false);
     QWidget::hideEvent(event);
+    // A hidden window's native window goes, and with it the picture the X
+    // server keeps for it and the context that composes its video (some 7 MB
+    // between shares); the next show makes them again.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            destroy();
+    });
 }
 
 void RSmallVideoWidget::resizeEvent(QResizeEvent *event)

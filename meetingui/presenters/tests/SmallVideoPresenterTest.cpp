@@ -93,6 +93,13 @@ TEST(SmallVideoPresenter, WithoutTheWindowTheOthersStillHear)
 
 namespace {
 
+class SharingState : public NullScreenShareMgr
+{
+public:
+    int state = 0;
+    rudvane::eShareState getShareState() override { return rudvane::eShareState(state); }
+};
+
 class AudienceRoom : public NullRoomControlMgr
 {
 public:
@@ -109,8 +116,9 @@ public:
 // The window is handed the library's count, but never more than the
 // rectangles it draws itself, whichever of the two reports comes first: the
 // library counts its speaker layout's strip also where the meeting window's
-// video area draws it. The audience's window shows a share, whatever the
-// strip holds.
+// video area draws it. While the user shares, the library's count is not
+// about the window's tiles; the audience's window shows a share, whatever
+// the strip holds.
 TEST(SmallVideoPresenter, TheCountHandedIsNeverMoreThanTheWindowsOwnRectangles)
 {
     struct Step
@@ -122,18 +130,22 @@ TEST(SmallVideoPresenter, TheCountHandedIsNeverMoreThanTheWindowsOwnRectangles)
     {
         const char *what;
         bool audience;
+        int shareState;
         std::vector<Step> steps;
         int handed;
     } cases[] = {
         {"the strip drawn in the video area, counted by the library",
          false,
+         0,
          {{false, 0}, {true, 3}},
          0},
-        {"the library's count before the strip's", false, {{true, 2}, {false, 2}}, 2},
-        {"the strip emptied after a share", false, {{false, 3}, {true, 3}, {false, 0}}, 0},
-        {"more in the strip than the library counts", false, {{false, 4}, {true, 2}}, 2},
-        {"the library's count only", false, {{true, 2}}, 2},
-        {"the audience", true, {{false, 0}, {true, 1}, {false, 0}}, 1},
+        {"the library's count before the strip's", false, 0, {{true, 2}, {false, 2}}, 2},
+        {"the strip emptied after a share", false, 0, {{false, 3}, {true, 3}, {false, 0}}, 0},
+        {"more in the strip than the library counts", false, 0, {{false, 4}, {true, 2}}, 2},
+        {"the library's count only", false, 0, {{true, 2}}, 2},
+        {"sharing, the library counting none", false, 1, {{true, 0}, {false, 3}}, 3},
+        {"sharing paused", false, 2, {{false, 2}, {true, 0}}, 2},
+        {"the audience", true, 0, {{false, 0}, {true, 1}, {false, 0}}, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,6 +153,9 @@ TEST(SmallVideoPresenter, TheCountHandedIsNeverMoreThanTheWindowsOwnRectangles)
         AudienceRoom room;
         room.audience = c.audience;
         scene.param->roomControlMgr = &room;
+        SharingState share;
+        share.state = c.shareState;
+        scene.param->screenShareMgr = &share;
         RSmallVideoBusiness presenter;
         presenter.init(scene.param);
         for (const Step &step : c.steps) {
