@@ -1,7 +1,6 @@
 #include "meetingui/presenters/RSmallVideoBusiness.h"
 
 #include "meetingui/presenters/RRenderBusiness.h"
-
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RISmallVideoView.h"

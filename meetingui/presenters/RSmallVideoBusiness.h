@@ -66,8 +66,8 @@ public Q_SLOTS:
 
 private:
     // The library's count, bounded by the window's own rectangles once they
-    // are known (the audience's window shows a share instead, with a count
-    // of its own).
+    // are known; those alone while the user shares; the library's as it is
+    // for an audience member, whose window shows a received share.
     int shownCount() const;
     bool audience() const;
 
