@@ -736,6 +736,9 @@ void RRenderBusiness::removeAllChannels()
     // channels go: a frame of the old routes could otherwise land in the
     // next layout's channel of the same rectangle.
     m_bindings.clear();
+    // The small window holds none of them from now on either: a count the
+    // library sends before the next layout must not show it empty.
+    tellSmallVideoItsCount();
     publish(
         [](Table &t) {
             t.routes.byStream.clear();
