@@ -29,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -234,4 +236,55 @@ TEST(SmallVideoWiring, TheStripHoldsTheRectanglesItsLayoutGivesIt)
     render->slot_LayoutChanged();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
         << "the strip stayed without rectangles";
+}
+
+// A hidden strip gives its native window back, and the next show makes
+// another: the windows a share leaves out of its picture hold the strip's
+// id of now, never the one of a native window that is gone (an id the window
+// system may hand out again, or refuse in the whole list).
+TEST(SmallVideoWiring, TheWindowsLeftOutOfAShareHoldTheStripsIdOfNow)
+{
+    meetingtest::StripLayout layout;
+    JoinedMeeting m;
+    m.layoutSource = &layout;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    // What the share presenter hears from the meeting window and the
+    // small-video component, as the set of windows it leaves out.
+    std::set<std::uintptr_t> excluded;
+    const auto hear = [&](HWND id, bool shown) {
+        const auto key = reinterpret_cast<std::uintptr_t>(id);
+        if (shown)
+            excluded.insert(key);
+        else
+            excluded.erase(key);
+    };
+    boost::signals2::scoped_connection fromWindow =
+        m.ui->meetingWindow()->signal_excludedWindowListChanged.connect(hear);
+    boost::signals2::scoped_connection fromStrip =
+        m.ui->smallVideo.signal_excludedWindowListChanged.connect(hear);
+    const std::shared_ptr<Param> param = m.engine->param();
+    Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
+    const std::int64_t own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    ASSERT_NE(own, 0);
+
+    std::set<std::uintptr_t> seen;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        layout.own = own;
+        render->slot_LayoutChanged();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000));
+        const auto id = static_cast<std::uintptr_t>(strip->winId());
+        EXPECT_EQ(seen.count(id), 0u) << "the id of a native window given back";
+        seen.insert(id);
+        EXPECT_EQ(excluded.count(id), 1u) << "the strip shown is not left out";
+        // Hidden, its native window goes on the next turn of the event loop.
+        layout.own = 0;
+        render->slot_LayoutChanged();
+        ASSERT_FALSE(strip->isVisible());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !strip->testAttribute(Qt::WA_WState_Created); }, 30000));
+        EXPECT_EQ(excluded.count(id), 0u) << "the id of the native window gone is still left out";
+    }
 }
