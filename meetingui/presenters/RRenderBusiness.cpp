@@ -736,9 +736,6 @@ void RRenderBusiness::removeAllChannels()
     // channels go: a frame of the old routes could otherwise land in the
     // next layout's channel of the same rectangle.
     m_bindings.clear();
-    // The small window holds none of them from now on either: a count the
-    // library sends before the next layout must not show it empty.
-    tellSmallVideoItsCount();
     publish(
         [](Table &t) {
             t.routes.byStream.clear();
@@ -758,6 +755,11 @@ void RRenderBusiness::removeAllChannels()
 void RRenderBusiness::slot_RoomLeaveConfirm(RFacadeResult)
 {
     removeAllChannels();
+    // The small window holds none of them from now on either: a count the
+    // library sends before the next meeting's layout must not show it empty.
+    // (A reconnection lays the rectangles out again at once: the window
+    // keeps its rectangles through it rather than hide and show.)
+    tellSmallVideoItsCount();
 }
 
 void RRenderBusiness::slot_RoomReConnectConfirm(int state)

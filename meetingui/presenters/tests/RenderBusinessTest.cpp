@@ -656,7 +656,8 @@ TEST_F(RenderFixture, TheSmallWindowIsToldHowManyRectanglesItHolds)
 
 // The rectangles the small video window draws (render view 1 of the
 // primary screen) are reported after each layout that changes their number,
-// and as none once the room is left: the rectangles are gone with it.
+// and as none once the room is left: the rectangles are gone with it. A
+// reconnection, which lays them out again at once, reports nothing.
 TEST_F(RenderFixture, TheStripsRectanglesAreReportedUntilTheRoomIsLeft)
 {
     std::vector<int> reports;
@@ -673,6 +674,11 @@ TEST_F(RenderFixture, TheStripsRectanglesAreReportedUntilTheRoomIsLeft)
     EXPECT_EQ(business->stripRectangles(), 0);
     EXPECT_EQ(reports, (std::vector<int>{1, 2, 0}));
     business->slot_LayoutChanged();
+    EXPECT_EQ(reports, (std::vector<int>{1, 2, 0, 2}));
+    // A reconnection lays the same rectangles out again at once: the strip
+    // keeps them through it rather than lose them and get them back.
+    business->slot_RoomReConnectConfirm(1);
+    EXPECT_EQ(business->stripRectangles(), 2);
     EXPECT_EQ(reports, (std::vector<int>{1, 2, 0, 2}));
 }
 
