@@ -755,6 +755,11 @@ void RRenderBusiness::removeAllChannels()
 void RRenderBusiness::slot_RoomLeaveConfirm(RFacadeResult)
 {
     removeAllChannels();
+    // The small window holds none of them from now on either: a count the
+    // library sends before the next meeting's layout must not show it empty.
+    // (A reconnection lays the rectangles out again at once: the window
+    // keeps its rectangles through it rather than hide and show.)
+    tellSmallVideoItsCount();
 }
 
 void RRenderBusiness::slot_RoomReConnectConfirm(int state)

@@ -124,8 +124,8 @@ public:
     bool smallVideoWantedFor(const rudvane::LurmontOptionsList &layouts);
 
 Q_SIGNALS:
-    // After a layout, when the small-video window draws another number of
-    // rectangles than before.
+    // After a layout, or the room's leave, when the small-video window draws
+    // another number of rectangles than before.
     void stripRectanglesChanged(int count);
 
 public Q_SLOTS:

@@ -5,11 +5,8 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RISmallVideoView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
-
-#include <algorithm>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -82,13 +79,12 @@ int RSmallVideoBusiness::shownCount() const
 {
     if (m_stripRectangles < 0 || audience())
         return m_libraryCount;
-    // While the user shares, the window in front of the share holds the
-    // others' tiles, and the library's count is not about them.
-    rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
-    const int shareState = share ? int(share->getShareState()) : 0;
-    if (shareState == 1 || shareState == 2)
-        return m_stripRectangles;
-    return std::min(m_libraryCount, m_stripRectangles);
+    // The rectangles the window draws, whatever the library counts: it counts
+    // the windows of its own speaker layout (also where the meeting window's
+    // video area draws them, and none in the lecture layout), while the
+    // window's height is to fit every tile it holds. Neither report waits
+    // for the other, nor for the share's state.
+    return m_stripRectangles;
 }
 
 void RSmallVideoBusiness::slot_windowsChannelCountChanged(int channelCount)

@@ -38,10 +38,13 @@ Q_SIGNALS:
 // The floating small-video window's presenter: shows and hides it on the
 // main window's request, closes it when the meeting is left or ended, and
 // hands every change of the layout's video-channel count to the window, the
-// main window and the chat window. The count handed is never more than the
-// rectangles the window itself draws: the library counts the strip of its
-// speaker layout also when the meeting window's video area draws it, and the
-// window would stand there empty. GUI thread.
+// main window and the chat window. Once a render presenter reports the
+// rectangles the window draws, the window is handed those instead of the
+// library's count: the library counts the strip of its speaker layout also
+// when the meeting window's video area draws it (the window would stand
+// there empty), none in the lecture layout, and nothing of a layout that is
+// not its own (the window would stay away, or be too short for its tiles).
+// GUI thread.
 class MIVAREX_EXPORT RSmallVideoBusiness : public RBusinessBase
 {
     Q_OBJECT
@@ -65,9 +68,9 @@ public Q_SLOTS:
     void slot_hide();
 
 private:
-    // The library's count, bounded by the window's own rectangles once they
-    // are known; those alone while the user shares; the library's as it is
-    // for an audience member, whose window shows a received share.
+    // The window's own rectangles once they are known, else the library's
+    // count (the audience's window shows a share instead, with the library's
+    // count).
     int shownCount() const;
     bool audience() const;
 

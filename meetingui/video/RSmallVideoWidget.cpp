@@ -465,10 +465,15 @@ void RSmallVideoWidget::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     // A hidden window's native window goes, and with it the picture the X
     // server keeps for it and the context that composes its video (some 7 MB
-    // between shares); the next show makes them again.
+    // between shares); the next show makes them again, under another id. The
+    // id going is withdrawn from the windows a share leaves out of its
+    // picture first: it is no window of ours any more.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible())
-            destroy();
+        if (isVisible() || !testAttribute(Qt::WA_WState_Created))
+            return;
+        if (const WId gone = internalWinId())
+            emit signal_appendExcludedWin(gone, false);
+        destroy();
     });
 }
 

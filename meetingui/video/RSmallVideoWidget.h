@@ -94,6 +94,7 @@ Q_SIGNALS:
     void signal_getAttendeeInfoByCurrentPos(QPoint pos, bool bSmallVideo);
     void signal_titlebarvisible(bool bVisible);
     void signal_mouseLeftButtonClicked();
+    // With false for the id of the native window a hidden window gives back.
     void signal_appendExcludedWin(WId winid, bool bShow);
     // Sent first thing in the destructor, on the GUI thread: whoever forwards
     // frames to this window stops before its members go.

@@ -654,6 +654,34 @@ TEST_F(RenderFixture, TheSmallWindowIsToldHowManyRectanglesItHolds)
     EXPECT_EQ(small.counts, (std::vector<int>{4, 2}));
 }
 
+// The rectangles the small video window draws (render view 1 of the
+// primary screen) are reported after each layout that changes their number,
+// and as none once the room is left: the rectangles are gone with it. A
+// reconnection, which lays them out again at once, reports nothing.
+TEST_F(RenderFixture, TheStripsRectanglesAreReportedUntilTheRoomIsLeft)
+{
+    std::vector<int> reports;
+    QObject::connect(business.get(), &RRenderBusiness::stripRectanglesChanged,
+                     [&](int count) { reports.push_back(count); });
+    business->slot_LayoutChanged();
+    EXPECT_EQ(business->stripRectangles(), 1);
+    layout.modes[10001] = {meetingRect(1, 0, 7, 0), meetingRect(2, 1, 8, 0),
+                           meetingRect(3, 1, 9, 0)};
+    business->slot_LayoutChanged();
+    business->slot_LayoutChanged();
+    EXPECT_EQ(reports, (std::vector<int>{1, 2}));
+    business->slot_RoomLeaveConfirm(RFacadeResult());
+    EXPECT_EQ(business->stripRectangles(), 0);
+    EXPECT_EQ(reports, (std::vector<int>{1, 2, 0}));
+    business->slot_LayoutChanged();
+    EXPECT_EQ(reports, (std::vector<int>{1, 2, 0, 2}));
+    // A reconnection lays the same rectangles out again at once: the strip
+    // keeps them through it rather than lose them and get them back.
+    business->slot_RoomReConnectConfirm(1);
+    EXPECT_EQ(business->stripRectangles(), 2);
+    EXPECT_EQ(reports, (std::vector<int>{1, 2, 0, 2}));
+}
+
 TEST(SmallVideoDecision, Table)
 {
     auto entry = [](int style, std::vector<int> terms, int rectType = 0) {

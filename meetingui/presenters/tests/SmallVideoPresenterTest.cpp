@@ -113,13 +113,14 @@ public:
 
 } // namespace
 
-// The window is handed the library's count, but never more than the
-// rectangles it draws itself, whichever of the two reports comes first: the
-// library counts its speaker layout's strip also where the meeting window's
-// video area draws it. While the user shares, the library's count is not
-// about the window's tiles; the audience's window shows a share, whatever
-// the strip holds.
-TEST(SmallVideoPresenter, TheCountHandedIsNeverMoreThanTheWindowsOwnRectangles)
+// Once the render presenter reports the rectangles the window draws, the
+// window is handed those, whichever of the two reports comes first and
+// whether or not the user shares: the library counts its speaker layout's
+// strip also where the meeting window's video area draws it, none in the
+// lecture layout, and nothing of a layout that is not its own. Without that
+// report the library's count stands; the audience's window shows a share,
+// whatever the strip holds.
+TEST(SmallVideoPresenter, TheWindowIsHandedTheRectanglesItDraws)
 {
     struct Step
     {
@@ -141,7 +142,8 @@ TEST(SmallVideoPresenter, TheCountHandedIsNeverMoreThanTheWindowsOwnRectangles)
          0},
         {"the library's count before the strip's", false, 0, {{true, 2}, {false, 2}}, 2},
         {"the strip emptied after a share", false, 0, {{false, 3}, {true, 3}, {false, 0}}, 0},
-        {"more in the strip than the library counts", false, 0, {{false, 4}, {true, 2}}, 2},
+        {"more in the strip than the library counts", false, 0, {{false, 4}, {true, 2}}, 4},
+        {"the strip's own, the library counting none", false, 0, {{false, 2}, {true, 0}}, 2},
         {"the library's count only", false, 0, {{true, 2}}, 2},
         {"sharing, the library counting none", false, 1, {{true, 0}, {false, 3}}, 3},
         {"sharing paused", false, 2, {{false, 2}, {true, 0}}, 2},

@@ -23,12 +23,15 @@
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,12 +104,15 @@ TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawn
         << "a speaker without an open microphone is named";
 
     // No rectangle left for it: it goes.
-    layouts->getCallBack()->onWindowsChannelCountChanged(0);
+    const std::int64_t own = layout.own;
+    layout.own = 0;
+    render->slot_LayoutChanged();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
         << "the strip stayed without rectangles";
 
     // The window's leave closes it (the program then leaves the room).
-    layouts->getCallBack()->onWindowsChannelCountChanged(2);
+    layout.own = own;
+    render->slot_LayoutChanged();
     ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000));
     window->signal_leaveMeet();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
@@ -148,18 +154,18 @@ TEST(SmallVideoWiring, TheLayoutsRequestShowsTheStripOnlyWithItsRectanglesAndFol
     Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
     ASSERT_NE(strip, nullptr);
     const std::shared_ptr<Param> param = engine->param();
-    layout.own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
-    ASSERT_NE(layout.own, 0);
     Zq::RDaveVOPresenter::RRenderBusiness *render = engine->presenters()->render();
 
-    // The library's own speaker layout wants the strip, whose rectangles its
-    // main render draws: the strip has none and is not shown.
+    // The library's own speaker layout wants the strip, while the layout
+    // gives it no rectangle yet: the strip has none and is not shown.
     ASSERT_TRUE(QTest::qWaitFor([&] { return render->smallVideoWanted(); }, 30000));
     EXPECT_EQ(strip->rectCount(), 0);
     EXPECT_FALSE(strip->isVisible()) << "an empty strip of " << strip->width() << "x"
                                      << strip->height() << " stands over the video area";
 
     // With its two rectangles it shows.
+    layout.own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    ASSERT_NE(layout.own, 0);
     render->slot_LayoutChanged();
     rudvane::LurmontMgr *layouts = param->rtcRoot->getLayoutMgr();
     ASSERT_NE(layouts->getCallBack(), nullptr);
@@ -186,4 +192,99 @@ TEST(SmallVideoWiring, TheLayoutsRequestShowsTheStripOnlyWithItsRectanglesAndFol
     EXPECT_EQ(strip->currentPage(), 0) << "the strip shows its caption, not its video";
     EXPECT_EQ(strip->height(), videoHeight) << "not sized for its two rectangles";
     EXPECT_TRUE(window->frameGeometry().contains(strip->geometry().topLeft()));
+}
+
+// The strip follows the rectangles the layout binds to it, whatever the
+// layout manager's window count says: a layout that puts both peers in the
+// strip shows it as tall as two tiles without any count from the library
+// (which counts the windows of its own speaker layout, not of this one), a
+// lower count leaves the tiles whole, and the layout that takes them back
+// puts the strip away.
+TEST(SmallVideoWiring, TheStripHoldsTheRectanglesItsLayoutGivesIt)
+{
+    meetingtest::StripLayout layout;
+    JoinedMeeting m;
+    m.layoutSource = &layout;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    const std::shared_ptr<Param> param = m.engine->param();
+    Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return render->smallVideoWanted(); }, 30000));
+    EXPECT_FALSE(strip->isVisible()) << "shown before its layout gave it a rectangle";
+
+    layout.own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    ASSERT_NE(layout.own, 0);
+    render->slot_LayoutChanged();
+    ASSERT_EQ(m.engine->smallRender()->rects().size(), 2u);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return strip->isVisible() && strip->rectCount() == 2; }, 30000))
+        << "the strip with its two rectangles: visible " << strip->isVisible() << ", sized for "
+        << strip->rectCount();
+
+    rudvane::LurmontMgr *layouts = param->rtcRoot->getLayoutMgr();
+    ASSERT_NE(layouts->getCallBack(), nullptr);
+    layouts->getCallBack()->onWindowsChannelCountChanged(1);
+    // The count reaches the presenter queued; the layout's next report comes
+    // after it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    render->slot_LayoutChanged();
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->rectCount(), 2) << "sized for fewer tiles than it draws";
+
+    layout.own = 0;
+    render->slot_LayoutChanged();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
+        << "the strip stayed without rectangles";
+}
+
+// A hidden strip gives its native window back, and the next show makes
+// another: the windows a share leaves out of its picture hold the strip's
+// id of now, never the one of a native window that is gone (an id the window
+// system may hand out again, or refuse in the whole list).
+TEST(SmallVideoWiring, TheWindowsLeftOutOfAShareHoldTheStripsIdOfNow)
+{
+    meetingtest::StripLayout layout;
+    JoinedMeeting m;
+    m.layoutSource = &layout;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    // What the share presenter hears from the meeting window and the
+    // small-video component, as the set of windows it leaves out.
+    std::set<std::uintptr_t> excluded;
+    const auto hear = [&](HWND id, bool shown) {
+        const auto key = reinterpret_cast<std::uintptr_t>(id);
+        if (shown)
+            excluded.insert(key);
+        else
+            excluded.erase(key);
+    };
+    boost::signals2::scoped_connection fromWindow =
+        m.ui->meetingWindow()->signal_excludedWindowListChanged.connect(hear);
+    boost::signals2::scoped_connection fromStrip =
+        m.ui->smallVideo.signal_excludedWindowListChanged.connect(hear);
+    const std::shared_ptr<Param> param = m.engine->param();
+    Zq::RDaveVOPresenter::RRenderBusiness *render = m.engine->presenters()->render();
+    const std::int64_t own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    ASSERT_NE(own, 0);
+
+    std::set<std::uintptr_t> seen;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        layout.own = own;
+        render->slot_LayoutChanged();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000));
+        const auto id = static_cast<std::uintptr_t>(strip->winId());
+        EXPECT_EQ(seen.count(id), 0u) << "the id of a native window given back";
+        seen.insert(id);
+        EXPECT_EQ(excluded.count(id), 1u) << "the strip shown is not left out";
+        // Hidden, its native window goes on the next turn of the event loop.
+        layout.own = 0;
+        render->slot_LayoutChanged();
+        ASSERT_FALSE(strip->isVisible());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !strip->testAttribute(Qt::WA_WState_Created); }, 30000));
+        EXPECT_EQ(excluded.count(id), 0u) << "the id of the native window gone is still left out";
+    }
 }
