@@ -4389,6 +4389,7 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         uint32_t nextTerm = 1;
         std::mt19937 random(seed);
         std::mt19937 styles(seed + 1000u);
+        std::mt19937 renumbered(seed + 2000u);
         const auto pick = [&](std::size_t n) {
             return static_cast<std::size_t>(
                 std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
@@ -4477,6 +4478,26 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
             // The meeting's activity, back from a pause of one cycle.
             for (Side *s : sides)
                 s->cache.updateConfActivity(2);
+            // Now and then a terminal's id goes to another user, as a
+            // restarted call server numbers the terminals afresh: the
+            // record leaves and a new one comes under the same id (drawn
+            // apart, so that the changes below stay those each seed always
+            // made).
+            if (renumbered() % 10 == 0 && items.size() > 2) {
+                std::vector<uint32_t> ids;
+                for (const auto &[id, item] : items)
+                    if (id != 1)
+                        ids.push_back(id);
+                const uint32_t id = ids[renumbered() % ids.size()];
+                RRazUvodaItemState state = term(id);
+                state.setSuid(static_cast<int>(900 + step));
+                state.setNickName("renumbered " + std::to_string(step));
+                for (Side *s : sides)
+                    s->cache.removeItem(items[id]);
+                items[id] = RRazUvodaCache::getNewItemId();
+                for (Side *s : sides)
+                    s->cache.addItem(items[id], state);
+            }
             if (kind < 4) {
                 // One camera, or now and then every camera, closes or opens.
                 const bool every = pick(8) == 0;
