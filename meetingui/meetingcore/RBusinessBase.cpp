@@ -1,6 +1,7 @@
 #include "meetingui/meetingcore/RBusinessBase.h"
 
 #include "meetingui/meetingcore/RRtcFacade.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 
@@ -39,6 +40,16 @@ bool RBusinessBase::isInMeeting() const
         return false;
     RFacadeRoomInfo room;
     return m_rtcEngine->getRoomInfo(room).bSuccess && room.roomState == 2;
+}
+
+bool RBusinessBase::ownIsAudience() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return false;
+    rudvane::RRoomInfo info;
+    room->getRoomInfo(info);
+    return info.isAudience;
 }
 
 } // namespace Zq::RDaveVOPresenter

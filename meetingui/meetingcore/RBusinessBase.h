@@ -39,6 +39,8 @@ public:
 
     // The facade's room is in the meeting (state 2).
     bool isInMeeting() const;
+    // The room's manager says the user takes part as an audience member.
+    bool ownIsAudience() const;
 
 protected:
     // A handler of a view's signal that calls this presenter: the views

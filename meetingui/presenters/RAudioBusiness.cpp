@@ -108,16 +108,6 @@ bool RAudioBusiness::hasAudioDevice() const
     return room && room->getOwnAudioState() != rudvane::eRDevNone;
 }
 
-bool RAudioBusiness::ownIsAudience() const
-{
-    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
-    if (!room)
-        return false;
-    rudvane::RRoomInfo info;
-    room->getRoomInfo(info);
-    return info.isAudience;
-}
-
 void RAudioBusiness::showTip(const QString &tip)
 {
     if (m_param && m_param->mainWindowView && !tip.isEmpty())

@@ -96,8 +96,6 @@ private:
     bool forcedMute() const;
     bool audioConnected() const;
     bool hasAudioDevice() const;
-    // The room information names the local user an audience member.
-    bool ownIsAudience() const;
     void updateShareBarAudioState(zqview::eMicState state);
     void showTip(const QString &tip);
 };

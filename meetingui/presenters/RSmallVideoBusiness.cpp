@@ -6,7 +6,6 @@
 #include "qtcore/views/RISmallVideoView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 
@@ -65,19 +64,9 @@ void RSmallVideoBusiness::followStripOf(RRenderBusiness *render)
     m_stripRectangles = render->stripRectangles();
 }
 
-bool RSmallVideoBusiness::audience() const
-{
-    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
-    if (!room)
-        return false;
-    rudvane::RRoomInfo info;
-    room->getRoomInfo(info);
-    return info.isAudience;
-}
-
 int RSmallVideoBusiness::shownCount() const
 {
-    if (m_stripRectangles < 0 || audience())
+    if (m_stripRectangles < 0 || ownIsAudience())
         return m_libraryCount;
     // The rectangles the window draws, whatever the library counts: it counts
     // the windows of its own speaker layout (also where the meeting window's
@@ -102,7 +91,7 @@ void RSmallVideoBusiness::slot_stripRectanglesChanged(int count)
 {
     m_stripRectangles = count;
     // The audience's window shows a share, whatever the strip holds.
-    if (audience())
+    if (ownIsAudience())
         return;
     if (m_smallVideoView)
         m_smallVideoView->updateRectCout(shownCount());

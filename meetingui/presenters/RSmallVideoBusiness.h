@@ -72,7 +72,6 @@ private:
     // count (the audience's window shows a share instead, with the library's
     // count).
     int shownCount() const;
-    bool audience() const;
 
     RISmallVideoView *m_smallVideoView = nullptr;
     RIMainWindowView *m_mainWindowView = nullptr;
