@@ -63,6 +63,14 @@ slothjson::RMessageHeader_t RMessageTool::make_msg_header(const char *sign, cons
                                                           int schema, int action)
 {
     slothjson::RMessageHeader_t h;
+    fill_msg_header(h, sign, endpoint, to, from, schema, action);
+    return h;
+}
+
+void RMessageTool::fill_msg_header(slothjson::RMessageHeader_t &h, const char *sign,
+                                   const char *endpoint, const char *to, const char *from,
+                                   int schema, int action)
+{
     h.id = next_msg_id();
     h.sign = sign ? sign : "";
     h.endpoint = endpoint ? endpoint : "";
@@ -71,7 +79,6 @@ slothjson::RMessageHeader_t RMessageTool::make_msg_header(const char *sign, cons
     h.traces.clear();
     h.schema = schema;
     h.action = action;
-    return h;
 }
 
 slothjson::RMessageHeader_t RMessageTool::make_client_msg_header(const std::string &endpoint,

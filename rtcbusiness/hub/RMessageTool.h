@@ -85,6 +85,12 @@ public:
     static slothjson::RMessageHeader_t make_msg_header(const char *sign, const char *endpoint,
                                                        const char *to, const char *from, int schema,
                                                        int action);
+    // The same written over `h`, a header fresh from its constructor (a
+    // message's own, without one made apart and moved in): a new id, the
+    // texts, no traces.
+    static void fill_msg_header(slothjson::RMessageHeader_t &h, const char *sign,
+                                const char *endpoint, const char *to, const char *from, int schema,
+                                int action);
     static slothjson::RMessageHeader_t make_client_msg_header(const std::string &endpoint,
                                                               int action);
     static slothjson::RMessageHeader_t make_conference_msg_header(const std::string &endpoint,

@@ -222,9 +222,16 @@ void RRtcPushMsgBusiness::notfiyLayoutMsg(const std::string &topic, const std::s
 
 void RRtcPushMsgBusiness::notfiyLayoutMsg(const std::string &topic, std::string &&data, int action)
 {
+    notfiyLayoutMsg(topic.c_str(), std::move(data), action);
+}
+
+void RRtcPushMsgBusiness::notfiyLayoutMsg(const char *topic, std::string &&data, int action)
+{
+    // The header is written in the response's own, not made apart and
+    // moved over it.
     slothjson::RMessageResponse_t response;
-    response.header = RMessageTool::make_msg_header("davevo", topic.c_str(), "razuvoda", "davevo",
-                                                    RMessage::eSchemaV2, action);
+    RMessageTool::fill_msg_header(response.header, "davevo", topic, "razuvoda", "davevo",
+                                  RMessage::eSchemaV2, action);
     response.header.traces.push_back(getSignName());
     response.result.code = 0;
     response.result.des = std::string();

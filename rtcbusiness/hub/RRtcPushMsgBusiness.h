@@ -36,6 +36,9 @@ public:
     // The same with a text its caller hands over: moved into the response
     // the subscribers read, not copied.
     void notfiyLayoutMsg(const std::string &topic, std::string &&data, int action);
+    // The same for a topic of the caller's constants, not made into a text
+    // of its own first.
+    void notfiyLayoutMsg(const char *topic, std::string &&data, int action);
 
     // One member, by a "."-separated path: 0 or the empty text when missing
     // or not convertible (numbers and numeric texts convert both ways).

@@ -2850,17 +2850,18 @@ void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, Push &push)
     // The user interface reads the message, which is handed on itself; the
     // room subscribers then read the same text, moved on from it.
     using RMessage::RMessageTool;
-    // The header is made once, in place: a default one assigned over would
-    // build and drop its four texts per push.
-    slothjson::RMessageHeader_t header =
-        push.kind == Push::Layout
-            ? RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine")
-        : push.kind == Push::Streams
-            ? RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine")
-        : push.kind == Push::Nickname
-            ? RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine")
-            : RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate);
-    slothjson::RMessage_t msg = RMessageTool::make_msg(std::move(header), std::move(push.text));
+    // The header is written in the message's own, from the constant texts:
+    // one made apart and moved over it would build and drop its texts per
+    // push.
+    slothjson::RMessage_t msg;
+    const char *topic = push.kind == Push::Layout     ? kLayoutsTopic
+                        : push.kind == Push::Streams  ? kStreamsTopic
+                        : push.kind == Push::Nickname ? kNicknameTopic
+                                                      : kSpeechTopic;
+    const char *from = push.kind == Push::Speech ? "client" : "rtcengine";
+    RMessageTool::fill_msg_header(msg.header, "conference", topic, "razuvoda", from,
+                                  RMessage::eSchemaV1, RMessage::eActionUpdate);
+    msg.data = std::move(push.text);
     ctrl->pushOwnedMsg(msg);
     if (push.kind != Push::Layout)
         return;

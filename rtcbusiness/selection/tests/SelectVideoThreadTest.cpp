@@ -32,6 +32,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -60,6 +61,7 @@ public:
     int recv_push_msg(const slothjson::RMessage_t &msg) override
     {
         std::lock_guard<std::mutex> hold(lock);
+        headers.push_back(msg.header);
         if (msg.header.endpoint == kLayouts)
             layouts.push_back(msg.data);
         if (msg.header.endpoint == kStreamSets)
@@ -82,6 +84,8 @@ public:
     std::vector<std::string> layouts;
     std::vector<std::string> streams;
     std::vector<std::string> nicknames;
+    // Of every push, in the order they came.
+    std::vector<slothjson::RMessageHeader_t> headers;
 };
 
 // Every request list the cycle hands to the engine, in order.
@@ -2329,6 +2333,78 @@ TEST_F(VersionFourTest, ForcedPushSendsTheUnchangedListInVersionFourOnly)
         EXPECT_EQ(ui.layoutCount(), expected);
         thread.reset();
     }
+}
+
+// What the user interface and the room's subscribers read of a push besides
+// its text: who it is from and to, its topic, schema and action, the traces
+// and a new id each, as every one of the hub's messages of its kind.
+TEST_F(VersionFourTest, ThePushesCarryTheHeadersOfTheirKind)
+{
+    hubtest::RecordingSubscriber room({"v2:razuvoda:rooms:layouts"});
+    addTerm(2);
+    layout({Rect{7, {0, 0, 640, 360}}, Rect{5, {0, 0, 640, 360}}}, {{0, RTermSrcId(2, 0)}});
+    makeV4();
+    for (int pass = 0; pass < 3; ++pass) {
+        clock.advance(200);
+        thread->runPass();
+    }
+    RRazUvodaItemState peer = term(2);
+    peer.setAudioState(Zq::Mute);
+    cache.updateItemAutoCreate(itemIds[2], peer);
+    clock.advance(200);
+    thread->runPass();
+
+    const auto fields = [](const slothjson::RMessageHeader_t &h) {
+        std::string traces;
+        for (const std::string &t : h.traces)
+            traces += "[" + t + "]";
+        // The flags a record's text depends on, none of them set.
+        const bool flags = h.skip_id || h.skip_sign || h.skip_endpoint || h.skip_to ||
+                           h.skip_from || h.skip_traces || h.skip_schema || h.skip_action ||
+                           h.has_id || h.has_sign || h.has_endpoint || h.has_to || h.has_from ||
+                           h.has_traces || h.has_schema || h.has_action;
+        return h.sign + " " + h.to + " " + h.from + " schema " + std::to_string(h.schema) +
+               " action " + std::to_string(h.action) + " traces " + traces + " flags " +
+               std::to_string(flags);
+    };
+    const struct
+    {
+        const char *endpoint;
+        const char *fields;
+        std::size_t count;
+    } kinds[] = {
+        // The first list, its refresh after the first cycle, the one after
+        // the microphone's mute; the nickname layout the first and the
+        // muted one.
+        {"zq:rmessage:endpoint:razuvoda:layout:layouts",
+         "conference razuvoda razuvoda schema 0 action 1 traces  flags 0", 3},
+        {"zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname",
+         "conference razuvoda razuvoda schema 0 action 1 traces  flags 0", 2},
+        {"v2:razuvoda:rooms:layouts",
+         "davevo razuvoda davevo schema 1 action 1 traces [RRtcPushMsgCallback] flags 0", 3},
+    };
+    std::set<std::uint64_t> ids;
+    std::map<std::string, std::size_t> seen;
+    const auto check = [&](const slothjson::RMessageHeader_t &h) {
+        SCOPED_TRACE(h.endpoint);
+        const auto kind = std::find_if(std::begin(kinds), std::end(kinds),
+                                       [&](const auto &k) { return h.endpoint == k.endpoint; });
+        ASSERT_NE(kind, std::end(kinds)) << "no push of this topic";
+        EXPECT_EQ(fields(h), kind->fields);
+        EXPECT_NE(h.id, 0u);
+        EXPECT_TRUE(ids.insert(h.id).second) << "an id given twice: " << h.id;
+        ++seen[h.endpoint];
+    };
+    for (const auto &notice : room.notices()) {
+        check(notice.header);
+        EXPECT_EQ(notice.result.code, 0);
+        EXPECT_EQ(notice.result.des, "");
+    }
+    std::lock_guard<std::mutex> hold(ui.lock);
+    for (const auto &h : ui.headers)
+        check(h);
+    for (const auto &kind : kinds)
+        EXPECT_EQ(seen[kind.endpoint], kind.count) << kind.endpoint;
 }
 
 // The layout list and the nickname layout go out once for every change of
