@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <new>
 
 namespace Zq::RRtc {
@@ -102,16 +103,18 @@ bool headsAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOp
            textFlags(a) == headFlags;
 }
 
-// The screen's own members of `from` given to `to`, its rectangles kept.
-void copyHead(slothjson::LurmontOptions_t &from, slothjson::LurmontOptions_t &to)
+// The screen's own members of `from` given to `to`, its rectangles kept:
+// what the records' assignment copies (their data, not their flags) but
+// the rectangles, member by member.
+void copyHead(const slothjson::LurmontOptions_t &from, slothjson::LurmontOptions_t &to)
 {
-    std::vector<slothjson::LurmontRectOptions_t> fromRects;
-    std::vector<slothjson::LurmontRectOptions_t> toRects;
-    fromRects.swap(from.rects);
-    toRects.swap(to.rects);
-    to = from;
-    from.rects.swap(fromRects);
-    to.rects.swap(toRects);
+    to.modeid = from.modeid;
+    to.layoutstyle = from.layoutstyle;
+    to.toSet = from.toSet;
+    to.speaker_rectid = from.speaker_rectid;
+    to.share_rectid = from.share_rectid;
+    to.lock_rectid = from.lock_rectid;
+    to.local_rectids = from.local_rectids;
 }
 
 // The two records write alike but for their sound and camera marks (the
@@ -129,13 +132,20 @@ bool alikeButMarks(const slothjson::LurmontRectOptions_t &a,
 // one occurrence there is the member itself, as the only text of the
 // writer's choosing (the nickname) has its quotes escaped. False, `text`
 // unchanged, when the member is not found as written.
-bool spliceInt(std::string &text, std::size_t from, const char *key, std::size_t keyLength, int was,
-               int now)
+//
+// The key is looked for by skipping on its last letter, as it is long and
+// the text is full of the quotes it starts with: a search for its first
+// letter stops at each of them.
+using KeySearch = std::boyer_moore_horspool_searcher<const char *>;
+bool spliceInt(std::string &text, std::size_t from, const KeySearch &key, std::size_t keyLength,
+               int was, int now)
 {
-    const std::size_t at = text.find(key, from, keyLength);
-    if (at == std::string::npos)
+    const char *const begin = text.c_str();
+    const char *const end = begin + text.size();
+    const char *const found = key(begin + from, end).first;
+    if (found == end)
         return false;
-    const std::size_t value = at + keyLength;
+    const std::size_t value = static_cast<std::size_t>(found - begin) + keyLength;
     const std::string old = std::to_string(was);
     if (text.compare(value, old.size(), old) != 0 || value + old.size() >= text.size())
         return false;
@@ -159,10 +169,12 @@ bool spliceMarks(const slothjson::LurmontRectOptions_t &rect,
     out.append(old, from, length);
     static constexpr char kAudio[] = "\"audio_option\":";
     static constexpr char kVideo[] = "\"video_option\":";
+    static const KeySearch audio(kAudio, kAudio + sizeof kAudio - 1);
+    static const KeySearch video(kVideo, kVideo + sizeof kVideo - 1);
     if ((!rect.skip_audio_option && rect.audio_option != was.audio_option &&
-         !spliceInt(out, start, kAudio, sizeof kAudio - 1, was.audio_option, rect.audio_option)) ||
+         !spliceInt(out, start, audio, sizeof kAudio - 1, was.audio_option, rect.audio_option)) ||
         (!rect.skip_video_option && rect.video_option != was.video_option &&
-         !spliceInt(out, start, kVideo, sizeof kVideo - 1, was.video_option, rect.video_option))) {
+         !spliceInt(out, start, video, sizeof kVideo - 1, was.video_option, rect.video_option))) {
         out.resize(start);
         return false;
     }
@@ -377,6 +389,35 @@ bool RLayoutListText::writeKept(slothjson::LurmontOptionsList_t &list,
     }
     text = joined(screens, length);
     std::swap(m_screens, m_spare);
+    return true;
+}
+
+bool RLayoutListText::sameAsLast(const slothjson::LurmontOptionsList_t &list,
+                                 const std::vector<RLayoutReads::ScreenChange> *changes) const
+{
+    if (!changes || list.layouts.size() != m_last.layouts.size())
+        return list == m_last;
+    for (std::size_t i = 0; i < list.layouts.size(); ++i) {
+        const slothjson::LurmontOptions_t &a = list.layouts[i];
+        const slothjson::LurmontOptions_t &b = m_last.layouts[i];
+        const RLayoutReads::ScreenChange *change =
+            i < changes->size() && (*changes)[i].kept ? &(*changes)[i] : nullptr;
+        if (!change) {
+            if (!(a == b))
+                return false;
+            continue;
+        }
+        // What == compares of the screen's own members, then the places
+        // written again.
+        if (a.modeid != b.modeid || a.layoutstyle != b.layoutstyle || a.toSet != b.toSet ||
+            a.speaker_rectid != b.speaker_rectid || a.share_rectid != b.share_rectid ||
+            a.lock_rectid != b.lock_rectid || a.local_rectids != b.local_rectids ||
+            a.rects.size() != b.rects.size())
+            return false;
+        for (std::size_t j : change->rewritten)
+            if (j >= a.rects.size() || !(a.rects[j] == b.rects[j]))
+                return false;
+    }
     return true;
 }
 

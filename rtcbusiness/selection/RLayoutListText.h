@@ -45,6 +45,12 @@ public:
     bool writeKept(slothjson::LurmontOptionsList_t &list,
                    const std::vector<RLayoutReads::ScreenChange> *changes, std::string &text);
 
+    // list == last(). With `changes` (as for writeKept, and only for a list
+    // that stood as last() before that build), a kept screen's rectangles
+    // outside its rewritten places are taken as equal, unread.
+    bool sameAsLast(const slothjson::LurmontOptionsList_t &list,
+                    const std::vector<RLayoutReads::ScreenChange> *changes) const;
+
     // Forgets the list and texts kept: the next write writes every screen.
     void clear();
     // Forgets only the texts: last() stays, and the next write writes every

@@ -2944,7 +2944,10 @@ void RSelectVideoThread::pushLayoutList(bool force)
     // a 4K product). The lists are compared as they stand (their text
     // differs exactly when they do); the text is written only for a push.
     const bool forced = force && honoursForcedPush() && !c->is4K();
-    if (m_layoutSent && list == m_layoutText.last() && !forced) {
+    // A list built over the one last written is compared only where the
+    // build wrote it again.
+    if (m_layoutSent && !forced &&
+        m_layoutText.sameAsLast(list, lastWasBuilt ? &m_layoutReads.lastListChanges() : nullptr)) {
         // Found equal, the list stands as the text's last one byte for byte
         // only where every screen was kept over a list that stood so: a
         // screen written whole may differ in what == leaves out (the sign

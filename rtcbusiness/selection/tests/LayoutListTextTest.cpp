@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -253,5 +254,64 @@ TEST(LayoutListText, RandomChangesWriteWhatTheGenericWriterWrites)
         std::string text;
         ASSERT_TRUE(writer.write(given, text)) << "step " << step;
         ASSERT_EQ(text, generic(current)) << "step " << step;
+    }
+}
+
+// The list compared with the one written last: told what a build over that
+// list wrote again, only those places and each screen's own members are
+// read, and the answer is that of comparing the lists whole.
+TEST(LayoutListText, AListBuiltOverTheLastIsComparedWhereItWasWrittenAgain)
+{
+    using ScreenChange = RLayoutReads::ScreenChange;
+    const std::vector<ScreenChange> allKept(3, ScreenChange{true, {}});
+    const auto keptBut = [&](std::size_t screen, std::vector<std::size_t> places) {
+        std::vector<ScreenChange> c = allKept;
+        c[screen].rewritten = std::move(places);
+        return c;
+    };
+    const auto whole = [&](std::size_t screen) {
+        std::vector<ScreenChange> c = allKept;
+        c[screen] = ScreenChange{false, {}};
+        return c;
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(LurmontOptionsList_t &)> build;
+        std::vector<ScreenChange> changes;
+        bool same;
+    } rows[] = {
+        {"nothing written again", [](auto &) {}, allKept, true},
+        {"a camera closed where written again", [](auto &l) { rect(l, 1, 2).video_option = 0; },
+         keptBut(1, {2}), false},
+        {"written again as it was", [](auto &) {}, keptBut(1, {0, 2}), true},
+        {"a later place of two written again", [](auto &l) { rect(l, 2, 3).nickname = "x"; },
+         keptBut(2, {1, 3}), false},
+        {"the speaker's rectangle moved", [](auto &l) { l.layouts[0].speaker_rectid = 3; }, allKept,
+         false},
+        {"the own rectangles changed", [](auto &l) { l.layouts[2].local_rectids.clear(); }, allKept,
+         false},
+        {"the screen's text changed", [](auto &l) { l.layouts[1].toSet = "t"; }, allKept, false},
+        {"the style changed", [](auto &l) { l.layouts[1].layoutstyle = 9; }, allKept, false},
+        {"a screen written whole, changed", [](auto &l) { rect(l, 0, 1).termid = 99; }, whole(0),
+         false},
+        {"a screen written whole, alike", [](auto &) {}, whole(0), true},
+        {"a screen fewer", [](auto &l) { l.layouts.pop_back(); }, allKept, false},
+        {"a rectangle fewer on a screen written whole",
+         [](auto &l) { l.layouts[1].rects.pop_back(); }, whole(1), false},
+        {"fewer changes told than screens, the rest compared whole",
+         [](auto &l) { rect(l, 2, 0).audio_option = 1; },
+         std::vector<ScreenChange>(2, ScreenChange{true, {}}), false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RLayoutListText writer;
+        LurmontOptionsList_t list = threeScreens();
+        std::string text;
+        ASSERT_TRUE(writer.writeKept(list, nullptr, text));
+        row.build(list);
+        EXPECT_EQ(list == writer.last(), row.same) << "the table's own answer";
+        EXPECT_EQ(writer.sameAsLast(list, &row.changes), row.same);
+        EXPECT_EQ(writer.sameAsLast(list, nullptr), row.same) << "compared whole";
     }
 }
