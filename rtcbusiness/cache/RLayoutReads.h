@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/RScreens_t.h"
 #include "rtcbusiness/layout/RRenderRect.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
@@ -103,6 +104,9 @@ private:
     // the next screen), and what the build did to it.
     std::vector<int> m_slotModes;
     std::vector<ScreenChange> m_listChanges;
+    // The screen table's screens, copied at its change count m_screenListSeen.
+    std::optional<std::uint64_t> m_screenListSeen;
+    slothjson::RScreens_t m_screenList;
     // The terminals of a screen's rows and their stamps, kept for their
     // storage.
     std::vector<std::uint32_t> m_terIds;

@@ -2023,18 +2023,31 @@ slothjson::Lurmont_t RRazUvodaCache::getLayoutRectsByMode(int modeId) const
 
 // The layout of one screen. The bean's own state is its rectangle type;
 // the terminal shown comes from the render bindings of the mode.
+RRazUvodaCache::LayoutRoles RRazUvodaCache::readLayoutRoles() const
+{
+    LayoutRoles roles;
+    roles.lock = selectConfTermIdByType(Zq::eTerminalType_LockFocus);
+    roles.speaker = selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    roles.sharer = selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    roles.own = selectConfTermIdByType(Zq::eTerminalType_Own);
+    roles.placeHolder = m_info->readConfStatus(
+        [](const Zq::RRtcConfStatus &status) { return status.placeHolderState() == 1; });
+    return roles;
+}
+
 bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int filter,
                                        LayoutRules rules, slothjson::LurmontOptions_t &out,
-                                       RLayoutReads *reads, const ListPlace *place) const
+                                       RLayoutReads *reads, const ListPlace *place,
+                                       const LayoutRoles *roles) const
 {
     if (screen.options.is_hidden)
         return false;
-    const uint32_t lockId = selectConfTermIdByType(Zq::eTerminalType_LockFocus);
-    const uint32_t speakerId = selectConfTermIdByType(Zq::eTerminalType_Speaker);
-    const uint32_t sharerId = selectConfTermIdByType(Zq::eTerminalType_Sharer);
-    const uint32_t ownId = selectConfTermIdByType(Zq::eTerminalType_Own);
-    const bool placeHolder = m_info->readConfStatus(
-        [](const Zq::RRtcConfStatus &status) { return status.placeHolderState() == 1; });
+    const LayoutRoles read = roles ? *roles : readLayoutRoles();
+    const uint32_t lockId = read.lock;
+    const uint32_t speakerId = read.speaker;
+    const uint32_t sharerId = read.sharer;
+    const uint32_t ownId = read.own;
+    const bool placeHolder = read.placeHolder;
 
     const int modeId = screen.options.modeid;
     out.modeid = modeId;
@@ -2053,6 +2066,7 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         reads->m_modes.clear();
         reads->m_slotModes.clear();
         reads->m_listChanges.clear();
+        reads->m_screenListSeen.reset();
         reads->m_of = this;
     }
     RLayoutReads::Mode *keptReads = reads ? &reads->m_modes[modeId] : nullptr;
@@ -2261,11 +2275,14 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             if (r == rows.size())
                 return false;
             RLayoutReads::Row &row = rows[r];
-            const RTermSrcId source = sameBinding
-                                          ? RTermSrcId(row.terId, row.srcId)
-                                          : renderBinding->selectTerIdByRectId(bean.rectId());
-            if (!row.always && row.rectId == bean.rectId() && row.terId == source.terId() &&
-                row.srcId == source.srcId() && row.stamp == stamps[r]) {
+            // The source is made (a name and all) only for a rectangle
+            // written again, or read when the binding may have moved.
+            std::optional<RTermSrcId> bound;
+            if (!sameBinding)
+                bound = renderBinding->selectTerIdByRectId(bean.rectId());
+            if (!row.always && row.rectId == bean.rectId() &&
+                (!bound || (row.terId == bound->terId() && row.srcId == bound->srcId())) &&
+                row.stamp == stamps[r]) {
                 if (row.local)
                     out.local_rectids.push_back(row.rectId);
                 if (row.taken)
@@ -2277,6 +2294,7 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             // own; one that leaves it gives its place up.
             if (!row.taken)
                 out.rects.emplace(out.rects.begin() + static_cast<std::ptrdiff_t>(kept));
+            const RTermSrcId source = bound ? std::move(*bound) : RTermSrcId(row.terId, row.srcId);
             const bool take = writeRect(bean, source, out.rects[kept], &row);
             moved = moved || take != row.taken;
             row.taken = take;
@@ -2455,13 +2473,16 @@ void RRazUvodaCache::buildLayoutList(int filter, LayoutRules rules,
     // nothing is built over again by the next screen, and what is left over
     // at the end goes.
     std::size_t kept = 0;
-    if (reads && reads->m_of != this) {
-        reads->m_modes.clear();
-        reads->m_slotModes.clear();
-        reads->m_listChanges.clear();
-        reads->m_of = this;
-    }
-    for (const auto &screen : m_screens->selectScreens().screens) {
+    // Every screen is written with the same roles, read once before the
+    // first shown one.
+    std::optional<LayoutRoles> roles;
+    slothjson::RScreens_t ownScreens;
+    if (!reads)
+        ownScreens = m_screens->selectScreens();
+    const slothjson::RScreens_t &screens = reads ? keptScreens(*reads) : ownScreens;
+    for (const auto &screen : screens.screens) {
+        if (!roles && !screen.options.is_hidden)
+            roles = readLayoutRoles();
         if (kept == into.layouts.size())
             into.layouts.emplace_back();
         slothjson::LurmontOptions_t &layout = into.layouts[kept];
@@ -2475,12 +2496,14 @@ void RRazUvodaCache::buildLayoutList(int filter, LayoutRules rules,
             const int modeId = screen.options.modeid;
             const ListPlace place{&into, kept, reads->m_slotModes[kept] == modeId,
                                   &reads->m_listChanges[kept]};
-            built = buildScreenLayout(screen, filter, rules, layout, reads, &place);
+            built = buildScreenLayout(screen, filter, rules, layout, reads, &place,
+                                      roles ? &*roles : nullptr);
             // A hidden screen writes nothing there.
             if (built)
                 reads->m_slotModes[kept] = modeId;
         } else {
-            built = buildScreenLayout(screen, filter, rules, layout, reads);
+            built = buildScreenLayout(screen, filter, rules, layout, reads, nullptr,
+                                      roles ? &*roles : nullptr);
         }
         if (built && !layout.rects.empty())
             ++kept;
@@ -2532,9 +2555,32 @@ void RRazUvodaCache::selectAllLayoutList_V2(int filter, slothjson::LurmontOption
 void RRazUvodaCache::selectLayoutByModeId(int modeId, int filter, slothjson::LurmontOptions_t &into,
                                           RLayoutReads &reads) const
 {
-    const slothjson::RScreen_t screen = m_screens->selectScreenByModeId(modeId);
+    // The mode's first screen, or none (a screen as default made).
+    static const slothjson::RScreen_t none;
+    const slothjson::RScreens_t &screens = keptScreens(reads);
+    const auto found =
+        std::find_if(screens.screens.begin(), screens.screens.end(),
+                     [&](const slothjson::RScreen_t &s) { return s.options.modeid == modeId; });
+    const slothjson::RScreen_t &screen = found == screens.screens.end() ? none : *found;
     if (!buildScreenLayout(screen, filter, LayoutRules::OneScreen, into, &reads))
         into = slothjson::LurmontOptions_t();
+}
+
+const slothjson::RScreens_t &RRazUvodaCache::keptScreens(RLayoutReads &reads) const
+{
+    if (reads.m_of != this) {
+        reads.m_modes.clear();
+        reads.m_slotModes.clear();
+        reads.m_listChanges.clear();
+        reads.m_screenListSeen.reset();
+        reads.m_of = this;
+    }
+    const std::uint64_t now = m_screens->revision();
+    if (reads.m_screenListSeen != now) {
+        reads.m_screenList = m_screens->selectScreens();
+        reads.m_screenListSeen = now;
+    }
+    return reads.m_screenList;
 }
 
 slothjson::LurmontOptions_t RRazUvodaCache::selectLayoutByModeId(int modeId, int filter) const

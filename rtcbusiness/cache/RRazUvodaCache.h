@@ -1492,10 +1492,27 @@ private:
         bool wasMode;
         RLayoutReads::ScreenChange *change;
     };
+    // The roles and the placeholder state a layout is written with: read
+    // once for all the screens of a list.
+    struct LayoutRoles
+    {
+        uint32_t lock = 0;
+        uint32_t speaker = 0;
+        uint32_t sharer = 0;
+        uint32_t own = 0;
+        bool placeHolder = false;
+    };
+    LayoutRoles readLayoutRoles() const;
+    // The screens as the screen table holds them, copied into `reads` again
+    // only once the table changed since (its change count taken before the
+    // copy); `reads` made this cache's first.
+    const slothjson::RScreens_t &keptScreens(RLayoutReads &reads) const;
     static constexpr int kNoMode = -1000000;
+    // Without `roles`, the screen reads its own.
     bool buildScreenLayout(const slothjson::RScreen_t &screen, int filter, LayoutRules rules,
                            slothjson::LurmontOptions_t &out, RLayoutReads *reads = nullptr,
-                           const ListPlace *place = nullptr) const;
+                           const ListPlace *place = nullptr,
+                           const LayoutRoles *roles = nullptr) const;
     void buildLayoutList(int filter, LayoutRules rules, slothjson::LurmontOptionsList_t &into,
                          RLayoutReads *reads = nullptr) const;
     // The tiles in use of a lecture's strip with empty places, moved
