@@ -415,17 +415,26 @@ TEST(CacheLayout, AListBuiltOverAnEarlierOneReadsAsANewOne)
 // built anew, whichever table changed in between: the rectangles' bindings,
 // the geometry, the render bindings, a terminal's state; the list, its V2
 // form and one screen's layout share the reads, and reads kept for one
-// cache are not taken for another's.
+// cache are not taken for another's (nor its screens, at the same change
+// count of its screen table).
 TEST(CacheLayout, LayoutsBuiltWithKeptReadsReadAsNewOnes)
 {
     LaidOut l;
     LaidOut other;
     other.cache.insertModeRenderRect2Term(kMode, 0, RTermSrcId(3, 0));
+    LaidOut hiding;
+    slothjson::RScreens_t hidden;
+    hidden.screens = {screen(1, kMode, true), screen(2, 10002, true)};
+    hiding.cache.updateAllScreens(hidden);
+    slothjson::RScreens_t same;
+    same.screens = {screen(1, kMode, false), screen(2, 10002, true)};
+    l.cache.updateAllScreens(same);
+    RRazUvodaCache *const caches[] = {&l.cache, &other.cache, &hiding.cache};
     struct Step
     {
         const char *name;
         std::function<void(RRazUvodaCache &)> change;
-        bool otherCache = false;
+        std::size_t cache = 0;
     };
     const std::vector<Step> steps = {
         {"as laid out", [](RRazUvodaCache &) {}},
@@ -455,15 +464,17 @@ TEST(CacheLayout, LayoutsBuiltWithKeptReadsReadAsNewOnes)
                  return true;
              });
          }},
-        {"another cache", [](RRazUvodaCache &) {}, true},
+        {"another cache", [](RRazUvodaCache &) {}, 1},
         {"back to the first", [](RRazUvodaCache &) {}},
+        {"a cache hiding its screens", [](RRazUvodaCache &) {}, 2},
+        {"the first again", [](RRazUvodaCache &) {}},
     };
     RLayoutReads reads;
     slothjson::LurmontOptionsList_t list;
     slothjson::LurmontOptionsList_t listV2;
     slothjson::LurmontOptions_t one;
     for (const Step &step : steps) {
-        RRazUvodaCache &c = step.otherCache ? other.cache : l.cache;
+        RRazUvodaCache &c = *caches[step.cache];
         step.change(c);
         c.selectAllLayoutList(0, list, reads);
         c.selectAllLayoutList_V2(1, listV2, reads);

@@ -315,3 +315,57 @@ TEST(LayoutListText, AListBuiltOverTheLastIsComparedWhereItWasWrittenAgain)
         EXPECT_EQ(writer.sameAsLast(list, nullptr), row.same) << "compared whole";
     }
 }
+
+// A list kept by its caller and built over again: told which places of a
+// screen were written again, the text is still the generic writer's, and
+// the list kept as the last one follows the screen's own members and those
+// places, whichever changed.
+TEST(LayoutListText, AKeptListWrittenOverWhereToldFollowsTheList)
+{
+    using ScreenChange = RLayoutReads::ScreenChange;
+    const struct
+    {
+        const char *name;
+        std::function<void(LurmontOptionsList_t &)> build;
+        std::vector<std::size_t> rewritten;
+    } rows[] = {
+        {"the style", [](auto &l) { l.layouts[1].layoutstyle = 7; }, {}},
+        {"the screen's text", [](auto &l) { l.layouts[1].toSet = "t"; }, {}},
+        {"the speaker's, shared and locked rectangles",
+         [](auto &l) {
+             l.layouts[1].speaker_rectid = 1;
+             l.layouts[1].share_rectid = 2;
+             l.layouts[1].lock_rectid = 3;
+         },
+         {}},
+        {"the own rectangles",
+         [](auto &l) {
+             l.layouts[1].local_rectids = {2, 3};
+         },
+         {}},
+        {"the mode", [](auto &l) { l.layouts[1].modeid = 10009; }, {}},
+        {"a camera mark", [](auto &l) { rect(l, 1, 2).video_option = 0; }, {2}},
+        {"a name and a microphone mark",
+         [](auto &l) {
+             rect(l, 1, 0).nickname = "n";
+             rect(l, 1, 3).audio_option = 1;
+         },
+         {0, 3}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RLayoutListText writer;
+        LurmontOptionsList_t list = threeScreens();
+        std::string text;
+        ASSERT_TRUE(writer.writeKept(list, nullptr, text));
+        std::vector<ScreenChange> changes(3, ScreenChange{true, {}});
+        changes[1].rewritten = row.rewritten;
+        row.build(list);
+        ASSERT_TRUE(writer.writeKept(list, &changes, text));
+        EXPECT_EQ(text, generic(list));
+        EXPECT_EQ(writer.last(), list);
+        // Built again alike, nothing written again: the same list.
+        changes[1].rewritten.clear();
+        EXPECT_TRUE(writer.sameAsLast(list, &changes));
+    }
+}

@@ -4431,8 +4431,8 @@ struct Side
 // alike: one whose cycles redo only what changed, one whose selection
 // forgets before every cycle what it keeps for that. After every cycle both
 // have handed on the same: the engine's requests, the user interface's
-// pushes, the bindings, the render beans, the wanted streams, the waiting
-// list.
+// pushes and the room subscribers' notices, the bindings, the render beans,
+// the wanted streams, the waiting list.
 TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo)
 {
     // Rectangles per mode: the three screens of unequal size.
@@ -4461,6 +4461,19 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         Side kept(clock);
         Side scratch(clock);
         Side *sides[] = {&kept, &scratch};
+        // The room's subscribers hear from both meetings, one pass after the
+        // other: what each pass told them, not kept from a repeat as the
+        // user interface's pushes are.
+        hubtest::RecordingSubscriber room({"v2:razuvoda:rooms:layouts"});
+        std::size_t toldBefore = 0;
+        const auto toldSince = [&] {
+            const std::vector<slothjson::RMessageResponse_t> notices = room.notices();
+            std::string told;
+            for (std::size_t i = toldBefore; i < notices.size(); ++i)
+                told += notices[i].data + "\n";
+            toldBefore = notices.size();
+            return told;
+        };
         std::map<uint32_t, uint32_t> items;
         uint32_t nextTerm = 1;
         std::mt19937 random(seed);
@@ -4706,8 +4719,10 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
             }
             clock.advance(200);
             kept.thread->runPass();
+            const std::string keptTold = toldSince();
             scratch.thread->forgetKeptReads();
             scratch.thread->runPass();
+            ASSERT_EQ(keptTold, toldSince()) << "what the room's subscribers were told";
             const std::vector<std::string> a = kept.handedOn(modes);
             const std::vector<std::string> b = scratch.handedOn(modes);
             ASSERT_EQ(a.size(), b.size());
