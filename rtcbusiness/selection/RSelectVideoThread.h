@@ -622,11 +622,13 @@ private:
     // Records the selections that are new or changed (a first-connected
     // mode's all) in m_changedModeSelects. With `touched`, only its sources
     // of each mode can differ between `before` and `after` (the others are
-    // not looked at for being new or changed).
+    // not looked at for being new or changed). With `shown`, the shown
+    // modes as the caller read them this cycle.
     using SelectionsOfModes = std::map<Zq::eRtcMode, const RVideoTable::Selections *>;
     using TouchedSources = std::map<Zq::eRtcMode, std::vector<RTermSrcId>>;
     void getChangedMode2SelectMap(const ModeSelections &before, const SelectionsOfModes &after,
-                                  const ModeFlags &first, const TouchedSources *touched = nullptr)
+                                  const ModeFlags &first, const TouchedSources *touched = nullptr,
+                                  const std::list<Zq::eRtcMode> *shown = nullptr)
         ZQ_REQUIRES(m_lock);
     static bool transThreadProc(void *obj);
     bool transProcess();
@@ -676,6 +678,10 @@ private:
     void updateSelectRequest() ZQ_REQUIRES(m_lock);
     void updateSdkSelect() ZQ_REQUIRES(m_lock);
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
+    // Whether this terminal is of the special kind that asks for no
+    // streams, from the cycle's read of its state (not a copy of it per
+    // call).
+    bool ownIsSpecial(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     // A terminal's state as this cycle first read it: the steps of one
     // cycle ask for the same terminals again and again.
     const Zq::RRazUvodaItemState &cycleTermState(RRazUvodaCache *c, std::uint32_t terId)
@@ -872,6 +878,7 @@ private:
         std::vector<Zq::eRtcMode> settled;
         std::vector<std::pair<Zq::eRtcMode, RTermSrcId>> dirty;
         std::vector<std::pair<std::uint32_t, int>> listed;
+        std::list<Zq::eRtcMode> shown;
     };
     WantedScratch m_wantedScratch ZQ_GUARDED_BY(m_lock);
     // The engine step's sorted seen sources and what it found of each
