@@ -2074,8 +2074,9 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     // rectangle's source as its key, the first of the largest class as its
     // stream; none when it wants nothing seen.
     TouchedSources touched;
-    std::map<Zq::eRtcMode, std::vector<RVideoTable::Change>> changes;
-    std::map<Zq::eRtcMode, bool> differs;
+    std::vector<WantedScratch::ModePatch> &patchList = m_wantedScratch.patchList;
+    std::size_t &patches = m_wantedScratch.patches;
+    patches = 0;
     for (const auto &[mode, t] : dirty) {
         const RTermSrcId *key = nullptr;
         const RRazUvodaSelectBean *winner = nullptr;
@@ -2106,22 +2107,35 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             sameSelection(was->second, *now))
             continue;
         const bool unequal = was == next.end() || !now || !(was->second == *now);
-        differs[mode] = differs[mode] || unequal;
+        // The entries come sorted by mode: a mode's changes follow on.
+        if (patches == 0 || patchList[patches - 1].mode != mode) {
+            if (patches == patchList.size())
+                patchList.emplace_back();
+            WantedScratch::ModePatch &started = patchList[patches++];
+            started.mode = mode;
+            started.differs = false;
+            started.changes.clear();
+        }
+        WantedScratch::ModePatch &patch = patchList[patches - 1];
+        patch.differs = patch.differs || unequal;
         touched[mode].push_back(t);
         if (was != next.end())
             next.erase(was);
         RTermSrcId changedKey = now ? *key : t;
         if (now)
             next.emplace(*key, std::move(*now));
-        changes[mode].push_back(RVideoTable::Change{std::move(changedKey), nullptr});
+        patch.changes.push_back(RVideoTable::Change{std::move(changedKey), nullptr});
     }
     // The changed modes written, each in one step; a mode whose entries
     // differ only in names is not written (as a whole write finds it equal),
     // and the cache then no longer holds exactly what is kept.
-    std::map<Zq::eRtcMode, std::uint64_t> written;
-    for (auto &[mode, list] : changes) {
+    std::vector<std::pair<Zq::eRtcMode, std::uint64_t>> &written = m_wantedScratch.written;
+    written.clear();
+    for (std::size_t p = 0; p < patches; ++p) {
+        const Zq::eRtcMode mode = patchList[p].mode;
+        std::vector<RVideoTable::Change> &list = patchList[p].changes;
         WantedMode &wm = k.modes[mode];
-        if (!differs[mode]) {
+        if (!patchList[p].differs) {
             wm.exact = false;
             continue;
         }
@@ -2137,7 +2151,7 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
         }
         wm.stamp = stamp;
         if (isExtenderMode(mode))
-            written[mode] = stamp;
+            written.emplace_back(mode, stamp);
     }
     // The sources seen, in the order gathering them all gives; the same as
     // the last cycle's while no entry changed.
@@ -2366,14 +2380,24 @@ void RSelectVideoThread::updateSdkSelect()
     RVideoTable::Selections &sel = m_currentSelections;
     c->vTable()->readSelecteds(sel, m_currentSelectionsStamp);
     // The sources seen, sorted, for each selection to be looked up in.
-    std::vector<std::pair<std::uint32_t, int>> &seenIds = m_cycleSeenIds;
-    seenIds.clear();
-    for (const RTermSrcId &t : m_selectTermIds)
-        seenIds.emplace_back(t.terId(), t.srcId());
+    std::vector<SeenId> &seenIds = m_cycleSeenIds;
+    seenIds.resize(m_selectTermIds.size());
+    std::size_t seenAt = 0;
+    for (const RTermSrcId &t : m_selectTermIds) {
+        SeenId &id = seenIds[seenAt];
+        id.terId = t.terId();
+        id.srcId = t.srcId();
+        id.at = seenAt++;
+    }
+    const auto idsBefore = [](const SeenId &a, const SeenId &b) {
+        return a.terId != b.terId ? a.terId < b.terId : a.srcId < b.srcId;
+    };
     // Gathered mode after mode, each in its map's order: with one mode, or
     // sources that follow on over the modes, they come sorted already.
-    if (!std::is_sorted(seenIds.begin(), seenIds.end()))
-        std::sort(seenIds.begin(), seenIds.end());
+    if (!std::is_sorted(seenIds.begin(), seenIds.end(), idsBefore))
+        std::sort(seenIds.begin(), seenIds.end(), idsBefore);
+    std::vector<char> &seenCurrent = m_cycleSeenCurrent;
+    seenCurrent.assign(seenIds.size(), 0);
     // The largest selections of the seen sources are looked at where the
     // cache keeps them, all under one lock of the table, and only a request
     // that goes is copied out; the others are worked out after, in the
@@ -2385,14 +2409,22 @@ void RSelectVideoThread::updateSdkSelect()
     // selection lock it holds: it is handed the storage itself, not the
     // members the lock guards.
     SeenLook *const lookAt = looks.data();
+    char *const currentAt = seenCurrent.data();
     const auto seenBegin = seenIds.cbegin();
     const auto seenEnd = seenIds.cend();
     std::size_t at = 0;
-    c->vTable()->visitMaxSees(sel, [lookAt, &at, seenBegin, seenEnd, projectorChanged](
-                                       const RTermSrcId &t, const RRazUvodaSelectBean &now,
-                                       const RRazUvodaSelectBean &want) {
+    c->vTable()->visitMaxSees(sel, [lookAt, currentAt, &at, seenBegin, seenEnd, idsBefore,
+                                    projectorChanged](const RTermSrcId &t,
+                                                      const RRazUvodaSelectBean &now,
+                                                      const RRazUvodaSelectBean &want) {
         SeenLook &look = lookAt[at++];
-        look.seen = std::binary_search(seenBegin, seenEnd, std::make_pair(t.terId(), t.srcId()));
+        const SeenId key{t.terId(), t.srcId(), 0};
+        look.seen = false;
+        for (auto found = std::lower_bound(seenBegin, seenEnd, key, idsBefore);
+             found != seenEnd && !idsBefore(key, *found); ++found) {
+            look.seen = true;
+            currentAt[found->at] = 1;
+        }
         look.goes = false;
         if (!look.seen)
             return;
@@ -2429,8 +2461,10 @@ void RSelectVideoThread::updateSdkSelect()
             appendSelectParam(p, m_selectParams);
         }
     }
+    // The seen sources the current selections do not hold, in their order.
+    seenAt = 0;
     for (const RTermSrcId &t : m_selectTermIds) {
-        if (sel.find(t) != sel.end())
+        if (seenCurrent[seenAt++])
             continue;
         goes = false;
         c->vTable()->visitMaxSee(t, [&](const RRazUvodaSelectBean &want) {

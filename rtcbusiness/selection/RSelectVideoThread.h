@@ -879,6 +879,19 @@ private:
         std::vector<std::pair<Zq::eRtcMode, RTermSrcId>> dirty;
         std::vector<std::pair<std::uint32_t, int>> listed;
         std::list<Zq::eRtcMode> shown;
+        // A changed mode's entries, in one patch of the cache: the first
+        // `patches` of the list (each keeps its storage), in mode order.
+        struct ModePatch
+        {
+            Zq::eRtcMode mode = 0;
+            // Other than in names: the mode is written.
+            bool differs = false;
+            std::vector<RVideoTable::Change> changes;
+        };
+        std::vector<ModePatch> patchList;
+        std::size_t patches = 0;
+        // The network screens' modes written, with their stamps after.
+        std::vector<std::pair<Zq::eRtcMode, std::uint64_t>> written;
     };
     WantedScratch m_wantedScratch ZQ_GUARDED_BY(m_lock);
     // The engine step's sorted seen sources and what it found of each
@@ -891,8 +904,18 @@ private:
         bool goes = false;
         VimoroRtc::RequestVideoParam request;
     };
-    std::vector<std::pair<std::uint32_t, int>> m_cycleSeenIds ZQ_GUARDED_BY(m_lock);
+    // A seen source's ids and its place in m_selectTermIds.
+    struct SeenId
+    {
+        std::uint32_t terId = 0;
+        int srcId = 0;
+        std::size_t at = 0;
+    };
+    std::vector<SeenId> m_cycleSeenIds ZQ_GUARDED_BY(m_lock);
     std::vector<SeenLook> m_cycleSeenLooks ZQ_GUARDED_BY(m_lock);
+    // Per seen source (in m_selectTermIds' order): whether the engine's
+    // current selections hold it, as the visit of them found.
+    std::vector<char> m_cycleSeenCurrent ZQ_GUARDED_BY(m_lock);
     // The inputs of one rectangle's wanted stream, its stream made anew
     // only when they changed since `row` was made.
     // When it changed, the (mode, source) entry it wanted before goes into

@@ -4406,7 +4406,8 @@ struct Side
 // meeting, another writer of the video table, another speaker or locked
 // terminal, another sharer, a lecture's layout, a layout whose zeros turn
 // their sign, this terminal of the kind that asks for no streams or no
-// longer) through two meetings
+// longer, a second terminal renamed before the same cycle) through two
+// meetings
 // alike: one whose cycles redo only what changed, one whose selection
 // forgets before every cycle what it keeps for that. After every cycle both
 // have handed on the same: the engine's requests, the user interface's
@@ -4446,6 +4447,7 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         std::mt19937 styles(seed + 1000u);
         std::mt19937 renumbered(seed + 2000u);
         std::mt19937 special(seed + 3000u);
+        std::mt19937 alsoRenamed(seed + 4000u);
         const auto pick = [&](std::size_t n) {
             return static_cast<std::size_t>(
                 std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
@@ -4692,6 +4694,20 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                     shownModes.push_back(modes[pick(modes.size())]);
                 show(shownModes);
             }
+            // Now and then another terminal is renamed before the same
+            // cycle: two rows change at once (drawn apart as well).
+            if (alsoRenamed() % 4 == 0 && items.size() > 1)
+                if (const uint32_t id = std::next(items.begin(), static_cast<std::ptrdiff_t>(
+                                                                     alsoRenamed() % items.size()))
+                                            ->first;
+                    id != 1) {
+                    const std::string name = "also renamed " + std::to_string(step);
+                    for (Side *s : sides)
+                        s->cache.modifyTermState(id, [&name](RRazUvodaItemState &st) {
+                            st.setNickName(name);
+                            return true;
+                        });
+                }
             clock.advance(200);
             kept.thread->runPass();
             scratch.thread->forgetKeptReads();
