@@ -309,6 +309,7 @@ const RRazUvodaSelectBean &RVideoTable::strongest(const RTermSrcId &id) const
 
 RVideoTable::StrongestWalk::StrongestWalk(const std::map<Zq::eRtcMode, Selections> &modes)
     : m_modes(modes)
+    , m_none(&noSelection())
 {
     if (modes.size() > kWalkedModes) {
         m_walks = false;
@@ -324,7 +325,7 @@ const RRazUvodaSelectBean &RVideoTable::StrongestWalk::strongest(const RTermSrcI
     // winning over a selection of none.
     if (!m_walks)
         return strongestIn(m_modes, id);
-    const RRazUvodaSelectBean *best = &noSelection();
+    const RRazUvodaSelectBean *best = m_none;
     const std::pair<std::uint32_t, int> ids(id.terId(), id.srcId());
     if (m_started && ids < m_last) {
         std::size_t k = 0;

@@ -157,6 +157,8 @@ private:
             Selections::const_iterator end;
         };
         const std::map<Zq::eRtcMode, Selections> &m_modes;
+        // The selection of none, looked up once for the walk.
+        const RRazUvodaSelectBean *m_none;
         Cursor m_cursors[kWalkedModes];
         std::size_t m_count = 0;
         bool m_walks = true;

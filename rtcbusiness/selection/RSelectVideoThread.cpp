@@ -2033,7 +2033,10 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     wantedModes.erase(std::unique(wantedModes.begin(), wantedModes.end()), wantedModes.end());
     std::vector<Zq::eRtcMode> &settled = m_wantedScratch.settled;
     settled.assign({10001, 10002, 10003});
-    for (Zq::eRtcMode mode : c->selectShowMode())
+    // Read once for the cycle's two steps that ask.
+    std::list<Zq::eRtcMode> &shown = m_wantedScratch.shown;
+    shown = c->selectShowMode();
+    for (Zq::eRtcMode mode : shown)
         settled.push_back(mode);
     settled.insert(settled.end(), m_wantedModes.begin(), m_wantedModes.end());
     settled.insert(settled.end(), wantedModes.begin(), wantedModes.end());
@@ -2056,7 +2059,12 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             return false;
         }
     }
-    m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
+    // Only the mode of the old speaker's largest selection: not copied.
+    Zq::eRtcMode oldSpeakerMode = 0;
+    c->vTable()->visitMaxSee(m_oldSpeakerId, [&oldSpeakerMode](const RRazUvodaSelectBean &largest) {
+        oldSpeakerMode = largest.mode();
+    });
+    m_oldSpeakerModeId = oldSpeakerMode;
     if (!std::equal(wantedModes.begin(), wantedModes.end(), m_wantedModes.begin(),
                     m_wantedModes.end()))
         m_wantedModes = std::set<Zq::eRtcMode>(wantedModes.begin(), wantedModes.end());
@@ -2066,8 +2074,9 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     // rectangle's source as its key, the first of the largest class as its
     // stream; none when it wants nothing seen.
     TouchedSources touched;
-    std::map<Zq::eRtcMode, std::vector<RVideoTable::Change>> changes;
-    std::map<Zq::eRtcMode, bool> differs;
+    std::vector<WantedScratch::ModePatch> &patchList = m_wantedScratch.patchList;
+    std::size_t &patches = m_wantedScratch.patches;
+    patches = 0;
     for (const auto &[mode, t] : dirty) {
         const RTermSrcId *key = nullptr;
         const RRazUvodaSelectBean *winner = nullptr;
@@ -2098,22 +2107,35 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
             sameSelection(was->second, *now))
             continue;
         const bool unequal = was == next.end() || !now || !(was->second == *now);
-        differs[mode] = differs[mode] || unequal;
+        // The entries come sorted by mode: a mode's changes follow on.
+        if (patches == 0 || patchList[patches - 1].mode != mode) {
+            if (patches == patchList.size())
+                patchList.emplace_back();
+            WantedScratch::ModePatch &started = patchList[patches++];
+            started.mode = mode;
+            started.differs = false;
+            started.changes.clear();
+        }
+        WantedScratch::ModePatch &patch = patchList[patches - 1];
+        patch.differs = patch.differs || unequal;
         touched[mode].push_back(t);
         if (was != next.end())
             next.erase(was);
         RTermSrcId changedKey = now ? *key : t;
         if (now)
             next.emplace(*key, std::move(*now));
-        changes[mode].push_back(RVideoTable::Change{std::move(changedKey), nullptr});
+        patch.changes.push_back(RVideoTable::Change{std::move(changedKey), nullptr});
     }
     // The changed modes written, each in one step; a mode whose entries
     // differ only in names is not written (as a whole write finds it equal),
     // and the cache then no longer holds exactly what is kept.
-    std::map<Zq::eRtcMode, std::uint64_t> written;
-    for (auto &[mode, list] : changes) {
+    std::vector<std::pair<Zq::eRtcMode, std::uint64_t>> &written = m_wantedScratch.written;
+    written.clear();
+    for (std::size_t p = 0; p < patches; ++p) {
+        const Zq::eRtcMode mode = patchList[p].mode;
+        std::vector<RVideoTable::Change> &list = patchList[p].changes;
         WantedMode &wm = k.modes[mode];
-        if (!differs[mode]) {
+        if (!patchList[p].differs) {
             wm.exact = false;
             continue;
         }
@@ -2129,7 +2151,7 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
         }
         wm.stamp = stamp;
         if (isExtenderMode(mode))
-            written[mode] = stamp;
+            written.emplace_back(mode, stamp);
     }
     // The sources seen, in the order gathering them all gives; the same as
     // the last cycle's while no entry changed.
@@ -2166,7 +2188,7 @@ bool RSelectVideoThread::updateChangedSelectRequest(RRazUvodaCache *c, const RTe
     }
     if (!touched.empty())
         m_selectTermIds.erase(listed, m_selectTermIds.end());
-    getChangedMode2SelectMap(before, after, m_modeFirstConnect, &touched);
+    getChangedMode2SelectMap(before, after, m_modeFirstConnect, &touched, &shown);
     // What was written is what the next cycle reads first: the kept reads
     // take the same entries.
     for (const auto &[mode, stamp] : written) {
@@ -2225,7 +2247,11 @@ void RSelectVideoThread::updateSelectRequest()
     for (Zq::eRtcMode mode : {10001, 10002, 10003})
         c->vTable()->readSelecteds(mode, before[mode], m_selectionsBeforeStamps[mode]);
     m_selectTermIds.clear();
-    m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
+    Zq::eRtcMode oldSpeakerMode = 0;
+    c->vTable()->visitMaxSee(m_oldSpeakerId, [&oldSpeakerMode](const RRazUvodaSelectBean &largest) {
+        oldSpeakerMode = largest.mode();
+    });
+    m_oldSpeakerModeId = oldSpeakerMode;
     // The modes whose wanted streams this cycle settles: the network
     // screens' modes, the shown modes and the modes that wanted streams in
     // the last cycle (all of them want nothing unless this cycle's binding
@@ -2233,7 +2259,9 @@ void RSelectVideoThread::updateSelectRequest()
     // streams open through the largest selection of the others), and the
     // modes of this cycle's binding.
     std::set<Zq::eRtcMode> settled = {10001, 10002, 10003};
-    for (Zq::eRtcMode mode : c->selectShowMode())
+    std::list<Zq::eRtcMode> &shown = m_wantedScratch.shown;
+    shown = c->selectShowMode();
+    for (Zq::eRtcMode mode : shown)
         settled.insert(mode);
     settled.insert(m_wantedModes.begin(), m_wantedModes.end());
     m_wantedModes.clear();
@@ -2308,7 +2336,7 @@ void RSelectVideoThread::updateSelectRequest()
     SelectionsOfModes afterOfModes;
     for (const auto &[mode, selections] : after)
         afterOfModes.emplace(mode, &selections);
-    getChangedMode2SelectMap(before, afterOfModes, m_modeFirstConnect);
+    getChangedMode2SelectMap(before, afterOfModes, m_modeFirstConnect, nullptr, &shown);
     if (keep) {
         k.valid = true;
         k.own = own;
@@ -2352,11 +2380,24 @@ void RSelectVideoThread::updateSdkSelect()
     RVideoTable::Selections &sel = m_currentSelections;
     c->vTable()->readSelecteds(sel, m_currentSelectionsStamp);
     // The sources seen, sorted, for each selection to be looked up in.
-    std::vector<std::pair<std::uint32_t, int>> &seenIds = m_cycleSeenIds;
-    seenIds.clear();
-    for (const RTermSrcId &t : m_selectTermIds)
-        seenIds.emplace_back(t.terId(), t.srcId());
-    std::sort(seenIds.begin(), seenIds.end());
+    std::vector<SeenId> &seenIds = m_cycleSeenIds;
+    seenIds.resize(m_selectTermIds.size());
+    std::size_t seenAt = 0;
+    for (const RTermSrcId &t : m_selectTermIds) {
+        SeenId &id = seenIds[seenAt];
+        id.terId = t.terId();
+        id.srcId = t.srcId();
+        id.at = seenAt++;
+    }
+    const auto idsBefore = [](const SeenId &a, const SeenId &b) {
+        return a.terId != b.terId ? a.terId < b.terId : a.srcId < b.srcId;
+    };
+    // Gathered mode after mode, each in its map's order: with one mode, or
+    // sources that follow on over the modes, they come sorted already.
+    if (!std::is_sorted(seenIds.begin(), seenIds.end(), idsBefore))
+        std::sort(seenIds.begin(), seenIds.end(), idsBefore);
+    std::vector<char> &seenCurrent = m_cycleSeenCurrent;
+    seenCurrent.assign(seenIds.size(), 0);
     // The largest selections of the seen sources are looked at where the
     // cache keeps them, all under one lock of the table, and only a request
     // that goes is copied out; the others are worked out after, in the
@@ -2368,14 +2409,22 @@ void RSelectVideoThread::updateSdkSelect()
     // selection lock it holds: it is handed the storage itself, not the
     // members the lock guards.
     SeenLook *const lookAt = looks.data();
+    char *const currentAt = seenCurrent.data();
     const auto seenBegin = seenIds.cbegin();
     const auto seenEnd = seenIds.cend();
     std::size_t at = 0;
-    c->vTable()->visitMaxSees(sel, [lookAt, &at, seenBegin, seenEnd, projectorChanged](
-                                       const RTermSrcId &t, const RRazUvodaSelectBean &now,
-                                       const RRazUvodaSelectBean &want) {
+    c->vTable()->visitMaxSees(sel, [lookAt, currentAt, &at, seenBegin, seenEnd, idsBefore,
+                                    projectorChanged](const RTermSrcId &t,
+                                                      const RRazUvodaSelectBean &now,
+                                                      const RRazUvodaSelectBean &want) {
         SeenLook &look = lookAt[at++];
-        look.seen = std::binary_search(seenBegin, seenEnd, std::make_pair(t.terId(), t.srcId()));
+        const SeenId key{t.terId(), t.srcId(), 0};
+        look.seen = false;
+        for (auto found = std::lower_bound(seenBegin, seenEnd, key, idsBefore);
+             found != seenEnd && !idsBefore(key, *found); ++found) {
+            look.seen = true;
+            currentAt[found->at] = 1;
+        }
         look.goes = false;
         if (!look.seen)
             return;
@@ -2412,8 +2461,10 @@ void RSelectVideoThread::updateSdkSelect()
             appendSelectParam(p, m_selectParams);
         }
     }
+    // The seen sources the current selections do not hold, in their order.
+    seenAt = 0;
     for (const RTermSrcId &t : m_selectTermIds) {
-        if (sel.find(t) != sel.end())
+        if (seenCurrent[seenAt++])
             continue;
         goes = false;
         c->vTable()->visitMaxSee(t, [&](const RRazUvodaSelectBean &want) {
@@ -2424,10 +2475,17 @@ void RSelectVideoThread::updateSdkSelect()
         if (goes)
             appendSelectParam(request, m_selectParams);
     }
-    std::vector<VimoroRtc::RequestVideoParam> sorted(m_selectParams.begin(), m_selectParams.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto &a, const auto &b) { return a.video_type < b.video_type; });
-    m_selectParams.assign(sorted.begin(), sorted.end());
+    // Smaller classes first, the order of equal ones kept; a list in that
+    // order already (a cycle after one change asks one or two) stays.
+    const auto smallerClass = [](const auto &a, const auto &b) {
+        return a.video_type < b.video_type;
+    };
+    if (!std::is_sorted(m_selectParams.begin(), m_selectParams.end(), smallerClass)) {
+        std::vector<VimoroRtc::RequestVideoParam> sorted(m_selectParams.begin(),
+                                                         m_selectParams.end());
+        std::stable_sort(sorted.begin(), sorted.end(), smallerClass);
+        m_selectParams.assign(sorted.begin(), sorted.end());
+    }
 
     // The projector changed: the old content closes, the new one opens.
     auto content = std::find_if(m_selectParams.begin(), m_selectParams.end(),
@@ -2539,6 +2597,15 @@ bool RSelectVideoThread::noneOnline(RRazUvodaCache *c)
     return m_cycleNoneOnline ? *m_cycleNoneOnline : c->layoutOnlineTermSrcCount() == 0;
 }
 
+bool RSelectVideoThread::ownIsSpecial(RRazUvodaCache *c)
+{
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    if (own == 0)
+        return false;
+    const Zq::RRazUvodaItemState &state = cycleTermState(c, own);
+    return state.terId() != 0 && state.specialType() == 1;
+}
+
 bool RSelectVideoThread::selectVideoSdk(Requests requests)
 {
     RRazUvodaCache *c = cache();
@@ -2546,7 +2613,7 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
         return false;
     if (c->selectConfActivity() == 0)
         return false;
-    if (noneOnline(c) || c->isSpecialType())
+    if (noneOnline(c) || ownIsSpecial(c))
         return false;
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
@@ -2563,8 +2630,13 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
             continue;
         }
         const RTermSrcId source(static_cast<std::uint32_t>(it->terId), it->srcid, 0);
-        RRazUvodaSelectBean bean = c->maxSee(source);
-        bean.setVideoParam(*it);
+        // The source's largest selection with the request's stream: only a
+        // request that opens a stream records it, a close reads none.
+        const auto opened = [&]() {
+            RRazUvodaSelectBean bean = c->maxSee(source);
+            bean.setVideoParam(*it);
+            return bean;
+        };
         if (it->video_type == 0 && it->delayflag == 0) {
             if (m_oldSpeakerId.terId() != 0 && m_oldSpeakerId == source) {
                 m_oldSpeakerId = speaker;
@@ -2604,6 +2676,7 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
                 it = requests.erase(it);
                 continue;
             }
+            RRazUvodaSelectBean bean = opened();
             bean.setTId(RTermSrcId(static_cast<std::uint32_t>(it->terId), kShare, 0));
             video->see(bean.tId(), bean, m_currentSelections, m_currentSelectionsStamp);
             recorded.push_back(bean.tId());
@@ -2611,6 +2684,7 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
             it->srcid = kShare;
             ++it;
         } else {
+            RRazUvodaSelectBean bean = opened();
             bean.setTId(source);
             video->see(source, bean, m_currentSelections, m_currentSelectionsStamp);
             recorded.push_back(source);
@@ -2671,7 +2745,7 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
         return false;
     if (c->selectConfActivity() == 0)
         return false;
-    if (noneOnline(c) || c->isSpecialType())
+    if (noneOnline(c) || ownIsSpecial(c))
         return false;
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
@@ -2687,7 +2761,7 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
             continue;
         }
         const auto term = static_cast<std::uint32_t>(it->terId);
-        int suid = c->termState(term).suid();
+        int suid = cycleTermState(c, term).suid();
         // A terminal that left has no cached item any more; its stream is
         // closed under the suid it was subscribed with, or the engine could
         // not tell whose stream to close.
@@ -2695,8 +2769,13 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
         if (suid == 0 && known != m_subscribedSuids.end())
             suid = known->second;
         const RTermSrcId source(term, it->srcid, suid);
-        RRazUvodaSelectBean bean = c->maxSee(source);
-        bean.setVideoParam(*it);
+        // The source's largest selection with the request's stream, read
+        // only by the requests that record one.
+        const auto opened = [&]() {
+            RRazUvodaSelectBean bean = c->maxSee(source);
+            bean.setVideoParam(*it);
+            return bean;
+        };
         VimoroRtc::VideoStreamRequest record;
         record.userId = static_cast<std::uint64_t>(static_cast<std::int64_t>(suid));
         record.streamId = it->srcid;
@@ -2747,6 +2826,7 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
                 it = requests.erase(it);
                 continue;
             }
+            RRazUvodaSelectBean bean = opened();
             bean.setTId(RTermSrcId(term, kShare, suid));
             c->see(bean.tId(), bean);
             it->terId = static_cast<int32_t>(sharer);
@@ -2762,9 +2842,11 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
             // speaker's arrives, so its current subscription is kept as it
             // is (a delayed close in a profile would subscribe it at 1080p,
             // a smaller class would shrink it while it is still shown big).
+            RRazUvodaSelectBean bean = opened();
             bean.setTId(source);
             c->see(source, bean);
         } else {
+            RRazUvodaSelectBean bean = opened();
             bean.setTId(source);
             c->see(source, bean);
             recorded.push_back(source);

@@ -622,11 +622,13 @@ private:
     // Records the selections that are new or changed (a first-connected
     // mode's all) in m_changedModeSelects. With `touched`, only its sources
     // of each mode can differ between `before` and `after` (the others are
-    // not looked at for being new or changed).
+    // not looked at for being new or changed). With `shown`, the shown
+    // modes as the caller read them this cycle.
     using SelectionsOfModes = std::map<Zq::eRtcMode, const RVideoTable::Selections *>;
     using TouchedSources = std::map<Zq::eRtcMode, std::vector<RTermSrcId>>;
     void getChangedMode2SelectMap(const ModeSelections &before, const SelectionsOfModes &after,
-                                  const ModeFlags &first, const TouchedSources *touched = nullptr)
+                                  const ModeFlags &first, const TouchedSources *touched = nullptr,
+                                  const std::list<Zq::eRtcMode> *shown = nullptr)
         ZQ_REQUIRES(m_lock);
     static bool transThreadProc(void *obj);
     bool transProcess();
@@ -676,6 +678,10 @@ private:
     void updateSelectRequest() ZQ_REQUIRES(m_lock);
     void updateSdkSelect() ZQ_REQUIRES(m_lock);
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
+    // Whether this terminal is of the special kind that asks for no
+    // streams, from the cycle's read of its state (not a copy of it per
+    // call).
+    bool ownIsSpecial(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     // A terminal's state as this cycle first read it: the steps of one
     // cycle ask for the same terminals again and again.
     const Zq::RRazUvodaItemState &cycleTermState(RRazUvodaCache *c, std::uint32_t terId)
@@ -872,6 +878,20 @@ private:
         std::vector<Zq::eRtcMode> settled;
         std::vector<std::pair<Zq::eRtcMode, RTermSrcId>> dirty;
         std::vector<std::pair<std::uint32_t, int>> listed;
+        std::list<Zq::eRtcMode> shown;
+        // A changed mode's entries, in one patch of the cache: the first
+        // `patches` of the list (each keeps its storage), in mode order.
+        struct ModePatch
+        {
+            Zq::eRtcMode mode = 0;
+            // Other than in names: the mode is written.
+            bool differs = false;
+            std::vector<RVideoTable::Change> changes;
+        };
+        std::vector<ModePatch> patchList;
+        std::size_t patches = 0;
+        // The network screens' modes written, with their stamps after.
+        std::vector<std::pair<Zq::eRtcMode, std::uint64_t>> written;
     };
     WantedScratch m_wantedScratch ZQ_GUARDED_BY(m_lock);
     // The engine step's sorted seen sources and what it found of each
@@ -884,8 +904,18 @@ private:
         bool goes = false;
         VimoroRtc::RequestVideoParam request;
     };
-    std::vector<std::pair<std::uint32_t, int>> m_cycleSeenIds ZQ_GUARDED_BY(m_lock);
+    // A seen source's ids and its place in m_selectTermIds.
+    struct SeenId
+    {
+        std::uint32_t terId = 0;
+        int srcId = 0;
+        std::size_t at = 0;
+    };
+    std::vector<SeenId> m_cycleSeenIds ZQ_GUARDED_BY(m_lock);
     std::vector<SeenLook> m_cycleSeenLooks ZQ_GUARDED_BY(m_lock);
+    // Per seen source (in m_selectTermIds' order): whether the engine's
+    // current selections hold it, as the visit of them found.
+    std::vector<char> m_cycleSeenCurrent ZQ_GUARDED_BY(m_lock);
     // The inputs of one rectangle's wanted stream, its stream made anew
     // only when they changed since `row` was made.
     // When it changed, the (mode, source) entry it wanted before goes into

@@ -315,14 +315,16 @@ RSelectVideoThread::ModeSelections RSelectVideoThread::getMode2SelectMap() const
 void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
                                                   const SelectionsOfModes &after,
                                                   const ModeFlags &first,
-                                                  const TouchedSources *touched)
+                                                  const TouchedSources *touched,
+                                                  const std::list<Zq::eRtcMode> *shown)
 {
     m_changedModeSelects.clear();
     RRazUvodaCache *c = cache();
     if (!c)
         return;
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    for (Zq::eRtcMode mode : c->selectShowMode()) {
+    const std::list<Zq::eRtcMode> read = shown ? std::list<Zq::eRtcMode>() : c->selectShowMode();
+    for (Zq::eRtcMode mode : shown ? *shown : read) {
         const auto o = before.find(mode);
         const auto n = after.find(mode);
         if (n != after.end() && flagOf(first, mode)) {

@@ -491,6 +491,60 @@ TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
     EXPECT_EQ(ui.layoutCount(), 1u);
 }
 
+// The engine's list asks the smaller classes first, whatever order the
+// sources come in: a peer in a large rectangle after one in a small one,
+// the small one first in a list of one class each.
+TEST_F(SelectionTest, TheEngineIsAskedTheSmallerClassesFirst)
+{
+    addTerm(2);
+    addTerm(3);
+    addTerm(4);
+    layout({Rect{5, {0, 0, 320, 180}}, Rect{5, {0, 0, 1920, 1080}}, Rect{5, {0, 0, 320, 180}},
+            Rect{5, {0, 0, 640, 360}}});
+    make().runPass();
+    const std::vector<Requests> calls = requests.take();
+    ASSERT_EQ(calls.size(), 1u);
+    std::vector<std::pair<int, int>> asked;
+    for (const auto &r : calls.front())
+        asked.emplace_back(r.terId, r.video_type);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].first, 3);
+    EXPECT_EQ(asked[1].first, 4);
+    EXPECT_EQ(asked[2].first, 2);
+    EXPECT_LT(asked[0].second, asked[1].second);
+    EXPECT_LT(asked[1].second, asked[2].second);
+}
+
+// While this terminal is of the special kind, the cycles ask the engine for
+// nothing, a camera change among them; once it is an ordinary one again the
+// next cycle asks for what the cycles want.
+TEST_F(SelectionTest, WhileThisTerminalIsOfTheSpecialKindTheEngineIsAskedNothing)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    const auto special = [&](int type) {
+        cache.modifyTermState(kOwn, [type](RRazUvodaItemState &s) {
+            s.setSpecialType(type);
+            return true;
+        });
+        clock.advance(200);
+    };
+    special(1);
+    make().runPass();
+    EXPECT_TRUE(requests.take().empty());
+    cache.modifyTermState(2, [](RRazUvodaItemState &s) {
+        s.setVideoState(0, Zq::Closed);
+        return true;
+    });
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(requests.take().empty());
+    special(0);
+    thread->runPass();
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{3, 0}, 7}}));
+}
+
 // Each layout push reaches the user interface and the room's subscribers
 // with the same text (one handed on after the other), also when a camera
 // changed it.
@@ -4427,7 +4481,9 @@ struct Side
 // all gone, terminals joining and leaving, renames, other modes shown, a pause of the
 // meeting, another writer of the video table, another speaker or locked
 // terminal, another sharer, a lecture's layout, a layout whose zeros turn
-// their sign) through two meetings
+// their sign, this terminal of the kind that asks for no streams or no
+// longer, a second terminal renamed before the same cycle) through two
+// meetings
 // alike: one whose cycles redo only what changed, one whose selection
 // forgets before every cycle what it keeps for that. After every cycle both
 // have handed on the same: the engine's requests, the user interface's
@@ -4479,6 +4535,8 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         std::mt19937 random(seed);
         std::mt19937 styles(seed + 1000u);
         std::mt19937 renumbered(seed + 2000u);
+        std::mt19937 special(seed + 3000u);
+        std::mt19937 alsoRenamed(seed + 4000u);
         const auto pick = [&](std::size_t n) {
             return static_cast<std::size_t>(
                 std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
@@ -4587,6 +4645,14 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                 for (Side *s : sides)
                     s->cache.addItem(items[id], state);
             }
+            // Now and then this terminal turns to the special kind that
+            // asks the engine for nothing, or back (drawn apart as well).
+            if (special() % 12 == 0)
+                for (Side *s : sides)
+                    s->cache.modifyTermState(1, [](RRazUvodaItemState &st) {
+                        st.setSpecialType(st.specialType() == 1 ? 0 : 1);
+                        return true;
+                    });
             if (kind < 4) {
                 // One camera, or now and then every camera, closes or opens.
                 const bool every = pick(8) == 0;
@@ -4717,6 +4783,20 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                     shownModes.push_back(modes[pick(modes.size())]);
                 show(shownModes);
             }
+            // Now and then another terminal is renamed before the same
+            // cycle: two rows change at once (drawn apart as well).
+            if (alsoRenamed() % 4 == 0 && items.size() > 1)
+                if (const uint32_t id = std::next(items.begin(), static_cast<std::ptrdiff_t>(
+                                                                     alsoRenamed() % items.size()))
+                                            ->first;
+                    id != 1) {
+                    const std::string name = "also renamed " + std::to_string(step);
+                    for (Side *s : sides)
+                        s->cache.modifyTermState(id, [&name](RRazUvodaItemState &st) {
+                            st.setNickName(name);
+                            return true;
+                        });
+                }
             clock.advance(200);
             kept.thread->runPass();
             const std::string keptTold = toldSince();
