@@ -227,9 +227,12 @@ bool RRazUvodaCache::isProjector() const
 
 bool RRazUvodaCache::isSpecialType() const
 {
-    const RRazUvodaItemState own =
-        m_terminals->selectByTerminalId(selectConfTermIdByType(Zq::eTerminalType_Own));
-    return own.terId() != 0 && own.specialType() == 1;
+    bool special = false;
+    m_terminals->visitByTerminalId(selectConfTermIdByType(Zq::eTerminalType_Own),
+                                   [&special](const RRazUvodaItemState &own) {
+                                       special = own.terId() != 0 && own.specialType() == 1;
+                                   });
+    return special;
 }
 
 // ---- terminals ----------------------------------------------------------
@@ -1243,7 +1246,7 @@ bool RRazUvodaCache::isSpeakerValid() const
 
 bool RRazUvodaCache::isSpecialEnterMeet() const
 {
-    return m_info->beforeJoiningInfos().otherinfos.specialtype == 1;
+    return m_info->beforeJoiningSpecialType() == 1;
 }
 
 // ---- video selection ----------------------------------------------------
@@ -1471,7 +1474,7 @@ int RRazUvodaCache::getLayoutRectConfig() const
 
 bool RRazUvodaCache::is4K() const
 {
-    return m_productOptions->getProductOptions().pdtype == 1;
+    return m_productOptions->productType() == 1;
 }
 
 int RRazUvodaCache::maxSelect() const

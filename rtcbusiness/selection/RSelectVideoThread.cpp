@@ -759,7 +759,9 @@ std::list<RTermSrcId> RSelectVideoThread::cycleLockIds()
 int RSelectVideoThread::cyclePlaceHolder()
 {
     RRazUvodaCache *c = cache();
-    return c ? c->selectConfStatus().placeHolderState() : 0;
+    return c ? c->readConfStatus(
+                   [](const Zq::RRtcConfStatus &status) { return status.placeHolderState(); })
+             : 0;
 }
 
 void RSelectVideoThread::leaveMeeting_closeSelectVideo()
@@ -2575,6 +2577,7 @@ void RSelectVideoThread::forgetKeptReads()
     m_wantedKept = WantedKept();
     m_layoutReads = RLayoutReads();
     m_layoutText.forgetTexts();
+    m_asGivenSeen = AsGivenSeen();
 }
 
 void RSelectVideoThread::forgetOldCycleStates()
@@ -3272,9 +3275,62 @@ bool RSelectVideoThread::resultCheck(const Beans &beans)
     return false;
 }
 
+namespace {
+
+void logRejectedResult()
+{
+    rtraceLog(4, "*******************************RSelectVideoThread::"
+                 "optimizeBindResult resultBeans error");
+}
+
+} // namespace
+
+bool RSelectVideoThread::sameBindKeys(const Beans &beans, std::vector<BindKey> &seen)
+{
+    const auto keyOf = [](const RRtcModeRectSelect &e) {
+        return BindKey{e.mode(), rectIdOf(e), termOf(e).terId(), termOf(e).srcId(), stateOf(e)};
+    };
+    bool same = seen.size() == beans.size();
+    for (std::size_t i = 0; same && i < beans.size(); ++i)
+        same = seen[i] == keyOf(beans[i]);
+    if (same)
+        return true;
+    seen.clear();
+    for (const RRtcModeRectSelect &e : beans)
+        seen.push_back(keyOf(e));
+    return false;
+}
+
+std::optional<Beans> RSelectVideoThread::optimiseCycle(Beans &current, const Beans &old)
+{
+    // Most cycles move nobody: `current` then stays, not copied. The answer
+    // reads nothing of the entries but their keys: with the keys (and the
+    // place holders) of the last cycle that kept `current` as it stood, it
+    // keeps it again, and logs what that one logged.
+    AsGivenSeen &seen = m_asGivenSeen;
+    const bool placeHolders = m_placeHolderState != 0;
+    // Both compared, so that both kept copies are brought up to date.
+    const bool sameCurrent = sameBindKeys(current, seen.current);
+    const bool sameOld = sameBindKeys(old, seen.old);
+    if (seen.asGiven && sameCurrent && sameOld && seen.placeHolders == placeHolders) {
+        if (seen.rejected && !placeHolders)
+            logRejectedResult();
+        return std::nullopt;
+    }
+    bool asGiven = false;
+    bool rejected = false;
+    std::optional<Beans> result =
+        optimizeBindResult_V2(current, old, placeHolders, &asGiven, &rejected);
+    seen.placeHolders = placeHolders;
+    seen.asGiven = asGiven;
+    seen.rejected = rejected;
+    return result;
+}
+
 std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newBeans,
                                                                const Beans &oldBeans,
-                                                               bool placeHolders, bool *asGiven)
+                                                               bool placeHolders, bool *asGiven,
+                                                               bool *rejected)
 {
     if (newBeans.size() != oldBeans.size() || newBeans.empty())
         return std::nullopt;
@@ -3296,12 +3352,10 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
                });
     };
     Beans result;
-    result.reserve(newBeans.size());
     const auto checked = [&]() -> std::optional<Beans> {
         if (!resultCheck(result) || placeHolders)
             return std::move(result);
-        rtraceLog(4, "*******************************RSelectVideoThread::optimizeBindResult "
-                     "resultBeans error");
+        logRejectedResult();
         return std::nullopt;
     };
     // A change that moved nobody (most cycles after a change) keeps every
@@ -3317,12 +3371,15 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
         const auto firstFree = std::find_if_not(newBeans.begin(), newBeans.end(), pinned);
         if (std::none_of(firstFree, newBeans.end(), pinned)) {
             *asGiven = true;
-            if (resultCheck(newBeans) && !placeHolders)
-                rtraceLog(4, "*******************************RSelectVideoThread::"
-                             "optimizeBindResult resultBeans error");
+            const bool duplicate = resultCheck(newBeans);
+            if (rejected)
+                *rejected = duplicate;
+            if (duplicate && !placeHolders)
+                logRejectedResult();
             return std::nullopt;
         }
     }
+    result.reserve(newBeans.size());
     if (allKept) {
         for (const RRtcModeRectSelect &e : newBeans)
             if (pinned(e))

@@ -185,9 +185,11 @@ public:
     // differ in size, the new one is empty, or the result is rejected (a
     // duplicate, unless place holders are on). With `asGiven`, a result
     // that would be newBeans as they stand is not made: nothing is answered
-    // and *asGiven is set (newBeans then are the result, accepted or not).
+    // and *asGiven is set (newBeans then are the result, accepted or not),
+    // and *rejected to whether the check rejected them.
     static std::optional<Beans> optimizeBindResult_V2(const Beans &newBeans, const Beans &oldBeans,
-                                                      bool placeHolders, bool *asGiven = nullptr);
+                                                      bool placeHolders, bool *asGiven = nullptr,
+                                                      bool *rejected = nullptr);
     // The version-4 form: rectangles are of a kind (polled, 5, or automatic,
     // 8, marked in newBeans in place from the polled rectangles of this and
     // of the previous cycle), terminals move only within a kind, a terminal
@@ -435,12 +437,8 @@ protected:
         ZQ_REQUIRES(m_lock);
     // The cycle's optimisation of the bind result against the previous
     // one: `current` may be changed in place; the result replaces it.
-    virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) ZQ_REQUIRES(m_lock)
-    {
-        // Most cycles move nobody: `current` then stays, not copied.
-        bool asGiven = false;
-        return optimizeBindResult_V2(current, old, m_placeHolderState != 0, &asGiven);
-    }
+    virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old)
+        ZQ_REQUIRES(m_lock);
     // Hands the cycle's request list to the engine: one list request here.
     virtual bool sendCycleRequests(Requests requests) ZQ_REQUIRES(m_lock)
     {
@@ -1051,6 +1049,36 @@ private:
     int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;
     bool m_firstRound ZQ_GUARDED_BY(m_lock) = true;
     int m_placeHolderState ZQ_GUARDED_BY(m_lock) = 0;
+    // What the selection memory's answer is made of: each entry's mode,
+    // rectangle id, terminal and source ids and rectangle state, of the new
+    // and of the old bind result; and whether it took the new one as it
+    // stood, and rejected it, the last time. With the same again the answer
+    // is the same, and is not worked out again.
+    struct BindKey
+    {
+        int mode = 0;
+        int rectId = 0;
+        std::uint32_t terId = 0;
+        int srcId = 0;
+        int state = 0;
+        bool operator==(const BindKey &o) const
+        {
+            return mode == o.mode && rectId == o.rectId && terId == o.terId && srcId == o.srcId &&
+                   state == o.state;
+        }
+    };
+    struct AsGivenSeen
+    {
+        std::vector<BindKey> current;
+        std::vector<BindKey> old;
+        bool placeHolders = false;
+        bool asGiven = false;
+        bool rejected = false;
+    };
+    AsGivenSeen m_asGivenSeen ZQ_GUARDED_BY(m_lock);
+    // Whether `seen` holds the keys of `beans`, in their order; `seen`
+    // becomes them.
+    static bool sameBindKeys(const Beans &beans, std::vector<BindKey> &seen);
     // What the change test saw last: the speaker and the locked terminal.
     RTermSrcId m_seenSpeaker ZQ_GUARDED_BY(m_lock);
     std::uint32_t m_seenLocked ZQ_GUARDED_BY(m_lock) = 0;

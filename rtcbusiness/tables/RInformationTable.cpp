@@ -86,6 +86,12 @@ slothjson::RBeforeJoiningInfos_t RInformationTable::beforeJoiningInfos() const
     return m_beforeJoining;
 }
 
+int RInformationTable::beforeJoiningSpecialType() const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    return m_beforeJoining.otherinfos.specialtype;
+}
+
 void RInformationTable::updateBeforeJoiningInfos(const slothjson::RBeforeJoiningInfos_t &infos)
 {
     RRevisionLocker lock(m_lock, m_revision);
@@ -225,21 +231,49 @@ VimoroRtc::ZQMediaPInfo RInformationTable::selectMPInfoByScreenType(int screenTy
     return none;
 }
 
+bool RInformationTable::setRoleLocked(int role, uint32_t terId)
+{
+    if (role >= 0 && role < kKnownRoles) {
+        std::atomic<std::uint64_t> &kept = m_knownRoles[static_cast<std::size_t>(role)];
+        const std::uint64_t value = kRoleSet | terId;
+        if (kept.load(std::memory_order_relaxed) == value)
+            return false;
+        kept.store(value, std::memory_order_release);
+        return true;
+    }
+    auto it = m_termIdByRole.find(role);
+    if (it != m_termIdByRole.end() && it->second == terId)
+        return false;
+    m_termIdByRole[role] = terId;
+    return true;
+}
+
+bool RInformationTable::eraseRoleLocked(int role)
+{
+    if (role >= 0 && role < kKnownRoles)
+        return m_knownRoles[static_cast<std::size_t>(role)].exchange(
+                   0, std::memory_order_acq_rel) != 0;
+    return m_termIdByRole.erase(role) != 0;
+}
+
 int RInformationTable::updateConfTermIdByType(int role, uint32_t terId)
 {
     RRevisionLocker lock(m_lock, m_revision);
-    auto it = m_termIdByRole.find(role);
-    if (it != m_termIdByRole.end() && it->second == terId) {
+    if (!setRoleLocked(role, terId)) {
         // The speaker callbacks name the same speaker most of the time.
         lock.unchanged();
         return -1;
     }
-    m_termIdByRole[role] = terId;
     return 0;
 }
 
 uint32_t RInformationTable::selectConfTermIdByType(int role) const
 {
+    // A write still under the lock is seen either way, as a read just
+    // before or just after it would see it.
+    if (role >= 0 && role < kKnownRoles)
+        return static_cast<uint32_t>(
+            m_knownRoles[static_cast<std::size_t>(role)].load(std::memory_order_acquire));
     RRevisionLocker lock(m_lock, m_revision);
     auto it = m_termIdByRole.find(role);
     return it == m_termIdByRole.end() ? 0 : it->second;
@@ -248,7 +282,7 @@ uint32_t RInformationTable::selectConfTermIdByType(int role) const
 int RInformationTable::removeConfTermIdByType(int role)
 {
     RRevisionLocker lock(m_lock, m_revision);
-    if (m_termIdByRole.erase(role) != 0)
+    if (eraseRoleLocked(role))
         return 0;
     lock.unchanged();
     return -1;
@@ -301,7 +335,7 @@ int RInformationTable::updateLockVideo(const slothjson::RLockVideoOptions_t &opt
 {
     RRevisionLocker lock(m_lock, m_revision);
     m_lockVideos[1] = options;
-    m_termIdByRole[1] = options.islock ? static_cast<uint32_t>(options.termid) : 0;
+    setRoleLocked(1, options.islock ? static_cast<uint32_t>(options.termid) : 0);
     return 0;
 }
 
@@ -439,6 +473,8 @@ void RInformationTable::clear()
         m_beforeJoining = slothjson::RBeforeJoiningInfos_t();
     m_mpInfos.clear();
     m_termIdByRole.clear();
+    for (std::atomic<std::uint64_t> &kept : m_knownRoles)
+        kept.store(0, std::memory_order_release);
     m_videoPri.clear();
     m_oldSpeakers.clear();
     m_speakerVolume = RSpeakekrVolume();

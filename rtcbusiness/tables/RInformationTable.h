@@ -22,6 +22,8 @@
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
 #include "rtcengine/managers/ZQEngineRecords.h"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -170,6 +172,8 @@ public:
     void upateRecordLiveLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout);
 
     slothjson::RBeforeJoiningInfos_t beforeJoiningInfos() const;
+    // The special type of the joining, read without a copy of the rest.
+    int beforeJoiningSpecialType() const;
     void updateBeforeJoiningInfos(const slothjson::RBeforeJoiningInfos_t &infos);
     void updateBeforeJoiningSdkInofs(const slothjson::RBeforeJoiningSdkInfos_t &infos);
     void updateBeforeJoiningOtherInofs(const slothjson::RBeforeJoiningOtherInfos_t &infos);
@@ -215,6 +219,10 @@ public:
     void clear();
 
 private:
+    // Sets a role's terminal; false when it was set to it already.
+    bool setRoleLocked(int role, uint32_t terId) ZQ_REQUIRES(m_lock);
+    // Takes a role's terminal away; false when none was set.
+    bool eraseRoleLocked(int role) ZQ_REQUIRES(m_lock);
 #define ZQ_INFO_MEMBER(Type, member, init, write, read)                                            \
     Type m_##member ZQ_GUARDED_BY(m_lock) = init;
     mutable Zq::RRecursiveMutex m_lock;
@@ -228,6 +236,14 @@ private:
     std::list<VimoroRtc::ZQMediaPInfo> m_mpInfos ZQ_GUARDED_BY(m_lock);
     bool m_hideShareTip ZQ_GUARDED_BY(m_lock) = false;
     RSpeakekrVolume m_speakerVolume ZQ_GUARDED_BY(m_lock);
+    // The terminals of the roles. The selection asks for them many times a
+    // cycle and they change seldom: those of the roles the conference knows
+    // are kept where a reader takes them without the lock (written under
+    // it, so the change is counted before it is released), with a flag for
+    // a role set, to 0 too; any other role number stays in the map.
+    static constexpr int kKnownRoles = 10;
+    static constexpr std::uint64_t kRoleSet = std::uint64_t{1} << 32;
+    std::array<std::atomic<std::uint64_t>, kKnownRoles> m_knownRoles{};
     std::map<int, uint32_t> m_termIdByRole ZQ_GUARDED_BY(m_lock);
     std::map<int, slothjson::RLockVideoOptions_t> m_lockVideos ZQ_GUARDED_BY(m_lock);
     slothjson::RBeforeJoiningInfos_t m_beforeJoining ZQ_GUARDED_BY(m_lock);

@@ -34,6 +34,12 @@ slothjson::RProductOptions_t RProductOptionsTable::getProductOptions() const
     return m_product;
 }
 
+int RProductOptionsTable::productType() const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    return m_product.pdtype;
+}
+
 slothjson::RFunctionOptions_t RProductOptionsTable::getFunctionOptions() const
 {
     RRevisionLocker lock(m_lock, m_revision);

@@ -28,6 +28,9 @@ public:
     void setProductOptions(const slothjson::RProductOptions_t &options);
     void setFunctionOptions(const slothjson::RFunctionOptions_t &options);
     slothjson::RProductOptions_t getProductOptions() const;
+    // The product type alone, read without a copy of the options (the
+    // selection asks each cycle whether it runs on a 4K setup).
+    int productType() const;
     slothjson::RFunctionOptions_t getFunctionOptions() const;
     void clear();
 

@@ -3135,6 +3135,78 @@ TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
     EXPECT_FALSE(RSelectVideoThread::resultCheck({bean(1, 5, 0), bean(2, 5, 0)}));
 }
 
+namespace {
+
+// A selection whose memory is asked as its cycles ask it, one answer after
+// another.
+class MemoryThread : public RSelectVideoThread
+{
+public:
+    using RSelectVideoThread::RSelectVideoThread;
+    ~MemoryThread() override { endThread(); }
+    std::optional<Beans> optimise(Beans current, const Beans &old)
+    {
+        RRecursiveMutexLocker hold(selectionLock());
+        return optimiseCycle(current, old);
+    }
+};
+
+// A bound rectangle showing a terminal's given source.
+RRtcModeRectSelect sourceBean(int rectId, uint32_t terId, int srcId)
+{
+    RRtcModeRectSelect e(kMode,
+                         RRtcRectSelectBean(rectId, 5, RTermSrcId(terId, srcId), false, rectId));
+    e.setRect(kBig);
+    return e;
+}
+
+} // namespace
+
+// A cycle's memory that keeps its last answer while the bindings it is
+// asked about are those of the last cycle answers, in every step of a
+// sequence, what the memory worked out afresh answers: a binding of another
+// source of the same terminal, another old result, or the same question
+// after an answer that moved terminals is worked out again.
+TEST_F(SelectionTest, TheCyclesMemoryAnswersAsWorkedOutAfresh)
+{
+    MemoryThread memory(RRtcBusinessConfig(ctrl.get()), clock, requests.sink());
+    const Beans asBefore = {sourceBean(1, 2, 0), sourceBean(2, 2, 1)};
+    const Beans sourcesSwapped = {sourceBean(1, 2, 1), sourceBean(2, 2, 0)};
+    const Beans otherTerminal = {sourceBean(1, 3, 0), sourceBean(2, 2, 1)};
+    const struct
+    {
+        const char *name;
+        const Beans &current;
+        const Beans &old;
+    } steps[] = {
+        {"steady", asBefore, asBefore},
+        {"steady again", asBefore, asBefore},
+        {"the sources swapped", sourcesSwapped, asBefore},
+        {"the sources swapped again", sourcesSwapped, asBefore},
+        {"steady once more", asBefore, asBefore},
+        {"another old result", asBefore, sourcesSwapped},
+        {"steady after it", asBefore, asBefore},
+        {"another terminal", otherTerminal, asBefore},
+        {"back to steady", asBefore, asBefore},
+    };
+    // What the cycle goes on with: the answer, or the bindings as given.
+    const auto goesOnWith = [](const std::optional<Beans> &answer, const Beans &current) {
+        std::vector<std::string> out;
+        for (const RRtcModeRectSelect &e : answer ? *answer : current)
+            out.push_back(std::to_string(e.rectSelectBean().rectId()) + " " +
+                          std::to_string(e.rectSelectBean().termId().terId()) + "/" +
+                          std::to_string(e.rectSelectBean().termId().srcId()));
+        return out;
+    };
+    for (const auto &step : steps) {
+        const std::optional<Beans> afresh =
+            RSelectVideoThread::optimizeBindResult_V2(step.current, step.old, false);
+        EXPECT_EQ(goesOnWith(memory.optimise(step.current, step.old), step.current),
+                  goesOnWith(afresh, step.current))
+            << step.name;
+    }
+}
+
 // The version-4 memory moves terminals only between rectangles of one kind
 // (polled or automatic), optimises results of another size too, lets an
 // empty pinned rectangle back only as a free one, and does nothing after a

@@ -323,6 +323,8 @@ TEST(InformationTable, OnlyAWriteThatChangesSomethingCountsAChange)
     // The roles as the cache numbers them.
     constexpr int kSharer = 0;
     constexpr int kSpeaker = 3;
+    constexpr int kLocked = 1;
+    constexpr int kUnknownRole = 42;
     RInformationTable table;
     table.updateConfTermIdByType(kSpeaker, 7);
     table.updateConfTermPriByType(2, 5);
@@ -342,6 +344,45 @@ TEST(InformationTable, OnlyAWriteThatChangesSomethingCountsAChange)
         {"a role nobody holds removed",
          [](RInformationTable &t) { t.removeConfTermIdByType(kSharer); }, false},
         {"a role held removed", [](RInformationTable &t) { t.removeConfTermIdByType(kSpeaker); },
+         true},
+        // A role set to terminal 0 is held, by nobody: setting it counts,
+        // setting it again does not, and it can be removed.
+        {"a role nobody holds set to nobody",
+         [](RInformationTable &t) { EXPECT_EQ(t.updateConfTermIdByType(kSharer, 0), 0); }, true},
+        {"the same again",
+         [](RInformationTable &t) { EXPECT_EQ(t.updateConfTermIdByType(kSharer, 0), -1); }, false},
+        {"that role removed",
+         [](RInformationTable &t) { EXPECT_EQ(t.removeConfTermIdByType(kSharer), 0); }, true},
+        // A role number the conference does not know is kept all the same.
+        {"an unknown role set",
+         [](RInformationTable &t) {
+             EXPECT_EQ(t.updateConfTermIdByType(kUnknownRole, 9), 0);
+             EXPECT_EQ(t.selectConfTermIdByType(kUnknownRole), 9u);
+         },
+         true},
+        {"an unknown role set the same",
+         [](RInformationTable &t) { EXPECT_EQ(t.updateConfTermIdByType(kUnknownRole, 9), -1); },
+         false},
+        {"an unknown role removed",
+         [](RInformationTable &t) {
+             EXPECT_EQ(t.removeConfTermIdByType(kUnknownRole), 0);
+             EXPECT_EQ(t.selectConfTermIdByType(kUnknownRole), 0u);
+         },
+         true},
+        {"the locked terminal set",
+         [](RInformationTable &t) {
+             slothjson::RLockVideoOptions_t lock;
+             lock.termid = 6;
+             lock.islock = 1;
+             t.updateLockVideo(lock);
+             EXPECT_EQ(t.selectConfTermIdByType(kLocked), 6u);
+         },
+         true},
+        {"the locked terminal removed as a role",
+         [](RInformationTable &t) {
+             EXPECT_EQ(t.removeConfTermIdByType(kLocked), 0);
+             EXPECT_EQ(t.selectConfTermIdByType(kLocked), 0u);
+         },
          true},
         {"a priority nobody holds removed",
          [](RInformationTable &t) { t.removeConfTermPriByType(3); }, false},
