@@ -943,8 +943,17 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     std::list<RTermSrcId> &candidates = m_cycleCandidates;
     std::vector<std::pair<std::uint32_t, int>> &taken = m_cycleTaken;
     taken.clear();
-    std::vector<bool> bound(rects.size(), false);
-    std::vector<RTermSrcId> binding(rects.size());
+    std::vector<unsigned char> &bound = m_cycleBound;
+    bound.assign(rects.size(), 0);
+    std::vector<RTermSrcId> &binding = m_cycleBinding;
+    binding.resize(rects.size());
+    for (RTermSrcId &b : binding) {
+        b.setTerId(0);
+        b.setSrcId(0);
+        b.setSuid(0);
+        if (!b.name().empty())
+            b.setName(std::string());
+    }
     const auto isBound = [&](const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
         // The ids first: they mostly differ, and are cheaper to read than
         // the flags.
@@ -957,8 +966,15 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // them.
     bool waitingChosen = false;
     const auto take = [&](std::size_t i, const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
-        bound[i] = true;
-        binding[i] = source;
+        bound[i] = 1;
+        // A terminal's user id and name are read from its state where it is
+        // bound; only a binding of nobody keeps those it was given.
+        if (source.terId() != 0) {
+            binding[i].setTerId(source.terId());
+            binding[i].setSrcId(source.srcId());
+        } else {
+            binding[i] = source;
+        }
         if (!waitingChosen)
             taken.emplace_back(source.terId(), source.srcId());
     };
@@ -976,7 +992,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         if (!speaking)
             break;
         speakingBound = true;
-        bound[i] = true;
+        bound[i] = 1;
         binding[i] = *speaking;
     }
     // Fixed rectangles keep the terminal the layout gave them; one reserved
@@ -986,7 +1002,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         const RRtcRectSelectBean &bean = rects[i].rectSelectBean();
         if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() == 0 &&
             bean.termId().suid() > 0 && keepsReservations()) {
-            bound[i] = true;
+            bound[i] = 1;
             binding[i] = bean.termId();
             continue;
         }
@@ -1001,7 +1017,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // The special sources: content, locked sources, the speaker, the own
     // video. Each takes the rectangle of its own state where the layout has
     // one, else the first free rectangle.
-    std::list<std::pair<RTermSrcId, int>> special;
+    std::vector<std::pair<RTermSrcId, int>> &special = m_cycleSpecial;
+    special.clear();
     // Content shows while its sharer is in the conference.
     if (sharer != 0 && !c->isProjector() && cycleTermState(c, sharer).isOnline())
         special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
@@ -1034,7 +1051,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const int rs = rects[i].rectSelectBean().mode();
         if ((rs == 0 || rs == 8) && !bound[i])
-            bound[i] = true;
+            bound[i] = 1;
     }
 
     if (termsChanged || !m_candidatesMade.valid || taken != m_candidatesMade.taken) {
@@ -1235,7 +1252,7 @@ bool RSelectVideoThread::oldKeepStill(const RTermSrcId &source) const
 
 void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
                                            const std::vector<RRtcModeRectSelect> &rects,
-                                           const std::vector<bool> &bound,
+                                           const std::vector<unsigned char> &bound,
                                            const std::vector<RTermSrcId> &binding,
                                            const slothjson::RSelectVideoOptions_t &options)
 {
@@ -2578,6 +2595,11 @@ void RSelectVideoThread::forgetKeptReads()
     m_layoutReads = RLayoutReads();
     m_layoutText.forgetTexts();
     m_asGivenSeen = AsGivenSeen();
+    // The binding's working lists too, so that nothing of a cycle before
+    // reaches one that forgot.
+    m_cycleBound.clear();
+    m_cycleBinding.clear();
+    m_cycleSpecial.clear();
 }
 
 void RSelectVideoThread::forgetOldCycleStates()

@@ -654,7 +654,8 @@ private:
     // Whether a speaker change waits for the new speaker's stream.
     void handleReplayDelay(const std::list<RTermSrcId> &terms,
                            const std::vector<RRtcModeRectSelect> &rects,
-                           const std::vector<bool> &bound, const std::vector<RTermSrcId> &binding,
+                           const std::vector<unsigned char> &bound,
+                           const std::vector<RTermSrcId> &binding,
                            const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
     // Ends a waiting speaker change once the stream arrived or time ran out.
     void handleSpeaker(const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
@@ -993,6 +994,13 @@ private:
     CandidatesMade m_candidatesMade ZQ_GUARDED_BY(m_lock);
     // The binding's sources taken out of the candidates this cycle.
     std::vector<std::pair<std::uint32_t, int>> m_cycleTaken ZQ_GUARDED_BY(m_lock);
+    // Which shown rectangle this cycle's binding took (1) and the source it
+    // binds there, kept for their storage (a source's name keeps its room).
+    std::vector<unsigned char> m_cycleBound ZQ_GUARDED_BY(m_lock);
+    std::vector<RTermSrcId> m_cycleBinding ZQ_GUARDED_BY(m_lock);
+    // The special sources this cycle binds first, with the rectangle state
+    // each looks for.
+    std::vector<std::pair<RTermSrcId, int>> m_cycleSpecial ZQ_GUARDED_BY(m_lock);
     // The binding's waiting terminals: the waiting list's entries not bound
     // before them, kept across cycles and made again only when the waiting
     // list's stamp or the sources bound before them changed; the entries

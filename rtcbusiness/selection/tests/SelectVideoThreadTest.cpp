@@ -1111,6 +1111,33 @@ TEST_F(SelectionTest, LeavingPeerIsClosedOthersStayAndOneLayoutPushFollows)
     EXPECT_EQ(ui.layoutCount(), 2u);
 }
 
+// A terminal whose primary camera is its second (source 1) is bound by
+// both its sources, the primary first, each in a rectangle of its own, and
+// both are asked for.
+TEST_F(SelectionTest, ATerminalIsBoundByEachOfItsSourcesPrimaryFirst)
+{
+    addTerm(2);
+    RRazUvodaItemState state = term(3);
+    slothjson::RDevice_t first = state.videos().front();
+    slothjson::RDevice_t second = first;
+    first.options.pri = 1;
+    second.options.id = 1;
+    second.options.pri = 0;
+    state.setVideos({second, first});
+    itemIds[3] = RRazUvodaCache::getNewItemId();
+    cache.addItem(itemIds[3], state);
+    layout(grid(4));
+    make().runPass();
+    const auto asked = classes(requests.take());
+    EXPECT_EQ(asked.count({3, 1}), 1u);
+    EXPECT_EQ(asked.count({3, 0}), 1u);
+    std::vector<int> sources;
+    for (const RRtcModeRectSelect &e : thread->bindResult())
+        if (e.rectSelectBean().termId().terId() == 3)
+            sources.push_back(e.rectSelectBean().termId().srcId());
+    EXPECT_EQ(sources, (std::vector<int>{1, 0}));
+}
+
 // A bigger rectangle asks a bigger class; a source larger than the cap is
 // asked at the cap.
 TEST_F(SelectionTest, RectangleSizeAndCapGiveTheClass)
