@@ -4602,11 +4602,27 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         unsigned seed;
         int terminals = 14;
         int pollMs = 0;
+        // With the selection memory, a fixed rectangle, one kept for a user
+        // not yet in, and the conference's place holders going on and off.
+        bool remember = false;
     };
-    const Run runs[] = {{kMode, 1u},      {kMode, 2u}, {kMode, 3u},       {kMode, 4u},
-                        {kMode, 5u},      {1, 1u},     {1, 2u},           {1, 3u},
-                        {1, 4u},          {1, 5u},     {1, 6u, 40, 1000}, {kMode, 6u, 40, 1000},
-                        {1, 7u, 40, 1000}};
+    const Run runs[] = {{kMode, 1u},
+                        {kMode, 2u},
+                        {kMode, 3u},
+                        {kMode, 4u},
+                        {kMode, 5u},
+                        {1, 1u},
+                        {1, 2u},
+                        {1, 3u},
+                        {1, 4u},
+                        {1, 5u},
+                        {1, 6u, 40, 1000},
+                        {kMode, 6u, 40, 1000},
+                        {1, 7u, 40, 1000},
+                        {kMode, 8u, 14, 0, true},
+                        {1, 8u, 14, 0, true},
+                        {1, 9u, 40, 1000, true},
+                        {kMode, 9u, 40, 1000, true}};
     for (const Run &run : runs) {
         // Plain names, not a structured binding: the lambdas below take them.
         const int base = run.base;
@@ -4675,19 +4691,41 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                 s->cache.updateShowMode(shown);
             }
         };
+        // The rectangles' states: polled, the first one big; with the memory
+        // the first is fixed to terminal 3, the second kept for a user not
+        // yet in, and the fifth turns fixed to terminal 2 now and then.
+        const auto rectSelects = [&](std::size_t m, bool fifthFixed,
+                                     RTermSrcId fifth = RTermSrcId(2, 0)) {
+            LurmontTable::RectSelects selects;
+            for (int id = 0; id < rectsPerMode[m]; ++id) {
+                if (run.remember && id == 0)
+                    selects.push_back(RRtcRectSelectBean(id, 4, RTermSrcId(3, 0), true, id));
+                else if (run.remember && id == 1)
+                    selects.push_back(
+                        RRtcRectSelectBean(id, 7, RTermSrcId(0, 0, 77, "kept for"), false, id));
+                else if (fifthFixed && id == 4)
+                    selects.push_back(RRtcRectSelectBean(id, 4, fifth, false, id));
+                else
+                    selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
+            }
+            return selects;
+        };
         for (int i = 0; i < run.terminals; ++i)
             join();
         for (Side *s : sides) {
             if (run.pollMs > 0)
                 s->cache.setPollduration(run.pollMs);
             s->cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
-            for (std::size_t m = 0; m < modes.size(); ++m) {
-                LurmontTable::RectSelects selects;
-                for (int id = 0; id < rectsPerMode[m]; ++id)
-                    selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
-                s->cache.initRectSelectBeans(modes[m], selects);
+            if (run.remember) {
+                slothjson::RSelectVideoOptions_t options = s->cache.selectSelectVideoOptions();
+                options.rrectbindfuncversion = 1;
+                s->cache.setSelectVideoOptions(options);
             }
+            for (std::size_t m = 0; m < modes.size(); ++m)
+                s->cache.initRectSelectBeans(modes[m], rectSelects(m, false));
         }
+        std::mt19937 placeHolders(seed + 5000u);
+        std::mt19937 refixed(seed + 6000u);
         // Rows of four, whose small tiles a lecture's strip centres; the
         // zeros of the first column and row written as -0 or as 0 (alike
         // to the lists' comparison, not in their text).
@@ -4896,6 +4934,29 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                             return true;
                         });
                 }
+            // Now and then the conference's place holders go on or off (drawn
+            // apart as well).
+            if (run.remember && placeHolders() % 5 == 0) {
+                slothjson::OnRspConfStatus_t status;
+                status.confstatus.placeholder = static_cast<int>(placeHolders() % 2);
+                for (Side *s : sides)
+                    s->cache.updateConfStatus(Zq::RRtcConfStatus(status));
+            }
+            // Now and then a mode's fifth rectangle turns fixed, or polled
+            // again (drawn apart as well).
+            if (run.remember && refixed() % 6 == 0) {
+                // Fixed to the terminal it shows, so that only its state
+                // changes.
+                const std::size_t m = refixed() % modes.size();
+                const bool fixed = refixed() % 2 == 0;
+                RTermSrcId shown(2, 0);
+                for (const RRtcModeRectSelect &e : kept.thread->bindResult())
+                    if (e.mode() == modes[m] && e.rectSelectBean().rectId() == 4 &&
+                        e.rectSelectBean().termId().terId() != 0)
+                        shown = e.rectSelectBean().termId();
+                for (Side *s : sides)
+                    s->cache.initRectSelectBeans(modes[m], rectSelects(m, fixed, shown));
+            }
             clock.advance(200);
             kept.thread->runPass();
             const std::string keptTold = toldSince();
