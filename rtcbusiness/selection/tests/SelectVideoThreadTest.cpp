@@ -4837,7 +4837,16 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                 }
             } else if (kind < 9) {
                 if (const uint32_t id = other()) {
-                    const std::string name = "renamed " + std::to_string(step);
+                    // Now and then the name holds the marks' keys, quotes, a
+                    // number and a comma: a tile whose mark alone changed has
+                    // its number written over in its last text, and a search
+                    // for the key looser than the member as written would
+                    // write into the name instead.
+                    const std::string name = step % 3 == 0
+                                                 ? "\"video_option2,\"audio_option2} "
+                                                   "\"video_option\":2,\"audio_option\":2}\\" +
+                                                       std::to_string(step)
+                                                 : "renamed " + std::to_string(step);
                     for (Side *s : sides)
                         s->cache.modifyTermState(id, [&name](RRazUvodaItemState &st) {
                             st.setNickName(name);
@@ -4927,7 +4936,10 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                                                                      alsoRenamed() % items.size()))
                                             ->first;
                     id != 1) {
-                    const std::string name = "also renamed " + std::to_string(step);
+                    const std::string name =
+                        step % 2 == 0
+                            ? "\"video_option1,\"audio_option1} also " + std::to_string(step)
+                            : "also renamed " + std::to_string(step);
                     for (Side *s : sides)
                         s->cache.modifyTermState(id, [&name](RRazUvodaItemState &st) {
                             st.setNickName(name);
