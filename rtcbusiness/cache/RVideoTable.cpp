@@ -92,6 +92,81 @@ void RVideoTable::nosee(const RTermSrcId &id, Selections &kept, std::uint64_t &s
     stamp = m_currentStamp;
 }
 
+namespace {
+
+using SpareNodes = std::vector<RVideoTable::Selections::node_type>;
+
+// Removes the entry of `key`, keeping its node as a spare (up to a bound).
+void dropEntry(RVideoTable::Selections &map, const RTermSrcId &key, SpareNodes &spare)
+{
+    constexpr std::size_t kSpareNodes = 512;
+    const auto it = map.find(key);
+    if (it == map.end())
+        return;
+    if (spare.size() < kSpareNodes)
+        spare.push_back(map.extract(it));
+    else
+        map.erase(it);
+}
+
+// Stores `bean` under `key`, in a spare node when the key is new.
+RRazUvodaSelectBean &storeEntry(RVideoTable::Selections &map, const RTermSrcId &key,
+                                const RRazUvodaSelectBean &bean, SpareNodes &spare)
+{
+    const auto it = map.lower_bound(key);
+    if (it != map.end() && !(key < it->first)) {
+        it->second = bean;
+        return it->second;
+    }
+    if (spare.empty())
+        return map.emplace_hint(it, key, bean)->second;
+    RVideoTable::Selections::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = key;
+    node.mapped() = bean;
+    return map.insert(it, std::move(node))->second;
+}
+
+} // namespace
+
+void RVideoTable::record(const std::vector<Recording> &list, Selections &kept, std::uint64_t &stamp)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    if (list.empty()) {
+        lock.unchanged();
+        return;
+    }
+    // Each write of the list leaves the kept copy in step when it was
+    // before the first: whether it is follows from the stamp once.
+    const bool inStep = stamp != 0 && stamp == m_currentStamp;
+    // Set field by field: the ids carry no name, as the callers' own did.
+    RTermSrcId key;
+    RTermSrcId from;
+    for (const Recording &r : list) {
+        key.setTerId(r.terId);
+        key.setSrcId(r.srcId);
+        if (!r.opens) {
+            dropEntry(m_currentSelections, key, m_spareNodes);
+            if (inStep)
+                dropEntry(kept, key, m_spareNodes);
+            continue;
+        }
+        from.setTerId(r.terId);
+        from.setSrcId(r.fromSrcId);
+        // The largest selection is read from the modes, which this never
+        // writes; the stored bean is written over in place.
+        RRazUvodaSelectBean &bean =
+            storeEntry(m_currentSelections, key, strongest(from), m_spareNodes);
+        bean.setVideoParam(r.param);
+        bean.setTId(key);
+        if (inStep)
+            storeEntry(kept, key, bean, m_spareNodes);
+    }
+    m_currentStamp = nextStamp();
+    if (inStep)
+        stamp = m_currentStamp;
+}
+
 void RVideoTable::see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean)
 {
     RRevisionLocker lock(m_lock, m_revision);

@@ -49,6 +49,24 @@ public:
     void see(const RTermSrcId &id, const RRazUvodaSelectBean &bean, Selections &kept,
              std::uint64_t &stamp);
     void nosee(const RTermSrcId &id, Selections &kept, std::uint64_t &stamp);
+    // One entry of a list of requests written to the current selections at
+    // once. A close removes the selection of (terId, srcId); an open makes
+    // it the largest selection of (terId, fromSrcId) with the request
+    // `param` and (terId, srcId) as its source. Plain numbers, so that a
+    // caller lists many without a string apiece.
+    struct Recording
+    {
+        std::uint32_t terId = 0;
+        int srcId = 0;
+        bool opens = false;
+        int fromSrcId = 0;
+        VimoroRtc::RequestVideoParam param;
+    };
+    // The list in its order, as see() and nosee() above one after the
+    // other with the same kept copy and stamp, under one lock: the largest
+    // selections are read there too, and the current selections are stamped
+    // once after the last (nothing when the list is empty).
+    void record(const std::vector<Recording> &list, Selections &kept, std::uint64_t &stamp);
     void see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean);
     void nosee(const RTermSrcId &id);
     void nosee(Zq::eRtcMode mode, const RTermSrcId &id);
@@ -185,6 +203,11 @@ private:
     // or kNoMode).
     std::map<Zq::eRtcMode, std::uint64_t> m_modeStamps ZQ_GUARDED_BY(m_lock);
     std::uint64_t m_currentStamp ZQ_GUARDED_BY(m_lock) = 0;
+    // Entries a recorded list closed, kept for the opens of the next lists:
+    // a cycle closes and opens many of the same sources, and a kept node
+    // spares its allocation and its strings' room. Never more than a few
+    // hundred.
+    std::vector<Selections::node_type> m_spareNodes ZQ_GUARDED_BY(m_lock);
     slothjson::RSelectStreams_t m_receiveParams ZQ_GUARDED_BY(m_lock);
 };
 

@@ -2644,8 +2644,21 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     const RTermSrcId speaker = m_speakerId;
     // The engine's current selections are written with the engine step's
-    // kept read of them, which follows where it is in step.
-    RVideoTable *video = c->vTable();
+    // kept read of them, which follows where it is in step: the whole list
+    // at once after the walk, each open from the source's largest selection
+    // with the request's stream as it was asked (a close reads none).
+    std::vector<RVideoTable::Recording> recordings;
+    recordings.reserve(requests.size());
+    const auto record = [&recordings](std::uint32_t terId, int srcId, bool opens, int fromSrcId,
+                                      const VimoroRtc::RequestVideoParam &param) {
+        RVideoTable::Recording &r = recordings.emplace_back();
+        r.terId = terId;
+        r.srcId = srcId;
+        r.opens = opens;
+        r.fromSrcId = fromSrcId;
+        if (opens)
+            r.param = param;
+    };
     // The sources this call records as selected; undone when the engine
     // refuses the list.
     std::vector<RTermSrcId> recorded;
@@ -2654,16 +2667,10 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
             it = requests.erase(it);
             continue;
         }
-        const RTermSrcId source(static_cast<std::uint32_t>(it->terId), it->srcid, 0);
-        // The source's largest selection with the request's stream: only a
-        // request that opens a stream records it, a close reads none.
-        const auto opened = [&]() {
-            RRazUvodaSelectBean bean = c->maxSee(source);
-            bean.setVideoParam(*it);
-            return bean;
-        };
+        const auto term = static_cast<std::uint32_t>(it->terId);
         if (it->video_type == 0 && it->delayflag == 0) {
-            if (m_oldSpeakerId.terId() != 0 && m_oldSpeakerId == source) {
+            if (m_oldSpeakerId.terId() != 0 && m_oldSpeakerId.terId() == term &&
+                m_oldSpeakerId.srcId() == it->srcid) {
                 m_oldSpeakerId = speaker;
                 m_speakDelay = false;
                 m_destSpeakId = RTermSrcId();
@@ -2671,13 +2678,13 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
                 rtraceLog(2, "selectVideoSdk::close oldSpeakerId:{0}, srcId:{1}",
                           m_oldSpeakerId.terId(), m_oldSpeakerId.srcId());
             }
-            video->nosee(source, m_currentSelections, m_currentSelectionsStamp);
+            record(term, it->srcid, false, 0, *it);
             c->removeTerminalReceiveStreamInfo(speaker);
             ++it;
         } else if (it->video_type == 16) {
-            const RTermSrcId content(static_cast<std::uint32_t>(it->terId), kShare, 0);
+            const RTermSrcId content(term, kShare, 0);
             m_sendMessageFlag = true;
-            video->nosee(content, m_currentSelections, m_currentSelectionsStamp);
+            record(term, kShare, false, 0, *it);
             if (m_oldProjectId == 0 || m_oldProjectId == own) {
                 it = requests.erase(it);
                 continue;
@@ -2701,21 +2708,18 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
                 it = requests.erase(it);
                 continue;
             }
-            RRazUvodaSelectBean bean = opened();
-            bean.setTId(RTermSrcId(static_cast<std::uint32_t>(it->terId), kShare, 0));
-            video->see(bean.tId(), bean, m_currentSelections, m_currentSelectionsStamp);
-            recorded.push_back(bean.tId());
+            record(term, kShare, true, it->srcid, *it);
+            recorded.emplace_back(term, kShare, 0);
             it->terId = static_cast<int32_t>(sharer);
             it->srcid = kShare;
             ++it;
         } else {
-            RRazUvodaSelectBean bean = opened();
-            bean.setTId(source);
-            video->see(source, bean, m_currentSelections, m_currentSelectionsStamp);
-            recorded.push_back(source);
+            record(term, it->srcid, true, it->srcid, *it);
+            recorded.emplace_back(term, it->srcid, 0);
             ++it;
         }
     }
+    c->vTable()->record(recordings, m_currentSelections, m_currentSelectionsStamp);
     if (c->is4K()) {
         forwardRequests(requests);
         return true;

@@ -569,6 +569,111 @@ TEST(VideoTable, StampedReadsCopyAgainAfterEveryWrite)
     EXPECT_FALSE(t.readSelecteds(10003, none, stamp));
 }
 
+// A list of requests recorded at once leaves the current selections, the
+// reader's kept copy and its stamp as the same requests written one by one,
+// from the largest selections, do: whether the copy was in step or not.
+TEST(VideoTable, ARecordedListWritesWhatItsRequestsOneByOneWrite)
+{
+    const auto param = [](uint32_t terId, int srcId, int streamClass) {
+        VimoroRtc::RequestVideoParam p;
+        p.terId = static_cast<int32_t>(terId);
+        p.srcid = srcId;
+        p.video_type = streamClass;
+        p.delayflag = streamClass % 2;
+        return p;
+    };
+    const auto bean = [&](RTermSrcId id, int streamClass, Zq::eRtcMode mode, uint32_t width) {
+        return RRazUvodaSelectBean(id, width, width / 2, false, RTermSrcId(7, 1),
+                                   param(id.terId(), id.srcId(), streamClass), mode);
+    };
+    // Terminal 5 is selected larger in the second mode, 6 alike in both (the
+    // later mode's wins), 7 in one; 8 in none.
+    const auto fill = [&](RVideoTable &t) {
+        t.updateModeSelections(10001, {{RTermSrcId(5, 0), bean(RTermSrcId(5, 0), 5, 10001, 320)},
+                                       {RTermSrcId(6, 0), bean(RTermSrcId(6, 0), 7, 10001, 640)},
+                                       {RTermSrcId(7, 2), bean(RTermSrcId(7, 2), 9, 10001, 960)}});
+        t.updateModeSelections(10002, {{RTermSrcId(5, 0), bean(RTermSrcId(5, 0), 9, 10002, 1280)},
+                                       {RTermSrcId(6, 0), bean(RTermSrcId(6, 0), 7, 10002, 800)}});
+        // Stored under a key with a name and a user id, which a write keeps.
+        t.see(RTermSrcId(5, 0, 44, "five"), bean(RTermSrcId(5, 0), 3, 10001, 160));
+        t.see(RTermSrcId(9, 31), bean(RTermSrcId(9, 31), 15, 10001, 1920));
+    };
+    using R = RVideoTable::Recording;
+    const auto open = [&](uint32_t terId, int srcId, int fromSrcId, int streamClass) {
+        return R{terId, srcId, true, fromSrcId, param(terId, fromSrcId, streamClass)};
+    };
+    const auto close = [](uint32_t terId, int srcId) {
+        return R{terId, srcId, false, 0, VimoroRtc::RequestVideoParam()};
+    };
+    const struct
+    {
+        const char *what;
+        std::vector<R> list;
+    } lists[] = {
+        {"nothing", {}},
+        {"opens over stored and new keys",
+         {open(5, 0, 0, 6), open(6, 0, 0, 8), open(7, 2, 2, 4), open(8, 0, 0, 3)}},
+        {"a content open from another source", {open(7, 31, 2, 15)}},
+        {"closes of a stored and a missing key", {close(9, 31), close(8, 0)}},
+        {"a close then an open of one key", {close(5, 0), open(5, 0, 0, 2)}},
+        {"an open then a close of one key", {open(6, 0, 0, 8), close(6, 0)}},
+        // The closed entries' storage taken by the opens of other keys.
+        {"closes then opens of other keys",
+         {close(9, 31), close(5, 0), open(8, 0, 0, 3), open(7, 2, 2, 4), open(4, 1, 1, 2)}},
+    };
+    enum Kept { InStep, NeverRead, Stale };
+    for (const auto &l : lists) {
+        for (const Kept kept : {InStep, NeverRead, Stale}) {
+            SCOPED_TRACE(std::string(l.what) + (kept == InStep      ? ", in step"
+                                                : kept == NeverRead ? ", never read"
+                                                                    : ", stale"));
+            RVideoTable batch;
+            RVideoTable single;
+            fill(batch);
+            fill(single);
+            RVideoTable::Selections batchKept;
+            RVideoTable::Selections singleKept;
+            std::uint64_t batchStamp = 0;
+            std::uint64_t singleStamp = 0;
+            if (kept != NeverRead) {
+                batch.readSelecteds(batchKept, batchStamp);
+                single.readSelecteds(singleKept, singleStamp);
+            }
+            if (kept == Stale) {
+                batch.nosee(RTermSrcId(6, 0));
+                single.nosee(RTermSrcId(6, 0));
+            }
+            batch.record(l.list, batchKept, batchStamp);
+            for (const R &r : l.list) {
+                const RTermSrcId key(r.terId, r.srcId);
+                if (!r.opens) {
+                    single.nosee(key, singleKept, singleStamp);
+                    continue;
+                }
+                RRazUvodaSelectBean b = single.maxSee(RTermSrcId(r.terId, r.fromSrcId));
+                b.setVideoParam(r.param);
+                b.setTId(key);
+                single.see(key, b, singleKept, singleStamp);
+            }
+            const RVideoTable::Selections written = batch.selecteds();
+            EXPECT_TRUE(written == single.selecteds());
+            EXPECT_TRUE(batchKept == singleKept);
+            // The stored keys themselves, names and user ids included.
+            std::vector<std::pair<std::string, int>> keys;
+            std::vector<std::pair<std::string, int>> singleKeys;
+            for (const auto &[id, b] : written)
+                keys.emplace_back(id.name(), id.suid());
+            for (const auto &[id, b] : single.selecteds())
+                singleKeys.emplace_back(id.name(), id.suid());
+            EXPECT_EQ(keys, singleKeys);
+            // An in-step copy stays in step: a stamped read has nothing to
+            // copy. Any other one is read anew.
+            EXPECT_EQ(batch.readSelecteds(batchKept, batchStamp), kept != InStep);
+            EXPECT_TRUE(batchKept == written);
+        }
+    }
+}
+
 // A link or command-line domain is used only when its host is exactly one
 // the service announced (or the configured one), over https.
 TEST(Cache, DomainAllowList)
