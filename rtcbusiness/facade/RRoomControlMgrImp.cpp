@@ -197,8 +197,16 @@ RResult RRoomControlMgrImp::getRoomInfo(RRoomInfo &info)
         return RResult{false, 0, "slothjson::decode fail"};
     // The room record carries the room password and the invitation code:
     // it goes to the log masked, and never to the standard output, which
-    // is the meeting program's message channel.
-    rtraceLog(2, "roominfo____{0}", Zq::RSecretMask::maskJson(reply.data));
+    // is the meeting program's message channel. It is written when it
+    // differs from the record written last.
+    {
+        Zq::RMutexLocker lock(m_roomInfoLogLock);
+        if (!m_roomInfoWasLogged || m_roomInfoLogged != reply.data) {
+            m_roomInfoLogged = reply.data;
+            m_roomInfoWasLogged = true;
+            rtraceLog(2, "roominfo____{0}", Zq::RSecretMask::maskJson(reply.data));
+        }
+    }
     info.roomId = room.roomId;
     info.roomName = room.roomName;
     info.startTime = room.startTime;
