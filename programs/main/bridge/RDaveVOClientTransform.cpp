@@ -117,6 +117,10 @@ void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room
         // as a joined meeting.
         const int code =
             result.iErrorCode >= 0 && result.iErrorCode <= 99998 ? result.iErrorCode : 0;
+        // A refused start leaves no mark behind: the next meeting joined
+        // would otherwise become the user's own conference.
+        if (Zq::RRtc::RRazUvodaCache *cache = m_cache.load())
+            cache->updateStartMeeting(false);
         postResult("action:conference:enter", 1, 105 * 1000000 + (code + 100000) + 1,
                    result.strErrorReason);
         return;
@@ -131,6 +135,17 @@ void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room
         joined.starttime = info.startTime;
         joined.endtime = info.endTime;
         joined.companyid = info.companyId;
+        // A meeting this user started: its room is the user's own
+        // conference when the login gave none ("meeting:getconferenceid"
+        // answers it from here on).
+        if (cache->bStartMeeting()) {
+            slothjson::RSandripLoginRsp_t login = cache->selectRestfulLoginRsp();
+            if (login.exclusiveConf.empty() && !info.roomId.empty()) {
+                login.exclusiveConf = info.roomId;
+                cache->updateRestfulLoginRsp(login);
+            }
+            cache->updateStartMeeting(false);
+        }
         cache->updateRestfulJoinMeetingRsp(joined);
     }
     postResult("action:conference:enter", 1, 100, info.roomId);
