@@ -46,6 +46,13 @@ RMeetingCrashNotice *RDaveVOClientTransform::crashNotice()
     return m_crashNotice;
 }
 
+void RDaveVOClientTransform::withdrawCrashNotice()
+{
+    ZQ_RUN_ON(m_guiThread);
+    if (m_crashNotice)
+        m_crashNotice->withdraw();
+}
+
 void RDaveVOClientTransform::meetingEndedUnexpectedlyCallback(const std::string &meetNumber,
                                                               int code)
 {
@@ -57,6 +64,8 @@ void RDaveVOClientTransform::meetingEndedUnexpectedlyCallback(const std::string 
         this,
         [this, number] {
             ZQ_RUN_ON(m_guiThread);
+            // "Join again" joins the meeting that ran (and ended), whatever
+            // was asked for since; after a logout it joins nothing.
             if (!m_crashNotice)
                 m_crashNotice = new RMeetingCrashNotice(
                     [] { RDaveVOClient::getInstance()->rejoinLastMeeting(); }, this);
@@ -148,6 +157,9 @@ void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room
         }
         cache->updateRestfulJoinMeetingRsp(joined);
     }
+    // In a meeting again: a notice of an earlier meeting's end is stale.
+    QMetaObject::invokeMethod(
+        this, [this] { withdrawCrashNotice(); }, Qt::QueuedConnection);
     postResult("action:conference:enter", 1, 100, info.roomId);
 }
 

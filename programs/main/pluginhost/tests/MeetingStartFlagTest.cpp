@@ -1,7 +1,7 @@
 // The user's own conference after a meeting the user started, through the
 // program's own set-up: the meeting page asks the bridge to start (or join)
-// a meeting, the meeting client hands it to a meeting program (a real child:
-// a script that answers the request as the meeting program does), the join's
+// a meeting, the meeting client hands it to a meeting program (a real child
+// that answers the request as the meeting program does), the join's
 // answer reaches the program's meeting-client callback, and the page's
 // question "meeting:getconferenceid" is answered from the business's cache.
 // The cache before any Qt header: one of its parameters is called "slots".
@@ -41,63 +41,6 @@ std::string envelope(const char *endpoint, int action, const std::string &data)
     return text;
 }
 
-// What the meeting program answers a join or start: a refusal, or the
-// meeting entered.
-enum class Answer { Refuse, Enter };
-
-// A meeting program that reads the host's frames and answers each join or
-// start with the next answer (the room it names is `roomId`), staying up for
-// the next.
-QString meetingProgram(const QTemporaryDir &dir, const std::vector<Answer> &answers,
-                       const char *roomId)
-{
-    QByteArray list;
-    for (Answer a : answers) {
-        list += a == Answer::Refuse ? QByteArray(R"("bSuccess":false,"iErrorCode":3,)"
-                                                 R"("strErrorReason":"refused")")
-                                    : QByteArray(R"("bSuccess":true,"roomId":")") + roomId + '"';
-        list += '\n';
-    }
-    const QString answerFile = dir.filePath(QStringLiteral("answers"));
-    QFile answersOut(answerFile);
-    if (!answersOut.open(QIODevice::WriteOnly))
-        return QString();
-    answersOut.write(list);
-    answersOut.close();
-    const QByteArray script = R"(#!/usr/bin/env python3
-import json, os, sys
-answers = open(sys.argv[0] + '.answers').read().splitlines()
-buf = b''
-while True:
-    chunk = os.read(0, 65536)
-    if not chunk:
-        break
-    buf += chunk
-    while True:
-        s = buf.find(b'<zqipcmessage>')
-        e = buf.find(b'</zqipcmessage>')
-        if s < 0 or e < 0:
-            break
-        body, buf = buf[s + 14:e], buf[e + 15:]
-        try:
-            kind = json.loads(body).get('type')
-        except ValueError:
-            kind = None
-        if kind in ('joinMeeting', 'startMeeting') and answers:
-            reply = '{"type":"joinMeetingCallback","content":{' + answers.pop(0) + '}}'
-            os.write(1, b'<zqipcmessage>' + reply.encode() + b'</zqipcmessage>\n')
-)";
-    const QString path = dir.filePath(QStringLiteral("Jolvern"));
-    QFile::rename(answerFile, path + QStringLiteral(".answers"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(script);
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
 // The answers of "action:conference:enter" and "meeting:getconferenceid"
 // the bridge pushes to the plug-ins.
 struct Pushes
@@ -131,8 +74,8 @@ struct Case
     const char *name;
     const char *ownConference; // the login's exclusiveConf
     std::vector<Step> steps;
-    std::vector<Answer> answers;
-    const char *conferenceId; // what "meeting:getconferenceid" answers after
+    std::vector<std::string> answers; // the meeting program's (hosttest::writeMeetingProgram)
+    const char *conferenceId;         // what "meeting:getconferenceid" answers after
 };
 
 TEST(MeetingStartFlag, AStartedMeetingBecomesTheUsersOwnConferenceWhenTheLoginGaveNone)
@@ -141,19 +84,19 @@ TEST(MeetingStartFlag, AStartedMeetingBecomesTheUsersOwnConferenceWhenTheLoginGa
         {"a start without an own conference",
          "",
          {{"meeting:startmeeting", "7788"}},
-         {Answer::Enter},
+         {"enter 7788"},
          "7788"},
         {"a start with an own conference",
          "1001",
          {{"meeting:startmeeting", "7788"}},
-         {Answer::Enter},
+         {"enter 7788"},
          "1001"},
-        {"a join", "", {{"meeting:joinmeeting", "7788"}}, {Answer::Enter}, ""},
+        {"a join", "", {{"meeting:joinmeeting", "7788"}}, {"enter 7788"}, ""},
         // The refused start leaves no mark for the meeting joined after it.
         {"a refused start, then a join",
          "",
          {{"meeting:startmeeting", "4455"}, {"meeting:joinmeeting", "7788"}},
-         {Answer::Refuse, Answer::Enter},
+         {"refuse", "enter 7788"},
          ""},
     };
     for (const Case &c : cases) {
@@ -180,7 +123,9 @@ TEST(MeetingStartFlag, AStartedMeetingBecomesTheUsersOwnConferenceWhenTheLoginGa
         manager->loadHomePage(true);
         ASSERT_TRUE(loaded.wait(20000));
         RDaveVOClient *client = RDaveVOClient::getInstance();
-        client->setProgramPath(meetingProgram(dir, c.answers, "7788").toStdString());
+        const QString program = dir.filePath(QStringLiteral("Jolvern"));
+        ASSERT_TRUE(hosttest::writeMeetingProgram(program, c.answers));
+        client->setProgramPath(program.toStdString());
         RAccountInfo account;
         account.suid = 5;
         account.token = "t";
