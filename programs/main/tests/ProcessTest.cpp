@@ -340,6 +340,45 @@ TEST_F(QuenlorProcessTest, TheOverriddenProgramFolderHoldsEverySettingTheProgram
     EXPECT_EQ(QDir(shipped).entryList(QDir::Files).size(), before.size());
 }
 
+// A start that hands its command to the running program (a command, a link,
+// forcequit with another word, a second start without arguments) makes no
+// trace-log file of its own: the running program's log stays the folder's
+// only one, and the next start's pruning (five files kept) keeps it.
+TEST_F(QuenlorProcessTest, AStartThatHandsItsCommandOverMakesNoLogFile)
+{
+    const QDir logs(data + QStringLiteral("/quenlortest"));
+    const auto logFiles = [&] {
+        return logs.entryList({QStringLiteral("*.log*")}, QDir::Files, QDir::Name)
+            .join(QLatin1Char(' '))
+            .toStdString();
+    };
+    QProcess *primary = startPrimary();
+    const std::string own = logFiles();
+    ASSERT_FALSE(own.empty());
+    ASSERT_EQ(own.find(' '), std::string::npos) << own;
+    const QList<QStringList> commands = {
+        {QStringLiteral("-quitmeeting")},
+        {QStringLiteral("x")},
+        {},
+        {QStringLiteral("forcequit"), QStringLiteral("now")},
+        {QStringLiteral("dudizivev://joinmeeting?meetid=5")},
+        {QStringLiteral("y")},
+    };
+    for (const QStringList &args : commands) {
+        EXPECT_EQ(run(args).code, 0) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(logFiles(), own) << args.join(QLatin1Char(' ')).toStdString();
+    }
+    ASSERT_TRUE(logComesToHold(QStringLiteral("MainManager::cmdmMnage begin")));
+    EXPECT_EQ(primary->state(), QProcess::Running);
+    EXPECT_EQ(run({QStringLiteral("forcequit")}).code, 0);
+    ASSERT_TRUE(primary->waitForFinished(30000));
+    primaryErr.clear();
+    startPrimary();
+    EXPECT_TRUE(logs.exists(QString::fromStdString(own))) << "the first run's log was pruned away";
+    EXPECT_EQ(logFiles().rfind(own + ' ', 0), 0u)
+        << logFiles() << ": the first run's and this one's";
+}
+
 TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
 {
     QProcess *primary = startPrimary();
