@@ -11,6 +11,7 @@
 #include "programkit/startup/ExtraAuthority.h"
 #include "programkit/startup/ROpenGLSetting.h"
 #include "programs/main/shell/MainManager.h"
+#include "programs/main/shell/RCrashNotice.h"
 #include "programs/main/shell/StartupSettings.h"
 #include "programs/main/shell/ZQSingleApp.h"
 #include "programs/main/shell/ZQXmlRead.h"
@@ -20,6 +21,7 @@
 #include "qtcore/settings/RSettingData.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
@@ -170,7 +172,6 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
                   settings.value(QStringLiteral("/log/logFileNum"), 5).toInt(), logFileQ);
     // Off, the information lines go; warnings and errors always stay.
     Zq::RLog::setTraceLevel(traceOn ? 2 : 3);
-    reportEarlierCrashes(logFolder);
     installCrashDumpFilter(logFolder);
 
     // 19-21: commands.
@@ -195,6 +196,14 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     QObject managerParent;
     MainManager *manager = MainManager::getInstance(&managerParent);
     manager->cmdmMnage(cmds, parser.cmdIs706());
+    // A crash of an earlier run is told once its window can be shown, in the
+    // program's language (the main manager installs the catalogue): the
+    // newest one (each note is kept, as reported, for whoever looks into it).
+    // A start that ends before (a quit command) leaves the notes to the next.
+    const QStringList earlierCrashes = reportEarlierCrashes(logFolder);
+    if (!earlierCrashes.isEmpty())
+        RCrashNotice::show(
+            QDir(logFolder).filePath(earlierCrashes.last() + QStringLiteral(".reported")));
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---", timing.elapsed());
     QObject::connect(&app, &ZQSingleApp::mouseKeyEvent, manager, &MainManager::slot_mouseKeyEvent);
     QObject::connect(manager, &MainManager::signal_quitApp, &app, &QCoreApplication::quit,
