@@ -435,7 +435,9 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
     m_package.clear();
     QString packagePath = seed.clientVersion.value("relativePath").toString();
     if (packagePath.contains(QLatin1String("{version}"))) {
-        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._+-]+$"));
+        // Anchored whole: "$" alone would let a final line feed through.
+        static const QRegularExpression plain(
+            QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._+-]+")));
         if (!plain.match(m_offeredVersion).hasMatch() ||
             m_offeredVersion.contains(QLatin1String(".."))) {
             error = QStringLiteral("the offered version \"%1\" may hold only letters, digits, "
