@@ -124,7 +124,11 @@ bool RCallServer::rules(Client *client, Meeting &m, const QString &op, const QJs
             m.recording = true;
             m.recordingOwner = client->suid;
             m.recordingStartedAt = QDateTime::currentMSecsSinceEpoch();
-            m.recordingId = QStringLiteral("rec-%1-%2").arg(conf).arg(m.recordingStartedAt);
+            // A number, as the service's recordings are: the meeting's and
+            // the start's.
+            m.recordingId = QString::number(900000000000000000LL +
+                                            (conf.toLongLong() % 100000) * 10000000000LL +
+                                            m.recordingStartedAt % 10000000000LL);
             log(client, QStringLiteral("started the recording %1").arg(m.recordingId));
         } else {
             endRecording(m, conf, QStringLiteral("stopped by terminal %1").arg(from));
