@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <set>
 
@@ -320,6 +323,160 @@ TEST_F(CallServerRules, AGreedyClientThatReconnectsGetsNoFreshBudget)
     EXPECT_LE(admitted,
               RCallServer::kRejoinBurst + int(seconds * 1000 / RCallServer::kRejoinIntervalMs) + 1);
     EXPECT_GE(admitted, 1);
+}
+
+} // namespace
+
+namespace {
+
+// What a raw receiver took off its connection: the sound packets (their
+// sequence and how late each came, by the steady clock both sides share),
+// the pictures, and the records.
+struct RawReceiver
+{
+    std::unique_ptr<QSslSocket> socket;
+    QByteArray input;
+    std::vector<std::pair<uint32_t, int64_t>> sound; // sequence, lateness in us
+    int pictures = 0;
+    std::vector<QJsonObject> records;
+
+    // Takes up to `budget` bytes of what came (all when below 0).
+    void take(qint64 budget)
+    {
+        input += budget < 0 ? socket->readAll() : socket->read(budget);
+        while (input.size() >= 4) {
+            const quint32 word = qFromBigEndian<quint32>(input.constData());
+            const quint32 length = word & ~IFOSTREL::MediaWire::kMediaBit;
+            if (input.size() < int(4 + length))
+                break;
+            const auto *body = reinterpret_cast<const uint8_t *>(input.constData() + 4);
+            if (word & IFOSTREL::MediaWire::kMediaBit) {
+                IFOSTREL::MediaWire::AudioHeader h;
+                const char *why = nullptr;
+                if (IFOSTREL::MediaWire::isAudio(body, length) &&
+                    IFOSTREL::MediaWire::readAudioHeader(body, length, h, &why))
+                    sound.emplace_back(h.sequence,
+                                       int64_t(IFOSTREL::MediaWire::nowUs() - h.takenUs));
+                else
+                    ++pictures;
+            } else {
+                records.push_back(QJsonDocument::fromJson(input.mid(4, int(length))).object());
+            }
+            input.remove(0, int(4 + length));
+        }
+    }
+    bool got(const char *op, const QString &text = QString()) const
+    {
+        for (const QJsonObject &r : records)
+            if (r.value("op").toString() == QLatin1String(op) &&
+                (text.isEmpty() || r.value("text").toString() == text))
+                return true;
+        return false;
+    }
+};
+
+// A receiver that reads 300 KB a second while it watches a 640x360 camera
+// keeps its sound: the pictures it cannot take wait (or go) behind it, and
+// the sound goes ahead of them, within about a picture of its time.
+TEST_F(CallServerRules, ASlowReceiverWithACameraKeepsItsSound)
+{
+    Heard aliceHears;
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(enterHearing(alice, aliceHears, "alice", "alice-local-1", "Alice"));
+    RawReceiver bob;
+    bob.socket = raw();
+    // What Qt reads ahead of us is bounded: the rest waits in TCP.
+    bob.socket->setReadBufferSize(32 * 1024);
+    bob.socket->write(frame(
+        body({{"op", "hello"}, {"conf", "5001"}, {"ticket", ticketOf("bob", "bob-local-2")}})));
+    QUENLOR_WAIT_UNTIL((bob.take(-1), bob.got("joined")));
+    // Alice's camera at 640x360, as bob's window subscribes it.
+    bob.socket->write(frame(body(
+        {{"op", "select"},
+         {"items",
+          QJsonArray{QJsonObject{{"termid", alice.term()}, {"srcid", 0}, {"videotype", 7}}}}})));
+    std::vector<uint8_t> planes(IFOSTREL::MediaWire::planesSize(640, 360), 0x80);
+    constexpr int kPackets = 500;
+    int sent = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        // Every 20 ms a sound packet, every 60 ms a picture (about 16 a
+        // second, 5.5 MB/s: far more than bob takes).
+        if (sent % 3 == 0) {
+            VideoFrame f;
+            f.width = 640;
+            f.height = 360;
+            f.y = planes.data();
+            f.u = f.y + 640 * 360;
+            f.v = f.u + 320 * 180;
+            alice.client->sendVideoFrame(f);
+        }
+        const std::string payload = "voice " + std::to_string(sent);
+        AudioPacket a;
+        a.sequence = uint32_t(sent);
+        a.takenUs = IFOSTREL::MediaWire::nowUs();
+        a.payload = reinterpret_cast<const uint8_t *>(payload.data());
+        a.length = payload.size();
+        alice.client->media().offerAudio(a);
+        if (++sent == kPackets) {
+            tick.stop();
+            alice.client->SendIMMessage(5001, alice.term(), {}, "the end");
+        }
+    });
+    tick.start(20);
+    // Bob reads 30 KB every 100 ms while the sound comes, then all there is
+    // until alice's last line, which comes after every packet she sent.
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] { bob.take(30 * 1024); });
+    reader.start(100);
+    QUENLOR_WAIT_UNTIL(sent == kPackets);
+    reader.stop();
+    QUENLOR_WAIT_UNTIL((bob.take(-1), bob.got("chat", "the end")));
+    ASSERT_GT(bob.pictures, 0) << "bob watched no camera";
+    std::vector<int64_t> lateness;
+    for (const auto &s : bob.sound)
+        lateness.push_back(s.second);
+    std::sort(lateness.begin(), lateness.end());
+    EXPECT_GE(int(bob.sound.size()), kPackets * 9 / 10) << bob.pictures << " pictures";
+    ASSERT_FALSE(lateness.empty());
+    // About one picture's time at bob's pace (1.2 s) at worst; far from the
+    // seconds a queue shared with the pictures held it.
+    EXPECT_LT(lateness[lateness.size() / 2], 2500 * 1000) << bob.sound.size() << " packets";
+}
+
+// Seventy terminals come one after another, each speaking and leaving
+// before the next: each is heard, the server keeping nothing of those gone.
+TEST_F(CallServerRules, SeventySendersOneAfterAnotherAreAllHeard)
+{
+    Heard aliceHears;
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(enterHearing(alice, aliceHears, "alice", "alice-local-1", "Alice"));
+    QByteArray key;
+    QString error;
+    ASSERT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << error.toStdString();
+    for (int i = 0; i < 70; ++i) {
+        RCallTicket::Claims claims;
+        claims.confId = QStringLiteral("5001");
+        claims.suid = 7000 + i;
+        claims.name = QStringLiteral("Sender %1").arg(i);
+        claims.expires = QDateTime::currentSecsSinceEpoch() + 600;
+        Heard heard;
+        Terminal t;
+        ASSERT_NO_FATAL_FAILURE(
+            enterHearing(t, heard, "", "", "Sender", false, RCallTicket::issue(key, claims)));
+        const std::string payload = "sender " + std::to_string(i);
+        for (uint32_t n = 0; n < 3; ++n) {
+            AudioPacket a;
+            a.sequence = n;
+            a.payload = reinterpret_cast<const uint8_t *>(payload.data());
+            a.length = payload.size();
+            ASSERT_TRUE(t.client->media().offerAudio(a));
+        }
+        QUENLOR_WAIT_UNTIL(aliceHears.heard(payload));
+        t.client->IndExitConf(5001, t.term(), "done");
+        QUENLOR_WAIT_UNTIL(int(alice.sink.of("left").size()) == i + 1);
+    }
+    EXPECT_EQ(alice.sink.of("joined").size(), 70u);
 }
 
 } // namespace
