@@ -1158,6 +1158,7 @@ void RLocalService::addRoutes()
     };
     route("/api/v3/record/getRecordList", true, [this, recordEntry](Call &c) {
         Zq::RMutexLocker lock(m_lock);
+        takeCallServerRecordingsLocked();
         QList<const RSeedRecord *> own;
         for (const RSeedRecord &r : m_records)
             if (r.owner == c.suid)

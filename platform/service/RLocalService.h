@@ -87,6 +87,9 @@ private:
     // A transcript of the user's own recording: made at once, told on the
     // push channel; another's or an unknown recording has no file here.
     Zq::Http::HttpResponse createRecorder(std::int64_t suid, const QString &recordId);
+    // The recordings the machine's call server ended since the last look,
+    // from its files in the data folder's "recordings" (RLocalServiceRecords.cpp).
+    void takeCallServerRecordingsLocked() ZQ_REQUIRES(m_lock);
     // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
     // plays.
     Zq::Http::HttpResponse liveStream(const QString &path);
