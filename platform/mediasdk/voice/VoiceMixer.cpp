@@ -87,8 +87,7 @@ void VoiceMixer::mix(int16_t *out)
         for (int i = 0; i < kFrame; ++i)
             m_sum[size_t(i)] += m_frame[size_t(i)];
     }
-    for (int i = 0; i < kFrame; ++i)
-        out[i] = static_cast<int16_t>(std::clamp<int32_t>(m_sum[size_t(i)], -32768, 32767));
+    m_limiter.process(m_sum.data(), out);
 }
 
 } // namespace emvarin::voice

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/corelib/RMutex.h"
+#include "platform/mediasdk/voice/VoiceLimiter.h"
 #include "platform/mediasdk/voice/VoiceStream.h"
 
 #include "emvarin_export.h"
@@ -18,7 +19,9 @@ namespace emvarin::voice {
 // one VoiceStream (jitter buffer and decoder) per sender and source, that
 // is each remote terminal's voice and the shared media's sound of the
 // terminal that shares, made as their first packet comes and kept until
-// the sender is forgotten. The sum is clipped to the sample's range.
+// the sender is forgotten. The sum is held in 32 bits, above full scale
+// where voices add up, and a limiter (VoiceLimiter) brings it under the
+// sample's range by a gain instead of cutting the waves off.
 //
 // put() and forget() on the network's thread (or any), mix() on the
 // playout's. A stream is decoded outside the streams' lock, so that a
@@ -52,6 +55,7 @@ private:
     Zq::RMutex m_mixing;
     std::vector<int16_t> m_frame ZQ_GUARDED_BY(m_mixing);
     std::vector<int32_t> m_sum ZQ_GUARDED_BY(m_mixing);
+    VoiceLimiter m_limiter ZQ_GUARDED_BY(m_mixing);
 };
 
 } // namespace emvarin::voice
