@@ -50,6 +50,13 @@ VoiceStream::Frame VoiceStream::next(int16_t *out)
         return Frame::Concealed;
     }
     if (!m_silent && ++m_missingRun <= kConcealFrames) {
+        if (got == VoiceJitterBuffer::Result::FromNext) {
+            // The lost frame from the next packet's FEC.
+            if (m_decoder.decodeFec(m_payload.data(), m_payload.size(), out))
+                ++m_stats.recovered;
+            ++m_stats.concealed;
+            return Frame::Concealed;
+        }
         m_decoder.conceal(out);
         ++m_stats.concealed;
         return Frame::Concealed;
