@@ -86,6 +86,7 @@ public:
 
     void setSender(emvarin::NetworkAudioSender sender);
     bool receive(const emvarin::NetworkAudio &a);
+    void forget(int32_t termid) { m_pipeline.forget(termid); }
     bool talking() const { return m_talkingNow.load(); }
     emvarin::VoiceState state();
 
@@ -478,6 +479,7 @@ emvarin::VoiceState Voice::state()
     out.sent = m_pipeline.transport().sent();
     out.received = m_pipeline.transport().received();
     out.framesPlayed = m_pipeline.output().frames();
+    out.receiveStreams = int(m_pipeline.mixer().streams().size());
     return out;
 }
 
@@ -534,6 +536,11 @@ void setNetworkAudioSender(NetworkAudioSender sender)
 bool receiveNetworkAudio(const NetworkAudio &packet)
 {
     return talkVoice().receive(packet);
+}
+
+void forgetNetworkAudio(int32_t termid)
+{
+    talkVoice().forget(termid);
 }
 
 void receiveActiveSpeakers(const std::vector<EmvActiveVoice> &voices)

@@ -61,6 +61,9 @@ public:
     // steady clock; 0: none yet).
     int lastLevel() const { return m_level.load(); }
     uint64_t lastArrivalUs() const { return m_arrival.load(); }
+    // Frames in a row it has been silent (0 while heard): what the mixer
+    // forgets an idle stream by.
+    int silentRun() const { return m_silentRun.load(); }
 
 private:
     const int32_t m_termid;
@@ -68,6 +71,7 @@ private:
     VoiceJitterBuffer m_buffer;
     std::atomic<int> m_level{0};
     std::atomic<uint64_t> m_arrival{0};
+    std::atomic<int> m_silentRun{0};
     // The playout's side.
     mutable Zq::RMutex m_play;
     VoiceDecoder m_decoder ZQ_GUARDED_BY(m_play);

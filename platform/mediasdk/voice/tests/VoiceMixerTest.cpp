@@ -193,15 +193,59 @@ TEST(VoiceMixer, HearsOnlyTheSendersItAcceptsAndForgetsThoseGone)
     EXPECT_TRUE(mixer.streams().empty());
     mixer.mix(out.data());
     EXPECT_TRUE(silent(out.data(), kFrame));
+}
 
-    // No more streams than the bound, whatever the senders.
-    mixer.setAccepts(nullptr);
-    VoicePacket p = heard.next();
-    for (int32_t t = 1; t <= VoiceMixer::kMaxStreams + 10; ++t) {
+// A sender silent for long is forgotten, and one heard again is made
+// afresh; at the bound a newcomer is still heard, the sender heard least
+// recently making room for it.
+TEST(VoiceMixer, ForgetsIdleSendersAndNeverDropsANewcomer)
+{
+    VoiceMixer mixer(noMargin());
+    Sender talking(3, 800, 0.3), quiet(4, 500, 0.3);
+    std::vector<int16_t> out(kFrame);
+    for (int f = 0; f < 10; ++f) {
+        mixer.put(talking.next());
+        mixer.put(quiet.next());
+        mixer.mix(out.data());
+    }
+    // Terminal 4 mutes: after kIdleFrames of silence it goes, 3 stays.
+    for (int f = 0; f < VoiceMixer::kIdleFrames + 10; ++f) {
+        mixer.put(talking.next());
+        mixer.mix(out.data());
+    }
+    EXPECT_NE(mixer.stream(3, kVoiceSource), nullptr);
+    EXPECT_EQ(mixer.stream(4, kVoiceSource), nullptr);
+    for (int f = 0; f < 5; ++f) {
+        mixer.put(quiet.next());
+        mixer.put(talking.next());
+        mixer.mix(out.data());
+    }
+    EXPECT_GT(toneShare(out.data(), kFrame, 500), 0.3) << "back after its mute";
+
+    // Senders coming and going, more of them than the bound: each newcomer
+    // is heard.
+    mixer.clear();
+    VoicePacket p = talking.next();
+    for (int32_t t = 1; t <= VoiceMixer::kMaxStreams; ++t) {
         p.termid = t;
         mixer.put(p);
     }
+    EXPECT_EQ(mixer.evicted(), 0);
+    // Terminal 1 is heard again: terminal 2 is now the one heard least
+    // recently.
+    p.termid = 1;
+    mixer.put(p);
+    Sender newcomer(VoiceMixer::kMaxStreams + 1, 1200, 0.3);
+    for (int f = 0; f < 5; ++f) {
+        mixer.put(newcomer.next());
+        mixer.mix(out.data());
+    }
     EXPECT_EQ(mixer.streams().size(), size_t(VoiceMixer::kMaxStreams));
+    EXPECT_EQ(mixer.evicted(), 1);
+    EXPECT_NE(mixer.stream(VoiceMixer::kMaxStreams + 1, kVoiceSource), nullptr);
+    EXPECT_NE(mixer.stream(1, kVoiceSource), nullptr);
+    EXPECT_EQ(mixer.stream(2, kVoiceSource), nullptr);
+    EXPECT_GT(toneShare(out.data(), kFrame, 1200), 0.5) << "the newcomer heard";
 }
 
 } // namespace
