@@ -217,8 +217,9 @@ std::string Voice::deviceLocked(int kind)
 
 void Voice::applyLocked()
 {
-    // The voice stops before its stream does: nothing more leaves once the
-    // switch that stops it has returned.
+    // The voice stops before its stream does: nothing more is numbered to
+    // go once the switch that stops it has returned (it never waits for the
+    // network's hand-over of a packet already on its way).
     const bool send = m_talking && m_channel && m_sending;
     m_pipeline.setSending(send);
     if (send && !m_pipeline.captureOpen()) {
