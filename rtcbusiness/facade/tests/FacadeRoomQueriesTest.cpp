@@ -8,9 +8,11 @@
 
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRtcControl.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/ZQEngineConferenceControlCallback.h"
 
 #include <deque>
 #include <list>
@@ -201,4 +203,53 @@ TEST_F(RoomQueries, TheExclusiveUserComesWithTheJoinAnswer)
     joinAnswer(true, 0, 7, info);
     ASSERT_TRUE(room.waitFor("join"));
     EXPECT_EQ(mgr()->getExclusiveUserId(), 3131);
+}
+
+// The engine's own reports of the roll call and its polling, from its
+// conference-control adapter through the signal hub to what the meeting
+// window asks: the whole roll-call status (running, and this terminal its
+// main one), a called terminal's result, and the polling lists.
+TEST_F(RoomQueries, TheEnginesRollCallStatusResultsAndPollListsReachTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(terminalList(0));
+    ZQ::ZQEngineConferenceControlCallback adapter;
+
+    VimoroRtc::ZQConfRollCallStatus status;
+    status.isrollcall = true;
+    status.maintermid = 7;
+    status.rollcall.rcid = 12;
+    status.rollcall.rcname = "morning";
+    adapter.OnRspConfRollCallInfoStatus(status);
+    EXPECT_TRUE(mgr()->getIsRollCallIng());
+    EXPECT_TRUE(mgr()->getOwnIsRollCall());
+    const auto options = roomQueriesCache()->selectRollCallStatus().rollcalloption;
+    ASSERT_EQ(options.rollcalllist.size(), 1u);
+    EXPECT_EQ(options.rollcalllist.front().table.name, "morning");
+
+    VimoroRtc::ZQRollCallTerInfo called;
+    called.rcid = 12;
+    called.terinfo.termid = 9;
+    called.terinfo.suid = 2002;
+    adapter.OnIndRollCallTerResult(called, false);
+    const auto results = roomQueriesCache()->selectRollCallStatus().rollcalloption;
+    ASSERT_EQ(results.cur_unpass.size(), 1u);
+    ASSERT_EQ(results.cur_unpass.front().rollcallterms.size(), 1u);
+    EXPECT_EQ(results.cur_unpass.front().rollcallterms.front().term.suid, 2002);
+    EXPECT_TRUE(results.cur_pass.empty());
+
+    std::list<VimoroRtc::ZQAutoPollInfoTable> tables(1);
+    tables.front().tableid = 4;
+    tables.front().terms = {1001, 2002};
+    adapter.OnIndTerAutoPollInfoTable(tables);
+    std::vector<rudvane::RPollInfo> polls;
+    ASSERT_TRUE(facade->getLayoutMgr()->getPollList(polls).bSuccess);
+    ASSERT_EQ(polls.size(), 1u);
+    EXPECT_EQ(polls.front().id, 4);
+    EXPECT_EQ(polls.front().suids, (std::list<int>{1001, 2002}));
+
+    // The roll call ends: nobody is called any more.
+    status.isrollcall = false;
+    adapter.OnRspConfRollCallInfoStatus(status);
+    EXPECT_FALSE(mgr()->getIsRollCallIng());
+    EXPECT_FALSE(mgr()->getOwnIsRollCall());
 }
