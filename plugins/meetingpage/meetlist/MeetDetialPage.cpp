@@ -566,9 +566,9 @@ void MeetDetialPage::updateDetail(const slothjson::PelmarkListDetial_t &detail)
             break;
         case 3: {
             // The day in the program's language, whatever the desktop's.
-            const QString name =
-                QLocale(language == QLatin1String("zh") ? QLocale::Chinese : QLocale::English)
-                    .dayName(day.dayOfWeek(), QLocale::ShortFormat);
+            const QString name = QLocale(language.contains(QLatin1String("zh")) ? QLocale::Chinese
+                                                                                : QLocale::English)
+                                     .dayName(day.dayOfWeek(), QLocale::ShortFormat);
             ui->label_meetrepatevalue->setText(tr("weekly") + QLatin1Char('(') + name +
                                                QLatin1Char(')'));
             break;
