@@ -381,7 +381,7 @@ void UlmavinPage::liveStopped(const std::string &confid)
 
 void UlmavinPage::clearPasswordInput()
 {
-    m_passwordBox->clearInput();
+    m_passwordBox->clearPassword();
 }
 
 void UlmavinPage::liveStateChanged(const std::string &data)
@@ -457,7 +457,7 @@ void UlmavinPage::slot_onWatchLive(const std::string &data)
     // The password belongs to this live, whatever the details page or the
     // list shows by the time OK is pressed.
     m_protectedLive = data;
-    m_passwordBox->setHintVisible(false);
+    m_passwordBox->setTipsVisible(false);
     m_passwordBox->exec();
     m_protectedLive.clear();
 }
@@ -472,7 +472,7 @@ void UlmavinPage::slot_onComparePassword(const QString &strPwd)
         watchLive(text);
         return;
     }
-    m_passwordBox->setHintVisible(true);
+    m_passwordBox->setTipsVisible(true);
 }
 
 void UlmavinPage::slot_CancelShare(const std::string &recordId)

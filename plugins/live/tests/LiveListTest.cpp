@@ -9,6 +9,7 @@
 #include "plugins/live/UlmavinWidget.h"
 #include "testsupport/GtestWait.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -312,22 +313,65 @@ TEST(UlmavinStack, PagesShown)
     EXPECT_EQ(page.currentIndex(), PelmarkLivePage::LiveEmpty);
 }
 
-TEST(UlmavinPasswordBox, HintAndInput)
+// The password box only collects the text: the button sends what is typed,
+// Return and Enter only a text; Escape leaves it open; the tip goes when the
+// field is emptied, not while typing; the close button clears it first; the
+// box is dragged by the pointer, as it has no frame of its own.
+TEST(UlmavinPasswordBox, CollectsThePasswordAndKeepsItsTipAsTheOwnerSays)
 {
     RLivePasswordBox box;
     QSignalSpy typed(&box, &RLivePasswordBox::signal_password);
     box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_TRUE(box.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(box.titleLabel()->text(), QStringLiteral("Live of the password"));
+    EXPECT_EQ(box.input()->placeholderText(), QStringLiteral("Enter the password for live"));
+    EXPECT_EQ(box.okButton()->text(), QStringLiteral("confirm"));
+    EXPECT_EQ(box.input()->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(box.hint()->isHidden());
+    EXPECT_TRUE(box.closeButton()->isVisible());
+    EXPECT_FALSE(box.closeButton()->icon().isNull());
+
+    // Return on an empty field sends nothing; Escape does not close.
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Enter);
+    EXPECT_EQ(typed.count(), 0);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible()) << "Escape closed the box";
+    // Return with a text sends it once.
     box.input()->setText(QStringLiteral("secret"));
-    box.okButton()->click();
+    QTest::keyClick(&box, Qt::Key_Return);
     ASSERT_EQ(typed.count(), 1);
     EXPECT_EQ(typed.at(0).at(0).toString(), QStringLiteral("secret"));
     EXPECT_TRUE(box.isVisible()) << "the owner decides when it closes";
-    box.setHintVisible(true);
+    // The button sends the field as it is.
+    box.okButton()->click();
+    EXPECT_EQ(typed.count(), 2);
+
+    // A wrong password: the tip stays while typing, goes with an emptied field.
+    box.setTipsVisible(true);
+    box.input()->setText(QStringLiteral("secretx"));
+    EXPECT_FALSE(box.hint()->isHidden()) << "typing hid the tip";
     box.input()->clear();
-    EXPECT_TRUE(box.hint()->isHidden()) << "an emptied input hides the hint";
-    box.setHintVisible(true);
+    EXPECT_TRUE(box.hint()->isHidden()) << "an emptied field keeps the tip";
+
+    // Dragged from a point of the box, it follows the pointer.
+    const QPoint before = box.pos();
+    const QPoint grip(box.width() / 2, 8);
+    QTest::mousePress(&box, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 30)),
+                     QPointF(box.mapToGlobal(grip) + QPoint(40, 30)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, grip + QPoint(40, 30));
+    EXPECT_EQ(box.pos(), before + QPoint(40, 30));
+
+    // The close button clears the text and the tip before closing.
+    box.setTipsVisible(true);
     box.input()->setText(QStringLiteral("x"));
-    box.reset();
+    box.closeButton()->click();
+    EXPECT_FALSE(box.isVisible());
     EXPECT_TRUE(box.hint()->isHidden());
     EXPECT_TRUE(box.input()->text().isEmpty());
 }

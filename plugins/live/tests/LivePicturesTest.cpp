@@ -212,7 +212,7 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
             pictures::expectNoCutTexts(box);
             pictured = true;
         }
-        box->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        box->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
     });
     QTest::mouseClick(protectedList->viewport(), Qt::LeftButton, {},
                       UlmavinWidgetDelegate::watchArea(secondRow, ratio).center());

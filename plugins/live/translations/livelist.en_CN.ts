@@ -98,24 +98,20 @@
 <context>
     <name>Lives::RLivePasswordBox</name>
     <message>
-        <source>live password</source>
+        <source>Enter the password for live</source>
+        <translation>Enter the live's password</translation>
+    </message>
+    <message>
+        <source>Live of the password</source>
         <translation>Live password</translation>
     </message>
     <message>
-        <source>Please enter the live password</source>
-        <translation>Please enter the live password</translation>
+        <source>confirm</source>
+        <translation>Confirm</translation>
     </message>
     <message>
-        <source>The password is wrong</source>
-        <translation>The password is wrong</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>OK</translation>
+        <source>wrong password</source>
+        <translation>Wrong password</translation>
     </message>
 </context>
 <context>

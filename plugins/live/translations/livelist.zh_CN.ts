@@ -98,24 +98,20 @@
 <context>
     <name>Lives::RLivePasswordBox</name>
     <message>
-        <source>live password</source>
-        <translation>直播密码</translation>
-    </message>
-    <message>
-        <source>Please enter the live password</source>
+        <source>Enter the password for live</source>
         <translation>请输入直播密码</translation>
     </message>
     <message>
-        <source>The password is wrong</source>
+        <source>Live of the password</source>
+        <translation>直播密码</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
         <translation>密码错误</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>确定</translation>
     </message>
 </context>
 <context>
