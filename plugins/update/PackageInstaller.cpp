@@ -3,6 +3,7 @@
 #include "foundation/config/ZQConfig.h"
 #include "foundation/rest/RDownLoader.h"
 #include "foundation/ui/UiHelpers.h"
+#include "plugins/update/PackageSignature.h"
 #include "plugins/update/VersionRules.h"
 #include "qtcore/helpers/RIniSettings.h"
 
@@ -121,6 +122,17 @@ bool PackageInstaller::start(const QString &serverAddress, const QString &curren
         return false;
     }
     const QUrl url = packageUrl(serverAddress, info.relativePath);
+    // The publisher's word before any byte: the service's answer alone (its
+    // digest included) is no proof of where the package comes from.
+    const QString notSigned = PackageSignature::refusal(
+        info.packageSignature, PackageSignature::statement(url.fileName(), info.versionNum,
+                                                           info.packageSize, info.packageSha256));
+    if (!notSigned.isEmpty()) {
+        qDebug() << "PackageInstaller: not the publisher's:" << notSigned;
+        m_endReported = true;
+        Q_EMIT notAuthentic(notSigned);
+        return false;
+    }
     const QString dir = downloadDir();
     QDir().mkpath(dir);
     QFile::setPermissions(dir,
