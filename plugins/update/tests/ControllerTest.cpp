@@ -427,6 +427,11 @@ TEST_F(ServiceRoad, APackageWhoseSignatureWasChangedIsRefusedWithANotice)
                     .isEmpty());
     EXPECT_EQ(quits, 0);
     EXPECT_FALSE(QFile::exists(argvFile));
+    const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        widget->failureTip()->grab().save(
+            QDir(QString::fromLocal8Bit(shots))
+                .filePath(QStringLiteral("update-signature-changed.png")));
 }
 
 TEST_F(ServiceRoad, WithoutAnInstallerTheProgramStaysAndSaysWhy)
