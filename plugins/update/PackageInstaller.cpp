@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -71,7 +72,14 @@ QUrl PackageInstaller::packageUrl(const QString &serverAddress, const QString &r
     const bool sameService = url.scheme() == QLatin1String("https") &&
                              base.scheme() == QLatin1String("https") && url.host() == base.host() &&
                              url.port(443) == base.port(443) && url.userInfo().isEmpty();
-    return sameService && !url.fileName().isEmpty() ? url : QUrl();
+    // The package's file is named after the address's last segment: a
+    // control character (a zero byte above all, where the system's calls end
+    // the name) would name another file than the one checked and started.
+    const QString name = url.fileName();
+    const bool plainName = !name.isEmpty() && std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f;
+    });
+    return sameService && plainName ? url : QUrl();
 }
 
 QString PackageInstaller::refusal(const QString &serverAddress, const QString &currentVersion,

@@ -397,6 +397,13 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
     sneaky.relativePath = QStringLiteral("//elsewhere.test/p.tar");
     ZQVersionInfo noPath = good;
     noPath.relativePath.clear();
+    // A file name with a zero byte or another control character: the system
+    // would save and start another name than the one checked.
+    ZQVersionInfo zeroByte = good;
+    zeroByte.relativePath =
+        QStringLiteral("/download/quenlor-9.1.0") + QChar(0) + QStringLiteral("x-linux.tar");
+    ZQVersionInfo control = good;
+    control.relativePath = QStringLiteral("/download/quenlor-9.1.0\x01-linux.tar");
     const Case cases[] = {
         {"wrong size", wrongSize, true, "larger than announced"},
         {"wrong digest", wrongHash, true, "not the one announced"},
@@ -406,6 +413,8 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
         {"another host", elsewhere, false, "over https by the service"},
         {"a host in the path", sneaky, false, "over https by the service"},
         {"no path", noPath, false, "over https by the service"},
+        {"a zero byte in the name", zeroByte, false, "over https by the service"},
+        {"a control character in the name", control, false, "over https by the service"},
     };
     for (const Case &c : cases) {
         PackageInstaller installer;
