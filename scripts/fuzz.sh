@@ -89,9 +89,15 @@ run_one() {
     found=$(ls -t "$dir/$name"-crash-* "$dir/$name"-leak-* "$dir/$name"-timeout-* 2>/dev/null | head -1 || true)
     if [ $long -eq 1 ] && [ -n "$found" ]; then
       # The smallest input that still fails, for the target's seeds and a
-      # test beside the reader's.
-      "$target" -minimize_crash=1 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-        -exact_artifact_path="$dir/$name-minimised" "$found" >"$dir/$name.minimise.log" 2>&1 || true
+      # test beside the reader's. Its runs (each a process of the target)
+      # leave their folders as the fuzzing run's do: a temporary path of
+      # their own, taken away after.
+      local minimise_tmp
+      minimise_tmp=$(mktemp -d "$PWD/$dir/tmp-$name-minimise-XXXXXX")
+      TMPDIR=$minimise_tmp "$target" -minimize_crash=1 -max_total_time=60 -timeout=10 \
+        -rss_limit_mb=2048 -exact_artifact_path="$dir/$name-minimised" "$found" \
+        >"$dir/$name.minimise.log" 2>&1 || true
+      rm -rf "$minimise_tmp"
       echo "fuzz: $name's input $found, minimised to $dir/$name-minimised"
     fi
   fi

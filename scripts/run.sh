@@ -14,7 +14,11 @@
 #                                         kept in build/run/service-port)
 #   QUENLOR_OFFER_VERSION=9.1.0 run.sh    the service offers that version as
 #                                         an update (default: none newer than
-#                                         this build)
+#                                         this build), a package it signs with
+#                                         the update publisher's key it keeps
+#                                         beside its seed; the client trusts
+#                                         that key (QUENLOR_UPDATE_PUBLISHER_KEY
+#                                         set names another one)
 #   QUENLOR_CALL_SERVER=0 run.sh          without the machine's call server
 #                                         (build/bin/QuenlorCallServer, started
 #                                         by default), where the meeting
@@ -127,6 +131,11 @@ if [ -z "$address" ]; then
 fi
 push=$(sed -n 's/^push: //p' "$service_out")
 ca=$(sed -n 's/^ca: //p' "$service_out")
+# The public key of the update publisher, whose key pair the service keeps
+# beside its seed and signs its packages with: the client installs only a
+# package it signed. QUENLOR_UPDATE_PUBLISHER_KEY set before names another
+# key for the client to trust (then the service's packages are refused).
+publisher=${QUENLOR_UPDATE_PUBLISHER_KEY:-$(sed -n 's/^publisher: //p' "$service_out")}
 # The seed's account names; their passwords stay in the seed file.
 accounts=$(python3 -c '
 import json, sys
@@ -136,6 +145,7 @@ first_account=${accounts%%,*}
 echo "  REST address:  $address"
 echo "  push address:  $push"
 echo "  its CA:        $ca (signs its certificates; clients trust it)"
+echo "  update key:    $publisher (the client installs only packages signed for it)"
 echo "  its trace log: $service_dir/log/rtrace_*.log"
 echo "  seed accounts: $accounts"
 echo "  passwords:     in $seed (\"users\", each \"password\")"
@@ -209,7 +219,8 @@ fi
 # the loopback scene: the two simulated peers of a meeting joined without the
 # call server.
 start_program Quenlor env QUENLOR_EXTRA_CA_FILE="$ca" QUENLOR_SERVICE_ADDRESS="$address" \
-  QUENLOR_PUSH_ADDRESS="$push" QUENLOR_LOOPBACK_SCENE="$scene" "$program" "$@"
+  QUENLOR_PUSH_ADDRESS="$push" QUENLOR_LOOPBACK_SCENE="$scene" \
+  QUENLOR_UPDATE_PUBLISHER_KEY="$publisher" "$program" "$@"
 main_pid=${started[-1]##* }
 echo "  its trace log: ${XDG_DATA_HOME:-$HOME/.local/share}/quenlor/rtrace_*.log"
 # A command to the running program is a second start of it, which needs the
@@ -236,7 +247,8 @@ if [ -n "$call_server_address" ]; then
   echo "  mkdir -p $second/config $second/data $second/runtime && chmod 700 $second/runtime"
   echo "  ${display_part}XDG_CONFIG_HOME=$second/config XDG_DATA_HOME=$second/data XDG_RUNTIME_DIR=$second/runtime \\"
   echo "    PULSE_SERVER=$sound \\"
-  echo "    QUENLOR_EXTRA_CA_FILE=$ca QUENLOR_SERVICE_ADDRESS=$address QUENLOR_PUSH_ADDRESS=$push $program"
+  echo "    QUENLOR_EXTRA_CA_FILE=$ca QUENLOR_SERVICE_ADDRESS=$address QUENLOR_PUSH_ADDRESS=$push \\"
+  echo "    QUENLOR_UPDATE_PUBLISHER_KEY=$publisher $program"
 fi
 
 # Whichever ends first ends the run; the other is stopped on the way out.

@@ -65,7 +65,10 @@ void RDownLoader::downloadFile(QString url, QString dir, QString fileName)
     // A name from a server or a link must not climb out of the folder.
     const QString base = QFileInfo(fileName).fileName();
     createPath(dir);
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..")) {
+    // A zero byte ends a name in the system's calls: the file would land
+    // under another name than the one asked for.
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..") ||
+        base.contains(QChar(0)) || dir.contains(QChar(0))) {
         if (m_pCallBack)
             m_pCallBack->downLoadFinished(false, QStringLiteral("create file Failed!"));
         return;

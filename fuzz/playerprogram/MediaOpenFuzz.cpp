@@ -3,8 +3,10 @@
 //
 // - A local file (bytes 0..5 pick its name's ending: a media container, a
 //   playlist's, none): written to the scratch folder and opened as the
-//   player opens a local item, played to the first pictures and sound,
-//   sought, stopped. A playlist or list file on this machine is never
+//   player opens a local item, played to its first pictures and sound (the
+//   play loop bounded by a count of rounds, each a block of sound read:
+//   every picture checked whole, its planes there for its size), sought,
+//   stopped, and no picture after the stop. A playlist or list file on this machine is never
 //   opened (it could name the network or other files): a text that begins
 //   as an HLS playlist or an FFmpeg concat list fails to open whatever the
 //   name.
@@ -32,6 +34,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +43,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -53,24 +58,58 @@ public:
     void NoAudioStream() override {}
 };
 
+// The pictures the decode thread hands out, checked as they come.
 class Pictures : public delvoss::VideoPlayCallback
 {
 public:
     void OnVideoFrame(const delvoss::VideoFrame *frame, std::uint32_t) override
     {
         // A picture comes whole: its planes are there for its size.
-        if (!frame || frame->width <= 0 || frame->height <= 0 || !frame->y ||
-            frame->strideY < frame->width)
+        if (!frame || frame->width <= 0 || frame->height <= 0 || !frame->y || !frame->u ||
+            !frame->v || frame->strideY < frame->width || frame->strideU < (frame->width + 1) / 2 ||
+            frame->strideV < (frame->width + 1) / 2)
             std::abort();
-        // Read the corners of the luma plane, where a short plane fails.
+        // Read the ends of each plane, where a short plane fails.
+        const std::size_t chromaRows = std::size_t((frame->height + 1) / 2);
+        const std::size_t chromaWidth = std::size_t((frame->width + 1) / 2);
         volatile std::uint8_t sink = frame->y[0];
         sink = frame->y[std::size_t(frame->height - 1) * std::size_t(frame->strideY) +
                         std::size_t(frame->width - 1)];
+        sink = frame->u[(chromaRows - 1) * std::size_t(frame->strideU) + chromaWidth - 1];
+        sink = frame->v[(chromaRows - 1) * std::size_t(frame->strideV) + chromaWidth - 1];
         (void)sink;
-        count.fetch_add(1);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_count;
+        }
+        m_arrived.notify_all();
     }
-    std::atomic<int> count{0};
+    int count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_count;
+    }
+    // Waits for a picture after the `seen` first ones, for one tick of the
+    // play loop at most; true when one came.
+    bool waitBeyond(int seen)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_arrived.wait_for(lock, std::chrono::milliseconds(5),
+                                  [&] { return m_count > seen; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    int m_count = 0;
 };
+
+// How far an item plays before it is sought: its first pictures, the sound
+// read on meanwhile (which moves the clock the pictures wait for). The play
+// loop's bound is a count of rounds, one block of sound each, not a time.
+constexpr int kPicturesWanted = 3;
+constexpr int kMaxPlayRounds = 400;
+constexpr int kSoundBlockBytes = 960; // 10 ms of 48 kHz mono 16-bit sound
 
 bool startsWith(const std::string &text, const char *prefix)
 {
@@ -108,12 +147,29 @@ void openFile(const std::string &bytes, const char *ending)
     player->GetMediaInfo(&info);
     Pictures pictures;
     player->Play(&pictures);
-    std::uint8_t sound[4800];
-    player->ReadAudioData(sound, int(sizeof sound));
+    std::uint8_t sound[kSoundBlockBytes];
+    // To its first pictures (an item with pictures only; one without them
+    // plays its sound for a round), or to its end: an item whose sound has
+    // all been heard stands at its duration.
+    const bool hasPictures = info.width > 0 && info.height > 0;
+    for (int round = 0; round < (hasPictures ? kMaxPlayRounds : 1); ++round) {
+        const int seen = pictures.count();
+        if (seen >= kPicturesWanted)
+            break;
+        player->ReadAudioData(sound, int(sizeof sound));
+        if (!pictures.waitBeyond(seen) && info.duration > 0 &&
+            player->GetCurrentPosition() >= info.duration)
+            break;
+    }
     player->Seek(50);
     player->ReadAudioData(sound, int(sizeof sound));
     (void)player->GetCurrentPosition();
     player->Stop();
+    // Once Stop is back no picture comes.
+    const int atStop = pictures.count();
+    player->ReadAudioData(sound, int(sizeof sound));
+    if (pictures.waitBeyond(atStop))
+        std::abort();
 }
 
 // The player's engine with the real media and sound libraries (the sound

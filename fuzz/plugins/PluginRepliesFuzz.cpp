@@ -34,7 +34,8 @@
 // 3 the home window, 4 the meeting page, 5 the recordings page) and the call
 // setting (its value modulo 3: 0 ring, 1 join at once outside a meeting, 2
 // ask), written where the window reads it; then the messages, separated by
-// NUL bytes (bus envelopes; a message that is no envelope is wrapped as an
+// NUL bytes (bus envelopes, objects that name their header; any other
+// message, a bare record of the seeds among them, is wrapped as an
 // invitation's, a login result's, an invitation text's, a reminder's, a
 // meeting list's or the own recordings' data).
 #include "fuzz/support/FuzzPluginHost.h"

@@ -9,6 +9,9 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 #include <cstddef>
@@ -56,7 +59,19 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// The messages of the input, each a bus envelope's text.
+// Whether a part of the input is an envelope as it stands: a JSON object
+// that names its header. The envelope's reader takes any object (a bare
+// record too, every member of the envelope missing): such a part is the
+// record to wrap.
+inline bool namesItsHeader(const std::string &part)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(part));
+    return doc.isObject() && doc.object().contains(QLatin1String("header"));
+}
+
+// The messages of the input, each a bus envelope's text: a part that is an
+// envelope as it is, any other (a bare record, a text that is no JSON)
+// wrapped as the data of an envelope of `wrapTopic`.
 std::vector<std::string> messagesOf(const std::string &input, const char *wrapTopic,
                                     int wrapAction = 1)
 {
@@ -69,7 +84,7 @@ std::vector<std::string> messagesOf(const std::string &input, const char *wrapTo
         const std::string part = input.substr(at, end - at);
         at = end + 1;
         slothjson::RMessage_t envelope;
-        if (slothjson::load_from_string(part, envelope)) {
+        if (namesItsHeader(part) && slothjson::load_from_string(part, envelope)) {
             out.push_back(part);
             continue;
         }

@@ -453,12 +453,21 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
         packagePath.replace(QLatin1String("{version}"), m_offeredVersion);
     }
     m_packagePath = packagePath;
+    if (!m_publisher.load(
+            options.publisherKeyDir.isEmpty() ? options.dataDir : options.publisherKeyDir, error))
+        return false;
+    m_packageSignature.clear();
     const int packageBytes = seed.clientVersion.value("packageBytes").toInt();
     if (packagePath.startsWith(QLatin1Char('/')) && packageBytes > 0) {
         m_package.reserve(packageBytes);
         for (int i = 0; m_package.size() < packageBytes; ++i)
             m_package.append(QByteArray::number(i)).append('\n');
         m_package.truncate(packageBytes);
+        // Signed as what it is offered as: its name, version, size and digest.
+        m_packageSignature = m_publisher.sign(packageStatement(
+            QFileInfo(packagePath).fileName(), m_offeredVersion, m_package.size(),
+            QString::fromLatin1(
+                QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex())));
         m_routes.insert(packagePath,
                         Route{false, [this](Call &) {
                                   Zq::Http::HttpResponse r;
@@ -1474,6 +1483,8 @@ HttpResponse RLocalService::checkVersion(Call &c)
     version.insert("packageSha256",
                    QString::fromLatin1(
                        QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex()));
+    if (!m_packageSignature.isEmpty())
+        version.insert("packageSignature", QString::fromLatin1(m_packageSignature.toBase64()));
     return answer(QJsonObject{{"respCode", "200"}, {"codeDesc", ""}, {"version", version}});
 }
 

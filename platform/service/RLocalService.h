@@ -3,6 +3,7 @@
 #include "quenlorservicelib_export.h"
 
 #include "platform/corelib/RMutex.h"
+#include "platform/service/RPublisherKey.h"
 #include "platform/service/RServiceIdentity.h"
 #include "platform/service/RServiceSeed.h"
 
@@ -44,6 +45,10 @@ public:
         // seed's "versionNum" when it names one, else this build's own
         // version, so that a client of the same build is offered nothing.
         QString offeredVersion;
+        // Where the update publisher's key pair is kept (RPublisherKey);
+        // empty: the data folder. The service program keeps it beside its
+        // seed.
+        QString publisherKeyDir;
     };
 
     explicit RLocalService(QObject *parent = nullptr);
@@ -58,6 +63,8 @@ public:
     QString address() const;     // "https://127.0.0.1:<port>"
     QString pushAddress() const; // "wss://127.0.0.1:<port>/"
     QString caFile() const;
+    // The public key the offered packages are signed for (a PEM file).
+    QString publisherKeyFile() const { return m_publisher.publicKeyFile(); }
     const RServiceSeed &seed() const { return m_seed; }
     Zq::Http::HttpServer *http() { return m_http.get(); }
     RPushServer *push() { return m_push; }
@@ -127,6 +134,10 @@ private:
     QString m_packagePath;    // the package's route, named after the offered version
     // The update package the version check offers, made at start.
     QByteArray m_package;
+    // The publisher's key, and its detached signature of the package's
+    // statement (file name, version, size, SHA-256), made at start.
+    RPublisherKey m_publisher;
+    QByteArray m_packageSignature;
     RServiceIdentity m_identity;
     // The data folder and the key the call server's tickets are signed
     // with, set at start.

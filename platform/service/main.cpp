@@ -7,6 +7,7 @@
 #include "platform/corelib/RLog.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char **argv)
 {
@@ -54,6 +55,8 @@ int main(int argc, char **argv)
     options.dataDir = data;
     options.seedPath = program.parser().value(seed);
     options.offeredVersion = program.parser().value(offerVersion);
+    // The update publisher's key pair lies beside the seed.
+    options.publisherKeyDir = QFileInfo(options.seedPath).absolutePath();
     QString error;
     if (!service.start(options, error)) {
         program.fail(1, error);
@@ -65,6 +68,7 @@ int main(int argc, char **argv)
     program.ready({{"address", service.address()},
                    {"push", service.pushAddress()},
                    {"ca", service.caFile()},
+                   {"publisher", service.publisherKeyFile()},
                    {"account", account.account + QStringLiteral(" (password in ") +
                                    QDir(options.seedPath).absolutePath() + QLatin1Char(')')}});
 

@@ -3,6 +3,7 @@
 #include "foundation/config/ZQConfig.h"
 #include "foundation/rest/RDownLoader.h"
 #include "foundation/ui/UiHelpers.h"
+#include "plugins/update/PackageSignature.h"
 #include "plugins/update/VersionRules.h"
 #include "qtcore/helpers/RIniSettings.h"
 
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -70,7 +72,14 @@ QUrl PackageInstaller::packageUrl(const QString &serverAddress, const QString &r
     const bool sameService = url.scheme() == QLatin1String("https") &&
                              base.scheme() == QLatin1String("https") && url.host() == base.host() &&
                              url.port(443) == base.port(443) && url.userInfo().isEmpty();
-    return sameService && !url.fileName().isEmpty() ? url : QUrl();
+    // The package's file is named after the address's last segment: a
+    // control character (a zero byte above all, where the system's calls end
+    // the name) would name another file than the one checked and started.
+    const QString name = url.fileName();
+    const bool plainName = !name.isEmpty() && std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f;
+    });
+    return sameService && plainName ? url : QUrl();
 }
 
 QString PackageInstaller::refusal(const QString &serverAddress, const QString &currentVersion,
@@ -121,6 +130,17 @@ bool PackageInstaller::start(const QString &serverAddress, const QString &curren
         return false;
     }
     const QUrl url = packageUrl(serverAddress, info.relativePath);
+    // The publisher's word before any byte: the service's answer alone (its
+    // digest included) is no proof of where the package comes from.
+    const QString notSigned = PackageSignature::refusal(
+        info.packageSignature, PackageSignature::statement(url.fileName(), info.versionNum,
+                                                           info.packageSize, info.packageSha256));
+    if (!notSigned.isEmpty()) {
+        qDebug() << "PackageInstaller: not the publisher's:" << notSigned;
+        m_endReported = true;
+        Q_EMIT notAuthentic(notSigned);
+        return false;
+    }
     const QString dir = downloadDir();
     QDir().mkpath(dir);
     QFile::setPermissions(dir,

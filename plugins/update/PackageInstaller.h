@@ -22,8 +22,11 @@ class RDownLoader;
 namespace Fanlowe {
 
 // Downloads the package a version check names and starts the installer on
-// it, only after the file is exactly what the service announced (its size
-// and SHA-256). The package is read and hashed once, on a thread of its own
+// it, only for a package the publisher signed (PackageSignature: the
+// signature of its name, version, size and SHA-256 verifies with the
+// publisher's public key, checked before anything is downloaded) and only
+// after the file is exactly what was announced and signed (its size and
+// SHA-256). The package is read and hashed once, on a thread of its own
 // (a package may be 2 GiB), and the verdict comes back as a signal; the
 // checked file is then made read-only and held open, and the installer
 // starts only on that very file, unchanged since. The package comes over https from the service's
@@ -75,8 +78,11 @@ Q_SIGNALS:
     // 0 … 100, or -1 while the size is not known.
     void progress(int percent);
     void verified(const QString &path);
-    // One signal per failed download, whatever ended it.
+    // One signal per failed download, whatever ended it: failed, or
+    // notAuthentic for a package the publisher did not sign (nothing was
+    // downloaded then).
     void failed(const QString &reason);
+    void notAuthentic(const QString &reason);
     void installerStarted();
 
 private:

@@ -99,6 +99,8 @@ VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
     });
     connect(m_pInstaller, &PackageInstaller::verified, this, &VersionUpdateWidget::onVerified);
     connect(m_pInstaller, &PackageInstaller::failed, this, &VersionUpdateWidget::onDownloadFailed);
+    connect(m_pInstaller, &PackageInstaller::notAuthentic, this,
+            &VersionUpdateWidget::onNotAuthentic);
     connect(m_pNetworkMonitor, &ZQ::ZQNetworkMonitor::signal_networkStatusChange, this,
             &VersionUpdateWidget::slot_onNetworkStatusChange, Qt::QueuedConnection);
     m_monitorThread.post([monitor = m_pNetworkMonitor] { monitor->slot_onThreadStart(); });
@@ -656,7 +658,20 @@ void VersionUpdateWidget::onDownloadFailed(const QString &reason)
     hide();
 }
 
-void VersionUpdateWidget::showDownloadFailure(const QString &heading)
+void VersionUpdateWidget::onNotAuthentic(const QString &reason)
+{
+    qDebug() << "VersionUpdateWidget: the package is not the publisher's:" << reason;
+    m_pProgressBar->hide();
+    m_pProgressBar->setValue(0);
+    if (m_isClosed)
+        return;
+    showDownloadFailure(tr("New version"),
+                        tr("The update package could not be verified as the publisher's, so "
+                           "nothing was installed. Please go to"));
+    hide();
+}
+
+void VersionUpdateWidget::showDownloadFailure(const QString &heading, const QString &why)
 {
     QString link = m_versionInfo.downloadwithStartFuncUrl;
     if (link.isEmpty())
@@ -664,8 +679,8 @@ void VersionUpdateWidget::showDownloadFailure(const QString &heading)
     // The link is shown quoted and escaped, as the service wrote it.
     const QString message =
         QStringLiteral("%1 <a href=\"%2\">%3</a>")
-            .arg(tr("Download failed, please go to").toHtmlEscaped(), link.toHtmlEscaped(),
-                 tr("Download on official website").toHtmlEscaped());
+            .arg((why.isEmpty() ? tr("Download failed, please go to") : why).toHtmlEscaped(),
+                 link.toHtmlEscaped(), tr("Download on official website").toHtmlEscaped());
     showUpdateTip(message, heading, tr("retry"),
                   m_versionInfo.versionNum.isEmpty()
                       ? QString()

@@ -109,9 +109,14 @@ private:
     void installAndQuit();
     void showUpdateTip(const QString &message, const QString &heading, const QString &buttonText,
                        const QString &versionText);
-    void showDownloadFailure(const QString &heading);
+    // The failure prompt: why (by default, that the download failed), the
+    // official download page, and a retry.
+    void showDownloadFailure(const QString &heading, const QString &why = QString());
     void onVerified();
     void onDownloadFailed(const QString &reason);
+    // The package offered is not the publisher's: nothing was downloaded or
+    // installed, and the user hears so (with the official download page).
+    void onNotAuthentic(const QString &reason);
     void quitApplication();
     QString checkAddress() const;
 

@@ -17,6 +17,9 @@ void ZQVersionInfo::clear()
     relativePath.clear();
     isForce = false;
     hasPlatInd = false;
+    packageSize = -1;
+    packageSha256.clear();
+    packageSignature.clear();
 }
 
 QString clientPlatform()
@@ -83,6 +86,11 @@ int parseVersionInfo(const QJsonDocument &reply, QVariant &value)
     const qint64 size = textOf(v, "packageSize").toLongLong(&sized);
     info.packageSize = sized && size >= 0 ? size : -1;
     info.packageSha256 = textOf(v, "packageSha256").toLower();
+    // Strict base64: a signature with stray characters is none.
+    const QByteArray::FromBase64Result signature = QByteArray::fromBase64Encoding(
+        textOf(v, "packageSignature").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (signature)
+        info.packageSignature = *signature;
     value = QVariant::fromValue(info);
     return 0;
 }

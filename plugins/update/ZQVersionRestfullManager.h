@@ -30,6 +30,9 @@ struct ZQVersionInfo
     // bytes (-1 when the service did not say) and its SHA-256 in hex.
     qint64 packageSize = -1;
     QString packageSha256;
+    // The publisher's detached signature of the package's statement
+    // (PackageSignature); empty when the service gave none that decodes.
+    QByteArray packageSignature;
 
     ZQVersionInfo() { clear(); }
     void clear();

@@ -243,6 +243,13 @@ TEST_F(RDownLoaderTest, OnlyTheBaseNameOfTheTargetIsUsed)
     loader.downloadFile(url("/file"), dir.path(), "..");
     ASSERT_EQ(recorder.finished.size(), 1);
     EXPECT_EQ(recorder.finished.at(0).second, "create file Failed!");
+
+    // A zero byte would end the name in the system's calls: another file.
+    recorder.finished.clear();
+    loader.downloadFile(url("/file"), dir.path(), QStringLiteral("out") + QChar(0) + "x.bin");
+    ASSERT_EQ(recorder.finished.size(), 1);
+    EXPECT_EQ(recorder.finished.at(0).second, "create file Failed!");
+    EXPECT_FALSE(QFile::exists(dir.filePath("out")));
 }
 
 TEST_F(RDownLoaderTest, MissingFolder)

@@ -19,8 +19,10 @@
 //   HTTP. Every location is on these servers (an address from the input is
 //   never reached).
 // - 3: the version update's package rules and installer (PackageInstaller,
-//   VersionRules) over a package the HTTPS server serves: an offer the rules
-//   refuse asks the server for nothing and leaves no file; a package that
+//   VersionRules, PackageSignature) over a package the HTTPS server serves:
+//   an offer the rules refuse, or one the publisher (a key of the run's
+//   own) did not sign, asks the server for nothing and leaves no file (the
+//   unsigned one told as such, never as a failed download); a package that
 //   is not the announced one (its size and SHA-256) is removed and never
 //   installed; one that is stays as the only file of the download folder,
 //   inside the scratch folder, and the installer (a stub) starts on it. No
@@ -28,10 +30,11 @@
 //   than the other.
 //
 // Input: the case's byte (0, 6, 12 … for case 0; 3, 9, 15 … for case 3),
-// then for 0 and 1 a status byte and the body; for 3 five lines (the
+// then for 0 and 1 a status byte and the body; for 3 six lines (the
 // installed version, the offered one, the package's address relative to the
-// service, its size and its digest in hex: "=" for those of the body) and
-// the body; for
+// service, its size and its digest in hex: "=" for those of the body; its
+// signature in base64: "=" for the publisher's of the offer) and the body;
+// for
 // 2 the answers, separated by NUL bytes, each a status byte (its value
 // modulo 8 picks it from kStatuses: 200 is 8, since a 0 separates), the
 // location up to a line end (its first byte picks its form, locationOf), and
@@ -41,7 +44,9 @@
 #include "foundation/rest/RDownCallBack.h"
 #include "foundation/rest/RDownLoader.h"
 #include "foundation/ui/UiHelpers.h"
+#include "platform/service/RPublisherKey.h"
 #include "plugins/update/PackageInstaller.h"
+#include "plugins/update/PackageSignature.h"
 #include "plugins/update/VersionRules.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 #include "programs/main/shell/ZQConfigRestfullManager.h"
@@ -141,6 +146,7 @@ private:
 
 QCoreApplication *g_app = nullptr;
 Server *g_server = nullptr;
+RPublisherKey *g_publisher = nullptr;
 
 // Runs the event loop until `done` holds (or a bound far above an answer
 // from this machine passes, which fails the input).
@@ -314,6 +320,7 @@ void package(const std::string &input)
     info.relativePath = QString::fromStdString(lineOf(input, at));
     const std::string size = lineOf(input, at);
     const std::string digest = lineOf(input, at);
+    const std::string signature = lineOf(input, at);
     const QByteArray body = QByteArray::fromStdString(input.substr(at));
     const QString bodyDigest =
         QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex());
@@ -323,6 +330,14 @@ void package(const std::string &input)
     if (size != "=" && !numeric)
         info.packageSize = -1;
     info.packageSha256 = digest == "=" ? bodyDigest : QString::fromStdString(digest);
+    const QString fileName = PackageInstaller::packageUrl(
+                                 QString::fromStdString(g_server->secureUrl()), info.relativePath)
+                                 .fileName();
+    const QByteArray statement = Fanlowe::PackageSignature::statement(
+        fileName, info.versionNum, info.packageSize, info.packageSha256);
+    info.packageSignature = signature == "="
+                                ? g_publisher->sign(statement)
+                                : QByteArray::fromBase64(QByteArray::fromStdString(signature));
 
     for (const QString &v : {current, info.versionNum})
         if (Fanlowe::isNewerVersion(v, v))
@@ -335,22 +350,29 @@ void package(const std::string &input)
     g_server->answer({Answer{200, std::string(), body.toStdString()}});
     const QString service = QString::fromStdString(g_server->secureUrl());
     const QString why = PackageInstaller::refusal(service, current, info);
+    const bool signedOffer =
+        Fanlowe::PackageSignature::refusal(info.packageSignature, statement).isEmpty();
     PackageInstaller installer;
-    int failures = 0, verifications = 0, installs = 0;
+    int failures = 0, verifications = 0, installs = 0, notAuthentic = 0;
     QObject::connect(&installer, &PackageInstaller::failed, [&](const QString &) { ++failures; });
+    QObject::connect(&installer, &PackageInstaller::notAuthentic,
+                     [&](const QString &) { ++notAuthentic; });
     QObject::connect(&installer, &PackageInstaller::verified,
                      [&](const QString &) { ++verifications; });
     QObject::connect(&installer, &PackageInstaller::installerStarted, [&] { ++installs; });
     const bool started = installer.start(service, current, info);
-    if (!why.isEmpty()) {
+    if (!why.isEmpty() || !signedOffer) {
         QCoreApplication::processEvents();
-        if (started || failures != 1 || verifications != 0 || g_server->requests() != 0 ||
+        // The rules first; then the publisher's word, before any byte.
+        const int told = why.isEmpty() ? notAuthentic : failures;
+        const int other = why.isEmpty() ? failures : notAuthentic;
+        if (started || told != 1 || other != 0 || verifications != 0 || g_server->requests() != 0 ||
             !downloadedFiles().isEmpty() || installer.install() || installs != 0)
             std::abort();
         return;
     }
     waitFor([&] { return failures + verifications > 0; });
-    if (failures + verifications != 1)
+    if (failures + verifications != 1 || notAuthentic != 0)
         std::abort();
     const QStringList left = downloadedFiles();
     if (failures) {
@@ -400,6 +422,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     if (!Fanlowe::PackageInstaller::downloadDir().startsWith(scratch + QLatin1Char('/')))
         std::abort();
     g_server = new Server;
+    // The publisher: a key pair of the run's own, which the client trusts.
+    g_publisher = new RPublisherKey;
+    QString error;
+    if (!g_publisher->load(scratch + QStringLiteral("/publisher"), error))
+        std::abort();
+    qputenv("QUENLOR_UPDATE_PUBLISHER_KEY", QFile::encodeName(g_publisher->publicKeyFile()));
     return 0;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/service/RPublisherKey.h"
 #include "platform/service/RServiceIdentity.h"
 #include "platform/service/RServiceSeed.h"
 
@@ -95,3 +96,47 @@ TEST(ServiceIdentityTest, TheAuthorityIsMadeOnceAndItsKeyStaysPrivate)
 }
 
 } // namespace
+
+// The update publisher's key pair: made once, kept (the same public key at
+// every later start), the private key the owner's alone; one that others
+// could read, or that is no key, stops the start rather than sign with it.
+TEST(PublisherKeyTest, TheKeyPairIsMadeOnceAndItsPrivateKeyStaysTheOwners)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QByteArray first;
+    for (int start = 0; start < 2; ++start) {
+        RPublisherKey key;
+        QString error;
+        ASSERT_TRUE(key.load(folder.path(), error)) << qPrintable(error);
+        EXPECT_EQ(key.sign("statement").size(), 64);
+        QFile publicFile(key.publicKeyFile());
+        ASSERT_TRUE(publicFile.open(QIODevice::ReadOnly));
+        const QByteArray pem = publicFile.readAll();
+        EXPECT_TRUE(pem.startsWith("-----BEGIN PUBLIC KEY-----")) << pem.constData();
+        if (start == 0)
+            first = pem;
+        EXPECT_EQ(pem, first) << "a new key pair at a later start";
+    }
+    const QString privatePath = folder.filePath(RPublisherKey::privateKeyName());
+    EXPECT_EQ(QFile::permissions(privatePath) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    ASSERT_TRUE(QFile::setPermissions(privatePath, QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ReadGroup | QFile::ReadOther));
+    RPublisherKey readable;
+    QString error;
+    EXPECT_FALSE(readable.load(folder.path(), error));
+    EXPECT_TRUE(error.contains(QLatin1String("0600"))) << qPrintable(error);
+    EXPECT_TRUE(readable.sign("statement").isEmpty());
+
+    ASSERT_TRUE(QFile::setPermissions(privatePath, QFile::ReadOwner | QFile::WriteOwner));
+    {
+        QFile broken(privatePath);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a key\n");
+    }
+    RPublisherKey garbage;
+    EXPECT_FALSE(garbage.load(folder.path(), error));
+    EXPECT_TRUE(error.contains(QLatin1String("no Ed25519 private key"))) << qPrintable(error);
+}

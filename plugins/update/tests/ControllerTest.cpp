@@ -6,6 +6,7 @@
 #include "plugins/update/PackageInstaller.h"
 #include "plugins/update/VersionUpdateWidget.h"
 #include "plugins/update/VersionWidget.h"
+#include "plugins/update/ZQVersionRestfullManager.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RVersionCheckInfo_t.h"
@@ -21,6 +22,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -318,6 +321,8 @@ struct ServiceRoad : Controller
         options.offeredVersion = QStringLiteral("9.1.0");
         QString error;
         ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        // The client trusts the service's publisher key.
+        qputenv("QUENLOR_UPDATE_PUBLISHER_KEY", QFile::encodeName(service.publisherKeyFile()));
         QSslConfiguration tls = previous;
         tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
         QSslConfiguration::setDefaultConfiguration(tls);
@@ -344,6 +349,7 @@ struct ServiceRoad : Controller
     {
         service.stop();
         QSslConfiguration::setDefaultConfiguration(previous);
+        qunsetenv("QUENLOR_UPDATE_PUBLISHER_KEY");
         Controller::TearDown();
     }
 };
@@ -370,6 +376,62 @@ TEST_F(ServiceRoad, AnOfferedUpdateDownloadsVerifiesInstallsAndOnlyThenQuits)
     ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(argv.readAll()).trimmed(),
               Fanlowe::PackageInstaller::downloadDir() + QStringLiteral("quenlor-9.1.0-linux.tar"));
+}
+
+// The service's answer with its package signature changed (as a changed
+// service, or anyone between, could hand any package over): the user is
+// told the package could not be verified, with the official download page;
+// nothing is downloaded, installed or quit.
+TEST_F(ServiceRoad, APackageWhoseSignatureWasChangedIsRefusedWithANotice)
+{
+    installStub();
+    Zq::Http::HttpRequest ask;
+    ask.method = "POST";
+    ask.path = "/tolvane4/v1/version/checkversion";
+    ask.headers = {{"content-type", "application/x-www-form-urlencoded"}};
+    ask.body =
+        buildCheckVersionQuery(QStringLiteral("5.3.3"), QStringLiteral("cloud"), QString(), false)
+            .toStdString();
+    QJsonObject answer =
+        QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(ask).body)).object();
+    QJsonObject version = answer.value("version").toObject();
+    QByteArray signature =
+        QByteArray::fromBase64(version.value("packageSignature").toString().toLatin1());
+    ASSERT_EQ(signature.size(), 64);
+    signature[0] = char(signature.at(0) ^ 0x80);
+    version.insert("packageSignature", QString::fromLatin1(signature.toBase64()));
+    answer.insert("version", version);
+    testsupport::HttpResponse changed;
+    changed.body = QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString();
+    changed.headers = {{"Content-Type", "application/json"}};
+    service.http()->route("POST", "/tolvane4/v1/version/checkversion", changed);
+
+    widget->initWidget(service.address().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); },
+                                testsupport::kWaitLimitMs));
+    QSignalSpy notAuthentic(widget->installer(), &Fanlowe::PackageInstaller::notAuthentic);
+    service.http()->clearRequests();
+    widget->updateTip()->updateButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); },
+                                testsupport::kWaitLimitMs));
+    EXPECT_EQ(notAuthentic.count(), 1);
+    const QString text = widget->failureTip()->titleLabel()->text();
+    EXPECT_TRUE(text.contains(QLatin1String("could not be verified as the publisher")))
+        << text.toStdString();
+    EXPECT_NE(text.indexOf(QStringLiteral("href=\"")), -1) << text.toStdString();
+    EXPECT_FALSE(widget->progressBar()->isVisible());
+    EXPECT_FALSE(widget->installBox()->isVisible());
+    EXPECT_TRUE(service.http()->requests().empty()) << "the package was downloaded";
+    EXPECT_TRUE(QDir(Fanlowe::PackageInstaller::downloadDir())
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .isEmpty());
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(QFile::exists(argvFile));
+    const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        widget->failureTip()->grab().save(
+            QDir(QString::fromLocal8Bit(shots))
+                .filePath(QStringLiteral("update-signature-changed.png")));
 }
 
 TEST_F(ServiceRoad, WithoutAnInstallerTheProgramStaysAndSaysWhy)

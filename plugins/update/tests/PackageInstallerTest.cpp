@@ -3,6 +3,7 @@
 // installer (a stub script that records its arguments) started on exactly
 // the verified file.
 #include "plugins/update/PackageInstaller.h"
+#include "plugins/update/PackageSignature.h"
 #include "plugins/update/VersionRules.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 
@@ -10,6 +11,7 @@
 #include "foundation/rest/RDownLoader.h"
 #include "foundation/ui/UiHelpers.h"
 #include "platform/service/RLocalService.h"
+#include "platform/service/RPublisherKey.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
@@ -40,6 +42,7 @@
 namespace {
 
 using Fanlowe::PackageInstaller;
+using Fanlowe::PackageSignature;
 
 struct PackageRoad : ::testing::Test
 {
@@ -60,6 +63,8 @@ struct PackageRoad : ::testing::Test
         options.offeredVersion = QStringLiteral("9.1.0");
         QString error;
         ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        // The client trusts the service's publisher key.
+        qputenv("QUENLOR_UPDATE_PUBLISHER_KEY", QFile::encodeName(service.publisherKeyFile()));
         QSslConfiguration tls = previous;
         QList<QSslCertificate> cas = QSslCertificate::fromPath(service.caFile());
         cas << QSslCertificate::fromData(
@@ -92,6 +97,7 @@ struct PackageRoad : ::testing::Test
         service.stop();
         QSslConfiguration::setDefaultConfiguration(previous);
         qunsetenv("QUENLOR_APP_DIR");
+        qunsetenv("QUENLOR_UPDATE_PUBLISHER_KEY");
     }
 
     ZQVersionInfo check()
@@ -361,10 +367,24 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
         bool downloads;
         const char *reason;
     };
+    // The publisher signed a size and a digest the bytes served do not have
+    // (the same key as the service's, from its folder): the download's own
+    // check refuses them.
+    RPublisherKey publisher;
+    QString keyError;
+    ASSERT_TRUE(publisher.load(data.path(), keyError)) << qPrintable(keyError);
+    const auto signedFor = [&](ZQVersionInfo info) {
+        info.packageSignature = publisher.sign(
+            PackageSignature::statement(QStringLiteral("quenlor-9.1.0-linux.tar"), info.versionNum,
+                                        info.packageSize, info.packageSha256));
+        return info;
+    };
     ZQVersionInfo wrongSize = good;
     wrongSize.packageSize = good.packageSize - 1;
+    wrongSize = signedFor(wrongSize);
     ZQVersionInfo wrongHash = good;
     wrongHash.packageSha256 = QString(64, QLatin1Char('0'));
+    wrongHash = signedFor(wrongHash);
     ZQVersionInfo noHash = good;
     noHash.packageSha256.clear();
     ZQVersionInfo noSize = good;
@@ -377,6 +397,13 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
     sneaky.relativePath = QStringLiteral("//elsewhere.test/p.tar");
     ZQVersionInfo noPath = good;
     noPath.relativePath.clear();
+    // A file name with a zero byte or another control character: the system
+    // would save and start another name than the one checked.
+    ZQVersionInfo zeroByte = good;
+    zeroByte.relativePath =
+        QStringLiteral("/download/quenlor-9.1.0") + QChar(0) + QStringLiteral("x-linux.tar");
+    ZQVersionInfo control = good;
+    control.relativePath = QStringLiteral("/download/quenlor-9.1.0\x01-linux.tar");
     const Case cases[] = {
         {"wrong size", wrongSize, true, "larger than announced"},
         {"wrong digest", wrongHash, true, "not the one announced"},
@@ -386,6 +413,8 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
         {"another host", elsewhere, false, "over https by the service"},
         {"a host in the path", sneaky, false, "over https by the service"},
         {"no path", noPath, false, "over https by the service"},
+        {"a zero byte in the name", zeroByte, false, "over https by the service"},
+        {"a control character in the name", control, false, "over https by the service"},
     };
     for (const Case &c : cases) {
         PackageInstaller installer;
@@ -480,10 +509,18 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
     QSslConfiguration::setDefaultConfiguration(tls);
     const QString server = QStringLiteral("https://127.0.0.1:%1").arg(secure.port());
 
+    // A publisher of the test's own signs what is offered.
+    QTemporaryDir keys;
+    RPublisherKey publisher;
+    QString keyError;
+    ASSERT_TRUE(publisher.load(keys.path(), keyError)) << qPrintable(keyError);
+    qputenv("QUENLOR_UPDATE_PUBLISHER_KEY", QFile::encodeName(publisher.publicKeyFile()));
     ZQVersionInfo info;
     info.versionNum = QStringLiteral("9.1.0");
     info.packageSize = 100000;
     info.packageSha256 = QString(64, QLatin1Char('a'));
+    info.packageSignature = publisher.sign(packageStatement(
+        QStringLiteral("p.tar"), info.versionNum, info.packageSize, info.packageSha256));
     for (const char *path : {"/down/p.tar", "/lost/p.tar", "/stalled/p.tar"}) {
         info.relativePath = QString::fromLatin1(path);
         PackageInstaller installer;
@@ -503,6 +540,117 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
         EXPECT_FALSE(QFile::exists(installer.packagePath())) << path;
     }
     QSslConfiguration::setDefaultConfiguration(previous);
+    qunsetenv("QUENLOR_UPDATE_PUBLISHER_KEY");
+}
+
+// The statement the service signs is the one the client checks: the same
+// name, version, size and digest give the same text on both sides.
+TEST(PackageSignatureTest, TheClientChecksTheStatementTheServiceSigns)
+{
+    const QString sha = QStringLiteral("AB") + QString(62, QLatin1Char('0'));
+    EXPECT_EQ(
+        PackageSignature::statement(QStringLiteral("p.tar"), QStringLiteral("9.1.0"), 12, sha),
+        packageStatement(QStringLiteral("p.tar"), QStringLiteral("9.1.0"), 12, sha));
+    EXPECT_NE(
+        PackageSignature::statement(QStringLiteral("p.tar"), QStringLiteral("9.1.0"), 12, sha),
+        PackageSignature::statement(QStringLiteral("p.tar"), QStringLiteral("9.1.1"), 12, sha));
+}
+
+// Only a package whose name, version, size and digest the publisher signed
+// is downloaded: a missing, changed or foreign signature, a signature of
+// another offer, or no usable publisher key is told as such
+// (notAuthentic, never as a failed download), and nothing is asked of the
+// service, kept or installed.
+TEST_F(PackageRoad, APackageThePublisherDidNotSignIsNeitherDownloadedNorInstalled)
+{
+    const ZQVersionInfo good = check();
+    ASSERT_EQ(good.packageSignature.size(), 64) << "the service signs what it offers";
+    QTemporaryDir elsewhere;
+    RPublisherKey stranger;
+    QString keyError;
+    ASSERT_TRUE(stranger.load(elsewhere.path(), keyError)) << qPrintable(keyError);
+    const QString garbage = elsewhere.filePath(QStringLiteral("garbage.pem"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("-----BEGIN PUBLIC KEY-----\nnot a key\n-----END PUBLIC KEY-----\n");
+    }
+    struct Case
+    {
+        const char *name;
+        ZQVersionInfo info;
+        QString key; // the client's publisher key file
+        const char *reason;
+    };
+    ZQVersionInfo unsignedOffer = good;
+    unsignedOffer.packageSignature.clear();
+    ZQVersionInfo changed = good;
+    changed.packageSignature[10] = char(changed.packageSignature.at(10) ^ 0x01);
+    ZQVersionInfo cut = good;
+    cut.packageSignature.chop(1);
+    ZQVersionInfo otherVersion = good; // what was signed is 9.1.0
+    otherVersion.versionNum = QStringLiteral("9.2.0");
+    ZQVersionInfo otherDigest = good;
+    otherDigest.packageSha256 = QString(64, QLatin1Char('0'));
+    ZQVersionInfo otherSize = good;
+    otherSize.packageSize = good.packageSize - 1;
+    ZQVersionInfo foreign = good;
+    foreign.packageSignature = stranger.sign(
+        PackageSignature::statement(QStringLiteral("quenlor-9.1.0-linux.tar"), good.versionNum,
+                                    good.packageSize, good.packageSha256));
+    const QString own = service.publisherKeyFile();
+    const Case cases[] = {
+        {"no signature", unsignedOffer, own, "not signed"},
+        {"a changed signature", changed, own, "not the publisher's"},
+        {"a cut signature", cut, own, "not the publisher's"},
+        {"another version", otherVersion, own, "not the publisher's"},
+        {"another digest", otherDigest, own, "not the publisher's"},
+        {"another size", otherSize, own, "not the publisher's"},
+        {"another publisher's signature", foreign, own, "not the publisher's"},
+        {"the client trusts another publisher", good, stranger.publicKeyFile(),
+         "not the publisher's"},
+        {"no publisher key", good, QString(), "no publisher key"},
+        {"a key file that holds no key", good, garbage, "no Ed25519 public key"},
+        {"a key file that is missing", good, elsewhere.filePath(QStringLiteral("none.pem")),
+         "cannot be read"},
+    };
+    for (const Case &c : cases) {
+        qputenv("QUENLOR_UPDATE_PUBLISHER_KEY", QFile::encodeName(c.key));
+        service.http()->clearRequests();
+        PackageInstaller installer;
+        QSignalSpy notAuthentic(&installer, &PackageInstaller::notAuthentic);
+        QSignalSpy failed(&installer, &PackageInstaller::failed);
+        QSignalSpy verified(&installer, &PackageInstaller::verified);
+        EXPECT_FALSE(installer.start(service.address(), QStringLiteral("5.3.3"), c.info)) << c.name;
+        EXPECT_FALSE(installer.running()) << c.name;
+        ASSERT_EQ(notAuthentic.count(), 1) << c.name;
+        EXPECT_TRUE(notAuthentic.at(0).at(0).toString().contains(QLatin1String(c.reason)))
+            << c.name << ": " << notAuthentic.at(0).at(0).toString().toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(failed.count(), 0) << c.name;
+        EXPECT_EQ(verified.count(), 0) << c.name;
+        EXPECT_FALSE(installer.install()) << c.name;
+        EXPECT_TRUE(service.http()->requests().empty()) << c.name << ": the package was asked for";
+        EXPECT_TRUE(packageFiles().isEmpty()) << c.name;
+    }
+    EXPECT_FALSE(QFile::exists(argvFile));
+
+    // The key as the program folder's setting ("/update/publisherkey",
+    // relative to the program folder): the signed package goes through.
+    qunsetenv("QUENLOR_UPDATE_PUBLISHER_KEY");
+    ASSERT_TRUE(QFile::copy(own, appDir.filePath(QStringLiteral("config/publisher.pem"))));
+    {
+        QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"),
+                      QSettings::IniFormat);
+        ini.setValue(QStringLiteral("update/publisherkey"), QStringLiteral("config/publisher.pem"));
+    }
+    PackageInstaller installer;
+    QSignalSpy verified(&installer, &PackageInstaller::verified);
+    QSignalSpy failed(&installer, &PackageInstaller::failed);
+    ASSERT_TRUE(installer.start(service.address(), QStringLiteral("5.3.3"), good));
+    QUENLOR_WAIT_UNTIL(verified.count() + failed.count() > 0);
+    EXPECT_EQ(verified.count(), 1);
+    ASSERT_TRUE(installer.install());
 }
 
 } // namespace

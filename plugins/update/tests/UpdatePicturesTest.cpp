@@ -92,6 +92,8 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
     options.offeredVersion = QStringLiteral("9.1.0");
     QString error;
     ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+    // The client trusts the service's publisher key.
+    qputenv("QUENLOR_UPDATE_PUBLISHER_KEY", QFile::encodeName(service.publisherKeyFile()));
     const QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
     QSslConfiguration tls = previous;
     tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
@@ -178,6 +180,7 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
     ZQ::ZQNetworkMonitor::setDefaults({}, 0);
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
     service.stop();
+    qunsetenv("QUENLOR_UPDATE_PUBLISHER_KEY");
     QSslConfiguration::setDefaultConfiguration(previous);
 }
 

@@ -95,6 +95,10 @@
         <source>The installer could not be started.</source>
         <translation>The installer could not be started.</translation>
     </message>
+    <message>
+        <source>The update package could not be verified as the publisher&apos;s, so nothing was installed. Please go to</source>
+        <translation>The update package could not be verified as the publisher&apos;s, so nothing was installed. Please go to</translation>
+    </message>
 </context>
 <context>
     <name>Fanlowe::VersionWidget</name>

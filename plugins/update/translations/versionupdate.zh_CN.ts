@@ -17,7 +17,8 @@
     </message>
     <message>
         <source>Tolvane</source>
-        <translatorcomment>same in Chinese</translatorcomment><translation>Tolvane</translation>
+        <translatorcomment>same in Chinese</translatorcomment>
+        <translation>Tolvane</translation>
     </message>
     <message>
         <source>Update</source>
@@ -94,6 +95,10 @@
     <message>
         <source>The installer could not be started.</source>
         <translation>无法启动安装程序。</translation>
+    </message>
+    <message>
+        <source>The update package could not be verified as the publisher&apos;s, so nothing was installed. Please go to</source>
+        <translation>无法确认更新包来自发布者，未安装任何内容。请前往</translation>
     </message>
 </context>
 <context>

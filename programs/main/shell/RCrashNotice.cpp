@@ -4,6 +4,7 @@
 #include "programkit/startup/CrashDump.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 
 QMessageBox *RCrashNotice::show(const QString &notePath)
@@ -13,6 +14,11 @@ QMessageBox *RCrashNotice::show(const QString &notePath)
         QMessageBox::Critical, tr("应用程序崩溃,对于发生的错误，表示诚挚的歉意"),
         tr("错误代码：%1 \n 错误地址：%2").arg(facts.code, facts.address), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("crashNotice"));
+    // Wide enough for its long title on the window's frame: the message box
+    // takes its width from its short text.
+    if (auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        text->setMinimumWidth(
+            qMin(text->fontMetrics().horizontalAdvance(box->windowTitle()) + 60, 640));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     rtraceLog(2, "RCrashNotice: the user is told of the crash of {0}",
