@@ -49,8 +49,9 @@ bool RCallServer::rules(Client *client, Meeting &m, const QString &op, const QJs
         }
         const bool on = record.value("on").toBool(true);
         if (target == from) {
-            // A terminal's own: its own mute changes; the chair's stays.
-            if (!on && client->hostMuted) {
+            // A terminal's own: its own mute changes; the chair's stays
+            // (unless it is the chair or a co-host now: theirs is their own).
+            if (!on && client->hostMuted && !host) {
                 refuse(client,
                        QStringLiteral("an unmute of a mute the chair set: only the chair lifts it"),
                        op);
@@ -62,7 +63,7 @@ bool RCallServer::rules(Client *client, Meeting &m, const QString &op, const QJs
                                          {"on", true}});
                 return true;
             }
-            setMutes(m, client, on, client->hostMuted, from, true);
+            setMutes(m, client, on, client->hostMuted && !host, from, true);
             return true;
         }
         // Only the chair mutes or unmutes another; its unmute opens the
