@@ -62,6 +62,12 @@ bool VoiceOutput::isOpen() const
     return m_stream && m_stream->isOpen();
 }
 
+uint64_t VoiceOutput::latencyUs() const
+{
+    Zq::RMutexLocker lock(m_control);
+    return m_stream ? m_stream->reportedLatencyUs() : 0;
+}
+
 std::string VoiceOutput::device() const
 {
     Zq::RMutexLocker lock(m_control);

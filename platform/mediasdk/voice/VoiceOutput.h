@@ -56,6 +56,8 @@ public:
     void pull(int16_t *out, size_t count, uint64_t playUs = 0);
     void setTap(Tap tap);
     int64_t frames() const { return m_frames.load(); }
+    // The playout latency the sound server last reported (0: closed).
+    uint64_t latencyUs() const;
 
 private:
     VoiceMixer &m_mixer;
