@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace emvarin::voice {
 
@@ -20,10 +19,9 @@ constexpr double kMostRatio = 1e-3;
 } // namespace
 
 VoiceEchoReference::VoiceEchoReference()
-    : m_ring(new int16_t[kRingSamples])
 {
     Zq::RMutexLocker lock(m_lock);
-    std::memset(m_ring.get(), 0, sizeof(int16_t) * kRingSamples);
+    m_ring.assign(kRingSamples, 0);
 }
 
 void VoiceEchoReference::reset()
@@ -34,7 +32,7 @@ void VoiceEchoReference::reset()
     m_read = -1;
     m_ratio = 1;
     m_offset = 0;
-    std::memset(m_ring.get(), 0, sizeof(int16_t) * kRingSamples);
+    std::fill(m_ring.begin(), m_ring.end(), int16_t(0));
 }
 
 void VoiceEchoReference::played(const int16_t *block, uint64_t playUs)

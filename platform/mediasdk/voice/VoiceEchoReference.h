@@ -6,7 +6,7 @@
 #include "emvarin_export.h"
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 namespace emvarin::voice {
 
@@ -55,7 +55,8 @@ public:
 
 private:
     Zq::RMutex m_lock;
-    const std::unique_ptr<int16_t[]> m_ring ZQ_PT_GUARDED_BY(m_lock);
+    // Sized once, at construction.
+    std::vector<int16_t> m_ring ZQ_GUARDED_BY(m_lock);
     // Samples put in the ring so far, and when the next will play.
     uint64_t m_appended ZQ_GUARDED_BY(m_lock) = 0;
     double m_nextPlayUs ZQ_GUARDED_BY(m_lock) = 0;

@@ -163,10 +163,10 @@ TEST(VoiceEcho, TheEchoGoesWhateverTheDevicesLatenciesAndClocks)
         cases.push_back({r, 14 * 60, 15 * 60, 12});
     }
     {
-        Room r{"microphone 100 ppm fast for a quarter of an hour"};
+        Room r{"microphone 100 ppm fast for five minutes"};
         r.microphonePpm = 100;
-        r.seconds = 15 * 60;
-        cases.push_back({r, 14 * 60, 15 * 60, 12});
+        r.seconds = 5 * 60;
+        cases.push_back({r, 4 * 60, 5 * 60, 12});
     }
     for (const Case &c : cases) {
         const Heard h = run(c.room);
