@@ -1,32 +1,46 @@
-// The voice path's figures, each against a reference in the same run:
+// The voice path's figures, each against a reference in the same run, with
+// the machine's load (its 1-minute average) printed beside them:
 //
-// - mouth to ear: tone bursts captured by one terminal's pipeline are
-//   played by another's, through the machine's call server (its own
-//   process) and its two clients, against the same two pipelines joined in
-//   this process with the same jitter buffer settings and no server: median
-//   and 95th percentile of both, and the ratio of the medians (goal 1.5 at
-//   most);
+// - mouth to ear through the sound server's real streams: tone bursts fed
+//   into a microphone of the private sound server (a pipe source fed on the
+//   clock's pace, each burst a little later in the 10 ms grid than the one
+//   before, so that every phase of the two devices' clocks is met), captured
+//   by one terminal's pipeline, sent through the machine's call server (its
+//   own process) and its two clients, played by another's to the server's
+//   speaker and found in that speaker's recording: median and 95th
+//   percentile, against the same two pipelines joined in this process on
+//   the same devices (goal a ratio of 1.3 at most), and against the
+//   design's floor worked out in the same run from the frame, Opus's
+//   look-ahead, the jitter margin and the latencies the sound server
+//   reports for the two streams and the recording (goal 1.3 at most); the
+//   device latencies it reported are printed;
 // - mute to silence: from the sender's mute (what the media SDK does when
 //   the engine mutes) until the listener's speakers are silent, through the
 //   server (goal 200 ms median at most);
 // - the audio path's CPU in one terminal sending one stream and receiving
-//   three (processing, coding, jitter buffers, decoding, mixing), against
-//   the same library calls made bare on the same frames (goal 2x at most);
-// - the share of 20 ms frames played or concealed without a gap when the
-//   server loses 5 % of the packets and delays each by up to 40 ms (its
-//   test knob), of the frames sent (goal 0.95 at least).
+//   three, every thread of it (the send thread, the caller's mixing and
+//   playout), against the same library calls made bare on the same frames
+//   (goal 2x at most);
+// - at 5 % independent loss and a uniform 0 to 40 ms delay a packet (the
+//   server's --audio-impairment), the share of the listener's 20 ms frames
+//   played from a packet or concealed within three frames, of all its
+//   frames while the sender talks (goal 0.97 at least);
+// - a meeting of 25 terminals, four talking: a receiver's CPU for sound
+//   (the four streams and the twenty muted ones), against one talker.
 //
-// The terminals' devices are clocks of this program: a capture thread hands
-// 10 ms blocks in on the sound card's pace, a playout thread takes 20 ms
-// frames on its own; a device's own buffering would add the same to both
-// sides of a comparison.
+// Every run does a bounded count of frames or bursts, never a span of time.
+// For mute to silence and loss the terminals' devices are clocks of this
+// program (a capture thread hands 10 ms blocks in, a playout thread takes
+// 20 ms frames): the network is what they measure.
 #include "bench/BenchRatios.h"
 #include "bench/CallTickets.h"
 #include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/mediasdk/voice/VoicePipeline.h"
+#include "platform/mediasdk/voice/VoiceSynth.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/ChildProcess.h"
+#include "testsupport/PrivateSoundServer.h"
 #include "testsupport/SoundSignals.h"
 
 #include <opus/opus.h>
@@ -50,6 +64,11 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 
 using namespace emvarin::voice;
 using IFOSTREL::AudioPacket;
@@ -234,119 +253,299 @@ struct InProcess
     }
 };
 
-// Bursts of the tone, 60 ms every 400 ms, as syllables come; silence
-// between. Each burst's start (its first sample's capture time) is kept.
-struct Bursts
-{
-    std::mutex m;
-    std::vector<uint64_t> starts;
-    size_t sample = 0;
-    uint64_t firstUs = 0;
+// The jitter buffers' settings every comparison here uses.
+const VoiceJitterSettings kJitter{20, 4};
 
-    void block(int16_t *out, uint64_t atUs)
+double loadAverage()
+{
+    double load = -1;
+    if (FILE *f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = -1;
+        std::fclose(f);
+    }
+    return load;
+}
+
+// The private sound server with a microphone the benchmark feeds itself:
+// a pipe source, 10 ms written every 10 ms of the steady clock, bursts of
+// the tone 60 ms long every 400 ms, each burst 1.25 ms later in the 10 ms
+// grid than the one before (eight phases, then round again). The moment
+// each burst's first sample went into the pipe is kept.
+class SoundRoom
+{
+public:
+    static constexpr const char *kMicrophone = "bench_microphone";
+    static constexpr size_t kPeriod = kRate * 4 / 10, kLength = kRate * 6 / 100;
+
+    bool start()
     {
-        std::lock_guard<std::mutex> g(m);
-        const size_t period = kRate * 4 / 10, length = kRate * 6 / 100;
-        const std::vector<int16_t> tone = testsupport::toneSamples(kToneHz, 9000, kBlock, sample);
-        for (int i = 0; i < kBlock; ++i) {
-            const size_t at = (sample + size_t(i)) % period;
-            if (at == 0)
-                starts.push_back(atUs + uint64_t(i) * 1000000 / kRate);
-            out[i] = at < length ? tone[size_t(i)] : 0;
+        if (!sound.started())
+            return false;
+        m_fifo = sound.folder() + "/bench_microphone.fifo";
+        if (!sound.pactl({"load-module", "module-pipe-source",
+                          std::string("source_name=") + kMicrophone, "file=" + m_fifo,
+                          "format=s16le", "rate=48000", "channels=1"}))
+            return false;
+        m_fd = ::open(m_fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_fd < 0)
+            return false;
+        fcntl(m_fd, F_SETPIPE_SZ, 4096);
+        m_feeder = std::thread([this] { feed(); });
+        return true;
+    }
+    ~SoundRoom()
+    {
+        m_stop = true;
+        if (m_feeder.joinable())
+            m_feeder.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    // Starts the bursts afresh (none kept).
+    void restart()
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_sample = 0;
+        m_onsets.clear();
+    }
+    std::vector<uint64_t> onsets()
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        return m_onsets;
+    }
+
+    testsupport::PrivateSoundServer sound;
+
+private:
+    void feed()
+    {
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        std::vector<int16_t> block(kBlock);
+        auto next = std::chrono::steady_clock::now();
+        while (!m_stop) {
+            std::vector<uint64_t> starts;
+            {
+                std::lock_guard<std::mutex> g(m_lock);
+                const std::vector<int16_t> tone =
+                    testsupport::toneSamples(kToneHz, 9000, kBlock, m_sample);
+                for (int i = 0; i < kBlock; ++i) {
+                    const size_t s = m_sample + size_t(i);
+                    const size_t phase = (s / kPeriod) % 8 * (kRate / 800);
+                    const size_t at = s % kPeriod;
+                    if (at == phase)
+                        starts.push_back(nowUs() + uint64_t(i) * 1000000 / kRate);
+                    block[size_t(i)] = at >= phase && at < phase + kLength ? tone[size_t(i)] : 0;
+                }
+                // Only what went into the pipe was heard: a full pipe
+                // (nobody records) drops the block, as a card does.
+                if (::write(m_fd, block.data(), block.size() * sizeof(int16_t)) > 0) {
+                    m_sample += kBlock;
+                    m_onsets.insert(m_onsets.end(), starts.begin(), starts.end());
+                }
+            }
+            next += std::chrono::milliseconds(10);
+            std::this_thread::sleep_until(next);
         }
-        sample += kBlock;
     }
+
+    std::string m_fifo;
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_feeder;
+    std::mutex m_lock;
+    size_t m_sample = 0;
+    std::vector<uint64_t> m_onsets;
 };
 
-// The times from each burst's start to the first frame played that holds
-// it.
-struct Heard
+// What the speaker played, as its monitor records it, with when each chunk
+// came: a sample's time is its chunk's arrival less the samples after it.
+struct SpeakerRecording
 {
+    std::unique_ptr<testsupport::SoundRecording> recording;
     std::mutex m;
-    std::vector<uint64_t> at;
-    bool inBurst = false;
+    std::vector<std::pair<size_t, uint64_t>> arrivals;
+    std::atomic<bool> stop{false};
+    std::thread watcher;
 
-    void frame(const int16_t *f, uint64_t atUs)
+    explicit SpeakerRecording(testsupport::PrivateSoundServer &sound)
+        : recording(sound.recordSink(testsupport::PrivateSoundServer::kSpeaker))
     {
-        const bool tone = testsupport::toneAmplitude(f, kFrame, kToneHz) > kHeard;
+        watcher = std::thread([this] {
+            while (!stop)
+                recording->waitFor(
+                    [this](const std::vector<int16_t> &s) {
+                        std::lock_guard<std::mutex> g(m);
+                        if (arrivals.empty() || arrivals.back().first != s.size())
+                            arrivals.emplace_back(s.size(), nowUs());
+                        return stop.load();
+                    },
+                    1000);
+        });
+    }
+    ~SpeakerRecording()
+    {
+        stop = true;
+        watcher.join();
+    }
+    // When each burst began to sound (steady clock).
+    std::vector<uint64_t> onsets()
+    {
+        const std::vector<int16_t> s = recording->samples();
         std::lock_guard<std::mutex> g(m);
-        if (tone && !inBurst)
-            at.push_back(atUs);
-        inBurst = tone;
+        std::vector<uint64_t> out;
+        constexpr size_t kWindow = kRate / 400; // 2.5 ms
+        size_t quiet = 0;
+        for (size_t at = 0; at + kWindow <= s.size(); at += kWindow) {
+            const bool tone = testsupport::toneAmplitude(s.data() + at, kWindow, kToneHz) > kHeard;
+            if (tone && quiet >= 40) {
+                auto chunk = std::lower_bound(
+                    arrivals.begin(), arrivals.end(), at + 1,
+                    [](const std::pair<size_t, uint64_t> &a, size_t n) { return a.first < n; });
+                if (chunk != arrivals.end())
+                    out.push_back(chunk->second - uint64_t(chunk->first - at) * 1000000 / kRate);
+            }
+            quiet = tone ? 0 : quiet + 1;
+        }
+        return out;
     }
 };
 
-std::vector<double> latencies(Bursts &bursts, Heard &heard)
+// The times from each burst's start to its sound at the speaker, in ms.
+std::vector<double> latencies(const std::vector<uint64_t> &bursts,
+                              const std::vector<uint64_t> &heard)
 {
-    std::lock_guard<std::mutex> g(bursts.m), h(heard.m);
     std::vector<double> out;
-    // Each burst's first hearing after its start and before the next's.
-    for (size_t i = 0; i < bursts.starts.size(); ++i) {
-        const uint64_t start = bursts.starts[i];
-        const uint64_t end = i + 1 < bursts.starts.size() ? bursts.starts[i + 1] : UINT64_MAX;
-        for (uint64_t t : heard.at)
-            if (t > start && t < end + 200000) {
-                out.push_back(double(t - start) / 1000.0);
+    for (size_t i = 0; i < bursts.size(); ++i) {
+        const uint64_t end = i + 1 < bursts.size() ? bursts[i + 1] : bursts[i] + 400000;
+        for (uint64_t t : heard)
+            if (t > bursts[i] && t < end) {
+                out.push_back(double(t - bursts[i]) / 1000.0);
                 break;
             }
     }
     return out;
 }
 
-// How long the bursts run: long enough for twenty of them.
-constexpr int kBurstRunMs = 8400;
-
-std::vector<double> mouthToEar(VoicePipeline &sender, VoicePipeline &listener)
+struct MouthToEarRun
 {
-    Bursts bursts;
-    Heard heard;
-    {
-        Devices devices(
-            sender, [&](int16_t *b, uint64_t at) { bursts.block(b, at); }, listener,
-            [&](const int16_t *f, uint64_t at) { heard.frame(f, at); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(kBurstRunMs));
+    std::vector<double> latencies;
+    // The device latencies the sound server reported meanwhile (ms,
+    // averaged): the microphone's and the speakers' streams.
+    double captureMs = 0, playoutMs = 0;
+};
+
+MouthToEarRun mouthToEar(SoundRoom &room, VoicePipeline &sender, VoicePipeline &listener)
+{
+    MouthToEarRun run;
+    // The speakers' frames as they play: the grid the sweep starts from.
+    std::atomic<uint64_t> lastFrameUs{0};
+    listener.output().setTap([&](const int16_t *, uint64_t playUs) { lastFrameUs = playUs; });
+    if (!listener.openOutput(testsupport::PrivateSoundServer::kSpeaker, 100))
+        return run;
+    SpeakerRecording ear(room.sound);
+    room.restart();
+    double capture = 0, playout = 0;
+    int samples = 0;
+    std::vector<uint64_t> counted;
+    // Eight phases of the microphone's stream against the speakers': the
+    // stream opened 2.5 ms later in the speakers' 20 ms grid each time,
+    // three bursts each after the first, a bounded count in all.
+    for (int phase = 0; phase < 8; ++phase) {
+        sender.closeCapture();
+        while (lastFrameUs.load() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const uint64_t at = lastFrameUs.load() + 40000 + uint64_t(phase) * 2500;
+        while (nowUs() < at)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (!sender.openCapture(SoundRoom::kMicrophone))
+            return run;
+        // The listener's stream afresh: a microphone opened again after a
+        // moment's gap would leave its jitter buffer with the gap's delay.
+        listener.mixer().clear();
+        const size_t from = room.onsets().size();
+        while (room.onsets().size() < from + 4) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QCoreApplication::processEvents();
+            capture += double(sender.captureLatencyUs()) / 1000.0;
+            playout += double(listener.outputLatencyUs()) / 1000.0;
+            ++samples;
+        }
+        const std::vector<uint64_t> all = room.onsets();
+        counted.insert(counted.end(), all.begin() + long(from) + 1, all.begin() + long(from) + 4);
     }
-    std::vector<double> out = latencies(bursts, heard);
-    // The first bursts find the jitter buffer settling.
-    if (out.size() > 4)
-        out.erase(out.begin(), out.begin() + 2);
-    return out;
+    // The last burst's sound.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    sender.closeCapture();
+    listener.closeOutput();
+    listener.output().setTap(nullptr);
+    run.latencies = latencies(counted, ear.onsets());
+    run.captureMs = samples ? capture / samples : 0;
+    run.playoutMs = samples ? playout / samples : 0;
+    return run;
 }
 
-// The jitter buffers' settings every comparison here uses.
-const VoiceJitterSettings kJitter{20, 4};
+// Opus's look-ahead at the voice path's settings (ms).
+double opusLookAheadMs()
+{
+    int error = 0;
+    OpusEncoder *e = opus_encoder_create(kRate, 1, OPUS_APPLICATION_VOIP, &error);
+    opus_int32 lookahead = 0;
+    opus_encoder_ctl(e, OPUS_GET_LOOKAHEAD(&lookahead));
+    opus_encoder_destroy(e);
+    return lookahead * 1000.0 / kRate;
+}
 
 void BM_MouthToEar(benchmark::State &state)
 {
-    double median = 0, p95 = 0, localMedian = 0, localP95 = 0;
+    double median = 0, p95 = 0, localMedian = 0, localP95 = 0, floor = 0;
+    MouthToEarRun through, local;
     for (auto _ : state) {
-        std::vector<double> through, local;
+        SoundRoom room;
+        if (!room.start()) {
+            state.SkipWithError("the private sound server or its microphone did not come up");
+            return;
+        }
         {
             ThroughTheServer net({}, kJitter);
             if (!net.ok) {
                 state.SkipWithError("the call server or its clients did not come up");
                 return;
             }
-            through = mouthToEar(*net.sender, *net.listener);
+            through = mouthToEar(room, *net.sender, *net.listener);
         }
         {
             InProcess here(kJitter);
-            local = mouthToEar(*here.sender, *here.listener);
+            local = mouthToEar(room, *here.sender, *here.listener);
         }
-        if (through.empty() || local.empty()) {
+        if (through.latencies.empty() || local.latencies.empty()) {
             state.SkipWithError("no burst was heard");
             return;
         }
-        median = percentile(through, 0.5);
-        p95 = percentile(through, 0.95);
-        localMedian = percentile(local, 0.5);
-        localP95 = percentile(local, 0.95);
+        median = percentile(through.latencies, 0.5);
+        p95 = percentile(through.latencies, 0.95);
+        localMedian = percentile(local.latencies, 0.5);
+        localP95 = percentile(local.latencies, 0.95);
+        // The design's floor: the microphone's latency as reported, a whole
+        // frame gathered before it is coded, Opus's look-ahead, the jitter
+        // buffer's margin, the speakers' latency as reported, and the
+        // recording's own 10 ms fragments.
+        floor = through.captureMs + kFrameMs + opusLookAheadMs() + kJitter.marginMs +
+                through.playoutMs + 10;
     }
     state.counters["median_ms"] = median;
     state.counters["p95_ms"] = p95;
     state.counters["in_process_median_ms"] = localMedian;
     state.counters["in_process_p95_ms"] = localP95;
     state.counters["ratio"] = localMedian > 0 ? median / localMedian : 0;
+    state.counters["floor_ms"] = floor;
+    state.counters["floor_ratio"] = floor > 0 ? median / floor : 0;
+    state.counters["capture_latency_ms"] = through.captureMs;
+    state.counters["playout_latency_ms"] = through.playoutMs;
+    state.counters["heard"] = double(through.latencies.size());
 }
 
 void BM_MuteToSilence(benchmark::State &state)
@@ -431,28 +630,32 @@ struct CpuFrames
     }
 };
 
-double threadCpuSeconds()
+// Every thread of the process: the pipeline's send thread as well as the
+// caller's (nothing else runs meanwhile).
+double processCpuSeconds()
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// The pipeline: the microphone's blocks through processing (standard noise
-// suppression, echo cancellation on) and coding, three senders' packets
-// through their jitter buffers and decoders into the mix, each frame
-// played given back as the echo's reference.
+// The pipeline: the microphone's blocks through the ring to the send
+// thread, processing (standard noise suppression, echo cancellation on) and
+// coding, three senders' packets through their jitter buffers and decoders
+// into the mix, each frame played given back as the echo's reference; the
+// devices' times those of a run at the real pace.
 double pipelineCpu(const CpuFrames &frames)
 {
     VoicePipeline p(VoicePipeline::Options{[](const VoicePacket &) {}, VoiceJitterSettings{0, 4},
                                            VoiceEncoder::kDefaultBitrate});
     p.processor().setEchoCancelling(true);
     int16_t out[kFrame];
-    const double t0 = threadCpuSeconds();
+    const uint64_t base = nowUs();
+    const double t0 = processCpuSeconds();
     for (int f = 0; f < CpuFrames::kFrames; ++f) {
-        p.captureBlock(frames.mic.data() + size_t(f) * kFrame, 1 + uint64_t(f) * 20000);
-        p.captureBlock(frames.mic.data() + size_t(f) * kFrame + kBlock,
-                       1 + uint64_t(f) * 20000 + 10000);
+        const uint64_t at = base + uint64_t(f) * 20000;
+        p.captureBlock(frames.mic.data() + size_t(f) * kFrame, at);
+        p.captureBlock(frames.mic.data() + size_t(f) * kFrame + kBlock, at + 10000);
         for (int t = 0; t < 3; ++t) {
             VoicePacket in;
             in.termid = 10 + t;
@@ -462,9 +665,10 @@ double pipelineCpu(const CpuFrames &frames)
             in.payload = frames.incoming[t][size_t(f)];
             p.receive(in);
         }
-        p.playFrame(out);
+        p.output().pull(out, kFrame, at);
     }
-    return threadCpuSeconds() - t0;
+    p.flushCapture();
+    return processCpuSeconds() - t0;
 }
 
 // The same library calls, bare: preprocessor and echo canceller, the
@@ -481,6 +685,7 @@ double bareCpu(const CpuFrames &frames)
     int error = 0;
     OpusEncoder *enc = opus_encoder_create(kRate, 1, OPUS_APPLICATION_VOIP, &error);
     opus_encoder_ctl(enc, OPUS_SET_BITRATE(VoiceEncoder::kDefaultBitrate));
+    opus_encoder_ctl(enc, OPUS_SET_DTX(0));
     opus_encoder_ctl(enc, OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
     opus_encoder_ctl(enc, OPUS_SET_INBAND_FEC(1));
     opus_encoder_ctl(enc, OPUS_SET_PACKET_LOSS_PERC(VoiceEncoder::kExpectedLossPercent));
@@ -495,7 +700,7 @@ double bareCpu(const CpuFrames &frames)
     int32_t sum[kFrame];
     uint8_t packet[kMaxPayload];
     char data[kMaxPayload];
-    const double t0 = threadCpuSeconds();
+    const double t0 = processCpuSeconds();
     for (int f = 0; f < CpuFrames::kFrames; ++f) {
         for (int half = 0; half < 2; ++half) {
             const int16_t *in = frames.mic.data() + size_t(f) * kFrame + size_t(half) * kBlock;
@@ -530,7 +735,7 @@ double bareCpu(const CpuFrames &frames)
         for (int i = 0; i < kFrame; ++i)
             played[i] = int16_t(std::clamp<int32_t>(sum[i], -32768, 32767));
     }
-    const double spent = threadCpuSeconds() - t0;
+    const double spent = processCpuSeconds() - t0;
     for (int t = 0; t < 3; ++t) {
         opus_decoder_destroy(dec[t]);
         jitter_buffer_destroy(jb[t]);
@@ -557,7 +762,7 @@ void BM_AudioPathCpu(benchmark::State &state)
 
 void BM_LossAndJitter(benchmark::State &state)
 {
-    double share = 0, lostShare = 0;
+    double share = 0, lostShare = 0, recoveredShare = 0, talking = 0;
     for (auto _ : state) {
         ThroughTheServer net({QStringLiteral("--audio-impairment"), QStringLiteral("5,40")},
                              kJitter);
@@ -566,6 +771,12 @@ void BM_LossAndJitter(benchmark::State &state)
             return;
         }
         std::atomic<size_t> sample{0};
+        // A bounded count of the listener's frames while the sender talks.
+        constexpr int64_t kFrames = 500;
+        auto heard = [&]() -> VoiceStream::Stats {
+            const auto streams = net.listener->mixer().streams();
+            return streams.empty() ? VoiceStream::Stats() : streams.front()->stats();
+        };
         {
             Devices devices(
                 *net.sender,
@@ -575,20 +786,80 @@ void BM_LossAndJitter(benchmark::State &state)
                     std::copy(t.begin(), t.end(), b);
                 },
                 *net.listener, [](const int16_t *, uint64_t) {});
-            std::this_thread::sleep_for(std::chrono::seconds(10));
+            waitFor([&] { return heard().talking >= kFrames; }, 120000);
         }
-        const auto streams = net.listener->mixer().streams();
-        if (streams.empty()) {
+        const VoiceStream::Stats s = heard();
+        if (s.talking == 0) {
             state.SkipWithError("nothing was heard");
             return;
         }
-        const VoiceStream::Stats s = streams.front()->stats();
+        share = double(s.seamless) / double(s.talking);
         const double sent = double(s.lastSequence - s.firstSequence + 1);
-        share = 1.0 - double(s.gaps) / sent;
         lostShare = double(s.lost) / sent;
+        recoveredShare = double(s.recovered) / sent;
+        talking = double(s.talking);
     }
     state.counters["seamless_share"] = share;
     state.counters["lost_share"] = lostShare;
+    state.counters["recovered_share"] = recoveredShare;
+    state.counters["frames"] = talking;
+}
+
+// A receiver of a meeting of 25 terminals: `talking` of the other 24 talk,
+// the rest have talked once and are muted (their streams kept, silent).
+// Its CPU for 500 frames of sound: jitter buffers, decoding, mixing.
+double receiverCpu(int talking)
+{
+    constexpr int kOthers = 24, kFrames = 500;
+    static const std::vector<std::vector<uint8_t>> voice = [] {
+        VoiceEncoder encoder;
+        VoiceSynth synth(21);
+        std::vector<std::vector<uint8_t>> out;
+        int16_t frame[kFrame];
+        for (int f = 0; f < kFrames; ++f) {
+            synth.next(frame);
+            synth.next(frame + kBlock);
+            std::vector<uint8_t> p;
+            encoder.encode(frame, p);
+            out.push_back(p);
+        }
+        return out;
+    }();
+    VoicePipeline receiver(VoicePipeline::Options{nullptr, kJitter, VoiceEncoder::kDefaultBitrate});
+    VoicePacket in;
+    in.level = 50;
+    // Every one has talked once.
+    for (int t = 0; t < kOthers; ++t) {
+        in.termid = 100 + t;
+        in.payload = voice[0];
+        receiver.receive(in);
+    }
+    int16_t out[kFrame];
+    const double t0 = processCpuSeconds();
+    for (int f = 1; f < kFrames; ++f) {
+        for (int t = 0; t < talking; ++t) {
+            in.termid = 100 + t;
+            in.sequence = uint32_t(f);
+            in.timestamp = uint32_t(f) * kFrame;
+            in.payload = voice[size_t(f)];
+            receiver.receive(in);
+        }
+        receiver.playFrame(out);
+    }
+    return processCpuSeconds() - t0;
+}
+
+void BM_MeetingReceiverCpu(benchmark::State &state)
+{
+    double four = 0, one = 0;
+    for (auto _ : state) {
+        four += receiverCpu(4);
+        one += receiverCpu(1);
+    }
+    const double seconds = double(state.iterations()) * 500 * kFrameMs / 1000.0;
+    state.counters["four_talking_cpu_pct"] = 100 * four / seconds;
+    state.counters["one_talking_cpu_pct"] = 100 * one / seconds;
+    state.counters["ratio"] = one > 0 ? four / one : 0;
 }
 
 } // namespace
@@ -597,6 +868,7 @@ BENCHMARK(BM_MouthToEar)->UseRealTime()->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_MuteToSilence)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AudioPathCpu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LossAndJitter)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MeetingReceiverCpu)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -608,25 +880,41 @@ int main(int argc, char **argv)
     auto figure = [&](const char *name, const char *counter) {
         return reporter.counter(name, counter);
     };
+    const char *m2e = "BM_MouthToEar/iterations:1/real_time";
+    std::printf("voice: the machine's load (1-minute average) %.2f\n", loadAverage());
     std::printf(
-        "voice: mouth to ear through the server %.1f ms median, %.1f ms p95; in process %.1f ms "
-        "median, %.1f ms p95; ratio %.2f (goal 1.5 at most)\n",
-        figure("BM_MouthToEar/iterations:1/real_time", "median_ms"),
-        figure("BM_MouthToEar/iterations:1/real_time", "p95_ms"),
-        figure("BM_MouthToEar/iterations:1/real_time", "in_process_median_ms"),
-        figure("BM_MouthToEar/iterations:1/real_time", "in_process_p95_ms"),
-        figure("BM_MouthToEar/iterations:1/real_time", "ratio"));
+        "voice: mouth to ear through the sound server's streams and the call server %.1f ms "
+        "median, %.1f ms p95 (%.0f bursts, eight phases of the devices' clocks); the same "
+        "pipelines in one process %.1f ms median, %.1f ms p95; ratio %.2f (goal 1.3 at most)\n",
+        figure(m2e, "median_ms"), figure(m2e, "p95_ms"), figure(m2e, "heard"),
+        figure(m2e, "in_process_median_ms"), figure(m2e, "in_process_p95_ms"),
+        figure(m2e, "ratio"));
+    std::printf("voice: the design's floor %.1f ms (the microphone's reported latency %.1f ms, a "
+                "%d ms frame, Opus's look-ahead %.1f ms, the %d ms jitter margin, the speakers' "
+                "reported latency %.1f ms, the recording's 10 ms); median against it %.2f (goal "
+                "1.3 at most)\n",
+                figure(m2e, "floor_ms"), figure(m2e, "capture_latency_ms"), kFrameMs,
+                opusLookAheadMs(), kJitter.marginMs, figure(m2e, "playout_latency_ms"),
+                figure(m2e, "floor_ratio"));
     std::printf("voice: mute to silence at the listener %.1f ms median, %.1f ms p95 (goal 200 ms "
                 "median at most)\n",
                 figure("BM_MuteToSilence/iterations:1/real_time", "median_ms"),
                 figure("BM_MuteToSilence/iterations:1/real_time", "p95_ms"));
-    std::printf("voice: the audio path sending one stream and receiving three %.2f%% of a core, "
-                "the bare library calls %.2f%%; ratio %.2f (goal 2 at most)\n",
+    std::printf("voice: the audio path sending one stream and receiving three, all its threads, "
+                "%.2f%% of a core, the bare library calls %.2f%%; ratio %.2f (goal 2 at most)\n",
                 figure("BM_AudioPathCpu", "pipeline_cpu_pct"),
                 figure("BM_AudioPathCpu", "bare_cpu_pct"), figure("BM_AudioPathCpu", "ratio"));
-    std::printf("voice: at 5%% loss and 40 ms jitter %.3f of the frames played or concealed "
-                "without a gap (goal 0.95 at least), %.3f of the packets lost\n",
+    std::printf("voice: at 5%% loss and 0-40 ms jitter %.3f of the %.0f frames while the sender "
+                "talks played from a packet or concealed within three frames (goal 0.97 at "
+                "least); %.3f of the packets lost, %.3f recovered from the next one's FEC\n",
                 figure("BM_LossAndJitter/iterations:1/real_time", "seamless_share"),
-                figure("BM_LossAndJitter/iterations:1/real_time", "lost_share"));
+                figure("BM_LossAndJitter/iterations:1/real_time", "frames"),
+                figure("BM_LossAndJitter/iterations:1/real_time", "lost_share"),
+                figure("BM_LossAndJitter/iterations:1/real_time", "recovered_share"));
+    std::printf("voice: a receiver of a 25-terminal meeting, four talking, %.2f%% of a core for "
+                "sound; one talking %.2f%%; ratio %.2f\n",
+                figure("BM_MeetingReceiverCpu", "four_talking_cpu_pct"),
+                figure("BM_MeetingReceiverCpu", "one_talking_cpu_pct"),
+                figure("BM_MeetingReceiverCpu", "ratio"));
     return 0;
 }

@@ -30,7 +30,9 @@ bool VoiceOutput::open(const std::string &device, int volumePercent)
     close();
     setVolume(volumePercent);
     auto stream = std::make_unique<AudioPlayout>();
-    if (!stream->open(device, [this](int16_t *out, size_t count) { pull(out, count); }))
+    if (!stream->open(device, [this](int16_t *out, size_t count, uint64_t playUs) {
+            pull(out, count, playUs);
+        }))
         return false;
     Zq::RMutexLocker lock(m_control);
     // Under the lock: a setVolume from another thread meanwhile either finds
@@ -60,6 +62,12 @@ bool VoiceOutput::isOpen() const
     return m_stream && m_stream->isOpen();
 }
 
+uint64_t VoiceOutput::latencyUs() const
+{
+    Zq::RMutexLocker lock(m_control);
+    return m_stream ? m_stream->reportedLatencyUs() : 0;
+}
+
 std::string VoiceOutput::device() const
 {
     Zq::RMutexLocker lock(m_control);
@@ -80,23 +88,29 @@ void VoiceOutput::setTap(Tap tap)
     m_tap = std::move(tap);
 }
 
-void VoiceOutput::pull(int16_t *out, size_t count)
+void VoiceOutput::pull(int16_t *out, size_t count, uint64_t playUs)
 {
     Zq::RMutexLocker lock(m_playing);
+    if (playUs == 0)
+        playUs = nowUs();
+    size_t given = 0;
     while (count > 0) {
         if (m_position >= size_t(kFrame)) {
             m_mixer.mix(m_frame.data());
             m_position = 0;
             ++m_frames;
-            m_processor.played(m_frame.data());
-            m_processor.played(m_frame.data() + kBlock);
+            // The frame plays after what this call handed out before it.
+            const uint64_t frameUs = playUs + uint64_t(given) * 1000000 / kRate;
+            m_processor.played(m_frame.data(), frameUs);
+            m_processor.played(m_frame.data() + kBlock, frameUs + 1000000 * kBlock / kRate);
             if (m_tap)
-                m_tap(m_frame.data(), nowUs());
+                m_tap(m_frame.data(), frameUs);
         }
         const size_t n = std::min(count, size_t(kFrame) - m_position);
         std::memcpy(out, m_frame.data() + m_position, n * sizeof(int16_t));
         out += n;
         count -= n;
+        given += n;
         m_position += n;
     }
 }

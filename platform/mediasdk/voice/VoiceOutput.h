@@ -26,12 +26,14 @@ class VoiceProcessor;
 // sound thread for as many samples as it wants; the output hands them out
 // of the mixer's frames, mixing the next 20 ms whenever the last is used
 // up, and gives each frame it plays to the processor as the echo's
-// reference.
+// reference, with when it plays (the stream's latency as the sound server
+// reports it).
 class EMVARIN_EXPORT VoiceOutput
 {
 public:
-    // Each frame played (kFrame samples) and when it was mixed; on the
-    // sound thread.
+    // Each frame played (kFrame samples) and when it plays (the stream's
+    // report; when the caller pulls on its own clock, when it was mixed);
+    // on the sound thread.
     using Tap = std::function<void(const int16_t *frame, uint64_t mixedUs)>;
 
     VoiceOutput(VoiceMixer &mixer, VoiceProcessor &processor);
@@ -48,11 +50,14 @@ public:
     void setVolume(int percent);
     int volume() const { return m_volume.load(); }
 
-    // count samples of what plays next (the stream's source; public for the
-    // benchmark and the tests, which pull on their own clock).
-    void pull(int16_t *out, size_t count);
+    // count samples of what plays next, the first at playUs (steady clock;
+    // 0: unknown, taken as now); the stream's source, public for the
+    // benchmark and the tests, which pull on their own clock.
+    void pull(int16_t *out, size_t count, uint64_t playUs = 0);
     void setTap(Tap tap);
     int64_t frames() const { return m_frames.load(); }
+    // The playout latency the sound server last reported (0: closed).
+    uint64_t latencyUs() const;
 
 private:
     VoiceMixer &m_mixer;

@@ -183,7 +183,7 @@ void VoicePipeline::onBlock(const int16_t *block, uint64_t takenUs)
         return;
     }
     std::memcpy(a.block, block, sizeof a.block);
-    const int level = m_processor.process(a.block);
+    const int level = m_processor.process(a.block, takenUs);
     if (a.filled == 0) {
         a.takenUs = takenUs;
         a.loudest = 0;

@@ -113,6 +113,8 @@ public:
     VoiceTransport &transport() { return m_transport; }
     // The microphone's latency as the sound server reports it (0: closed).
     uint64_t captureLatencyUs() const { return m_capture.latencyUs(); }
+    // The speakers' latency as the sound server reports it (0: closed).
+    uint64_t outputLatencyUs() const { return m_output.latencyUs(); }
     // Blocks the ring had no room for, packets the pacer dropped.
     int64_t blocksDropped() const { return m_ring.dropped(); }
 

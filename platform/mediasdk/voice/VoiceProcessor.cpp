@@ -25,6 +25,7 @@ VoiceProcessor::VoiceProcessor()
     int rate = kRate;
     speex_echo_ctl(m_canceller, SPEEX_ECHO_SET_SAMPLING_RATE, &rate);
     m_cleaned.resize(kBlock);
+    m_played.resize(kBlock);
     applyModeLocked();
 }
 
@@ -69,7 +70,7 @@ void VoiceProcessor::applyModeLocked()
     speex_preprocess_ctl(m_pre, SPEEX_PREPROCESS_SET_DEREVERB, &dereverb);
 }
 
-int VoiceProcessor::process(int16_t *block)
+int VoiceProcessor::process(int16_t *block, uint64_t takenUs)
 {
     Zq::RMutexLocker lock(m_work);
     applyModeLocked();
@@ -80,22 +81,13 @@ int VoiceProcessor::process(int16_t *block)
         m_echoOn = echo;
         speex_echo_state_reset(m_canceller);
         speex_preprocess_ctl(m_pre, SPEEX_PREPROCESS_SET_ECHO_STATE, echo ? m_canceller : nullptr);
-        Zq::RMutexLocker reference(m_referenceLock);
-        m_reference.clear();
+        m_reference.reset();
     }
     if (m_echoOn) {
-        std::vector<int16_t> played;
-        {
-            Zq::RMutexLocker reference(m_referenceLock);
-            if (!m_reference.empty()) {
-                played = std::move(m_reference.front());
-                m_reference.pop_front();
-            }
-        }
-        // Nothing played since the last block: the speakers were silent.
-        if (played.empty())
-            played.assign(kBlock, 0);
-        speex_echo_cancellation(m_canceller, block, played.data(), m_cleaned.data());
+        // What played while this block was heard (silence where nothing
+        // did).
+        m_reference.reference(takenUs, m_played.data());
+        speex_echo_cancellation(m_canceller, block, m_played.data(), m_cleaned.data());
         std::memcpy(block, m_cleaned.data(), sizeof(int16_t) * kBlock);
     }
     // Only suppression, echo and level matter here; the voice activity
@@ -105,14 +97,11 @@ int VoiceProcessor::process(int16_t *block)
     return speechLevel(block, kBlock);
 }
 
-void VoiceProcessor::played(const int16_t *block)
+void VoiceProcessor::played(const int16_t *block, uint64_t playUs)
 {
     if (!m_echo.load())
         return;
-    Zq::RMutexLocker reference(m_referenceLock);
-    if (m_reference.size() >= size_t(kMaxReferenceBlocks))
-        m_reference.pop_front();
-    m_reference.emplace_back(block, block + kBlock);
+    m_reference.played(block, playUs);
 }
 
 int VoiceProcessor::speechLevel(const int16_t *samples, size_t count)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/corelib/RMutex.h"
+#include "platform/mediasdk/voice/VoiceEchoReference.h"
 #include "platform/mediasdk/voice/VoiceFormat.h"
 
 #include "emvarin_export.h"
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 struct SpeexPreprocessState_;
@@ -23,9 +23,11 @@ namespace emvarin::voice {
 //   the preprocessor's denoiser at -15 dB (standard) or -30 dB with its
 //   dereverberation (intelligent);
 // - echo cancellation while the speakers play: the blocks the output
-//   played (played()) are the reference that speexdsp's echo canceller
-//   takes out of the microphone's blocks, a block behind, with a 100 ms
-//   tail, and the preprocessor suppresses what echo is left;
+//   played (played(), with the time they play) are the reference that
+//   speexdsp's echo canceller takes out of the microphone's blocks (with
+//   the time they were taken), lined up by those times and kept lined up
+//   when the two devices' clocks drift apart (VoiceEchoReference), with a
+//   100 ms tail, and the preprocessor suppresses what echo is left;
 // - the block's speech level (speechLevel) after both.
 //
 // process() runs on the capture stream's thread, played() on the playout
@@ -34,9 +36,6 @@ class EMVARIN_EXPORT VoiceProcessor
 {
 public:
     enum NoiseMode { kNoiseOff = 0, kNoiseStandard = 1, kNoiseIntelligent = 2 };
-    // The echo's reference kept at most (what the speakers played and no
-    // microphone block has taken yet): beyond it the oldest goes.
-    static constexpr int kMaxReferenceBlocks = 20;
 
     VoiceProcessor();
     ~VoiceProcessor();
@@ -49,10 +48,12 @@ public:
     void setEchoCancelling(bool on);
     bool echoCancelling() const;
 
-    // One kBlock block in place; returns its speech level.
-    int process(int16_t *block);
-    // One kBlock block the speakers played.
-    void played(const int16_t *block);
+    // One kBlock block in place, taken at takenUs (steady clock; 0: now);
+    // returns its speech level.
+    int process(int16_t *block, uint64_t takenUs = 0);
+    // One kBlock block the speakers play from playUs on (0: now).
+    void played(const int16_t *block, uint64_t playUs = 0);
+    VoiceEchoReference &echoReference() { return m_reference; }
 
     // 0 (silence, or below -60 dBFS) to 100 (full scale), linear in dB.
     static int speechLevel(const int16_t *samples, size_t count);
@@ -69,9 +70,9 @@ private:
     int m_appliedMode ZQ_GUARDED_BY(m_work) = -1;
     bool m_echoOn ZQ_GUARDED_BY(m_work) = false;
     std::vector<int16_t> m_cleaned ZQ_GUARDED_BY(m_work);
-    // What the speakers played, oldest first, for the canceller.
-    Zq::RMutex m_referenceLock;
-    std::deque<std::vector<int16_t>> m_reference ZQ_GUARDED_BY(m_referenceLock);
+    std::vector<int16_t> m_played ZQ_GUARDED_BY(m_work);
+    // What the speakers played, by when it played.
+    VoiceEchoReference m_reference;
 };
 
 } // namespace emvarin::voice

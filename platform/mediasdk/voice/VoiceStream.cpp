@@ -44,12 +44,21 @@ VoiceStream::Frame VoiceStream::next(int16_t *out)
                 m_stats.lastSequence = sequence;
         }
         m_missingRun = 0;
+        ++m_sinceFirst;
+        ++m_seamlessSoFar;
+        m_stats.talking = m_sinceFirst;
+        m_stats.seamless = m_seamlessSoFar;
         if (m_decoder.decode(m_payload.data(), m_payload.size(), out)) {
             ++m_stats.decoded;
             return Frame::Decoded;
         }
         ++m_stats.concealed;
         return Frame::Concealed;
+    }
+    if (m_decodedAny) {
+        ++m_sinceFirst;
+        if (!m_silent && m_missingRun < kSeamlessConcealFrames)
+            ++m_seamlessSoFar;
     }
     if (!m_silent && ++m_missingRun <= kConcealFrames) {
         if (got == VoiceJitterBuffer::Result::FromNext) {

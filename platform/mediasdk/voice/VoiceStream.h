@@ -44,6 +44,11 @@ public:
         // The frames of those losses heard as a gap: each run of lost
         // packets beyond its first kSeamlessConcealFrames.
         int64_t gaps = 0;
+        // Of the frames from the first packet decoded to the last, those
+        // played from a packet or concealed within kSeamlessConcealFrames
+        // of one (seamless), and all of them (talking).
+        int64_t seamless = 0;
+        int64_t talking = 0;
         // The sequence numbers of the first and the last packet decoded.
         uint32_t firstSequence = 0;
         uint32_t lastSequence = 0;
@@ -80,6 +85,10 @@ private:
     bool m_silent ZQ_GUARDED_BY(m_play) = true;
     bool m_decodedAny ZQ_GUARDED_BY(m_play) = false;
     Stats m_stats ZQ_GUARDED_BY(m_play);
+    // Counted since the first packet decoded: the talking and seamless
+    // figures are taken from them at each packet.
+    int64_t m_sinceFirst ZQ_GUARDED_BY(m_play) = 0;
+    int64_t m_seamlessSoFar ZQ_GUARDED_BY(m_play) = 0;
 };
 
 } // namespace emvarin::voice

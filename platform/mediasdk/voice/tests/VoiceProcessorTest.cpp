@@ -115,11 +115,13 @@ TEST(VoiceProcessor, CancelsTheEchoOfWhatTheSpeakersPlay)
         double echo = 0, left = 0;
         // Eight seconds; the last three are measured.
         for (int b = 0; b < 800; ++b) {
+            // Played and heard on one clock, the block's time its own.
+            const uint64_t at = 1000000 + uint64_t(b) * 10000;
             farEnd.next(played.data());
-            p.played(played.data());
+            p.played(played.data(), at);
             echoOf(played.data(), mic.data());
             const double before = meanSquare(mic.data(), kBlock);
-            p.process(mic.data());
+            p.process(mic.data(), at);
             if (b >= 500) {
                 echo += before;
                 left += meanSquare(mic.data(), kBlock);

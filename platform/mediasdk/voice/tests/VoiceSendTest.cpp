@@ -224,3 +224,96 @@ TEST(VoiceSend, AMuteNeverWaitsForTheNetwork)
 }
 
 } // namespace
+
+namespace {
+
+// A talker who unmutes while speaking: syllables of a tone (150 ms on,
+// 100 ms off) from the unmute on, through the sound server's microphone,
+// the sender's pipeline (speakers open too, so the echo canceller runs, as
+// in a meeting) and a listener's pipeline whose speakers take a frame
+// every 20 ms. Of the frames after the first syllable came, as many carry
+// the tone in the first two seconds as later on, for each of three
+// unmutes.
+TEST(VoiceSend, TheFirstSecondsAfterAnUnmuteAreWhole)
+{
+    testsupport::PrivateSoundServer sound;
+    ASSERT_TRUE(sound.started()) << sound.error();
+    std::vector<int16_t> syllable = tone(1000, 0.25, size_t(kRate) / 4);
+    std::fill(syllable.begin() + kRate * 15 / 100, syllable.end(), int16_t(0));
+    VoicePipeline listener(
+        VoicePipeline::Options{nullptr, VoiceJitterSettings(), VoiceEncoder::kDefaultBitrate});
+    VoicePipeline sender(VoicePipeline::Options{[&](const VoicePacket &p) {
+                                                    VoicePacket in = p;
+                                                    in.termid = 3;
+                                                    listener.receive(in);
+                                                },
+                                                VoiceJitterSettings(),
+                                                VoiceEncoder::kDefaultBitrate});
+    sender.processor().setNoiseMode(VoiceProcessor::kNoiseOff);
+    sender.setSending(false);
+    ASSERT_TRUE(sender.openOutput("", 100));
+
+    // The listener's speakers: a frame every 20 ms, whether each holds the
+    // tone.
+    std::mutex m;
+    std::condition_variable played;
+    std::vector<bool> heard;
+    std::atomic<bool> stop{false};
+    std::thread speakers([&] {
+        std::vector<int16_t> frame(kFrame);
+        auto next = std::chrono::steady_clock::now();
+        while (!stop) {
+            listener.playFrame(frame.data());
+            const bool toneIn = testsupport::toneAmplitude(frame, 1000) > 1500;
+            {
+                std::lock_guard<std::mutex> g(m);
+                heard.push_back(toneIn);
+            }
+            played.notify_all();
+            next += std::chrono::milliseconds(kFrameMs);
+            std::this_thread::sleep_until(next);
+        }
+    });
+    auto frames = [&] {
+        std::lock_guard<std::mutex> g(m);
+        return heard.size();
+    };
+    auto until = [&](size_t count) {
+        std::unique_lock<std::mutex> g(m);
+        return played.wait_for(g, std::chrono::seconds(60), [&] { return heard.size() >= count; });
+    };
+    std::vector<size_t> unmutes;
+    for (int i = 0; i < 3; ++i) {
+        sound.playSilence();
+        ASSERT_TRUE(until(frames() + 50)) << "a second muted";
+        unmutes.push_back(frames());
+        sound.playSamples(syllable, true);
+        sender.setSending(true);
+        ASSERT_TRUE(sender.openCapture(""));
+        ASSERT_TRUE(until(unmutes.back() + 260));
+        sender.setSending(false);
+        sender.closeCapture();
+    }
+    stop = true;
+    speakers.join();
+    for (size_t at : unmutes) {
+        // The first syllable's arrival: mouth to ear after the unmute.
+        size_t first = at;
+        while (first < at + 50 && !heard[first])
+            ++first;
+        ASSERT_LT(first, at + 50) << "nothing heard after the unmute at frame " << at;
+        auto share = [&](size_t from, size_t count) {
+            int n = 0;
+            for (size_t f = from; f < from + count; ++f)
+                n += heard[f] ? 1 : 0;
+            return double(n) / double(count);
+        };
+        const double early = share(first, 100);
+        const double steady = share(first + 100, 100);
+        EXPECT_GT(steady, 0.5) << "unmute at frame " << at;
+        EXPECT_GE(early, steady * 0.9) << "unmute at frame " << at << ": the first two seconds "
+                                       << early << ", then " << steady;
+    }
+}
+
+} // namespace
