@@ -224,6 +224,16 @@ public:
     {
         m_layout->deleteRectSelectBeanByMode(mode);
     }
+    // The rectangles whose binding changed since the last take (pairs: old,
+    // new), taken.
+    LurmontTable::RectSelects selectChangedRectSelect(Zq::eRtcMode mode)
+    {
+        return m_layout->selectChangedRectSelect(mode);
+    }
+    std::map<Zq::eRtcMode, LurmontTable::RectSelects> selectAllChangedRectSelect()
+    {
+        return m_layout->selectAllChangedRectSelect();
+    }
     std::list<RRtcModeRectSelect> selectBigRectsByMode(Zq::eRtcMode mode) const
     {
         return m_layout->selectBigRectsByMode(mode);

@@ -397,6 +397,35 @@ bool RRtcRoomComponent::rejoinWaitToRoom()
     return true;
 }
 
+bool RRtcRoomComponent::ReAutoConnect()
+{
+    if (m_roomCache->roomState() != RoomReconnecting)
+        return true;
+    if (m_reconnectCurrentNum >= m_reconnectCountNum) {
+        if (rudvane::RRoomCallBack *callback = roomCallBack())
+            callback->onRoomReConnectConfirm(rudvane::eFailoverState(2));
+        return true;
+    }
+    m_worker.post(std::int64_t(m_reconnectInterval.load()) * 1000, [this] {
+        // The room may have left reconnecting meanwhile (a leave, the
+        // engine's own reconnect).
+        if (m_roomCache->roomState() != RoomReconnecting)
+            return;
+        ++m_reconnectCurrentNum;
+        const int result = joinStored(m_proScreenEnter, m_startRoomFlag);
+        if (result == 0)
+            return;
+        if (result == -13) {
+            m_roomCache->setRoomOper(6);
+            m_roomCache->setRoomState(RoomIdle);
+            pushRoomReply(-13, std::string(), kSign);
+            return;
+        }
+        ReAutoConnect();
+    });
+    return true;
+}
+
 int RRtcRoomComponent::setRoomReConnectInfo(const VimoroRtc::ZQReConnectInfo &info)
 {
     if (RRtcRoomEngine *engine = RRtcRoomEngine::current()) {

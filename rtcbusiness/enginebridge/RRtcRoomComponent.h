@@ -141,6 +141,12 @@ public:
     // The next attempt while waiting for the host, after the interval.
     void scheduleWaitToRoom();
     virtual bool rejoinWaitToRoom();
+    // The library's own reconnect while the room is reconnecting: one
+    // attempt after the reconnect interval, and the next while the count
+    // allows (at its end the room callback hears onRoomReConnectConfirm(2));
+    // on the owned worker, as the waiting for the host. Nothing in the
+    // library starts it; it is offered to the component's callers.
+    virtual bool ReAutoConnect();
     // The clock of the timed attempts (tests pass a manual one).
     void setClock(RClock *clock);
     bool attemptsPending() const { return m_worker.busy(); }

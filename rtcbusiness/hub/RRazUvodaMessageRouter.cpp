@@ -13,6 +13,7 @@
 #include "rtcbusiness/hub/RRtcGroupProcess.h"
 #include "rtcbusiness/hub/RRtcGuiProcess.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/hub/RRtcMeetingManagerCalls.h"
 #include "rtcbusiness/hub/RRtcModeMgrProcess.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
@@ -69,7 +70,8 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
             }
             return new RRazuvodaRestfulProcess(wiring);
         }
-        wiring.managers = ctrl ? ctrl->meetingRestful() : nullptr;
+        wiring.managers =
+            ctrl ? static_cast<RRestfulManagerCalls *>(ctrl->meetingManagers()) : nullptr;
         return new RRtcSideEventProcess(wiring);
     }
     if (className == "RRazuvodaOptionsProcess")

@@ -27,12 +27,14 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 #include "rtcbusiness/hub/RRtcExtenderManager.h"
+#include "rtcbusiness/hub/RRtcMeetingManagerCalls.h"
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 #include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
 #include "rtcbusiness/hub/RRtcWebSocketServerForDebug.h"
 #include "rtcbusiness/hub/RTimerFactoryCustom.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
 #include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 #include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
@@ -209,6 +211,24 @@ private:
     RRtcLivesMgrBusiness *const m_lives;
 };
 
+// The live-list answers of a REST thread, for the lives manager.
+class RRtcLivesConsumer : public RRestfulResultConsumer
+{
+public:
+    explicit RRtcLivesConsumer(RRtcLivesMgrBusiness *lives)
+        : m_lives(lives)
+    {}
+    void restfulResult(const std::string &call, const slothjson::RMessageResponse_t &response,
+                       const slothjson::RMessage_t &) override
+    {
+        if (call == "updateLiveList")
+            m_lives->updateLiveList(response);
+    }
+
+private:
+    RRtcLivesMgrBusiness *const m_lives;
+};
+
 RRtcMasterControl::RRtcMasterControl() = default;
 
 RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
@@ -312,6 +332,16 @@ void RRtcMasterControl::initSubbusiness()
     // go back to the two managers.
     m_meetingRestful = std::make_unique<RRtcMeetingRestful>(config, m_confStateMgr.get(),
                                                             m_audienceMgrBusiness.get());
+    // The side-event topics reach the lives, rosters and conference-list
+    // managers; the live list is refreshed on the meeting's REST thread and
+    // its answer kept by the lives manager.
+    m_meetingManagers = std::make_unique<RRtcMeetingManagerCalls>(this);
+    m_livesConsumer = std::make_unique<RRtcLivesConsumer>(m_livesMgr.get());
+    m_meetingRestful->thread()->setConsumer(RRestfulConsumerKind::Lives, m_livesConsumer.get());
+    m_livesMgr->setRestfulQueue([this](const slothjson::RMessage_t &msg) {
+        if (RRtcMeetingRestful *restful = meetingRestful())
+            restful->thread()->addRequst(msg);
+    });
     // The version-3 mode manager and the layout business fill the layout
     // topics' seams; a seam already set by its owner is kept.
     if (const ModeManagerMaker maker = s_modeManagerMaker.load()) {

@@ -59,6 +59,8 @@ class RRtcBusiness;
 class RRtcConfigMgrBusiness;
 class RRtcConfStateMgrBusiness;
 class RRtcMeetingRestful;
+class RRtcMeetingManagerCalls;
+class RRestfulResultConsumer;
 class LurmontBussiness;
 class RRtcBusinessConfig;
 class RRtcConferenceEngine;
@@ -633,6 +635,10 @@ public:
     // The meeting's own service requests (sign-in, votes, company settings);
     // null outside the full hub.
     RRtcMeetingRestful *meetingRestful() const { return m_meetingRestful.get(); }
+    // The managers the side-event topics are handed to (lives, rosters, the
+    // conference lists of the meeting REST object); null outside the full
+    // hub.
+    RRtcMeetingManagerCalls *meetingManagers() const { return m_meetingManagers.get(); }
     RRtcTerminalMgrBusiness *terminalMgrBusiness() const { return m_terminalMgr.get(); }
     // The group and audience managers this hub made (each is also its seam
     // unless another was installed first).
@@ -768,6 +774,9 @@ private:
     std::unique_ptr<RRtcGroupMgrBusiness> m_groupMgrBusiness;
     std::unique_ptr<RRtcAudiencemgrbusiness> m_audienceMgrBusiness;
     std::unique_ptr<RRtcMeetingRestful> m_meetingRestful;
+    std::unique_ptr<RRtcMeetingManagerCalls> m_meetingManagers;
+    // Hands the meeting REST thread's live-list answers to the lives manager.
+    std::unique_ptr<RRestfulResultConsumer> m_livesConsumer;
     std::unique_ptr<RRtcModeManagerSeam> m_modeManager;
     // The selection thread's step log, held here as long as the mode
     // manager may write into it.

@@ -63,6 +63,23 @@ slothjson::RMessageResponse_t RRtcMeetingRestful::call(Manager manager,
         handled = true;
         return m_confList->getCommonInterface(msg);
     }
+    // The meeting list and one meeting's schedule, change, removal and
+    // details, queued on this object's thread like the requests above.
+    using Op = slothjson::RMessageResponse_t (RRtcConferenceListMgrBusiness::*)(
+        const slothjson::RMessage_t *);
+    static const std::pair<const char *, Op> lists[] = {
+        {"getConferenceList", &RRtcConferenceListMgrBusiness::getConferenceList},
+        {"ScheduleMeeting", &RRtcConferenceListMgrBusiness::ScheduleMeeting},
+        {"updateConference", &RRtcConferenceListMgrBusiness::updateConference},
+        {"deleteConference", &RRtcConferenceListMgrBusiness::deleteConference},
+        {"getConferenceDetial", &RRtcConferenceListMgrBusiness::getConferenceDetial},
+    };
+    for (const auto &[name, op] : lists) {
+        if (operation == name) {
+            handled = true;
+            return (m_confList.get()->*op)(msg);
+        }
+    }
     rtraceLog(3, "RRtcMeetingRestful::call:{0} is not served in the meeting", operation);
     return slothjson::RMessageResponse_t();
 }

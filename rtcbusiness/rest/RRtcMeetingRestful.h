@@ -41,11 +41,12 @@ public:
     // refused. Called by the destructor; may be called before.
     void stop();
 
-    // The conference-list manager's "setVoteInfo" and "getCommonInterface",
-    // and the address-book manager's "terminals_invite" and
-    // "getMembersDetailInfo" (queued here: 100,
-    // or 104 when the body does not decode or the thread refused it); every
-    // other manager and operation is not handled here.
+    // The conference-list manager's operations ("setVoteInfo",
+    // "getCommonInterface", "getConferenceList", "ScheduleMeeting",
+    // "updateConference", "deleteConference", "getConferenceDetial"), and the
+    // address-book manager's "terminals_invite" and "getMembersDetailInfo"
+    // (queued here: 100, or 104 when the body does not decode or the thread
+    // refused it); every other manager and operation is not handled here.
     slothjson::RMessageResponse_t call(Manager manager, const std::string &operation,
                                        slothjson::RMessage_t *msg, bool &handled) override;
 

@@ -130,12 +130,41 @@ void LurmontTable::updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectB
     RectSelects &beans = m_rectSelects[mode];
     for (RRtcRectSelectBean &stored : beans) {
         if (stored.rectId() == bean.rectId()) {
+            // Nobody need take the record: a selection cycle writes every
+            // rectangle again and again, so only the latest pairs are kept.
+            RectSelects &changed = m_changedRectSelects[mode];
+            changed.push_back(stored);
+            changed.push_back(bean);
+            while (changed.size() > 2 * kChangedPairsKept) {
+                changed.pop_front();
+                changed.pop_front();
+            }
             stored = bean;
             selectionsChanged(mode);
             break;
         }
     }
     setBigRectSelectOrderList(mode);
+}
+
+LurmontTable::RectSelects LurmontTable::selectChangedRectSelect(Zq::eRtcMode mode)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    RectSelects taken;
+    const auto it = m_changedRectSelects.find(mode);
+    if (it != m_changedRectSelects.end()) {
+        taken.swap(it->second);
+        m_changedRectSelects.erase(it);
+    }
+    return taken;
+}
+
+std::map<Zq::eRtcMode, LurmontTable::RectSelects> LurmontTable::selectAllChangedRectSelect()
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    std::map<Zq::eRtcMode, RectSelects> taken;
+    taken.swap(m_changedRectSelects);
+    return taken;
 }
 
 void LurmontTable::updateRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans)

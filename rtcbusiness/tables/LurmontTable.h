@@ -57,9 +57,17 @@ public:
     // ones the mode held come back in beans, so that a caller that keeps
     // its list allocates nothing.
     void exchangeRectSelectBeans(Zq::eRtcMode mode, RectSelects &beans);
-    // Replaces the bean with the same rectangle id; a rectangle the mode
-    // lacks changes nothing.
+    // Replaces the bean with the same rectangle id, and records the bean it
+    // replaced and then the new one among the mode's changed selections; a
+    // rectangle the mode lacks changes nothing and records nothing.
     void updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean);
+    // The changed selections recorded for a mode (pairs: the old bean, then
+    // the new one, oldest first), taken: the record of the mode is empty
+    // after. Of each mode the last kChangedPairsKept pairs are kept.
+    RectSelects selectChangedRectSelect(Zq::eRtcMode mode);
+    // Those of every mode, taken in the same step.
+    std::map<Zq::eRtcMode, RectSelects> selectAllChangedRectSelect();
+    static constexpr std::size_t kChangedPairsKept = 64;
     void updateRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans);
     void deleteRectSelectBeanByMode(Zq::eRtcMode mode);
     RectSelects findselectRectMode(Zq::eRtcMode mode) const;
@@ -181,6 +189,7 @@ private:
     RRevision m_revision{0};
     std::map<Zq::eRtcMode, RRazUvodaModeBean> m_videoModeBeans ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, RectSelects> m_rectSelects ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, RectSelects> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
     // The changes of each mode's selections so far; a mode deleted keeps
     // its count, so that a copy taken before never passes for a later one.
     std::map<Zq::eRtcMode, std::uint64_t> m_selectRevisions ZQ_GUARDED_BY(m_lock);

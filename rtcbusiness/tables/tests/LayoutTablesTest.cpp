@@ -390,6 +390,41 @@ TEST(LurmontTable, BindingsReplaceTheirRectangles)
     EXPECT_EQ(t.findRectSelectModeByRectId(10001, 1).termId().terId(), 3u);
 }
 
+// Each replaced binding is recorded, the bean it replaced and then the new
+// one, until it is taken; a rectangle the mode lacks records nothing; of a
+// mode only the latest pairs are kept.
+TEST(LurmontTable, ChangedBindingsAreRecordedUntilTaken)
+{
+    LurmontTable t;
+    t.initRectSelectBeans(10001, {bean(0, 4, 5, false, 0), bean(1, 4, 6, false, 1)});
+    t.initRectSelectBeans(10002, {bean(0, 4, 1, false, 0)});
+    t.updateRectSelectBean(10001, bean(9, 4, 7, false, 0));
+    EXPECT_TRUE(t.selectChangedRectSelect(10001).empty()) << "unknown rectangle";
+
+    t.updateRectSelectBean(10001, bean(0, 4, 8, false, 0));
+    t.updateRectSelectBean(10001, bean(0, 4, 9, false, 0));
+    t.updateRectSelectBean(10002, bean(0, 4, 2, false, 0));
+    const auto terIds = [](const LurmontTable::RectSelects &beans) {
+        std::vector<uint32_t> ids;
+        for (const RRtcRectSelectBean &b : beans)
+            ids.push_back(b.termId().terId());
+        return ids;
+    };
+    EXPECT_EQ(terIds(t.selectChangedRectSelect(10001)), (std::vector<uint32_t>{5, 8, 8, 9}));
+    EXPECT_TRUE(t.selectChangedRectSelect(10001).empty()) << "taken";
+    const auto all = t.selectAllChangedRectSelect();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(terIds(all.at(10002)), (std::vector<uint32_t>{1, 2}));
+    EXPECT_TRUE(t.selectAllChangedRectSelect().empty()) << "taken";
+
+    for (uint32_t id = 100; id < 100 + 3 * LurmontTable::kChangedPairsKept; ++id)
+        t.updateRectSelectBean(10001, bean(1, 4, id, false, 1));
+    const auto kept = terIds(t.selectChangedRectSelect(10001));
+    ASSERT_EQ(kept.size(), 2 * LurmontTable::kChangedPairsKept);
+    EXPECT_EQ(kept.back(), 100 + 3 * LurmontTable::kChangedPairsKept - 1);
+    EXPECT_EQ(kept[kept.size() - 2], kept.back() - 1) << "each pair old then new";
+}
+
 TEST(LurmontTable, BigRectangleOrder)
 {
     LurmontTable t;

@@ -1,0 +1,65 @@
+#include "rtcbusiness/hub/RRtcMeetingManagerCalls.h"
+
+#include "rtcbusiness/enginebridge/RRtcLivesMgrBusiness.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
+
+#include <utility>
+
+namespace Zq::RRtc {
+
+RRtcMeetingManagerCalls::RRtcMeetingManagerCalls(RRtcMasterControl *ctrl)
+    : m_ctrl(ctrl)
+{}
+
+slothjson::RMessageResponse_t RRtcMeetingManagerCalls::call(Manager manager,
+                                                            const std::string &operation,
+                                                            slothjson::RMessage_t *msg,
+                                                            bool &handled)
+{
+    handled = false;
+    if (!msg || !m_ctrl)
+        return slothjson::RMessageResponse_t();
+    if (manager == Manager::Lives) {
+        RRtcLivesMgrBusiness *lives = m_ctrl->getLivesMgr();
+        if (lives && operation == "getLives") {
+            handled = true;
+            return lives->getLives(msg);
+        }
+        if (lives && operation == "getLoginDomain") {
+            handled = true;
+            return lives->getLoginDomain(msg);
+        }
+        return slothjson::RMessageResponse_t();
+    }
+    if (manager == Manager::Rosters) {
+        RAppBusiness::RRtcRostersMgrBusiness *rosters = m_ctrl->getRosterMgrBusiness();
+        using Op = slothjson::RMessageResponse_t (RAppBusiness::RRtcRostersMgrBusiness::*)(
+            const slothjson::RMessage_t *);
+        static const std::pair<const char *, Op> ops[] = {
+            {"getRosters", &RAppBusiness::RRtcRostersMgrBusiness::getRosters},
+            {"getMembers", &RAppBusiness::RRtcRostersMgrBusiness::getMembers},
+            {"getTermitList", &RAppBusiness::RRtcRostersMgrBusiness::getTermitList},
+        };
+        for (const auto &[name, op] : ops) {
+            if (rosters && operation == name) {
+                handled = true;
+                return (rosters->*op)(msg);
+            }
+        }
+        if (rosters && operation == "update_invite") {
+            handled = true;
+            rosters->update_invite(msg);
+            return RMessage::RMessageTool::noerror_result(*msg);
+        }
+    }
+    // The meeting's own REST object: the invitations, a member's detail and
+    // the conference lists.
+    if (RRtcMeetingRestful *restful = m_ctrl->meetingRestful())
+        return restful->call(manager, operation, msg, handled);
+    return slothjson::RMessageResponse_t();
+}
+
+} // namespace Zq::RRtc
