@@ -46,6 +46,10 @@ public:
     virtual ~ZQVideoStreamManager() = default;
     virtual int32_t putVideoData(int32_t streamId, uint8_t *data, int32_t length,
                                  ZQMediaFormat *format) = 0;
+    // A frame whose three planes lie apart (a camera object's), handed on
+    // without a copy; `length` is the planes' bytes together.
+    virtual int32_t putVideoPlanes(int32_t streamId, ZQMediaData *planes, int32_t length,
+                                   ZQMediaFormat *format) = 0;
 };
 
 } // namespace VimoroRtc

@@ -465,4 +465,11 @@ int32_t ZQVideoStreamMgrImp::putVideoData(int32_t streamId, uint8_t *data, int32
     return engine ? engine->putData(streamId, data, length, format) : -11;
 }
 
+int32_t ZQVideoStreamMgrImp::putVideoPlanes(int32_t streamId, ZQMediaData *planes, int32_t length,
+                                            ZQMediaFormat *format)
+{
+    ZQVideoStreamMgr *engine = engineStreams();
+    return engine ? engine->putData(streamId, planes, length, format) : -11;
+}
+
 } // namespace VimoroRtc

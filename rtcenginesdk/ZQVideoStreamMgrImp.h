@@ -62,6 +62,8 @@ public:
     int32_t passThrough(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override;
     int32_t putVideoData(int32_t streamId, uint8_t *data, int32_t length,
                          ZQMediaFormat *format) override;
+    int32_t putVideoPlanes(int32_t streamId, ZQMediaData *planes, int32_t length,
+                           ZQMediaFormat *format) override;
 
     int32_t findStreamByDevice(const std::string &deviceId) ZQ_EXCLUDES(m_lock);
     bool findRunningStreamByDevice(const std::string &deviceId, int32_t &streamId)

@@ -90,6 +90,16 @@ std::string RTC::RLocalModule::module_name()
     return "RLocal";
 }
 
+std::string RTC::ROtherVideoModule::module_name()
+{
+    return "ROtherVideo";
+}
+
+std::string RTC::ROtherVideoModule::pollrule()
+{
+    return "pollrule";
+}
+
 std::string RTC::LurmontRectModule::module_name()
 {
     return "LurmontRect";

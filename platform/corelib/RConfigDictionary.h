@@ -134,6 +134,12 @@ ABREVO_EXPORT std::string historyMemberCount();
 namespace RLocalModule {
 ABREVO_EXPORT std::string module_name(); // "RLocal"
 } // namespace RLocalModule
+namespace ROtherVideoModule {
+ABREVO_EXPORT std::string module_name(); // "ROtherVideo"
+// How the polled rectangles rotate (0 together by period, else each by its
+// age): "pollrule".
+ABREVO_EXPORT std::string pollrule();
+} // namespace ROtherVideoModule
 namespace LurmontRectModule {
 ABREVO_EXPORT std::string module_name(); // "LurmontRect"
 // The rect state of a rectangle nothing has set: "defaultType".

@@ -102,6 +102,14 @@ public:
     virtual int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config);
     virtual int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token);
     virtual int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text);
+    // Whether this terminal has a microphone (kind 3: 2 "Exist", 1
+    // "unExist") or a camera (kind 4: 1 "Exist", 0 "unExist"), for the
+    // other terminals; the running-status notice where no engine form
+    // says otherwise.
+    virtual int setDeviceState(int kind, int state, const std::string &text)
+    {
+        return RunningStatusNotify(kind, state, text);
+    }
 
     // ---- marks on a shared screen -----------------------------------------
     // One mark operation of the own terminal, for the other terminals.

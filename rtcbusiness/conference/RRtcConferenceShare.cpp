@@ -115,6 +115,11 @@ slothjson::RMessageResponse_t P::update_conference_apply_share(slothjson::RMessa
         status.setAvType(request.configure.avtype);
         status.setSharedAudio(request.configure.sharedaudio);
     });
+    // A share with video or its sound goes at a film's rate, a still
+    // screen's at a lower one.
+    if (RRtcVideoProcessSeam *video = masterControl()->getVideoProcess())
+        video->setSecondTargetFrameRate(
+            request.configure.avtype == 1 || request.configure.sharedaudio == 1 ? 24 : 10);
     return ok(*msg);
 }
 

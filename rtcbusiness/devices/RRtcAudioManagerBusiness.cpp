@@ -206,6 +206,13 @@ int RRtcAudioManagerBusiness::muteOwn(bool mute)
     return engine->MuteAudio(c->selectConfTermIdByType(Zq::eTerminalType_Own), mute);
 }
 
+int RRtcAudioManagerBusiness::reportMicrophone(bool present)
+{
+    RRtcMasterControl *ctrl = masterCtrl();
+    RRtcConferenceEngine *engine = ctrl ? ctrl->conferenceEngine() : nullptr;
+    return engine ? engine->setDeviceState(3, present ? 2 : 1, present ? "Exist" : "unExist") : -1;
+}
+
 void RRtcAudioManagerBusiness::init()
 {
     RRecursiveMutexLocker serial(m_serial);
@@ -635,7 +642,9 @@ RRtcAudioManagerBusiness::update_audiochanged(slothjson::RMessage_t *msg)
     // The own terminal: a microphone that appears starts muted; the last
     // one gone leaves no device.
     int state = ownAudioState();
+    // The other terminals hear of it from the conference.
     if ((notice.type == 10 || notice.type == 14) && state == 0 && !mics.empty()) {
+        reportMicrophone(true);
         state = 1;
         setOwnAudioState(state);
         if (inConference())
@@ -645,6 +654,7 @@ RRtcAudioManagerBusiness::update_audiochanged(slothjson::RMessage_t *msg)
         setOwnAudioState(state);
         if (inConference())
             muteOwn(true);
+        reportMicrophone(false);
     }
     rtraceLog(2, "RRtcConferenceProcess::update_audiochanged:termId:{0},state:{1}",
               c->selectConfTermIdByType(Zq::eTerminalType_Own), state);

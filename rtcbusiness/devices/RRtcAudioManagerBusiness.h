@@ -85,6 +85,8 @@ private:
     void setOwnAudioState(int state);
     int ownAudioState();
     int muteOwn(bool mute);
+    // Whether this terminal has a microphone, for the conference.
+    int reportMicrophone(bool present);
 
     RRtcAudioDevices *const m_devices;
     mutable RRecursiveMutex m_serial;

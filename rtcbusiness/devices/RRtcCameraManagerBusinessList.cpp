@@ -106,7 +106,7 @@ bool noShownCamera(RRazUvodaCache *c)
 void reportNoCameraLeft()
 {
     if (ZQ::IZentrolConference *conf = conference())
-        conf->RunningStatusNotify(4, 0, "unExist");
+        conf->setDeviceState(4, 0, "unExist");
 }
 
 slothjson::RMessage_t message(const char *sign, const char *endpoint, const char *to,

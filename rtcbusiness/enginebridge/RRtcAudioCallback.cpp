@@ -5,6 +5,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RTerminalInfo_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/enginebridge/RRtcAudioDevices.h"
 #include "rtcbusiness/enginebridge/RRtcAudioSettings.h"
@@ -13,6 +14,7 @@
 #include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/enginebridge/RRtcTermCallback.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,6 +63,18 @@ unsigned localUserId()
     char *end = nullptr;
     const unsigned long v = std::strtoul(id.c_str(), &end, 10);
     return (!id.empty() && end && *end == '\0') ? static_cast<unsigned>(v) : 0;
+}
+
+// The conference hears whether this terminal has a microphone: the other
+// terminals' participant lists show it.
+void reportMicrophone(bool present)
+{
+    RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
+    RRtcConferenceEngine *engine =
+        RRtcConferenceEngine::resolve(ctrl ? ctrl->conferenceEngine() : nullptr);
+    const int result = engine->setDeviceState(3, present ? 2 : 1, present ? "Exist" : "unExist");
+    rtraceLog(2, "[RRtcAudioCallback::onAudioDeviceStateChanged]: setDeviceState:{0}, result:{1}",
+              present, result);
 }
 
 } // namespace
@@ -140,7 +154,9 @@ void RRtcAudioCallback::onAudioDeviceStateChanged(const char *deviceId,
             dev.name = id;
             info.audioDev.push_back(dev);
             if (pub && pub->getMeetingIsDisAudioDev()) {
+                // Entered with the audio detached: the others still see none.
                 info.audiostate = 0;
+                reportMicrophone(false);
             } else if (info.audiostate == 0 && !names.empty()) {
                 // A microphone that appears starts muted: the user turns it on.
                 info.audiostate = 2;
@@ -165,12 +181,15 @@ void RRtcAudioCallback::onAudioDeviceStateChanged(const char *deviceId,
                 term->updateAudioState(userId, 2);
             term->muteAudio();
         }
+        if (muteNow)
+            reportMicrophone(true);
         if (noMicrophone) {
             if (term && userId > 0)
                 term->updateAudioState(userId, 0);
             if (RRtcAudioSettings::instance()->confActivity() == 2)
                 if (RRtcRoomEngine *room = RRtcRoomEngine::current())
                     room->muteAudio();
+            reportMicrophone(false);
         }
     }
 

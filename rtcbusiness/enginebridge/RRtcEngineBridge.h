@@ -19,6 +19,7 @@ class RRtcCameraManagerSeam;
 class RRtcBusiness;
 class RRtcBusinessConfig;
 class RRtcControl;
+class RRtcMasterControl;
 class RRtcVideoProcessSeam;
 
 // The one way the shared business code reaches the RTC engine. The engine
@@ -49,7 +50,9 @@ public:
     virtual void stopEngine() {}
     // The engine conference's video and layout calls for the hub; the
     // caller owns it. Null where the bridge has none.
-    virtual RRtcVideoProcessSeam *createVideoProcess() { return nullptr; }
+    // The video process of the master control (not owned by it; it outlives
+    // the process made for it).
+    virtual RRtcVideoProcessSeam *createVideoProcess(RRtcMasterControl *) { return nullptr; }
     // The engine's microphones and speakers, attached to the engine of the
     // moment on each call; null where there is no engine.
     virtual RRtcAudioDevices *audioDevices() { return nullptr; }

@@ -274,7 +274,7 @@ void RRtcMasterControl::initSubbusiness()
     // camera, audio and video managers, the REST business and threads and the layout business
     // are supplied through their setters by the parts that make them.
     if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
-        m_ownVideoProcess.reset(bridge->createVideoProcess());
+        m_ownVideoProcess.reset(bridge->createVideoProcess(this));
         RRtcVideoProcessSeam *noVideo = nullptr;
         if (m_ownVideoProcess)
             m_videoProcess.compare_exchange_strong(noVideo, m_ownVideoProcess.get());

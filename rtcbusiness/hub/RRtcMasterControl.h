@@ -441,6 +441,8 @@ public:
     // A key frame of a terminal's video source; 0 when asked for.
     virtual int requestKeyFrame(int /*termId*/, int /*videoId*/) { return -1; }
     virtual int changeFilterNoVideo(const VimoroRtc::ZQConferenceCtrlFilterNoVideo &) { return -1; }
+    // The frame rate the shared content goes at; 0 when taken.
+    virtual int setSecondTargetFrameRate(int) { return -1; }
 };
 
 // The hub of the library: owns the router of first-generation messages, the

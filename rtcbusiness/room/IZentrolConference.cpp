@@ -4,6 +4,9 @@
 #include "rtcenginesdk/ZQVideoStreamManager.h"
 #include "rtcenginesdk/Zentrol.h"
 
+#include <climits>
+#include <cstdint>
+
 namespace ZQ {
 
 using namespace VimoroRtc;
@@ -201,6 +204,36 @@ int IZentrolConference::RunningStatusNotify(int statusClass, int statusSubClass,
                                             const std::string &text)
 {
     ZQ_ROOM_CALL(RunningStatusNotify(statusClass, statusSubClass, text.c_str()));
+}
+
+int IZentrolConference::setDeviceState(int kind, int state, const std::string &text)
+{
+    ZQ_ROOM_CALL(RunningStatusNotify(kind, state, text.c_str()));
+}
+
+int IZentrolConference::InputVideoFrame(int stream, int sourceId, const ZQMediaData &planes,
+                                        int width, int height)
+{
+    ZQVideoStreamManager *s = streams();
+    if (!s || (stream != 0 && stream != 1) || width <= 0 || height <= 0 || !planes.y || !planes.u ||
+        !planes.v)
+        return -1;
+    ZQMediaData frame = planes;
+    ZQMediaFormat format;
+    format.kind = stream == 1 ? kZQMediaCamera : kZQMediaScreen;
+    format.format = 0; // I420
+    format.width = width;
+    format.height = height;
+    const int64_t length = int64_t(frame.yValue) + frame.uValue + frame.vValue;
+    if (length <= 0 || length > INT32_MAX)
+        return -1;
+    format.length = static_cast<int32_t>(length);
+    return s->putVideoPlanes(stream == 1 ? sourceId : 0, &frame, format.length, &format);
+}
+
+int IZentrolConference::InputAudioFramePcm(const AudioFrame &)
+{
+    return -1;
 }
 
 } // namespace ZQ

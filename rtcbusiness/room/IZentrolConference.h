@@ -75,6 +75,18 @@ public:
     virtual int UnMuteAudio(int termId);
     virtual int unmuteAudio();
     virtual int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text);
+    // Whether this terminal has a device of a kind (3 audio, 4 video), for
+    // the conference: state 2 (or 1 for a camera) present, 1 (0 for a
+    // camera) absent, with the text "Exist" or "unExist".
+    virtual int setDeviceState(int kind, int state, const std::string &text);
+    // A local I420 frame into the conference: stream 1 the camera's (its
+    // video source `sourceId`), stream 0 the shared content's. The planes
+    // are read during the call only.
+    virtual int InputVideoFrame(int stream, int sourceId, const VimoroRtc::ZQMediaData &planes,
+                                int width, int height);
+    // Decoded sound for the conference's output. The engine takes the shared
+    // media's sound by asking for it (onNeedAudioData), not pushed: -1.
+    virtual int InputAudioFramePcm(const VimoroRtc::AudioFrame &frame);
 
 private:
     VimoroRtc::ZQRoomControlMgr *room() const;

@@ -45,9 +45,9 @@ void RRtcRoomEngineBridge::stopEngine()
     ZQ::ZQSdkUnderline::stopEngine();
 }
 
-RRtcVideoProcessSeam *RRtcRoomEngineBridge::createVideoProcess()
+RRtcVideoProcessSeam *RRtcRoomEngineBridge::createVideoProcess(RRtcMasterControl *ctrl)
 {
-    return new RVideoProcess();
+    return new RVideoProcess(ctrl);
 }
 
 RRtcAudioDevices *RRtcRoomEngineBridge::audioDevices()

@@ -17,7 +17,7 @@ public:
     int initEngine(bool newRestful, const std::string &appId) override;
     void release() override;
     void stopEngine() override;
-    RRtcVideoProcessSeam *createVideoProcess() override;
+    RRtcVideoProcessSeam *createVideoProcess(RRtcMasterControl *ctrl) override;
     RRtcAudioDevices *audioDevices() override;
     int setAudioNsStatus(int mode) override;
     int networkQuality(int &quality) override;

@@ -293,6 +293,12 @@ int RRtcZQSdkConferenceEngine::RunningStatusNotify(int statusClass, int statusSu
     return c ? c->RunningStatusNotify(statusClass, statusSubClass, text) : kNoEngine;
 }
 
+int RRtcZQSdkConferenceEngine::setDeviceState(int kind, int state, const std::string &text)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->setDeviceState(kind, state, text) : kNoEngine;
+}
+
 int RRtcZQSdkConferenceEngine::CmdSetCoHosts(int op, const std::list<unsigned> &userIds)
 {
     ZQ::IZentrolConferenceControl *c = control();

@@ -76,6 +76,7 @@ public:
     // Marks on a shared screen (RRtcScreenMarks.cpp).
     int AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label) override;
     int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text) override;
+    int setDeviceState(int kind, int state, const std::string &text) override;
     int CmdSetCoHosts(int op, const std::list<unsigned> &userIds) override;
     int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config) override;
     int CmdStopSendShareDualVideo(std::uint32_t sharerTermId) override;

@@ -1,10 +1,33 @@
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 
+#include "platform/corelib/RConfigDictionary.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfigGroup.h"
+#include "rtcbusiness/conference/RRtcConfigModule.h"
+#include "rtcbusiness/conference/RRtcConfigProp.h"
 
 #include <algorithm>
 
 namespace Zq::RRtc {
+
+namespace {
+
+// The layout module's polling rule, under its video module's module of
+// the other terminals.
+int pollRuleOf(RRazUvodaCache &cache)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    const slothjson::RAppConfigGroup_Response_t group = cache.getGroupConfigById(
+        DD::RConfigDictionary::rtcConfigGroupName(), DD::RTC::group_name());
+    return RRtcConfigGroup(group.group)
+        .findModule(DD::RTC::LurmontModule::module_name())
+        .findModule(DD::RTC::RRVideoModule::module_name())
+        .findModule(DD::RTC::ROtherVideoModule::module_name())
+        .findProp(DD::RTC::ROtherVideoModule::pollrule())
+        .toInt();
+}
+
+} // namespace
 
 RSelectVideoCacheData::RSelectVideoCacheData(RRazUvodaCache *cache)
     : m_cache(cache)
@@ -41,7 +64,9 @@ void RSelectVideoCacheData::refresh()
         return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId() &&
                a.rectSelectBean().mode() == b.rectSelectBean().mode() && a.rect() == b.rect();
     };
+    m_pollRule = pollRuleOf(*m_cache);
     const bool projector = m_cache->isProjector();
+    m_projector = projector;
     m_styleChanged = projector != m_projectorSeen || m_rects.size() != m_layoutSeen.size() ||
                      !std::equal(m_rects.begin(), m_rects.end(), m_layoutSeen.begin(), sameLayout);
     m_projectorSeen = projector;
@@ -62,6 +87,8 @@ void RSelectVideoCacheData::clear(bool all)
     m_modes.clear();
     m_placeHolder = 0;
     m_chairMode = false;
+    m_projector = false;
+    m_pollRule = 0;
     m_filterNoVideo = false;
     m_showLocalLayout = false;
     m_autoTerms.clear();
@@ -203,6 +230,18 @@ bool RSelectVideoCacheData::isChairMode() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_chairMode;
+}
+
+bool RSelectVideoCacheData::isProjector() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_projector;
+}
+
+int RSelectVideoCacheData::getPollRule() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_pollRule;
 }
 
 bool RSelectVideoCacheData::isShowLocalLayout() const

@@ -62,6 +62,10 @@ public:
     // Chair mode, the local layout shown, and the terminals the service
     // issued for the layout (selected automatically, and waiting).
     bool isChairMode() const;
+    // This terminal shares, and the configured polling rule (0: the polled
+    // rectangles rotate together by period, else each by its age).
+    bool isProjector() const;
+    int getPollRule() const;
     bool isFilterNoVideo() const;
     bool isShowLocalLayout() const;
     std::list<RTermSrcId> selectAutoTerminals() const;
@@ -93,6 +97,8 @@ private:
     std::vector<RRtcModeRectSelect> m_oldPollRects ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_layoutSeen ZQ_GUARDED_BY(m_lock);
     bool m_projectorSeen ZQ_GUARDED_BY(m_lock) = false;
+    bool m_projector ZQ_GUARDED_BY(m_lock) = false;
+    int m_pollRule ZQ_GUARDED_BY(m_lock) = 0;
     bool m_styleChanged ZQ_GUARDED_BY(m_lock) = false;
     bool m_chairMode ZQ_GUARDED_BY(m_lock) = false;
     bool m_filterNoVideo ZQ_GUARDED_BY(m_lock) = false;

@@ -590,7 +590,8 @@ void RSelectVideoThread::markSteady(RRazUvodaCache *c, std::uint64_t cacheSeen,
 
 bool RSelectVideoThread::steadyUntil(RRazUvodaCache *c, std::optional<std::int64_t> &due)
 {
-    if (!m_cycleWaiting)
+    // In chair mode the polled rectangles do not rotate by themselves.
+    if (!m_cycleWaiting || cycleChairSynced())
         return true;
     // A polled rectangle rotates once it showed its terminal longer than
     // the poll period, while a terminal waits unbound for one.
@@ -1072,7 +1073,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         m_candidatesMade.valid = false;
     }
     handleReplayDelay(terms, rects, bound, binding, options);
-    cycleWaitTerminals(candidates);
+    cycleWaitTerminals(candidates,
+                       static_cast<std::size_t>(std::count(bound.begin(), bound.end(), 0)));
     waitingChosen = true;
 
     // The bound sources are looked up in one sorted copy, not in every
@@ -1405,7 +1407,8 @@ bool RSelectVideoThread::isInTermListTakeShare(const RTermSrcId &id,
 
 void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidates,
                                            const std::list<RTermSrcId> &autos,
-                                           std::list<RTermSrcId> wait, const RTermSrcId &content)
+                                           std::list<RTermSrcId> wait, const RTermSrcId &content,
+                                           bool topUp, std::size_t freeRects)
 {
     const RTermListIndex candidate(candidates);
     wait.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
@@ -1423,6 +1426,119 @@ void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidat
         !waiting.contains(content))
         poll.push_back(content);
     poll.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
+    if (!topUp || poll.size() >= freeRects || poll.size() >= candidates.size())
+        return;
+    for (const RTermSrcId &w : poll)
+        rtraceLog(3, "RSelectVideoThreadV4::updateModeRects::waitListErr::termId:{0}", w.terId());
+    RRazUvodaCache *c = cache();
+    const bool filtered = cycleFiltersNoVideo();
+    std::size_t wanted = freeRects - poll.size();
+    for (auto t = candidates.begin(); t != candidates.end() && wanted > 0; ++t) {
+        if (isInTermListTakeShare(*t, poll))
+            continue;
+        if (filtered && !isContent(*t) &&
+            (!c || cycleTermState(c, t->terId()).videoState(t->srcId()) != Zq::Open))
+            continue;
+        poll.push_back(*t);
+        --wanted;
+    }
+}
+
+bool RSelectVideoThread::cycleChairSynced()
+{
+    RRazUvodaCache *c = cache();
+    return c && c->isChairMode() && !c->isShowLocalLayout();
+}
+
+void RSelectVideoThread::handleWaitTerminals_V3(const std::list<RTermSrcId> &candidates,
+                                                std::size_t freeRects)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const RTermSrcId old = m_oldSpeakerId;
+    const RTermSrcId spk = m_speakerId;
+    const bool filtered = cycleFiltersNoVideo();
+    // A source shows (content has no camera of its own).
+    const auto open = [&](const RTermSrcId &t) ZQ_REQUIRES(m_lock) {
+        return isContent(t) || cycleTermState(c, t.terId()).videoState(t.srcId()) == Zq::Open;
+    };
+    const auto loose = [](const RTermSrcId &a, const RTermSrcId &b) {
+        return a == b || (a.terId() == b.terId() && (a.srcId() == RTermSrcId::kAnySource ||
+                                                     b.srcId() == RTermSrcId::kAnySource));
+    };
+    std::list<RTermSrcId> wait = c->selectWaitTerminals();
+    // Locked in the previous cycle and no longer.
+    std::list<RTermSrcId> unlocked = m_fixedTermIds;
+    unlocked.remove_if([&](const RTermSrcId &f)
+                           ZQ_REQUIRES(m_lock) { return isInTermList(f, m_lockTermIds); });
+    // The locked ones leave the list; one no longer locked takes a place so
+    // freed.
+    for (const RTermSrcId &l : m_lockTermIds) {
+        const auto found = std::find_if(wait.begin(), wait.end(),
+                                        [&](const RTermSrcId &e) { return loose(e, l); });
+        if (found == wait.end())
+            continue;
+        auto moved = wait.end();
+        if (!unlocked.empty())
+            moved = std::find_if(wait.begin(), wait.end(),
+                                 [&](const RTermSrcId &e) { return loose(e, unlocked.front()); });
+        if (moved != wait.end() && moved != found) {
+            found->setTerId(moved->terId());
+            found->setSrcId(moved->srcId());
+            wait.erase(moved);
+            unlocked.pop_front();
+        } else {
+            wait.erase(found);
+        }
+    }
+    if (m_replayWait) {
+        // A speaker change waiting for its stream: the two trade places.
+        const auto o = std::find_if(wait.begin(), wait.end(),
+                                    [&](const RTermSrcId &e) { return e.terId() == old.terId(); });
+        const auto n = std::find_if(wait.begin(), wait.end(),
+                                    [&](const RTermSrcId &e) { return e.terId() == spk.terId(); });
+        if (o != wait.end())
+            *o = spk;
+        if (n != wait.end())
+            *n = old;
+    } else if (spk.terId() != 0 && isInTermList(spk, wait)) {
+        wait.remove(spk);
+    }
+    // The old speaker queues again.
+    if (old.terId() != spk.terId() && old.terId() != 0 && (!filtered || open(old)) &&
+        !isInTermList(old, wait) && isInTermList(old, candidates))
+        wait.push_back(old);
+    // The own terminal never waits.
+    const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
+    if (own.terId() != 0 && isInTermList(own, wait))
+        wait.remove(own);
+    wait.remove_if([&](const RTermSrcId &w) ZQ_REQUIRES(m_lock) {
+        return !isInTermList(w, candidates) || (filtered && !open(w));
+    });
+    // Fewer waiting than rectangles to fill while others are there: the
+    // issued list fell short, and the candidates fill it up.
+    if (wait.size() < freeRects && candidates.size() > wait.size()) {
+        for (const RTermSrcId &w : wait)
+            rtraceLog(3, "RSelectVideoThreadV4::updateModeRects::waitListErr::termId:{0}",
+                      w.terId());
+        std::size_t wanted = freeRects - wait.size();
+        for (auto t = candidates.begin(); t != candidates.end() && wanted > 0; ++t) {
+            if (isInTermList(*t, wait) || (filtered && !open(*t)))
+                continue;
+            wait.push_back(*t);
+            --wanted;
+        }
+    }
+    // Written only when it changed: what the cycle made of the list is kept
+    // while it stays.
+    const std::list<RTermSrcId> &kept = m_pollTermIds.read();
+    const bool same = std::equal(wait.begin(), wait.end(), kept.begin(), kept.end(),
+                                 [](const RTermSrcId &a, const RTermSrcId &b) {
+                                     return a == b && a.suid() == b.suid() && a.name() == b.name();
+                                 });
+    if (!same)
+        m_pollTermIds.write() = std::move(wait);
 }
 
 void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId)

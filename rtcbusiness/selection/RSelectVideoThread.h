@@ -382,18 +382,46 @@ protected:
     virtual bool handsOverOnChangeOnly() const { return false; }
     virtual void speakerChanged(const RTermSrcId &) ZQ_REQUIRES(m_lock) {}
     // Keeps the waiting list (the order in which the others fill the
-    // rectangles) in step with the cycle's candidates.
-    virtual void cycleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock)
+    // rectangles) in step with the cycle's candidates, of which `freeRects`
+    // rectangles are left to fill: in chair mode, unless this terminal
+    // shows its own layout, the chair's issued list, repaired here.
+    virtual void cycleWaitTerminals(const std::list<RTermSrcId> &candidates, std::size_t freeRects)
+        ZQ_REQUIRES(m_lock)
     {
-        handleWaitTerminals(candidates);
+        if (cycleChairSynced())
+            handleWaitTerminals_V3(candidates, freeRects);
+        else
+            handleWaitTerminals(candidates);
     }
+    // Chair mode without the local layout: the chair's layout decides who
+    // waits, and the polled rectangles do not rotate by themselves.
+    virtual bool cycleChairSynced() ZQ_REQUIRES(m_lock);
+    // The chair's waiting list (the cache's) for this cycle: the terminals
+    // no longer locked take the places of those locked now, the speakers
+    // trade places while a change of them waits (else the speaker leaves
+    // it), the old speaker queues again, the own terminal never waits, and
+    // what is not a candidate (or, filtered, not open) goes; a list shorter
+    // than the free rectangles is filled up from the candidates.
+    void handleWaitTerminals_V3(const std::list<RTermSrcId> &candidates, std::size_t freeRects)
+        ZQ_REQUIRES(m_lock);
     // The waiting list a chair issued: the service's waiting terminals that
     // are candidates, behind the candidates it selected automatically
     // (the last of them first), and the content source when it is a
     // candidate. Candidates the service did not issue do not wait.
+    // With `topUp` (a projector's), a list shorter than the `freeRects` left
+    // to fill and than the candidates is filled up from the candidates (in
+    // their order, the open ones where the cycle filters).
     void syncWaitTerminals(const std::list<RTermSrcId> &candidates,
                            const std::list<RTermSrcId> &autos, std::list<RTermSrcId> wait,
-                           const RTermSrcId &content) ZQ_REQUIRES(m_lock);
+                           const RTermSrcId &content, bool topUp, std::size_t freeRects)
+        ZQ_REQUIRES(m_lock);
+    // The rotation by age: a polled rectangle shown longer than the poll
+    // period takes the next waiting terminal.
+    void pollByAge(const std::list<RTermSrcId> &waiting,
+                   const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock)
+    {
+        handlePolling(waiting, options);
+    }
     // Same source, or the same terminal where one source is unset and the
     // other is not content.
     static bool isInTermListTakeShare(const RTermSrcId &id, const std::list<RTermSrcId> &list);
@@ -404,7 +432,8 @@ protected:
     virtual void cyclePolling(const std::list<RTermSrcId> &waiting,
                               const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock)
     {
-        handlePolling(waiting, options);
+        if (!cycleChairSynced())
+            handlePolling(waiting, options);
     }
     // The rotation by period: the waiting terminals move into the polled
     // rectangles (in the given order) and their occupants queue behind

@@ -159,27 +159,37 @@ void RSelectVideoThreadV4::speakerChanged(const RTermSrcId &old)
     m_cacheData.handleOldSpeakers(old);
 }
 
-void RSelectVideoThreadV4::cycleWaitTerminals(const std::list<RTermSrcId> &candidates)
+void RSelectVideoThreadV4::cycleWaitTerminals(const std::list<RTermSrcId> &candidates,
+                                              std::size_t freeRects)
 {
     // In chair mode the chair's layout decides who waits, unless this
     // terminal shows its own layout.
-    if (!m_cacheData.isChairMode() || m_cacheData.isShowLocalLayout()) {
-        RSelectVideoThread::cycleWaitTerminals(candidates);
+    if (!cycleChairSynced()) {
+        RSelectVideoThread::cycleWaitTerminals(candidates, freeRects);
         return;
     }
     const std::uint32_t sharer = m_cacheData.shareTermId();
     const RTermSrcId content = sharer != 0 ? RTermSrcId(sharer, RTermSrcId::kShareSource,
                                                         m_cacheData.termState(sharer).suid())
                                            : RTermSrcId();
+    // On the projector a list shorter than the free rectangles is filled up
+    // from the candidates.
     syncWaitTerminals(candidates, m_cacheData.selectAutoTerminals(),
-                      m_cacheData.selectWaitTerminals(), content);
+                      m_cacheData.selectWaitTerminals(), content, m_cacheData.isProjector(),
+                      freeRects);
 }
 
 void RSelectVideoThreadV4::cyclePolling(const std::list<RTermSrcId> &waiting,
                                         const slothjson::RSelectVideoOptions_t &options)
 {
-    if (waiting.empty())
+    // The chair's list rotates where the chair says; outside chair mode the
+    // polling rule chooses the rotation by a rectangle's age or by period.
+    if (cycleChairSynced() || waiting.empty())
         return;
+    if (m_cacheData.getPollRule() != 0) {
+        pollByAge(waiting, options);
+        return;
+    }
     if (m_cacheData.pollingIntervalTime() <= options.pollduration)
         return;
     rotatePolledRects(waiting, m_cacheData.selectPollShowModeRectsOrdered());
@@ -234,8 +244,10 @@ bool RSelectVideoThreadV4::steadyUntil(RRazUvodaCache *c, std::optional<std::int
 {
     if (m_layoutRefresh)
         return false;
-    if (!cycleWaiting())
+    if (!cycleWaiting() || cycleChairSynced())
         return true;
+    if (m_cacheData.getPollRule() != 0)
+        return RSelectVideoThread::steadyUntil(c, due);
     // cyclePolling rotates once the period lasted longer than the poll
     // duration; a period that a rotation just ended begins with the next
     // cycle, which therefore runs.

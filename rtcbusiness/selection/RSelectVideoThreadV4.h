@@ -110,8 +110,12 @@ protected:
     {
         return m_cacheData.isFilterNoVideo();
     }
-    void cycleWaitTerminals(const std::list<RTermSrcId> &candidates) override
+    void cycleWaitTerminals(const std::list<RTermSrcId> &candidates, std::size_t freeRects) override
         ZQ_REQUIRES(selectionLock());
+    bool cycleChairSynced() override ZQ_REQUIRES(selectionLock())
+    {
+        return m_cacheData.isChairMode() && !m_cacheData.isShowLocalLayout();
+    }
     void cyclePolling(const std::list<RTermSrcId> &waiting,
                       const slothjson::RSelectVideoOptions_t &options) override
         ZQ_REQUIRES(selectionLock());

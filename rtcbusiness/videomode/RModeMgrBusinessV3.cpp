@@ -1856,26 +1856,33 @@ void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects
                                          bool resetThumbnail, bool)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
-    const int stored = style == 100 ? 104 : style;
-    if (validModeId(mode) && checkLayoutStyleLegal(stored)) {
-        if (markChanged) {
-            m_masterLayoutChanged = true;
-            m_localShowsShareLecture = false;
-            if (stored == 104)
-                m_mySelfStartShare = false;
-        }
-        // A conference layout of another style ends the thumbnail's swap.
-        const auto it = m_masterLayouts.find(mode);
-        const int before =
-            it == m_masterLayouts.end() || it->second.empty() ? -1 : it->second.begin()->first;
-        if (resetThumbnail && before != stored)
-            setLayoutThumbnail(0, false);
-    }
-    setMasterLayoutLocked(mode, style, rects);
+    setMasterLayoutLocked(mode, style, rects, markChanged, resetThumbnail);
 }
 
-void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects &rects)
+bool RModeMgrBusinessV3::setLayoutByMode(int mode, int style, const Beans &selects)
 {
+    rtraceLog(2, "RModeMgrBusinessBase::setLayoutByMode:mode:{0},style:{1}", mode, style);
+    RRazUvodaCache *c = cache();
+    const std::list<int> shown = c ? c->modes() : std::list<int>();
+    const bool isShow = std::find(shown.begin(), shown.end(), mode) != shown.end();
+    const bool current = isShow && m_layouts.count(mode) != 0;
+    rtraceLog(2,
+              "RModeMgrBusinessBase::setLayoutByMode::mode:{0},checkModeIsShow:{1},"
+              "checkCurrentModeIsShow:{2}",
+              mode, isShow, current);
+    if (current)
+        return !(style == 0 && selectLayoutStyle(mode) == 0);
+    if (m_pendingLayouts.find(mode) == m_pendingLayouts.end())
+        rtraceLog(2, "RModeMgrBusinessBase::setLayoutByMode:saveInLayout::mode:{0},style:{1}", mode,
+                  style);
+    m_pendingLayouts[mode] = {{style, selects}};
+    return false;
+}
+
+void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects &rects,
+                                               bool markChanged, bool resetThumbnail)
+{
+    rtraceLog(2, "RModeMgrBusinessBase::setMasterLayout:mode:{0}, layout:{1}", mode, style);
     if (style == 100)
         style = 104;
     if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
@@ -1883,13 +1890,41 @@ void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects 
                   style);
         return;
     }
-    m_masterLayouts[mode] = {{style, beansOf(rects)}};
-    m_appliedSelections.erase(mode);
-    if (RRazUvodaCache *c = cache())
-        c->updateIsShowLocalLayout(false);
+    if (markChanged) {
+        m_masterLayoutChanged = true;
+        m_localShowsShareLecture = false;
+        if (style == 104)
+            m_mySelfStartShare = false;
+    }
     clearLastLayouts();
+    const auto it = m_masterLayouts.find(mode);
+    const bool hadEntry = it != m_masterLayouts.end();
+    const int before = !hadEntry || it->second.empty() ? -1 : it->second.begin()->first;
+    m_layoutDirty = isChangedMasterLayoutLocked(mode, style, rects);
+    rtraceLog(
+        2, "RModeMgrBusinessBase::setMasterLayout:mode:{0}, layout:{1},isChangedMasterLayout:{2}",
+        mode, style, m_layoutDirty);
+    // A conference layout of another style ends the thumbnail's swap.
+    if (resetThumbnail && before != style)
+        setLayoutThumbnail(0, false);
+    RRazUvodaCache *c = cache();
+    if (c)
+        c->updateIsShowLocalLayout(false);
+    const Beans selects = beansOf(rects);
+    const bool applies = setLayoutByMode(mode, style, selects);
+    rtraceLog(2, "RModeMgrBusinessBase::setMasterLayout:mode:{0}, bSetSuc:{1}", mode, applies);
+    // A layout that does not apply now leaves the mode's kept layout as the
+    // mode shows it; the pending one applies when the mode is shown.
+    if (hadEntry && !applies && c) {
+        const LurmontTable::RectSelects current = c->selectRect(static_cast<Zq::eRtcMode>(mode));
+        m_masterLayouts[mode] = {{style, Beans(current.begin(), current.end())}};
+    } else {
+        m_masterLayouts[mode] = {{style, selects}};
+    }
+    m_appliedSelections.erase(mode);
     m_forceLayoutMessage = true;
     modeLayoutProcessLocked();
+    sendFilterNoVideoChanged();
     m_forceLayoutMessage = false;
 }
 
@@ -1923,24 +1958,67 @@ bool RModeMgrBusinessV3::isChangedMasterLayoutLocked(int mode, int style, const 
     if (!checkLayoutStyleLegal(style))
         return false;
     const auto it = m_masterLayouts.find(mode);
-    if (it == m_masterLayouts.end() || it->second.empty() || it->second.begin()->first != style)
+    if (it == m_masterLayouts.end()) {
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::isChangedMasterLayout_1: mode:{0}, layoutType:{1}, "
+                  "changed:true",
+                  mode, style);
         return true;
-    if (style == 0)
+    }
+    if (it->second.empty()) {
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::isChangedMasterLayout_2: mode:{0}, layoutType:{1}, "
+                  "changed:true",
+                  mode, style);
+        return true;
+    }
+    if (it->second.begin()->first != style) {
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::isChangedMasterLayout_3: mode:{0}, layoutType:{1}, "
+                  "changed:true",
+                  mode, style);
+        return true;
+    }
+    if (style == 0) {
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::isChangedMasterLayout_4: mode:{0}, layoutType:{1}, "
+                  "changed:false",
+                  mode, style);
         return false;
+    }
     const Beans asked = beansOf(rects);
     const Beans &stored = it->second.begin()->second;
-    if (asked.size() != stored.size())
+    if (asked.size() != stored.size()) {
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::isChangedMasterLayout_5: mode:{0}, layoutType:{1}, "
+                  "changed:true",
+                  mode, style);
         return true;
+    }
+    bool changed = false;
     for (const RRtcRectSelectBean &bean : stored) {
         const auto same = std::find_if(asked.begin(), asked.end(),
                                        [&](const auto &b) { return b.rectId() == bean.rectId(); });
-        if (same == asked.end() || *same != bean)
+        if (same == asked.end()) {
+            rtraceLog(2,
+                      "RModeMgrBusinessBase::isChangedMasterLayout_6: mode:{0}, layoutType:{1}, "
+                      "changed:true",
+                      mode, style);
             return true;
+        }
+        if (*same != bean) {
+            changed = true;
+            break;
+        }
     }
-    return false;
+    rtraceLog(2,
+              "RModeMgrBusinessBase::isChangedMasterLayout: mode:{0}, layoutType:{1}, changed:{2}",
+              mode, style, changed);
+    return changed;
 }
 
-void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info, bool)
+void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info,
+                                            bool markChanged)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     rtraceLog(2, "RModeMgrBusinessBase::setSdkMasterLayout:layout:{0}", encoded(info));
@@ -1957,7 +2035,7 @@ void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &i
         setMasterSyncLayout(copy);
         return;
     }
-    setMasterLayoutLocked(kMainMode, style, info.rectList);
+    setMasterLayoutLocked(kMainMode, style, info.rectList, markChanged, true);
 }
 
 bool RModeMgrBusinessV3::setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data)

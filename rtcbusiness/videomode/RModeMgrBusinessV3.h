@@ -612,7 +612,16 @@ private:
     void sendLayoutChanged(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
     void setLocalLayoutLocked(int mode, int style, const Rects &rects, bool keepFlags)
         ZQ_REQUIRES(m_lock);
-    void setMasterLayoutLocked(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
+    // The conference layout of a mode: compared with the one kept (the
+    // result kept as the layout's dirtiness), applied when the mode is the
+    // one shown now, else left pending for it with the mode's current
+    // selections kept meanwhile; laid out, with the no-video filter told.
+    void setMasterLayoutLocked(int mode, int style, const Rects &rects, bool markChanged = false,
+                               bool resetThumbnail = false) ZQ_REQUIRES(m_lock);
+    // Whether a layout for a mode applies now: the mode is shown and laid
+    // out (not when it stays in style 0); otherwise it is kept pending for
+    // the mode, false.
+    bool setLayoutByMode(int mode, int style, const Beans &selects) ZQ_REQUIRES(m_lock);
     bool cancelLocalFouseLocked(bool restoreLayout, bool notify) ZQ_REQUIRES(m_lock);
     void pushMessage_localFouse(const RTermSrcId &source, bool selected) ZQ_REQUIRES(m_lock);
     bool isChangedMasterLayoutLocked(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);

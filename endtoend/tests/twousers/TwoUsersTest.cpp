@@ -166,6 +166,22 @@ int redPoints(const QImage &image, const QRect &area)
     return seen;
 }
 
+// How many of the area's points (every pixel) are of a mark's pale grey:
+// a device the participant has not.
+int palePoints(const QImage &image, const QRect &area)
+{
+    int seen = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            const int low = std::min({qRed(c), qGreen(c), qBlue(c)});
+            const int high = std::max({qRed(c), qGreen(c), qBlue(c)});
+            seen += low >= 0xA8 && high <= 0xD8 && high - low <= 16 ? 1 : 0;
+        }
+    return seen;
+}
+
 // Whether the area shows a microphone muted (its mark in red).
 bool showsMuted(const QImage &image, const QRect &area)
 {
@@ -1853,9 +1869,11 @@ bool silenceIn(const std::vector<int16_t> &heard)
 // recorded; a pipe source as their microphone): bob's microphone hears a
 // tone in syllables; once he turns his microphone on, alice's speakers play
 // it and her window names him as the speaker; his own mute silences them,
-// and so does the chair's mute of him from her participants list. Bob,
-// joining again with his audio disconnected, opens no microphone at all:
-// his sound server has no capture stream of his meeting program.
+// and so does the chair's mute of him from her participants list. His
+// microphone pulled out, her list shows him without one, and with one once
+// it is back. Bob, joining again with his audio disconnected, opens no
+// microphone at all: his sound server has no capture stream of his meeting
+// program.
 TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
 {
     ASSERT_TRUE(data.isValid());
@@ -1989,26 +2007,59 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
         << said();
     alice.input.click(chairPanel.close.area.translated(alicePanel.topLeft()).center());
 
-    // 4. Bob leaves and joins again with his audio disconnected: his
+    // 4. Bob's microphone is pulled out: alice's list shows him without one
+    // (his row's microphone mark pale, not the red of a muted one); put
+    // back, he has one again, muted as a microphone that appears starts.
+    EXPECT_TRUE(waitFor([&] { return participantsPanelOn(alice, chairPanel).isEmpty(); }))
+        << "step 4, alice: her participants panel did not close\n"
+        << said();
+    ASSERT_TRUE(bob.sound->removeDevice(testsupport::PrivateSoundServer::kMicrophone))
+        << bob.sound->error();
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "step 4, alice: her participants panel did not show\n"
+        << said();
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "step 4"));
+    const QRect bobRowNow = chairPanel.firstRow.translated(alicePanel.topLeft());
+    // The microphone's mark: 20 pixels square, 36 left of the camera's,
+    // whose right edge is 22 from the row's.
+    const QRect bobMicMark(bobRowNow.right() + 1 - 22 - 20 - 36, bobRowNow.center().y() - 10, 20,
+                           20);
+    ASSERT_TRUE(waitForScreen(alice, "sound-bob-without-microphone",
+                              [&](const QImage &s) {
+                                  return palePoints(s, bobMicMark) >= 6 &&
+                                         redPoints(s, bobMicMark) < 3;
+                              }))
+        << "step 4, alice: her list does not show bob without a microphone\n"
+        << said();
+    ASSERT_TRUE(bob.sound->addSource(testsupport::PrivateSoundServer::kMicrophone,
+                                     testsupport::PrivateSoundServer::kMicrophoneDescription))
+        << bob.sound->error();
+    EXPECT_TRUE(waitForScreen(alice, "sound-bob-microphone-back",
+                              [&](const QImage &s) { return showsMuted(s, bobMicMark); }))
+        << "step 4, alice: her list does not show bob's microphone back, muted\n"
+        << said();
+    alice.input.click(chairPanel.close.area.translated(alicePanel.topLeft()).center());
+
+    // 5. Bob leaves and joins again with his audio disconnected: his
     // meeting program opens no microphone, and his sound server lists no
     // capture stream once alice's program has him in the meeting again.
     bob.send("leave");
     ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
     ASSERT_TRUE(waitFor([&] { return bob.sound->captureStreams().empty(); }))
-        << "step 4, bob: his microphone stayed open after he left\n"
+        << "step 5, bob: his microphone stayed open after he left\n"
         << said();
     const int joinsBefore = callServerOut.count("(user 1002): joined");
     bob.send("joinlisten 80018001 Bob");
     ASSERT_TRUE(waitFor([&] { return bob.count("joined ") == 2; })) << said();
     EXPECT_TRUE(waitFor([&] { return callServerOut.count("(user 1002): joined") > joinsBefore; }))
-        << "step 4, bob: the call server did not have him in the meeting again\n"
+        << "step 5, bob: the call server did not have him in the meeting again\n"
         << said();
     EXPECT_TRUE(bob.sound->captureStreams().empty())
-        << "step 4, bob: a listen-only join opened his microphone\n"
+        << "step 5, bob: a listen-only join opened his microphone\n"
         << said();
     for (const testsupport::SoundClient &client : bob.sound->clients())
         EXPECT_EQ(client.name.find("microphone"), std::string::npos)
-            << "step 4, bob: a client of his sound server records: " << client.name;
+            << "step 5, bob: a client of his sound server records: " << client.name;
 }
 
 // Far-end camera control: bob's camera is a PTZ camera on his first serial

@@ -950,13 +950,18 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coale
         if (m.sharer != 0)
             answer.insert("share", m.share);
         // What the list answers: the terminal list or the meeting's status.
-        if (record.value("for").toString() == QLatin1String("status")) {
+        const bool forStatus = record.value("for").toString() == QLatin1String("status");
+        if (forStatus) {
             answer.insert("for", "status");
             answer.insert("forceMute", m.forceMute);
             answer.insert("allMute", m.allMute);
             answer.insert("recording", m.recording ? 1 : 0);
         }
         send(client, answer);
+        // After the list: what the others said of their microphones and
+        // cameras before this terminal came (or before its list).
+        if (!forStatus)
+            sendDevicePresences(client, m);
     } else if (op == QLatin1String("chat")) {
         const QString text = record.value("text").toString();
         if (text.isEmpty() || text.size() > kMaxText) {

@@ -210,6 +210,9 @@ private:
         QByteArray ticket;
         bool hand = false;
         bool camera = false;
+        // Its last status record of each device class (3 the microphone,
+        // 4 the camera), as it sent them.
+        QJsonObject devicePresence;
         // Left or was removed: the connection is closing and nothing it
         // sends any more is taken.
         bool finished = false;
@@ -301,6 +304,11 @@ private:
     void onWaitingMoves(Meeting &m, const QString &conf, const QJsonObject &args, bool tell);
     // What a chair's roll-call record changes of the meeting's roll call.
     void noteRollCall(Meeting &m, int32_t from, const QJsonObject &args);
+    // A terminal's state of its microphone (status class 3) or camera (4),
+    // kept for those who come after it: a terminal's list of the others is
+    // followed by their kept states.
+    void noteDevicePresence(Client *client, const QJsonObject &args);
+    void sendDevicePresences(Client *client, const Meeting &m);
     // The waiting room's entrants ({"suid","termname"}), all or one.
     static QJsonArray waitingMembers(const Meeting &m);
     static QJsonObject waitingMember(const Client &c);

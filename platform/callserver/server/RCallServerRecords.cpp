@@ -198,8 +198,38 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
         onWaitingMoves(m, conf, args, false);
     } else if (op == QLatin1String("rollCall")) {
         noteRollCall(m, from, args);
+    } else if (op == QLatin1String("status")) {
+        noteDevicePresence(client, args);
     }
     return true;
+}
+
+void RCallServer::noteDevicePresence(Client *client, const QJsonObject &args)
+{
+    ZQ_RUN_ON(m_thread);
+    const int kind = args.value("id").toInt();
+    if (kind != 3 && kind != 4)
+        return;
+    // Only what a status record holds, so a kept one stays as small.
+    client->devicePresence.insert(QString::number(kind),
+                                  QJsonObject{{"id", kind},
+                                              {"sub", args.value("sub").toInt()},
+                                              {"text", args.value("text").toString()}});
+}
+
+void RCallServer::sendDevicePresences(Client *client, const Meeting &m)
+{
+    ZQ_RUN_ON(m_thread);
+    for (const auto &t : m.terms) {
+        const Client *other = t.second;
+        if (other == client)
+            continue;
+        for (const QJsonValue &presence : other->devicePresence)
+            send(client, QJsonObject{{kRelayOp, "status"},
+                                     {"conf", client->conf},
+                                     {"from", other->termid},
+                                     {"args", presence}});
+    }
 }
 
 void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args)

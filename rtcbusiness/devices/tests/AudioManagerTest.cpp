@@ -161,7 +161,7 @@ public:
     int getPlayoutDevNames(std::list<std::string> &) override { return -1; }
 };
 
-// The conference's mute calls, recorded.
+// The conference's mute calls and device notices, recorded.
 class RecordingConference : public RRtcConferenceEngine
 {
 public:
@@ -170,6 +170,13 @@ public:
         Zq::RMutexLocker hold(m_lock);
         calls.push_back((mute ? "mute:" : "unmute:") + std::to_string(termId));
         return result;
+    }
+    int RunningStatusNotify(int kind, int state, const std::string &text) override
+    {
+        Zq::RMutexLocker hold(m_lock);
+        calls.push_back("device:" + std::to_string(kind) + "," + std::to_string(state) + "," +
+                        text);
+        return 0;
     }
     std::vector<std::string> recorded() const
     {
@@ -478,12 +485,13 @@ TEST_F(AudioManagerTest, DeviceNoticesAsATable)
         int stateAfter;
         std::vector<std::string> conference;
     };
+    // The conference hears of a first microphone and of the last one gone.
     const Case cases[] = {
-        {10, {"Mic A", "USB Mic"}, 0, 1, {"mute:7"}},
+        {10, {"Mic A", "USB Mic"}, 0, 1, {"device:3,2,Exist", "mute:7"}},
         {14, {"Mic A"}, 2, 2, {}},
         {10, {"Mic A"}, 1, 1, {}},
-        {11, {}, 2, 0, {"mute:7"}},
-        {15, {}, 1, 0, {"mute:7"}},
+        {11, {}, 2, 0, {"mute:7", "device:3,1,unExist"}},
+        {15, {}, 1, 0, {"mute:7", "device:3,1,unExist"}},
         {11, {"Mic B"}, 2, 2, {}},
         {12, {"Mic A"}, 2, 2, {}},
         {13, {"Mic A"}, 0, 0, {}},

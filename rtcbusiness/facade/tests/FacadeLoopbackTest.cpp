@@ -5,10 +5,15 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
+#include "platform/mediasdk/EmvarinAudioControl.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/devices/RRtcCameraForQt.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/facade/RVideoProcess.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "testsupport/HttpServer.h"
@@ -21,6 +26,7 @@
 #include <fstream>
 #include <future>
 #include <string>
+#include <thread>
 #include <utility>
 
 using facadetest::RecordingRoom;
@@ -216,4 +222,74 @@ TEST_F(FacadeLoopback, AnOpenCameraIsMirroredAndReportsItsProfileAndPtz)
     EXPECT_GT(profile.width, 0) << "channel 0's camera is the open one";
     EXPECT_GT(profile.height, 0);
     EXPECT_TRUE(devices->stopPreview("cam-x").bSuccess);
+}
+
+// The frames a camera object of the master control's camera manager hands
+// in go through the video process to the engine, which sends them to the
+// meeting's other terminals, while the own video is open.
+TEST_F(FacadeLoopback, TheCameraObjectsFramesReachTheOthers)
+{
+    join();
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    Zq::RRtc::RRazUvodaCache *c = ctrl->cache();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->selectConfActivity(), 2);
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    ASSERT_NE(own, 0u);
+    emvarin::addLoopbackPeer(2);
+    Zq::RRtc::RRtcCameraForQt camera(ctrl, nullptr);
+    std::vector<unsigned char> y(64 * 48, 0x50), u(32 * 24, 0x80), v(32 * 24, 0x80);
+    const auto show = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            camera.onVideoFrame(64, 48, y.data(), u.data(), v.data(), false);
+    };
+    // The own terminal's row, its video as the camera's state says.
+    const uint32_t row = Zq::RRtc::RRazUvodaCache::getNewItemId();
+    const auto setVideo = [&](Zq::eVideoState state) {
+        Zq::RRazUvodaItemState me;
+        me.setTerId(own);
+        me.setSuid(5001);
+        me.setOnline(true);
+        me.setVideoState(state);
+        c->updateItemAutoCreate(row, me);
+    };
+    auto *video = dynamic_cast<Zq::RRtc::RVideoProcess *>(ctrl->getVideoProcess());
+    ASSERT_NE(video, nullptr);
+    // A closed camera's frames stay here.
+    setVideo(Zq::Closed);
+    show(100);
+    EXPECT_EQ(video->handedFrames(1), 0u);
+    EXPECT_EQ(emvarin::framesSentTo(2), 0);
+    // An open one's reach the other terminal (the media layer sends at its
+    // own pace: frames come until three went, a bounded number of them).
+    setVideo(Zq::Open);
+    for (int fed = 0; fed < 3000 && emvarin::framesSentTo(2) < 3; ++fed) {
+        show(1);
+        std::this_thread::yield();
+    }
+    EXPECT_GE(emvarin::framesSentTo(2), 3);
+    EXPECT_GE(video->handedFrames(1), 3u);
+    emvarin::removeLoopbackPeer(2);
+}
+
+// Watching a live broadcast switches the speaker's play-out on without a
+// test sound of its own, and off again at its end; a repeated switch
+// changes nothing.
+TEST_F(FacadeLoopback, WatchingALiveBroadcastSwitchesThePlayout)
+{
+    // A speaker whatever the machine has.
+    emvarin::useLoopbackAudioDevices();
+    join();
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    EXPECT_FALSE(emvarin::speakerTestRunning());
+    ctrl->startWatchLive(true);
+    EXPECT_TRUE(emvarin::speakerTestRunning());
+    EXPECT_TRUE(ctrl->bStartWatchLive());
+    ctrl->startWatchLive(true);
+    EXPECT_TRUE(emvarin::speakerTestRunning());
+    ctrl->startWatchLive(false);
+    EXPECT_FALSE(emvarin::speakerTestRunning());
+    ctrl->startWatchLive(false);
+    EXPECT_FALSE(ctrl->bStartWatchLive());
+    emvarin::resetAudioDevices();
 }

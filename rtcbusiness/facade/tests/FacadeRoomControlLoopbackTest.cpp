@@ -589,3 +589,30 @@ TEST_F(RoomControlLoopback, AKeyFrameRequestReachesTheMediaEngine)
     EXPECT_EQ(emvarin::callsNamed("MediaCoreRequestKeyFrame").size(), 1u);
     emvarin::setCallLogEnabled(false);
 }
+
+// The microphone pulled out and put back: the call server (for the other
+// terminals) hears that this terminal has none, then one again.
+TEST_F(RoomControlLoopback, TheOthersHearWhetherTheMicrophoneIsThere)
+{
+    joinAsChair();
+    ASSERT_TRUE(mc->drain(kLimit));
+    const auto notes = [&] {
+        std::vector<std::string> out;
+        for (const auto &c : mc->commands())
+            if (c.name == "RunningStatusNotify" && c.num("status_id") == 3)
+                out.push_back(std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
+        return out;
+    };
+    const std::size_t before = notes().size();
+    const char *mic = "Loopback Microphone";
+    ASSERT_TRUE(emvarin::removeAudioDevice(1, mic));
+    emvarin::injectAudioPlug(8, mic, "");
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", mc->count("RunningStatusNotify") + 1, kLimit));
+    ASSERT_TRUE(emvarin::addAudioDevice(1, mic));
+    emvarin::injectAudioPlug(5, mic, "");
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", mc->count("RunningStatusNotify") + 1, kLimit));
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::vector<std::string> after = notes();
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(after, (std::vector<std::string>{"1,unExist", "2,Exist"}));
+}

@@ -11,6 +11,7 @@
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "rtcbusiness/facade/RVideoProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
@@ -313,5 +314,62 @@ TEST_F(FacadeTest, ShareStateMachineTable)
     EXPECT_FALSE(refused.bSuccess);
     EXPECT_EQ(refused.iErrorCode, 106000002);
     EXPECT_EQ(share->getShareState(), rudvane::eShareNone);
+    ctrl()->setConferenceEngine(nullptr);
+}
+
+// The own share's frames go to the conference at the rate of what it
+// carries: 24 a second for a video or its sound, 10 for a screen; none once
+// it stopped.
+TEST_F(FacadeTest, TheSharesFramesGoAtTheRateOfWhatItCarries)
+{
+    joinConfirmed();
+    Zq::RRtc::RRazUvodaCache *c = ctrl()->cache();
+    Zq::RRazUvodaItemState state;
+    state.setTerId(7);
+    state.setSuid(1001);
+    c->updateItemAutoCreate(7, state);
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    RecordingConference conference;
+    ctrl()->setConferenceEngine(&conference);
+    rudvane::RRScreenShareMgr *share = facade->getScreenShareMgr();
+    ASSERT_NE(share, nullptr);
+    // The master control's video process, on a clock of the test's.
+    Zq::RManualClock frames;
+    Zq::RRtc::RVideoProcess video(ctrl(), frames);
+    Zq::RRtc::RRtcVideoProcessSeam *own = ctrl()->getVideoProcess();
+    ctrl()->setVideoProcess(&video);
+    std::vector<unsigned char> y(64 * 48, 0x80), u(32 * 24, 0x80), v(32 * 24, 0x80);
+    // Three seconds of a screen captured at 30 frames a second.
+    const auto capture = [&] {
+        const unsigned before = video.handedFrames(0);
+        for (int i = 0; i < 90; ++i) {
+            frames.advance(33);
+            ctrl()->setVideoRawStream(y.data(), u.data(), v.data(), 64, 48, 0);
+        }
+        return video.handedFrames(0) - before;
+    };
+    const struct
+    {
+        int avType;
+        bool sharedAudio;
+        unsigned rate;
+    } cases[] = {{1, false, 24}, {0, true, 24}, {0, false, 10}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(std::to_string(k.avType) + "/" + std::to_string(k.sharedAudio));
+        rudvane::RScreenConfig config;
+        config.avType = k.avType;
+        config.sharedAudio = k.sharedAudio;
+        ASSERT_TRUE(share->startScreen(false, config).bSuccess);
+        ASSERT_EQ(engineEvent("conferences:id:states:applyshare", R"({"isok":true})"), 100u);
+        EXPECT_EQ(video.secondTargetFrameRate(), k.rate);
+        // Once the rate is measured the filter keeps to it.
+        capture();
+        const unsigned handed = capture();
+        EXPECT_GE(handed, k.rate * 3 - 3);
+        EXPECT_LE(handed, k.rate * 3 + 3);
+        ASSERT_TRUE(share->stopScreen().bSuccess);
+        EXPECT_EQ(capture(), 0u) << "no share, no frames";
+    }
+    ctrl()->setVideoProcess(own);
     ctrl()->setConferenceEngine(nullptr);
 }

@@ -2960,9 +2960,196 @@ TEST_F(VersionFourTest, ChairModeWaitingListComesFromTheService)
     cache.updateIsShowLocalLayout(true);
     makeV4().runPass();
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
-    cache.updateIsShowLocalLayout(false);
     make().runPass();
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    // Version 1 waits by the chair's list too, without its automatic
+    // selection.
+    cache.updateIsShowLocalLayout(false);
+    make().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 3}}));
+}
+
+namespace {
+
+// The chair's issued list (terminals, each with its camera 0 or, for -1,
+// none named).
+void issueWaitList(RRazUvodaCache &cache, const std::vector<std::pair<int, int>> &terms)
+{
+    slothjson::RRtcSDKZQLayoutInfo_t chair;
+    for (const auto &[t, video] : terms) {
+        slothjson::RTermVideoId_t w;
+        w.termid = t;
+        w.videoid = video;
+        chair.terms.push_back(w);
+    }
+    cache.updateConfLayout(chair);
+}
+
+void chairMode(RRazUvodaCache &cache, bool on)
+{
+    cache.modifyConfStatus([on](Zq::RRtcConfStatus &status) { status.setConfMode(on ? 1 : 0); });
+}
+
+void lockTerminal(RRazUvodaCache &cache, int termId)
+{
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = termId;
+    if (termId > 0)
+        lock.videoids = {0};
+    cache.updateLockVideo(lock);
+}
+
+} // namespace
+
+// In chair mode, unless the local layout is shown, the standard selection
+// waits by the list the chair issued and only repairs it: a list shorter
+// than the rectangles left is filled up from the candidates in their
+// order, a waiting entry without its source matches its terminal's source,
+// a terminal locked now leaves the list and one locked before takes its
+// place, and the polled rectangles do not rotate by themselves. With the
+// local layout the candidates' own order holds again.
+TEST_F(SelectionTest, ChairModeWaitsByTheChairsIssuedList)
+{
+    for (uint32_t t = 2; t <= 7; ++t)
+        addTerm(t);
+    // The own video has its rectangle; four rotate.
+    layout({{3, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    chairMode(cache, true);
+    cache.updateIsShowLocalLayout(false);
+    make();
+    const auto waiting = [&] {
+        std::vector<uint32_t> out;
+        for (const RTermSrcId &w : thread->waitingTerminals())
+            out.push_back(w.terId());
+        return out;
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        std::vector<uint32_t> waiting;
+        std::map<int, uint32_t> shown;
+    };
+    const Step steps[] = {
+        {"one issued, filled up from the candidates",
+         [&] {
+             issueWaitList(cache, {{6, 0}});
+         },
+         {6, 2, 3, 4},
+         {{0, kOwn}, {1, 6}, {2, 2}, {3, 3}, {4, 4}}},
+        // The rectangles that show a terminal still waiting keep it.
+        {"an entry without its source keeps its terminal",
+         [&] {
+             issueWaitList(cache, {{7, -1}, {5, 0}, {4, 0}, {3, 0}});
+         },
+         {7, 5, 4, 3},
+         {{0, kOwn}, {1, 7}, {2, 5}, {3, 3}, {4, 4}}},
+        {"polled rectangles keep their terminals past the poll period",
+         [&] { clock.advance(120001); },
+         {7, 5, 4, 3},
+         {{0, kOwn}, {1, 7}, {2, 5}, {3, 3}, {4, 4}}},
+        {"a locked terminal leaves the list",
+         [&] {
+             lockTerminal(cache, 3);
+             issueWaitList(cache, {{3, 0}, {4, 0}, {5, 0}});
+         },
+         {4, 5, 2},
+         {}},
+        {"the terminal locked before takes the place of the one locked now",
+         [&] {
+             lockTerminal(cache, 5);
+             issueWaitList(cache, {{4, 0}, {5, 0}, {6, 0}, {3, 0}});
+         },
+         {4, 3, 6},
+         {}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        clock.advance(200);
+        thread->runPass();
+        EXPECT_EQ(waiting(), step.waiting);
+        if (!step.shown.empty()) {
+            EXPECT_EQ(shown(), step.shown);
+        }
+    }
+    // The local layout: the candidates in their order, and rotation again.
+    lockTerminal(cache, 0);
+    cache.updateIsShowLocalLayout(true);
+    make().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}, {3, 4}, {4, 5}}));
+    clock.advance(120001);
+    thread->runPass();
+    EXPECT_NE(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}, {3, 4}, {4, 5}}));
+}
+
+// Version 4 in chair mode: the polled rectangles keep the chair's
+// terminals however long they show them, and only a sharing terminal fills
+// a short issued list up from the candidates.
+TEST_F(VersionFourTest, ChairModeNeitherRotatesNorFillsUpButOnTheProjector)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    chairMode(cache, true);
+    cache.updateIsShowLocalLayout(false);
+    // One more issued than rotating rectangles: the third waits, past the
+    // poll duration too.
+    issueWaitList(cache, {{5, 0}, {4, 0}, {3, 0}});
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 4}}));
+    clock.advance(120001);
+    thread->runPass();
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 4}}));
+    // Fewer issued than rectangles: left short, but on the projector.
+    issueWaitList(cache, {{5, 0}});
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 0}}));
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, kOwn);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 2}}));
+}
+
+// Version 4 with a polling rule other than 0 rotates each polled rectangle
+// by its own age: one shown longer than the poll duration takes the next
+// unbound terminal (its occupant queues at the end); with none left it
+// keeps its terminal and is looked at again half a period later.
+TEST_F(VersionFourTest, APollingRuleRotatesEachRectangleByItsAge)
+{
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups["RTC"]
+        .modules["Lurmont"]
+        .child["RRVideo"]
+        .child["ROtherVideo"]
+        .options.options["pollrule"] = "1";
+    cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    makeV4().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(120000);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    // Both are due; only one terminal waits.
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 3}}));
+    // Half a period later the second rectangle takes the one that queued.
+    clock.advance(60000);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 3}}));
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 2}}));
 }
 
 // While a speaker change waits for the new speaker's stream, version 1
@@ -4581,7 +4768,8 @@ struct Side
 // meeting, another writer of the video table, another speaker or locked
 // terminal, another sharer, a lecture's layout, a layout whose zeros turn
 // their sign, this terminal of the kind that asks for no streams or no
-// longer, a second terminal renamed before the same cycle) through two
+// longer, a second terminal renamed before the same cycle, chair mode and
+// the chair's waiting lists and locks) through two
 // meetings
 // alike: one whose cycles redo only what changed, one whose selection
 // forgets before every cycle what it keeps for that. After every cycle both
@@ -4726,6 +4914,11 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         }
         std::mt19937 placeHolders(seed + 5000u);
         std::mt19937 refixed(seed + 6000u);
+        std::mt19937 chairs(seed + 7000u);
+        bool chairOn = false;
+        bool localLayout = true;
+        for (Side *s : sides)
+            s->cache.updateIsShowLocalLayout(localLayout);
         // Rows of four, whose small tiles a lecture's strip centres; the
         // zeros of the first column and row written as -0 or as 0 (alike
         // to the lists' comparison, not in their text).
@@ -4953,6 +5146,41 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                 status.confstatus.placeholder = static_cast<int>(placeHolders() % 2);
                 for (Side *s : sides)
                     s->cache.updateConfStatus(Zq::RRtcConfStatus(status));
+            }
+            // Now and then the conference turns to chair mode or back, this
+            // terminal shows its own layout or the chair's, the chair issues
+            // another waiting list (an entry now and then without its
+            // source), or another terminal's camera is locked or none (drawn
+            // apart as well).
+            if (chairs() % 3 == 0) {
+                std::vector<uint32_t> ids;
+                for (const auto &[id, item] : items)
+                    if (id != 1)
+                        ids.push_back(id);
+                const unsigned what = chairs() % 4;
+                if (what == 0) {
+                    chairOn = !chairOn;
+                    for (Side *s : sides)
+                        chairMode(s->cache, chairOn);
+                } else if (what == 1) {
+                    localLayout = !localLayout;
+                    for (Side *s : sides)
+                        s->cache.updateIsShowLocalLayout(localLayout);
+                } else if (what == 2) {
+                    std::vector<std::pair<int, int>> issued;
+                    const std::size_t n = ids.empty() ? 0 : chairs() % (ids.size() + 1);
+                    for (std::size_t i = 0; i < n; ++i)
+                        issued.emplace_back(static_cast<int>(ids[chairs() % ids.size()]),
+                                            chairs() % 4 == 0 ? -1 : 0);
+                    for (Side *s : sides)
+                        issueWaitList(s->cache, issued);
+                } else {
+                    const int locked = ids.empty() || chairs() % 3 == 0
+                                           ? 0
+                                           : static_cast<int>(ids[chairs() % ids.size()]);
+                    for (Side *s : sides)
+                        lockTerminal(s->cache, locked);
+                }
             }
             // Now and then a mode's fifth rectangle turns fixed, or polled
             // again (drawn apart as well).

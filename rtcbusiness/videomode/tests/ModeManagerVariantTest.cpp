@@ -356,6 +356,10 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return r.manager->getLayoutThumbnail();
          },
          0, 0},
+        // Alike: both compare a conference layout with the one kept, apply it
+        // to a mode shown (one not shown yet takes it when it shows, and a
+        // mode staying in style 0 keeps what it shows), and tell the
+        // no-video filter.
         {"no-video filter states sent on a conference layout",
          [](Rig &r) {
              r.show();
@@ -363,7 +367,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              r.manager->setMasterLayout(10001, 4, {}, true, false, false);
              return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
          },
-         0, 1},
+         1, 1},
         {"style of a second screen given a conference layout before it showed",
          [](Rig &r) {
              r.show();
@@ -378,7 +382,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              r.manager->screenCountChanged(encoded(screens));
              return r.manager->selectLayoutStyle(10002);
          },
-         1, 4},
+         4, 4},
         {"terminal fixed by an automatic conference layout once it is asked again without it",
          [](Rig &r) {
              r.show();
@@ -392,7 +396,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              r.manager->setMasterLayout(10001, 0, {}, true, false, true);
              return static_cast<int>(r.cache.findRectSelectByRectId(10001, 0).termId().terId());
          },
-         0, 2},
+         2, 2},
         {"no-video filter states sent on a local layout",
          [](Rig &r) {
              r.show();

@@ -236,6 +236,16 @@ public:
     {
         add({"rollCallTer", static_cast<int32_t>(term.suid), term.termname, {}});
     }
+    // Another terminal's state of a device: "class/sub/text".
+    bool OnIndTermStatusToTerm(uint64_t, int32_t, int32_t from, int32_t id, int32_t sub,
+                               const char *text) override
+    {
+        add({"termStatus",
+             from,
+             std::to_string(id) + "/" + std::to_string(sub) + "/" + (text ? text : ""),
+             {}});
+        return true;
+    }
     void OnIndChairLockConf(uint64_t, int32_t, bool locked) override
     {
         add({"lockConf", 0, locked ? "locked" : "open", {}});

@@ -269,3 +269,37 @@ TEST_F(CallServerRecordsTest, AWaitingRoomRecordOfTooManyMembersIsCutAtTheBound)
 }
 
 } // namespace
+
+// What a terminal says of its microphone and camera reaches the others, and
+// is kept for those who come later: a terminal's list of the others is
+// followed by their last such states (only the last of each device, not
+// other running states).
+TEST_F(CallServerRecordsTest, DeviceStatesReachLaterTerminalsAfterTheirList)
+{
+    const int32_t b = bob.term();
+    bob.client->RunningStatusNotify(kRecordsConf, b, 3, 2, "Exist");
+    bob.client->RunningStatusNotify(kRecordsConf, b, 3, 1, "unExist");
+    bob.client->RunningStatusNotify(kRecordsConf, b, 4, 0, "unExist");
+    bob.client->RunningStatusNotify(kRecordsConf, b, 6, 1, "defult");
+    EXPECT_EQ(nth(alice, "termStatus", 2).text, "4/0/unExist");
+    EXPECT_EQ(nth(alice, "termStatus", 3).text, "6/1/defult");
+
+    Terminal carol;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(carol, "carol", "carol-local-3", "Carol"));
+    carol.client->EnableReqConfTermList(kRecordsConf, carol.term());
+    QUENLOR_WAIT_UNTIL(carol.sink.of("termStatus").size() >= 2u);
+    std::vector<std::string> order;
+    for (const Sink::Event &e : carol.sink.events())
+        if (e.kind == "list")
+            order.push_back("list");
+        else if (e.kind == "termStatus")
+            order.push_back(e.kind + " " + std::to_string(e.term) + " " + e.text);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"list", "termStatus " + std::to_string(b) + " 3/1/unExist",
+                                        "termStatus " + std::to_string(b) + " 4/0/unExist"}));
+    // Alice's own list tells her again; nothing of her own comes back.
+    const size_t before = alice.sink.of("termStatus").size();
+    alice.client->EnableReqConfTermList(kRecordsConf, alice.term());
+    QUENLOR_WAIT_UNTIL(alice.sink.of("termStatus").size() >= before + 2);
+    EXPECT_EQ(alice.client->refusals() + bob.client->refusals() + carol.client->refusals(), 0);
+}
