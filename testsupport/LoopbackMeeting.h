@@ -26,7 +26,7 @@ class MeetingAnswers : public ZQPaasEngineCallBack
 public:
     void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override;
     void leaveMeetingCallback(zqpaas::RResult) override;
-    void endMeetingCallback(zqpaas::RResult) override {}
+    void endMeetingCallback(zqpaas::RResult) override { ended += 1; }
     void showInviteWgtCallback(std::string) override {}
     void pushServerRecvMsgCallback(const std::string &) override {}
     void pushServerIsConnectedCallback(bool) override {}
@@ -35,6 +35,7 @@ public:
     int answered = 0;
     int joined = 0;
     int left = 0;
+    int ended = 0;
 };
 
 class LoopbackMeeting

@@ -70,6 +70,9 @@ public:
     void hideMoreMenu() override;
     void resetMoreMenu() override;
     void setLiveLink(const std::string &link) override { m_strLiveUrl = link; }
+    // The live broadcast's link and the room's mode as the menu last heard them.
+    std::string liveLink() const { return m_strLiveUrl; }
+    int roomMode() const { return m_eRoomMode; }
     void setAudientToRoomEnable(bool enabled) override;
     void clickMenuButton(RIMeetingShareControlView::eMeetingShareControlViewState state) override;
     void showRecordingNotice() override;

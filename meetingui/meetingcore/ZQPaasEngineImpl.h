@@ -94,6 +94,7 @@ public:
 
     ZQPaasDataMgr *dataMgr() const { return m_dataMgr.get(); }
     LurmontBusiness *layoutBusiness() const { return m_layoutBusiness.get(); }
+    RSmallVideoBusiness *smallVideoBusiness() const { return m_smallVideoBusiness.get(); }
     RMeetingPresenters *presenters() const { return m_presenters.get(); }
     std::shared_ptr<Param> param() const { return m_param; }
     // The render over the main window's video area (null without one).

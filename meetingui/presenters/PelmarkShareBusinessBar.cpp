@@ -134,6 +134,15 @@ void PelmarkShareBusiness::connectShareBar(RIMeetingShareControlView *window)
                 slot_CasRecvScreenShareStateChanged(name, state);
             },
             Qt::QueuedConnection);
+    // The cascaded room's sharer renamed: the audience's picture names him.
+    if (RRtcScreenShareCallBack *adapter = m_param->shareCallBack)
+        connect(
+            adapter, &RRtcScreenShareCallBack::signal_CasRecvTermChangeNameConfirm, this,
+            [this](std::string name) {
+                if (m_param && m_param->mainWindowView)
+                    m_param->mainWindowView->updateCasStreamState(name);
+            },
+            Qt::QueuedConnection);
 }
 
 void PelmarkShareBusiness::slot_stopShareProScreenLeaveRoom()

@@ -1,7 +1,8 @@
-// The main-screen presenter's share of the room's other reports: the push
-// server's connection, an audience member's application for a guest seat,
-// the roll call, the meeting's reminder and a participant's camera-control
-// power. The adapter emits them on this thread: connected directly.
+// The main-screen presenter's share of the room's other reports: the
+// network's quality, the push server's connection, an audience member's application for a guest
+// seat, the roll call, the meeting's reminder and a participant's camera-control power. The adapter
+// emits them on this thread: connected directly.
+#include "meetingui/meetingcore/RRtcNetWorkCallback.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
@@ -30,6 +31,16 @@ constexpr int kVideoPowerNotice = 6;
 
 void RMainScreenBusiness::connectRoomReports()
 {
+    // The network's quality, reported on the library's thread: the title
+    // bar's network mark shows it.
+    if (RRtcNetWorkCallback *network = m_param ? m_param->netWorkCallBack : nullptr)
+        connect(
+            network, &RRtcNetWorkCallback::sign_networkStatusConfirm, this,
+            [this](rudvane::RNetWorkQuality quality) {
+                if (m_param && m_param->mainWindowView)
+                    m_param->mainWindowView->updateNetWorkState(quality);
+            },
+            Qt::QueuedConnection);
     if (!m_roomCallBack)
         return;
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_PushServerIsConnected, this,

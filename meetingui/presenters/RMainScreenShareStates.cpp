@@ -24,6 +24,15 @@ void RMainScreenBusiness::connectShareStates()
             slot_OtherShareStateChanged(userId, int(state));
         },
         Qt::QueuedConnection);
+    // The room's share settings (the watermark among them) reach the
+    // window, which shows the watermark of a running share by them.
+    connect(
+        adapter, &RRtcScreenShareCallBack::signal_ScreenShareConfigConfirm, this,
+        [this](rudvane::RScreenConfig config) {
+            if (m_param && m_param->mainWindowView)
+                m_param->mainWindowView->updateScreenShareConfigConfirm(config);
+        },
+        Qt::QueuedConnection);
 }
 
 void RMainScreenBusiness::slot_OtherShareStateChanged(int userId, int state)

@@ -56,6 +56,11 @@ public:
     RVoteBusiness *vote() const { return m_vote.get(); }
     RRealTimeSubTitleBusiness *subtitle() const { return m_subtitle.get(); }
     RModeratorManageBusiness *moderator() const { return m_moderator.get(); }
+    RAudioSwitchBusiness *audioSwitch() const { return m_audioSwitch.get(); }
+    RAudientBusiness *audience() const { return m_audient.get(); }
+    RDeviceSettingBusiness *deviceSetting() const { return m_deviceSetting.get(); }
+    RRcordBusiness *record() const { return m_record.get(); }
+    RStaticsPageBusiness *statistics() const { return m_statistics.get(); }
 
 private:
     std::shared_ptr<Param> m_param;

@@ -27,7 +27,6 @@ void RVideoBusiness::connectDevicePlugs()
     RRazUvodaDevCallBack *adapter = m_param ? m_param->videoDevCallBack : nullptr;
     if (!adapter)
         return;
-    qRegisterMetaType<rudvane::RVideoInfo>("rudvane::RVideoInfo");
     connect(adapter, &RRazUvodaDevCallBack::sign_videoDevAddConfirm, this,
             &RVideoBusiness::slot_videoDevAddConfirm, Qt::QueuedConnection);
     connect(adapter, &RRazUvodaDevCallBack::sign_videoDevRemoveConfirm, this,
