@@ -11,6 +11,7 @@
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
@@ -22,6 +23,7 @@
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
+#include "render/RRazUvodaRender.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -272,6 +274,8 @@ TEST(MeetingFlow, AUserTheChairMovesToTheWaitingAreaWaitsThereAndComesBack)
         << "the share went on from the waiting area";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shareBar->isVisible(); }, kWait));
     EXPECT_FALSE(panel->isVisible()) << "the participants panel stayed over the waiting page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.engine->mainRender()->rects().empty(); }, kWait))
+        << "the room's tiles stayed while waiting";
 
     // Let in again through the main room.
     callServer()->admitThroughGroupRoom(0, 0, "main");
@@ -279,6 +283,9 @@ TEST(MeetingFlow, AUserTheChairMovesToTheWaitingAreaWaitsThereAndComesBack)
         << "back in the room, the window shows page " << window->currentPage();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, kWait));
+    // The tiles of the user and the two peers are drawn again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.engine->mainRender()->rects().size() == 3; }, kWait))
+        << m.engine->mainRender()->rects().size() << " tiles back in the room";
 }
 
 // "Make host" in the participants panel takes the checks of the window's
