@@ -334,7 +334,7 @@ QJsonObject companyConfig(const RServiceSeed &seed)
     QJsonObject security;
     for (const char *key : {"account", "phone", "email", "duty"})
         security.insert(key, displaySetting());
-    return QJsonObject{
+    QJsonObject config{
         {"namePlatUrl", seed.company.value("namePlatUrl").toString()},
         {"isShowWatermarkSpan", "0"},
         {"isShowTranscription", "0"},
@@ -354,6 +354,11 @@ QJsonObject companyConfig(const RServiceSeed &seed)
                                               {"createMeeting", create}}},
         {"contactsSettings", QJsonObject{{"security", security}}},
         {"startExclusiveSettings", meetingSwitches}};
+    // The company's in-meeting settings (the recording tip, the
+    // transcription) as the seed gives them.
+    if (seed.company.contains("inMeetingSettings"))
+        config.insert("inMeetingSettings", seed.company.value("inMeetingSettings"));
+    return config;
 }
 
 QString md5Hex(const QString &value)

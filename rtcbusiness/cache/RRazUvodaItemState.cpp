@@ -257,11 +257,22 @@ const char *RRazUvodaItemState::termType_to_str(eTermType type)
     return nameOf(kTermTypeNames, type);
 }
 
+eAudioState RRazUvodaItemState::audioStateOf(int value)
+{
+    return value == Mute || value == UnMute ? static_cast<eAudioState>(value) : NoAudioDevice;
+}
+
+eVideoState RRazUvodaItemState::videoStateOf(int value)
+{
+    return value == Closed || value == Open ? static_cast<eVideoState>(value) : NoDevice;
+}
+
 eVideoState RRazUvodaItemState::videoState() const
 {
     if (m_videos.empty())
         return m_videoState;
-    return static_cast<eVideoState>(videoState(selectPrimryVideoId()));
+    // A source's state is as its record gave it.
+    return videoStateOf(videoState(selectPrimryVideoId()));
 }
 
 eVideoDev RRazUvodaItemState::videoDev() const

@@ -54,6 +54,12 @@ public:
     // reads the rest instead of copying every text and source list again.
     void assignChanged(const RRazUvodaItemState &other);
 
+    // An audio or video state read from outside (a terminal record of the
+    // engine or of a peer, a bus body): a value outside its enumeration
+    // names no state, and reads as none (no device) rather than being held
+    // as a value the enumeration cannot have.
+    static eAudioState audioStateOf(int value);
+    static eVideoState videoStateOf(int value);
     static const char *videosate_to_str(eVideoState state);
     static const char *audiostate_to_str(eAudioState state);
     static const char *videoitemtype_to_str(eVideoItemType type);

@@ -394,6 +394,10 @@ int RRtcTerminalMgrBusiness::audioStateChanged(slothjson::RMessage_t *msg)
     slothjson::RMessageKeyValueType_t body;
     if (!msg || !c || !slothjson::load_from_string(msg->data, body))
         return -1;
+    // Only a microphone's states are a request: a value outside them would
+    // be stored as a state the terminal cannot have.
+    if (body.vvalue != Zq::NoAudioDevice && body.vvalue != Zq::Mute && body.vvalue != Zq::UnMute)
+        return -1;
     const auto termId = static_cast<std::uint32_t>(body.kvalue);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     const bool localFromEngine = msg->header.from == "rtcengine" && termId == own;
@@ -414,7 +418,7 @@ int RRtcTerminalMgrBusiness::audioStateChanged(slothjson::RMessage_t *msg)
     rtraceLog(2, "RRtcTerminalMgrBusiness::itemAudioStateChanged:termId:{0},state:{1}", termId,
               body.vvalue);
     return c->modifyTermState(termId, [&body](Zq::RRazUvodaItemState &state) {
-        state.setAudioState(static_cast<Zq::eAudioState>(body.vvalue));
+        state.setAudioState(Zq::RRazUvodaItemState::audioStateOf(body.vvalue));
         return true;
     });
 }

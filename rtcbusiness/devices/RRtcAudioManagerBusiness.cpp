@@ -191,7 +191,7 @@ void RRtcAudioManagerBusiness::setOwnAudioState(int state)
         return;
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     c->modifyTermState(own, [state](Zq::RRazUvodaItemState &s) {
-        s.setAudioState(static_cast<Zq::eAudioState>(state));
+        s.setAudioState(Zq::RRazUvodaItemState::audioStateOf(state));
         return true;
     });
 }

@@ -107,7 +107,8 @@ void RRtcTermStateHelper::setNickName(unsigned termId, const std::string &name)
 void RRtcTermStateHelper::updateVideoAndAudioState(bool rejoin, int videoState, bool audio)
 {
     if (RRazUvodaCache *c = cache())
-        c->updateVideoAndAudioState(rejoin, static_cast<Zq::eVideoState>(videoState), audio);
+        c->updateVideoAndAudioState(rejoin, Zq::RRazUvodaItemState::videoStateOf(videoState),
+                                    audio);
 }
 
 void RRtcTermStateHelper::setCameraState(int suid, int state)
@@ -117,7 +118,7 @@ void RRtcTermStateHelper::setCameraState(int suid, int state)
         return;
     unsigned terId = 0;
     const int found = c->modifyTermStateBySuid(suid, [&](Zq::RRazUvodaItemState &s) {
-        s.setVideoState(static_cast<Zq::eVideoState>(state));
+        s.setVideoState(Zq::RRazUvodaItemState::videoStateOf(state));
         for (int id : s.videoSrcIds())
             s.setVideoState(id, state);
         terId = s.terId();

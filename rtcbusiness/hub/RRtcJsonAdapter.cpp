@@ -199,10 +199,10 @@ bool RRtcJsonAdapter::jsonStructToStruct(const slothjson::RRazUvodaItemState_t &
     s.setNickName(r.nickName);
     s.setTerId(static_cast<uint32_t>(r.termid));
     s.setSuid(r.suid);
-    s.setAudioState(static_cast<eAudioState>(r.audiostate));
+    s.setAudioState(RRazUvodaItemState::audioStateOf(r.audiostate));
     s.setHandup(r.ishandup);
     s.setOnline(r.isonline);
-    s.setVideoState(static_cast<eVideoState>(r.videostate));
+    s.setVideoState(RRazUvodaItemState::videoStateOf(r.videostate));
     s.setIp(r.ip);
     s.setProtocoltype(r.protocoltype);
     s.setUsertype(r.usertype);

@@ -723,6 +723,21 @@ TEST_F(TablesTest, MuteOthersTable)
     slothjson::RMessage_t bad = message("terminals:id:states:audio", "client", 1, "x");
     EXPECT_EQ(terms.audioStateChanged(&bad), -1);
     EXPECT_EQ(engine.mutes, 0);
+    // A state no microphone has is no request, from the user or the engine:
+    // nothing is muted and the terminal's state stays.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    for (const char *from : {"client", "rtcengine"}) {
+        for (int value : {3, 4, -1, 1000}) {
+            SCOPED_TRACE(std::string(from) + " " + std::to_string(value));
+            slothjson::RMessage_t odd =
+                message("terminals:id:states:audio", from, 1,
+                        R"({"kvalue":7,"vvalue":)" + std::to_string(value) + "}");
+            EXPECT_EQ(terms.audioStateChanged(&odd), -1);
+            EXPECT_EQ(engine.mutes, 0);
+            const int stored = static_cast<int>(cache.termState(7).audioState());
+            EXPECT_TRUE(stored >= 0 && stored <= 2) << stored;
+        }
+    }
 }
 
 // The conference mode: sender x role x current mode x engine answer ->

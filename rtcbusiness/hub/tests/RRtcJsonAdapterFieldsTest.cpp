@@ -169,3 +169,35 @@ TEST(JsonAdapterFieldsTest, TerminalTypeFollowsTheUserType)
         EXPECT_EQ(state.nickName(), "n");
     }
 }
+
+// A terminal record's audio and video states outside their enumerations (a
+// peer's or the engine's record says what no terminal has) read as none;
+// the states they have read as they are. A source's own state likewise
+// makes the terminal's video state through its primary source.
+TEST(JsonAdapterFieldsTest, StatesOutsideTheirEnumerationsReadAsNone)
+{
+    const struct
+    {
+        int given, audio, video;
+    } cases[] = {{0, 0, 0}, {1, 1, 1},  {2, 2, 2},   {3, 0, 0},
+                 {4, 0, 0}, {-1, 0, 0}, {255, 0, 0}, {2147483647, 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given);
+        slothjson::RRazUvodaItemState_t record;
+        record.termid = 5;
+        record.audiostate = c.given;
+        record.videostate = c.given;
+        Zq::RRazUvodaItemState state;
+        ASSERT_TRUE(RRtcJsonAdapter::jsonStructToStruct(record, state));
+        EXPECT_EQ(static_cast<int>(state.audioState()), c.audio);
+        EXPECT_EQ(static_cast<int>(state.videoState()), c.video);
+
+        slothjson::RDevice_t source;
+        source.type = 1;
+        source.options.id = 0;
+        source.options.state = c.given;
+        record.videos = {source};
+        ASSERT_TRUE(RRtcJsonAdapter::jsonStructToStruct(record, state));
+        EXPECT_EQ(static_cast<int>(state.videoState()), c.video);
+    }
+}
