@@ -19,7 +19,9 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
@@ -108,6 +110,25 @@ struct HeldJoin
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
 };
+
+// The call server's id of the meeting, from the commands it was sent.
+std::uint64_t conferenceId()
+{
+    for (const IFOSTREL::LoopbackCommand &c : callServer()->commands())
+        if (c.confid != 0)
+            return c.confid;
+    return 0;
+}
+
+// The call server announces a roll call of the own terminal (or its end).
+void ownRollCall(bool running)
+{
+    const std::uint64_t confid = conferenceId();
+    const std::int32_t own = callServer()->ownTermId();
+    callServer()->inject([confid, own, running](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndTerConfRollCallState(confid, own, running, false, own, IFOSTREL::ReasonInfo());
+    });
+}
 
 // The library has put its entry down and takes a new one.
 bool entryOver()
@@ -296,12 +317,14 @@ TEST(MeetingFlow, TheParticipantsPanelsMakeHostAsksBeforeTheHandOver)
     const struct
     {
         const char *name;
+        bool rollCall;
         bool waitingRoom;
         bool allow;
     } cases[] = {
-        {"no waiting room: at once", false, false},
-        {"waiting room, its people let in", true, true},
-        {"waiting room, its people refused", true, false},
+        {"during a roll call: refused", true, false, false},
+        {"no waiting room: at once", false, false, false},
+        {"waiting room, its people let in", false, true, true},
+        {"waiting room, its people refused", false, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,6 +342,18 @@ TEST(MeetingFlow, TheParticipantsPanelsMakeHostAsksBeforeTheHandOver)
             ASSERT_TRUE(callServer()->waitFor("SetCallWaitingState", 1, kCallServerWait));
             ASSERT_TRUE(QTest::qWaitFor([&] { return room->getEnableWaitArea(); }, kWait));
         }
+        if (c.rollCall) {
+            ownRollCall(true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return room->getIsRollCallIng(); }, kWait));
+            // The roll call's own notice first, which the refusal's replaces.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return window->tipDialog() && window->tipDialog()->isVisible() &&
+                           window->tipDialog()->tipMessage().startsWith(
+                               QStringLiteral("Roll call has begun"));
+                },
+                kWait));
+        }
         m.ui->participants.showAttendeeWidget();
         Zq::RDaveVOView::RPanelAttendeesManage *panel = m.ui->participants.panel();
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
@@ -329,6 +364,22 @@ TEST(MeetingFlow, TheParticipantsPanelsMakeHostAsksBeforeTheHandOver)
         ASSERT_NE(makeHost, nullptr);
         callServer()->clearCommands();
         press(makeHost);
+        if (c.rollCall) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return window->tipDialog() && window->tipDialog()->isVisible(); }, kWait));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return window->tipDialog()->tipMessage() ==
+                           QStringLiteral("Roll call, please hold on");
+                },
+                kWait))
+                << window->tipDialog()->tipMessage().toStdString();
+            ASSERT_TRUE(callServer()->drain(kCallServerWait));
+            EXPECT_EQ(callServer()->count("MasterTransfer"), 0)
+                << "the chair passed in a roll call";
+            EXPECT_TRUE(RDaveVOContext::instance().isChair());
+            continue;
+        }
         if (c.waitingRoom) {
             RTipWidget *tip = nullptr;
             ASSERT_TRUE(QTest::qWaitFor(
@@ -434,4 +485,32 @@ TEST(MeetingFlow, TheUsersNewNameReachesTheWatermarkOfAnothersShare)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return markText().startsWith(QStringLiteral("Mary ")); }, kWait))
         << "the watermark still reads \"" << markText().toStdString() << "\"";
+}
+
+// Leaving while the user's own roll call runs asks first: nothing reaches
+// the call server until the user confirms.
+TEST(MeetingFlow, LeavingDuringTheUsersOwnRollCallIsConfirmedFirst)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr;
+    ownRollCall(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->getOwnIsRollCall(); }, kWait))
+        << "the room never said the roll call is the user's";
+    callServer()->clearCommands();
+    press(window->leaveButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->leavePanel() && window->leavePanel()->isVisible(); }, kWait));
+    press(window->leavePanel()->findChild<QPushButton *>(QStringLiteral("leavemeeting")));
+    RConfirmBox *box = window->rollCallConfirmBox();
+    ASSERT_NE(box, nullptr) << "left without a question";
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->titleText(), QStringLiteral("Roll call"));
+    ASSERT_TRUE(callServer()->drain(kCallServerWait));
+    EXPECT_EQ(callServer()->count("IndExitConf"), 0) << "left before the answer";
+    press(box->findChild<QPushButton *>(QStringLiteral("confirmBoxOk")));
+    EXPECT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait))
+        << "the confirmed leave never reached the call server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
 }
