@@ -642,13 +642,18 @@ void RMainWindow::slot_showAudientWaitPage()
 
 void RMainWindow::showMainPage(const std::string &, const std::string &, bool)
 {
-    if (s_bFirstMainPage) {
-        // The small video window belongs to a later build; the flag still
-        // marks the first main page of the process.
-        s_bFirstMainPage = false;
-    }
     if (m_pMainPage)
         m_mainStackedWidget->setCurrentWidget(m_pMainPage);
+    // The first main page of the process brings the small video window up
+    // (later ones leave it to the layout's requests). An empty one would
+    // stand black over the video: it shows once it has rectangles to draw.
+    if (s_bFirstMainPage) {
+        s_bFirstMainPage = false;
+        if (m_pSmallVideoWidget && smallVideoRectCount() > 0 && m_pSmallVideoWidget->isHidden()) {
+            m_pSmallVideoWidget->show();
+            appendExcludedWin(m_pSmallVideoWidget->winId(), true);
+        }
+    }
     if (m_pAudiencePageLayout && m_pControlBarWidget)
         m_pAudiencePageLayout->removeWidget(m_pControlBarWidget);
     if (m_pMainPageLayout && m_pControlBarWidget &&
@@ -763,6 +768,8 @@ void RMainWindow::hideMainWidget(bool alsoHideWindow)
         m_pChairTransferTip->close();
     if (m_pMobileTransferBox && m_pMobileTransferBox->isVisible())
         m_pMobileTransferBox->hide();
+    if (m_pRollCallConfirmBox && m_pRollCallConfirmBox->isVisible())
+        m_pRollCallConfirmBox->hide();
     onTipWgtTimerOut();
     hideTipWidget();
 }
@@ -1289,12 +1296,19 @@ void RMainWindow::slot_leaveResult(RPanelLeaveMeeting::eResultFlag flag)
         bool rollCalling = false, ownRollCall = false;
         signal_getRollCallState(rollCalling);
         signal_getOwnIsRollCall(ownRollCall);
+        const bool leave = flag == RPanelLeaveMeeting::eLeave;
+        // Leaving or ending ends the user's own roll call: asked first.
         if (rollCalling && ownRollCall) {
-            // The roll-call confirmation belongs to a later build: the
-            // choice goes on as made.
-            rtraceLog(2, "RMainWindow::slot_leaveResult: leaving during one's own roll call");
+            showRollCallConfirmBox(
+                tr("Roll call"),
+                leave ? tr("roll call, if you leave the meeting, the roll call will end "
+                           "automatically")
+                      : tr("Ending the meeting will end the roll call at the same time. Are you "
+                           "sure you want to end it?"),
+                flag);
+            break;
         }
-        if (flag == RPanelLeaveMeeting::eLeave)
+        if (leave)
             slot_leaveMeeting();
         else
             slot_endMeeting();
@@ -1306,6 +1320,30 @@ void RMainWindow::slot_leaveResult(RPanelLeaveMeeting::eResultFlag flag)
             m_pRoundedToolTip->showAt(QPoint(scaled(18, m_fRadio), scaled(104, m_fRadio)), this);
         break;
     }
+}
+
+void RMainWindow::showRollCallConfirmBox(const QString &title, const QString &text,
+                                         RPanelLeaveMeeting::eResultFlag type)
+{
+    // One question at a time: an older one goes with its answer unsent.
+    delete m_pRollCallConfirmBox.data();
+    auto *box = new RConfirmBox(m_pLeaveWidget ? static_cast<QWidget *>(m_pLeaveWidget) : this);
+    box->setObjectName(QStringLiteral("rollCallConfirmBox"));
+    box->setTitleText(title);
+    if (type == RPanelLeaveMeeting::eLeave)
+        connect(box, &RConfirmBox::okButtonClicked, this, &RMainWindow::slot_leaveMeeting);
+    else if (type == RPanelLeaveMeeting::eEnd)
+        connect(box, &RConfirmBox::okButtonClicked, this, &RMainWindow::slot_endMeeting);
+    box->setMessageText(text);
+    box->setOkButtonText(tr("sure"));
+    box->setCancleButtonText(tr("cancle"));
+    box->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    m_pRollCallConfirmBox = box;
+    trackExclusion(box);
+    moveWidgetCenter(box, this);
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 void RMainWindow::slot_leaveMeeting()
@@ -2115,8 +2153,10 @@ void RMainWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-// ---- operations of other themes, not part of this build ----
+// ---- render-view operations the meeting window has no use for, and role changes ----
 
+// The meeting window draws its own title bar and annotation button, and its
+// video area repaints itself: these render-view requests change nothing.
 void RMainWindow::rtc_hideTitle(bool) {}
 void RMainWindow::setMarkBtnVisible(bool) {}
 void RMainWindow::rtc_update() {}

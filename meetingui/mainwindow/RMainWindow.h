@@ -3,6 +3,7 @@
 #include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
@@ -215,6 +216,7 @@ public:
     RTransitionWidget *transitionPage() const { return m_pTransitionWidget; }
     RWaitTransitionWidget *waitPage() const { return m_pWaitTransitionWidget; }
     RPanelLeaveMeeting *leavePanel() const { return m_pLeaveWidget; }
+    RConfirmBox *rollCallConfirmBox() const { return m_pRollCallConfirmBox; }
     RRoundedToolTip *roundedToolTip() const { return m_pRoundedToolTip; }
     RGraphicButton *leaveButton() const { return m_pLeaveButton; }
     QWidget *centreWidget() const { return m_pCentreWidget; }
@@ -320,6 +322,10 @@ private:
     void setStyleFile(const QString &path);
     void setWindowTitles(const QString &title);
     void showLeaveMeetingCloseCallWaitWidget();
+    // Asks before a leave (type eLeave) or an end (eEnd) that ends the
+    // user's own roll call; its OK goes on with the choice.
+    void showRollCallConfirmBox(const QString &title, const QString &text,
+                                RPanelLeaveMeeting::eResultFlag type);
     void showTip(const std::string &message, bool dependMain);
     // The window's own top-level helpers (leave panel, tips) are reported for
     // exclusion from screen capture while shown and withdrawn when hidden.
@@ -400,6 +406,7 @@ private:
     RInputDialog *m_pPwdInputDialog = nullptr;
     QPointer<RTipWidget> m_pChairTransferTip;
     RConfirmBox *m_pMobileTransferBox = nullptr;
+    QPointer<RConfirmBox> m_pRollCallConfirmBox;
     RTipWidget *m_pUpToGuestTip = nullptr;
     QTimer *m_pTipWgtTimer = nullptr;
     int m_iUpToGuestUserId = 0;

@@ -245,6 +245,21 @@ RFacadeResult RCorvendRtcFacade::endRoom()
     return RCorvendRoomForwarder::resultOf(m_root->endRoom());
 }
 
+RFacadeResult RCorvendRtcFacade::cancelWaitToRoom()
+{
+    if (!m_initialized)
+        return notInitialized();
+    m_worker.post([this] {
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            m_awaitingAnswer = false;
+        }
+        const rudvane::RResult result = m_root->cancleWaitToRoom();
+        rtraceLog(2, "RCorvendRtcFacade: the entry cancelled, {0}", result.bSuccess);
+    });
+    return RFacadeResult();
+}
+
 RFacadeResult RCorvendRtcFacade::getHavePwd(const std::string &token, const std::string &roomId,
                                             bool &hasPwd)
 {

@@ -54,6 +54,10 @@ public:
                            const RFacadeRoomConfiguration &room) override;
     RFacadeResult leaveRoom() override;
     RFacadeResult endRoom() override;
+    // Runs after the entry it cancels was handed to the library (on the
+    // entry thread, in order), so that the library has a room to stop
+    // entering; answers at once.
+    RFacadeResult cancelWaitToRoom() override ZQ_EXCLUDES(m_mutex);
     RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
                              bool &hasPwd) override;
     void askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer) override;

@@ -40,6 +40,10 @@ public:
                                    const RFacadeRoomConfiguration &room) = 0;
     virtual RFacadeResult leaveRoom() = 0;
     virtual RFacadeResult endRoom() = 0;
+    // The user gave up the entry under way: the library stops waiting for
+    // the room (its retries while the service makes the user queue) and
+    // leaves what it entered. This default leaves the room.
+    virtual RFacadeResult cancelWaitToRoom();
     // Asked from a thread other than the GUI thread (the service's answer
     // may take seconds), while the GUI thread goes on using the facade.
     virtual RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,

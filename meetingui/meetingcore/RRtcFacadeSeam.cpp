@@ -29,6 +29,11 @@ void RRtcFacade::askHavePwd(const std::string &token, const std::string &roomId,
     answerHavePwd(token, roomId, answer);
 }
 
+RFacadeResult RRtcFacade::cancelWaitToRoom()
+{
+    return leaveRoom();
+}
+
 RFacadeResult RRtcFacade::canEnter()
 {
     return RFacadeResult();

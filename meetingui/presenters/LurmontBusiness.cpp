@@ -1,5 +1,6 @@
 #include "meetingui/presenters/LurmontBusiness.h"
 
+#include "meetingui/meetingcore/RDaveVOMeetingData.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "platform/corelib/RLog.h"
@@ -57,6 +58,19 @@ void LurmontBusiness::init(std::shared_ptr<Param> param)
                 [this](RFacadeResult result) { slot_roomLeaveConfirm(result.bSuccess); });
         connect(room, &RRtcRoomCallBack::signal_RoomEndConfirm, this,
                 [this](RFacadeResult result) { slot_roomEndConfirm(result.bSuccess); });
+        connect(
+            room, &RRtcRoomCallBack::signal_RoomStateConfirm, this,
+            [this](RFacadeResult result, int state) { onRoomState(result.bSuccess, state); },
+            Qt::QueuedConnection);
+        // A rename reaches the open layout dialog's member list; the local
+        // user's move to the waiting area takes the share area away.
+        connect(room, &RRtcRoomCallBack::signal_ParticipantEvent, this,
+                [this](const RParticipantEvent &event) {
+                    if (event.kind == RParticipantEvent::Rename)
+                        slot_UserChangeNameConfirm(event.userId, event.text);
+                    else if (event.kind == RParticipantEvent::WaitAreaJoin)
+                        onUserJoinWaitArea(event.userId);
+                });
     }
     connectShareAdapter();
     if (RILayoutView *view = m_layoutView) {
@@ -294,8 +308,10 @@ void LurmontBusiness::onRoomState(bool success, int roomState)
 
 void LurmontBusiness::onUserJoinWaitArea(int userId)
 {
-    if (static_cast<std::int64_t>(userId) == static_cast<std::int64_t>(localUserId()) &&
-        !isChair() && m_layoutView)
+    // The id the meeting was entered with: in the waiting area the room no
+    // longer names its own terminal.
+    const auto entered = static_cast<std::int64_t>(RDaveVOMeetingData::instance()->userId());
+    if (userId != 0 && static_cast<std::int64_t>(userId) == entered && !isChair() && m_layoutView)
         m_layoutView->updateShareArea(false, std::string());
 }
 

@@ -60,6 +60,10 @@ void RChatBusiness::init(std::shared_ptr<Param> param)
                     user.userId = userId;
                     slot_userLeaveConfirm(chatUserOf(user));
                 });
+        // A rename changes the member's name in the chat; a member moved to
+        // the waiting area is no longer one to write to.
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_ParticipantEvent, this,
+                &RChatBusiness::slot_participantEvent, Qt::DirectConnection);
     }
     if (m_param && m_param->chatView)
         m_sendConnection = m_param->chatView->signal_sendMsg.connect(
@@ -116,6 +120,21 @@ void RChatBusiness::slot_UserJoinWaitArea(rudvane::RUserInfo user)
 {
     if (m_param && m_param->chatView)
         m_param->chatView->onUserJoinWaitArea(user);
+}
+
+void RChatBusiness::slot_participantEvent(const RParticipantEvent &event)
+{
+    switch (event.kind) {
+    case RParticipantEvent::Rename:
+        slot_UserChangeNameConfirm(event.userId, event.text);
+        break;
+    case RParticipantEvent::WaitAreaJoin:
+        for (const RFacadeUserInfo &user : event.users)
+            slot_UserJoinWaitArea(chatUserOf(user));
+        break;
+    default:
+        break;
+    }
 }
 
 void RChatBusiness::slot_roomLeaveConfirm(RFacadeResult)

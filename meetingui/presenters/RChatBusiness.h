@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RBusinessBase.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcFacadeTypes.h"
 #include "rtcrecords/RFacadeRecords.h"
 
@@ -32,6 +33,8 @@ public:
     void slot_UserJoinWaitArea(rudvane::RUserInfo user);
     void slot_roomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    // The room's renames and moves to the waiting area.
+    void slot_participantEvent(const Zq::RDaveVOPresenter::RParticipantEvent &event);
 
     static rudvane::RUserInfo chatUserOf(const RFacadeUserInfo &user);
 

@@ -49,6 +49,7 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
 {
     RBusinessBase::init(std::move(param));
     connectViews();
+    connectParticipantChair();
     connectCompanionViews();
     connectFeatures();
     connectAnnotationMark();
@@ -56,6 +57,7 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
     connectRoomReports();
     connectShareAudio();
     connectInvitations();
+    connectWaitArea();
     if (m_param && m_param->mainWindowView) {
         m_enterPwd = m_param->mainWindowView->signal_enterPwdConfirm.connect(
             [this](const std::string &pwd) { slot_enterPwdConfirm(pwd); });
@@ -132,8 +134,7 @@ void RMainScreenBusiness::reportFailure(const RFacadeResult &result, const std::
     // waits for exactly one answer per request.
     zqpaas::RRoomInfo room;
     room.roomId = roomId;
-    if (m_param && m_param->engineCallBack)
-        m_param->engineCallBack->joinMeetingCallback(toResult(result), room);
+    answerEntry(toResult(result), room);
 }
 
 bool RMainScreenBusiness::getHavePwd(const std::string &token, const std::string &roomId)
@@ -217,6 +218,8 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
                                        std::uint64_t userId, RFacadeRoomConfiguration &config)
 {
     giveUpOpenJoin(replacedJoin());
+    m_entryOpen = true;
+    m_entryCancelled = false;
     beginStart(token, roomId, userId, config);
 }
 
@@ -251,6 +254,8 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
     // A join asked while another one waits for its question or its password
     // replaces it.
     giveUpOpenJoin(replacedJoin());
+    m_entryOpen = true;
+    m_entryCancelled = false;
     const bool same = isInMeeting() && token == m_token &&
                       (roomId == m_roomId || m_roomId.empty()) && userId == m_userId;
     m_token = token;
@@ -356,6 +361,24 @@ void RMainScreenBusiness::doJoinMeeting(std::string token, std::string roomId, s
 
 void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)
 {
+    if (m_entryCancelled) {
+        // The entry the user gave up: a refusal says nothing more, and a
+        // room the library took before the Cancel reached it is left again
+        // without being shown.
+        rtraceLog(2, "RMainScreenBusiness: the cancelled entry of {0} answered {1}", room.roomId,
+                  result.bSuccess);
+        if (!result.bSuccess)
+            return;
+        if (room.isWaitArea) {
+            leaveWaitingRoom();
+        } else if (m_rtcEngine) {
+            const RFacadeResult left = m_rtcEngine->leaveRoom();
+            m_leaving = m_leaving || left.bSuccess;
+        }
+        if (RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr)
+            window->hideMainWidget(true);
+        return;
+    }
     if (result.bSuccess && room.isWaitArea) {
         // The admission (or refusal) that follows is the join's answer;
         // meanwhile the entrant's window says that he waits, and where.
@@ -403,8 +426,7 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
     info.isWaitArea = room.isWaitArea;
     info.userId = room.userId;
     info.bHaveEncrypt = room.isEncrypted;
-    if (m_param && m_param->engineCallBack)
-        m_param->engineCallBack->joinMeetingCallback(toResult(result), info);
+    answerEntry(toResult(result), info);
 }
 
 void RMainScreenBusiness::leaveMeeting()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RBusinessBase.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcFacadeTypes.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcrecords/RCallBackRecords.h"
@@ -138,6 +139,9 @@ private:
     bool isChairOrCoHost() const;
     int localUserId() const;
     void transfer(int newUserId);
+    // The participants panel's hand-over of the chair and its roll-call
+    // question.
+    void connectParticipantChair();
     void reportFailure(const RFacadeResult &result, const std::string &roomId);
     // The start itself, after an open join was given up: a start held back
     // by a leave comes here again, giving up nothing newer.
@@ -302,6 +306,56 @@ private:
     void joinFromReminder(const rudvane::PelmarkRemindInfo &remind);
     // The projection a pro-screen entry starts once the room confirms it.
     std::shared_ptr<slothjson::PelmarkShareReq_t> m_proScreenRequest;
+
+    // The window's own leave and end, and the joining page's Cancel
+    // (RMainScreenEntryExit.cpp).
+public Q_SLOTS:
+    // The leave panel's leave: the own share ends and the device-setting
+    // views forget the room before the room is left.
+    void slot_LeaveMeet();
+    // The leave panel's end: the own share ends before the room is ended.
+    void slot_EndMeet();
+    // The joining page's Cancel: the entry under way is given up. The host
+    // hears its join answered as not made; a room the library still enters
+    // is left as soon as it confirms it.
+    void slot_cancelWaitToRoom();
+
+public:
+    // The code the host's join is answered with when the user cancelled it.
+    static constexpr int kJoinCancelledCode = -2;
+
+private:
+    void connectEntryAndExit(RIMainWindowView *window);
+    // Every answer to the host's start or join goes through here: the one
+    // for an entry the user cancelled was sent already.
+    void answerEntry(const zqpaas::RResult &result, const zqpaas::RRoomInfo &room);
+    // A start or join taken by the facade whose answer the host waits for.
+    bool m_entryOpen = false;
+    // The entry the user cancelled, until the next start or join; its late
+    // answers from the facade are not passed on.
+    bool m_entryCancelled = false;
+
+    // The local user's and the others' moves into and out of the waiting
+    // area, the roster's arrival, and renames (RMainScreenWaitArea.cpp).
+public Q_SLOTS:
+    void slot_participantEvent(const Zq::RDaveVOPresenter::RParticipantEvent &event);
+    void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_UserChangeNameConfirm(int userId, const std::string &userName);
+
+private:
+    void connectWaitArea();
+    void onUserJoinWaitArea(int userId);
+    void onUserLeaveWaitArea(int userId);
+    void onUserFromWaitAreaToRoom(int userId);
+    bool isLocalUser(std::int64_t userId) const;
+    // The views put back as before a meeting: the window (hidden when
+    // asked, its data reset, fully when asked) and the panels of the
+    // participants, the layout, the share, the chat, the votes, the sign-in,
+    // the statistics, the microphone, the subtitles and the audio switch.
+    void resetViews(bool hideWindow, bool full);
+    // The window's title for a room: its name (elided) and number, marked
+    // as the main screen when the meeting uses more than one.
+    void setWindowTitleFor(const std::string &roomId, const std::string &roomName, bool encrypted);
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -64,6 +64,7 @@ void RMainScreenBusiness::connectViews()
     connectWaterMarks(window);
     connectChairTransfer();
     connectSpeaker();
+    connectEntryAndExit(window);
     keepConnection(
         window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); }));
     keepConnection(window->signal_dropUser.connect([this](int id) { slot_dropUser(id); }));
@@ -90,6 +91,21 @@ void RMainScreenBusiness::connectViews()
             m_param->engineCallBack->cancelAppQuitConferenceCallback();
     }));
     keepConnection(window->signal_getRollCallState.connect([this](bool &on) {
+        if (m_param->roomControlMgr)
+            on = m_param->roomControlMgr->getIsRollCallIng();
+    }));
+}
+
+void RMainScreenBusiness::connectParticipantChair()
+{
+    RIParticipantView *participants = m_param ? m_param->participantView : nullptr;
+    if (!participants)
+        return;
+    // "Make host" in the participants panel: the checks of the window's own
+    // menu (roll call, waiting room, mobile terminal) before the hand-over.
+    keepConnection(
+        participants->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); }));
+    keepConnection(participants->signal_getRollCallState.connect([this](bool &on) {
         if (m_param->roomControlMgr)
             on = m_param->roomControlMgr->getIsRollCallIng();
     }));
@@ -211,7 +227,7 @@ void RMainScreenBusiness::slot_RoomStateConfirm(RFacadeResult result, int roomSt
             info.userId = room.userId;
             info.bHaveEncrypt = room.isEncrypted;
         }
-        m_param->engineCallBack->joinMeetingCallback(toEngineResult(result), info);
+        answerEntry(toEngineResult(result), info);
     }
 }
 
@@ -294,8 +310,14 @@ void RMainScreenBusiness::transfer(int newUserId)
 {
     rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
     const int previous = localUserId();
-    if (room->chairTransfter(newUserId).bSuccess)
+    const rudvane::RResult result = room->chairTransfter(newUserId);
+    if (result.bSuccess)
         slot_ChairTransferConfirm(newUserId, previous);
+    else
+        showTip(QString::fromStdString(result.strErrorReason));
+    // The panel's roster shows the roles as they are now.
+    if (m_param->participantView)
+        m_param->participantView->signal_getUserList();
 }
 
 void RMainScreenBusiness::slot_transferMaster(int newUserId)

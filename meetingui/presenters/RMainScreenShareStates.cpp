@@ -1,7 +1,8 @@
 // The main-screen presenter on the engine's share adapter: when another
 // participant begins sharing, the meeting window shows the watermark and
 // offers the marks the room allows; when they stop, the marks end and the
-// watermark goes.
+// watermark goes. The share settings' watermark switch reaches the window
+// as the room confirms it.
 #include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
@@ -24,11 +25,11 @@ void RMainScreenBusiness::connectShareStates()
             slot_OtherShareStateChanged(userId, int(state));
         },
         Qt::QueuedConnection);
-    // The room's share settings (the watermark among them) reach the
-    // window, which shows the watermark of a running share by them.
+    // The share settings as the room confirms them: the share watermark
+    // shows or goes with them.
     connect(
         adapter, &RRtcScreenShareCallBack::signal_ScreenShareConfigConfirm, this,
-        [this](rudvane::RScreenConfig config) {
+        [this](const rudvane::RScreenConfig &config) {
             if (m_param && m_param->mainWindowView)
                 m_param->mainWindowView->updateScreenShareConfigConfirm(config);
         },

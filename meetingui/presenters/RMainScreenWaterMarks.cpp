@@ -16,9 +16,13 @@ void RMainScreenBusiness::connectWaterMarks(RIMainWindowView *window)
     keepConnection(window->signal_getVideoWaterMarkInfo.connect([this] { fetchVideoWaterMark(); }));
     if (!m_roomCallBack)
         return;
-    // Emitted on this thread by the adapter: connected directly.
+    // Emitted on this thread by the adapter: connected directly. The roster
+    // brings the main page first, then its watermarks.
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
-            [this](RFacadeResult) { slot_WaterMarksOnRoster(); });
+            [this](RFacadeResult result) {
+                slot_UserListConfirm(result);
+                slot_WaterMarksOnRoster();
+            });
 }
 
 void RMainScreenBusiness::fetchVideoWaterMark()

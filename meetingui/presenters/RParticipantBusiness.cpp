@@ -315,16 +315,9 @@ void RParticipantBusiness::connectView()
         if (room())
             room()->sendDictionaryInfo(list);
     }));
-    // The chair's hand-over and the roll-call question, which no other
-    // presenter answers for this view yet.
-    keepConnection(v->signal_transferMasterTo.connect([this](int id) {
-        if (room())
-            showFailure(room()->chairTransfter(id));
-    }));
-    keepConnection(v->signal_getRollCallState.connect([this](bool &on) {
-        if (room())
-            on = room()->getIsRollCallIng();
-    }));
+    // The chair's hand-over and the roll-call question are the main-screen
+    // presenter's: the panel's "Make host" takes the same checks as the
+    // meeting window's menu.
     keepConnection(
         v->signal_setCoHost.connect([this](rudvane::eRCoHostCtrlOp op, unsigned long long id) {
             if (room())

@@ -1,5 +1,6 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 
+#include "meetingui/meetingcore/RDaveVOMeetingData.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
@@ -153,6 +154,21 @@ void RRenderBusiness::init(std::shared_ptr<Param> param)
                 &RRenderBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomReConnectConfirm, this,
                 &RRenderBusiness::slot_RoomReConnectConfirm, Qt::QueuedConnection);
+        // The local user moved to the waiting area (not the chair, who is
+        // never moved): the room's tiles go until the room takes him back.
+        connect(
+            m_roomCallBack, &RRtcRoomCallBack::signal_ParticipantEvent, this,
+            [this](const RParticipantEvent &event) {
+                if (event.kind != RParticipantEvent::WaitAreaJoin || event.userId == 0 ||
+                    static_cast<std::uint64_t>(event.userId) !=
+                        RDaveVOMeetingData::instance()->userId())
+                    return;
+                if (m_param && m_param->roomControlMgr && m_param->roomControlMgr->getIsChair())
+                    return;
+                removeAllChannels();
+                tellSmallVideoItsCount();
+            },
+            Qt::DirectConnection);
     }
     if (m_param && m_param->mainWindowView) {
         keepConnection(m_param->mainWindowView->signal_mainWindowShow.connect(

@@ -1492,6 +1492,14 @@
         <source>No meeting password was entered</source>
         <translation>No meeting password was entered</translation>
     </message>
+    <message>
+        <source>The join was cancelled</source>
+        <translation>The join was cancelled</translation>
+    </message>
+    <message>
+        <source> (main screen)</source>
+        <translation> (main screen)</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>
@@ -2601,6 +2609,18 @@
     <message>
         <source>none</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Roll call</source>
+        <translation>Roll call</translation>
+    </message>
+    <message>
+        <source>roll call, if you leave the meeting, the roll call will end automatically</source>
+        <translation>A roll call is running: if you leave the meeting, the roll call will end automatically</translation>
+    </message>
+    <message>
+        <source>Ending the meeting will end the roll call at the same time. Are you sure you want to end it?</source>
+        <translation>Ending the meeting will end the roll call at the same time. Are you sure you want to end it?</translation>
     </message>
 </context>
 <context>

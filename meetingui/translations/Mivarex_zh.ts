@@ -1492,6 +1492,14 @@
         <source>No meeting password was entered</source>
         <translation>未输入会议密码</translation>
     </message>
+    <message>
+        <source>The join was cancelled</source>
+        <translation>已取消入会</translation>
+    </message>
+    <message>
+        <source> (main screen)</source>
+        <translation>（主屏）</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>
@@ -2603,6 +2611,18 @@
     <message>
         <source>none</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Roll call</source>
+        <translation>点名</translation>
+    </message>
+    <message>
+        <source>roll call, if you leave the meeting, the roll call will end automatically</source>
+        <translation>正在点名，如果您离开会议，点名将自动结束</translation>
+    </message>
+    <message>
+        <source>Ending the meeting will end the roll call at the same time. Are you sure you want to end it?</source>
+        <translation>结束会议将同时结束点名，确定要结束吗？</translation>
     </message>
 </context>
 <context>

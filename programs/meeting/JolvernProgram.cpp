@@ -40,8 +40,7 @@ JolvernProgram::JolvernProgram(MainManager *manager, ZQPaasEngine *engine)
     : m_manager(manager)
     , m_releaseAtQuit(releaseVideoAtQuit(engine))
     , m_picturesInstalled(installPictures())
-    , m_driver(
-          m_ui.window(), [engine] { engine->leaveRoom(); }, [engine] { engine->endRoom(); })
+    , m_driver(m_ui.window())
 {
     // The presenters reach the window and the components through the shared
     // record the engine fills when the host initialises it.

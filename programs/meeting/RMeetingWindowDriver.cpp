@@ -8,29 +8,10 @@
 #include <QWidget>
 #include <QWindow>
 
-RMeetingWindowDriver::RMeetingWindowDriver(RIMainWindowView *view, std::function<void()> leave,
-                                           std::function<void()> end, QObject *parent)
+RMeetingWindowDriver::RMeetingWindowDriver(RIMainWindowView *view, QObject *parent)
     : QObject(parent)
     , m_view(view)
-    , m_leave(std::move(leave))
-    , m_end(std::move(end))
-{
-    if (!m_view)
-        return;
-    m_connections.emplace_back(m_view->signal_leaveMeet.connect([this] {
-        if (m_leave)
-            m_leave();
-    }));
-    m_connections.emplace_back(m_view->signal_endMeet.connect([this] {
-        if (m_end)
-            m_end();
-    }));
-    // Cancelling the join on the joining page leaves the room being entered.
-    m_connections.emplace_back(m_view->signal_cancelWaitToRoom.connect([this](bool &stop) {
-        if (stop && m_leave)
-            m_leave();
-    }));
-}
+{}
 
 RMeetingWindowDriver::~RMeetingWindowDriver()
 {

@@ -3,25 +3,18 @@
 #include <QObject>
 #include <QString>
 
-#include <boost/signals2/connection.hpp>
-
-#include <functional>
-#include <string>
-#include <vector>
-
 class RIMainWindowView;
 
 // Shows the meeting window through its view interface as the meeting moves:
 // the joining page when a start or join is asked for, the main page when the
 // engine confirms the room, and hidden and reset when the meeting is left,
-// ended or refused. The window's leave and end choices go back to the
-// engine. GUI thread only.
+// ended or refused. The window's own leave, end and cancel of a join are
+// the main-screen presenter's. GUI thread only.
 class RMeetingWindowDriver : public QObject
 {
     Q_OBJECT
 public:
-    RMeetingWindowDriver(RIMainWindowView *view, std::function<void()> leave,
-                         std::function<void()> end, QObject *parent = nullptr);
+    explicit RMeetingWindowDriver(RIMainWindowView *view, QObject *parent = nullptr);
     ~RMeetingWindowDriver() override;
 
     bool inMeeting() const { return m_inMeeting; }
@@ -41,9 +34,6 @@ private:
     void reportInFront(const QString &roomId);
 
     RIMainWindowView *m_view = nullptr;
-    std::function<void()> m_leave;
-    std::function<void()> m_end;
-    std::vector<boost::signals2::scoped_connection> m_connections;
     bool m_entering = false;
     bool m_inMeeting = false;
     // Waits for the window's activation after onForward.

@@ -1,5 +1,6 @@
 // The meeting window through its view interface, as the presenters drive it,
-// with fake tool-bar components standing in for those of later builds.
+// with small fake tool-bar components (a button and a more button each) in
+// place of the real ones, whose own behaviour their tests check.
 #include "meetingui/layout/MeetingCtrlLayout.h"
 #include "meetingui/mainwindow/IComponent.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
@@ -46,7 +47,8 @@ using namespace Zq::RDaveVOView;
 
 namespace {
 
-// A tool-bar component of a later build: a button and a more button.
+// A tool-bar component with the id and role a test gives it: a button and a
+// more button.
 class FakeComponent : public IComponent
 {
 public:
@@ -765,4 +767,93 @@ TEST_F(MainWindowTest, ReconnectNoticeCentredForTwoSeconds)
     view->updateReconnectState(1, false);
     EXPECT_FALSE(tip->isVisible());
     EXPECT_FALSE(tip->timer().isActive());
+}
+
+// Leaving or ending while the user's own roll call runs asks first; the
+// answer OK goes on with the choice, cancel keeps the meeting. Someone
+// else's roll call, or none, asks nothing.
+TEST_F(MainWindowTest, LeavingOrEndingOnesOwnRollCallIsConfirmedFirst)
+{
+    const struct
+    {
+        const char *name;
+        bool rollCall;
+        bool own;
+        const char *choice;
+        const char *text;
+        const char *answer; // the box's button, or nullptr when no box
+        int leaves, ends;
+    } cases[] = {
+        {"own roll call, leave, OK", true, true, "leavemeeting",
+         "roll call, if you leave the meeting, the roll call will end automatically",
+         "confirmBoxOk", 1, 0},
+        {"own roll call, end, OK", true, true, "endmeeting",
+         "Ending the meeting will end the roll call at the same time. Are you sure you want to "
+         "end it?",
+         "confirmBoxOk", 0, 1},
+        {"own roll call, leave, cancelled", true, true, "leavemeeting",
+         "roll call, if you leave the meeting, the roll call will end automatically",
+         "confirmBoxCancel", 0, 0},
+        {"someone else's roll call, leave", true, false, "leavemeeting", nullptr, nullptr, 1, 0},
+        {"no roll call, end", false, false, "endmeeting", nullptr, nullptr, 0, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = makeWindow();
+        RIMainWindowView *view = window.get();
+        view->showTransitionPage(RIMainWindowView::ePage_Loading, 1);
+        view->showMainPage(std::string(), std::string(), false);
+        window->show();
+        int leaves = 0, ends = 0;
+        view->signal_leaveMeet.connect([&leaves] { ++leaves; });
+        view->signal_endMeet.connect([&ends] { ++ends; });
+        view->signal_getIsChair.connect([](bool &out) { out = true; });
+        view->signal_getRollCallState.connect([&c](bool &out) { out = c.rollCall; });
+        view->signal_getOwnIsRollCall.connect([&c](bool &out) { out = c.own; });
+        std::vector<std::pair<HWND, bool>> excluded;
+        view->signal_excludedWindowListChanged.connect(
+            [&excluded](HWND w, bool on) { excluded.emplace_back(w, on); });
+
+        view->showLeaveWidget(false);
+        window->leavePanel()->button(c.choice)->click();
+        RConfirmBox *box = window->rollCallConfirmBox();
+        if (c.answer) {
+            ASSERT_NE(box, nullptr) << "nothing asked";
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->titleText(), QStringLiteral("Roll call"));
+            EXPECT_EQ(box->messageText(), QString::fromLatin1(c.text));
+            EXPECT_EQ(box->findChild<QPushButton *>("confirmBoxOk")->text(),
+                      QStringLiteral("sure"));
+            EXPECT_EQ(box->findChild<QPushButton *>("confirmBoxCancel")->text(),
+                      QStringLiteral("cancle"));
+            ASSERT_FALSE(excluded.empty());
+            EXPECT_EQ(excluded.back(), std::make_pair(reinterpret_cast<HWND>(box->winId()), true))
+                << "the box is not left out of shares";
+            EXPECT_EQ(leaves + ends, 0) << "left before the answer";
+            box->findChild<QPushButton *>(c.answer)->click();
+            EXPECT_FALSE(box->isVisible());
+        } else {
+            EXPECT_TRUE(box == nullptr || !box->isVisible())
+                << "asked without a roll call of one's own";
+        }
+        EXPECT_EQ(leaves, c.leaves);
+        EXPECT_EQ(ends, c.ends);
+    }
+}
+
+// The meeting's end puts an open roll-call question away.
+TEST_F(MainWindowTest, TheMeetingsEndPutsTheRollCallQuestionAway)
+{
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    view->showMainPage(std::string(), std::string(), false);
+    window->show();
+    view->signal_getRollCallState.connect([](bool &out) { out = true; });
+    view->signal_getOwnIsRollCall.connect([](bool &out) { out = true; });
+    view->showLeaveWidget(false);
+    window->leavePanel()->button("leavemeeting")->click();
+    ASSERT_NE(window->rollCallConfirmBox(), nullptr);
+    ASSERT_TRUE(window->rollCallConfirmBox()->isVisible());
+    view->hideMainWidget(true);
+    EXPECT_FALSE(window->rollCallConfirmBox()->isVisible());
 }

@@ -1,7 +1,11 @@
+#include "meetingui/meetingcore/RDaveVOMeetingData.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"
 #include "qtcore/views/RILayoutView.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -392,4 +396,42 @@ TEST_F(LayoutPresenter, TheLibrarysTrailingCurrentDisplayIsTheLayoutEdited)
     EXPECT_EQ(presenter->firstLayout().layoutType, 4);
     EXPECT_EQ(presenter->secondLayout().layoutType, 9);
     EXPECT_EQ(presenter->editLayout().toSet, "1");
+}
+
+// The room's reports through the engine's room adapter: a rename reaches the
+// open dialog's member list; the local user's move to the waiting area (not
+// the chair's, not another's) takes the share area away.
+TEST_F(LayoutPresenter, TheRoomsRenamesAndTheOwnMoveToTheWaitingAreaReachTheDialog)
+{
+    RRtcRoomCallBack adapter;
+    param->roomCallBack = &adapter;
+    LurmontBusiness wired(&view);
+    wired.init(param);
+    RDaveVOMeetingData::instance()->setUserId(7);
+    view.visible = true;
+    const auto report = [&](RParticipantEvent::Kind kind, int userId, const std::string &text) {
+        view.forget();
+        RParticipantEvent e;
+        e.kind = kind;
+        e.userId = userId;
+        e.text = text;
+        adapter.onParticipantEvent(e);
+        // Delivered on this thread, through the adapter's queue.
+        QCoreApplication::sendPostedEvents();
+    };
+
+    report(RParticipantEvent::Rename, 11, "Ann B");
+    EXPECT_EQ(view.calls(), std::vector<std::string>{"rename 11 Ann B"});
+    // A dialog that is not open is not told.
+    view.visible = false;
+    report(RParticipantEvent::Rename, 11, "Ann C");
+    EXPECT_TRUE(view.calls().empty());
+
+    report(RParticipantEvent::WaitAreaJoin, 7, std::string());
+    EXPECT_EQ(view.calls(), std::vector<std::string>{"share 0 "});
+    report(RParticipantEvent::WaitAreaJoin, 11, std::string());
+    EXPECT_TRUE(view.calls().empty()) << "another's move took the share area away";
+    room.chair = true;
+    report(RParticipantEvent::WaitAreaJoin, 7, std::string());
+    EXPECT_TRUE(view.calls().empty()) << "the chair is never moved";
 }

@@ -100,8 +100,11 @@ TEST_F(MainScreenWaterMarksFacade, TheWindowGetsTheCompanysSetting)
     window.forget();
     adapter.onUserListConfirm(RFacadeResult());
     QUENLOR_WAIT_UNTIL(window.count("showVideoWaterMarkWgtByConf") == 1);
+    // The roster brings the main page (with the room's encryption mark)
+    // before its watermarks.
     EXPECT_EQ(window.calls(),
-              (Calls{on, "startMeetingIsShowShareWaterMark", "showVideoWaterMarkWgtByConf"}));
+              (Calls{"setIsEncrypted", "showMainPage", on, "startMeetingIsShowShareWaterMark",
+                     "showVideoWaterMarkWgtByConf"}));
 
     window.forget();
     answer.watermarkinfo.isEnable = 0;

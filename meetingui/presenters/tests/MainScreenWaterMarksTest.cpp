@@ -96,7 +96,8 @@ TEST_F(MainScreenWaterMarks, TheWindowsRequestGetsTheRoomsSetting)
     EXPECT_EQ(window.calls(), Calls{});
 }
 
-// Once the roster is in, the window gets the current setting and shows the
+// Once the roster is in, the window shows the main page (the room's
+// encryption mark first), gets the current setting and shows the
 // watermarks; a minimised window keeps the video watermark for later.
 TEST_F(MainScreenWaterMarks, TheRosterShowsTheWatermarks)
 {
@@ -106,9 +107,11 @@ TEST_F(MainScreenWaterMarks, TheRosterShowsTheWatermarks)
         Calls calls;
     } cases[] = {
         {false,
-         {"updateVideoWaterMarkInfo on 0/1/internal", "startMeetingIsShowShareWaterMark",
-          "showVideoWaterMarkWgtByConf"}},
-        {true, {"updateVideoWaterMarkInfo on 0/1/internal", "startMeetingIsShowShareWaterMark"}},
+         {"setIsEncrypted", "showMainPage", "updateVideoWaterMarkInfo on 0/1/internal",
+          "startMeetingIsShowShareWaterMark", "showVideoWaterMarkWgtByConf"}},
+        {true,
+         {"setIsEncrypted", "showMainPage", "updateVideoWaterMarkInfo on 0/1/internal",
+          "startMeetingIsShowShareWaterMark"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.minimized);

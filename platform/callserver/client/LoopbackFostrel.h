@@ -117,6 +117,9 @@ public:
     LiveStateRecord liveState() const;
     // The MC removes the own terminal with this reason.
     void kick(const std::string &reason, int32_t code);
+    // The chair moves the own terminal out of the room into the waiting
+    // area, where it stays until admitFromWaiting or admitThroughGroupRoom.
+    void moveOwnToWaitingArea();
     // Joins refused because no stack was started first.
     int joinsBeforeStack() const;
     // Remote terminals of the simulated room; returns the new terminal id and

@@ -163,6 +163,26 @@ void LoopbackFostrel::echoGroupMoves(const Command &c, Answers &out)
     }
 }
 
+void LoopbackFostrel::moveOwnToWaitingArea()
+{
+    Zq::RMutexLocker lock(mutex_);
+    if (!inRoom_)
+        return;
+    inRoom_ = false;
+    waiting_ = true;
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const uint32_t suid = ownSuid_;
+    const std::string name = ownName_;
+    postLocked([confid, own, suid, name](IFostrelInfoSink &s) {
+        // The reason text is the MC's own, which terminals read.
+        ReasonInfo r;
+        r.reason = "exit main room then to waiting room";
+        s.OnIndTerLeaveConf(confid, own, own, r);
+        s.OnIndTerEnterGroupMeetingRoom(confid, waitingMember(confid, suid, name));
+    });
+}
+
 void LoopbackFostrel::echoGroupExit(const Command &c, Answers &out)
 {
     // The chair refused those waiting: they leave the waiting area.

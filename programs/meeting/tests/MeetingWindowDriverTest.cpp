@@ -1,8 +1,7 @@
 // The meeting window through a meeting's course: the manager's frames and the
-// engine's reports move the real window (offscreen), and the window's leave
-// choice reaches the engine exactly once.
+// engine's reports move the real window (offscreen). (The window's own leave
+// choice is the main-screen presenter's: MeetingExitWiringTest.cpp.)
 #include "meetingui/mainwindow/RMainWindow.h"
-#include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/meetingcore/ZQPaasEngine.h"
 #include "meetingui/settings/RAudioComponent.h"
@@ -13,7 +12,6 @@
 #include "programs/meeting/RMeetingWindowDriver.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,8 +70,7 @@ TEST(MeetingWindowDriverTest, JoinMuteLeaveAndASecondMeeting)
     Zq::RDaveVOView::RMainWindow window;
     CountingEngine engine;
     MainManager manager(nullptr, &engine);
-    RMeetingWindowDriver driver(
-        &window, [&engine] { engine.leaveRoom(); }, [&engine] { engine.endRoom(); });
+    RMeetingWindowDriver driver(&window);
     QObject::connect(&manager, &MainManager::signal_meetingEntering, &driver,
                      &RMeetingWindowDriver::onEntering);
     QObject::connect(&manager, &MainManager::signal_meetingJoined, &driver,
@@ -104,14 +101,7 @@ TEST(MeetingWindowDriverTest, JoinMuteLeaveAndASecondMeeting)
         QTest::mouseClick(audio.muteButton(), Qt::LeftButton);
         ASSERT_FALSE(micAsks.empty());
 
-        // Leave: the panel, one leave request to the engine.
-        QTest::mouseClick(window.leaveButton(), Qt::LeftButton);
-        ASSERT_NE(window.leavePanel(), nullptr);
-        EXPECT_TRUE(window.leavePanel()->isVisible());
-        engine.calls.clear();
-        window.leavePanel()->button("leavemeeting")->click();
-        EXPECT_EQ(engine.calls, std::vector<std::string>{"leaveRoom"});
-
+        // The engine's leave answer puts the window away.
         manager.leaveMeetingCallback(ok);
         EXPECT_FALSE(window.isVisible()) << roomId;
         EXPECT_EQ(window.currentPage(), 0) << roomId;

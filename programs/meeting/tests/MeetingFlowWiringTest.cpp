@@ -1,0 +1,516 @@
+// A meeting's way in and out as the user meets it, through Jolvern's own
+// set-up joined to a loopback meeting: the joining page's Cancel of an entry
+// under way, the leave panel's leave while the user shares, the chair's move
+// of the user into the waiting area and back, the participants panel's "Make
+// host", and the renames and moves the chat hears of.
+#include "meetingui/chat/GIRChatMainWidget.h"
+#include "meetingui/chat/RRtcChatListView.h"
+#include "meetingui/mainwindow/RMainControlBarWidget.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/mainwindow/RTransitionWidget.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/ZQPaasEngineImpl.h"
+#include "meetingui/participants/RPanelAttendeeMenu.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
+#include "platform/guikit/RWaitTransitionWidget.h"
+#include "programs/meeting/tests/JoinedMeeting.h"
+#include "render/RRazUvodaRender.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/GtestWait.h"
+
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+
+using meetingtest::JoinedMeeting;
+using Zq::RDaveVOPresenter::RDaveVOContext;
+using Zq::RDaveVOView::RMainWindow;
+
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+namespace {
+
+constexpr int kWait = testsupport::kWaitLimitMs;
+constexpr std::chrono::seconds kCallServerWait(30);
+constexpr std::uint32_t kAdaSuid = 9001;
+constexpr std::uint32_t kBoSuid = 9002;
+// The service's answer to a join while the meeting's host has not started
+// it: the library queues and tries again.
+constexpr std::int32_t kHostNotStarted = 0xd0000;
+// The service's join answer of the loopback meeting (room 8001 on the call
+// server of 127.0.0.1).
+const char *const kJoinReply =
+    R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+
+void press(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+IFOSTREL::LoopbackFostrel *callServer()
+{
+    return IFOSTREL::LoopbackFostrel::newest();
+}
+
+std::int32_t termOf(std::uint32_t suid)
+{
+    IFOSTREL::TermRecord bot;
+    return callServer() && callServer()->botBySuid(suid, bot) ? bot.termid : 0;
+}
+
+// Where the first of these commands reached the call server, or -1.
+int firstIndexOf(const std::vector<std::string> &names)
+{
+    const std::vector<IFOSTREL::LoopbackCommand> commands = callServer()->commands();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        for (const std::string &name : names)
+            if (commands[i].name == name)
+                return static_cast<int>(i);
+    return -1;
+}
+
+// Holds the service's answer to the join until released (at most the
+// wait limit): the room is being entered meanwhile.
+struct HeldJoin
+{
+    std::atomic<bool> asked{false};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+};
+
+// The call server's id of the meeting, from the commands it was sent.
+std::uint64_t conferenceId()
+{
+    for (const IFOSTREL::LoopbackCommand &c : callServer()->commands())
+        if (c.confid != 0)
+            return c.confid;
+    return 0;
+}
+
+// The call server announces a roll call of the own terminal (or its end).
+void ownRollCall(bool running)
+{
+    const std::uint64_t confid = conferenceId();
+    const std::int32_t own = callServer()->ownTermId();
+    callServer()->inject([confid, own, running](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndTerConfRollCallState(confid, own, running, false, own, IFOSTREL::ReasonInfo());
+    });
+}
+
+// The library has put its entry down and takes a new one.
+bool entryOver()
+{
+    const RDaveVOContext &context = RDaveVOContext::instance();
+    return !context.isJoiningRoom() && !context.isInMeeting() &&
+           Zq::RDaveVOPresenter::createRtcFacade()->canEnter().bSuccess;
+}
+
+QPushButton *cancelOf(RMainWindow *window)
+{
+    return window->transitionPage()->findChild<QPushButton *>(QStringLiteral("pushButton_cannel"));
+}
+
+} // namespace
+
+// The joining page's Cancel while the room is being entered: the host hears
+// that the join was not made, the window goes, the library stops entering
+// (and leaves what it entered), and the next join goes in as any.
+TEST(MeetingFlow, TheJoiningPagesCancelEndsTheEntryUnderWay)
+{
+    enum class Hold { ServiceJoin, Queue };
+    const struct
+    {
+        const char *name;
+        Hold hold;
+    } cases[] = {
+        {"while the service answers the join", Hold::ServiceJoin},
+        {"while the service makes the user queue", Hold::Queue},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Shared with the service's thread, which may still hold it when a
+        // failed check ends the case.
+        const auto held = std::make_shared<HeldJoin>();
+        JoinedMeeting m;
+        // Released before the meeting closes, whatever the case's end.
+        const auto releaseAtEnd = qScopeGuard([held] {
+            try {
+                held->release.set_value();
+            } catch (const std::future_error &) {
+            }
+        });
+        ASSERT_NO_FATAL_FAILURE(m.enter());
+        RMainWindow *window = m.ui->meetingWindow();
+        if (c.hold == Hold::ServiceJoin) {
+            // Once released, the service lets the user in: the library goes
+            // on to the call server, which admits the terminal.
+            m.meeting.server.route("POST", "/api/v3/conference/joinmeeting",
+                                   [held](const testsupport::HttpRequest &) {
+                                       held->asked = true;
+                                       held->released.wait_for(std::chrono::milliseconds(kWait));
+                                       return testsupport::HttpResponse::json(kJoinReply);
+                                   });
+        } else {
+            ASSERT_NE(callServer(), nullptr);
+            callServer()->failNextJoins(1000, kHostNotStarted);
+        }
+        ASSERT_NO_FATAL_FAILURE(meetingtest::showAtStartSize(window));
+        const int answeredBefore = m.meeting.answers.answered;
+        m.meeting.joinRoom();
+        if (c.hold == Hold::ServiceJoin) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held->asked.load(); }, kWait))
+                << "the join never reached the service";
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return window->transitionPage()->tipText() ==
+                           QStringLiteral("You are queuing up to enter the meeting room, please "
+                                          "wait a minute");
+                },
+                kWait))
+                << "the joining page never said that the user queues";
+        }
+        ASSERT_EQ(window->currentPage(), 0);
+        QPushButton *cancel = cancelOf(window);
+        ASSERT_NE(cancel, nullptr);
+        ASSERT_TRUE(cancel->isVisible()) << "the joining page offers no Cancel";
+        press(cancel);
+        // The host hears its join answered as not made.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m.meeting.answers.answered > answeredBefore; }, kWait));
+        EXPECT_FALSE(window->isVisible()) << "the window stayed after the Cancel";
+        try {
+            held->release.set_value();
+        } catch (const std::future_error &) {
+        }
+        EXPECT_TRUE(QTest::qWaitFor(entryOver, kWait))
+            << "the library went on entering the room: joining "
+            << RDaveVOContext::instance().isJoiningRoom() << ", in the meeting "
+            << RDaveVOContext::instance().isInMeeting();
+        EXPECT_EQ(m.meeting.answers.joined, 0) << "the cancelled join went into the meeting";
+        EXPECT_NE(window->currentPage(), 3);
+        EXPECT_FALSE(window->isVisible());
+
+        // The next join goes in.
+        m.meeting.server.route("POST", "/api/v3/conference/joinmeeting",
+                               testsupport::HttpResponse::json(kJoinReply));
+        callServer()->failNextJoins(0);
+        m.driver->onEntering(QStringLiteral("8001"));
+        m.meeting.joinRoom();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.joined == 1; }, kWait))
+            << "the join after the Cancel was not made";
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return RDaveVOContext::instance().isInMeeting(); }, kWait));
+    }
+}
+
+// The leave panel's leave while the user shares a screen: the share ends
+// before the room is left, and the window goes.
+TEST(MeetingFlow, TheLeavePanelsLeaveEndsTheOwnShareBeforeTheRoom)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    RMainWindow *window = m.ui->meetingWindow();
+    callServer()->clearCommands();
+    press(window->leaveButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->leavePanel() && window->leavePanel()->isVisible(); }, kWait));
+    QPushButton *leave =
+        window->leavePanel()->findChild<QPushButton *>(QStringLiteral("leavemeeting"));
+    ASSERT_NE(leave, nullptr);
+    press(leave);
+    ASSERT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait))
+        << "the leave never reached the call server";
+    const int shareEnd = firstIndexOf({"IndAssistVideoClose", "IndSendAssistVideoRelease"});
+    const int exit = firstIndexOf({"IndExitConf"});
+    EXPECT_GE(shareEnd, 0) << "the share was never ended at the call server";
+    EXPECT_LT(shareEnd, exit) << "the room was left before the share ended";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
+}
+
+// The chair moves the user into the waiting area: the user's share ends,
+// the meeting's page and panels go and the waiting page shows; let in
+// again, the user is back on the main page.
+TEST(MeetingFlow, AUserTheChairMovesToTheWaitingAreaWaitsThereAndComesBack)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    RDaveVOContext &context = RDaveVOContext::instance();
+    // Ada takes the chair: only a participant who is not the chair is moved.
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    QWidget *shareBar = m.ui->shareWindow()->shareBar()->controlToolbar();
+    // The participants panel open, as the user may have it.
+    m.ui->participants.showAttendeeWidget();
+    QWidget *panel = m.ui->participants.panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+
+    callServer()->clearCommands();
+    callServer()->moveOwnToWaitingArea();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->currentPage() == 1; }, kWait))
+        << "the window stayed on page " << window->currentPage();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->waitPage()->tipInfo().contains(QStringLiteral("weekly")))
+        << window->waitPage()->tipInfo().toStdString();
+    EXPECT_TRUE(callServer()->waitFor("IndAssistVideoClose", 1, kCallServerWait) ||
+                callServer()->count("IndSendAssistVideoRelease") > 0)
+        << "the share went on from the waiting area";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shareBar->isVisible(); }, kWait));
+    EXPECT_FALSE(panel->isVisible()) << "the participants panel stayed over the waiting page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.engine->mainRender()->rects().empty(); }, kWait))
+        << "the room's tiles stayed while waiting";
+
+    // Let in again through the main room.
+    callServer()->admitThroughGroupRoom(0, 0, "main");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->currentPage() == 3; }, kWait))
+        << "back in the room, the window shows page " << window->currentPage();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, kWait));
+    // The tiles of the user and the two peers are drawn again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.engine->mainRender()->rects().size() == 3; }, kWait))
+        << m.engine->mainRender()->rects().size() << " tiles back in the room";
+}
+
+// "Make host" in the participants panel takes the checks of the window's
+// own menu: with the waiting room on, the chair is asked first, and the
+// waiting room closes before the chair passes.
+TEST(MeetingFlow, TheParticipantsPanelsMakeHostAsksBeforeTheHandOver)
+{
+    const struct
+    {
+        const char *name;
+        bool rollCall;
+        bool waitingRoom;
+        bool allow;
+    } cases[] = {
+        {"during a roll call: refused", true, false, false},
+        {"no waiting room: at once", false, false, false},
+        {"waiting room, its people let in", false, true, true},
+        {"waiting room, its people refused", false, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        RMainWindow *window = m.ui->meetingWindow();
+        rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr;
+        ASSERT_NE(room, nullptr);
+        if (c.waitingRoom) {
+            rudvane::RWaitAreaState on;
+            on.bEnableWaiting = true;
+            ASSERT_TRUE(room->SetWaitAreaEnable(on).bSuccess);
+            // At the call server before the press: its command is not the
+            // one the hand-over sends.
+            ASSERT_TRUE(callServer()->waitFor("SetCallWaitingState", 1, kCallServerWait));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return room->getEnableWaitArea(); }, kWait));
+        }
+        if (c.rollCall) {
+            ownRollCall(true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return room->getIsRollCallIng(); }, kWait));
+            // The roll call's own notice first, which the refusal's replaces.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return window->tipDialog() && window->tipDialog()->isVisible() &&
+                           window->tipDialog()->tipMessage().startsWith(
+                               QStringLiteral("Roll call has begun"));
+                },
+                kWait));
+        }
+        m.ui->participants.showAttendeeWidget();
+        Zq::RDaveVOView::RPanelAttendeesManage *panel = m.ui->participants.panel();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+        m.ui->participants.slot_showMoreMenu(kAdaSuid);
+        Zq::RDaveVOView::RPanelAttendeeMenu *menu = panel->attendeeMenu();
+        ASSERT_NE(menu, nullptr);
+        QPushButton *makeHost = menu->button(Zq::RDaveVOView::eAttendeeAction_SetAsMaster);
+        ASSERT_NE(makeHost, nullptr);
+        callServer()->clearCommands();
+        press(makeHost);
+        if (c.rollCall) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return window->tipDialog() && window->tipDialog()->isVisible(); }, kWait));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return window->tipDialog()->tipMessage() ==
+                           QStringLiteral("Roll call, please hold on");
+                },
+                kWait))
+                << window->tipDialog()->tipMessage().toStdString();
+            ASSERT_TRUE(callServer()->drain(kCallServerWait));
+            EXPECT_EQ(callServer()->count("MasterTransfer"), 0)
+                << "the chair passed in a roll call";
+            EXPECT_TRUE(RDaveVOContext::instance().isChair());
+            continue;
+        }
+        if (c.waitingRoom) {
+            RTipWidget *tip = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    tip = window->findChild<RTipWidget *>(QStringLiteral("chairTransferTip"));
+                    return tip && tip->isVisible();
+                },
+                kWait))
+                << "the chair was not asked about the waiting room";
+            ASSERT_TRUE(callServer()->drain(kCallServerWait));
+            EXPECT_EQ(callServer()->count("MasterTransfer"), 0)
+                << "the chair passed before the question was answered";
+            press(tip->otherWidgetButton(c.allow ? 0 : 1));
+            ASSERT_TRUE(callServer()->waitFor("SetCallWaitingState", 1, kCallServerWait));
+        }
+        ASSERT_TRUE(callServer()->waitFor("MasterTransfer", 1, kCallServerWait))
+            << "the chair never passed";
+        if (c.waitingRoom) {
+            EXPECT_LT(firstIndexOf({"SetCallWaitingState"}), firstIndexOf({"MasterTransfer"}));
+            for (const IFOSTREL::LoopbackCommand &command : callServer()->commands())
+                if (command.name == "SetCallWaitingState") {
+                    EXPECT_EQ(command.num("biscallwaiting"), 0);
+                    EXPECT_EQ(command.num("ballallow"), c.allow ? 1 : 0);
+                }
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !RDaveVOContext::instance().isChair(); }, kWait));
+    }
+}
+
+// A participant's new name reaches the chat's members, and a participant
+// the chair moves to the waiting area is no longer one of them.
+TEST(MeetingFlow, TheChatFollowsRenamesAndMovesToTheWaitingArea)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    m.ui->chat.showChatWindow();
+    GIRChatMainWidget *chat = m.ui->chat.dialog();
+    ASSERT_NE(chat, nullptr);
+    const auto row = [&](std::uint32_t suid) { return chat->memberList()->indexBySuid(int(suid)); };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return row(kAdaSuid).isValid() && row(kBoSuid).isValid(); }, kWait))
+        << "the chat never listed the scene's peers";
+
+    callServer()->botRename(termOf(kAdaSuid), "Ada Lovelace");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return row(kAdaSuid).data(Qt::DisplayRole).toString() == "Ada Lovelace"; }, kWait))
+        << "the chat still names her "
+        << row(kAdaSuid).data(Qt::DisplayRole).toString().toStdString();
+
+    // Bo to the waiting area, from his row's menu in the participants panel.
+    m.ui->participants.showAttendeeWidget();
+    Zq::RDaveVOView::RPanelAttendeesManage *panel = m.ui->participants.panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+    m.ui->participants.slot_showMoreMenu(kBoSuid);
+    QPushButton *toWaiting =
+        panel->attendeeMenu()->button(Zq::RDaveVOView::eAttendeeAction_AddWait);
+    ASSERT_NE(toWaiting, nullptr);
+    press(toWaiting);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<std::uint32_t> waiting = callServer()->waitingBots();
+            return std::find(waiting.begin(), waiting.end(), kBoSuid) != waiting.end();
+        },
+        kWait))
+        << "the call server never moved Bo";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !row(kBoSuid).isValid(); }, kWait))
+        << "Bo stays one the chat writes to from the waiting area";
+    EXPECT_TRUE(row(kAdaSuid).isValid());
+}
+
+// Another participant's share carries the meeting's watermark with the
+// user's name: the user's new name takes its place at once.
+TEST(MeetingFlow, TheUsersNewNameReachesTheWatermarkOfAnothersShare)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    rudvane::RRScreenShareMgr *share = m.engine->param()->screenShareMgr;
+    rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr;
+    ASSERT_NE(share, nullptr);
+    ASSERT_NE(room, nullptr);
+    // Ada shares; the chair (the user) then asks for the watermark.
+    callServer()->botShare(termOf(kAdaSuid), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return share->getShareState() != 0; }, kWait));
+    ASSERT_TRUE(share->setScreenShareWaterMark(true).bSuccess);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            rudvane::RScreenConfig config;
+            share->getScreenConfig(config);
+            return config.isWaterMark;
+        },
+        kWait));
+    const auto markText = [&] {
+        return window->shareWaterMark() && window->shareWaterMark()->isVisible()
+                   ? window->shareWaterMarkText()
+                   : QString();
+    };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return markText().startsWith(QStringLiteral("me ")); }, kWait))
+        << "Ada's share shows the watermark \"" << markText().toStdString() << "\"";
+
+    ASSERT_TRUE(room->changeUserName("Mary").bSuccess);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return markText().startsWith(QStringLiteral("Mary ")); }, kWait))
+        << "the watermark still reads \"" << markText().toStdString() << "\"";
+}
+
+// Leaving while the user's own roll call runs asks first: nothing reaches
+// the call server until the user confirms.
+TEST(MeetingFlow, LeavingDuringTheUsersOwnRollCallIsConfirmedFirst)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr;
+    ownRollCall(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->getOwnIsRollCall(); }, kWait))
+        << "the room never said the roll call is the user's";
+    callServer()->clearCommands();
+    press(window->leaveButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->leavePanel() && window->leavePanel()->isVisible(); }, kWait));
+    press(window->leavePanel()->findChild<QPushButton *>(QStringLiteral("leavemeeting")));
+    RConfirmBox *box = window->rollCallConfirmBox();
+    ASSERT_NE(box, nullptr) << "left without a question";
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->titleText(), QStringLiteral("Roll call"));
+    ASSERT_TRUE(callServer()->drain(kCallServerWait));
+    EXPECT_EQ(callServer()->count("IndExitConf"), 0) << "left before the answer";
+    press(box->findChild<QPushButton *>(QStringLiteral("confirmBoxOk")));
+    EXPECT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait))
+        << "the confirmed leave never reached the call server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
+}
