@@ -1,5 +1,6 @@
 #include "testsupport/Pictures.h"
 
+#include "testsupport/PrivateWindowManager.h"
 #include "testsupport/PrivateXvfb.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace testsupport::pictures {
 
@@ -362,7 +364,7 @@ QString ratio()
     return isChild() ? runPart(0) : QStringLiteral("1x");
 }
 
-bool runInChildren(const QStringList &languages)
+bool runInChildren(const QStringList &languages, Desktop desktop)
 {
     if (isChild())
         return false;
@@ -376,6 +378,13 @@ bool runInChildren(const QStringList &languages)
             EXPECT_TRUE(xvfb.started()) << xvfb.error();
             if (!xvfb.started())
                 return true;
+            std::unique_ptr<PrivateWindowManager> manager;
+            if (desktop == Desktop::WindowManager) {
+                manager = std::make_unique<PrivateWindowManager>(xvfb.name());
+                EXPECT_TRUE(manager->started()) << manager->error();
+                if (!manager->started())
+                    return true;
+            }
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.remove(QStringLiteral("QT_QPA_PLATFORM"));

@@ -44,10 +44,17 @@ const QList<Screen> &screens();
 // fixed rendering), which the children get as FONTCONFIG_FILE.
 QString fontConfigFile();
 
+// The desktop a child draws on: the bare X server, or the same with the
+// window manager of scripts/start-desktop.sh (openbox, in its shipped
+// configuration) managing it, which frames, stacks and focuses the windows
+// and raises the one a press lands on, as a user's desktop does.
+enum class Desktop { Bare, WindowManager };
+
 // In the parent: runs the calling test again in a child per screen and per
 // language ("en", "zh"), fails the test with a child's output when that child
 // fails, and returns true. In a child: returns false, and the caller draws.
-bool runInChildren(const QStringList &languages = {QStringLiteral("en"), QStringLiteral("zh")});
+bool runInChildren(const QStringList &languages = {QStringLiteral("en"), QStringLiteral("zh")},
+                   Desktop desktop = Desktop::Bare);
 
 // Whether this process is a picture child.
 bool isChild();

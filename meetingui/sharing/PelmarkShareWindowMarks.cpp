@@ -6,6 +6,8 @@
 
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
+#include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
@@ -137,10 +139,14 @@ void PelmarkShareWindow::raiseBars()
     if (!m_shareBar)
         return;
     // The bar's pieces are windows of their own; the bar itself stays
-    // unmapped.
+    // unmapped. The menus open over the control bar, the count-down beside
+    // it.
     for (QWidget *piece : {static_cast<QWidget *>(m_shareBar->controlToolbar()),
-                           static_cast<QWidget *>(m_shareBar->topBar())})
-        if (piece->isVisible())
+                           static_cast<QWidget *>(m_shareBar->topBar()),
+                           static_cast<QWidget *>(m_shareBar->moreWidget()),
+                           static_cast<QWidget *>(m_shareBar->inviteBarWidget()),
+                           static_cast<QWidget *>(m_countdown)})
+        if (piece && piece->isVisible())
             piece->raise();
     signal_raisewgt();
 }

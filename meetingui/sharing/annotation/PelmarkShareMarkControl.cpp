@@ -414,6 +414,15 @@ void PelmarkShareMarkControlWidget::raiseToolBar()
     }
 }
 
+void PelmarkShareMarkControlWidget::raiseShownWindows()
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_bar, m_pMarkPenWidget, m_pMarkPenColorWidget,
+                                          m_pMarkClearWidget, m_pMarkPenWidthWidget})
+        if (w && w->isVisible())
+            w->raise();
+}
+
 void PelmarkShareMarkControlWidget::selectShapeItem()
 {
     m_bar->setSelectedItem(PelmarkShareMarkControlBar::eButton_PenMark);

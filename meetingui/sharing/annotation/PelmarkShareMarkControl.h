@@ -95,6 +95,8 @@ public:
     void showAll();
     void hideAll();
     void raiseToolBar();
+    // Raises the bar and the open pop-ups, activating none.
+    void raiseShownWindows();
     void selectShapeItem();
     void setShowType(bool show);
     void setChangeMeetSkin();

@@ -140,11 +140,18 @@ void RGraphicsMark::setKeyboardGuard(std::unique_ptr<Zq::KeyboardGuard> guard)
 
 void RGraphicsMark::setMarkWindowFlags(Qt::WindowFlags flags)
 {
-    setWindowFlags(flags | Qt::FramelessWindowHint);
+    // Neither window ever takes the focus. A window manager takes an
+    // undecorated window that fills a screen for a full-screen one while it
+    // has the focus (openbox, mutter), and lays it over every window kept on
+    // top: a press on the canvas focused it, and the tools and the share bar
+    // went under it, Stop sharing out of reach.
+    setWindowFlags(flags | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // Clicks must reach the input window, or the content when not drawing;
     // an X server only lets them through a window without input shape.
     m_view->setWindowFlags(flags | Qt::FramelessWindowHint | Qt::Tool |
-                           Qt::WindowTransparentForInput);
+                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    m_view->setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void RGraphicsMark::setMarking(bool on, int type)
@@ -163,7 +170,7 @@ void RGraphicsMark::changeMarkType(int type)
     m_eraser = false;
     if (m_view->isHidden() || !m_marking)
         stopMark(true);
-    raise();
+    bringToFront();
     setCursors(Qt::CrossCursor);
 }
 
@@ -188,7 +195,10 @@ void RGraphicsMark::stopMark(bool keepShown)
     m_marking = false;
     if (keepShown) {
         hide();
-        m_view->show();
+        if (!m_view->isVisible()) {
+            m_view->show();
+            announceFrontLater();
+        }
         m_view->setCursor(Qt::ArrowCursor);
     } else {
         clearAll();
@@ -281,7 +291,10 @@ void RGraphicsMark::addItem(QGraphicsItem *item)
     if (isHidden()) {
         m_view->setGeometry(geometry());
         scene()->setSceneRect(rect());
-        m_view->show();
+        if (!m_view->isVisible()) {
+            m_view->show();
+            announceFrontLater();
+        }
     }
     // A wide line's bounds are its stroked outline: worked out only for the
     // log line that shows them.
@@ -343,7 +356,28 @@ void RGraphicsMark::updateFixedSize(const QRect &rect)
     m_view->setGeometry(geometry());
     scene()->setSceneRect(rect);
     m_view->update();
+    bringToFront();
+}
+
+void RGraphicsMark::bringToFront()
+{
     raise();
+    emit signal_broughtToFront();
+}
+
+void RGraphicsMark::announceFrontLater()
+{
+    // A window is mapped once the event that shows it is handled, and a
+    // window manager puts a window it maps over those of its layer: the
+    // windows that stay above the canvas are raised after that, in the
+    // order the display takes the requests.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible() || m_view->isVisible())
+                emit signal_broughtToFront();
+        },
+        Qt::QueuedConnection);
 }
 
 void RGraphicsMark::setPen(const QPen &pen)
@@ -559,6 +593,10 @@ void RGraphicsMark::abandonDrag()
 void RGraphicsMark::mousePressEvent(QMouseEvent *event)
 {
     rtraceLog(1, "RGraphicsMark::mousePressEvent");
+    // A window manager raises the window a press lands on before the press
+    // reaches it: the tools and the share bar, in the same layer, went
+    // under the canvas, out of the user's reach.
+    emit signal_broughtToFront();
     if (m_eraser || !m_marking)
         return;
     if (event->button() != Qt::LeftButton) {
@@ -653,6 +691,9 @@ bool RGraphicsMark::event(QEvent *e)
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::Close)
         m_view->hide();
+    // Some window managers raise the window they activate.
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        emit signal_broughtToFront();
     return handled;
 }
 
@@ -680,6 +721,7 @@ void RGraphicsMark::showEvent(QShowEvent *event)
     event->accept();
     raise();
     applyCursor();
+    announceFrontLater();
 }
 
 void RGraphicsMark::hideEvent(QHideEvent *event)

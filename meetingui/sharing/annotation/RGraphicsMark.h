@@ -101,6 +101,9 @@ public:
     // The same for many marks at once, with one repaint.
     void removeMarkItems(const std::vector<QGraphicsItem *> &items);
     void updateFixedSize(const QRect &rect);
+    // Raises the canvas over the shared content and tells the windows that
+    // stay above it (signal_broughtToFront).
+    void bringToFront();
     void setPen(const QPen &pen);
     void setBrush(const QBrush &brush);
     QPen pen() const { return m_pen; }
@@ -142,6 +145,12 @@ signals:
     // Every item of the scene was deleted (clearAll): whoever names items
     // forgets them.
     void signal_cleared();
+    // The canvas (or its display window) has come to the front of the
+    // display: it was shown or raised, or a press landed on it, which under
+    // a window manager raises it over every window of its layer, the tools
+    // and the share bar among them. Whoever keeps windows above the canvas
+    // raises them again.
+    void signal_broughtToFront();
 
 public slots:
     void slot_graphicsItemClicked(QPoint pos);
@@ -161,6 +170,8 @@ protected:
 
 private:
     void applyCursor();
+    // signal_broughtToFront once the window just shown is mapped.
+    void announceFrontLater();
     void setCursors(const QCursor &cursor);
     void startDrag(QPointF pos);
     void finishDrag(QPointF pos, int penWidth);

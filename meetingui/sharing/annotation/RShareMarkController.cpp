@@ -95,6 +95,13 @@ void RShareMarkController::raiseToolBar()
     m_window->raiseBars();
 }
 
+void RShareMarkController::keepToolsAbove()
+{
+    if (m_control)
+        m_control->raiseShownWindows();
+    m_window->raiseBars();
+}
+
 void RShareMarkController::createControl()
 {
     m_control = new PelmarkShareMarkControlWidget(nullptr);
@@ -109,7 +116,7 @@ void RShareMarkController::createControl()
             [this](WId window, bool add) { m_window->excludeWindow(window, add); });
     connect(m_control, &PelmarkShareMarkControlWidget::signal_leaveMouse, this, [this] {
         if (m_graphicsMark)
-            m_graphicsMark->raise();
+            m_graphicsMark->bringToFront();
     });
     connect(m_control->markControlBar(), &PelmarkShareMarkControlBar::signal_buttonClicked, this,
             [this](PelmarkShareMarkControlBar::eButtonType code) {
@@ -156,6 +163,10 @@ void RShareMarkController::initMarkControlBar(bool changeResolution)
             &RShareMarkController::slot_graphicsItemClicked);
     connect(m_graphicsMark, &RGraphicsMark::signal_cleared, this, &RShareMarkController::forgetAll,
             Qt::DirectConnection);
+    // The canvas covers the shared area and takes every press there; the
+    // tools and the share bar (Stop sharing among them) stay above it.
+    connect(m_graphicsMark, &RGraphicsMark::signal_broughtToFront, this,
+            &RShareMarkController::keepToolsAbove);
 }
 
 void RShareMarkController::setMarkRect(const QRect &requested)

@@ -159,6 +159,10 @@ private:
 
     void createControl();
     void raiseToolBar();
+    // The tools and the share bar over the canvas again, none activated:
+    // the canvas came to the front (shown, raised, or pressed under a window
+    // manager that raises what a press lands on).
+    void keepToolsAbove();
     void raiseAfterMarks();
     bool controlMoving() const;
     void startDrawMark(int type);

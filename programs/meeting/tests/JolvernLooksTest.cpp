@@ -1,0 +1,240 @@
+// What a user meets on a third look at the meeting window, made by Jolvern's
+// own set-up in a loopback meeting with the scene's two peers and the user
+// its chair, each from the user's press, on a private X server in English and
+// Chinese at both screen ratios, and pictured: the annotation canvas under a
+// window manager, which leaves the share bar in reach.
+#include "meetingui/layout/CenterLayoutWidget.h"
+#include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/layout/MeetLayoutWidget.h"
+#include "meetingui/layout/RItemLayoutWidget.h"
+#include "meetingui/layout/changeLayoutPage.h"
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RShareMarkController.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
+#include "programs/meeting/tests/JoinedMeeting.h"
+#include "render/ROpenglRenderLabel.h"
+#include "testsupport/Pictures.h"
+#include "testsupport/XTestInput.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTranslator>
+
+namespace pictures = testsupport::pictures;
+using Zq::RDaveVOView::PelmarkShareControlBar;
+
+namespace {
+
+constexpr int kWait = 30000;
+
+struct JolvernLooks : ::testing::Test
+{
+    meetingtest::JoinedMeeting m;
+    QTranslator translator;
+
+    // The program's settings beside it in the child's language, the
+    // catalogue the program chooses by them, and the room joined to its main
+    // page.
+    void open()
+    {
+        emvarin::useLoopbackAudioDevices();
+        ASSERT_TRUE(m.meeting.dir.isValid());
+        ASSERT_TRUE(QDir(m.meeting.dir.path()).mkpath(QStringLiteral("config")));
+        const QString ini = m.meeting.dir.filePath(QStringLiteral("config/davevo.ini"));
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("/Language/currentLanguage"),
+                              pictures::languageSetting());
+        }
+        const QString folder =
+            QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
+        ASSERT_TRUE(
+            translator.load(QStringLiteral("Mivarex_") + pictures::languageSetting(), folder))
+            << "no catalogue in " << folder.toStdString();
+        QCoreApplication::installTranslator(&translator);
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        m.ui->meetingWindow()->move(0, 0);
+        QWidget *share = m.ui->share.getHomePageButton(nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return share->isVisible(); }, kWait));
+        pictures::settle();
+    }
+
+    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
+
+    static void click(QWidget *button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, kWait))
+            << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    static QPoint centreOf(QWidget *widget) { return widget->mapToGlobal(widget->rect().center()); }
+
+    // The screen's own pixels of `region` (global): what the display shows
+    // there, whichever window lies on top.
+    static QImage screenOf(const QRect &region)
+    {
+        pictures::settle();
+        QScreen *screen = QGuiApplication::primaryScreen();
+        return screen->grabWindow(0, region.x(), region.y(), region.width(), region.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pointer onto `widget`, and `widget` where it then stays: the share
+    // bar shows its control bar while the pointer is over it or its strip,
+    // and moves the strip under it.
+    static void pointAt(testsupport::XTestInput &input, QWidget *widget)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible(); }, kWait))
+            << widget->objectName().toStdString() << " never showed";
+        QPoint at;
+        for (int round = 0; round < 10 && at != centreOf(widget); ++round) {
+            at = centreOf(widget);
+            input.move(at);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == at; }, kWait));
+            pictures::settle();
+        }
+        ASSERT_EQ(centreOf(widget), at) << widget->objectName().toStdString() << " keeps moving";
+        ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+    }
+
+    // How many pixels of `image` show the pen's red (drawn as it is, half
+    // see-through over the content, or blended at the stroke's edges).
+    static int penPixels(const QImage &image, const QColor &)
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 90 && c.green() < c.red() / 3 && c.blue() < c.red() / 3;
+            }
+        return n;
+    }
+};
+
+// Under a window manager that raises the window a press lands on (the
+// private desktop's), the annotation canvas covers the shared screen and
+// takes the strokes, while the share bar, its strip and the annotation tools
+// stay above it: a stroke drawn across them shows only on the shared content
+// around them, and "Stop sharing" then takes the press and ends the share.
+TEST_F(JolvernLooks, AStrokeLeavesTheShareBarAboveTheCanvas)
+{
+    if (pictures::runInChildren({QStringLiteral("en"), QStringLiteral("zh")},
+                                pictures::Desktop::WindowManager))
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    testsupport::XTestInput input;
+    ASSERT_TRUE(input.ready()) << "no XTEST on the display";
+    Zq::RDaveVOView::PelmarkShareWindow *share = m.ui->shareWindow();
+    auto *control = share->shareBar()->controlToolbar();
+    QWidget *strip = share->shareBar()->topBar();
+
+    // Annotate, as the user presses it: the pointer on the bar first, which
+    // keeps it shown (it hides a while after the pointer left it).
+    QWidget *annotate = control->buttonOf(PelmarkShareControlBar::eMark);
+    ASSERT_NE(annotate, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pointAt(input, annotate));
+    input.click(centreOf(annotate));
+    Zq::RDaveVOView::RGraphicsMark *canvas = nullptr;
+    QWidget *tools = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            canvas = share->marks()->graphicsMark();
+            tools = share->marks()->markContrlToolBar();
+            return canvas && canvas->isVisible() && canvas->isMarking() && tools &&
+                   tools->isVisible();
+        },
+        kWait))
+        << "Annotate opened no canvas";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas, kWait));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tools, kWait));
+    // The pointer rests on the strip: the control bar stays, the strip under
+    // it.
+    ASSERT_NO_FATAL_FAILURE(pointAt(input, strip));
+
+    // One stroke, from the shared content up across the tools and the strip
+    // and back down: the press lands on the canvas. Point by point, each
+    // taken by the canvas before the next: moves that queue up reach a
+    // window as their last one.
+    const QRect screen = canvas->geometry();
+    const QRect toolsAt(tools->mapToGlobal(QPoint(0, 0)), tools->size());
+    const QRect stripAt(strip->mapToGlobal(QPoint(0, 0)), strip->size());
+    const int x = stripAt.left() + stripAt.width() / 3;
+    const int bottom = std::min(screen.bottom() - 20, toolsAt.bottom() + 120);
+    QVector<QPoint> path;
+    for (int y = bottom; y > stripAt.top() + 4; y -= 8)
+        path.append(QPoint(x, y));
+    for (int y = stripAt.top() + 4; y < bottom; y += 8)
+        path.append(QPoint(x + 24, y));
+    const int strokes = int(canvas->scene()->items().size());
+    input.press(path.front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->isDragging(); }, kWait))
+        << "the press never reached the canvas";
+    for (const QPoint &point : path) {
+        input.move(point);
+        const QPointF local = canvas->mapFromGlobal(point);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                auto *curve = dynamic_cast<QGraphicsPathItem *>(canvas->currentItem());
+                return curve && curve->path().currentPosition() == local;
+            },
+            kWait))
+            << "the stroke stopped short of " << point.x() << "," << point.y();
+    }
+    input.release();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !canvas->isDragging() && int(canvas->scene()->items().size()) > strokes; },
+        kWait))
+        << "the stroke was never finished";
+    pictures::settle();
+
+    // On the screen: the stroke shows on the shared content, not over the
+    // strip and the tools, which lie on top.
+    const QColor pen = Qt::red;
+    const QRect band = stripAt.united(QRect(x - 10, stripAt.top(), 50, bottom - stripAt.top()));
+    const QImage seen = screenOf(band);
+    const QPoint origin = band.topLeft();
+    EXPECT_GT(
+        penPixels(seen.copy(QRect(x - 10, toolsAt.bottom() + 10, 50, 60).translated(-origin)), pen),
+        0)
+        << "the stroke does not show on the shared content";
+    EXPECT_EQ(penPixels(seen.copy(stripAt.translated(-origin)), pen), 0)
+        << "the canvas lies over the share bar's strip";
+    EXPECT_EQ(penPixels(screenOf(toolsAt), pen), 0) << "the canvas lies over the annotation tools";
+    pictures::expectImage(seen, QStringLiteral("stroke-under-the-bars"));
+
+    // Stop sharing, as the user presses it on the strip.
+    auto *stop = strip->findChild<QWidget *>(QStringLiteral("stopButton"));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pointAt(input, stop));
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    input.click(centreOf(stop));
+    // The program's own events run meanwhile: the press reaches it there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mc->count("IndAssistVideoClose") > 0; }, kWait))
+        << "Stop sharing never ended the share at the call server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !share->isShareing(); }, kWait))
+        << "the share bar stayed after Stop sharing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !canvas->isVisible(); }, kWait))
+        << "the canvas outlived the share";
+}
+
+} // namespace
