@@ -121,7 +121,12 @@ TEST(MeetingBarScreen, TheWindowWithThePeersLooksFinishedMutedAndWithTheMoreMenu
     auto *title = window->titleBar()->findChild<QLabel *>(QStringLiteral("labelTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->text().contains(QStringLiteral("Weekly review")));
-    EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()));
+    // Once the title bar has laid the title out (the main page may have come
+    // with the room's roster, before the title was set).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return title->width() >= title->fontMetrics().horizontalAdvance(title->text()); },
+        30000))
+        << title->width() << " for " << title->fontMetrics().horizontalAdvance(title->text());
     // The pointer rests on the bar (between its groups), which keeps the
     // bar shown and its buttons in their resting look.
     const QPoint rest = bar->mapToGlobal(QPoint(bar->width() * 3 / 10, bar->height() / 2));
