@@ -15,6 +15,7 @@
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
+#include <cstdlib>
 #include <limits>
 
 namespace Zq {
@@ -268,6 +269,27 @@ void RRtcRoomComponent::setApiRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &in
         room.edgeId = info.text8;
         room.platformId = info.text11;
         room.owerSuid = info.ownUserId;
+    });
+}
+
+void RRtcRoomComponent::setApiRoomInfo(const slothjson::RSandripJoinMeetingRsp_t &rsp)
+{
+    // The service's switches and ids are decimal texts; one that does not
+    // read is 0.
+    const auto number = [](const std::string &text) {
+        return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    };
+    m_roomCache->update([&](slothjson::RRoomInfo_t &room) {
+        room.roomId = rsp.thirdconfid;
+        room.roomName = rsp.conferenceName;
+        room.startTime = rsp.starttime;
+        room.endTime = rsp.endtime;
+        room.enableAudio = number(rsp.audioenable) != 0;
+        room.enableVideo = number(rsp.videoenable) != 0;
+        room.isAudience = number(rsp.isAudience) != 0;
+        room.owerSuid = number(rsp.davevod);
+        if (rsp.conftype == "5")
+            room.roomType = 1;
     });
 }
 

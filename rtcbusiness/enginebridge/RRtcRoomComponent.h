@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/RMessageHeader_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/enginebridge/RRtcComponent.h"
@@ -124,6 +125,10 @@ public:
     // The engine's room information after a join, a group join or a
     // cascade join, and its conference status, into the room record.
     virtual void setApiRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &info);
+    // The service's answer to the REST join of the meeting, into the room
+    // record: its id, name, times, audio and video switches, audience flag
+    // and owner, and a room type of 1 for a meeting of type "5".
+    virtual void setApiRoomInfo(const slothjson::RSandripJoinMeetingRsp_t &rsp);
     virtual void setSdkRoomInfo(const VimoroRtc::ConfStatus &status);
 
     // Waiting for the host.

@@ -22,6 +22,7 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/RRtcRoomRefulMsgSubscriber.h"
 #include "rtcengine/managers/ZQEngineTypes.h"
 
 #include <cstring>
@@ -178,6 +179,10 @@ void RRazUvodaEngineImp::createManagers()
     mgr->setSdkEngObserver(Zq::RRtc::eComponetRoom, &m_roomCallback);
     mgr->setSdkEngObserver(Zq::RRtc::eComponetTerm, &m_termCallback);
     mgr->setSdkEngObserver(Zq::RRtc::eComponetVideo, &m_videoCallback);
+    // The room's REST subscriber lives as long as the plug-in manager that
+    // holds it (the process); registering it again adds nothing.
+    static Zq::RRtc::RRtcRoomRefulMsgSubscriber roomSubscriber;
+    mgr->setRefulMsgSubscriber(Zq::RRtc::eComponetRoom, &roomSubscriber);
 }
 
 RResult RRazUvodaEngineImp::init(const RInitInfo &info)

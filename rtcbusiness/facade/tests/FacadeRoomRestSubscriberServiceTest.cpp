@@ -1,0 +1,86 @@
+// The room's REST subscriber (RRtcRoomRefulMsgSubscriber), as the meeting's
+// REST request thread hands it a room request queued on the room topic: it
+// asks the local service on 127.0.0.1 to join the meeting and takes the
+// answer into the room record; a request it cannot read, or the service's
+// refusal, reaches the facade's room callback as the room's reply.
+
+#include "rtcbusiness/enginebridge/tests/FacadeOnLocalService.h"
+
+#include "rtcbusiness/facade/tests/FacadeFixture.h"
+
+#include "messages/RRoomParam_t.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
+#include "testsupport/GtestWait.h"
+
+#include <string>
+
+namespace {
+
+// The room request as the REST thread takes it: schema 1, so that the
+// thread hands it to the room's subscriber.
+void queueRoomRequest(servicetest::FacadeOnLocalService &on, const std::string &endpoint,
+                      const std::string &data)
+{
+    const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+        Zq::RMessage::RMessageTool::make_msg_header("razuvoda", endpoint.c_str(), "razuvoda",
+                                                    "davevo", 1, 1),
+        data);
+    ASSERT_EQ(on.master()->meetingRestful()->thread()->addRequst(msg), 0);
+}
+
+std::string roomRequest(const std::string &token, const std::string &roomId)
+{
+    slothjson::RRoomParam_t room;
+    room.token = token;
+    room.roomId = roomId;
+    room.userId = 1001;
+    room.userName = "Alice";
+    room.roomAction = 6;
+    room.enableAudio = true;
+    room.enableVideo = true;
+    std::string text;
+    slothjson::dump_to_string(room, text);
+    return text;
+}
+
+} // namespace
+
+TEST(FacadeRoomRestSubscriber, ARoomRequestOnTheRestThreadJoinsTheMeetingThroughTheService)
+{
+    servicetest::FacadeOnLocalService on;
+    ASSERT_NO_FATAL_FAILURE(on.start(nullptr));
+    ASSERT_NO_FATAL_FAILURE(on.login());
+    facadetest::RecordingRoom room;
+    on.facade->getRoomControlMgr()->setCallBack(&room);
+    Zq::RRtc::RRtcRoomComponent *component =
+        Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet(std::string());
+    ASSERT_NE(component, nullptr);
+
+    // The meeting the service knows: the room record takes its answer.
+    ASSERT_NO_FATAL_FAILURE(
+        queueRoomRequest(on, Zq::RRtc::RTopic::kRoom, roomRequest(on.loginToken(), "80018001")));
+    QUENLOR_EXPECT_WAIT_UNTIL(component->getRoomId() == "80018001");
+    EXPECT_EQ(component->getRoomState(), Zq::RRtc::RoomIdle);
+    EXPECT_EQ(on.cache()->selectRestfulJoinMeetingRsp().thirdconfid, "80018001");
+
+    // A meeting the service does not know: its refusal is the room's reply.
+    room.clear();
+    ASSERT_NO_FATAL_FAILURE(
+        queueRoomRequest(on, Zq::RRtc::RTopic::kRoom, roomRequest(on.loginToken(), "99999999")));
+    QUENLOR_EXPECT_WAIT_UNTIL(!room.events().empty());
+    const auto refused = room.events().front();
+    EXPECT_FALSE(refused.result.bSuccess);
+    EXPECT_NE(refused.result.iErrorCode, 200);
+    EXPECT_EQ(component->getRoomId(), "80018001") << "a refusal leaves the room record";
+
+    // A room request that does not read: 104 (described as the error table
+    // describes the code).
+    room.clear();
+    ASSERT_NO_FATAL_FAILURE(queueRoomRequest(on, Zq::RRtc::RTopic::kRoom, "not json"));
+    QUENLOR_EXPECT_WAIT_UNTIL(!room.events().empty());
+    EXPECT_EQ(room.events().front().result.iErrorCode, 104);
+}
