@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -86,6 +87,9 @@ private:
     // A transcript of the user's own recording: made at once, told on the
     // push channel; another's or an unknown recording has no file here.
     Zq::Http::HttpResponse createRecorder(std::int64_t suid, const QString &recordId);
+    // The recordings the machine's call server ended since the last look,
+    // from its files in the data folder's "recordings" (RLocalServiceRecords.cpp).
+    void takeCallServerRecordingsLocked() ZQ_REQUIRES(m_lock);
     // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
     // plays.
     Zq::Http::HttpResponse liveStream(const QString &path);
@@ -177,12 +181,15 @@ private:
     QHash<QString, QSet<std::int64_t>> m_attendees ZQ_GUARDED_BY(m_lock);
     // A conference's polls: made by one attendee, who alone starts and ends
     // them; each attendee answers an ongoing one once.
+    static constexpr int kPollOptionsAtMost = 10;
     struct Poll
     {
         QString id, confId, name, created;
         std::int64_t owner = 0;
-        int state = 0; // 0 not started, 1 ongoing, 2 ended
-        QHash<std::int64_t, QString> answers;
+        int state = 0;                           // 0 not started, 1 ongoing, 2 ended
+        QStringList options;                     // two to ten
+        bool multiple = false;                   // several options may be chosen
+        QHash<std::int64_t, QList<int>> answers; // the options each voter chose
     };
     QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
     int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;

@@ -4,6 +4,8 @@
 #include "platform/corelib/RLog.h"
 #include "platform/service/RPushServer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -50,4 +52,52 @@ HttpResponse RLocalService::createRecorder(std::int64_t suid, const QString &rec
     if (m_push)
         m_push->push(suid, push);
     return recorderAnswer(0, recordId);
+}
+
+void RLocalService::takeCallServerRecordingsLocked()
+{
+    // One small file a recording, written whole by the call server when the
+    // recording ended; a file that does not read as one is left and said in
+    // the log, and a recording already listed is not listed twice.
+    constexpr qint64 kMaxFile = 4096;
+    constexpr int kMaxFiles = 4096;
+    const QDir dir(QDir(m_dataDir).filePath(QStringLiteral("recordings")));
+    const QStringList names =
+        dir.entryList(QStringList{QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < names.size() && i < kMaxFiles; ++i) {
+        QFile file(dir.filePath(names[i]));
+        if (file.size() > kMaxFile || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject o = QJsonDocument::fromJson(file.read(kMaxFile)).object();
+        const QString id = o.value("recordId").toString();
+        const std::int64_t owner = static_cast<std::int64_t>(o.value("owner").toDouble(0));
+        if (id.isEmpty() || owner <= 0 || id.size() > 128) {
+            rtraceLog(3, "RLocalService::recordings: {0} is no recording's record",
+                      names[i].toStdString());
+            continue;
+        }
+        bool known = false;
+        for (const RSeedRecord &r : m_records)
+            known = known || r.recordId == id;
+        if (known)
+            continue;
+        RSeedRecord r;
+        r.recordId = id;
+        r.reportId = id;
+        r.owner = owner;
+        r.confId = o.value("confId").toString().toLongLong();
+        r.startTime = o.value("startTime").toString();
+        r.endTime = o.value("endTime").toString();
+        r.timespan = std::max(0, o.value("timespan").toInt());
+        // The meeting's name as the service knows it.
+        for (const RSeedMeeting &m : m_meetings)
+            if (m.confId == o.value("confId").toString())
+                r.confName = m.confName;
+        if (r.confName.isEmpty())
+            r.confName = o.value("confId").toString();
+        r.subject = r.confName;
+        m_records.append(r);
+        rtraceLog(2, "RLocalService::recordings: recording {0} of meeting {1} listed",
+                  id.toStdString(), r.confName.toStdString());
+    }
 }

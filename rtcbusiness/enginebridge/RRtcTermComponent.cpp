@@ -298,6 +298,16 @@ slothjson::RMessageResult_t RRtcTermComponent::setMute(bool mute)
                       : "******* RRtcTermComponent::unmuteAudio() begin ******");
     slothjson::RMessageResult_t r;
     r.code = RMessage::eParamError;
+    // Every unmute passes here (the user's, the chair's, a raised hand
+    // allowed, the end of a mute of all): a meeting whose audio is
+    // disconnected opens no microphone until the user connects it again.
+    RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache();
+    if (!mute && pub && pub->getMeetingIsDisAudioDev()) {
+        rtraceLog(2, "******* RRtcTermComponent::unmuteAudio() refused: the audio is "
+                     "disconnected ******");
+        r.des = "audio disconnected";
+        return r;
+    }
     RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
     if (!room)
         return r;

@@ -66,6 +66,8 @@ bool RRtcTermComponent::connectAudio(bool mute)
         }
         rtraceLog(2, "******* connectAudio(bool isMute) ******：{0}", mute);
         reportAudioDevice(true);
+        // Connected from here on: the unmute below is the first allowed.
+        pub->setMeetingIsDisAudioDev(false);
         const slothjson::RMessageResult_t r = mute ? muteAudio() : unmuteAudio();
         // The microphone is attached either way; one the engine would not
         // open stays muted rather than reported as speaking.

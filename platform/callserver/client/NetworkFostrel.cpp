@@ -599,6 +599,10 @@ void NetworkFostrel::onRecord(const std::string &body)
         status.share.avtype = intIn(share, "avtype");
         status.share.sharedaudio = intIn(share, "sharedaudio");
         status.share.isPauseSendDualVideo = flagIn(share, "paused");
+        // The chair's rules in force, as the server holds them.
+        status.isforcemute = flagIn(r, "forceMute");
+        status.hasRec = r.isMember("recording");
+        status.recstate = intIn(r, "recording") == 1 ? 1 : 0;
         sink_->OnRspConfStatus(true, confid, status, ReasonInfo{});
     } else if (op == "terms") {
         std::vector<TermRecord> terms;
@@ -616,6 +620,7 @@ void NetworkFostrel::onRecord(const std::string &body)
     } else if (op == "termLeft") {
         ReasonInfo reason;
         reason.reason = textIn(r, "reason");
+        media_->onTermLeft(intIn(r, "termid"));
         sink_->OnIndTerLeaveConf(confid, own, intIn(r, "termid"), reason);
     } else if (op == "remove") {
         ReasonInfo reason;
@@ -628,6 +633,7 @@ void NetworkFostrel::onRecord(const std::string &body)
             sink_->IndTextMsgToTers(confid, own, from, line.c_str());
         else
             sink_->IndMsgToTer(confid, own, from, line.c_str());
+    } else if (onRules(op, r)) {
     } else if (op == "mute") {
         if (flagIn(r, "on"))
             sink_->OnIndTerMute(confid, own, 0, intIn(r, "target"));

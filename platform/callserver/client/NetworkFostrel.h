@@ -30,7 +30,7 @@ namespace IFOSTREL {
 // connects at the join, writes what the commands queued and reads the
 // server's records, and makes every sink call. Commands only queue, from
 // any thread, and return at once. Commands the server does not carry (the
-// cascade, recording and live, translation, video sources, group rooms other
+// cascade, live broadcast, translation, video sources, group rooms other
 // than the waiting room's admit and refuse) return at once and do nothing.
 //
 // Pictures: while joined, the media SDK's camera pictures and, while it
@@ -115,6 +115,18 @@ public:
     int SendIMMessage(uint64_t confid, int32_t termid, const std::vector<int32_t> &terms,
                       const char *text) override;
 
+    // The chair's rules, held by the server (NetworkFostrelRules.cpp): the
+    // mute of everyone, the forced mute and the recording. Each returns what
+    // sending its record gave (kSent, kNotJoined, kTooLarge, kQueueFull);
+    // the outcome comes as the server's indication.
+    int MuteAudioAllTerm(uint64_t confid, int32_t termid, int32_t is_mute, int32_t value) override;
+    int ForceMuteAudio(uint64_t confid, int32_t termid, int32_t sponsortype,
+                       int32_t isforcemute) override;
+    int StartMeetingRecord(uint64_t confid, int32_t termid, int32_t value, int32_t mode,
+                           int32_t stermid, const MPRecord &mp) override;
+    int StopMeetingRecord(uint64_t confid, int32_t termid, int32_t value, int32_t mode,
+                          int32_t stermid, const MPRecord &mp) override;
+
     // Relayed through the server to the other terminals
     // (NetworkFostrelRecords.cpp).
     int ReqSendAssistantVideo(uint64_t confid, int32_t termid) override;
@@ -170,19 +182,10 @@ public:
     }
     int ChairEndConf(uint64_t, int32_t, int32_t) override { return 0; }
     int ChangeConfMode(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int ForceMuteAudio(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int ChangeFilterNoVideo(uint64_t, int32_t, int32_t) override { return 0; }
     int CmdMCChangeTranslationPermission(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int DisplayTername(uint64_t, int32_t, const SubtitleRecord &) override { return 0; }
     int HideTername(uint64_t, int32_t) override { return 0; }
-    int StartMeetingRecord(uint64_t, int32_t, int32_t, int32_t, int32_t, const MPRecord &) override
-    {
-        return 0;
-    }
-    int StopMeetingRecord(uint64_t, int32_t, int32_t, int32_t, int32_t, const MPRecord &) override
-    {
-        return 0;
-    }
     int StartMeetingLive(uint64_t, int32_t, int32_t, int32_t, int32_t, const MPRecord &,
                          const LiveSettingRecord &) override
     {
@@ -243,7 +246,6 @@ public:
     int ConfHeartBeat(uint64_t, int32_t) override { return 0; }
     int CasHeartBeat(uint64_t, int32_t) override { return 0; }
     int RspSendDualVideoProxy(uint64_t, int32_t, int32_t, bool, const char *) override { return 0; }
-    int MuteAudioAllTerm(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     // A state of this terminal for the others (who may steer its camera,
     // among them).
     int RunningStatusNotify(uint64_t confid, int32_t termid, int32_t status_id,
@@ -305,6 +307,11 @@ private:
     // A refusal of one of those, told to the sink where the engine waits
     // for an answer.
     void onRelayRefused(const Json::Value &r);
+    // The server's indications of the chair's rules told to the sink; false
+    // for an op they do not know (NetworkFostrelRules.cpp).
+    bool onRules(const std::string &op, const Json::Value &r);
+    // A refusal of one of the rules' records; false when it is none.
+    bool onRulesRefused(const Json::Value &r);
     // Queues a relayed record: op, the sender and its content.
     int relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
               const Json::Value *to = nullptr);

@@ -288,8 +288,7 @@ int NetworkFostrel::RunningStatusNotify(uint64_t confid, int32_t termid, int32_t
     args["id"] = status_id;
     args["sub"] = status_sub_id;
     args["text"] = status ? status : "";
-    relay("status", confid, termid, args);
-    return 0;
+    return relay("status", confid, termid, args);
 }
 
 int NetworkFostrel::AddSubtitle(uint64_t confid, int32_t termid, const std::string &msg,
@@ -647,6 +646,8 @@ void NetworkFostrel::onShareListed(const Json::Value &share)
 void NetworkFostrel::onRelayRefused(const Json::Value &r)
 {
     ZQ_RUN_ON(eventThread_);
+    if (onRulesRefused(r))
+        return;
     const std::string of = textIn(r, "of");
     const uint64_t confid = confid_.load();
     const int32_t own = ownTerm_.load();

@@ -7,6 +7,7 @@
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RServiceIdentity.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -76,8 +77,15 @@ RCallServer::RCallServer(QObject *parent)
               std::vector<RCallServerAudio::Member> out;
               auto it = m_meetings.find(conf);
               if (it != m_meetings.end())
-                  for (const auto &t : it->second.terms)
-                      out.push_back({t.first, t.second->link, t.second->muted});
+                  for (const auto &t : it->second.terms) {
+                      // The sound of its share only while it shares with
+                      // sound and has not paused.
+                      const Meeting &m = it->second;
+                      const bool shareSound = m.sharer == t.first &&
+                                              m.share.value("sharedaudio").toInt() != 0 &&
+                                              !m.share.value("paused").toBool();
+                      out.push_back({t.first, t.second->link, t.second->muted(), shareSound});
+                  }
               return out;
           },
           [this](const QString &conf, const QJsonObject &record) { sendToMeeting(conf, record); },
@@ -111,6 +119,7 @@ bool RCallServer::start(const Options &options, QString &error)
         return false;
     if (!RCallTicket::ensureKey(options.dataDir, m_key, error))
         return false;
+    m_dataDir = options.dataDir;
     m_certificatePem = QByteArray::fromStdString(identity.certificatePem);
     m_privateKeyPem = QByteArray::fromStdString(identity.privateKeyPem);
     // The folder's file first: a second server on it says so rather than
@@ -155,6 +164,8 @@ void RCallServer::stop()
     m_meetings.clear();
     m_removed.clear();
     m_cutOff.clear();
+    m_kept.clear();
+    m_tickets.clear();
     m_media->clear();
     m_audio->clear();
     for (auto &entry : m_clients)
@@ -637,12 +648,25 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
                          .arg(loggable(conf)));
         return;
     }
+    client->ticket = QCryptographicHash::hash(record.value("ticket").toString().toUtf8(),
+                                              QCryptographicHash::Sha256);
+    if (QString why; !mayComeAgain(conf, claims.suid, client->ticket, claims.expires, why)) {
+        send(client, QJsonObject{{kOp, "refused"}, {"reason", why}});
+        client->link->flush();
+        client->ticket.clear();
+        drop(client, QStringLiteral("closed: user %1 in meeting \"%2\": %3")
+                         .arg(claims.suid)
+                         .arg(loggable(conf), why));
+        return;
+    }
     client->suid = claims.suid;
     // The name the service signed into the ticket, not the one the client
     // sends: no terminal shows itself to the others as someone else.
     client->name =
         claims.name.isEmpty() ? QString::number(claims.suid) : claims.name.left(kMaxName);
-    client->muted = record.value("muted").toBool(false);
+    // Its own mute as its hello says; the chair's, if it comes back under
+    // one, is the server's (admit).
+    client->selfMuted = record.value("muted").toBool(false);
     client->chairTicket = claims.chair;
     auto found = m_meetings.find(conf);
     if (found == m_meetings.end() && m_meetings.size() >= static_cast<size_t>(kMaxMeetings)) {
@@ -713,12 +737,24 @@ void RCallServer::admit(Client *client, const QString &conf)
     }
     client->conf = conf;
     client->termid = m.nextTermId++;
+    // What its user's last connection left: its budgets and the chair's
+    // mute on it.
+    if (auto kept = m_kept.find({conf, client->suid}); kept != m_kept.end()) {
+        client->budget = kept->second.budget;
+        client->hostMuted = client->hostMuted || kept->second.hostMuted;
+        kept->second.leftAt = -1;
+    }
     // Admitted: its socket may hold what a terminal sends.
     client->link->setReadLimit(kMaxReadBuffer);
     // The owner's ticket makes it chair only while no one is: once handed
     // on, the chair stays with whoever holds it.
     if (keepsChair || (client->chairTicket && m.chair == 0))
         m.chair = client->termid;
+    // The forced mute holds those who come while it does.
+    if (m.forceMute && m.chair != client->termid && !m.cohosts.count(client->suid))
+        client->hostMuted = true;
+    if (m.chair == client->termid)
+        client->hostMuted = false;
     m.terms.emplace(client->termid, client);
     log(client, QStringLiteral("joined"));
     send(client, QJsonObject{{kOp, "joined"},
@@ -728,6 +764,7 @@ void RCallServer::admit(Client *client, const QString &conf)
                              {"terms", terminals(m)}});
     sendToMeeting(conf, QJsonObject{{kOp, "termJoined"}, {"term", terminal(*client)}},
                   client->termid);
+    tellRules(m, client);
     // Subscriptions to this terminal made before it was here.
     const QJsonArray wanted = m_media->wanted(conf, client->termid);
     if (!wanted.isEmpty())
@@ -914,8 +951,12 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coale
             answer.insert("share", m.share);
         // What the list answers: the terminal list or the meeting's status.
         const bool forStatus = record.value("for").toString() == QLatin1String("status");
-        if (forStatus)
+        if (forStatus) {
             answer.insert("for", "status");
+            answer.insert("forceMute", m.forceMute);
+            answer.insert("allMute", m.allMute);
+            answer.insert("recording", m.recording ? 1 : 0);
+        }
         send(client, answer);
         // After the list: what the others said of their microphones and
         // cameras before this terminal came (or before its list).
@@ -933,22 +974,6 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coale
         const QJsonArray to = record.value("to").toArray();
         out.insert("private", !to.isEmpty());
         sendToListed(client, m, to, out);
-    } else if (op == QLatin1String("mute")) {
-        const int32_t target = termOf(record.value("target"));
-        auto t = m.terms.find(target);
-        if (t == m.terms.end()) {
-            refuse(client, QStringLiteral("mute of a terminal not in the meeting"));
-            return;
-        }
-        // Anyone mutes or unmutes themself; only the chair another.
-        if (target != from && !chair) {
-            refuse(client, QStringLiteral("mute of another terminal by one not the chair"));
-            return;
-        }
-        t->second->muted = record.value("on").toBool(true);
-        out.insert("target", target);
-        out.insert("on", t->second->muted);
-        sendToMeeting(client->conf, out);
     } else if (op == QLatin1String("hand")) {
         client->hand = record.value("up").toBool(false);
         out.insert("up", client->hand);
@@ -966,6 +991,12 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coale
         }
         Client *raiser = t->second;
         raiser->hand = false;
+        // Allowed to speak: the chair's mute on it is lifted, and it opens
+        // its microphone itself (its own unmute is taken now).
+        if (record.value("allow").toBool(false) && raiser->hostMuted) {
+            raiser->selfMuted = true;
+            raiser->hostMuted = false;
+        }
         out.insert("target", target);
         out.insert("allow", record.value("allow").toBool(false));
         send(raiser, out);
@@ -1028,8 +1059,12 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coale
         send(removed, out);
         bar(client->conf, removed->suid);
         finish(removed, QStringLiteral("removed by the chair"));
+    } else if (rules(client, m, op, record)) {
     } else if (!relay(client, m, op, record)) {
-        refuse(client, QStringLiteral("an unknown record \"%1\"").arg(loggable(op)));
+        // Named, so that a client newer than this server tells its engine
+        // which of its records this server does not carry.
+        refuse(client, QStringLiteral("an unknown record \"%1\"").arg(loggable(op)),
+               op.left(kMaxName));
     }
 }
 
@@ -1044,11 +1079,15 @@ void RCallServer::leave(Client *client, const QString &reason)
     log(client, reason);
     m_media->forget(conf, termid);
     m_audio->forget(conf, termid);
+    keep(client);
     client->conf.clear();
     auto it = m_meetings.find(conf);
     if (it == m_meetings.end())
         return;
     it->second.terms.erase(termid);
+    // A recording ends with the meeting's last terminal.
+    if (it->second.terms.empty())
+        endRecording(it->second, conf, QStringLiteral("the meeting's last terminal left"));
     if (it->second.chair == termid)
         it->second.chair = 0;
     endShareOf(it->second, conf, termid);
@@ -1195,6 +1234,9 @@ void RCallServer::drop(Client *client, const QString &why, bool logged)
     if (logged)
         log(client, why);
     leave(client, QStringLiteral("the connection ended"));
+    if (auto used = m_tickets.find(client->ticket);
+        !client->ticket.isEmpty() && used != m_tickets.end())
+        used->second.endedAt = m_clock.elapsed();
     release(client->link);
     m_clients.erase(it);
 }
@@ -1252,7 +1294,7 @@ void RCallServer::sendToMeeting(const QString &conf, const QJsonObject &record, 
 QJsonObject RCallServer::terminal(const Client &c) const
 {
     return QJsonObject{{"termid", c.termid}, {"suid", static_cast<double>(c.suid)},
-                       {"name", c.name},     {"muted", c.muted},
+                       {"name", c.name},     {"muted", c.muted()},
                        {"hand", c.hand},     {"camera", c.camera}};
 }
 
@@ -1262,4 +1304,92 @@ QJsonArray RCallServer::terminals(const Meeting &m) const
     for (const auto &t : m.terms)
         out.append(terminal(*t.second));
     return out;
+}
+
+void RCallServer::keep(Client *client)
+{
+    ZQ_RUN_ON(m_thread);
+    if (client->conf.isEmpty())
+        return;
+    const qint64 now = m_clock.elapsed();
+    // What is kept is forgotten once no ticket could bring its user back to
+    // it, and the oldest ended first past the bound.
+    for (auto it = m_kept.begin(); it != m_kept.end();)
+        it = it->second.leftAt >= 0 && now - it->second.leftAt > kTicketReuseMs ? m_kept.erase(it)
+                                                                                : std::next(it);
+    const std::pair<QString, qint64> key{client->conf, client->suid};
+    if (m_kept.find(key) == m_kept.end() && m_kept.size() >= static_cast<size_t>(kMaxKept)) {
+        auto oldest = m_kept.end();
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+            if (it->second.leftAt >= 0 &&
+                (oldest == m_kept.end() || it->second.leftAt < oldest->second.leftAt))
+                oldest = it;
+        if (oldest == m_kept.end())
+            return;
+        m_kept.erase(oldest);
+    }
+    Kept &k = m_kept[key];
+    k.budget = client->budget;
+    k.hostMuted = client->hostMuted;
+    k.leftAt = now;
+}
+
+bool RCallServer::mayComeAgain(const QString &conf, qint64 suid, const QByteArray &ticket,
+                               qint64 expires, QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    const qint64 now = m_clock.elapsed();
+    // A ticket is remembered until it expires: one forgotten earlier would
+    // count as never used.
+    const qint64 epoch = QDateTime::currentSecsSinceEpoch();
+    for (auto it = m_tickets.begin(); it != m_tickets.end();)
+        it = it->second.expires < epoch ? m_tickets.erase(it) : std::next(it);
+    auto used = m_tickets.find(ticket);
+    if (used != m_tickets.end()) {
+        if (used->second.uses >= kMaxTicketUses) {
+            why = QStringLiteral("its ticket was used too often: join the meeting again");
+            return false;
+        }
+        if (used->second.endedAt >= 0 && now - used->second.endedAt > kTicketReuseMs) {
+            why = QStringLiteral("its ticket is too old to come back with: join the meeting again");
+            return false;
+        }
+    }
+    // The pace of the user's comings: a burst, then one an interval.
+    const std::pair<QString, qint64> key{conf, suid};
+    auto kept = m_kept.find(key);
+    if (kept != m_kept.end()) {
+        Kept &k = kept->second;
+        k.joinTokens = k.joinAt < 0
+                           ? kRejoinBurst
+                           : std::min<double>(kRejoinBurst, k.joinTokens + double(now - k.joinAt) /
+                                                                               kRejoinIntervalMs);
+        if (k.joinTokens < 1) {
+            why = QStringLiteral("it comes again too often");
+            return false;
+        }
+        k.joinTokens -= 1;
+        k.joinAt = now;
+    } else if (m_kept.size() < static_cast<size_t>(kMaxKept)) {
+        Kept &k = m_kept[key];
+        k.joinTokens = kRejoinBurst - 1;
+        k.joinAt = now;
+        k.leftAt = now;
+    }
+    if (m_tickets.size() >= static_cast<size_t>(kMaxKept) && used == m_tickets.end()) {
+        // The oldest ended ticket makes room; a stale ticket found later is
+        // only as old as the service lets it be.
+        auto oldest = m_tickets.end();
+        for (auto it = m_tickets.begin(); it != m_tickets.end(); ++it)
+            if (it->second.endedAt >= 0 &&
+                (oldest == m_tickets.end() || it->second.endedAt < oldest->second.endedAt))
+                oldest = it;
+        if (oldest != m_tickets.end())
+            m_tickets.erase(oldest);
+    }
+    TicketUse &u = m_tickets[ticket];
+    u.expires = expires;
+    ++u.uses;
+    u.endedAt = -1;
+    return true;
 }

@@ -108,6 +108,20 @@ public:
     // Users the chair removed, barred from coming back with a ticket they
     // held then; the oldest is forgotten first past this.
     static constexpr int kMaxRemoved = 16384;
+    // A user comes into a meeting again at most kRejoinBurst times at once,
+    // then once every kRejoinIntervalMs: each coming costs every other
+    // terminal a join and a leave.
+    static constexpr int kRejoinBurst = 4;
+    static constexpr qint64 kRejoinIntervalMs = 3000;
+    // A ticket is used again only to come back within kTicketReuseMs of the
+    // end of the last connection that came with it, at most kMaxTicketUses
+    // times in all: a ticket found later is of no use.
+    static constexpr qint64 kTicketReuseMs = 5 * 60 * 1000;
+    static constexpr int kMaxTicketUses = 64;
+    // Users' kept budgets and mutes, and used tickets, at most this many
+    // (the oldest ended forgotten first); a kept budget is forgotten once
+    // it is full again.
+    static constexpr int kMaxKept = 16384;
     // Roll-call lists a meeting keeps for the status question; past it a
     // new list replaces the oldest.
     static constexpr int kMaxRollCallLists = 16;
@@ -186,7 +200,14 @@ private:
         int32_t termid = 0;
         qint64 suid = 0;
         QString name;
-        bool muted = false;
+        // Its own mute, and the mute the chair set on it (by its name, all
+        // at once, or forced): the chair's holds against its own unmute and
+        // is lifted by the chair only (RCallServerRules.cpp).
+        bool selfMuted = false;
+        bool hostMuted = false;
+        bool muted() const { return selfMuted || hostMuted; }
+        // The ticket it came with (its digest), for the ticket's reuse.
+        QByteArray ticket;
         bool hand = false;
         bool camera = false;
         // Its last status record of each device class (3 the microphone,
@@ -203,7 +224,8 @@ private:
         // not: neither in the meeting nor told anything of it.
         QString waitingFor;
         bool chairTicket = false;
-        // What it may still send, and its refusal log's period.
+        // What it may still send, and its refusal log's period: its user's
+        // in the meeting, kept across its connections (m_kept).
         RCallServerBudget budget;
         // When it last sent anything (the server's clock): of the
         // connections without hello, the one idle longest goes first.
@@ -234,6 +256,37 @@ private:
         // question: {"on","broadcast","main","current"} and its lists by id.
         QJsonObject rollCall;
         std::map<QString, QJsonObject> rollCallLists;
+        // The chair's mute of everyone (those in the meeting then) and its
+        // forced mute (those who come later too), both until lifted.
+        bool allMute = false;
+        bool forceMute = false;
+        // The chair's recording while it runs: who started it (the user,
+        // whose records list gets it), when (ms since the epoch) and its id.
+        bool recording = false;
+        qint64 recordingOwner = 0;
+        qint64 recordingStartedAt = 0;
+        QString recordingId;
+    };
+    // What a user's terminal leaves behind for its next connection to the
+    // same meeting: its budgets, the chair's mute on it, and when it came
+    // and went (the pace of its comings).
+    struct Kept
+    {
+        RCallServerBudget budget;
+        bool hostMuted = false;
+        // The last connection's end (m_clock), -1 while one is in.
+        qint64 leftAt = -1;
+        // The comings' token bucket.
+        double joinTokens = 0;
+        qint64 joinAt = -1;
+    };
+    // A ticket once used: when the last connection that came with it ended
+    // (m_clock), -1 while one is in.
+    struct TicketUse
+    {
+        qint64 endedAt = -1;
+        int uses = 0;
+        qint64 expires = 0; // seconds since the epoch
     };
 
     void onReadable(Client *client);
@@ -296,6 +349,23 @@ private:
     // the waiting room, roll call, locks, layouts and co-hosts. False for
     // an op it does not know.
     bool relay(Client *client, Meeting &m, const QString &op, const QJsonObject &record);
+    // The chair's rules (RCallServerRules.cpp): mutes, the mute of all, the
+    // forced mute and the recording. False for an op they do not know.
+    bool rules(Client *client, Meeting &m, const QString &op, const QJsonObject &record);
+    // Sets a terminal's mutes, telling the meeting when what it hears of it
+    // changes, or always (by: the terminal the record names as who did it).
+    void setMutes(Meeting &m, Client *c, bool selfMuted, bool hostMuted, int32_t by, bool always);
+    // What a newcomer is told of the chair's rules and its own mute, and
+    // what it brings back of a connection before.
+    void tellRules(Meeting &m, Client *client);
+    // The recording's end, written where the local service lists it.
+    void endRecording(Meeting &m, const QString &conf, const QString &why);
+    // What the user's connection leaves for its next one.
+    void keep(Client *client);
+    // Whether the user may come again now (the pace of its comings and its
+    // ticket's reuse); why not when it may not.
+    bool mayComeAgain(const QString &conf, qint64 suid, const QByteArray &ticket, qint64 expires,
+                      QString &why);
     // Whether the terminal shares its screen now.
     bool sharing(const QString &conf, int32_t termid) const;
     // The share of a terminal that leaves ends with it.
@@ -329,6 +399,9 @@ private:
     // Their sound (RCallServerAudio), a child.
     RCallServerAudio *const m_audio;
     QByteArray m_key ZQ_GUARDED_BY(m_thread);
+    // The local service's data folder: the recordings' records go to its
+    // "recordings" folder, where the service lists them.
+    QString m_dataDir ZQ_GUARDED_BY(m_thread);
     // Held while listening: the service hands the address out only then.
     std::unique_ptr<RCallServerAddress> m_address ZQ_GUARDED_BY(m_thread);
     QByteArray m_certificatePem ZQ_GUARDED_BY(m_thread);
@@ -343,6 +416,10 @@ private:
     int m_closedSilent ZQ_GUARDED_BY(m_thread) = 0;
     // (meeting, user) cut off for its records -> until when (m_clock).
     std::map<std::pair<QString, qint64>, qint64> m_cutOff ZQ_GUARDED_BY(m_thread);
+    // (meeting, user) -> what its last connection left.
+    std::map<std::pair<QString, qint64>, Kept> m_kept ZQ_GUARDED_BY(m_thread);
+    // Ticket digest -> its uses.
+    std::map<QByteArray, TicketUse> m_tickets ZQ_GUARDED_BY(m_thread);
     qint64 m_evictedLoggedAt ZQ_GUARDED_BY(m_thread) = -1;
     bool m_evictionLogQueued ZQ_GUARDED_BY(m_thread) = false;
     // The accept pace's bucket, and the connections waiting for it.

@@ -3,6 +3,8 @@
 #include "platform/callserver/client/MediaWire.h"
 
 #include "platform/callserver/server/RCallServerLink.h"
+#include "platform/mediasdk/voice/VoiceProcessor.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QPointer>
@@ -23,15 +25,12 @@ void logLine(const QString &conf, int32_t termid, const QString &text)
     std::fflush(stderr);
 }
 
-qint64 backlogOf(const RCallServerLink *socket)
-{
-    return socket->backlog();
-}
-
 } // namespace
 
-RCallServerAudio::RCallServerAudio(Directory directory, Announce announce, QObject *parent)
+RCallServerAudio::RCallServerAudio(Directory directory, Announce announce, QObject *parent,
+                                   Zq::RClock &clock)
     : QObject(parent)
+    , m_clock(clock)
     , m_directory(std::move(directory))
     , m_announce(std::move(announce))
 {
@@ -48,10 +47,10 @@ void RCallServerAudio::logOnce(const QString &conf, int32_t termid, qint64 &logg
                                const QString &text)
 {
     ZQ_RUN_ON(m_thread);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - loggedAt < 1000)
+    const qint64 now = m_clock.nowMs();
+    if (loggedAt > 0 && now - loggedAt < 1000)
         return;
-    loggedAt = now;
+    loggedAt = std::max<qint64>(now, 1);
     logLine(conf, termid, text);
 }
 
@@ -68,19 +67,25 @@ void RCallServerAudio::onAudio(const QString &conf, int32_t termid, const QByteA
         return;
     }
     const std::vector<Member> members = m_directory(conf);
-    bool muted = false;
+    bool muted = false, shareSound = false;
     for (const Member &m : members)
-        muted = muted || (m.termid == termid && m.muted);
-    // The chair's mute holds whatever the terminal sends.
-    if (muted && h.source == 0) {
+        if (m.termid == termid) {
+            muted = m.muted;
+            shareSound = m.shareSound;
+        }
+    // The chair's mute holds whatever the terminal sends, and a share's
+    // sound comes only from a share with sound that runs: a muted terminal
+    // sharing nothing is not heard through it.
+    if ((muted && h.source == 0) || (h.source == 1 && !shareSound)) {
         ++m_dropped;
         return;
     }
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = m_clock.nowMs();
     Pace &pace = m_paces[{conf, termid, h.source}];
-    if (pace.at > 0)
-        pace.tokens =
-            std::min(double(kBurst), pace.tokens + (now - pace.at) * kMaxPacketsPerSecond / 1000.0);
+    if (pace.started)
+        pace.tokens = std::min(double(kBurst),
+                               pace.tokens + double(now - pace.at) * kMaxPacketsPerSecond / 1000.0);
+    pace.started = true;
     pace.at = now;
     if (pace.tokens < 1) {
         ++pace.dropped;
@@ -96,11 +101,12 @@ void RCallServerAudio::onAudio(const QString &conf, int32_t termid, const QByteA
     pace.tokens -= 1;
     if (h.source == 0) {
         Speaking &s = m_meetings[conf].speaking[termid];
+        const int level = measured(s, h.level, p + MediaWire::kAudioHeader,
+                                   size_t(body.size()) - MediaWire::kAudioHeader);
         // The level of the last few packets, held at their loudest and
         // falling back slowly: a syllable's pause does not end a speaker.
-        s.level = h.level >= s.level || now - s.at > kSpeakingMs
-                      ? h.level
-                      : std::max<int>(h.level, s.level - 2);
+        s.level = level >= s.level || now - s.at > kSpeakingMs ? level
+                                                               : std::max<int>(level, s.level - 2);
         s.at = now;
         if (!m_reports.isActive())
             m_reports.start();
@@ -117,10 +123,27 @@ void RCallServerAudio::onAudio(const QString &conf, int32_t termid, const QByteA
             deliver(conf, m, framed);
 }
 
+int RCallServerAudio::measured(Speaking &s, int claimed, const uint8_t *payload, size_t length)
+{
+    ZQ_RUN_ON(m_thread);
+    // Below the speakers' level the claim decides nothing: not decoded.
+    if (claimed < kSpeakingLevel)
+        return claimed;
+    if (!s.decoder)
+        s.decoder = std::make_unique<emvarin::voice::VoiceDecoder>();
+    int16_t frame[emvarin::voice::kFrame];
+    if (!s.decoder->valid() || !s.decoder->decode(payload, length, frame))
+        return 0;
+    return std::min(claimed,
+                    emvarin::voice::VoiceProcessor::speechLevel(frame, emvarin::voice::kFrame));
+}
+
 void RCallServerAudio::deliver(const QString &conf, const Member &to, const QByteArray &framed)
 {
     ZQ_RUN_ON(m_thread);
-    if (backlogOf(to.socket) + framed.size() > kMaxBacklog) {
+    // Sound goes ahead of the pictures waiting for the connection; sound
+    // that would wait behind other sound is of no use and goes now.
+    if (to.socket->urgentBacklog() + framed.size() > RCallServerLink::kMaxUrgentBacklog) {
         ++m_dropped;
         logOnce(conf, to.termid, m_backlogLogged[{conf, to.termid}],
                 QStringLiteral("reads its sound slower than it comes: packets dropped"));
@@ -132,18 +155,19 @@ void RCallServerAudio::deliver(const QString &conf, const Member &to, const QByt
     }
     ++m_relayed;
     if (m_jitterMs <= 0) {
-        to.socket->write(framed);
+        to.socket->writeUrgent(framed);
         return;
     }
     const int delay = std::uniform_int_distribution<int>(0, m_jitterMs)(m_random);
     // Held by the socket: a connection that goes takes its late packets with it.
-    QTimer::singleShot(delay, to.socket, [socket = to.socket, framed] { socket->write(framed); });
+    QTimer::singleShot(delay, to.socket,
+                       [socket = to.socket, framed] { socket->writeUrgent(framed); });
 }
 
 void RCallServerAudio::report()
 {
     ZQ_RUN_ON(m_thread);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = m_clock.nowMs();
     for (auto it = m_meetings.begin(); it != m_meetings.end();) {
         Meeting &m = it->second;
         std::vector<std::pair<int, int32_t>> loud;

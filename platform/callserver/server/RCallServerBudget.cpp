@@ -7,8 +7,9 @@
 namespace {
 
 constexpr RCallServerBudget::Figures kFigures[RCallServerBudget::kKinds] = {
-    {"chat", 20, 60},  {"mark", 250, 500},   {"bytes", 50, 100}, {"select", 60, 120},
-    {"terms", 20, 50}, {"control", 30, 100}, {"room", 30, 100},  {"other", 10, 20},
+    {"chat", 20, 60},    {"mark", 250, 500}, {"bytes", 50, 100},
+    {"select", 60, 120}, {"terms", 20, 50},  {"control", 30, 100},
+    {"room", 30, 100},   {"status", 10, 30}, {"other", 10, 20},
 };
 
 // Distinct reasons one period's line names; the rest are counted together.
@@ -33,6 +34,8 @@ const OpKind kOps[] = {
     {"callWaiting", RCallServerBudget::Room},   {"rollCall", RCallServerBudget::Room},
     {"lockConf", RCallServerBudget::Room},      {"lockVideo", RCallServerBudget::Room},
     {"layout", RCallServerBudget::Room},        {"cohosts", RCallServerBudget::Room},
+    {"muteAll", RCallServerBudget::Control},    {"forceMute", RCallServerBudget::Control},
+    {"record", RCallServerBudget::Room},        {"status", RCallServerBudget::Status},
 };
 
 } // namespace

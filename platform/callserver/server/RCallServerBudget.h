@@ -30,10 +30,14 @@
 //             class; two flips a second stay within the rate.
 //   terms     20/s, burst 50: lists and status asked at joins and
 //             re-joins.
-//   control   30/s, burst 100: mute, hand, camera, chair and removals;
-//             the chair muting or removing a 25-person room one by one.
+//   control   30/s, burst 100: mute, hand, camera, chair and removals,
+//             the mute of all and the forced mute; the chair muting or
+//             removing a 25-person room one by one.
 //   room      30/s, burst 100: share, its pauses, roll call, waiting
-//             room, locks, layouts, co-hosts and captions.
+//             room, locks, layouts, co-hosts, captions and the recording.
+//   status    10/s, burst 30: a terminal's own states for the others (its
+//             devices there or gone, its share paused, who may steer its
+//             camera), a few at a change of devices.
 //   other     10/s, burst 20: records the server does not know (refused
 //             whatever their rate).
 // Pictures and sound are media kinds with bounds of their own (a source's
@@ -47,7 +51,7 @@
 class CALLSERVERLIB_EXPORT RCallServerBudget
 {
 public:
-    enum Kind { Chat, Mark, Bytes, Select, Terms, Control, Room, Other, kKinds };
+    enum Kind { Chat, Mark, Bytes, Select, Terms, Control, Room, Status, Other, kKinds };
     struct Figures
     {
         const char *name;

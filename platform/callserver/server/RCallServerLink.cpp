@@ -186,6 +186,10 @@ void RCallServerLink::begin()
     // 40 ms on Linux), which a meeting's sound and chat cannot afford.
     const int on = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // Pictures wait here rather than in the kernel, so that sound goes
+    // ahead of them for a receiver that reads slowly.
+    const int unsent = kKernelUnsent;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &unsent, sizeof unsent);
     m_readNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     m_writeNotifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
@@ -278,6 +282,13 @@ void RCallServerLink::write(const QByteArray &framed)
     post({Op::Write, framed, 0});
 }
 
+void RCallServerLink::writeUrgent(const QByteArray &framed)
+{
+    m_posted += framed.size();
+    m_urgentPosted += framed.size();
+    post({Op::Urgent, framed, 0});
+}
+
 void RCallServerLink::flush()
 {
     post({Op::Flush, {}, 0});
@@ -316,12 +327,24 @@ void RCallServerLink::runCommands()
     bool notify = false;
     for (Command &c : commands) {
         // Nothing more goes out of a connection gone or closing.
-        if (!m_ssl || m_ended || (m_closing && c.op == Op::Write)) {
-            if (c.op == Op::Write)
+        const bool writes = c.op == Op::Write || c.op == Op::Urgent;
+        if (!m_ssl || m_ended || (m_closing && writes)) {
+            if (writes)
                 m_posted -= c.data.size();
+            if (c.op == Op::Urgent)
+                m_urgentPosted -= c.data.size();
             continue;
         }
         switch (c.op) {
+        case Op::Urgent:
+            m_outBytes += c.data.size();
+            m_socketBacklog = m_outBytes;
+            m_urgentBytes += c.data.size();
+            m_urgentWaiting = m_urgentBytes;
+            m_posted -= c.data.size();
+            m_urgentPosted -= c.data.size();
+            m_urgent.push_back(std::move(c.data));
+            break;
         case Op::Write:
             // Counted in what waits for the session before it leaves the
             // posted count: the server's thread, reading the two at any
@@ -388,6 +411,19 @@ void RCallServerLink::send()
         if (m_currentAt >= m_current.size()) {
             m_current.clear();
             m_currentAt = 0;
+            if (!m_urgent.empty()) {
+                // Sound first, joined up to a record.
+                m_current = std::move(m_urgent.front());
+                m_urgent.pop_front();
+                while (!m_urgent.empty() &&
+                       m_current.size() + m_urgent.front().size() <= kRecordBytes) {
+                    m_current.append(m_urgent.front());
+                    m_urgent.pop_front();
+                }
+                m_urgentBytes -= m_current.size();
+                m_urgentWaiting = m_urgentBytes;
+                continue;
+            }
             if (m_out.empty())
                 break;
             // A large write goes as it is (the buffer its receivers share);
@@ -495,6 +531,9 @@ void RCallServerLink::shut()
     }
     // Nothing more goes out: what waited leaves the backlog.
     m_out.clear();
+    m_urgent.clear();
+    m_urgentBytes = 0;
+    m_urgentWaiting = 0;
     m_current.clear();
     m_currentAt = 0;
     m_outBytes = 0;

@@ -52,6 +52,18 @@ public:
     // encrypt it and the kernel to take it.
     qint64 backlog() const { return m_posted.load() + m_socketBacklog.load(); }
     void write(const QByteArray &framed);
+    // Sound: written ahead of every picture and record still waiting (after
+    // the frame being handed over, which cannot be cut), and what of it
+    // waits so.
+    void writeUrgent(const QByteArray &framed);
+    qint64 urgentBacklog() const { return m_urgentPosted.load() + m_urgentWaiting.load(); }
+    // What sound may wait for a connection before more is dropped: about a
+    // second of a few talkers' voices, behind the one picture being sent.
+    static constexpr qint64 kMaxUrgentBacklog = 16 * 1024;
+    // What the kernel holds unsent for the connection at most: the rest
+    // waits here, where sound can go ahead of it (in the kernel it would
+    // wait behind every picture already handed over).
+    static constexpr int kKernelUnsent = 128 * 1024;
     // Hands what was written so far to the kernel now.
     void flush();
     // Closes once what was written is out.
@@ -90,7 +102,7 @@ public:
     };
 
 private:
-    enum class Op { Write, Flush, Close, Abort, ReadLimit, Pump, Notify };
+    enum class Op { Write, Urgent, Flush, Close, Abort, ReadLimit, Pump, Notify };
     struct Command
     {
         Op op;
@@ -144,6 +156,9 @@ private:
     // is given the same bytes again, as OpenSSL asks.
     std::deque<QByteArray> m_out ZQ_GUARDED_BY(m_thread);
     QByteArray m_current ZQ_GUARDED_BY(m_thread);
+    // The sound waiting, ahead of m_out, and its bytes.
+    std::deque<QByteArray> m_urgent ZQ_GUARDED_BY(m_thread);
+    qint64 m_urgentBytes ZQ_GUARDED_BY(m_thread) = 0;
     int m_currentAt ZQ_GUARDED_BY(m_thread) = 0;
     qint64 m_outBytes ZQ_GUARDED_BY(m_thread) = 0;
 
@@ -166,6 +181,8 @@ private:
     // there for the session as last seen on that thread.
     std::atomic<qint64> m_posted{0};
     std::atomic<qint64> m_socketBacklog{0};
+    std::atomic<qint64> m_urgentPosted{0};
+    std::atomic<qint64> m_urgentWaiting{0};
     std::atomic<bool> m_drainWanted{false};
 };
 

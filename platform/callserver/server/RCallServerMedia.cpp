@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "platform/callserver/server/RCallServerLink.h"
+#include "platform/corelib/RClock.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QtEndian>
@@ -92,7 +94,7 @@ bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, bool shari
     }
     // The sender is the connection's terminal, whatever the picture says.
     h.termid = termid;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = Zq::RClock::system().nowMs();
     Pace &pace = m_paces[{conf, termid, h.kind << 8 | h.srcid}];
     if (pace.at > 0)
         pace.tokens = std::min(kMaxFps / 2.0, pace.tokens + (now - pace.at) * kMaxFps / 1000.0);
@@ -146,7 +148,7 @@ void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
     }
     if (r.pending.empty() && r.held + out.size() <= kMaxBacklog) {
         // Held back by the total budget, not by its own bound.
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 now = Zq::RClock::system().nowMs();
         if (now - m_budgetLoggedAt >= 1000) {
             logMediaLine(conf, termid,
                          QStringLiteral("held back: the receivers' backlogs hold %1 KB "
@@ -160,7 +162,7 @@ void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
     QByteArray &slot = r.pending[source];
     if (!slot.isEmpty()) {
         ++r.dropped;
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 now = Zq::RClock::system().nowMs();
         if (now - r.loggedAt >= 1000) {
             logMediaLine(
                 conf, termid,

@@ -491,6 +491,26 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
     EXPECT_EQ(powers, (std::vector<std::string>{"6,3,defult"}));
 }
 
+// A meeting joined with its audio disconnected opens no microphone whoever
+// asks for it to be on (the user, the chair's unmute, a raised hand allowed
+// all come to the terminal's unmute): the own terminal stays without audio
+// until the user connects it again, and then the unmute takes.
+TEST_F(RoomControlLoopback, AnUnmuteOpensNoMicrophoneWhileTheAudioIsDisconnected)
+{
+    joinAsChair(true);
+    ASSERT_TRUE(ctrl->getIsDisConnectAudio());
+    Zq::RRtc::RRtcTermComponent *terms = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    ASSERT_NE(terms, nullptr);
+    EXPECT_NE(terms->unmuteAudio().code, static_cast<unsigned>(Zq::RMessage::eNoError));
+    EXPECT_EQ(terms->getAudioState(5001), 0);
+    EXPECT_FALSE(emvarin::voiceState().captureOpen);
+    EXPECT_TRUE(ctrl->getIsDisConnectAudio());
+
+    ASSERT_TRUE(ctrl->connectAudio(true).bSuccess);
+    EXPECT_EQ(terms->unmuteAudio().code, static_cast<unsigned>(Zq::RMessage::eNoError));
+    EXPECT_EQ(terms->getAudioState(5001), 1);
+}
+
 // The co-host role shows in the user's record the lists are read from, and
 // a terminal list that arrives later (someone joins) keeps it there.
 TEST_F(RoomControlLoopback, TheCoHostRoleOutlivesALaterTerminalList)

@@ -7,11 +7,15 @@
 // is read once a later packet of the same path has come.
 #include "platform/callserver/server/RCallServerAudio.h"
 #include "platform/callserver/server/tests/CallServerFixture.h"
+#include "platform/corelib/RManualClock.h"
 #include "platform/mediasdk/voice/VoiceDecoder.h"
+#include "platform/mediasdk/voice/VoiceEncoder.h"
 #include "platform/mediasdk/voice/VoiceProcessor.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -102,6 +106,25 @@ protected:
         ASSERT_GT(t.term(), 0);
     }
 
+    // The terminal shares its screen with sound, the watcher told of it: the
+    // sound of its share (source 1) goes only while such a share runs.
+    static void shareWithSound(Terminal &t, Terminal &watcher)
+    {
+        ASSERT_EQ(t.client->IndAssistVideoOpen(5001, t.term(), 1, 1), NetworkFostrel::kSent);
+        QUENLOR_WAIT_UNTIL(!watcher.sink.of("shareOn").empty());
+    }
+    // 20 ms of a tone at `amplitude` as Opus, from the talker's own encoder.
+    static std::string tone(emvarin::voice::VoiceEncoder &encoder, int amplitude, uint32_t n)
+    {
+        std::vector<int16_t> frame(emvarin::voice::kFrame);
+        for (size_t i = 0; i < frame.size(); ++i)
+            frame[i] = int16_t(amplitude *
+                               std::sin(2 * M_PI * 440.0 * double(n * frame.size() + i) / 48000.0));
+        std::vector<uint8_t> out;
+        EXPECT_TRUE(encoder.encode(frame.data(), out));
+        return std::string(out.begin(), out.end());
+    }
+
     // A packet whose payload names it.
     static void say(Terminal &t, const std::string &payload, int source = 0, int level = 50,
                     uint32_t sequence = 0)
@@ -162,13 +185,22 @@ TEST_F(CallServerAudio, TheChairsMuteHoldsWhateverTheMutedTerminalSends)
     ASSERT_NO_FATAL_FAILURE(enterWithEars(bob, bobEars, "bob", "bob-local-2", "5001", "Bob"));
     alice.client->MuteAudio(5001, alice.term(), bob.term(), alice.term());
     QUENLOR_WAIT_UNTIL(!bob.sink.of("mute").empty());
-    // Bob's client goes on sending: his voice goes nowhere, the sound of
-    // what he shares still goes.
+    // Bob's client goes on sending, his voice and a share's sound while he
+    // shares nothing: neither goes anywhere.
     for (uint32_t n = 0; n < 5; ++n)
         ASSERT_NO_FATAL_FAILURE(say(bob, "muted " + std::to_string(n), 0, 70, n));
+    ASSERT_NO_FATAL_FAILURE(say(bob, "no share's sound", 1));
+    // It tries to lift the chair's mute itself: refused, the mute holds.
+    bob.client->UnMuteAudio(5001, bob.term(), bob.term(), bob.term());
+    QUENLOR_WAIT_UNTIL(bob.sink.of("mute").size() >= 2u);
+    ASSERT_NO_FATAL_FAILURE(say(bob, "after its own unmute", 0, 70, 6));
+    // Once he shares with sound, the share's sound goes; his voice still not.
+    ASSERT_NO_FATAL_FAILURE(shareWithSound(bob, alice));
     ASSERT_NO_FATAL_FAILURE(say(bob, "shared sound", 1));
     QUENLOR_WAIT_UNTIL(aliceEars.heardPayload("shared sound"));
     EXPECT_EQ(aliceEars.count(bob.term(), 0), 0);
+    EXPECT_FALSE(aliceEars.heardPayload("no share's sound"));
+    EXPECT_TRUE(alice.sink.of("unmute").empty()) << "the muted terminal lifted the chair's mute";
 
     alice.client->UnMuteAudio(5001, alice.term(), bob.term(), alice.term());
     QUENLOR_WAIT_UNTIL(!bob.sink.of("unmute").empty());
@@ -186,14 +218,16 @@ TEST_F(CallServerAudio, ASourceSendingTooFastLosesTheExcess)
     ASSERT_NO_FATAL_FAILURE(enterWithEars(bob, bobEars, "bob", "bob-local-2", "5001", "Bob"));
     QElapsedTimer took;
     took.start();
-    // Five seconds of voice at once, a few packets at a time (the client
-    // keeps a second's worth waiting at most).
+    ASSERT_NO_FATAL_FAILURE(shareWithSound(bob, alice));
+    took.restart();
+    // Ten seconds of voice at once, a few packets at a time (the client
+    // keeps half a second's worth waiting at most).
     int offered = 0;
     QTimer burst;
     QObject::connect(&burst, &QTimer::timeout, [&] {
-        for (int i = 0; i < 20 && offered < 250; ++i, ++offered)
-            say(bob, "fast " + std::to_string(offered), 0, 50, uint32_t(offered));
-        if (offered == 250) {
+        for (int i = 0; i < 20 && offered < 500; ++i, ++offered)
+            say(bob, "fast " + std::to_string(offered), 0, 30, uint32_t(offered));
+        if (offered == 500) {
             burst.stop();
             say(bob, "the end", 1);
         }
@@ -218,17 +252,19 @@ TEST_F(CallServerAudio, ReportsTheSpeakersFromTheLevelsTheLoudestFirst)
     ASSERT_NO_FATAL_FAILURE(
         enterWithEars(carol, carolEars, "carol", "carol-local-3", "5001", "Carol"));
     // Their microphones, every 20 ms: alice loud, bob speaking softly, carol
-    // only breathing; bob stops first, then alice.
+    // only breathing but claiming to shout (her packets hold no voice: the
+    // server hears it); bob stops first, then alice.
     bool aliceTalks = true, bobTalks = true;
     uint32_t n = 0;
+    emvarin::voice::VoiceEncoder aliceVoice, bobVoice, carolVoice;
     QTimer microphones;
     QObject::connect(&microphones, &QTimer::timeout, [&] {
         ++n;
         if (aliceTalks)
-            say(alice, "a", 0, 85, n);
+            say(alice, tone(aliceVoice, 20000, n), 0, 85, n);
         if (bobTalks)
-            say(bob, "b", 0, 55, n);
-        say(carol, "c", 0, 10, n);
+            say(bob, tone(bobVoice, 20000, n), 0, 55, n);
+        say(carol, tone(carolVoice, 0, n), 0, 100, n);
     });
     microphones.start(20);
     const std::vector<std::pair<int32_t, int>> both = {{alice.term(), 85}, {bob.term(), 55}};
@@ -245,7 +281,7 @@ TEST_F(CallServerAudio, ReportsTheSpeakersFromTheLevelsTheLoudestFirst)
     aliceTalks = false;
     QUENLOR_WAIT_UNTIL(told(carolEars, {}));
     microphones.stop();
-    // Carol, too soft, was never named.
+    // Carol, silent whatever she claimed, was never named.
     for (const auto &r : carolEars.allReports())
         for (const auto &s : r)
             EXPECT_NE(s.first, carol.term());
@@ -284,14 +320,14 @@ TEST_F(CallServerAudio, APacketThatDoesNotReadIsDroppedAndTheConnectionGoesOn)
     s->write(packet(0, 50, IFOSTREL::MediaWire::kMaxAudioPayload + 1));
     s->write(packet(0, 50, 0));
     s->write(packet(0, 101, 10));
-    s->write(packet(1, 50, 4));
+    s->write(packet(0, 50, 4));
     s->write(frame(R"({"op":"chat","text":"still here"})"));
     QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
     EXPECT_EQ(alice.sink.of("chat").front().text, "still here");
     // Only the good one came, and the bad ones were told in the log.
     EXPECT_EQ(aliceEars.all().size(), 1u);
-    EXPECT_EQ(aliceEars.count(0, 1), 1);
-    EXPECT_EQ(aliceEars.count(alice.term(), 1), 0) << "the sender it claimed";
+    EXPECT_EQ(aliceEars.count(0, 0), 1);
+    EXPECT_EQ(aliceEars.count(alice.term(), 0), 0) << "the sender it claimed";
     QUENLOR_EXPECT_WAIT_UNTIL(serverLog.count("dropped an audio packet") > before);
     EXPECT_EQ(s->state(), QAbstractSocket::ConnectedState);
 }
@@ -355,6 +391,62 @@ TEST_F(CallServerPeerVoices, TheScenesPeerWithHerMicrophoneOnSpeaks)
     EXPECT_GT(loud, 30);
     EXPECT_GT(quiet, 5);
     EXPECT_EQ(ears.count(bo, 0), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The per-source bound, on a clock of the test's: an honest microphone whose
+// frames come bunched (a capture thread that stalls and catches up, a
+// connection that delivers a second's worth at once) loses nothing; one that
+// sends faster than the frame rate for long loses the excess.
+TEST(CallServerAudioBound, PassesAnHonestBurstyTalkerAndHoldsAFastOne)
+{
+    Zq::RManualClock clock(1000);
+    std::vector<RCallServerAudio::Member> members = {{1, nullptr, false, false},
+                                                     {2, nullptr, false, false}};
+    RCallServerAudio audio([&members](const QString &) { return members; },
+                           [](const QString &, const QJsonObject &) {}, nullptr, clock);
+    uint32_t sequence = 0;
+    auto packet = [&sequence](int32_t from) {
+        QByteArray body(IFOSTREL::MediaWire::kAudioHeader + 40, 'v');
+        IFOSTREL::MediaWire::AudioHeader h;
+        h.termid = from;
+        h.sequence = sequence++;
+        IFOSTREL::MediaWire::writeAudioHeader(reinterpret_cast<uint8_t *>(body.data()), h);
+        return body;
+    };
+    struct Case
+    {
+        const char *what;
+        int bunch;   // packets at once
+        int everyMs; // between bunches
+        int bunches;
+        bool honest; // at the frame rate on the whole
+    };
+    const Case cases[] = {
+        {"25 frames every half second", 25, 500, 20, true},
+        {"a second's worth at once, each second", 50, 1000, 10, true},
+        {"two seconds stalled, then caught up", 100, 2000, 5, true},
+        {"twice the frame rate", 40, 400, 25, false},
+    };
+    for (const Case &c : cases) {
+        const int32_t talker = int32_t(&c - cases) + 10;
+        members.push_back({talker, nullptr, false, false});
+        const qint64 droppedBefore = audio.dropped();
+        for (int b = 0; b < c.bunches; ++b) {
+            for (int i = 0; i < c.bunch; ++i)
+                audio.onAudio(QStringLiteral("5001"), talker, packet(talker));
+            clock.advance(c.everyMs);
+        }
+        const qint64 lost = audio.dropped() - droppedBefore;
+        if (c.honest)
+            EXPECT_EQ(lost, 0) << c.what;
+        else
+            EXPECT_GT(lost, c.bunch * c.bunches / 4) << c.what;
+        audio.forget(QStringLiteral("5001"), talker);
+    }
 }
 
 } // namespace

@@ -105,12 +105,14 @@ TEST(CallServerBudget, TheRecordsOfTheClientHaveTheirKinds)
         const char *op;
         RCallServerBudget::Kind kind;
     } rows[] = {
-        {"chat", RCallServerBudget::Chat},      {"mark", RCallServerBudget::Mark},
-        {"bytes", RCallServerBudget::Bytes},    {"select", RCallServerBudget::Select},
-        {"terms", RCallServerBudget::Terms},    {"shareAsk", RCallServerBudget::Terms},
-        {"mute", RCallServerBudget::Control},   {"remove", RCallServerBudget::Control},
-        {"share", RCallServerBudget::Room},     {"layout", RCallServerBudget::Room},
-        {"whatever", RCallServerBudget::Other}, {"", RCallServerBudget::Other},
+        {"chat", RCallServerBudget::Chat},       {"mark", RCallServerBudget::Mark},
+        {"bytes", RCallServerBudget::Bytes},     {"select", RCallServerBudget::Select},
+        {"terms", RCallServerBudget::Terms},     {"shareAsk", RCallServerBudget::Terms},
+        {"mute", RCallServerBudget::Control},    {"remove", RCallServerBudget::Control},
+        {"share", RCallServerBudget::Room},      {"layout", RCallServerBudget::Room},
+        {"status", RCallServerBudget::Status},   {"forceMute", RCallServerBudget::Control},
+        {"muteAll", RCallServerBudget::Control}, {"record", RCallServerBudget::Room},
+        {"whatever", RCallServerBudget::Other},  {"", RCallServerBudget::Other},
     };
     for (const auto &r : rows)
         EXPECT_EQ(RCallServerBudget::kindOf(QString::fromLatin1(r.op)), r.kind) << r.op;

@@ -135,6 +135,20 @@ public:
     {
         add({"unmute", unmuteid, {}, {}});
     }
+    // The chair's rules as the server tells them: text "on" or "off", or
+    // the recording's state and why it did not change.
+    void OnIndForceMute(uint64_t, int32_t, bool on) override
+    {
+        add({"forceMute", 0, on ? "on" : "off", {}});
+    }
+    void OnIndTerMuteAll(uint64_t, int32_t, int32_t on) override
+    {
+        add({"muteAll", 0, on ? "on" : "off", {}});
+    }
+    void OnIndTerCRSRecState(uint64_t, int32_t, int32_t state, const ReasonInfo &r) override
+    {
+        add({"record", state, r.reason, {}});
+    }
     // The relayed records: term is the sender (or the one they are about),
     // text what they carry.
     void OnRspSendAssistantVideo(bool isok, uint64_t, int32_t, const ReasonInfo &) override
