@@ -243,27 +243,39 @@ TEST_F(FacadeLoopback, TheCameraObjectsFramesReachTheOthers)
         for (int i = 0; i < count; ++i)
             camera.onVideoFrame(64, 48, y.data(), u.data(), v.data(), false);
     };
-    // The own terminal's row, its video as the camera's state says.
-    const uint32_t row = Zq::RRtc::RRazUvodaCache::getNewItemId();
+    // The own terminal's row (made when the meeting's list has not yet),
+    // its video as the camera's state says.
     const auto setVideo = [&](Zq::eVideoState state) {
+        const auto change = [state](Zq::RRazUvodaItemState &st) {
+            st.setVideoState(state);
+            if (!st.videos().empty())
+                st.setVideoState(st.selectPrimryVideoId(), static_cast<int>(state));
+            return true;
+        };
+        if (c->modifyTermState(own, change) == 0)
+            return;
         Zq::RRazUvodaItemState me;
         me.setTerId(own);
         me.setSuid(5001);
         me.setOnline(true);
         me.setVideoState(state);
-        c->updateItemAutoCreate(row, me);
+        c->updateItemAutoCreate(Zq::RRtc::RRazUvodaCache::getNewItemId(), me);
     };
     auto *video = dynamic_cast<Zq::RRtc::RVideoProcess *>(ctrl->getVideoProcess());
     ASSERT_NE(video, nullptr);
     // A closed camera's frames stay here.
-    setVideo(Zq::Closed);
-    show(100);
+    for (int fed = 0; fed < 100; ++fed) {
+        setVideo(Zq::Closed);
+        show(1);
+    }
     EXPECT_EQ(video->handedFrames(1), 0u);
     EXPECT_EQ(emvarin::framesSentTo(2), 0);
     // An open one's reach the other terminal (the media layer sends at its
     // own pace: frames come until three went, a bounded number of them).
-    setVideo(Zq::Open);
+    // (The row is set before each frame: the meeting's own terminal list,
+    // perhaps still arriving, writes it too.)
     for (int fed = 0; fed < 3000 && emvarin::framesSentTo(2) < 3; ++fed) {
+        setVideo(Zq::Open);
         show(1);
         std::this_thread::yield();
     }
