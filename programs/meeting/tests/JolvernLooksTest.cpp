@@ -11,6 +11,7 @@
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/layout/changeLayoutPage.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
@@ -317,6 +318,93 @@ TEST_F(JolvernLooks, TheCaptionPermissionMenuMarksItsChoiceAndCloses)
     m.engine->param()->roomCallBack->onRoomStateConfirm(ended, 5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, kWait))
         << "the menu outlived the meeting";
+}
+
+// The layout window's preview names what each cell of the current layout
+// shows, where the video tiles show it; after a change on its change page to
+// "4 panes" it named none ("Polling" in each cell) until the window was opened
+// again, as nothing took the library's report of the new layout.
+TEST_F(JolvernLooks, TheLayoutPreviewNamesTheCellsAfterAChange)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m.engine->param()->layoutView);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click(layout->layoutButton()));
+    MeetLayoutWidget *window = layout->layoutWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kWait));
+    // Each tile's name, and whether the preview names it in the cell that
+    // lies where the tile lies.
+    const auto unnamedTiles = [&] {
+        QStringList missing;
+        RItemLayoutWidget *preview = window->layoutPanel()->previewItem();
+        if (!preview)
+            return QStringList{QStringLiteral("(no preview)")};
+        for (const Zq::RDaveVOPresenter::RMeetingRect &tile :
+             m.engine->param()->layoutSource->modeRects(10001)) {
+            const QString name = QString::fromStdString(tile.userName);
+            if (name.isEmpty())
+                continue;
+            bool found = false;
+            for (QPushButton *cell : preview->buttons()) {
+                const QPointF centre = cell->geometry().center();
+                const QRectF where(tile.rect.rectF.x * preview->width(),
+                                   tile.rect.rectF.y * preview->height(),
+                                   tile.rect.rectF.width * preview->width(),
+                                   tile.rect.rectF.height * preview->height());
+                found |= cell->text() == name && where.contains(centre);
+            }
+            if (!found)
+                missing << name;
+        }
+        return missing;
+    };
+    const auto cellTexts = [&] {
+        QStringList texts;
+        if (RItemLayoutWidget *preview = window->layoutPanel()->previewItem())
+            for (QPushButton *cell : preview->buttons())
+                texts.append(cell->text());
+        return texts.join(QStringLiteral(" | ")).toStdString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unnamedTiles().isEmpty(); }, kWait))
+        << "the preview does not name " << unnamedTiles().join(", ").toStdString()
+        << " where their tiles are: " << cellTexts();
+
+    // Change, then the layout of four cells.
+    ASSERT_NO_FATAL_FAILURE(
+        click(window->findChild<QWidget *>(QStringLiteral("changepushButton"))));
+    changeLayoutPage *page = window->changePage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, kWait));
+    RItemLayoutWidget *four = nullptr;
+    for (QWidget *item : page->items())
+        if (auto *candidate = qobject_cast<RItemLayoutWidget *>(item))
+            if (candidate->layoutModel().layoutStyle == 4)
+                four = candidate;
+    ASSERT_NE(four, nullptr) << "no layout of four panes offered";
+    QTest::mouseClick(four, Qt::LeftButton, {}, four->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            RItemLayoutWidget *preview = window->layoutPanel()->previewItem();
+            return window->isVisible() && window->layoutPanel()->isVisible() && preview &&
+                   preview->layoutModel().layoutStyle == 4 && preview->buttons().size() == 4;
+        },
+        kWait))
+        << "the preview never showed four panes";
+    // The tiles in their new places, and each named there in the preview.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int named = 0;
+            for (const auto &tile : m.engine->param()->layoutSource->modeRects(10001))
+                named += !tile.userName.empty();
+            return named == 3 && unnamedTiles().isEmpty();
+        },
+        kWait))
+        << "after the change the preview does not name " << unnamedTiles().join(", ").toStdString()
+        << " where their tiles are: " << cellTexts();
+    pictures::settle();
+    pictures::expectPicture(window, QStringLiteral("layout-preview-four-panes"));
+    pictures::expectNoCutTexts(window);
 }
 
 } // namespace
