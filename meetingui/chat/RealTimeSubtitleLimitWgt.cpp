@@ -1,5 +1,8 @@
 #include "meetingui/chat/RealTimeSubtitleLimitWgt.h"
 
+#include "platform/guikit/RPopupGuard.h"
+#include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -22,6 +25,31 @@ void mark(QLabel *l, const char *state)
 {
     l->setProperty("CurStyle", QLatin1String(state));
     l->setStyle(QApplication::style());
+}
+
+// The chosen row's check mark, in the chosen text's colour.
+const QColor kSelected(0xF5, 0xF5, 0xF5);
+
+// The menu's look: a dark plate with the caption over two rows, the chosen
+// row's text lighter than the other's and marked; sizes by the screen's
+// ratio (normal and wide screens).
+QString menuSheet(float ratio)
+{
+    const bool hd = ratio == 1.5f;
+    const auto px = [hd](int normal, int wide) { return QString::number(hd ? wide : normal); };
+    return QStringLiteral("#RealTimeSubtitleLimitWgt { background: #1D1E1F; border-radius: 4px; }"
+                          "#widget_host, #widget_all { background: #1D1E1F; min-height: %1px;"
+                          " max-height: %1px; }"
+                          "#widget_host:hover, #widget_all:hover { background: #2C2D30; }"
+                          "#label_limit { color: #FFFFFF; font-family: \"Microsoft YaHei\";"
+                          " font-size: %2px; min-height: %3px; }"
+                          "#label_host, #label_all { font-family: \"Microsoft YaHei\";"
+                          " font-size: %4px; min-height: %3px; color: #B3B6BC; }"
+                          "#label_host[CurStyle=\"selected\"], #label_all[CurStyle=\"selected\"]"
+                          " { color: #F5F5F5; }"
+                          "#label_host_icon, #label_all_icon { min-width: %5px; max-width: %5px;"
+                          " min-height: %5px; max-height: %5px; margin-right: %6px; }")
+        .arg(px(32, 48), px(12, 16), px(20, 30), px(14, 18), px(16, 24), px(8, 12));
 }
 
 } // namespace
@@ -67,13 +95,34 @@ RealTimeSubtitleLimitWgt::RealTimeSubtitleLimitWgt(QWidget *parent)
     m_allRow =
         row("widget_all", "horizontalLayout_2", "label_all_icon", "label_all", &m_allIcon, &m_all);
 
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    // A pop-up of the meeting window: it closes on a choice, Escape or a
+    // press elsewhere, and with the window it opened over. A tool window
+    // kept on top stayed over every window of the display until the program
+    // ended.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    RPopupGuard::guard(this);
     m_ratio = Wendrill::displayRadio();
     setObjectName(QStringLiteral("RealTimeSubtitleLimitWgt"));
+    setAttribute(Qt::WA_StyledBackground);
+    m_hostRow->setAttribute(Qt::WA_StyledBackground);
+    m_allRow->setAttribute(Qt::WA_StyledBackground);
+    // The rounded corners where the display blends; square ones elsewhere.
+    RWindow::setTranslucentWhenComposited(this);
+    const bool hd = m_ratio == 1.5f;
+    setFixedSize(hd ? 360 : 300, hd ? 156 : 104);
+    // The caption's band takes what the two rows leave of the height.
+    top->setContentsMargins(int(20 * m_ratio), int(10 * m_ratio), 0, int(10 * m_ratio));
+    for (QWidget *r : {m_hostRow, m_allRow})
+        r->layout()->setContentsMargins(int(20 * m_ratio), 0, int(20 * m_ratio), 0);
+    setStyleSheet(menuSheet(m_ratio));
     for (QWidget *w : {static_cast<QWidget *>(m_allRow), m_hostRow, static_cast<QWidget *>(m_all),
                        static_cast<QWidget *>(m_allIcon), static_cast<QWidget *>(m_host),
                        static_cast<QWidget *>(m_hostIcon)})
         w->installEventFilter(this);
+    // The bar it opens from goes with the meeting's page (the meeting's end
+    // shows another one): the menu goes with it.
+    if (parent)
+        parent->installEventFilter(this);
     initTexts();
 }
 
@@ -94,6 +143,12 @@ void RealTimeSubtitleLimitWgt::updateLimitStyle(int limit)
     mark(m_host, host ? "selected" : "Normal");
     mark(m_allIcon, host ? "Normal" : "selected");
     mark(m_all, host ? "Normal" : "selected");
+    // The check mark of the chosen row; none on the other.
+    const int side = m_ratio == 1.5f ? 24 : 16;
+    const QPixmap check = RSkinIcon::pixmap(QStringLiteral("meeting-check"), QSize(side, side),
+                                            kSelected, devicePixelRatioF());
+    m_hostIcon->setPixmap(host ? check : QPixmap());
+    m_allIcon->setPixmap(host ? QPixmap() : check);
 }
 
 void RealTimeSubtitleLimitWgt::initTexts()
@@ -108,6 +163,10 @@ void RealTimeSubtitleLimitWgt::initTexts()
 
 bool RealTimeSubtitleLimitWgt::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::Hide && isVisible()) {
+        RPopupGuard::closeAsOwner(this);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
     int value = 0;
@@ -121,6 +180,9 @@ bool RealTimeSubtitleLimitWgt::eventFilter(QObject *watched, QEvent *event)
         setLimit(value);
         Q_EMIT sign_setSubtitleLimit(value);
     }
+    // A choice made, the menu has done its work (the row already chosen
+    // too).
+    RPopupGuard::closeAsOwner(this);
     return QWidget::eventFilter(watched, event);
 }
 

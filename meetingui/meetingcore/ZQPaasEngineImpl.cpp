@@ -287,6 +287,7 @@ bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
     m_layoutBusiness =
         std::make_unique<LurmontBusiness>(dynamic_cast<RILayoutView *>(m_layoutComponent.get()));
     m_layoutBusiness->init(m_param);
+    m_layoutBusiness->followLayoutsOf(m_presenters->render());
     m_smallVideoBusiness = std::make_unique<RSmallVideoBusiness>();
     m_smallVideoBusiness->init(m_param);
     m_smallVideoBusiness->followStripOf(m_presenters->render());

@@ -3,6 +3,7 @@
 #include "meetingui/meetingcore/RDaveVOMeetingData.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
+#include "meetingui/presenters/RRenderBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RILayoutView.h"
@@ -260,8 +261,11 @@ void LurmontBusiness::refreshLayouts(const std::list<rudvane::RCurrentLayoutInfo
             for (const rudvane::RCurrentLayoutRect &taken : shown.rectList)
                 if (taken.rectId == rect.rectId)
                     rect.rectType = taken.rectType;
+        // Each cell named by whom the tiles show there, as the window's
+        // opening names them: after a change of layout the preview read
+        // "Polling" in every cell.
         if (layoutWidgetVisible())
-            m_layoutView->updateLayout(m_editLayout, fixed);
+            m_layoutView->updateLayout(namedForPreview(m_editLayout), fixed);
         // In chair mode only the chair's layout changes the local top bar.
         if (roomMode() != 1 || isChair())
             showTopBarState(shown.layoutType);
@@ -281,6 +285,13 @@ void LurmontBusiness::onLayoutChanged()
     } else if (mode == 0) {
         refreshLayouts(currentLayouts(std::string()));
     }
+}
+
+void LurmontBusiness::followLayoutsOf(RRenderBusiness *render)
+{
+    if (render)
+        connect(render, &RRenderBusiness::layoutOptionsApplied, this,
+                &LurmontBusiness::onLayoutChanged);
 }
 
 void LurmontBusiness::onOtherShareState(int userId, int state)
@@ -387,17 +398,41 @@ LurmontBusiness::namedForPreview(const rudvane::RCurrentLayoutInfo &layout) cons
         return named;
     // The main screen's cells, as the tiles show them.
     const std::vector<RMeetingRect> shown = m_param->layoutSource->modeRects(10001);
+    // The library numbers the cells it shows its own way (from 0), a fixed
+    // layout its cells from 1 or from 0: where the layout places a cell
+    // tells which tile it is, its number only where it has no place.
+    rudvane::RRtcLayoutInfo fixed;
+    if (m_layoutMgr) {
+        float ratio = m_displayRatio;
+        m_layoutMgr->getFixLayout(speakerAs104(layout.layoutType), &ratio, fixed);
+    }
+    const auto showsCell = [&](const RMeetingRect &cell, int rectId) {
+        for (const rudvane::RRtcLayoutRect &placed : fixed.rects) {
+            if (placed.rectId != rectId || placed.fwidth <= 0 || placed.fheight <= 0)
+                continue;
+            const double cx = placed.fx + placed.fwidth / 2;
+            const double cy = placed.fy + placed.fheight / 2;
+            const RRectF &f = cell.rect.rectF;
+            return cx >= f.x && cx < f.x + f.width && cy >= f.y && cy < f.y + f.height;
+        }
+        return cell.rectId == rectId;
+    };
     for (rudvane::RCurrentLayoutRect &rect : named.rectList) {
         if (!rect.nickName.empty() || rect.contentType == 3)
             continue;
         for (const RMeetingRect &cell : shown) {
-            if (cell.rectId != rect.rectId || cell.userId <= 0)
+            if (!showsCell(cell, rect.rectId) || cell.userId <= 0)
                 continue;
             rudvane::RUserInfo user;
             if (m_param->roomControlMgr->getUserInfo(user, static_cast<int>(cell.userId))
                     .bSuccess &&
                 !user.userName.empty()) {
                 rect.nickName = user.userName;
+                rect.terSuid = static_cast<int>(cell.userId);
+            } else if (!cell.userName.empty()) {
+                // One the room's list does not hold (the user himself): the
+                // name his tile shows.
+                rect.nickName = cell.userName;
                 rect.terSuid = static_cast<int>(cell.userId);
             }
             break;

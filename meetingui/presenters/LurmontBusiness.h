@@ -23,6 +23,8 @@ namespace Zq::RDaveVOPresenter {
 // layout manager (setCurrentLayout) and is kept as the layout of the display
 // edited, or of both on a one-display room. GUI thread; the view and the
 // managers come from the shared record, and whatever is null is skipped.
+class RRenderBusiness;
+
 class MIVAREX_EXPORT LurmontBusiness : public RBusinessBase
 {
     Q_OBJECT
@@ -35,6 +37,9 @@ public:
 
     // The library's layouts changed (its layout report).
     void onLayoutChanged();
+    // Hears the library's layout reports where the render presenter, their
+    // first hearer, has laid the tiles out by them.
+    void followLayoutsOf(RRenderBusiness *render);
     // Someone else's share started (1) or stopped (0).
     void onOtherShareState(int userId, int state);
     // A room state report (5: the share area is gone).

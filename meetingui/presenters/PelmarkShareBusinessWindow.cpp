@@ -119,6 +119,13 @@ void PelmarkShareBusiness::slot_onStopScreenByChair()
 {
     if (!m_param)
         return;
+    // Only a share of our own can have been ended: a rejoin replays the
+    // room's last stop while nothing is shared, and the user was told of an
+    // end that never happened.
+    if (!m_sharing.load()) {
+        rtraceLog(2, "PelmarkShareBusiness::slot_onStopScreenByChair: no share of ours runs");
+        return;
+    }
     RIMeetingShareControlView *window = m_param->shareControlView;
     if (window && window->hasShareApply())
         slot_AgreeShare(false, tr("Reject Share").toStdString());

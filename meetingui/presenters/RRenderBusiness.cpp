@@ -445,6 +445,7 @@ void RRenderBusiness::slot_LayoutOptionsChanged(rudvane::LurmontOptionsList layo
             break;
         }
     }
+    Q_EMIT layoutOptionsApplied();
 }
 
 void RRenderBusiness::updateLayout(int mode, std::vector<std::pair<int, RMeetingRect>> &rebound)

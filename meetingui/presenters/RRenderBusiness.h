@@ -127,6 +127,9 @@ Q_SIGNALS:
     // After a layout, or the room's leave, when the small-video window draws
     // another number of rectangles than before.
     void stripRectanglesChanged(int count);
+    // The layout engine's new layouts were laid out (the video-stream
+    // adapter's layout change, once every rectangle is rebuilt).
+    void layoutOptionsApplied();
 
 public Q_SLOTS:
     // The layout engine's new layouts: the small-video window is decided

@@ -103,14 +103,21 @@ TEST(SubtitleLimitMenu, PressesChooseHostOrEveryoneOnce)
     EXPECT_EQ(menu.limitLabel()->text(), "subtitle limit");
     EXPECT_EQ(menu.hostLabel()->accessibleName(), "Host can use");
     EXPECT_EQ(menu.allLabel()->accessibleName(), "everyone can use");
+    // The rows' states, and which row shows the check mark.
     const auto styles = [&] {
+        const auto marked = [](QLabel *icon) {
+            return icon->pixmap(Qt::ReturnByValue).isNull() ? QStringLiteral("unmarked")
+                                                            : QStringLiteral("marked");
+        };
         return QStringList{menu.hostIcon()->property("CurStyle").toString(),
                            menu.hostLabel()->property("CurStyle").toString(),
                            menu.allIcon()->property("CurStyle").toString(),
-                           menu.allLabel()->property("CurStyle").toString()};
+                           menu.allLabel()->property("CurStyle").toString(),
+                           marked(menu.hostIcon()),
+                           marked(menu.allIcon())};
     };
-    const QStringList hostOnly{"selected", "selected", "Normal", "Normal"};
-    const QStringList everyone{"Normal", "Normal", "selected", "selected"};
+    const QStringList hostOnly{"selected", "selected", "Normal", "Normal", "marked", "unmarked"};
+    const QStringList everyone{"Normal", "Normal", "selected", "selected", "unmarked", "marked"};
     EXPECT_EQ(styles(), hostOnly);
     QSignalSpy chosen(&menu, &RealTimeSubtitleLimitWgt::sign_setSubtitleLimit);
     struct Case

@@ -278,12 +278,14 @@ TEST(SharePresenterView, APeersRequestIsAnsweredAndTheChairsStopEndsOurShare)
     EXPECT_EQ(share.calls(),
               (std::vector<std::string>{"answer 41 no", "stopScreen", "answer 41 yes"}));
 
-    // The chair's stop refuses a pending request, ends our share and says so.
+    // Our share ended with the yes: a chair's stop now (a rejoin replays the
+    // room's last one) ends nothing and tells nothing. The chair's stop of
+    // a running share: ShareStatesWiring.TheChairEndingOurShareStopsItWithTheNotice.
     share.reports->onStopScreenByChair();
     QCoreApplication::processEvents();
-    EXPECT_EQ(share.count("answer 41 no"), 2);
-    EXPECT_EQ(share.count("stopScreen"), 2);
-    EXPECT_EQ(main.count("tip The moderator ends the sharing"), 1);
+    EXPECT_EQ(share.count("answer 41 no"), 1);
+    EXPECT_EQ(share.count("stopScreen"), 1);
+    EXPECT_EQ(main.count("tip The moderator ends the sharing"), 0);
 }
 
 } // namespace

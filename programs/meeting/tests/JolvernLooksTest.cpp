@@ -3,11 +3,15 @@
 // its chair, each from the user's press, on a private X server in English and
 // Chinese at both screen ratios, and pictured: the annotation canvas under a
 // window manager, which leaves the share bar in reach.
+#include "meetingui/chat/RRealtimesubtitleComponent.h"
+#include "meetingui/chat/RealTimeSubtitleLimitWgt.h"
 #include "meetingui/layout/CenterLayoutWidget.h"
 #include "meetingui/layout/LurmontComponent.h"
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/layout/changeLayoutPage.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
@@ -235,6 +239,172 @@ TEST_F(JolvernLooks, AStrokeLeavesTheShareBarAboveTheCanvas)
         << "the share bar stayed after Stop sharing";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !canvas->isVisible(); }, kWait))
         << "the canvas outlived the share";
+}
+
+// The captions arrow on the bar opens "Caption permission", the chair's
+// choice of who may turn captions on: a dark menu just above the arrow with
+// the current choice marked, which closes on a choice, Escape, a press
+// elsewhere and the meeting's end. It was a tool window kept on top, which
+// stayed over every window of the display (another user's too) until the
+// program ended, unstyled and with no choice marked.
+TEST_F(JolvernLooks, TheCaptionPermissionMenuMarksItsChoiceAndCloses)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    testsupport::XTestInput input;
+    ASSERT_TRUE(input.ready()) << "no XTEST on the display";
+    QWidget *arrow = m.ui->subtitle.moreButton();
+    ASSERT_NE(arrow, nullptr);
+    // The pointer onto the arrow first: the bar hides its buttons a while
+    // after the pointer left it.
+    const auto openMenu = [&]() -> RealTimeSubtitleLimitWgt * {
+        pointAt(input, arrow);
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        input.click(centreOf(arrow));
+        auto *menu =
+            qobject_cast<RealTimeSubtitleLimitWgt *>(m.ui->subtitle.getMoreHomePageWidget());
+        if (!menu || !QTest::qWaitFor([&] { return menu->isVisible(); }, kWait) ||
+            !QTest::qWaitForWindowExposed(menu, kWait))
+            return nullptr;
+        pictures::settle();
+        return menu;
+    };
+    RealTimeSubtitleLimitWgt *menu = openMenu();
+    ASSERT_NE(menu, nullptr) << "the captions arrow opened no menu";
+    // Just above the arrow, the host's row marked as the room's choice.
+    const QRect at = menu->frameGeometry();
+    EXPECT_LT(at.bottom(), arrow->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_EQ(at.left(), arrow->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_FALSE(menu->hostIcon()->pixmap(Qt::ReturnByValue).isNull())
+        << "the current choice is not marked";
+    EXPECT_TRUE(menu->allIcon()->pixmap(Qt::ReturnByValue).isNull());
+    const QImage seen = screenOf(at);
+    // The menu's dark plate, not the plain style's light grey.
+    EXPECT_LT(qGray(seen.pixel(seen.width() - 4, seen.height() / 2)), 64)
+        << "the menu has no look of its own";
+    pictures::expectImage(seen, QStringLiteral("caption-permission"));
+    pictures::expectNoCutTexts(menu);
+
+    // A choice: it reaches the call server and the menu closes.
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    const int changes = mc->count("CmdMCChangeTranslationPermission");
+    input.click(centreOf(menu->allRow()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return mc->count("CmdMCChangeTranslationPermission") > changes; }, kWait))
+        << "the choice never reached the call server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, kWait))
+        << "a choice left the menu open";
+
+    // Escape.
+    ASSERT_NE(menu = openMenu(), nullptr);
+    input.key("Escape");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, kWait))
+        << "Escape left the menu open";
+
+    // A press elsewhere (on the video).
+    ASSERT_NE(menu = openMenu(), nullptr);
+    QWidget *window = m.ui->meetingWindow();
+    input.click(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 3)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, kWait))
+        << "a press elsewhere left the menu open";
+
+    // The meeting's end.
+    ASSERT_NE(menu = openMenu(), nullptr);
+    Zq::RDaveVOPresenter::RFacadeResult ended;
+    ended.bSuccess = true;
+    m.engine->param()->roomCallBack->onRoomStateConfirm(ended, 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, kWait))
+        << "the menu outlived the meeting";
+}
+
+// The layout window's preview names what each cell of the current layout
+// shows, where the video tiles show it; after a change on its change page to
+// "4 panes" it named none ("Polling" in each cell) until the window was opened
+// again, as nothing took the library's report of the new layout.
+TEST_F(JolvernLooks, TheLayoutPreviewNamesTheCellsAfterAChange)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m.engine->param()->layoutView);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click(layout->layoutButton()));
+    MeetLayoutWidget *window = layout->layoutWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kWait));
+    // Each tile's name, and whether the preview names it in the cell that
+    // lies where the tile lies.
+    const auto unnamedTiles = [&] {
+        QStringList missing;
+        RItemLayoutWidget *preview = window->layoutPanel()->previewItem();
+        if (!preview)
+            return QStringList{QStringLiteral("(no preview)")};
+        for (const Zq::RDaveVOPresenter::RMeetingRect &tile :
+             m.engine->param()->layoutSource->modeRects(10001)) {
+            const QString name = QString::fromStdString(tile.userName);
+            if (name.isEmpty())
+                continue;
+            bool found = false;
+            for (QPushButton *cell : preview->buttons()) {
+                const QPointF centre = cell->geometry().center();
+                const QRectF where(tile.rect.rectF.x * preview->width(),
+                                   tile.rect.rectF.y * preview->height(),
+                                   tile.rect.rectF.width * preview->width(),
+                                   tile.rect.rectF.height * preview->height());
+                found |= cell->text() == name && where.contains(centre);
+            }
+            if (!found)
+                missing << name;
+        }
+        return missing;
+    };
+    const auto cellTexts = [&] {
+        QStringList texts;
+        if (RItemLayoutWidget *preview = window->layoutPanel()->previewItem())
+            for (QPushButton *cell : preview->buttons())
+                texts.append(cell->text());
+        return texts.join(QStringLiteral(" | ")).toStdString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unnamedTiles().isEmpty(); }, kWait))
+        << "the preview does not name " << unnamedTiles().join(", ").toStdString()
+        << " where their tiles are: " << cellTexts();
+
+    // Change, then the layout of four cells.
+    ASSERT_NO_FATAL_FAILURE(
+        click(window->findChild<QWidget *>(QStringLiteral("changepushButton"))));
+    changeLayoutPage *page = window->changePage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, kWait));
+    RItemLayoutWidget *four = nullptr;
+    for (QWidget *item : page->items())
+        if (auto *candidate = qobject_cast<RItemLayoutWidget *>(item))
+            if (candidate->layoutModel().layoutStyle == 4)
+                four = candidate;
+    ASSERT_NE(four, nullptr) << "no layout of four panes offered";
+    QTest::mouseClick(four, Qt::LeftButton, {}, four->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            RItemLayoutWidget *preview = window->layoutPanel()->previewItem();
+            return window->isVisible() && window->layoutPanel()->isVisible() && preview &&
+                   preview->layoutModel().layoutStyle == 4 && preview->buttons().size() == 4;
+        },
+        kWait))
+        << "the preview never showed four panes";
+    // The tiles in their new places, and each named there in the preview.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int named = 0;
+            for (const auto &tile : m.engine->param()->layoutSource->modeRects(10001))
+                named += !tile.userName.empty();
+            return named == 3 && unnamedTiles().isEmpty();
+        },
+        kWait))
+        << "after the change the preview does not name " << unnamedTiles().join(", ").toStdString()
+        << " where their tiles are: " << cellTexts();
+    pictures::settle();
+    pictures::expectPicture(window, QStringLiteral("layout-preview-four-panes"));
+    pictures::expectNoCutTexts(window);
 }
 
 } // namespace

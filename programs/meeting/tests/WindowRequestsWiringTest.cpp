@@ -34,6 +34,7 @@
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/PelmarkRemind.h"
 #include "platform/guikit/RIconButton.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
@@ -392,6 +393,32 @@ TEST(WindowRequests, RejoinAfterAFailedReconnectionTakesTheUserBack)
         << testsupport::traceLinesWith("ZQEngineConferenceCallback::onChannelFailover:err:1")
         << " reconnections)";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->leavePanel()->isVisible(); }, kWait));
+    // The machine's call server answers the rejoin's stop of the share the
+    // lost connection ended (the engine sends it once it is back) with the
+    // end of that share, named by the chair's own terminal: nothing is
+    // shared, and no notice tells the chair that the host ended a share.
+    uint64_t confid = 0;
+    for (const IFOSTREL::LoopbackCommand &c : mc->commands())
+        if (c.confid != 0)
+            confid = c.confid;
+    ASSERT_NE(confid, 0u);
+    const int32_t own = mc->ownTermId();
+    mc->inject(
+        [confid, own](IFOSTREL::IFostrelInfoSink &s) { s.OnIndStopSendAssistVideo(confid, own); });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return testsupport::traceLinesWith("PelmarkShareBusiness::slot_onStopScreenByChair") >
+                       0 ||
+                   (window->tipDialog() && window->tipDialog()->isVisible());
+        },
+        kWait))
+        << "the end of the share never reached the share presenter";
+    QCoreApplication::processEvents();
+    const QString ended = QCoreApplication::translate("Zq::RDaveVOPresenter::PelmarkShareBusiness",
+                                                      "The moderator ends the sharing");
+    EXPECT_FALSE(window->tipDialog() && window->tipDialog()->isVisible() &&
+                 window->tipDialog()->tipMessage() == ended)
+        << "the rejoined chair was told \"" << ended.toStdString() << "\" with no share running";
     // Back in the meeting: the window with its tiles again, the
     // "connecting" notice gone.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kWait));
