@@ -66,6 +66,8 @@ public:
     // the engine makes with the program).
     MeetLayoutWidget *layoutWindow();
     bool hasLayoutWindow() const { return m_window != nullptr; }
+    // Whether the layout window shows (or will show, once open) a share.
+    bool showsShare() const { return m_pendingSharing; }
     RTipDialog *tipDialog() const { return m_tip; }
     RGraphicButton *layoutButton() const { return m_button; }
 

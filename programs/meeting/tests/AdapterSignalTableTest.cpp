@@ -24,6 +24,7 @@
 #include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RVideoDeviceMenu.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "programs/meeting/tests/SignalTable.h"
@@ -108,6 +109,18 @@ void openLayoutWindow(Rig &r)
     r.view<RILayoutView>()->signal_layoutClicked();
     Rig::settle();
     r.mark();
+}
+
+// The layout window is told a share runs; whether it still shows one.
+void layoutShowsAShare(Rig &r)
+{
+    r.view<RILayoutView>()->updateShareArea(true, "Ada");
+    Rig::settle();
+}
+bool layoutShareGoes(Rig &r)
+{
+    auto *component = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(r.view<RILayoutView>());
+    return component && Rig::soon([&] { return !component->showsShare(); });
 }
 
 // The names the open layout window lists.
@@ -575,15 +588,33 @@ std::vector<Row> roomRows()
               }),
          hear(kParticipants, "slot_userVideoStateUpdate", "the participants panel shows the camera",
               saw("RIParticipantView::userVideoStateUpdate " + me + " 1"))});
-    participantEvent("a rename",
-                     [] {
-                         RParticipantEvent e = event(K::Rename, kAda);
-                         e.text = "Ada L";
-                         return e;
-                     }(),
-                     {hear(kParticipants, "slot_onUserChangeNameConfirm",
-                           "the participants panel shows the new name",
-                           saw("RIParticipantView::onUserNameChanged " + ada + " Ada L"))});
+    participantEvent(
+        "a rename",
+        [] {
+            RParticipantEvent e = event(K::Rename, 9004);
+            e.text = "Dee L";
+            return e;
+        }(),
+        {hear(kParticipants, "slot_onUserChangeNameConfirm",
+              "the participants panel shows the new name",
+              saw("RIParticipantView::onUserNameChanged 9004 Dee L")),
+         hear(kChat, "slot_participantEvent", "the chat's member takes the new name",
+              saw("RIChatView::updateUserName 9004 Dee L")),
+         hear(kLayout, "slot_UserChangeNameConfirm",
+              "the open layout window lists the member by the new name",
+              [](Rig &r) {
+                  return Rig::soon(
+                      [&] { return layoutMembers(r).contains(QStringLiteral("Dee L")); });
+              })},
+        [](Rig &r) {
+            // Dee has come, and the open layout window lists her.
+            openLayoutWindow(r);
+            RFacadeUserInfo dee;
+            dee.userId = 9004;
+            dee.name = "Dee";
+            room(r)->onUserJoinConfirm(dee);
+            Rig::soon([&] { return layoutMembers(r).contains(QStringLiteral("Dee")); });
+        });
     participantEvent(
         "a chair's change",
         [] {
@@ -642,7 +673,9 @@ std::vector<Row> roomRows()
             return e;
         }(),
         {hear(kParticipants, "the waiting room's newcomer",
-              "the participants panel lists him as waiting", saw("RIParticipantView::addUser"))});
+              "the participants panel lists him as waiting", saw("RIParticipantView::addUser")),
+         hear(kChat, "slot_participantEvent", "the chat no longer writes to him",
+              saw("RIChatView::onUserJoinWaitArea"))});
     participantEvent("a waiting one leaves", event(K::WaitAreaLeave, 9300),
                      {hear(kParticipants, "the waiting room's leave",
                            "the participants panel no longer lists him as waiting",
@@ -791,6 +824,47 @@ std::vector<Row> roomEndingRows()
         },
         {hear(kMain, "slot_RoomStateConfirm", "the window's main page hides (room state 11)",
               saw("RIMainWindowView::hideMainWidget 1"))});
+    row("signal_RoomStateConfirm", "the waiting area entered",
+        [](Rig &r) {
+            layoutShowsAShare(r);
+            r.mark();
+            room(r)->onRoomStateConfirm(RFacadeResult(), 5);
+        },
+        {hear(kLayout, "onRoomState", "the layout window's share area goes", layoutShareGoes)});
+    row("signal_ParticipantEvent", "the user moved to the waiting area",
+        [](Rig &r) {
+            // Ada takes the chair: only a participant who is not the chair is
+            // moved.
+            IFOSTREL::LoopbackFostrel *server = IFOSTREL::LoopbackFostrel::newest();
+            IFOSTREL::TermRecord ada;
+            ASSERT_TRUE(server && server->botBySuid(kAda, ada));
+            server->chairTransfer(ada.termid);
+            ASSERT_TRUE(Rig::soon([&] { return !r.param->roomControlMgr->getIsChair(); }));
+            layoutShowsAShare(r);
+            // The peers' tiles are bound before the move.
+            Rig::soon([&] { return boundRectangle(r) >= 0; });
+            r.note = reinterpret_cast<void *>(static_cast<std::intptr_t>(boundRectangle(r)));
+            r.mark();
+            RParticipantEvent e = event(RParticipantEvent::WaitAreaJoin, kMe);
+            RFacadeUserInfo me;
+            me.userId = kMe;
+            me.name = "Me";
+            e.users.push_back(me);
+            room(r)->onParticipantEvent(e);
+        },
+        {hear(kMain, "slot_participantEvent", "the window turns to the waiting page",
+              saw("RIMainWindowView::setIsCallWait 1")),
+         hear(kLayout, "onUserJoinWaitArea", "the layout window's share area goes",
+              layoutShareGoes),
+         hear(kRender, "the local user's move", "the tiles empty",
+              [](Rig &r) {
+                  const int rect = static_cast<int>(reinterpret_cast<std::intptr_t>(r.note));
+                  return rect >= 0 && Rig::soon([&] {
+                             return r.presenters()->render()->boundIndex(kPrimaryMode, rect) < 0;
+                         });
+              }),
+         hear(kChat, "slot_participantEvent", "the chat takes the move",
+              saw("RIChatView::onUserJoinWaitArea"))});
     return rows;
 }
 
@@ -892,21 +966,29 @@ std::vector<Row> shareEndingRows()
                                                 QGuiApplication::screens().at(0)->name());
             },
             {}});
-    rows.push_back(Row{"RRtcScreenShareCallBack",
-                       "signal_onStopScreenByChair",
-                       "",
-                       {hear(kShare, "slot_onStopScreenByChair",
-                             "the local share stops and the window tells who stopped it",
-                             [](Rig &r) {
-                                 return Rig::soon([&] {
-                                     return r.saw("stopScreen") &&
-                                            r.saw("RIMainWindowView::showShowTipWidget The "
-                                                  "moderator ends the sharing");
-                                 });
-                             })},
-                       "",
-                       [](Rig &r) { shares(r)->onStopScreenByChair(); },
-                       {}});
+    rows.push_back(Row{
+        "RRtcScreenShareCallBack",
+        "signal_onStopScreenByChair",
+        "",
+        {hear(kShare, "slot_onStopScreenByChair",
+              "the local share stops and the window tells who stopped it",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("stopScreen") && r.saw("RIMainWindowView::showShowTipWidget The "
+                                                          "moderator ends the sharing");
+                  });
+              })},
+        "",
+        [](Rig &r) {
+            // A share of ours runs: the user picks the first screen.
+            r.m.ui->share.slot_onApplyShare(1, false, false, QString(), 0,
+                                            QGuiApplication::screens().at(0)->name());
+            ASSERT_TRUE(Rig::soon([&] { return r.saw("RIMeetingShareControlView::startShare"); }));
+            Rig::settle();
+            r.mark();
+            shares(r)->onStopScreenByChair();
+        },
+        {}});
     return rows;
 }
 
