@@ -68,6 +68,10 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
                 wiring.business = restful->business();
                 wiring.meetingThread = restful->thread();
             }
+            // The login manager's topics (a link's join, the home page's
+            // token).
+            wiring.managers =
+                ctrl ? static_cast<RRestfulManagerCalls *>(ctrl->meetingManagers()) : nullptr;
             return new RRazuvodaRestfulProcess(wiring);
         }
         wiring.managers =

@@ -3,6 +3,7 @@
 #include "rtcbusiness/enginebridge/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
@@ -31,6 +32,18 @@ slothjson::RMessageResponse_t RRtcMeetingManagerCalls::call(Manager manager,
         if (lives && operation == "getLoginDomain") {
             handled = true;
             return lives->getLoginDomain(msg);
+        }
+        return slothjson::RMessageResponse_t();
+    }
+    if (manager == Manager::Login) {
+        RAppBusiness::RRtcLoginMgrBusiness *login = m_ctrl->loginManager();
+        if (login && operation == "updateAppLinkJoinMeeting") {
+            handled = true;
+            return login->updateAppLinkJoinMeeting(msg);
+        }
+        if (login && operation == "updateAppLoginHomePageToken") {
+            handled = true;
+            return login->updateAppLoginHomePageToken(msg);
         }
         return slothjson::RMessageResponse_t();
     }

@@ -7,7 +7,8 @@ namespace Zq::RRtc {
 
 class RRtcMasterControl;
 
-// The managers the meeting program's side-event topics are handed to: the
+// The managers the meeting program's REST and side-event topics are handed
+// to: the login manager (a link's join, the login home page's token), the
 // lives manager (the live list, the login's domain) and the rosters manager
 // (the address books, a group's members, the terminal list, the
 // invitation's update) of the master control, and the conference-list and

@@ -1,4 +1,6 @@
-// The meeting program's side-event topics reach their managers: the lives
+// The meeting program's side-event topics and the REST process's
+// login-manager topics (a link's join, the home page's token) reach their
+// managers: the lives
 // manager (the live list, refreshed from the local service on 127.0.0.1 on
 // the meeting's REST thread, and the login's domain), the conference-list
 // manager (the meeting list, fetched the same way, and one meeting's
@@ -63,6 +65,9 @@ TEST(FacadeSideEventsService, TheSideTopicsAreTheirManagersAnswers)
         {"rrazuvoda:rrosters", 0, R"({"request_type":3})"},
         {"rrazuvoda:rrosters:id:groups:id:members", 0, R"({"roster_id":"3","groupid":"10"})"},
         {"conferences:schedulemeeting:terminals", 0, "{}"},
+        // The REST process's login-manager topics.
+        {"app:cmd:joinmeeting", 1, "{}"},
+        {"app:cmd:loginhomepage", 1, "{}"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.topic) + " action " + std::to_string(row.action));
