@@ -14,6 +14,7 @@
 #include "plugins/meetingpage/pages/MeetListWidget.h"
 #include "plugins/meetingpage/pages/ScheduleMeeting.h"
 #include "plugins/meetingpage/pages/StartMeetingPage.h"
+#include "plugins/meetingpage/schedulemeetingwgt/CustomTimescroll.h"
 #include "plugins/meetingpage/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meetingpage/schedulemeetingwgt/QCustomCalendarTimeWidget.h"
 #include "plugins/meetingpage/tests/PictureProgramFolder.h"
@@ -231,6 +232,15 @@ TEST_F(MeetingPictures, TheScheduleFormWithItsDefaults)
     pictures::expectImage(blanked(home.get(), {form->dateEdit(), form->timeEdit()}),
                           QStringLiteral("schedule"));
     pictures::expectNoCutTexts(home.get());
+
+    // The start-time picker opens under its own field, showing its time.
+    form->setStartDate(QDate(2030, 1, 8));
+    form->timeEdit()->setText(QStringLiteral("10:31"));
+    QTest::mouseClick(form->timeEdit(), Qt::LeftButton);
+    ASSERT_NE(form->startTimePicker(), nullptr);
+    ASSERT_TRUE(form->startTimePicker()->isVisible());
+    pictures::expectPicture(home.get(), QStringLiteral("schedule-start-time"));
+    QTest::keyClick(form->startTimePicker(), Qt::Key_Escape);
 
     // Both date fields' calendars name the weekdays in the form's language.
     const QLocale::Language expected =
