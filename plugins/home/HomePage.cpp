@@ -1341,6 +1341,13 @@ void HomePage::slot_moreBtn_clicked(bool flag)
     }
     const QRect anchor(m_moreBtn->mapToGlobal(QPoint(0, 0)), m_moreBtn->size());
     RWindow::placeBeside(m_moreMenu, anchor);
+    // The button sits at the window's foot: the menu stays inside the
+    // window's height, its foot on the window's (its top where the window
+    // is shorter than the menu).
+    const QRect window = frameGeometry();
+    QPoint at = m_moreMenu->pos();
+    at.setY(qMax(window.top(), qMin(at.y(), window.bottom() + 1 - m_moreMenu->height())));
+    m_moreMenu->move(at);
     m_moreMenu->show();
 }
 

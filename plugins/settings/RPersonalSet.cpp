@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -490,7 +491,30 @@ void RPersonalSet::leaveEvent(QEvent *event)
 void RPersonalSet::showEvent(QShowEvent *event)
 {
     refreshPage();
+    fitHeight();
     QWidget::showEvent(event);
+}
+
+void RPersonalSet::fitHeight()
+{
+    // As tall as the head and the whole list under it, so that at its
+    // opening no entry is cut at the foot and nothing waits under the head;
+    // only a screen too short for that makes the list scroll, below the head.
+    ensurePolished();
+    if (QLayout *own = layout())
+        own->activate();
+    QWidget *contents = m_scrollArea->widget();
+    QLayout *list = contents ? contents->layout() : nullptr;
+    if (!list)
+        return;
+    const int width = m_scrollArea->viewport()->width();
+    const int listHeight = list->hasHeightForWidth() ? list->totalHeightForWidth(width)
+                                                     : list->totalSizeHint().height();
+    int wanted = height() - m_scrollArea->viewport()->height() + listHeight;
+    if (const QScreen *where = screen())
+        wanted = qMin(wanted, where->availableGeometry().height());
+    if (wanted != height())
+        setFixedHeight(wanted);
 }
 
 void RPersonalSet::refreshPage()

@@ -103,6 +103,8 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The page's height for its head and its whole list, within the screen.
+    void fitHeight();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

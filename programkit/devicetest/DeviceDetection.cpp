@@ -80,7 +80,9 @@ DeviceDetection::DeviceDetection(RPluginConfig *config, QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground, false);
 
     auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    // A frameless window draws its own edge (the style sheet's border): the
+    // contents stay inside it.
+    frame->setContentsMargins(1, 1, 1, 1);
     frame->setSpacing(0);
     m_titleBar = new RNomalTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titleBar"));

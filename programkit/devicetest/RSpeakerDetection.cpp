@@ -1,5 +1,6 @@
 #include "programkit/devicetest/RSpeakerDetection.h"
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -8,8 +9,13 @@
 RSpeakerDetection::RSpeakerDetection(QWidget *parent)
     : RAudioDetectionPage(QStringLiteral("RSpeakerDetection"), parent)
 {
+    // The slider says what it sets: the speaker's volume.
+    auto *volumeCaption = new QLabel(tr("Volume"), this);
+    volumeCaption->setObjectName(QStringLiteral("volumeLabel"));
     m_volume = new QSlider(Qt::Horizontal, this);
     m_volume->setObjectName(QStringLiteral("volumeSlider"));
+    m_volume->setAccessibleName(tr("Volume"));
+    volumeCaption->setBuddy(m_volume);
     m_volume->setRange(0, 255);
     m_level = new QProgressBar(this);
     m_level->setObjectName(QStringLiteral("levelBar"));
@@ -18,8 +24,9 @@ RSpeakerDetection::RSpeakerDetection(QWidget *parent)
     m_level->setTextVisible(false);
     setCaption(tr("Speaker"));
     setEmptyText(tr("No speaker was found"));
-    pageLayout()->insertWidget(kLevelRow, m_volume);
-    pageLayout()->insertWidget(kLevelRow + 1, m_level);
+    pageLayout()->insertWidget(kLevelRow, volumeCaption);
+    pageLayout()->insertWidget(kLevelRow + 1, m_volume);
+    pageLayout()->insertWidget(kLevelRow + 2, m_level);
     pageLayout()->addStretch();
     connect(m_volume, &QSlider::valueChanged, this, &RSpeakerDetection::signal_volumeChanged);
     setTestState(true, false);

@@ -108,6 +108,9 @@ TEST_F(HomePictures, TheFrameWithItsMoreMenuOpen)
     QTest::mouseClick(more, Qt::LeftButton);
     QWidget *menu = home->moreMenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, ::testsupport::kWaitLimitMs));
+    // Beside the button at the window's foot, the menu ends with the window.
+    EXPECT_LE(menu->frameGeometry().bottom(), home->frameGeometry().bottom());
+    EXPECT_GE(menu->frameGeometry().top(), home->frameGeometry().top());
     pictures::expectImage(pictures::grabScreenRegion(home.get()), QStringLiteral("more-menu"));
     pictures::expectNoCutTexts(home.get());
     pictures::expectNoCutTexts(menu);

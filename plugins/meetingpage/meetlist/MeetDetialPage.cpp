@@ -188,7 +188,10 @@ void MeetDetialPage::buildForm()
         ++r;
     }
     // Captions and values keep to the left; the free room is on the right.
+    // The values start where the options' fields do (the same gap after
+    // the same caption width, alignCaptions).
     theme->setColumnStretch(2, 1);
+    theme->setHorizontalSpacing(30);
     ui->label_5->setProperty("CurStyle", 0);
     content->addWidget(ui->themeframe);
 
@@ -227,6 +230,10 @@ void MeetDetialPage::buildForm()
     ui->comboBox_recodrdefition = named<QComboBox>(ui->frame2, "comboBox_recodrdefition");
     ui->comboBox_recodrdefition->addItems({QStringLiteral("720"), QStringLiteral("1080")});
     ui->comboBox_recodrdefition->setEnabled(false);
+    // As wide as its entries, not the page: the box does not run to the
+    // window's edge.
+    ui->comboBox_recodrdefition->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ui->comboBox_recodrdefition->setMinimumWidth(int(150 * Lomadex::displayRadio()));
     ui->formLayout->addRow(ui->label_recorddefition, ui->comboBox_recodrdefition);
     ui->modecheckBox = named<QCheckBox>(ui->frame2, "modecheckBox");
     ui->formLayout->addRow(QString(), ui->modecheckBox);
@@ -383,6 +390,26 @@ void MeetDetialPage::init()
     noticeGroup->setExclusive(false);
     ui->scrollArea_2->setWidgetResizable(true);
     ui->scrollArea_3->setWidgetResizable(true);
+    ui->label_recorddefition->setText(tr("record definition"));
+    alignCaptions();
+}
+
+void MeetDetialPage::alignCaptions()
+{
+    // One caption column for the facts and the options, as wide as the
+    // widest caption, shown or not: a meeting without a repeat (after an
+    // edit, say) keeps the column, and its values stay where they were.
+    QLabel *const captions[] = {
+        ui->label_3,           ui->label_5,        ui->label_speechRecognition,
+        ui->labelstart,        ui->label_meettime, ui->label_meetrepate,
+        ui->label_endwithdate, ui->label_2,        ui->label_recorddefition};
+    int width = 0;
+    for (QLabel *c : captions) {
+        c->setMinimumWidth(0);
+        width = qMax(width, c->sizeHint().width());
+    }
+    for (QLabel *c : captions)
+        c->setMinimumWidth(width);
 }
 
 bool MeetDetialPage::loadPageConfig()
@@ -490,10 +517,11 @@ void MeetDetialPage::updateDetail(const slothjson::PelmarkListDetial_t &detail)
 
     switch (other.permanentEnable) {
     case 1:
-        ui->meettype_label->setText(tr("  Permanent meeting"));
+        // The value column starts at the text, as every other value does.
+        ui->meettype_label->setText(tr("  Permanent meeting").trimmed());
         break;
     case 0:
-        ui->meettype_label->setText(tr("  One-time meeting"));
+        ui->meettype_label->setText(tr("  One-time meeting").trimmed());
         ui->label_5->setProperty("CurStyle", 0);
         restyle(ui->label_5);
         break;
@@ -824,6 +852,7 @@ void MeetDetialPage::retranslate()
     ui->label_noroom->setText(tr("TextLabel"));
     ui->cbx_displaywatermark->setText(tr("Display Share WaterMark"));
     ui->label_recorddefition->setText(tr("record definition"));
+    alignCaptions();
 }
 
 } // namespace Pelmark

@@ -81,6 +81,7 @@ private Q_SLOTS:
 private:
     void buildForm();
     void translateForm();
+    void alignCaptions();
     void init();
     bool loadPageConfig();
     void rebuildChips(const slothjson::RParticipants_t &list, bool terminals);

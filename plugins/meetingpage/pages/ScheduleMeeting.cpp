@@ -220,12 +220,34 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_attribute->setMarginByRatio(Lomadex::displayRadio());
     m_noticeCaption = new QLabel(body);
     m_noticeCaption->setObjectName(QStringLiteral("label_noticeType"));
-    m_noticeFrame = new QFrame(body);
-    m_noticeFrame->setObjectName(QStringLiteral("frame_7"));
-    m_noticeLayout = new QVBoxLayout(m_noticeFrame);
-    m_noticeLayout->setObjectName(QStringLiteral("verticalLayout_5"));
-    m_noticeLayout->setContentsMargins(0, 0, 0, 0);
-    m_noticeLayout->addWidget(m_noticeCaption);
+    m_noticeFrame = section(body, "frame_7");
+    {
+        // The notices are a row as the fields above: the caption in the
+        // captions' column, the types' boxes one under the other beside it.
+        const float r = Lomadex::displayRadio();
+        auto *outer = new QVBoxLayout(m_noticeFrame);
+        outer->setObjectName(QStringLiteral("verticalLayout_7"));
+        outer->setSpacing(0);
+        outer->setContentsMargins(0, int(30 * r), 0, 0);
+        auto *noticeRow = new QHBoxLayout;
+        noticeRow->setObjectName(QStringLiteral("horizontalLayout_6"));
+        noticeRow->setSpacing(int(20 * r));
+        noticeRow->setContentsMargins(int(20 * r), 0, 0, 0);
+        auto *captionColumn = new QVBoxLayout;
+        captionColumn->setObjectName(QStringLiteral("verticalLayout_6"));
+        captionColumn->setSpacing(0);
+        captionColumn->addWidget(m_noticeCaption);
+        captionColumn->addStretch(1);
+        m_noticeLayout = new QVBoxLayout;
+        m_noticeLayout->setObjectName(QStringLiteral("verticalLayout_5"));
+        m_noticeLayout->setSpacing(int(10 * r));
+        m_noticeLayout->setContentsMargins(0, 0, 0, int(30 * r));
+        m_noticeLayout->addStretch(1);
+        noticeRow->addLayout(captionColumn);
+        noticeRow->addLayout(m_noticeLayout);
+        noticeRow->addStretch(1);
+        outer->addLayout(noticeRow);
+    }
     m_noticeGroup = new QButtonGroup(this);
     m_noticeGroup->setExclusive(false);
     m_noticeFrame->hide();
@@ -321,7 +343,6 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     auto *participantFrame = section(body, "frame_6");
     box<QVBoxLayout>(participantFrame, 0, {0, 0, 0, 0})->addWidget(m_participantBox);
     sections->addWidget(participantFrame);
-    m_noticeFrame->setContentsMargins(s(20), s(30), 0, 0);
     sections->addWidget(m_noticeFrame);
     sections->addStretch(1);
 
@@ -577,17 +598,42 @@ void ScheduleMeeting::updateNoticeTypes()
         button->deleteLater();
     }
     const auto &entries = m_noticeDictionary.dictionaryinfo;
-    for (const slothjson::RDictionaryItem_t &e : entries) {
-        if (e.isDisplay != 1 || e.dataStatus != 1 || e.syncName.empty() || e.sourceType == 0)
+    const float ratio = Lomadex::displayRadio();
+    // From the last entry to the first: each box goes above those built
+    // before it, so that they stand in the dictionary's order, while the
+    // group (and with it the commit's list of types) holds them last first.
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+        if (e->isDisplay != 1 || e->dataStatus != 1 || e->syncName.empty() || e->sourceType == 0)
             continue;
         // The service's name, shown as plain text (a check box has no markup).
-        auto *box = new QCheckBox(QString::fromStdString(e.syncName));
-        box->setObjectName(QString::number(e.sourceType));
-        box->setChecked(e.isDefault != 0);
-        m_noticeLayout->addWidget(box);
+        auto *box = new QCheckBox(QString::fromStdString(e->syncName));
+        box->setObjectName(QString::number(e->sourceType));
+        box->setMinimumWidth(int(150 * ratio));
+        box->setChecked(e->isDefault != 0);
+        m_noticeLayout->insertWidget(0, box);
         m_noticeGroup->addButton(box);
+        // Shown now rather than on the next pass of the event loop, so that
+        // the block's height below counts it.
+        box->show();
     }
-    m_noticeFrame->setVisible(!m_noticeGroup->buttons().isEmpty());
+    const int count = int(m_noticeGroup->buttons().size());
+    m_noticeFrame->setVisible(count > 0);
+    // The block's height: 150 (225 at ratio 1.5) for up to five boxes, 16
+    // (the same at 1.5) more for each entry of the dictionary past five,
+    // shown or not; other ratios keep the layout's height. Never less than
+    // the boxes need: at their size in this skin the rule alone would cut
+    // the last ones off.
+    int height = -1;
+    if (ratio == 1.0F || ratio == 1.5F) {
+        const int base = ratio == 1.5F ? 225 : 150;
+        height = count <= 5 ? base : (int(entries.size()) - 5) * 16 + base;
+    }
+    if (height >= 0) {
+        m_noticeFrame->setMinimumHeight(0);
+        m_noticeFrame->setMaximumHeight(QWIDGETSIZE_MAX);
+        height = qMax(height, m_noticeFrame->layout()->totalMinimumSize().height());
+        m_noticeFrame->setFixedHeight(height);
+    }
     // A meeting being edited keeps its own notices, not the defaults.
     if (m_editing)
         applyNoticeTypes(
@@ -917,7 +963,7 @@ void ScheduleMeeting::changeLanguage()
     m_participantBox->setTitle(tr("Participant"));
     m_locationBox->translatorUI();
     m_participantBox->translatorUI();
-    m_commit->setText(tr("Commit"));
+    updateCommitText();
     m_meetTypeCaption->setText(tr("MeetType"));
     m_meetIdCaption->setText(tr("MeetingID"));
     m_meetId->setPlaceholderText(tr("Please input meeting ID"));
@@ -943,6 +989,14 @@ void ScheduleMeeting::changeLanguage()
     alignCaptions();
 }
 
+void ScheduleMeeting::updateCommitText()
+{
+    // A new meeting is scheduled; a scheduled one edited gets its changes
+    // saved, and its button says so.
+    m_commit->setText(m_editing ? tr("Commit", "saves the changes of a scheduled meeting")
+                                : tr("Commit"));
+}
+
 void ScheduleMeeting::alignCaptions()
 {
     // The captions share one width, so that the fields start in one column
@@ -951,7 +1005,8 @@ void ScheduleMeeting::alignCaptions()
     QWidget *const captions[] = {m_subjectCaption,  m_meetIdCaption,   m_meetModeCaption,
                                  m_meetTypeCaption, m_asrCaption,      m_startCaption,
                                  m_durationCaption, m_repeatCaption,   m_endCaption,
-                                 m_attendeeCaption, m_audienceCaption, m_pwdCheck};
+                                 m_attendeeCaption, m_audienceCaption, m_pwdCheck,
+                                 m_noticeCaption};
     int width = 0;
     for (QWidget *c : captions) {
         c->setMinimumWidth(0);
@@ -1103,6 +1158,7 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     m_participantBox->loadParticipants(detail.termit);
     m_locationBox->loadParticipants(detail.room);
     m_editing = true;
+    updateCommitText();
     // The meeting keeps its number.
     m_randomNum->hide();
     m_meetId->setText(QString::fromStdString(detail.meetlist.meetoption.thirdConfId));
@@ -1248,6 +1304,7 @@ void ScheduleMeeting::resetForm()
     m_participantMembers = slothjson::RParticipants_t();
     m_locationMembers = slothjson::RParticipants_t();
     m_editing = false;
+    updateCommitText();
     m_randomNum->setChecked(true);
     m_randomNum->show();
     m_meetId->clear();

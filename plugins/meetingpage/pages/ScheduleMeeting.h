@@ -220,6 +220,7 @@ private:
     QString endText() const;
 
     void alignCaptions();
+    void updateCommitText();
 
     QFrame *m_headerFrame = nullptr;
     MeetingHeader *m_header = nullptr;

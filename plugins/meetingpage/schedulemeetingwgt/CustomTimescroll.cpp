@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace Pelmark {
@@ -74,6 +75,10 @@ CustomTimescrollBase::CustomTimescrollBase(Kind kind, QWidget *parent)
     m_hourGroup = new QButtonGroup(this);
     m_minuteGroup = new QButtonGroup(this);
     initTimeButtons();
+    // The picker is its panel: sized to it, it is placed by the panel's own
+    // size and leaves no transparent margin to catch presses around it.
+    ensurePolished();
+    adjustSize();
 }
 
 void CustomTimescrollBase::loadStyleSheet()
@@ -172,8 +177,45 @@ void CustomTimescrollBase::showEvent(QShowEvent *event)
             else if (button->text().toInt() < hour)
                 button->setEnabled(false);
         }
+        showTime(m_dateTime.time());
     }
     QWidget::showEvent(event);
+    if (m_kind == Kind::StartTime) {
+        // The columns have their sizes once shown; a layout still pending
+        // then settles before the first paint.
+        scrollToChecked();
+        QMetaObject::invokeMethod(this, &CustomTimescrollBase::scrollToChecked,
+                                  Qt::QueuedConnection);
+    }
+}
+
+void CustomTimescrollBase::showTime(const QTime &time)
+{
+    // The field's time, its minute down to the five-minute step, checked
+    // and remembered, so that a click's 00:00 correction goes by what the
+    // user sees.
+    if (!time.isValid())
+        return;
+    m_strHour = QStringLiteral("%1").arg(time.hour(), 2, 10, QLatin1Char('0'));
+    m_strMinute = QStringLiteral("%1").arg(time.minute() / 5 * 5, 2, 10, QLatin1Char('0'));
+    checkText(m_left, m_strHour);
+    checkText(m_right, m_strMinute);
+}
+
+void CustomTimescrollBase::scrollToChecked()
+{
+    // Each column's checked entry at its top (or as far as it scrolls).
+    const auto scroll = [](QScrollArea *column, QButtonGroup *group) {
+        QAbstractButton *button = group->checkedButton();
+        if (!button || !column->widget())
+            return;
+        if (QLayout *layout = column->widget()->layout())
+            layout->activate();
+        const int spacing = column->widget()->layout() ? column->widget()->layout()->spacing() : 0;
+        column->verticalScrollBar()->setValue(button->y() - qMax(0, spacing));
+    };
+    scroll(m_left, m_hourGroup);
+    scroll(m_right, m_minuteGroup);
 }
 
 void CustomTimescrollBase::setOpener(QWidget *field)

@@ -44,6 +44,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Checks and remembers the entries of this time (no signal).
+    void showTime(const QTime &time);
     // Checks the first button of the column with this text (no signal).
     static void checkText(QScrollArea *column, const QString &text);
 
@@ -54,6 +56,7 @@ protected:
     QScrollArea *m_right = nullptr;
 
 private Q_SLOTS:
+    void scrollToChecked();
     void sloLeftButtonClicked();
     void sloRightButtonClicked();
 

@@ -167,7 +167,7 @@ TEST(MeetDetailPage, FieldsOfTheRecordLandOnTheirWidgets)
     EXPECT_EQ(child(page, "meetid_label")->text(), "ID: 81234567");
     EXPECT_EQ(child(page, "hostname_label")->text(), "Alice");
     EXPECT_EQ(child(page, "time_label")->text(), "2026-03-05 09:00");
-    EXPECT_EQ(child(page, "meettype_label")->text(), "  One-time meeting");
+    EXPECT_EQ(child(page, "meettype_label")->text(), "One-time meeting");
     EXPECT_EQ(child(page, "label_meettimevalue")->text(), "1hour30minute");
     EXPECT_EQ(child(page, "label_ASRvalue")->text(), "English");
     EXPECT_TRUE(child<QCheckBox>(page, "passwordcheckBox")->isChecked());
@@ -207,7 +207,7 @@ TEST(MeetDetailPage, FieldsOfTheRecordLandOnTheirWidgets)
     EXPECT_FALSE(child<QCheckBox>(page, "cbx_displaywatermark")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(page, "hostincheckBox")->isChecked());
     EXPECT_EQ(child<QComboBox>(page, "comboBox_recodrdefition")->currentText(), "1080");
-    EXPECT_EQ(child(page, "meettype_label")->text(), "  Permanent meeting");
+    EXPECT_EQ(child(page, "meettype_label")->text(), "Permanent meeting");
     // An unreadable start clears the start time.
     EXPECT_EQ(child(page, "time_label")->text(), "");
 }
@@ -583,4 +583,51 @@ TEST(MeetDetailWindow, TheWheelDownMovesTheContentUp)
     turn(120);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(area->widget()->y(), top);
+}
+
+// The facts and the options share one caption column, as wide as the
+// widest caption whether its row shows or not: showing a meeting without a
+// repeat after one with it (an edit that drops the repeat) keeps the column.
+// The type's value starts at its text, and the recording quality box is as
+// wide as its entries, not the page.
+TEST(MeetDetailPage, OneCaptionColumnThatKeepsItsWidthFromMeetingToMeeting)
+{
+    MeetDetialPage page;
+    page.resize(900, 900);
+    page.show();
+    const struct
+    {
+        int permanentEnable;
+        int repeatRate;
+    } meetings[] = {{2, 3}, {0, 0}, {1, 0}, {2, 1}};
+    int width = -1;
+    for (const auto &m : meetings) {
+        SCOPED_TRACE(m.permanentEnable);
+        slothjson::PelmarkListDetial_t d = meeting();
+        d.meetlist.othermessage.permanentEnable = m.permanentEnable;
+        d.meetlist.othermessage.repeatRate = m.repeatRate;
+        page.updateDetail(d);
+        QCoreApplication::processEvents();
+        QLabel *type = child(page, "meettype_label");
+        EXPECT_EQ(type->text(), type->text().trimmed());
+        QLabel *host = child(page, "label_3");
+        if (width < 0)
+            width = host->width();
+        EXPECT_EQ(host->width(), width) << "the caption column";
+        for (const char *name : {"label_5", "labelstart", "label_meettime", "label_meetrepate",
+                                 "label_endwithdate", "label_2", "label_recorddefition"}) {
+            QLabel *caption = child(page, name);
+            EXPECT_EQ(caption->minimumWidth(), host->minimumWidth()) << name;
+            EXPECT_GE(caption->minimumWidth(), caption->sizeHint().width()) << name;
+        }
+        // The values in one column with the options' fields.
+        auto *hostName = child(page, "hostname_label");
+        auto *password = child<QWidget>(page, "passwordcheckBox");
+        EXPECT_EQ(hostName->mapTo(&page, QPoint(0, 0)).x(),
+                  password->mapTo(&page, QPoint(0, 0)).x());
+        EXPECT_EQ(type->mapTo(&page, QPoint(0, 0)).x(), hostName->mapTo(&page, QPoint(0, 0)).x());
+        auto *quality = child<QComboBox>(page, "comboBox_recodrdefition");
+        EXPECT_LE(quality->width(), qMax(quality->sizeHint().width(), quality->minimumWidth()));
+        EXPECT_LT(quality->width(), page.width() / 3);
+    }
 }

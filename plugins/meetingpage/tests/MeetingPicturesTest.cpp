@@ -8,12 +8,14 @@
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meetingpage/Jolvern.h"
 #include "plugins/meetingpage/MeetingWidget.h"
+#include "plugins/meetingpage/meetlist/DeleteMeetWidget.h"
 #include "plugins/meetingpage/meetlist/MeetDetialPage.h"
 #include "plugins/meetingpage/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meetingpage/pages/JoinMeetingPage.h"
 #include "plugins/meetingpage/pages/MeetListWidget.h"
 #include "plugins/meetingpage/pages/ScheduleMeeting.h"
 #include "plugins/meetingpage/pages/StartMeetingPage.h"
+#include "plugins/meetingpage/schedulemeetingwgt/CustomTimescroll.h"
 #include "plugins/meetingpage/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meetingpage/schedulemeetingwgt/QCustomCalendarTimeWidget.h"
 #include "plugins/meetingpage/tests/PictureProgramFolder.h"
@@ -24,6 +26,7 @@
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
 #include "messages/RConfHasPwdRsp_t.h"
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RPersonalInfo_t.h"
@@ -33,9 +36,12 @@
 #include "testsupport/Pictures.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -232,6 +238,15 @@ TEST_F(MeetingPictures, TheScheduleFormWithItsDefaults)
                           QStringLiteral("schedule"));
     pictures::expectNoCutTexts(home.get());
 
+    // The start-time picker opens under its own field, showing its time.
+    form->setStartDate(QDate(2030, 1, 8));
+    form->timeEdit()->setText(QStringLiteral("10:31"));
+    QTest::mouseClick(form->timeEdit(), Qt::LeftButton);
+    ASSERT_NE(form->startTimePicker(), nullptr);
+    ASSERT_TRUE(form->startTimePicker()->isVisible());
+    pictures::expectPicture(home.get(), QStringLiteral("schedule-start-time"));
+    QTest::keyClick(form->startTimePicker(), Qt::Key_Escape);
+
     // Both date fields' calendars name the weekdays in the form's language.
     const QLocale::Language expected =
         pictures::language() == QLatin1String("zh") ? QLocale::Chinese : QLocale::English;
@@ -326,4 +341,70 @@ TEST_F(MeetingPictures, TheMeetingDetailWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
     pictures::expectPicture(window, QStringLiteral("detail"));
     pictures::expectNoCutTexts(window);
+}
+
+// The detail of a meeting in the list and its editor, with the service's
+// notification types: the values in one column beside their captions, which
+// keep their width after an edit; the editor's commit says that it saves the
+// changes, and its captions are whole.
+TEST_F(MeetingPictures, TheMeetingDetailAndItsEditor)
+{
+    if (pictures::runInChildren())
+        return;
+    openList();
+    ASSERT_FALSE(HasFatalFailure());
+    slothjson::RDictionaryInfo_t notices;
+    for (const auto &n : {std::make_pair("SMS", 1), std::make_pair("E-mail", 2)}) {
+        slothjson::RDictionaryItem_t item;
+        item.syncName = n.first;
+        item.sourceType = n.second;
+        item.isDisplay = 1;
+        item.dataStatus = 1;
+        notices.dictionaryinfo.push_back(item);
+    }
+    Pelmark::MeetListWidget *list = page->listPage();
+    list->setNoticeDictionary(notices);
+    list->setEditAllowed(true);
+    slothjson::PelmarkListDetial_t detail;
+    slothjson::RMeetListItem_t &item = detail.meetlist;
+    item.meetoption.confName = "Design review";
+    item.meetoption.confId = "design-review";
+    item.meetoption.thirdConfId = "80018001";
+    item.meetoption.meetingOwner = 1;
+    item.meetoption.chairmanName = "Alice";
+    item.meetoption.msgType.inviteTypeMsg = ",2";
+    item.meetingtime.starttime = "2030-01-08 14:00:00";
+    item.meetingtime.endTime = "2030-01-08 15:00:00";
+    item.othermessage.permanentEnable = 0;
+    list->showMeetDetail(detail);
+    pictures::settle();
+    pictures::expectPicture(home.get(), QStringLiteral("list-detail"));
+    pictures::expectNoCutTexts(home.get());
+    auto *captions = list->detailPage()->findChild<QLabel *>(QStringLiteral("label_3"));
+    ASSERT_NE(captions, nullptr);
+    const int captionWidth = captions->width();
+
+    QPushButton *edit = list->detailEditButton();
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    Pelmark::ScheduleMeeting *editor = list->editWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }));
+    pictures::settle();
+    pictures::expectPicture(home.get(), QStringLiteral("edit"));
+    pictures::expectNoCutTexts(home.get());
+    // Scrolled to its end: the notification types in the captions' row.
+    auto *scroll = editor->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    pictures::settle();
+    pictures::expectPicture(home.get(), QStringLiteral("edit-notices"));
+    pictures::expectNoCutTexts(home.get());
+
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    if (list->backDialog() && list->backDialog()->isVisible())
+        Q_EMIT list->backDialog()->signal_determine();
+    list->showMeetDetail(detail);
+    pictures::settle();
+    EXPECT_EQ(captions->width(), captionWidth) << "the captions' column after an edit";
+    pictures::expectPicture(home.get(), QStringLiteral("list-detail"));
 }

@@ -1,6 +1,7 @@
 // The schedule form's types, repeat rates, modes, options and notice types,
 // the availability query with its answer and popup, and the host's
 // dictionaries and "show:scheduleMeetingpage".
+#include "foundation/ui/UiHelpers.h"
 #include "plugins/meetingpage/tests/MeetingFixture.h"
 #include "testsupport/GtestWait.h"
 
@@ -37,6 +38,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -329,7 +332,7 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     EXPECT_TRUE(r.meetlist.meetoption.hosterenteropenmeeting);
     EXPECT_TRUE(r.meetlist.meetoption.callwaiting);
     EXPECT_EQ(r.meetlist.meetoption.meetingmode, 2) << "security mode with SM4";
-    EXPECT_EQ(r.meetlist.meetoption.msgType.inviteTypeMsg, ",3,5");
+    EXPECT_EQ(r.meetlist.meetoption.msgType.inviteTypeMsg, ",5,3") << "the last entry first";
     QTest::mouseClick(a->aesButton(), Qt::LeftButton);
     EXPECT_EQ(f.commit().meetlist.meetoption.meetingmode, 1);
     QTest::mouseClick(a->safetyModeCheck(), Qt::LeftButton);
@@ -826,8 +829,9 @@ TEST_F(ScheduleHostTest, DictionariesReachTheFormsWithTheirFallbacks)
     ASSERT_NE(form, nullptr);
     bus.push("rrazuvoda:dictionary:dictionarys", R"({"dictionaryinfo":[]})", "razuvoda");
     ASSERT_EQ(form->noticeGroup()->buttons().size(), 2);
-    EXPECT_EQ(form->noticeGroup()->buttons()[0]->text(), QStringLiteral("MessageNotice"));
-    EXPECT_EQ(form->noticeGroup()->buttons()[1]->objectName(), QStringLiteral("2"));
+    // The group holds the boxes from the last entry to the first.
+    EXPECT_EQ(form->noticeGroup()->buttons()[1]->text(), QStringLiteral("MessageNotice"));
+    EXPECT_EQ(form->noticeGroup()->buttons()[0]->objectName(), QStringLiteral("2"));
     EXPECT_FALSE(form->noticeFrame()->isHidden());
     EXPECT_EQ(page->listPage()->editWidget()->noticeGroup()->buttons().size(), 2);
     bus.push("rrazuvoda:dictionary:dictionarys", "[1,2]", "razuvoda"); // dropped
@@ -1031,23 +1035,31 @@ TEST(ScheduleForm, AnEditedMeetingShowsItsOwnNoticeTypes)
     };
     const Case cases[] = {
         {",5", {false, true, false}, ",5"},    {",2,5", {false, true, false}, ",5"},
-        {"", {false, false, false}, ""},       {",3,6", {true, false, true}, ",3,6"},
+        {"", {false, false, false}, ""},       {",3,6", {true, false, true}, ",6,3"},
         {",6,,x", {false, false, true}, ",6"},
     };
     Form f;
+    // The boxes by their types (the group holds them last entry first).
+    const auto box = [&f](int i) {
+        const char *const types[] = {"3", "5", "6"};
+        for (QAbstractButton *b : f.form.noticeGroup()->buttons())
+            if (b->objectName() == QLatin1String(types[i]))
+                return b;
+        ADD_FAILURE() << "no box " << types[i];
+        return f.form.noticeGroup()->buttons()[0];
+    };
     slothjson::RDictionaryInfo_t notices;
     notices.dictionaryinfo = {notice("SMS", 3, 1), notice("Mail", 5), notice("App", 6)};
     f.form.setDictionaryInfo(notices);
     ASSERT_EQ(f.form.noticeGroup()->buttons().size(), 3);
-    ASSERT_TRUE(f.form.noticeGroup()->buttons()[0]->isChecked()) << "the default";
+    ASSERT_TRUE(box(0)->isChecked()) << "the default";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
         stored.meetlist.meetoption.msgType.inviteTypeMsg = c.stored;
         f.form.loadMeeting(stored);
-        const auto buttons = f.form.noticeGroup()->buttons();
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(buttons[i]->isChecked(), c.checked[std::size_t(i)]) << i;
+            EXPECT_EQ(box(i)->isChecked(), c.checked[std::size_t(i)]) << i;
         EXPECT_FALSE(f.form.hasUnsavedChanges());
         ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime()));
         EXPECT_EQ(f.commits.back().meetlist.meetoption.msgType.inviteTypeMsg, c.sent);
@@ -1057,10 +1069,9 @@ TEST(ScheduleForm, AnEditedMeetingShowsItsOwnNoticeTypes)
     stored.meetlist.meetoption.msgType.inviteTypeMsg = ",6";
     f.form.loadMeeting(stored);
     f.form.setDictionaryInfo(notices);
-    const auto buttons = f.form.noticeGroup()->buttons();
-    ASSERT_EQ(buttons.size(), 3);
-    EXPECT_FALSE(buttons[0]->isChecked());
-    EXPECT_TRUE(buttons[2]->isChecked());
+    ASSERT_EQ(f.form.noticeGroup()->buttons().size(), 3);
+    EXPECT_FALSE(box(0)->isChecked());
+    EXPECT_TRUE(box(2)->isChecked());
 }
 
 // The subject takes at most 50 characters: the 51st typed is refused.
@@ -1109,4 +1120,87 @@ TEST(ScheduleForm, TheUsersOwnLanguageGoesBeforeTheInstallations)
         EXPECT_EQ(form.repeatRateBox()->itemText(3), c.monthly);
     }
     QFile::remove(ownFile);
+}
+
+// The notice types: the boxes stand in the dictionary's order in the
+// captions' row, the group (and the commit's list) holds them from the last
+// entry to the first, and the block is 150 pixels high up to five boxes
+// (225 at ratio 1.5), 16 more for each entry past five, shown or not, and
+// never less than its boxes need.
+TEST(ScheduleForm, NoticeTypesInTheirOrderAndTheBlocksHeight)
+{
+    const struct
+    {
+        int entries;   // of the dictionary
+        int qualified; // of them, boxes (the others hidden by the service)
+    } cases[] = {{2, 2}, {4, 3}, {8, 7}, {12, 12}};
+    const float ratio = Lomadex::displayRadio();
+    const int base = ratio == 1.5F ? 225 : 150;
+    ScheduleMeeting form;
+    form.resize(900, 1400);
+    form.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entries);
+        slothjson::RDictionaryInfo_t d;
+        for (int i = 1; i <= c.entries; ++i)
+            d.dictionaryinfo.push_back(
+                notice(QByteArray::number(i * 10).constData(), i, 1, i <= c.qualified ? 1 : 0));
+        form.setDictionaryInfo(d);
+        QCoreApplication::processEvents();
+        const auto buttons = form.noticeGroup()->buttons();
+        ASSERT_EQ(buttons.size(), c.qualified);
+        QString expected;
+        for (int i = c.qualified; i >= 1; --i)
+            expected += QStringLiteral(",%1").arg(i);
+        EXPECT_EQ(form.getNoticeTypes(), expected);
+        for (int i = 0; i + 1 < c.qualified; ++i)
+            EXPECT_LT(buttons[i + 1]->mapTo(&form, QPoint(0, 0)).y(),
+                      buttons[i]->mapTo(&form, QPoint(0, 0)).y())
+                << "box " << c.qualified - i << " under box " << c.qualified - i - 1;
+        const int rule = c.qualified <= 5 ? base : (c.entries - 5) * 16 + base;
+        QFrame *frame = form.noticeFrame();
+        EXPECT_EQ(frame->height(), qMax(rule, frame->layout()->totalMinimumSize().height()));
+        EXPECT_GE(frame->height(), rule);
+        for (QAbstractButton *b : buttons)
+            EXPECT_TRUE(frame->rect().contains(QRect(b->mapTo(frame, QPoint(0, 0)), b->size())))
+                << b->objectName().toStdString() << " inside the block";
+        // The caption in the captions' column.
+        auto *caption = form.findChild<QLabel *>(QStringLiteral("label_noticeType"));
+        auto *subject = form.findChild<QLabel *>(QStringLiteral("label_meettheme"));
+        EXPECT_EQ(caption->mapTo(&form, QPoint(0, 0)).x(), subject->mapTo(&form, QPoint(0, 0)).x());
+        EXPECT_EQ(buttons[0]->mapTo(&form, QPoint(0, 0)).x(),
+                  form.subjectEdit()->mapTo(&form, QPoint(0, 0)).x());
+    }
+}
+
+// The commit button says what it does: a new meeting is scheduled, an
+// edited one gets its changes saved, and a reset form schedules again. (A
+// translator that tells the two texts apart, as the catalogues do.)
+TEST(ScheduleForm, TheCommitButtonSaysWhetherItSchedulesOrSavesTheChanges)
+{
+    class ByMeaning : public QTranslator
+    {
+    public:
+        QString translate(const char *, const char *source, const char *disambiguation = nullptr,
+                          int = -1) const override
+        {
+            return QString::fromUtf8(source) + QLatin1Char('|') +
+                   QString::fromUtf8(disambiguation ? disambiguation : "");
+        }
+        bool isEmpty() const override { return false; }
+    } meanings;
+    QCoreApplication::installTranslator(&meanings);
+    ScheduleMeeting form;
+    const QString schedule = QStringLiteral("Commit|");
+    const QString save = QStringLiteral("Commit|saves the changes of a scheduled meeting");
+    EXPECT_EQ(form.commitButton()->text(), schedule);
+    form.loadMeeting(storedMeeting(1, 0));
+    EXPECT_EQ(form.commitButton()->text(), save);
+    form.changeLanguage();
+    EXPECT_EQ(form.commitButton()->text(), save);
+    form.resetForm();
+    EXPECT_EQ(form.commitButton()->text(), schedule);
+    form.changeLanguage();
+    EXPECT_EQ(form.commitButton()->text(), schedule);
+    QCoreApplication::removeTranslator(&meanings);
 }

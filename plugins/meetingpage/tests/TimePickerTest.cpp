@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -484,5 +485,67 @@ TEST(TimePicker, APickerClosesOnAPressElsewhereASecondPressOnItsFieldAndEscape)
         ASSERT_TRUE(picker->isVisible());
         QTest::keyClick(picker, Qt::Key_Escape);
         EXPECT_FALSE(picker->isVisible()) << "Escape";
+    }
+}
+
+// The start-time picker opens at its own field, its panel's top edge on the
+// field's bottom edge and its left edge inside the field, and shows the
+// field's time: the hour checked and scrolled to the top of its column,
+// the minute at or below the field's minute checked and in view. The time
+// it is handed is what its clicks' 00:00 correction goes by.
+TEST(TimePicker, TheStartTimePickerOpensAtItsFieldShowingTheFieldsTime)
+{
+    const struct
+    {
+        const char *field;
+        const char *hour;
+        const char *minute;
+    } cases[] = {
+        {"10:31", "10", "30"},
+        {"07:05", "07", "05"},
+        {"23:59", "23", "55"},
+        {"00:00", "00", "00"},
+    };
+    ScheduleMeeting form;
+    form.resize(900, 1000);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        form.setStartDate(QDate::currentDate().addDays(3));
+        form.timeEdit()->setText(QLatin1String(c.field));
+        QTest::mouseClick(form.timeEdit(), Qt::LeftButton);
+        CustomTimescrollWidget *picker = form.startTimePicker();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->isVisible());
+        QCoreApplication::processEvents();
+        const QRect field(form.timeEdit()->mapTo(&form, QPoint(0, 0)), form.timeEdit()->size());
+        const QRect panel(picker->panel()->mapTo(&form, QPoint(0, 0)), picker->panel()->size());
+        EXPECT_EQ(panel.top(), field.bottom() + 1) << "panel at " << panel.x() << "," << panel.y();
+        EXPECT_GE(panel.left(), field.left());
+        EXPECT_LT(panel.left(), field.right());
+        EXPECT_EQ(picker->size(), picker->panel()->size()) << "no transparent margin";
+        EXPECT_EQ(checked(picker->hourGroup()), QLatin1String(c.hour));
+        EXPECT_EQ(checked(picker->minuteGroup()), QLatin1String(c.minute));
+        EXPECT_EQ(picker->rememberedHour(), QLatin1String(c.hour));
+        EXPECT_EQ(picker->rememberedMinute(), QLatin1String(c.minute));
+        for (QScrollArea *column : {picker->hourColumn(), picker->minuteColumn()}) {
+            QPushButton *shown =
+                entry(column, column == picker->hourColumn() ? QLatin1String(c.hour)
+                                                             : QLatin1String(c.minute));
+            ASSERT_NE(shown, nullptr);
+            const QRect at(shown->mapTo(column->viewport(), QPoint(0, 0)), shown->size());
+            EXPECT_TRUE(at.top() >= 0 && at.bottom() < column->viewport()->height())
+                << column->objectName().toStdString() << ": " << at.y() << " of "
+                << column->viewport()->height();
+        }
+        const QRect hourAt(entry(picker->hourColumn(), QLatin1String(c.hour))
+                               ->mapTo(picker->hourColumn()->viewport(), QPoint(0, 0)),
+                           QSize(1, 1));
+        const int lastTop = picker->hourColumn()->verticalScrollBar()->maximum();
+        if (picker->hourColumn()->verticalScrollBar()->value() < lastTop) {
+            EXPECT_LE(hourAt.y(), 8) << "the hour at the column's top";
+        }
+        picker->hide();
     }
 }

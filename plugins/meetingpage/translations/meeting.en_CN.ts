@@ -831,6 +831,11 @@
         <source>Please enter 4-6 digits host password</source>
         <translation>Enter a host password of 4 to 6 digits</translation>
     </message>
+    <message>
+        <source>Commit</source>
+        <comment>saves the changes of a scheduled meeting</comment>
+        <translation>Save changes</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::ScheduleMeetingAttribute</name>

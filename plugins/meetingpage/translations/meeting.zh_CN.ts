@@ -831,6 +831,11 @@
         <source>Please enter 4-6 digits host password</source>
         <translation>请输入4-6位主持人密码</translation>
     </message>
+    <message>
+        <source>Commit</source>
+        <comment>saves the changes of a scheduled meeting</comment>
+        <translation>保存修改</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::ScheduleMeetingAttribute</name>

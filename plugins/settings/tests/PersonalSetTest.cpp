@@ -28,6 +28,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -504,4 +507,48 @@ TEST_F(SettingsPage, MeetingSettingsAsksForTheDialogAndClosesThePopUp)
     const auto rect = read<slothjson::RWindowGeometry_t>(sent[0].data);
     EXPECT_EQ(QRect(rect.pointx, rect.pointy, rect.width, rect.height),
               QRect(home.pos(), home.size()));
+}
+
+// The page is as tall as what it holds (the screen allowing): at its first
+// opening nothing is cut, the language box and the note under it among it;
+// the list below the head starts under the room block, whose entries stay
+// inside it; where the screen is too short the page keeps to it and its
+// list scrolls below the head.
+TEST_F(SettingsPage, ThePageHoldsItsListWholeUnderItsHead)
+{
+    settings("Language/currentLanguage", "en_CN");
+    build();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    QCoreApplication::processEvents();
+    auto *scroll = child<QScrollArea>("scrollArea");
+    auto *room = child<QWidget>("widget_3");
+    ASSERT_TRUE(scroll && room);
+    const auto in = [this](QWidget *w) {
+        return QRect(w->mapTo(page.get(), QPoint(0, 0)), w->size());
+    };
+    EXPECT_GE(in(scroll->viewport()).top(), in(room).bottom()) << "the list under the head";
+    for (QWidget *w : room->findChildren<QWidget *>())
+        if (w->isVisible()) {
+            EXPECT_TRUE(room->rect().contains(QRect(w->mapTo(room, QPoint(0, 0)), w->size())))
+                << w->objectName().toStdString() << " inside the room block";
+        }
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    const QRect screen = page->screen()->availableGeometry();
+    ASSERT_LE(page->height(), screen.height());
+    // The whole list, or as much as the screen's height leaves (the test
+    // screen may be short): then the list scrolls, the page fills the height.
+    const bool whole = scroll->verticalScrollBar()->maximum() == 0;
+    if (!whole) {
+        EXPECT_EQ(page->height(), screen.height()) << "scrolls only on a short screen";
+    }
+    const char *const shown[] = {"comboBox_selectLanguage", "label_languageNextStart",
+                                 "Btn_Logout"};
+    for (const char *name : shown) {
+        auto *w = child<QWidget>(name);
+        ASSERT_NE(w, nullptr) << name;
+        if (whole || in(w).bottom() < in(scroll->viewport()).bottom() - 60) {
+            EXPECT_TRUE(in(scroll->viewport()).contains(in(w))) << name << " whole at the opening";
+        }
+    }
 }

@@ -19,9 +19,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -346,4 +349,29 @@ TEST_F(DeviceDetectionWizard, ItsTitleStripNamesAndClosesItOverAnOpaqueFrame)
         wizard->rect().contains(QRect(close->mapTo(wizard.get(), QPoint()), close->size())));
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(wizard->isVisible());
+}
+
+// The frameless window keeps a visible edge: its contents stop one pixel
+// inside it, where the style sheet's border is drawn; and the speaker's
+// slider is captioned as the volume it sets.
+TEST_F(DeviceDetectionWizard, ItsEdgeShowsAndTheSpeakersVolumeIsCaptioned)
+{
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+    EXPECT_TRUE(wizard->styleSheet().contains(QLatin1String("border:1px solid")));
+    const QMargins edge = wizard->layout()->contentsMargins();
+    EXPECT_EQ(edge, QMargins(1, 1, 1, 1));
+    for (QWidget *child : wizard->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow()) {
+            EXPECT_TRUE(wizard->rect().marginsRemoved(edge).contains(child->geometry()))
+                << child->objectName().toStdString();
+        }
+    auto *slider = wizard->findChild<QSlider *>(QStringLiteral("volumeSlider"));
+    auto *caption = wizard->findChild<QLabel *>(QStringLiteral("volumeLabel"));
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->text().isEmpty());
+    EXPECT_EQ(caption->buddy(), slider);
+    EXPECT_EQ(slider->accessibleName(), caption->text());
+    EXPECT_EQ(caption->parentWidget(), slider->parentWidget());
 }

@@ -76,6 +76,10 @@
         <source>stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 <context>
     <name>RSystemDetection</name>

@@ -76,6 +76,10 @@
         <source>stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
 </context>
 <context>
     <name>RSystemDetection</name>
