@@ -58,6 +58,7 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
     connectShareAudio();
     connectInvitations();
     connectWaitArea();
+    connectRoomNotices();
     if (m_param && m_param->mainWindowView) {
         m_enterPwd = m_param->mainWindowView->signal_enterPwdConfirm.connect(
             [this](const std::string &pwd) { slot_enterPwdConfirm(pwd); });

@@ -342,7 +342,16 @@ public Q_SLOTS:
     void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void slot_UserChangeNameConfirm(int userId, const std::string &userName);
 
+    // The role and request notices (RMainScreenRoomNotices.cpp).
+    void slot_UserToCoHostConfirm(int op, std::uint64_t userId, bool showNotice);
+    void slot_UserReplyHandUpConfirm(int userId, bool agree);
+    void slot_onRoomModeConfirm(int roomMode);
+
 private:
+    void connectRoomNotices();
+    // The share bar's buttons for the local user's role now: the chair's or
+    // a co-host's (privileged), or a participant's.
+    void updateShareBarForRole(bool privileged);
     void connectWaitArea();
     void onUserJoinWaitArea(int userId);
     void onUserLeaveWaitArea(int userId);

@@ -62,6 +62,15 @@ void RMainScreenBusiness::slot_participantEvent(const RParticipantEvent &event)
     case RParticipantEvent::Rename:
         slot_UserChangeNameConfirm(event.userId, event.text);
         break;
+    case RParticipantEvent::CoHost:
+        slot_UserToCoHostConfirm(event.state, static_cast<std::uint64_t>(event.userId), event.flag);
+        break;
+    case RParticipantEvent::ReplyHandUp:
+        slot_UserReplyHandUpConfirm(event.userId, event.flag);
+        break;
+    case RParticipantEvent::VideoState:
+        slot_userVideoStateUpdate(event.userId, event.state);
+        break;
     default:
         break;
     }

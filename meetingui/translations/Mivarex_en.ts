@@ -1500,6 +1500,22 @@
         <source> (main screen)</source>
         <translation> (main screen)</translation>
     </message>
+    <message>
+        <source>The moderator has agreed to raise his hand</source>
+        <translation>The host has agreed to your raised hand</translation>
+    </message>
+    <message>
+        <source>The moderator has refused to raise his hand</source>
+        <translation>The host has refused your raised hand</translation>
+    </message>
+    <message>
+        <source>You have been made a co-host</source>
+        <translation>You have been made a co-host</translation>
+    </message>
+    <message>
+        <source>The host has withdrawn your co-host permission</source>
+        <translation>The host has withdrawn your co-host permission</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>

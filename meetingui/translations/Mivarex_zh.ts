@@ -1500,6 +1500,22 @@
         <source> (main screen)</source>
         <translation>（主屏）</translation>
     </message>
+    <message>
+        <source>The moderator has agreed to raise his hand</source>
+        <translation>主持人已同意您的举手</translation>
+    </message>
+    <message>
+        <source>The moderator has refused to raise his hand</source>
+        <translation>主持人已拒绝您的举手</translation>
+    </message>
+    <message>
+        <source>You have been made a co-host</source>
+        <translation>您已被设为联席主持人</translation>
+    </message>
+    <message>
+        <source>The host has withdrawn your co-host permission</source>
+        <translation>主持人已收回您的联席主持人权限</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -492,6 +495,94 @@ TEST_F(RoomEvents, AdapterReportsFromAWorkerThreadArriveInOrder)
     for (int i = 2; i <= 50; i += 2)
         even.push_back(i);
     EXPECT_EQ(ids, even);
+}
+
+} // namespace
+
+namespace {
+
+// The chair's answer to a raised hand, through the engine's room adapter:
+// told to the local user whose hand it answers, to nobody else.
+TEST_F(RoomEvents, TheChairsAnswerToTheLocalHandIsTold)
+{
+    RRtcRoomCallBack adapter;
+    param->roomCallBack = &adapter;
+    RMainScreenBusiness presenter;
+    presenter.init(param);
+    const struct
+    {
+        int userId;
+        bool agree;
+        std::vector<std::string> tips;
+    } cases[] = {
+        {7, true, {"tip The moderator has agreed to raise his hand"}},
+        {7, false, {"tip The moderator has refused to raise his hand"}},
+        {8, true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.userId) + (c.agree ? " agreed" : " refused"));
+        window.forget();
+        RParticipantEvent e;
+        e.kind = RParticipantEvent::ReplyHandUp;
+        e.userId = c.userId;
+        e.flag = c.agree;
+        adapter.onParticipantEvent(e);
+        QCoreApplication::sendPostedEvents();
+        std::vector<std::string> tips;
+        for (const std::string &call : window.calls())
+            if (call.rfind("tip ", 0) == 0)
+                tips.push_back(call);
+        EXPECT_EQ(tips, c.tips);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The room's other notices through the engine's room adapter: the
+// chair-controlled mode ends a camera control (for the chair or a co-host
+// only), a participant's leave ends a control of that participant's camera,
+// and a move to the guest seats puts the leave panel away.
+TEST_F(RoomEvents, TheRoomsModeLeavesAndGuestSeatsReachTheWindow)
+{
+    RRtcRoomCallBack adapter;
+    param->roomCallBack = &adapter;
+    RMainScreenBusiness presenter;
+    presenter.init(param);
+    const auto count = [&](const std::string &call) {
+        const std::vector<std::string> calls = window.calls();
+        return std::count(calls.begin(), calls.end(), call);
+    };
+    const struct
+    {
+        const char *name;
+        bool chair;
+        std::function<void()> report;
+        const char *call;
+        long times;
+    } cases[] = {
+        {"chair mode, chair", true, [&] { adapter.onRoomModeConfirm(1); }, "showCtrPTZAbnormalTip",
+         1},
+        {"free mode, chair", true, [&] { adapter.onRoomModeConfirm(0); }, "showCtrPTZAbnormalTip",
+         0},
+        {"chair mode, participant", false, [&] { adapter.onRoomModeConfirm(1); },
+         "showCtrPTZAbnormalTip", 0},
+        {"a participant left", false, [&] { adapter.onUserLeaveConfirm(8); },
+         "showCtrPTZAbnormalTip", 1},
+        {"to the guest seats", false, [&] { adapter.onUserToGuest(true); }, "hideMainLeaveWidget",
+         1},
+        {"guest seat refused", false, [&] { adapter.onUserToGuest(false); }, "hideMainLeaveWidget",
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        room.chair = c.chair;
+        window.forget();
+        c.report();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(count(c.call), c.times);
+    }
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -513,4 +514,48 @@ TEST(MeetingFlow, LeavingDuringTheUsersOwnRollCallIsConfirmedFirst)
     EXPECT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait))
         << "the confirmed leave never reached the call server";
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
+}
+
+// What the room says of the user's role reaches the user: the co-host role
+// given and withdrawn.
+TEST(MeetingFlow, TheRoomsWordOnTheUsersCoHostRoleIsTold)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    RDaveVOContext &context = RDaveVOContext::instance();
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+    const std::uint64_t confid = conferenceId();
+    const std::int32_t own = callServer()->ownTermId();
+    const std::uint32_t ownSuid = static_cast<std::uint32_t>(context.localUserId());
+    using Say = std::function<void(IFOSTREL::IFostrelInfoSink &)>;
+    const struct
+    {
+        const char *name;
+        Say say;
+        const char *tip;
+    } cases[] = {
+        {"made co-host",
+         [&](IFOSTREL::IFostrelInfoSink &s) { s.OnIndSetCoHosts(confid, own, 1, {ownSuid}, 1); },
+         "You have been made a co-host"},
+        {"co-host withdrawn",
+         [&](IFOSTREL::IFostrelInfoSink &s) { s.OnIndSetCoHosts(confid, own, 2, {ownSuid}, 1); },
+         "The host has withdrawn your co-host permission"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        window->hideTipWidget();
+        callServer()->inject(c.say);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->tipDialog() && window->tipDialog()->isVisible() &&
+                       window->tipDialog()->tipMessage() == QLatin1String(c.tip);
+            },
+            kWait))
+            << "the window says \""
+            << (window->tipDialog() ? window->tipDialog()->tipMessage().toStdString() : "") << "\"";
+    }
+    EXPECT_FALSE(context.isCoHost());
 }
