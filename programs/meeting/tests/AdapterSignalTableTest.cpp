@@ -314,9 +314,12 @@ std::vector<Row> roomRows()
                       [&] { return r.m.ui->moderator.liveLink() == "https://live.example/8001"; });
               })});
     row("signal_onRoomModeConfirm", [](Rig &r) { room(r)->onRoomModeConfirm(1); },
-        {hear(
-            kModerator, "slot_onRoomModeConfirm", "the host's menu shows the chair-controlled mode",
-            [](Rig &r) { return Rig::soon([&] { return r.m.ui->moderator.roomMode() == 1; }); })});
+        {hear(kModerator, "slot_onRoomModeConfirm",
+              "the host's menu shows the chair-controlled mode",
+              [](Rig &r) { return Rig::soon([&] { return r.m.ui->moderator.roomMode() == 1; }); }),
+         hear(kMain, "slot_onRoomModeConfirm",
+              "the chair is told the chair-controlled mode ends a camera control",
+              saw("RIMainWindowView::showCtrPTZAbnormalTip 3 0"))});
     row("signal_AudientToRoomEnableConfirm",
         [](Rig &r) {
             moderatorMenu(r)->show();
@@ -824,6 +827,10 @@ std::vector<Row> roomEndingRows()
         },
         {hear(kMain, "slot_RoomStateConfirm", "the window's main page hides (room state 11)",
               saw("RIMainWindowView::hideMainWidget 1"))});
+    row("signal_UserToGuestConfirm", "taken to the guest seats",
+        [](Rig &r) { room(r)->onUserToGuest(true); },
+        {hear(kMain, "connectRoomNotices", "the audience's leave panel goes",
+              saw("RIMainWindowView::hideMainLeaveWidget"))});
     row("signal_RoomStateConfirm", "the waiting area entered",
         [](Rig &r) {
             layoutShowsAShare(r);
