@@ -72,7 +72,11 @@ TEST(SettingsScreens, ThePageAndItsModifyPanel)
     // where it is transparent, so it stays opaque with a square frame.
     EXPECT_FALSE(page.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(page.property("opaqueFrame").toBool());
-    EXPECT_EQ(page.size(), QSize(int(320 * ratio), int(440 * ratio)));
+    // As wide as its sheet says; as tall as its head and its whole list,
+    // within the screen.
+    EXPECT_EQ(page.width(), int(320 * ratio));
+    EXPECT_GE(page.height(), int(440 * ratio));
+    EXPECT_LE(page.height(), page.screen()->availableGeometry().height());
     auto *avatar = page.findChild<QLabel *>(QStringLiteral("label_ExcName"));
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->text(), QStringLiteral("A"));
