@@ -138,7 +138,10 @@ void RMainScreenBusiness::onUserFromWaitAreaToRoom(int userId)
         room->getRoomInfo(info);
     setWindowTitleFor(info.roomId, info.roomName, info.bHaveEncrypt);
     window->setIsCallWait(false);
-    window->setIsAudience(false);
+    // Only a participant of the room is moved to the waiting area, never an
+    // audience member: the window keeps its participant layout (setting it
+    // again would ask the room's transcription anew and take away the
+    // captions button the join left).
     // The joining page until the room's roster comes (slot_UserListConfirm).
     window->showTransitionPage(RIMainWindowView::ePage_Loading, rudvane::eRoomState(0));
     rudvane::RRScreenShareMgr *share = m_param->screenShareMgr;

@@ -142,13 +142,10 @@ TEST(MeetingFlowScreen, TheWaitingPageAfterTheChairsMoveAndTheMeetingAgain)
     ASSERT_NE(termOf(kAdaSuid), 0);
     callServer()->chairTransfer(termOf(kAdaSuid));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
-    // The user answers the notice of the chair's hand-over.
-    if (RTipDialog *tip = window->tipDialog(); tip && tip->isVisible())
-        for (QPushButton *ok : tip->findChildren<QPushButton *>())
-            if (ok->isVisible()) {
-                QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
-                break;
-            }
+    // The notice of the chair's hand-over, answered as the user answers it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->tipDialog() && window->tipDialog()->isVisible(); }, kWait));
+    window->hideTipWidget();
     // The tiles of the user and the two peers.
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return m.engine->mainRender()->rects().size() == 3; }, kWait));

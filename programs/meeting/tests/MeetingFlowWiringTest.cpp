@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -284,6 +285,16 @@ TEST(MeetingFlow, AUserTheChairMovesToTheWaitingAreaWaitsThereAndComesBack)
     QWidget *panel = m.ui->participants.panel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
 
+    const auto barButtons = [&] {
+        std::vector<std::string> shown;
+        for (RGraphicButton *b : m.bar()->findChildren<RGraphicButton *>())
+            if (!b->isHidden())
+                shown.push_back(b->objectName().toStdString());
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    const std::vector<std::string> buttonsBefore = barButtons();
+
     callServer()->clearCommands();
     callServer()->moveOwnToWaitingArea();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->currentPage() == 1; }, kWait))
@@ -308,6 +319,8 @@ TEST(MeetingFlow, AUserTheChairMovesToTheWaitingAreaWaitsThereAndComesBack)
     // The tiles of the user and the two peers are drawn again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.engine->mainRender()->rects().size() == 3; }, kWait))
         << m.engine->mainRender()->rects().size() << " tiles back in the room";
+    // And the control bar offers what it offered before.
+    EXPECT_EQ(barButtons(), buttonsBefore);
 }
 
 // "Make host" in the participants panel takes the checks of the window's
