@@ -13,6 +13,7 @@
 #include "screencapture/ScreenCapturerGrab.h"
 #include "screencapture/ScreenCapturerMagnifier.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -772,6 +773,7 @@ void PelmarkCaptureV2::removeWindowList()
 
 void PelmarkCaptureV2::appendExcludedWindow(unsigned int winId)
 {
+    qDebug() << "##############appendExcludedWindow########size:" << m_excludedWindows.size();
     rtraceLog(2, "PelmarkCaptureV2::appendExcludedWindow winid {0} ", winId);
     if (m_excludedWindows.contains(winId))
         return;
@@ -786,6 +788,7 @@ void PelmarkCaptureV2::appendExcludedWindow(unsigned int winId)
 
 void PelmarkCaptureV2::removeExcludedWindow(unsigned int winId)
 {
+    qDebug() << "##############removeExcludedWindow########size:" << m_excludedWindows.size();
     m_excludedWindows.removeOne(winId);
     if (m_backends.magnifier)
         m_backends.magnifier->removeExcludedWindow(winId);
@@ -793,6 +796,7 @@ void PelmarkCaptureV2::removeExcludedWindow(unsigned int winId)
 
 void PelmarkCaptureV2::setExcludedWindows()
 {
+    qDebug() << "##############setExcludedWindows########size:" << m_excludedWindows.size();
     for (unsigned int id : m_excludedWindows) {
         for (RAbstractScreenCapturer *b :
              {m_backends.dxgi.get(), m_backends.magnifier.get(), m_backends.grab.get()})

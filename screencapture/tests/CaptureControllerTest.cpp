@@ -411,6 +411,36 @@ TEST(CaptureController, ExcludedWindowsAreListedOnce)
     EXPECT_EQ(capture.excludedWindows(), QList<unsigned int>{7});
 }
 
+namespace {
+QStringList g_debugLines;
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << text;
+}
+} // namespace
+
+TEST(CaptureController, ExclusionListSizeIsPrintedOnEveryChange)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    b.magnifier = std::make_unique<FakeBackend>(true);
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    capture.appendExcludedWindow(7);
+    capture.appendExcludedWindow(8);
+    ASSERT_TRUE(capture.startCapture(0, false)); // the magnifier applies the list
+    capture.removeExcludedWindow(7);
+    qInstallMessageHandler(previous);
+    capture.stopCapture(false);
+    EXPECT_EQ(g_debugLines, (QStringList{"##############appendExcludedWindow########size: 0",
+                                         "##############appendExcludedWindow########size: 1",
+                                         "##############setExcludedWindows########size: 2",
+                                         "##############removeExcludedWindow########size: 2"}));
+}
+
 TEST(CaptureController, SaveBitmapWritesATopDownHeader)
 {
     QTemporaryDir dir;
