@@ -511,13 +511,15 @@ void PelmarkCaptureV2::OnCaptureComplete(void *pdata, int w, int h, int size, HW
 
 void PelmarkCaptureV2::OnCaptureComplete(void *pdata, int w, int h, int size)
 {
+    // Every frame's hand-over, at debug level: below the trace level a line
+    // costs one load, so a running share is not slowed by them.
+    if (RLog::isEnabled(1))
+        rtraceLog(1, "PelmarkCaptureV2::OnCaptureComplete::start::threadId:{0}", threadId());
     if (!pdata)
         return;
-    // The first frame of a capture is logged, not every one.
-    if (++m_nImageCount == 1)
-        rtraceLog(2, "PelmarkCaptureV2::OnCaptureComplete:: threadId:{0}, first frame {1}x{2}",
-                  threadId(), w, h);
+    ++m_nImageCount;
     emit signal_getCaptrueImage_v2(pdata, w, h, size);
+    rtraceLog(1, "PelmarkCaptureV2::OnCaptureComplete::end");
 }
 
 void PelmarkCaptureV2::OnCaptureFailed(RRect rect, bool bChangedRelation)

@@ -441,6 +441,37 @@ TEST(CaptureController, ExclusionListSizeIsPrintedOnEveryChange)
                                          "##############removeExcludedWindow########size: 2"}));
 }
 
+// A raw frame's hand-over is traced at its start and, when a frame was there, at its end.
+TEST(CaptureController, RawFrameHandOverIsTraced)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage_v2);
+    const std::string file = Zq::RLog::currentLogFile();
+    ASSERT_FALSE(file.empty());
+    auto logSize = [&file] { return QFileInfo(QString::fromStdString(file)).size(); };
+    auto countSince = [&file](qint64 from, const QByteArray &text) -> int {
+        EXPECT_TRUE(Zq::RLog::flush());
+        QFile in(QString::fromStdString(file));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        in.seek(from);
+        return int(in.readAll().count(text));
+    };
+    const int before = Zq::RLog::traceLevel();
+    Zq::RLog::setTraceLevel(1);
+    ASSERT_TRUE(Zq::RLog::flush());
+    const qint64 from = logSize();
+    capture.OnCaptureComplete(nullptr, 4, 2, 32); // no frame: nothing handed over
+    uchar pixels[32] = {};
+    capture.OnCaptureComplete(pixels, 4, 2, 32);
+    Zq::RLog::setTraceLevel(before);
+    EXPECT_EQ(frames.count(), 1);
+    EXPECT_EQ(countSince(from, "PelmarkCaptureV2::OnCaptureComplete::start::threadId:"), 2);
+    EXPECT_EQ(countSince(from, "PelmarkCaptureV2::OnCaptureComplete::end"), 1);
+}
+
 TEST(CaptureController, SaveBitmapWritesATopDownHeader)
 {
     QTemporaryDir dir;
