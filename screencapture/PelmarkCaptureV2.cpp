@@ -334,6 +334,15 @@ void PelmarkCaptureV2::resetQt()
     });
 }
 
+void PelmarkCaptureV2::resetCapture(bool)
+{
+    // Only a share that desktop duplication serves is moved down the chain.
+    if (!m_bCaptuerUsedX11)
+        return;
+    resetDxgi();
+    fallBackFromMagnifier();
+}
+
 void PelmarkCaptureV2::releaseMagnifier()
 {
     if (!m_backends.magnifier)

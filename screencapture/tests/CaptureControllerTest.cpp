@@ -472,6 +472,32 @@ TEST(CaptureController, RawFrameHandOverIsTraced)
     EXPECT_EQ(countSince(from, "PelmarkCaptureV2::OnCaptureComplete::end"), 1);
 }
 
+// A reset concerns a desktop-duplication share only: a magnifier share runs on untouched.
+TEST(CaptureController, ResetLeavesAShareWithoutDesktopDuplicationAlone)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    auto *mag = new FakeBackend(true);
+    auto *grab = new FakeBackend(true);
+    b.magnifier.reset(mag);
+    b.grab.reset(grab);
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
+    ASSERT_TRUE(capture.startCapture(0, false));
+    ASSERT_FALSE(capture.getCaptuerUsedX11());
+    capture.appendExcludedWindow(5);
+    mag->excluded.clear();
+    capture.resetCapture(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mag->isCapturing());
+    EXPECT_FALSE(grab->isCapturing());
+    EXPECT_TRUE(mag->excluded.empty()) << "the magnifier was started again";
+    EXPECT_EQ(capture.timerInterval(), 100);
+    EXPECT_EQ(failed.count(), 0);
+    capture.stopCapture(false);
+}
+
 TEST(CaptureController, SaveBitmapWritesATopDownHeader)
 {
     QTemporaryDir dir;
