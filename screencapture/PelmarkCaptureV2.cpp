@@ -13,6 +13,7 @@
 #include "screencapture/ScreenCapturerGrab.h"
 #include "screencapture/ScreenCapturerMagnifier.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -333,6 +334,15 @@ void PelmarkCaptureV2::resetQt()
     });
 }
 
+void PelmarkCaptureV2::resetCapture(bool)
+{
+    // Only a share that desktop duplication serves is moved down the chain.
+    if (!m_bCaptuerUsedX11)
+        return;
+    resetDxgi();
+    fallBackFromMagnifier();
+}
+
 void PelmarkCaptureV2::releaseMagnifier()
 {
     if (!m_backends.magnifier)
@@ -510,13 +520,15 @@ void PelmarkCaptureV2::OnCaptureComplete(void *pdata, int w, int h, int size, HW
 
 void PelmarkCaptureV2::OnCaptureComplete(void *pdata, int w, int h, int size)
 {
+    // Every frame's hand-over, at debug level: below the trace level a line
+    // costs one load, so a running share is not slowed by them.
+    if (RLog::isEnabled(1))
+        rtraceLog(1, "PelmarkCaptureV2::OnCaptureComplete::start::threadId:{0}", threadId());
     if (!pdata)
         return;
-    // The first frame of a capture is logged, not every one.
-    if (++m_nImageCount == 1)
-        rtraceLog(2, "PelmarkCaptureV2::OnCaptureComplete:: threadId:{0}, first frame {1}x{2}",
-                  threadId(), w, h);
+    ++m_nImageCount;
     emit signal_getCaptrueImage_v2(pdata, w, h, size);
+    rtraceLog(1, "PelmarkCaptureV2::OnCaptureComplete::end");
 }
 
 void PelmarkCaptureV2::OnCaptureFailed(RRect rect, bool bChangedRelation)
@@ -772,6 +784,7 @@ void PelmarkCaptureV2::removeWindowList()
 
 void PelmarkCaptureV2::appendExcludedWindow(unsigned int winId)
 {
+    qDebug() << "##############appendExcludedWindow########size:" << m_excludedWindows.size();
     rtraceLog(2, "PelmarkCaptureV2::appendExcludedWindow winid {0} ", winId);
     if (m_excludedWindows.contains(winId))
         return;
@@ -786,6 +799,7 @@ void PelmarkCaptureV2::appendExcludedWindow(unsigned int winId)
 
 void PelmarkCaptureV2::removeExcludedWindow(unsigned int winId)
 {
+    qDebug() << "##############removeExcludedWindow########size:" << m_excludedWindows.size();
     m_excludedWindows.removeOne(winId);
     if (m_backends.magnifier)
         m_backends.magnifier->removeExcludedWindow(winId);
@@ -793,6 +807,7 @@ void PelmarkCaptureV2::removeExcludedWindow(unsigned int winId)
 
 void PelmarkCaptureV2::setExcludedWindows()
 {
+    qDebug() << "##############setExcludedWindows########size:" << m_excludedWindows.size();
     for (unsigned int id : m_excludedWindows) {
         for (RAbstractScreenCapturer *b :
              {m_backends.dxgi.get(), m_backends.magnifier.get(), m_backends.grab.get()})

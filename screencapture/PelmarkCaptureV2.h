@@ -79,6 +79,9 @@ public:
     // Writes a 32-bit top-down BMP of `size` bytes of pixels.
     void saveBitmap(int width, int height, uchar *data, int size, std::string path);
     void releaseMagnifier();
+    // Restarts a desktop-duplication share one step down its chain; any
+    // other share is left as it runs.
+    void resetCapture(bool);
     bool getCaptuerUsedX11() const { return m_bCaptuerUsedX11; }
     bool recoveCapture_changedResolution(QRect) { return true; }
     // The running timer's interval in ms, or -1.

@@ -411,6 +411,93 @@ TEST(CaptureController, ExcludedWindowsAreListedOnce)
     EXPECT_EQ(capture.excludedWindows(), QList<unsigned int>{7});
 }
 
+namespace {
+QStringList g_debugLines;
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << text;
+}
+} // namespace
+
+TEST(CaptureController, ExclusionListSizeIsPrintedOnEveryChange)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    b.magnifier = std::make_unique<FakeBackend>(true);
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    capture.appendExcludedWindow(7);
+    capture.appendExcludedWindow(8);
+    ASSERT_TRUE(capture.startCapture(0, false)); // the magnifier applies the list
+    capture.removeExcludedWindow(7);
+    qInstallMessageHandler(previous);
+    capture.stopCapture(false);
+    EXPECT_EQ(g_debugLines, (QStringList{"##############appendExcludedWindow########size: 0",
+                                         "##############appendExcludedWindow########size: 1",
+                                         "##############setExcludedWindows########size: 2",
+                                         "##############removeExcludedWindow########size: 2"}));
+}
+
+// A raw frame's hand-over is traced at its start and, when a frame was there, at its end.
+TEST(CaptureController, RawFrameHandOverIsTraced)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage_v2);
+    const std::string file = Zq::RLog::currentLogFile();
+    ASSERT_FALSE(file.empty());
+    auto logSize = [&file] { return QFileInfo(QString::fromStdString(file)).size(); };
+    auto countSince = [&file](qint64 from, const QByteArray &text) -> int {
+        EXPECT_TRUE(Zq::RLog::flush());
+        QFile in(QString::fromStdString(file));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        in.seek(from);
+        return int(in.readAll().count(text));
+    };
+    const int before = Zq::RLog::traceLevel();
+    Zq::RLog::setTraceLevel(1);
+    ASSERT_TRUE(Zq::RLog::flush());
+    const qint64 from = logSize();
+    capture.OnCaptureComplete(nullptr, 4, 2, 32); // no frame: nothing handed over
+    uchar pixels[32] = {};
+    capture.OnCaptureComplete(pixels, 4, 2, 32);
+    Zq::RLog::setTraceLevel(before);
+    EXPECT_EQ(frames.count(), 1);
+    EXPECT_EQ(countSince(from, "PelmarkCaptureV2::OnCaptureComplete::start::threadId:"), 2);
+    EXPECT_EQ(countSince(from, "PelmarkCaptureV2::OnCaptureComplete::end"), 1);
+}
+
+// A reset concerns a desktop-duplication share only: a magnifier share runs on untouched.
+TEST(CaptureController, ResetLeavesAShareWithoutDesktopDuplicationAlone)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    auto *mag = new FakeBackend(true);
+    auto *grab = new FakeBackend(true);
+    b.magnifier.reset(mag);
+    b.grab.reset(grab);
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
+    ASSERT_TRUE(capture.startCapture(0, false));
+    ASSERT_FALSE(capture.getCaptuerUsedX11());
+    capture.appendExcludedWindow(5);
+    mag->excluded.clear();
+    capture.resetCapture(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mag->isCapturing());
+    EXPECT_FALSE(grab->isCapturing());
+    EXPECT_TRUE(mag->excluded.empty()) << "the magnifier was started again";
+    EXPECT_EQ(capture.timerInterval(), 100);
+    EXPECT_EQ(failed.count(), 0);
+    capture.stopCapture(false);
+}
+
 TEST(CaptureController, SaveBitmapWritesATopDownHeader)
 {
     QTemporaryDir dir;
