@@ -319,5 +319,8 @@ void PersonalSettingDisplay::mouseReleaseEvent(QMouseEvent *event)
 
 void PersonalSettingDisplay::changeEvent(QEvent *event)
 {
+    // Noted only: the texts keep the language the panel was built in.
+    if (event->type() == QEvent::LanguageChange)
+        qDebug() << "case QEvent::LanguageChange";
     QWidget::changeEvent(event);
 }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPluginLoader>
@@ -244,6 +245,36 @@ TEST_F(NulvadePanel, DragsWithTheLeftButtonOnly)
     QMouseEvent after(QEvent::MouseMove, QPoint(60, 60), Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(panel.get(), &after);
     EXPECT_EQ(panel->pos(), start + QPoint(30, 20)) << "a release ends the drag";
+}
+
+namespace {
+
+QStringList g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << text;
+}
+
+} // namespace
+
+TEST_F(NulvadePanel, NotesALanguageChangeAndKeepsItsTexts)
+{
+    answer(json(alice()));
+    build();
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(panel.get(), &change);
+    QEvent other(QEvent::FontChange);
+    QApplication::sendEvent(panel.get(), &other);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_debugLines.count(QStringLiteral("case QEvent::LanguageChange")), 1)
+        << g_debugLines.join('|').toStdString();
+    EXPECT_EQ(text("label_Phone"), QStringLiteral("Phone"));
+    EXPECT_EQ(text("label_Email"), QStringLiteral("Email"));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Personal Data"));
 }
 
 TEST(NulvadePanelAlone, TakesTheSizesOfItsStyleSheet)
