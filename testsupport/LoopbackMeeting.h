@@ -30,12 +30,13 @@ public:
     void showInviteWgtCallback(std::string) override {}
     void pushServerRecvMsgCallback(const std::string &) override {}
     void pushServerIsConnectedCallback(bool) override {}
-    void cancelAppQuitConferenceCallback() override {}
+    void cancelAppQuitConferenceCallback() override { quitCancelled += 1; }
 
     int answered = 0;
     int joined = 0;
     int left = 0;
     int ended = 0;
+    int quitCancelled = 0;
 };
 
 class LoopbackMeeting

@@ -3,8 +3,10 @@
 // Made from the managers' interfaces by gentaps.py: every request is noted, with
 // its plain arguments, and handed on to the library's own manager.
 
+#include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
@@ -81,7 +83,7 @@ protected:
 
 using namespace rudvane;
 
-class TapRoomControlMgr final : public Tap<RRoomControlMgr>
+class TapRoomControlMgr : public Tap<RRoomControlMgr>
 {
 public:
     TapRoomControlMgr(RRoomControlMgr *real, TapLog &log)
@@ -601,7 +603,7 @@ public:
     }
 };
 
-class TapAudioDeviceMgr final : public Tap<RAudioDeviceMgr>
+class TapAudioDeviceMgr : public Tap<RAudioDeviceMgr>
 {
 public:
     TapAudioDeviceMgr(RAudioDeviceMgr *real, TapLog &log)
@@ -730,7 +732,7 @@ public:
     }
 };
 
-class TapVideoDeviceMgr final : public Tap<RVideoDeviceMgr>
+class TapVideoDeviceMgr : public Tap<RVideoDeviceMgr>
 {
 public:
     TapVideoDeviceMgr(RVideoDeviceMgr *real, TapLog &log)
@@ -797,7 +799,7 @@ public:
     }
 };
 
-class TapVideoStreamMgr final : public Tap<RVideoStreamMgr>
+class TapVideoStreamMgr : public Tap<RVideoStreamMgr>
 {
 public:
     TapVideoStreamMgr(RVideoStreamMgr *real, TapLog &log)
@@ -899,7 +901,7 @@ public:
     }
 };
 
-class TapScreenShareMgr final : public Tap<RRScreenShareMgr>
+class TapScreenShareMgr : public Tap<RRScreenShareMgr>
 {
 public:
     TapScreenShareMgr(RRScreenShareMgr *real, TapLog &log)
@@ -1020,6 +1022,227 @@ public:
         note(std::ostringstream() << "updateScreenConfig" << describe(avType)
                                   << describe(sharedAudio));
         m_real->updateScreenConfig(avType, sharedAudio);
+    }
+};
+
+class TapLayoutMgr : public Tap<LurmontMgr>
+{
+public:
+    TapLayoutMgr(LurmontMgr *real, TapLog &log)
+        : Tap(real, log)
+    {}
+    void setCallBack(LurmontCallBack *callBack) override
+    {
+        note(std::ostringstream() << "setCallBack" << describe(callBack));
+        m_real->setCallBack(callBack);
+    }
+    LurmontCallBack *getCallBack() override
+    {
+        note(std::ostringstream() << "getCallBack");
+        return m_real->getCallBack();
+    }
+    RResult bindAndSubscribeLayout(int layoutType) override
+    {
+        note(std::ostringstream() << "bindAndSubscribeLayout" << describe(layoutType));
+        return m_real->bindAndSubscribeLayout(layoutType);
+    }
+    RResult getAllLayouts(std::vector<RRtcLayoutInfo> &layouts) override
+    {
+        note(std::ostringstream() << "getAllLayouts" << describe(layouts));
+        return m_real->getAllLayouts(layouts);
+    }
+    RResult getMeetLayouts(int &confMode) override
+    {
+        note(std::ostringstream() << "getMeetLayouts" << describe(confMode));
+        return m_real->getMeetLayouts(confMode);
+    }
+    RResult getLayoutFilter(bool &filter) override
+    {
+        note(std::ostringstream() << "getLayoutFilter" << describe(filter));
+        return m_real->getLayoutFilter(filter);
+    }
+    RResult setLayoutFilter(bool filter) override
+    {
+        note(std::ostringstream() << "setLayoutFilter" << describe(filter));
+        return m_real->setLayoutFilter(filter);
+    }
+    RResult getCurrentLayout(const std::string &key,
+                             std::list<RCurrentLayoutInfo> &layouts) override
+    {
+        note(std::ostringstream() << "getCurrentLayout" << describe(key) << describe(layouts));
+        return m_real->getCurrentLayout(key, layouts);
+    }
+    RResult getPollList(std::vector<RPollInfo> &polls) override
+    {
+        note(std::ostringstream() << "getPollList" << describe(polls));
+        return m_real->getPollList(polls);
+    }
+    RResult getFixLayout(int layoutStyle, float *scale, RRtcLayoutInfo &layout) override
+    {
+        note(std::ostringstream() << "getFixLayout" << describe(layoutStyle) << describe(scale)
+                                  << describe(layout));
+        return m_real->getFixLayout(layoutStyle, scale, layout);
+    }
+    void setCurrentLayout(const RCurrentLayoutInfo &layout) override
+    {
+        note(std::ostringstream() << "setCurrentLayout" << describe(layout));
+        m_real->setCurrentLayout(layout);
+    }
+    RResult selectUserVideo(uint64_t userId, int streamId) override
+    {
+        note(std::ostringstream() << "selectUserVideo" << describe(userId) << describe(streamId));
+        return m_real->selectUserVideo(userId, streamId);
+    }
+    RResult cancelUserVideo(uint64_t userId, int streamId) override
+    {
+        note(std::ostringstream() << "cancelUserVideo" << describe(userId) << describe(streamId));
+        return m_real->cancelUserVideo(userId, streamId);
+    }
+    RResult getLayoutPoint(LurmontMenu &menu, int x, int y, bool pri) override
+    {
+        note(std::ostringstream() << "getLayoutPoint" << describe(menu) << describe(x)
+                                  << describe(y) << describe(pri));
+        return m_real->getLayoutPoint(menu, x, y, pri);
+    }
+    rudvane::RRenderRect getModeRenderRect(int rectId, int confMode) override
+    {
+        note(std::ostringstream() << "getModeRenderRect" << describe(rectId) << describe(confMode));
+        return m_real->getModeRenderRect(rectId, confMode);
+    }
+    std::list<int> getRectIdByModeAndTermId(int userId, int confMode, int videoId) override
+    {
+        note(std::ostringstream() << "getRectIdByModeAndTermId" << describe(userId)
+                                  << describe(confMode) << describe(videoId));
+        return m_real->getRectIdByModeAndTermId(userId, confMode, videoId);
+    }
+    std::list<RCompareInfo> getCompareInfo(int confMode) override
+    {
+        note(std::ostringstream() << "getCompareInfo" << describe(confMode));
+        return m_real->getCompareInfo(confMode);
+    }
+    std::list<int> getShowModes() override
+    {
+        note(std::ostringstream() << "getShowModes");
+        return m_real->getShowModes();
+    }
+};
+
+class TapRazUvodaEngine : public Tap<RRazUvodaEngine>
+{
+public:
+    TapRazUvodaEngine(RRazUvodaEngine *real, TapLog &log)
+        : Tap(real, log)
+    {}
+    RResult init(const RInitInfo &info) override
+    {
+        note(std::ostringstream() << "init" << describe(info));
+        return m_real->init(info);
+    }
+    RResult LogInPushServer(const RPushLoginInfo &info) override
+    {
+        note(std::ostringstream() << "LogInPushServer" << describe(info));
+        return m_real->LogInPushServer(info);
+    }
+    RResult LogOutPushServer() override
+    {
+        note(std::ostringstream() << "LogOutPushServer");
+        return m_real->LogOutPushServer();
+    }
+    RResult startRoom(std::string token, std::string roomId,
+                      const RRoomConfiguration &config) override
+    {
+        note(std::ostringstream() << "startRoom" << describe(token) << describe(roomId)
+                                  << describe(config));
+        return m_real->startRoom(token, roomId, config);
+    }
+    RResult joinRoom(std::string token, std::string roomId,
+                     const RRoomConfiguration &config) override
+    {
+        note(std::ostringstream() << "joinRoom" << describe(token) << describe(roomId)
+                                  << describe(config));
+        return m_real->joinRoom(token, roomId, config);
+    }
+    RResult putShareData(uint64_t userId, VimoroRtc::ZQMediaData data,
+                         const VimoroRtc::ZQMediaFormat &format) override
+    {
+        note(std::ostringstream() << "putShareData" << describe(userId) << describe(data)
+                                  << describe(format));
+        return m_real->putShareData(userId, data, format);
+    }
+    RResult leaveRoom() override
+    {
+        note(std::ostringstream() << "leaveRoom");
+        return m_real->leaveRoom();
+    }
+    RResult endRoom() override
+    {
+        note(std::ostringstream() << "endRoom");
+        return m_real->endRoom();
+    }
+    RRoomControlMgr *getRoomControlMgr() override
+    {
+        note(std::ostringstream() << "getRoomControlMgr");
+        return m_real->getRoomControlMgr();
+    }
+    RRScreenShareMgr *getScreenShareMgr() override
+    {
+        note(std::ostringstream() << "getScreenShareMgr");
+        return m_real->getScreenShareMgr();
+    }
+    RAudioDeviceMgr *getAudioDeviceMgr() override
+    {
+        note(std::ostringstream() << "getAudioDeviceMgr");
+        return m_real->getAudioDeviceMgr();
+    }
+    RVideoDeviceMgr *getVideoDeviceMgr() override
+    {
+        note(std::ostringstream() << "getVideoDeviceMgr");
+        return m_real->getVideoDeviceMgr();
+    }
+    RVideoStreamMgr *getVideoStreamMgr() override
+    {
+        note(std::ostringstream() << "getVideoStreamMgr");
+        return m_real->getVideoStreamMgr();
+    }
+    RNetWorkMgr *getNetWorkMgr() override
+    {
+        note(std::ostringstream() << "getNetWorkMgr");
+        return m_real->getNetWorkMgr();
+    }
+    LurmontMgr *getLayoutMgr() override
+    {
+        note(std::ostringstream() << "getLayoutMgr");
+        return m_real->getLayoutMgr();
+    }
+    void setWaitToRoomCount(int count) override
+    {
+        note(std::ostringstream() << "setWaitToRoomCount" << describe(count));
+        m_real->setWaitToRoomCount(count);
+    }
+    void setWaitToRoomPerTime(int interval) override
+    {
+        note(std::ostringstream() << "setWaitToRoomPerTime" << describe(interval));
+        m_real->setWaitToRoomPerTime(interval);
+    }
+    RResult cancleWaitToRoom() override
+    {
+        note(std::ostringstream() << "cancleWaitToRoom");
+        return m_real->cancleWaitToRoom();
+    }
+    void switchLanguage(int language) override
+    {
+        note(std::ostringstream() << "switchLanguage" << describe(language));
+        m_real->switchLanguage(language);
+    }
+    void getRosterMembers(std::string memberId) override
+    {
+        note(std::ostringstream() << "getRosterMembers" << describe(memberId));
+        m_real->getRosterMembers(memberId);
+    }
+    std::string getErrorDes(int code) override
+    {
+        note(std::ostringstream() << "getErrorDes" << describe(code));
+        return m_real->getErrorDes(code);
     }
 };
 

@@ -8,6 +8,7 @@
 // the loopback meeting, with a tap in front of each of the library's
 // managers that notes the requests the presenters make.
 #include "meetingui/meetingcore/Param.h"
+#include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
@@ -91,6 +92,8 @@ struct Row
     std::string why;
     std::function<void(Rig &)> fire;
     std::function<std::size_t(Rig &)> slotsHeld;
+    // A question (it changes nothing: its rows share one meeting).
+    bool question = false;
 
     std::string name() const
     {
@@ -127,6 +130,38 @@ public:
 private:
     Zq::RDaveVOPresenter::RMeetingLayoutSource *const m_real;
     TapLog &m_log;
+};
+
+// The tap of the facade's root: its managers are the managers' taps, so a
+// presenter that asks the root for one reaches the library through a tap.
+class TapRoot final : public TapRazUvodaEngine
+{
+public:
+    TapRoot(RRazUvodaEngine *real, TapLog &log, RRoomControlMgr *room, RRScreenShareMgr *share,
+            RAudioDeviceMgr *audio, RVideoDeviceMgr *video, RVideoStreamMgr *streams,
+            LurmontMgr *layout)
+        : TapRazUvodaEngine(real, log)
+        , m_room(room)
+        , m_share(share)
+        , m_audio(audio)
+        , m_video(video)
+        , m_streams(streams)
+        , m_layout(layout)
+    {}
+    RRoomControlMgr *getRoomControlMgr() override { return m_room; }
+    RRScreenShareMgr *getScreenShareMgr() override { return m_share; }
+    RAudioDeviceMgr *getAudioDeviceMgr() override { return m_audio; }
+    RVideoDeviceMgr *getVideoDeviceMgr() override { return m_video; }
+    RVideoStreamMgr *getVideoStreamMgr() override { return m_streams; }
+    LurmontMgr *getLayoutMgr() override { return m_layout; }
+
+private:
+    RRoomControlMgr *const m_room;
+    RRScreenShareMgr *const m_share;
+    RAudioDeviceMgr *const m_audio;
+    RVideoDeviceMgr *const m_video;
+    RVideoStreamMgr *const m_streams;
+    LurmontMgr *const m_layout;
 };
 
 // The tap of each view interface.
@@ -184,7 +219,13 @@ public:
     void *note = nullptr;
 
     // The requests and view calls since the last mark.
-    void mark() { log.clear(); }
+    void mark()
+    {
+        log.clear();
+        answered = false;
+    }
+    // A question's hearer answered it (the two answers read back agree).
+    bool answered = false;
     std::vector<std::string> requests() const { return log.requests(); }
     // A request made since the mark, as the tap wrote it ("name arg arg").
     bool asked(const std::string &request) const
@@ -260,6 +301,13 @@ private:
             m_streams = std::make_unique<TapVideoStreamMgr>(p.videoStreamMgr, log);
         if (p.screenShareMgr)
             m_share = std::make_unique<TapScreenShareMgr>(p.screenShareMgr, log);
+        if (p.rtcRoot && p.rtcRoot->getLayoutMgr())
+            m_layoutMgr = std::make_unique<TapLayoutMgr>(p.rtcRoot->getLayoutMgr(), log);
+        if (p.rtcRoot)
+            m_root = std::make_unique<TapRoot>(p.rtcRoot, log, m_room.get(), m_share.get(),
+                                               m_audio.get(), m_video.get(), m_streams.get(),
+                                               m_layoutMgr.get());
+        p.rtcRoot = m_root.get();
         p.roomControlMgr = m_room.get();
         p.audioDeviceMgr = m_audio.get();
         p.videoDeviceMgr = m_video.get();
@@ -301,6 +349,7 @@ private:
     {
         if (!param)
             return;
+        param->rtcRoot = m_real.rtcRoot;
         param->roomControlMgr = m_real.roomControlMgr;
         param->audioDeviceMgr = m_real.audioDeviceMgr;
         param->videoDeviceMgr = m_real.videoDeviceMgr;
@@ -335,6 +384,8 @@ private:
     std::unique_ptr<TapVideoDeviceMgr> m_video;
     std::unique_ptr<TapVideoStreamMgr> m_streams;
     std::unique_ptr<TapScreenShareMgr> m_share;
+    std::unique_ptr<TapLayoutMgr> m_layoutMgr;
+    std::unique_ptr<TapRoot> m_root;
     std::vector<std::shared_ptr<RIView>> m_viewTaps;
     std::unique_ptr<TapLayoutSource> m_layout;
 };
@@ -381,29 +432,29 @@ inline QObject *Rig::presenter(const std::string &name) const
 {
     Zq::RDaveVOPresenter::RMeetingPresenters *p = presenters();
     const std::map<std::string, QObject *> byName = {
-        {"RMainScreenBusiness", p->mainScreen()},
-        {"RRenderBusiness", p->render()},
-        {"RScreenControlBusiness", p->screens()},
-        {"RAudioBusiness", p->audio()},
-        {"RAudioSwitchBusiness", p->audioSwitch()},
-        {"RVideoBusiness", p->video()},
-        {"RChatBusiness", p->chat()},
-        {"RAudientBusiness", p->audience()},
-        {"RDeviceSettingBusiness", p->deviceSetting()},
-        {"RSignBusiness", p->sign()},
-        {"RVoteBusiness", p->vote()},
-        {"RRcordBusiness", p->record()},
-        {"RRealTimeSubTitleBusiness", p->subtitle()},
-        {"RStaticsPageBusiness", p->statistics()},
-        {"RParticipantBusiness", p->participants()},
-        {"PelmarkShareBusiness", p->share()},
-        {"RModeratorManageBusiness", p->moderator()},
-        {"LurmontBusiness", m.engine->layoutBusiness()},
-        {"RSmallVideoBusiness", m.engine->smallVideoBusiness()},
+        {"RMainScreenBusiness", static_cast<QObject *>(p->mainScreen())},
+        {"RRenderBusiness", static_cast<QObject *>(p->render())},
+        {"RScreenControlBusiness", static_cast<QObject *>(p->screens())},
+        {"RAudioBusiness", static_cast<QObject *>(p->audio())},
+        {"RAudioSwitchBusiness", static_cast<QObject *>(p->audioSwitch())},
+        {"RVideoBusiness", static_cast<QObject *>(p->video())},
+        {"RChatBusiness", static_cast<QObject *>(p->chat())},
+        {"RAudientBusiness", static_cast<QObject *>(p->audience())},
+        {"RDeviceSettingBusiness", static_cast<QObject *>(p->deviceSetting())},
+        {"RSignBusiness", static_cast<QObject *>(p->sign())},
+        {"RVoteBusiness", static_cast<QObject *>(p->vote())},
+        {"RRcordBusiness", static_cast<QObject *>(p->record())},
+        {"RRealTimeSubTitleBusiness", static_cast<QObject *>(p->subtitle())},
+        {"RStaticsPageBusiness", static_cast<QObject *>(p->statistics())},
+        {"RParticipantBusiness", static_cast<QObject *>(p->participants())},
+        {"PelmarkShareBusiness", static_cast<QObject *>(p->share())},
+        {"RModeratorManageBusiness", static_cast<QObject *>(p->moderator())},
+        {"LurmontBusiness", static_cast<QObject *>(m.engine->layoutBusiness())},
+        {"RSmallVideoBusiness", static_cast<QObject *>(m.engine->smallVideoBusiness())},
         // The main-screen presenter's relay of the shared content's sound
         // hears the share adapter on the adapter's own thread: the adapter
         // itself is its receiving object.
-        {"RShareAudioRelay", param->shareCallBack},
+        {"RShareAudioRelay", static_cast<QObject *>(param->shareCallBack)},
     };
     const auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second;

@@ -11,7 +11,9 @@ specs = [('TapRoomControlMgr', F + 'RRoomControlMgr.h', 'RRoomControlMgr'),
          ('TapAudioDeviceMgr', F + 'RAudioDeviceMgr.h', 'RAudioDeviceMgr'),
          ('TapVideoDeviceMgr', F + 'RVideoDeviceMgr.h', 'RVideoDeviceMgr'),
          ('TapVideoStreamMgr', F + 'RVideoStreamMgr.h', 'RVideoStreamMgr'),
-         ('TapScreenShareMgr', F + 'RRScreenShareMgr.h', 'RRScreenShareMgr')]
+         ('TapScreenShareMgr', F + 'RRScreenShareMgr.h', 'RRScreenShareMgr'),
+         ('TapLayoutMgr', F + 'LurmontMgr.h', 'LurmontMgr'),
+         ('TapRazUvodaEngine', F + 'RRazUvodaEngine.h', 'RRazUvodaEngine')]
 
 
 def split_args(args):
@@ -52,6 +54,10 @@ def methods(hdr, cls):
                 names.append(m3.group(2))
         args = ', '.join(parts)
         c = ' const' if const else ''
+        # The layout manager's rectangle names the library's type, which the
+        # views' geometry also names: qualified.
+        if ret == 'RRenderRect':
+            ret = 'rudvane::RRenderRect'
         said = ''.join(' << describe(%s)' % n for n in names)
         call = 'm_real->%s(%s)' % (name, ', '.join(names))
         ret_kw = '' if ret == 'void' else 'return '
@@ -63,7 +69,9 @@ def methods(hdr, cls):
 o = ['#pragma once', '',
      '// Made from the managers\' interfaces by gentaps.py: every request is noted, with',
      '// its plain arguments, and handed on to the library\'s own manager.', '',
+     '#include "rtcbusiness/facade/LurmontMgr.h"',
      '#include "rtcbusiness/facade/RAudioDeviceMgr.h"',
+     '#include "rtcbusiness/facade/RRazUvodaEngine.h"',
      '#include "rtcbusiness/facade/RRScreenShareMgr.h"',
      '#include "rtcbusiness/facade/RRoomControlMgr.h"',
      '#include "rtcbusiness/facade/RVideoDeviceMgr.h"',
@@ -101,7 +109,7 @@ o = ['#pragma once', '',
      '    Real *const m_real;', '    TapLog &m_log;', '};', '',
      'using namespace rudvane;', '']
 for name, hdr, cls in specs:
-    o.append('class %s final : public Tap<%s>' % (name, cls))
+    o.append('class %s : public Tap<%s>' % (name, cls))
     o.append('{')
     o.append('public:')
     o.append('    %s(%s *real, TapLog &log)' % (name, cls))
