@@ -487,7 +487,8 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
             (c.num("status_id") == 6 ? powers : notes)
                 .push_back(std::to_string(c.num("status_id")) + "," +
                            std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
-    EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
+    // The join itself tells that the detached audio leaves no microphone.
+    EXPECT_EQ(notes, (std::vector<std::string>{"3,1,unExist", "3,2,Exist", "3,1,unExist"}));
     EXPECT_EQ(powers, (std::vector<std::string>{"6,3,defult"}));
 }
 
@@ -615,4 +616,54 @@ TEST_F(RoomControlLoopback, TheOthersHearWhetherTheMicrophoneIsThere)
     std::vector<std::string> after = notes();
     after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ(after, (std::vector<std::string>{"1,unExist", "2,Exist"}));
+}
+
+namespace {
+
+// The microphone notices the call server received (kind 3), as
+// "state,text", in order.
+std::vector<std::string> microphoneNotices(IFOSTREL::LoopbackFostrel &mc)
+{
+    std::vector<std::string> told;
+    for (const auto &cmd : mc.commands())
+        if (cmd.name == "RunningStatusNotify" && cmd.num("status_id") == 3)
+            told.push_back(std::to_string(cmd.num("status_sub_id")) + "," + cmd.str("status"));
+    return told;
+}
+
+} // namespace
+
+// A terminal that joins without a microphone tells the call server so once
+// its terminal list came, before any device changes, and its own row shows
+// none; so does one whose audio is detached for the meeting.
+TEST_F(RoomControlLoopback, AJoinWithoutAMicrophoneTellsTheOthers)
+{
+    ASSERT_TRUE(emvarin::removeAudioDevice(1, "Loopback Microphone"));
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "1,unExist");
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    EXPECT_EQ(cache()->termState(own).audioState(), Zq::NoAudioDevice);
+}
+
+TEST_F(RoomControlLoopback, AJoinWithTheAudioDetachedTellsTheOthersOfNoMicrophone)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair(true));
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "1,unExist");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "2,Exist"), 0);
+}
+
+TEST_F(RoomControlLoopback, AJoinWithAMicrophoneTellsTheOthersItIsThere)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "2,Exist");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "1,unExist"), 0);
 }
