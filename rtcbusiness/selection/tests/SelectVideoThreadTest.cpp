@@ -2538,6 +2538,16 @@ TEST_F(VersionFourTest, LayoutAndNicknamePushesFollowEveryChangeOfTheirContentOn
                  cache.updateItemAutoCreate(itemIds[2], peer);
              },
              "\"audio_option\":1"},
+            // The tile's mark then shows no microphone, not a muted one.
+            {"microphone gone",
+             [&] {
+                 peer.setAudioState(Zq::NoAudioDevice);
+                 cache.modifyTermState(2, [](RRazUvodaItemState &state) {
+                     state.setAudioState(Zq::NoAudioDevice);
+                     return true;
+                 });
+             },
+             "\"audio_option\":0"},
         };
         for (const auto &step : steps) {
             SCOPED_TRACE(step.what);
