@@ -1391,6 +1391,27 @@ void RSelectVideoThread::waitTerminalsFrom(const std::list<RTermSrcId> &candidat
         poll.push_back(m_oldSpeakerId);
 }
 
+void RSelectVideoThread::handleWaitTerminals_Auto(const std::list<RTermSrcId> &candidates)
+{
+    // Entries of terminal 0, source 0 stand for nobody.
+    std::list<RTermSrcId> terms;
+    for (const RTermSrcId &t : candidates)
+        if (!(t.terId() == 0 && t.srcId() == 0))
+            terms.push_back(t);
+    const std::list<RTermSrcId> &before = m_pollTermIds.read();
+    std::list<RTermSrcId> wait = terms.empty() ? std::list<RTermSrcId>() : before;
+    if (!terms.empty()) {
+        const std::list<RTermSrcId> waiting = wait;
+        for (const RTermSrcId &t : terms)
+            if (!isInTermListTakeShare(t, waiting))
+                wait.push_back(t);
+        wait.remove_if([&](const RTermSrcId &w) { return !isInTermListTakeShare(w, terms); });
+    }
+    // The list's stamp tells later steps it changed: a steady cycle keeps it.
+    if (wait != before)
+        m_pollTermIds.write() = std::move(wait);
+}
+
 bool RSelectVideoThread::isInTermListTakeShare(const RTermSrcId &id,
                                                const std::list<RTermSrcId> &list)
 {

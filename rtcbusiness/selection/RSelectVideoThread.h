@@ -404,6 +404,11 @@ protected:
     // than the free rectangles is filled up from the candidates.
     void handleWaitTerminals_V3(const std::list<RTermSrcId> &candidates, std::size_t freeRects)
         ZQ_REQUIRES(m_lock);
+    // The waiting list kept in its order from cycle to cycle: candidates
+    // not yet waiting queue at the end, waiting terminals no longer
+    // candidates leave (both by the take-share rule: a content source is
+    // never one with any source). No speaker trades places here.
+    void handleWaitTerminals_Auto(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock);
     // The waiting list a chair issued: the service's waiting terminals that
     // are candidates, behind the candidates it selected automatically
     // (the last of them first), and the content source when it is a

@@ -165,7 +165,7 @@ void RSelectVideoThreadV4::cycleWaitTerminals(const std::list<RTermSrcId> &candi
     // In chair mode the chair's layout decides who waits, unless this
     // terminal shows its own layout.
     if (!cycleChairSynced()) {
-        RSelectVideoThread::cycleWaitTerminals(candidates, freeRects);
+        handleWaitTerminals_Auto(candidates);
         return;
     }
     const std::uint32_t sharer = m_cacheData.shareTermId();

@@ -2538,6 +2538,16 @@ TEST_F(VersionFourTest, LayoutAndNicknamePushesFollowEveryChangeOfTheirContentOn
                  cache.updateItemAutoCreate(itemIds[2], peer);
              },
              "\"audio_option\":1"},
+            // The tile's mark then shows no microphone, not a muted one.
+            {"microphone gone",
+             [&] {
+                 peer.setAudioState(Zq::NoAudioDevice);
+                 cache.modifyTermState(2, [](RRazUvodaItemState &state) {
+                     state.setAudioState(Zq::NoAudioDevice);
+                     return true;
+                 });
+             },
+             "\"audio_option\":0"},
         };
         for (const auto &step : steps) {
             SCOPED_TRACE(step.what);
@@ -5209,5 +5219,73 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
             for (std::size_t k = 0; k < a.size(); ++k)
                 ASSERT_EQ(a[k], b[k]) << "what is handed on, part " << k;
         }
+    }
+}
+
+namespace {
+
+// A version-4 selection whose waiting-list step is run on given candidates.
+class WaitingV4 : public RSelectVideoThreadV4
+{
+public:
+    using RSelectVideoThreadV4::RSelectVideoThreadV4;
+    ~WaitingV4() override { endThread(); }
+    void waitStep(const std::list<RTermSrcId> &candidates, std::size_t freeRects)
+    {
+        RRecursiveMutexLocker hold(selectionLock());
+        cycleWaitTerminals(candidates, freeRects);
+    }
+};
+
+} // namespace
+
+// Version 4 outside chair mode keeps its waiting list in its order from
+// cycle to cycle: newcomers queue at the end, those no longer candidates
+// leave, nobody (terminal 0, source 0) never waits, and a terminal's content
+// is not the same as any source of it (nor the other way round).
+TEST_F(VersionFourTest, OutsideChairModeTheWaitingListKeepsItsOrder)
+{
+    using Ids = std::vector<std::pair<uint32_t, int>>;
+    constexpr int kAny = RTermSrcId::kAnySource;
+    constexpr int kContent = RTermSrcId::kShareSource;
+    const struct
+    {
+        const char *name;
+        Ids before;
+        Ids candidates;
+        Ids after;
+    } cases[] = {
+        {"newcomers at the end, the gone leave",
+         {{2, 0}, {3, 0}},
+         {{3, 0}, {4, 0}},
+         {{3, 0}, {4, 0}}},
+        {"the order kept",
+         {{4, 0}, {2, 0}, {3, 0}},
+         {{2, 0}, {3, 0}, {4, 0}},
+         {{4, 0}, {2, 0}, {3, 0}}},
+        {"nobody never waits", {{2, 0}}, {{0, 0}, {2, 0}, {0, 0}, {3, 0}}, {{2, 0}, {3, 0}}},
+        {"no candidates, nobody waits", {{2, 0}, {3, 0}}, {{0, 0}}, {}},
+        {"any source is not the content", {{2, kContent}}, {{2, kAny}}, {{2, kAny}}},
+        {"the content is not any source",
+         {{2, kAny}, {3, 0}},
+         {{3, 0}, {2, kContent}},
+         {{3, 0}, {2, kContent}}},
+        {"any source is a camera", {{2, kAny}}, {{2, 0}}, {{2, kAny}}},
+    };
+    const auto ids = [](const Ids &list) {
+        std::list<RTermSrcId> out;
+        for (const auto &[t, s] : list)
+            out.emplace_back(t, s);
+        return out;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WaitingV4 v4(RRtcBusinessConfig(ctrl.get()), clock);
+        v4.waitStep(ids(c.before), 4);
+        v4.waitStep(ids(c.candidates), 4);
+        Ids after;
+        for (const RTermSrcId &w : v4.waitingTerminals())
+            after.emplace_back(w.terId(), w.srcId());
+        EXPECT_EQ(after, c.after);
     }
 }
