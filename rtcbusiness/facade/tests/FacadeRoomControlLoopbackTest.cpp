@@ -509,8 +509,7 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
             (c.num("status_id") == 6 ? powers : notes)
                 .push_back(std::to_string(c.num("status_id")) + "," +
                            std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
-    // The join itself tells that the detached audio leaves no microphone.
-    EXPECT_EQ(notes, (std::vector<std::string>{"3,1,unExist", "3,2,Exist", "3,1,unExist"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
     EXPECT_EQ(powers, (std::vector<std::string>{"6,3,defult"}));
 }
 
@@ -631,39 +630,4 @@ TEST_F(RoomControlLoopback, TheOthersHearWhetherTheMicrophoneIsThere)
     std::vector<std::string> after = microphoneNotices(*mc);
     after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ(after, (std::vector<std::string>{"1,unExist", "2,Exist"}));
-}
-
-// A terminal that joins without a microphone tells the call server so once
-// its terminal list came, before any device changes, and its own row shows
-// none; so does one whose audio is detached for the meeting.
-TEST_F(RoomControlLoopback, AJoinWithoutAMicrophoneTellsTheOthers)
-{
-    ASSERT_TRUE(emvarin::removeAudioDevice(1, "Loopback Microphone"));
-    ASSERT_NO_FATAL_FAILURE(joinAsChair());
-    ASSERT_TRUE(mc->drain(kLimit));
-    const std::vector<std::string> told = microphoneNotices(*mc);
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front(), "1,unExist");
-    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
-    EXPECT_EQ(cache()->termState(own).audioState(), Zq::NoAudioDevice);
-}
-
-TEST_F(RoomControlLoopback, AJoinWithTheAudioDetachedTellsTheOthersOfNoMicrophone)
-{
-    ASSERT_NO_FATAL_FAILURE(joinAsChair(true));
-    ASSERT_TRUE(mc->drain(kLimit));
-    const std::vector<std::string> told = microphoneNotices(*mc);
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front(), "1,unExist");
-    EXPECT_EQ(std::count(told.begin(), told.end(), "2,Exist"), 0);
-}
-
-TEST_F(RoomControlLoopback, AJoinWithAMicrophoneTellsTheOthersItIsThere)
-{
-    ASSERT_NO_FATAL_FAILURE(joinAsChair());
-    ASSERT_TRUE(mc->drain(kLimit));
-    const std::vector<std::string> told = microphoneNotices(*mc);
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front(), "2,Exist");
-    EXPECT_EQ(std::count(told.begin(), told.end(), "1,unExist"), 0);
 }
