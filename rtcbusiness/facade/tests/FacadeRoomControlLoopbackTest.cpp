@@ -40,17 +40,6 @@ constexpr int kToMe = 5001 * 1000 + 6001;
 // The user named chair by the room's first terminal list (no previous one).
 constexpr int kFirstChair = 5001 * 1000;
 
-// The microphone notices the call server received (kind 3), as
-// "state,text", in order.
-std::vector<std::string> microphoneNotices(IFOSTREL::LoopbackFostrel &mc)
-{
-    std::vector<std::string> told;
-    for (const auto &cmd : mc.commands())
-        if (cmd.name == "RunningStatusNotify" && cmd.num("status_id") == 3)
-            told.push_back(std::to_string(cmd.num("status_sub_id")) + "," + cmd.str("status"));
-    return told;
-}
-
 class RoomControlLoopback : public ::testing::Test
 {
 protected:
@@ -101,18 +90,6 @@ protected:
         mc->chairTransfer(mc->ownTermId());
         ASSERT_TRUE(room.waitForValue("chair", kToMe));
         ASSERT_TRUE(cache()->isMaster());
-        // The terminal list told the call server whether this terminal has
-        // a microphone: what a test counts from here comes after it.
-        ASSERT_TRUE(waitForMicrophoneNotices(1));
-    }
-    // Until the call server received `count` microphone notices in all.
-    bool waitForMicrophoneNotices(std::size_t count)
-    {
-        for (int n = mc->count("RunningStatusNotify") + 1; microphoneNotices(*mc).size() < count;
-             ++n)
-            if (!mc->waitFor("RunningStatusNotify", n, kLimit))
-                return false;
-        return true;
     }
     bool inRoom(int userId)
     {
@@ -481,9 +458,10 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
 {
     joinAsChair(true);
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
-    // Only the microphone's notices that follow the join's are counted.
+    // The join's own notices (the camera control's power) come before the
+    // microphone's; only what follows is counted.
     ASSERT_TRUE(mc->drain(kLimit));
-    const std::size_t before = microphoneNotices(*mc).size();
+    const int before = mc->count("RunningStatusNotify");
     const RResult attached = ctrl->connectAudio(true);
     ASSERT_TRUE(attached.bSuccess) << attached.iErrorCode << " " << attached.strErrorReason;
     EXPECT_FALSE(ctrl->getIsDisConnectAudio());
@@ -492,14 +470,14 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getAudioState(5001), 2);
     EXPECT_FALSE(ctrl->connectAudio(true).bSuccess);
-    ASSERT_TRUE(waitForMicrophoneNotices(before + 1));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 1, kLimit));
 
     const RResult detached = ctrl->disConnectAudio();
     ASSERT_TRUE(detached.bSuccess) << detached.iErrorCode << " " << detached.strErrorReason;
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
     EXPECT_EQ(terms->getAudioState(5001), 0);
     EXPECT_FALSE(ctrl->disConnectAudio().bSuccess);
-    ASSERT_TRUE(waitForMicrophoneNotices(before + 2));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 2, kLimit));
     ASSERT_TRUE(mc->drain(kLimit));
     // The own camera's control power (none: no PTZ camera here) is told as
     // the meeting starts, in a note of its own (kind 6).
@@ -618,16 +596,23 @@ TEST_F(RoomControlLoopback, TheOthersHearWhetherTheMicrophoneIsThere)
 {
     joinAsChair();
     ASSERT_TRUE(mc->drain(kLimit));
-    const std::size_t before = microphoneNotices(*mc).size();
+    const auto notes = [&] {
+        std::vector<std::string> out;
+        for (const auto &c : mc->commands())
+            if (c.name == "RunningStatusNotify" && c.num("status_id") == 3)
+                out.push_back(std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
+        return out;
+    };
+    const std::size_t before = notes().size();
     const char *mic = "Loopback Microphone";
     ASSERT_TRUE(emvarin::removeAudioDevice(1, mic));
     emvarin::injectAudioPlug(8, mic, "");
-    ASSERT_TRUE(waitForMicrophoneNotices(before + 1));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", mc->count("RunningStatusNotify") + 1, kLimit));
     ASSERT_TRUE(emvarin::addAudioDevice(1, mic));
     emvarin::injectAudioPlug(5, mic, "");
-    ASSERT_TRUE(waitForMicrophoneNotices(before + 2));
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", mc->count("RunningStatusNotify") + 1, kLimit));
     ASSERT_TRUE(mc->drain(kLimit));
-    std::vector<std::string> after = microphoneNotices(*mc);
+    std::vector<std::string> after = notes();
     after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ(after, (std::vector<std::string>{"1,unExist", "2,Exist"}));
 }
