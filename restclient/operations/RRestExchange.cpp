@@ -217,10 +217,6 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
         }
         t_soundDomain = domain;
     }
-    // The target of each call, for the developer's console: the origin and
-    // the endpoint path only (a sound domain has no query to hide).
-    qDebug().noquote() << "#######################domain:" << fromUtf8(domain);
-    qDebug().noquote() << "#######################domain + uri:" << fromUtf8(urlText);
     if (!QCoreApplication::instance()) {
         outcome.des = "no Qt application object";
         rtraceLog(4, "{0}::path:{1}, no Qt application object", call.formName, call.path);

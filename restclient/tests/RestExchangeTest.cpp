@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QSslConfiguration>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,32 +90,6 @@ TEST_F(RestExchangeTest, OutcomeTable)
         EXPECT_NE(RRestExchange::codeValue(outcome.code) == 200, std::string(c.code) != "200");
     }
     EXPECT_EQ(plain.requestCount(), 0u) << "the form went to a plain-text host";
-}
-
-QStringList g_debugLines;
-void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtDebugMsg)
-        g_debugLines << text;
-}
-
-TEST_F(RestExchangeTest, EachCallPrintsItsDomainAndTarget)
-{
-    https.route("POST", "/api/v3/x", HttpResponse::json("{}"));
-    g_debugLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
-    RRestExchange::Outcome outcome;
-    RRestExchange::run(formCall(https.baseUrl(), "/api/v3/x"), outcome);
-    RRestExchange::Outcome refused;
-    RRestExchange::run(formCall("https://host/?token=T", "/api/v3/x"), refused);
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(outcome.code, "200");
-    const QString domain = QString::fromStdString(https.baseUrl());
-    // QDebug separates the items by a blank; an unsound domain is neither
-    // contacted nor printed.
-    EXPECT_EQ(g_debugLines,
-              (QStringList{"#######################domain: " + domain,
-                           "#######################domain + uri: " + domain + "/api/v3/x"}));
 }
 
 TEST_F(RestExchangeTest, TransportFailuresWithoutHttpStatus)
