@@ -33,7 +33,10 @@ void ZQRestfullManager::releaseFinished(ZQ::ZQRestfulRequest *pRequest, const ch
         return;
     if (m_policy == eReleaseOnBadReplyOnly)
         rtraceLog(2, "ZQRestfullManager::{0}::releaseReplayPtr", where);
-    qDebug().noquote() << "ZQRestfullManager::" << where << "releaseReplayPtr pRequest" << pRequest;
+    // One piece: the stream would put a blank between the class and the slot.
+    qDebug().noquote() << QStringLiteral("ZQRestfullManager::%1 releaseReplayPtr pRequest")
+                              .arg(QLatin1String(where))
+                       << pRequest;
     pRequest->releaseReplayPtr();
 }
 
