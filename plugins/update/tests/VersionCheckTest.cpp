@@ -5,6 +5,7 @@
 
 #include "foundation/config/ZQConfig.h"
 #include "testsupport/HttpServer.h"
+#include "testsupport/TraceLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,4 +235,23 @@ TEST(VersionCheck, AReleasedReplyIsLoggedWithTheSlotsName)
                   .size(),
               1)
         << g_lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The plug-in's checks leave their releases in the trace log too, where a
+// support engineer reads a check's end beside the rest of the client's.
+TEST(VersionCheck, AReleasedReplyIsTraced)
+{
+    const std::string released("ZQRestfullManager::slot_onRequestFinished::releaseReplayPtr");
+    const int before = testsupport::traceLinesWith(released);
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    server.route("POST", "/check", testsupport::HttpResponse::text("<html>busy</html>"));
+    ZQVersionRestfullManager manager;
+    QSignalSpy failures(&manager, &ZQRestfullManager::signal_failuer);
+    manager.checkVersion(QString::fromStdString(server.baseUrl()) + QStringLiteral("/check"),
+                         QStringLiteral("5.3.3"), QString(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures.count() > 0; }, 30000));
+    // The log is written: the check's own line is there.
+    ASSERT_GE(testsupport::traceLinesWith("ZQVersionRestfullManager::checkVersion restful:"), 1);
+    EXPECT_EQ(testsupport::traceLinesWith(released), before + 1);
 }
