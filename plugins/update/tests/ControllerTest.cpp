@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
@@ -299,6 +300,26 @@ TEST_F(Controller, ItsPromptsShowTheConfiguredWindowIcon)
     }
     RAppCustomConfig::getInstance()->setTexts({});
     QApplication::setWindowIcon(previous);
+}
+
+// The frameless tip moves with the mouse while any of its buttons is held
+// on it, as far as the mouse went.
+TEST(VersionTip, ItIsDraggedWithAnyButtonHeld)
+{
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(int(button));
+        Fanlowe::VersionWidget tip(nullptr);
+        tip.move(100, 100);
+        const QPoint start(150, 120);
+        QMouseEvent press(QEvent::MouseButtonPress, start - tip.pos(), start, button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&tip, &press);
+        const QPoint end(190, 165);
+        QMouseEvent move(QEvent::MouseMove, end - tip.pos(), end, Qt::NoButton, button,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&tip, &move);
+        EXPECT_EQ(tip.pos(), QPoint(140, 145));
+    }
 }
 
 TEST_F(Controller, TheSwitchButtonAsksTheHostAndCancellingAForcedUpdateQuits)
