@@ -4,9 +4,10 @@
 
 #include <QDebug>
 
-ZQRestfullManager::ZQRestfullManager(QObject *parent, eReleasePolicy policy)
+ZQRestfullManager::ZQRestfullManager(QObject *parent, eReleasePolicy policy, eReleaseTrace trace)
     : QObject(parent)
     , m_policy(policy)
+    , m_trace(trace)
 {
     connect(&m_restful, &ZQ::ZQRestful::signal_requestFinished, this,
             &ZQRestfullManager::slot_onRequestFinished);
@@ -27,13 +28,17 @@ void ZQRestfullManager::request(ZQ::ZQRestfulRequest *pRequest)
         m_restful.send(pRequest, false);
 }
 
-void ZQRestfullManager::releaseFinished(ZQ::ZQRestfulRequest *pRequest, const char *where)
+void ZQRestfullManager::releaseFinished(ZQ::ZQRestfulRequest *pRequest, const char *where,
+                                        bool traced)
 {
     if (!pRequest || !pRequest->isFinished())
         return;
-    if (m_policy == eReleaseOnBadReplyOnly)
+    if (m_trace == eReleaseTraced && traced)
         rtraceLog(2, "ZQRestfullManager::{0}::releaseReplayPtr", where);
-    qDebug().noquote() << "ZQRestfullManager::" << where << "releaseReplayPtr pRequest" << pRequest;
+    // One piece: the stream would put a blank between the class and the slot.
+    qDebug().noquote() << QStringLiteral("ZQRestfullManager::%1 releaseReplayPtr pRequest")
+                              .arg(QLatin1String(where))
+                       << pRequest;
     pRequest->releaseReplayPtr();
 }
 
@@ -66,9 +71,10 @@ void ZQRestfullManager::slot_onRequestFinished(ZQ::ZQRestfulRequest *pRequest)
 void ZQRestfullManager::slot_onRestfulError(ZQ::ZQRestfulRequest *pRequest,
                                             QNetworkReply::NetworkError error)
 {
-    if (m_policy == eReleaseOnBadReplyOnly && pRequest && pRequest->isFinished())
+    if (m_trace == eReleaseTraced && pRequest && pRequest->isFinished())
         rtraceLog(2, "ZQRestfullManager::slot_onRestfulError::{0}", int(error));
-    releaseFinished(pRequest, "slot_onRestfulError");
+    // Its trace line is the one with the error's code above.
+    releaseFinished(pRequest, "slot_onRestfulError", false);
     Q_EMIT signal_failuer(eError_NetworkError);
 }
 

@@ -26,13 +26,17 @@ public:
         eError_SslError = 3,
         eError_NetworkError = 4,
     };
-    // When a finished reply is released: the main program releases it as
-    // soon as its body is read; the version-update plug-in only when the body
-    // is not JSON.
+    // When a finished reply is released: as soon as its body is read (the
+    // main program and the version-update plug-in), or only when the body is
+    // not JSON (a parsed reply then stays until the manager goes).
     enum eReleasePolicy { eReleaseAfterRead, eReleaseOnBadReplyOnly };
 
-    explicit ZQRestfullManager(QObject *parent = nullptr,
-                               eReleasePolicy policy = eReleaseAfterRead);
+    // Whether each release of a finished reply also goes to the trace log
+    // (the version-update plug-in's checks do; the main program's do not).
+    enum eReleaseTrace { eReleaseUntraced, eReleaseTraced };
+
+    explicit ZQRestfullManager(QObject *parent = nullptr, eReleasePolicy policy = eReleaseAfterRead,
+                               eReleaseTrace trace = eReleaseUntraced);
     ~ZQRestfullManager() override;
 
     void request(ZQ::ZQRestfulRequest *pRequest);
@@ -50,8 +54,10 @@ public Q_SLOTS:
     void slot_onRestfulTimeout(ZQ::ZQRestfulRequest *pRequest);
 
 private:
-    void releaseFinished(ZQ::ZQRestfulRequest *pRequest, const char *where);
+    // traced: the release's own trace line, when this manager traces.
+    void releaseFinished(ZQ::ZQRestfulRequest *pRequest, const char *where, bool traced = true);
 
     ZQ::ZQRestful m_restful;
     const eReleasePolicy m_policy;
+    const eReleaseTrace m_trace;
 };

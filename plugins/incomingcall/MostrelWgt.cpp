@@ -21,13 +21,16 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 // The window's style sheets are compiled into its static library, whose
 // resources are registered only when asked for: nothing else refers to them,
@@ -254,7 +257,18 @@ void MostrelWgt::playRing(bool on)
 
 void MostrelWgt::showEvent(QShowEvent *event)
 {
+    if (!m_ringLogged) {
+        // The player is made at the first showing, for the ring file in the
+        // program folder.
+        m_ringLogged = true;
+        QDir().mkpath(appFolder());
+        qDebug() << "map path:" << appFolder() + QStringLiteral("/CallInSound.mp3");
+    }
     m_ring.prepare();
+    const QWindow *handle = windowHandle();
+    if (const QScreen *screen =
+            handle && handle->screen() ? handle->screen() : QGuiApplication::primaryScreen())
+        qDebug() << "rect:" << screen->geometry();
     RCallInPopup::moveToScreenCorner(this);
     if (!m_inMeeting)
         playRing(true);

@@ -74,6 +74,8 @@ private:
     RPluginConfig *m_config = nullptr;
     float m_ratio = 1.0f;
     bool m_inMeeting = false;
+    // The ring file's place is logged once, when the player is made.
+    bool m_ringLogged = false;
     RCallRinger m_ring;
     QTimer m_timer;
     QTranslator *m_translator = nullptr;

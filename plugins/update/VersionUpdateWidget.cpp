@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
@@ -165,6 +167,14 @@ void VersionUpdateWidget::initJsonConfig()
 void VersionUpdateWidget::initUi()
 {
     setWindowTitle(tr("Check Update"));
+    const RAppCustomConfig *custom = RAppCustomConfig::getInstance();
+    // The prompts are windows of this controller's and show its icon: the
+    // branded one when the configuration names a file that loads, otherwise
+    // the program's own (a null icon here would take that from them).
+    const QString icon = QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
+                         (custom ? QString::fromStdString(custom->getWindowIcon()) : QString());
+    if (QImageReader(icon).canRead())
+        setWindowIcon(QIcon(icon));
     RWindow::setFramelessWindowHint(this);
     setWindowFlags(windowFlags() | Qt::Tool);
     RWindow::setTranslucentWhenComposited(this);
@@ -175,7 +185,6 @@ void VersionUpdateWidget::initUi()
     m_pInstallBox->setCancleButtonVisible(false);
     m_pInstallBox->hide();
     m_pFailureTip = new RupdateVersionWidget(this);
-    const RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     m_pFailureTip->setWindowTitle(custom ? QString::fromStdString(custom->getAppTitle())
                                          : tr("Tolvane"));
     m_pFailureTip->hide();

@@ -318,13 +318,13 @@ void VersionWidget::slot_cancleButtonClicked()
 
 void VersionWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_dragOffset = event->globalPos() - pos();
+    // Whichever button grips the frameless tip drags it.
+    m_dragOffset = event->globalPos() - pos();
 }
 
 void VersionWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (event->buttons() != Qt::NoButton)
         move(event->globalPos() - m_dragOffset);
 }
 

@@ -96,7 +96,9 @@ int parseVersionInfo(const QJsonDocument &reply, QVariant &value)
 }
 
 ZQVersionRestfullManager::ZQVersionRestfullManager(QObject *parent)
-    : ZQRestfullManager(parent, eReleaseAfterRead)
+    // Released once read (a reply kept until the manager went was a leak per
+    // check), and traced as the plug-in's checks always were.
+    : ZQRestfullManager(parent, eReleaseAfterRead, eReleaseTraced)
     , m_isChinese(Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini")))
 {
     qRegisterMetaType<ZQVersionInfo>("ZQVersionInfo");

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -350,6 +351,39 @@ TEST_F(CallWindow, QuitAndTimeOutCloseWithoutSending)
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->timeoutTimer()->isActive());
     EXPECT_TRUE(bus.sent.empty());
+}
+
+// Qt's debug output while a window shows.
+QStringList g_shownLines;
+void keepShownLine(QtMsgType, const QMessageLogContext &, const QString &line)
+{
+    g_shownLines << line;
+}
+
+// A support engineer reads where the ring was looked for (once, when the
+// player is made) and on which screen each showing placed the window.
+TEST_F(CallWindow, ItsShowingsLogTheRingFileOnceAndTheScreenEachTime)
+{
+    g_shownLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepShownLine);
+    push("conferences:mostrel:meetingcallin", invitation("7770010", "Ivy"));
+    const bool firstShown = window->isVisible();
+    window->close();
+    push("conferences:mostrel:meetingcallin", invitation("7770011", "Jon"));
+    const bool secondShown = window->isVisible();
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(firstShown);
+    ASSERT_TRUE(secondShown);
+    const QStringList paths =
+        g_shownLines.filter(QRegularExpression(QStringLiteral("^map path: ")));
+    ASSERT_EQ(paths.size(), 1) << g_shownLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(paths.first().contains(appDir.path() + QStringLiteral("/CallInSound.mp3")))
+        << paths.first().toStdString();
+    const QStringList screens = g_shownLines.filter(QRegularExpression(QStringLiteral("^rect: ")));
+    ASSERT_EQ(screens.size(), 2) << g_shownLines.join(QLatin1Char('\n')).toStdString();
+    QString geometry;
+    QDebug(&geometry) << window->screen()->geometry();
+    EXPECT_TRUE(screens.first().contains(geometry.trimmed())) << screens.first().toStdString();
 }
 
 TEST_F(CallWindow, ItSitsAtTheBottomRightAndShowsOnlyTheCloseButton)

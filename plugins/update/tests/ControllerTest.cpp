@@ -14,17 +14,22 @@
 #include "platform/guikit/RProgressBar.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RupdateVersionWidget.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/RWorkerThread.h"
 #include "platform/service/RLocalService.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -260,6 +265,64 @@ TEST_F(Controller, AnUnreadableOwnVersionOffersNothingAndSaysSo)
         EXPECT_TRUE(widget->tipDialog()->isVisible());
     }
     EXPECT_EQ(quits, 0);
+}
+
+// The prompts are windows of the controller's: they show the branded
+// window icon that the custom configuration names, and a configuration that
+// names none leaves them the program's own.
+TEST_F(Controller, ItsPromptsShowTheConfiguredWindowIcon)
+{
+    const auto colourOf = [](const QIcon &icon) {
+        return icon.pixmap(16, 16).toImage().pixelColor(8, 8);
+    };
+    QPixmap brand(32, 32);
+    brand.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(appDir.filePath(QStringLiteral("images"))));
+    ASSERT_TRUE(brand.save(appDir.filePath(QStringLiteral("images/brand.png"))));
+    QPixmap own(32, 32);
+    own.fill(Qt::blue);
+    const QIcon previous = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(own));
+    const struct
+    {
+        const char *name;
+        const char *windowIcon;
+        QColor expected;
+    } cases[] = {
+        {"configured", "images/brand.png", Qt::red},
+        {"none configured", "", Qt::blue},
+        {"missing file", "images/none.png", Qt::blue},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RAppCustomConfig::getInstance()->setTexts({{"windowicon", c.windowIcon}});
+        widget.reset();
+        widget = std::make_unique<VersionUpdateWidget>(&config);
+        EXPECT_EQ(colourOf(widget->installBox()->windowIcon()), c.expected);
+        EXPECT_EQ(colourOf(widget->progressBar()->windowIcon()), c.expected);
+    }
+    RAppCustomConfig::getInstance()->setTexts({});
+    QApplication::setWindowIcon(previous);
+}
+
+// The frameless tip moves with the mouse while any of its buttons is held
+// on it, as far as the mouse went.
+TEST(VersionTip, ItIsDraggedWithAnyButtonHeld)
+{
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(int(button));
+        Fanlowe::VersionWidget tip(nullptr);
+        tip.move(100, 100);
+        const QPoint start(150, 120);
+        QMouseEvent press(QEvent::MouseButtonPress, start - tip.pos(), start, button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&tip, &press);
+        const QPoint end(190, 165);
+        QMouseEvent move(QEvent::MouseMove, end - tip.pos(), end, Qt::NoButton, button,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&tip, &move);
+        EXPECT_EQ(tip.pos(), QPoint(140, 145));
+    }
 }
 
 TEST_F(Controller, TheSwitchButtonAsksTheHostAndCancellingAForcedUpdateQuits)

@@ -4,15 +4,22 @@
 #include "plugins/update/ZQVersionRestfullManager.h"
 
 #include "foundation/config/ZQConfig.h"
+#include "testsupport/HttpServer.h"
+#include "testsupport/TraceLines.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 using Fanlowe::isNewerVersion;
 using Fanlowe::versionFromText;
@@ -185,4 +192,66 @@ TEST(RestfulAddressTable, GivesTheCheckPathFromTheFileOrItsDefault)
     EXPECT_EQ(table.restfulAddress(1, 0, 1, 1), QStringLiteral("/v9/ver/check"))
         << "a key the file lacks gives an empty segment; the file is used as it is";
     QFile::remove(file);
+}
+
+namespace {
+
+// Qt's debug output while a check runs; the network manager may write from
+// threads of its own.
+std::mutex g_linesLock;
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &line)
+{
+    const std::lock_guard<std::mutex> hold(g_linesLock);
+    g_lines << line;
+}
+
+} // namespace
+
+// A finished reply is released with the line that names the slot and the
+// request, as the program's other lines name theirs ("Class::slot text").
+TEST(VersionCheck, AReleasedReplyIsLoggedWithTheSlotsName)
+{
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    server.route("POST", "/check", testsupport::HttpResponse::text("<html>busy</html>"));
+    ZQVersionRestfullManager manager;
+    QSignalSpy failures(&manager, &ZQRestfullManager::signal_failuer);
+    {
+        const std::lock_guard<std::mutex> hold(g_linesLock);
+        g_lines.clear();
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+    manager.checkVersion(QString::fromStdString(server.baseUrl()) + QStringLiteral("/check"),
+                         QStringLiteral("5.3.3"), QString(), QString());
+    const bool failed = QTest::qWaitFor([&] { return failures.count() > 0; }, 30000);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failures.at(0).at(0).toInt(), int(ZQRestfullManager::eError_ServerConnetError));
+    const std::lock_guard<std::mutex> hold(g_linesLock);
+    EXPECT_EQ(g_lines
+                  .filter(QRegularExpression(QStringLiteral(
+                      "^ZQRestfullManager::slot_onRequestFinished releaseReplayPtr pRequest ")))
+                  .size(),
+              1)
+        << g_lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The plug-in's checks leave their releases in the trace log too, where a
+// support engineer reads a check's end beside the rest of the client's.
+TEST(VersionCheck, AReleasedReplyIsTraced)
+{
+    const std::string released("ZQRestfullManager::slot_onRequestFinished::releaseReplayPtr");
+    const int before = testsupport::traceLinesWith(released);
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    server.route("POST", "/check", testsupport::HttpResponse::text("<html>busy</html>"));
+    ZQVersionRestfullManager manager;
+    QSignalSpy failures(&manager, &ZQRestfullManager::signal_failuer);
+    manager.checkVersion(QString::fromStdString(server.baseUrl()) + QStringLiteral("/check"),
+                         QStringLiteral("5.3.3"), QString(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures.count() > 0; }, 30000));
+    // The log is written: the check's own line is there.
+    ASSERT_GE(testsupport::traceLinesWith("ZQVersionRestfullManager::checkVersion restful:"), 1);
+    EXPECT_EQ(testsupport::traceLinesWith(released), before + 1);
 }
