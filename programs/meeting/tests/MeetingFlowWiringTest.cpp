@@ -293,6 +293,14 @@ TEST(MeetingFlow, AUserTheChairMovesToTheWaitingAreaWaitsThereAndComesBack)
         std::sort(shown.begin(), shown.end());
         return shown;
     };
+    // The bar has followed the change of chair: the captions' permission
+    // arrow is the chair's.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *arrow = m.bar()->findChild<RGraphicButton *>(QStringLiteral("btnSubtitleMore"));
+            return !arrow || arrow->isHidden();
+        },
+        kWait));
     const std::vector<std::string> buttonsBefore = barButtons();
 
     callServer()->clearCommands();
@@ -319,8 +327,12 @@ TEST(MeetingFlow, AUserTheChairMovesToTheWaitingAreaWaitsThereAndComesBack)
     // The tiles of the user and the two peers are drawn again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.engine->mainRender()->rects().size() == 3; }, kWait))
         << m.engine->mainRender()->rects().size() << " tiles back in the room";
-    // And the control bar offers what it offered before.
-    EXPECT_EQ(barButtons(), buttonsBefore);
+    // And the control bar offers what it offered before, once the room's
+    // reports that follow the admission (the roles, the captions' state)
+    // have reached it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barButtons() == buttonsBefore; }, kWait))
+        << ::testing::PrintToString(barButtons()) << " against "
+        << ::testing::PrintToString(buttonsBefore);
 }
 
 // "Make host" in the participants panel takes the checks of the window's
