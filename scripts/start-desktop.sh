@@ -9,7 +9,9 @@
 #   start-desktop.sh              starts the three and prints, one per line,
 #                                 "display=:N", "vnc=127.0.0.1:PORT",
 #                                 "passwordfile=PATH" and "xauthority=PATH"
-#   start-desktop.sh --stop :N    stops what it started for :N
+#   start-desktop.sh --stop :N    stops what it started for :N (status 2,
+#                                 and nothing done, for anything but a
+#                                 display number)
 #
 # The password file is ${XDG_CONFIG_HOME:-~/.config}/quenlor/vnc-password:
 # made on first use with a random password, readable by the user alone
@@ -50,6 +52,12 @@ stop_pid() {
 }
 
 if [ "${1:-}" = "--stop" ]; then
+  # The display as the start printed it (":N"); any other text names no
+  # desktop of ours, and would name other files of the folder.
+  if ! [[ "${2:-}" =~ ^:?[0-9]+$ ]]; then
+    echo "usage: start-desktop.sh --stop :N (the display its start printed)" >&2
+    exit 2
+  fi
   n=${2#:}
   stop_pid "$state.$n.vnc.pid" x11vnc
   stop_pid "$state.$n.wm.pid" openbox
@@ -99,9 +107,8 @@ n=${display#:}
 # The file stays where the server was told it lies (it may still read it);
 # where it lies is kept for --stop.
 xauthority=$cookies
-echo "$xauthority" >"$state.$n.xauth"
-xauth -q -f "$xauthority" add "$display" MIT-MAGIC-COOKIE-1 "$cookie"
-export XAUTHORITY=$xauthority
+# From here on the X server runs: whatever fails (or interrupts) before the
+# desktop is whole stops what was started.
 started_ok=0
 cleanup() {
   if [ "$started_ok" != 1 ]; then
@@ -112,6 +119,10 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
+echo "$xauthority" >"$state.$n.xauth"
+xauth -q -f "$xauthority" add "$display" MIT-MAGIC-COOKIE-1 "$cookie"
+export XAUTHORITY=$xauthority
 
 # The window manager; it is ready once it names itself on the root window.
 DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &

@@ -50,8 +50,24 @@
 //       service and the churning peers) are sampled every `sample-seconds`
 //       (10); the median of the last minute against the median of the
 //       minute after `reference-minutes` (5). Goal: at most 10 % growth each.
-//   MeetingRunBench paint <WxH@fps,...> <width> <height> <seconds>
-//       the reference painter itself.
+//   MeetingRunBench churn-count <joins>
+//       the churn's work, counted rather than timed (the test run's smoke):
+//       `joins` peers join one after another, each once the one before was
+//       admitted, each sends a few pictures and the third before it leaves
+//       as it joins; one share with a stroke of annotation halfway. Its
+//       figures mean nothing; it fails when a step does not happen.
+//   MeetingRunBench steady-call [seconds]
+//       a meeting through the machine's call server with a second user who
+//       stays and sends a camera, left unchanged for `seconds` (60) once it
+//       settled: the trace log's growth a minute. Goal: below 20 KB.
+//   MeetingRunBench smoke <scene>
+//       the steady meeting's steps once each, counted rather than timed: the
+//       join, the process's threads and trace log read, the leave, and the
+//       reference painter for a count of pictures (the test run's check that
+//       the benchmark still runs; its figures mean nothing).
+//   MeetingRunBench paint <WxH@fps,...> <width> <height> <seconds> [paints]
+//       the reference painter itself (with `paints`, it ends after that
+//       many paints instead).
 //
 // Both measuring modes need a display (Xvfb with Mesa will do): Jolvern's
 // window paints through OpenGL as a person sees it.
@@ -110,6 +126,9 @@ constexpr double kCpuGoal = 1.5;
 // keep-alive every ten seconds writes some 6 KB a minute).
 constexpr double kSelectionCoresGoal = 0.001;
 constexpr double kTraceLogKbGoal = 10.0;
+// The same with a second user at the call server, whose camera and
+// presence the meeting program follows.
+constexpr double kTraceLogTwoUsersKbGoal = 20.0;
 constexpr double kMemoryGoalPercent = 5.0;
 constexpr double kShareMemoryGoalPercent = 5.0;
 // What Jolvern shows in the two scenes: its own synthetic camera (1280x720
@@ -599,6 +618,37 @@ int runSteady(const QString &scene, int peers, int seconds)
     return 0;
 }
 
+// The steady meeting's steps once each, counted rather than timed: the
+// test run's check that the benchmark still runs.
+int runSmoke(const QString &scene)
+{
+    Meeting meeting;
+    if (!meeting.start(scene))
+        return 1;
+    const auto threads = threadTimes(meeting.pid());
+    const long rss = rssKb(meeting.pid());
+    const TraceLog log = traceLogBelow(meeting.folder());
+    meeting.stop();
+    if (threads.empty() || rss <= 0) {
+        std::printf("smoke: Jolvern's threads or memory did not read\n");
+        return 1;
+    }
+    QProcess reference;
+    reference.setProcessChannelMode(QProcess::ForwardedChannels);
+    reference.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("paint"), tilesFor(2), QStringLiteral("1186"),
+                     QStringLiteral("782"), QStringLiteral("600"), QStringLiteral("20")});
+    if (!reference.waitForStarted(30000) || !reference.waitForFinished(300000) ||
+        reference.exitCode() != 0) {
+        std::printf("smoke: the reference painter did not paint its pictures\n");
+        return 1;
+    }
+    std::printf("smoke: Jolvern joined with %zu threads and %ld kB, its trace log %lld bytes, "
+                "left; the reference painted its pictures (the figures mean nothing)\n",
+                threads.size(), rss, static_cast<long long>(log.bytes));
+    return 0;
+}
+
 int runMemory(const QString &scene, int minutes, int sampleSeconds)
 {
     Meeting meeting;
@@ -864,6 +914,8 @@ public:
         m_client->ReqJoinConf(Meeting::kConfId, ctx);
     }
     ~ChurnPeer() { m_client->IndExitConf(Meeting::kConfId, m_client->ownTermId(), "leave"); }
+    // Once the call server admitted it to the meeting.
+    bool joined() const { return m_client->ownTermId() != 0; }
     void sendCamera()
     {
         IFOSTREL::VideoFrame f;
@@ -985,6 +1037,106 @@ int runChurn(double minutes, int sampleSeconds, double referenceMinutes)
     return 0;
 }
 
+// The churn's work counted: joins one after another, each once the one
+// before was admitted, a few pictures from each peer, a leave for every
+// join past the third, one share halfway. Every wait is for its step's
+// event, bounded only so that a step that never happens fails the run.
+int runChurnCount(int joins)
+{
+    Meeting meeting;
+    if (!meeting.start(QString(), true))
+        return 1;
+    Screen screen;
+    const bool canShare = screen.replica.ready() && screen.pointer.ready();
+    if (!canShare)
+        std::printf("churn: no replica of the window or no XTEST: no share\n");
+    std::printf("load at the start: %s\n", loadNow().c_str());
+    std::vector<std::unique_ptr<ChurnPeer>> peers; // oldest first
+    qint64 nextSuid = 7001;
+    const long first = rssKb(meeting.pid());
+    int shares = 0;
+    for (int i = 0; i < joins; ++i) {
+        if (peers.size() >= 3)
+            peers.erase(peers.begin());
+        peers.push_back(std::make_unique<ChurnPeer>(meeting, nextSuid++));
+        ChurnPeer &peer = *peers.back();
+        if (!waitFor([&] { return peer.joined(); }, 120000)) {
+            std::printf("churn: peer %d was not admitted\n", i + 1);
+            return 1;
+        }
+        for (int frame = 0; frame < 5; ++frame) {
+            for (auto &p : peers)
+                p->sendCamera();
+            QCoreApplication::processEvents();
+        }
+        const long rss = rssKb(meeting.pid());
+        if (rss < 0) {
+            std::printf("Jolvern ended after %d joins\n", i + 1);
+            return 1;
+        }
+        std::printf("join %d: jolvern_rss_kb %ld, peers %zu\n", i + 1, rss, peers.size());
+        if (canShare && i == joins / 2) {
+            if (!screen.startShare())
+                return 1;
+            ++shares;
+            if (!screen.annotate())
+                return 1;
+            if (!screen.stopShare())
+                return 1;
+            screen.pointer.forgetSeen();
+        }
+    }
+    peers.clear();
+    const long last = rssKb(meeting.pid());
+    std::printf("load at the end: %s\n", loadNow().c_str());
+    meeting.stop();
+    if (last < 0) {
+        std::printf("Jolvern ended as the last peers left\n");
+        return 1;
+    }
+    std::printf("%d joins, %d shares; Jolvern %ld kB after the meeting's start, %ld kB at the "
+                "end (a smoke run: the figures mean nothing)\n",
+                joins, shares, first, last);
+    return 0;
+}
+
+// A meeting through the call server with a second user who stays and sends
+// a camera, left unchanged: what the meeting program writes to its trace
+// log a minute.
+int runSteadyCall(int seconds)
+{
+    Meeting meeting;
+    if (!meeting.start(QString(), true))
+        return 1;
+    ChurnPeer second(meeting, 7001);
+    if (!waitFor([&] { return second.joined(); }, 120000)) {
+        std::printf("the second user was not admitted\n");
+        return 1;
+    }
+    QTimer camera;
+    QObject::connect(&camera, &QTimer::timeout, [&] { second.sendCamera(); });
+    camera.start(1000 / 15);
+    // The window settles (the second user's tile, the first pictures).
+    waitFor([] { return false; }, 8000);
+    std::printf("load before: %s\n", loadNow().c_str());
+    const TraceLog logBefore = traceLogBelow(meeting.folder());
+    QElapsedTimer wall;
+    wall.start();
+    waitFor([&] { return wall.elapsed() >= seconds * 1000LL; }, seconds * 1000 + 1000);
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    const TraceLog logAfter = traceLogBelow(meeting.folder());
+    camera.stop();
+    std::printf("load after: %s\n", loadNow().c_str());
+    meeting.stop();
+    const double kb = double(logAfter.bytes - logBefore.bytes) / 1024.0 * 60.0 / elapsed;
+    std::printf("two users through the call server, %d s unchanged: trace log %.1f KB a minute "
+                "(goal: below %.0f)\n",
+                seconds, kb, kTraceLogTwoUsersKbGoal);
+    for (const auto &[n, kind] : mostWritten(logAfter.text, logBefore.bytes, 5))
+        std::printf("  %ld x %s\n", n, kind.c_str());
+    return 0;
+}
+
 // The reference: the same pictures at the same rates (each tile on its own
 // timer, as each stream arrives on its own), through a bare QOpenGLWidget in
 // a window of the meeting window's size; a tile's planes are uploaded when it
@@ -992,8 +1144,10 @@ int runChurn(double minutes, int sampleSeconds, double referenceMinutes)
 class ReferenceSurface : public QOpenGLWidget, protected QOpenGLFunctions
 {
 public:
-    explicit ReferenceSurface(std::vector<Tile> tiles)
+    // With `paints` above 0 the program ends after that many paints.
+    ReferenceSurface(std::vector<Tile> tiles, int paints)
         : m_tiles(std::move(tiles))
+        , m_paintsLeft(paints)
     {
         for (std::size_t i = 0; i < m_tiles.size(); ++i) {
             const Tile &t = m_tiles[i];
@@ -1105,6 +1259,8 @@ protected:
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         }
         glActiveTexture(GL_TEXTURE0);
+        if (m_paintsLeft > 0 && --m_paintsLeft == 0)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
 private:
@@ -1117,9 +1273,10 @@ private:
     std::vector<Picture> m_pictures;
     std::vector<GLuint> m_textures;
     QOpenGLShaderProgram *m_program = nullptr;
+    int m_paintsLeft = 0;
 };
 
-int runPaint(const QString &tileList, int width, int height, int seconds)
+int runPaint(const QString &tileList, int width, int height, int seconds, int paints)
 {
     std::vector<Tile> tiles = parseTiles(tileList);
     if (tiles.empty()) {
@@ -1129,10 +1286,11 @@ int runPaint(const QString &tileList, int width, int height, int seconds)
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ReferenceSurface(std::move(tiles)));
+    layout->addWidget(new ReferenceSurface(std::move(tiles), paints));
     window.resize(width, height);
     window.show();
-    QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
+    if (paints <= 0)
+        QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
     return qApp->exec();
 }
 
@@ -1143,7 +1301,11 @@ int usage()
                 "       MeetingRunBench memory <scene> [minutes] [sample-seconds]\n"
                 "       MeetingRunBench share <scene> [cycles] [seconds]\n"
                 "       MeetingRunBench churn <minutes> [sample-seconds] [reference-minutes]\n"
-                "       MeetingRunBench paint <WxH@fps,...> <width> <height> <seconds>\n");
+                "       MeetingRunBench churn-count <joins>\n"
+                "       MeetingRunBench steady-call [seconds]\n"
+                "       MeetingRunBench smoke <scene>\n"
+                "       MeetingRunBench paint <WxH@fps,...> <width> <height> <seconds> "
+                "[paints]\n");
     return 2;
 }
 
@@ -1153,7 +1315,8 @@ int main(int argc, char **argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode != "cpu" && mode != "steady" && mode != "memory" && mode != "paint" &&
-        mode != "share" && mode != "churn")
+        mode != "share" && mode != "churn" && mode != "churn-count" && mode != "steady-call" &&
+        mode != "smoke")
         return usage();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (mode == "paint") {
@@ -1161,16 +1324,23 @@ int main(int argc, char **argv)
             return usage();
         QApplication app(argc, argv);
         return runPaint(QString::fromLatin1(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                        std::atoi(argv[5]));
+                        std::atoi(argv[5]), argc > 6 ? std::atoi(argv[6]) : 0);
+    }
+    if (mode == "steady-call") {
+        QCoreApplication app(argc, argv);
+        Zq::RLog::setTraceLevel(6);
+        return runSteadyCall(argc > 2 ? std::atoi(argv[2]) : 60);
     }
     if (argc < 3)
         return usage();
-    if (mode == "churn") {
+    if (mode == "churn" || mode == "churn-count") {
         // This process holds the main program's meeting client, so it sets
         // the heap up as the main program does.
         Zq::RHeap::setUp();
         QApplication app(argc, argv);
         Zq::RLog::setTraceLevel(6);
+        if (mode == "churn-count")
+            return runChurnCount(std::atoi(argv[2]));
         return runChurn(std::atof(argv[2]), argc > 3 ? std::atoi(argv[3]) : 10,
                         argc > 4 ? std::atof(argv[4]) : 5);
     }
@@ -1189,6 +1359,8 @@ int main(int argc, char **argv)
     // its trace log in the run's folder.
     Zq::RLog::setTraceLevel(6);
     const QString scene = QString::fromLocal8Bit(argv[2]);
+    if (mode == "smoke")
+        return runSmoke(scene);
     if (mode == "steady")
         return runSteady(scene, argc > 3 ? std::atoi(argv[3]) : 2,
                          argc > 4 ? std::atoi(argv[4]) : 30);

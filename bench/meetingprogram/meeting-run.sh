@@ -29,11 +29,17 @@
 #                                          of annotation every five minutes: the
 #                                          memory at the end against after five
 #   bench/meetingprogram/meeting-run.sh churn-smoke
-#                                          the same for two minutes (against after
-#                                          the first), one share
-#   bench/meetingprogram/meeting-run.sh smoke     the steady meeting for a few seconds (the
-#                                          test run's check that it still runs; its
-#                                          figures mean nothing)
+#                                          the churn's work counted, not timed: eight
+#                                          joins one after another, one share (the
+#                                          test run's check; figures mean nothing)
+#   bench/meetingprogram/meeting-run.sh steady-call [seconds]
+#                                          a second user through the call server,
+#                                          the meeting left unchanged: the trace
+#                                          log's growth a minute (60 seconds)
+#   bench/meetingprogram/meeting-run.sh smoke     the steady meeting's steps once each,
+#                                          counted, not timed (the test run's check
+#                                          that it still runs; its figures mean
+#                                          nothing)
 # BUILD_DIR selects the tree (build/ by default).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -52,7 +58,10 @@ case "${1:-cpu}" in
     "$bench" steady bench/meetingprogram/two-peers-scene.json 2 "${2:-30}"
     ;;
   smoke)
-    "$bench" steady bench/meetingprogram/two-peers-scene.json 2 3
+    "$bench" smoke bench/meetingprogram/two-peers-scene.json
+    ;;
+  steady-call)
+    "$bench" steady-call "${2:-60}"
     ;;
   share)
     err=$(mktemp "${TMPDIR:-/tmp}/meeting-run-share.XXXXXX.err")
@@ -63,13 +72,13 @@ case "${1:-cpu}" in
     "$bench" churn "${2:-60}" "${3:-10}" 5
     ;;
   churn-smoke)
-    "$bench" churn 2 5 0.5
+    "$bench" churn-count 8
     ;;
   memory)
     "$bench" memory bench/meetingprogram/two-peers-scene.json "${2:-60}" "${3:-10}"
     ;;
   *)
-    echo "usage: meeting-run.sh cpu [seconds] | steady [seconds] | memory [minutes] [sample-seconds] | share [cycles] [seconds] | churn [minutes] [sample-seconds] | churn-smoke | smoke" >&2
+    echo "usage: meeting-run.sh cpu [seconds] | steady [seconds] | memory [minutes] [sample-seconds] | share [cycles] [seconds] | churn [minutes] [sample-seconds] | churn-smoke | steady-call [seconds] | smoke" >&2
     exit 2
     ;;
 esac

@@ -481,8 +481,9 @@ double bareCpu(const CpuFrames &frames)
     int error = 0;
     OpusEncoder *enc = opus_encoder_create(kRate, 1, OPUS_APPLICATION_VOIP, &error);
     opus_encoder_ctl(enc, OPUS_SET_BITRATE(VoiceEncoder::kDefaultBitrate));
+    opus_encoder_ctl(enc, OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
     opus_encoder_ctl(enc, OPUS_SET_INBAND_FEC(1));
-    opus_encoder_ctl(enc, OPUS_SET_PACKET_LOSS_PERC(5));
+    opus_encoder_ctl(enc, OPUS_SET_PACKET_LOSS_PERC(VoiceEncoder::kExpectedLossPercent));
     opus_encoder_ctl(enc, OPUS_SET_COMPLEXITY(5));
     OpusDecoder *dec[3];
     JitterBuffer *jb[3];

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -512,4 +513,131 @@ TEST(RunScriptDesktop, StoppingLeavesAProgramThatTookAnEndedServersNumber)
     ASSERT_EQ(::waitpid(own, &status, 0), own);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL) << "the script ended the user's program";
+}
+
+namespace {
+
+// The Xvfb servers whose cookie file lies in `folder` (the desktop's own).
+std::vector<pid_t> serversOf(const QString &folder)
+{
+    std::vector<pid_t> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "Xvfb" ||
+            !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        if (cmdline.readAll().contains(QFile::encodeName(folder)))
+            found.push_back(pid);
+    }
+    return found;
+}
+
+} // namespace
+
+// "--stop" takes only the display its start printed: without one, or with
+// any other text, it says how it is used, fails (status 2) and touches
+// nothing, never a bash error.
+TEST(RunScriptDesktop, StopTakesOnlyADisplayNumber)
+{
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    const QString runtime = user.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // Files of the folder a text could name.
+    const QStringList kept = {QStringLiteral("quenlor-desktop.abc.xauth"),
+                              QStringLiteral("quenlor-desktop.7x.vnc.out"),
+                              QStringLiteral("quenlor-xvfb.abc.pid")};
+    for (const QString &name : kept) {
+        QFile file(QDir(runtime).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\n");
+    }
+    const QList<QStringList> refused = {
+        {QStringLiteral("--stop")},
+        {QStringLiteral("--stop"), QString()},
+        {QStringLiteral("--stop"), QStringLiteral("abc")},
+        {QStringLiteral("--stop"), QStringLiteral(":7x")},
+        {QStringLiteral("--stop"), QStringLiteral(":1/../2")},
+    };
+    for (const QStringList &args : refused) {
+        const ScriptRun run =
+            runScript(QStringLiteral("bash"),
+                      QStringList{QStringLiteral("scripts/start-desktop.sh")} + args, env);
+        const std::string what = args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.code, 2) << what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("usage: start-desktop.sh --stop :N"))
+            << what << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("unbound variable")) << what;
+    }
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFile::exists(QDir(runtime).filePath(name)))
+            << "removed: " << name.toStdString();
+}
+
+// A step that fails once the X server runs (here the cookie's entry for its
+// display, which xauth refuses) ends the start with an error and stops the
+// server: no Xvfb of the desktop is left behind, nor its state files.
+TEST(RunScriptDesktop, AFailureAfterTheServerStartedStopsIt)
+{
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    const QString runtime = user.filePath(QStringLiteral("runtime"));
+    const QString tools = user.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QDir().mkpath(tools));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    // xauth that does its first task (the server's cookie file) and refuses
+    // the next (the display's entry).
+    const QString realXauth = QStandardPaths::findExecutable(QStringLiteral("xauth"));
+    ASSERT_FALSE(realXauth.isEmpty());
+    const QString calls = user.filePath(QStringLiteral("xauth-calls"));
+    {
+        QFile fake(tools + QStringLiteral("/xauth"));
+        ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+        fake.write(QStringLiteral("#!/bin/sh\n"
+                                  "n=$(cat '%1' 2>/dev/null || echo 0)\n"
+                                  "echo $((n + 1)) > '%1'\n"
+                                  "[ \"$n\" = 0 ] || { echo 'xauth: refused' >&2; exit 1; }\n"
+                                  "exec '%2' \"$@\"\n")
+                       .arg(calls, realXauth)
+                       .toUtf8());
+        fake.close();
+        fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), user.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("PATH"),
+               tools + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    env.remove(QStringLiteral("DISPLAY"));
+    struct KillLeftovers
+    {
+        QString folder;
+        ~KillLeftovers()
+        {
+            for (pid_t pid : serversOf(folder))
+                ::kill(pid, SIGTERM);
+        }
+    } killLeftovers{runtime};
+
+    const ScriptRun started =
+        runScript(QStringLiteral("bash"), {QStringLiteral("scripts/start-desktop.sh")}, env);
+    EXPECT_NE(started.code, 0) << started.out.toStdString();
+    EXPECT_FALSE(started.out.contains("display=")) << started.out.toStdString();
+    ASSERT_TRUE(QFile::exists(calls)) << "xauth was not reached: " << started.err.toStdString();
+    // The server's stop is asked before the script ends; the server itself
+    // may take a moment to go.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serversOf(runtime).empty(); }, kLimitMs))
+        << "the X server was left running";
+    const QStringList left = QDir(runtime).entryList(
+        {QStringLiteral("quenlor-xvfb.*"), QStringLiteral("quenlor-desktop.*")}, QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }

@@ -52,6 +52,16 @@ void RDownLoader::downloadFile(QString url, QString dir, QString fileName)
         qDebug() << QStringLiteral("正在下载\u3000不能重复下载");
         return;
     }
+    // Only a transfer over the network: an address from a server or a link
+    // (a record's transcript, say) naming a local file or another scheme
+    // would copy whatever it names to the place chosen. Nothing is made.
+    const QUrl address(url, QUrl::TolerantMode);
+    if (!isNetworkAddress(address)) {
+        qDebug() << "RDownLoader: refused an address of scheme" << address.scheme();
+        if (m_pCallBack)
+            m_pCallBack->downLoadFinished(false, QStringLiteral("Download failed!"));
+        return;
+    }
     // A name from a server or a link must not climb out of the folder.
     const QString base = QFileInfo(fileName).fileName();
     createPath(dir);
@@ -74,7 +84,14 @@ void RDownLoader::downloadFile(QString url, QString dir, QString fileName)
     m_pFile = file;
     m_bCancelled = false;
     m_redirects = 0;
-    startRequest(QUrl(url, QUrl::TolerantMode));
+    startRequest(address);
+}
+
+bool RDownLoader::isNetworkAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
 void RDownLoader::startRequest(QUrl url)
@@ -147,9 +164,9 @@ void RDownLoader::finish(bool ok, const QString &message)
 
 bool RDownLoader::redirectAllowed(const QUrl &from, const QUrl &to) const
 {
-    const QString scheme = to.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+    if (!isNetworkAddress(to))
         return false;
+    const QString scheme = to.scheme().toLower();
     // Never from an encrypted transfer down to a plain one.
     return !(from.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http"));
 }

@@ -28,7 +28,10 @@ public:
 
     void setDownCallBack(RDownCallBack *callBack);
     // Only the base name of fileName is used: the file always lands in dir.
+    // Only an http or https address with a host is opened; any other (a
+    // local file's, say) ends at once as a failed download, nothing made.
     void downloadFile(QString url, QString dir, QString fileName);
+    static bool isNetworkAddress(const QUrl &url);
 
     // How long the start of a download may stay without progress before networkError is
     // reported (3000 ms by default).

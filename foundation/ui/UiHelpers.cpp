@@ -121,6 +121,10 @@ bool getAppUiStyle(QString iniFile)
 
 QString getAppLanguage(QString iniFile)
 {
+    // Once a start-up kept the language of this run, every window reads it.
+    QString pinned;
+    if (iniFile == QLatin1String("davevo.ini") && Wendrill::pinnedProgramLanguage(pinned))
+        return pinned;
     const QString stored =
         stringSetting(configFile(iniFile), QStringLiteral("/Language/currentLanguage"), QString());
     // The program's settings hold every user's language; the user's own

@@ -260,6 +260,9 @@ void RTitleBarWidget::setLogo(const QString &path)
     m_icoLabel->setPixmap(pixmap.isNull()
                               ? QPixmap()
                               : pixmap.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+    // The logo stands left of the title once there is one to show; a
+    // missing file leaves no empty square there.
+    m_icoLabel->setVisible(!pixmap.isNull());
 }
 
 void RTitleBarWidget::setMeetingTitleText(const QString &text)

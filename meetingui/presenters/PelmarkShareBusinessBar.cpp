@@ -7,19 +7,25 @@
 #include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIAudientView.h"
+#include "qtcore/views/RIAudioSwitchView.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
+#include "qtcore/views/RIHnadupView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
 #include "qtcore/views/RIModeratorManageView.h"
 #include "qtcore/views/RIParticipantView.h"
+#include "qtcore/views/RIRealtimesubtitleView.h"
+#include "qtcore/views/RIRecordView.h"
 #include "qtcore/views/RISignView.h"
 #include "qtcore/views/RISmallVideoView.h"
 #include "qtcore/views/RIStaticspageView.h"
 #include "qtcore/views/RIVideoView.h"
+#include "qtcore/views/RIVoteView.h"
 #include "render/RRenderFrame.h"
 #include "render/RYuvHelper.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
@@ -103,11 +109,16 @@ void PelmarkShareBusiness::connectShareBar(RIMeetingShareControlView *window)
             if (m_param && m_param->shareControlView)
                 m_param->shareControlView->updateNotReadMessage(unread);
         }));
-    // The other views' windows stay out of a shared screen too.
+    // The other views' windows stay out of a shared screen too: every view
+    // the meeting has may show one (the record and audience notices, the
+    // connect-audio prompt, the share chooser among them).
     for (RIView *view : std::initializer_list<RIView *>{
              m_param->chatView, m_param->layoutView, m_param->participantView,
              m_param->moderatorView, m_param->staticsPageView, m_param->audioView,
-             m_param->videoView})
+             m_param->videoView, m_param->recordView, m_param->audientView,
+             m_param->audioSwitchView, m_param->meetingShareView, m_param->handupView,
+             m_param->deviceSettingView, m_param->signView, m_param->voteView,
+             m_param->subtitleView, m_param->smallVideoView})
         if (view)
             keep(view->signal_excludedWindowListChanged.connect(
                 [this](HWND id, bool excluded) { slot_excludedWindowListChanged(id, excluded); }));

@@ -1,5 +1,6 @@
 #include "meetingui/presenters/RAudioBusiness.h"
 
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioSwitchView.h"
 #include "qtcore/views/RIAudioView.h"
@@ -40,6 +41,11 @@ void RAudioBusiness::init(std::shared_ptr<Param> param)
     if (!m_param)
         return;
     connectParticipants();
+    // The roster arrived: the microphone button and its kin show the own
+    // microphone as the room has it.
+    if (m_roomCallBack)
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
+                &RAudioBusiness::slot_UserListConfirm, Qt::QueuedConnection);
     if (RIAudioView *mic = m_param->audioView) {
         keepConnection(mic->signal_changeAudioState.connect(
             [this](zqview::eMicState s) { slot_changeAudioState(s); }));

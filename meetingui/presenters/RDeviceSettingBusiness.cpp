@@ -1,5 +1,6 @@
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -63,11 +64,20 @@ void RDeviceSettingBusiness::init(std::shared_ptr<Param> param)
         if (auto *d = devices())
             d->getTestPlayoutVolume(&v);
     }));
-    connectCamera();
     keepConnection(view->signal_setPollTime.connect([this](unsigned int &seconds) {
         if (m_param->roomControlMgr)
             m_param->roomControlMgr->setPolldurationTime(int(seconds));
     }));
+    // The meeting left: an invitation to another meeting no longer asks to
+    // leave this one first.
+    if (m_roomCallBack)
+        connect(
+            m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+            [this](RFacadeResult) {
+                if (m_param && m_param->deviceSettingView)
+                    m_param->deviceSettingView->onRoomLeft();
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace Zq::RDaveVOPresenter

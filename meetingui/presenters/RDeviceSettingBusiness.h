@@ -4,13 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-#include <string>
-
-namespace Zq {
-class RAbstractRenderCallback;
-}
-
 #include "mivarex_export.h"
 
 namespace Zq::RDaveVOPresenter {
@@ -32,26 +25,11 @@ public:
     static int nsModeOfChoice(int choice);
     static int choiceOfNsMode(int mode);
 
-    // The camera half: the settings' camera list and choice, and the local
-    // preview, which starts with the first window that shows it and stops
-    // with the last. The windows' frame sinks are handed to whoever draws
-    // the local camera (the render presenter).
-    using PreviewSink = std::function<void(Zq::RAbstractRenderCallback *)>;
+    // Who may steer the camera (the video presenter keeps the choice).
     static constexpr int kDenyCameraControl = 3;
     // The stored camera-control permission (1 allow, 2 ask, 3 deny); a
     // missing or unknown value denies.
     static int cameraControlPermission(const QString &iniPath);
-    // Tests: the settings file (davevo.ini of the program folder otherwise).
-    void setSettingsPath(const QString &iniPath) { m_iniPath = iniPath; }
-    void setPreviewSinks(PreviewSink add, PreviewSink remove);
-    void connectCamera();
-    bool previewRunning() const { return !m_previewCamera.empty(); }
-
-private:
-    PreviewSink m_addPreview;
-    PreviewSink m_removePreview;
-    std::string m_previewCamera;
-    QString m_iniPath;
 };
 
 } // namespace Zq::RDaveVOPresenter

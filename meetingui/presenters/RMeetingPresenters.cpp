@@ -67,7 +67,6 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_chat = std::make_unique<RChatBusiness>();
     m_audient = std::make_unique<RAudientBusiness>();
     m_deviceSetting = std::make_unique<RDeviceSettingBusiness>();
-    m_deviceSetting->setSettingsPath(dir + "/davevo.ini");
     m_sign = std::make_unique<RSignBusiness>();
     m_vote = std::make_unique<RVoteBusiness>();
     m_record = std::make_unique<RRcordBusiness>();
@@ -86,12 +85,6 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_chat->init(m_param);
     m_audient->init(m_param);
     m_deviceSetting->init(m_param);
-    // The settings' preview windows draw the local camera through the render presenter.
-    m_deviceSetting->setPreviewSinks(
-        [render = m_render.get()](Zq::RAbstractRenderCallback *s) { render->addPreviewRender(s); },
-        [render = m_render.get()](Zq::RAbstractRenderCallback *s) {
-            render->removePreviewRender(s);
-        });
     m_sign->init(m_param);
     m_vote->init(m_param);
     m_record->init(m_param);

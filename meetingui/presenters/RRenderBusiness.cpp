@@ -167,6 +167,11 @@ void RRenderBusiness::init(std::shared_ptr<Param> param)
             [this](int r, int g, int b) { changeVideoFontColor(QColor(r, g, b, 255)); }));
         keepConnection(settings->signal_setBackgroudColor.connect(
             [this](int r, int g, int b) { changeVideoBackgroundColor(QColor(r, g, b, 255)); }));
+        // The settings' preview windows draw the local camera.
+        keepConnection(settings->signal_addRenderCallback.connect(
+            [this](Zq::RAbstractRenderCallback *sink) { addPreviewRender(sink); }));
+        keepConnection(settings->signal_removeRenderCallback.connect(
+            [this](Zq::RAbstractRenderCallback *sink) { removePreviewRender(sink); }));
     }
 }
 

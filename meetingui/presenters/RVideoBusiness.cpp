@@ -1,5 +1,6 @@
 #include "meetingui/presenters/RVideoBusiness.h"
 
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 #include "qtcore/helpers/RIniSettings.h"
 
@@ -45,15 +46,12 @@ void RVideoBusiness::init(std::shared_ptr<Param> param)
     if (RIVideoView *view = m_param->videoView) {
         keepConnection(view->signal_changeVideoState.connect(
             [this](zqview::eCameraState s) { slot_changeVideoState(s); }));
+        keepConnection(view->signal_getDevList.connect(
+            [this](std::list<rudvane::RVideoInfo> &list) { slot_getDevList(list); }));
         keepConnection(view->signal_getCurrentDevice.connect(
             [this](std::string &id) { slot_getCurrentDevice(id); }));
         keepConnection(view->signal_setCurrentDevice.connect(
             [this](const std::string &id) { slot_setCurrentDevice(id); }));
-        keepConnection(
-            view->signal_getDevList.connect([this](std::list<rudvane::RVideoInfo> &list) {
-                if (m_param->videoDeviceMgr)
-                    m_param->videoDeviceMgr->getDevList(list);
-            }));
         keepConnection(view->signal_getCameraState.connect([this](zqview::eCameraState &state) {
             if (m_param->roomControlMgr) {
                 const int own = m_param->roomControlMgr->getOwnVideoState();
@@ -72,70 +70,16 @@ void RVideoBusiness::init(std::shared_ptr<Param> param)
                 m_param->videoView->showVideoTip(anchor);
         }));
     }
-    connectMirrors();
+    connectDevicePlugs();
+    connectDeviceSettings();
+    if (m_roomCallBack) {
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
+                &RVideoBusiness::slot_UserListConfirm, Qt::QueuedConnection);
+        qRegisterMetaType<RParticipantEvent>("Zq::RDaveVOPresenter::RParticipantEvent");
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_ParticipantEvent, this,
+                &RVideoBusiness::onParticipantEvent, Qt::QueuedConnection);
+    }
     connectCameraControlPower();
-}
-
-void RVideoBusiness::connectMirrors()
-{
-    RIDeviceSettingView *settings = m_param ? m_param->deviceSettingView : nullptr;
-    if (!settings)
-        return;
-    // The camera the detection page takes when the meeting has none yet.
-    keepConnection(settings->signal_setCurrentVideoDevice.connect([this](const std::string &id) {
-        if (m_param && m_param->deviceSettingView)
-            m_param->deviceSettingView->setCurrentCamera(id);
-        slot_setCurrentDevice(id);
-    }));
-    keepConnection(settings->signal_mirrorFlip.connect([this](bool on) { setCameraMirror(on); }));
-    keepConnection(
-        settings->signal_farmirrorFlip.connect([this](bool on) { setCameraFarMirror(on); }));
-    keepConnection(settings->signal_farmirrorEnable.connect(
-        [this](bool enable) { m_cameraFarMirrorEnable = enable; }));
-    keepConnection(
-        settings->signal_getMirrorFlip.connect([this](bool &on) { on = m_cameraMirror; }));
-    keepConnection(
-        settings->signal_getFarmirrorFlip.connect([this](bool &on) { on = m_cameraFarMirror; }));
-    keepConnection(settings->signal_getFarmirrorEnable.connect(
-        [this](bool &enable) { enable = m_cameraFarMirrorEnable; }));
-}
-
-void RVideoBusiness::setCameraMirror(bool on)
-{
-    m_cameraMirror = on;
-    rudvane::RVideoDeviceMgr *dev = m_param ? m_param->videoDeviceMgr : nullptr;
-    if (dev) {
-        if (m_currentDevice.empty())
-            slot_getCurrentDevice(m_currentDevice);
-        dev->setEnableLocalMirror(m_currentDevice, on);
-    }
-    saveMirrors();
-}
-
-void RVideoBusiness::setCameraFarMirror(bool on)
-{
-    m_cameraFarMirror = on;
-    rudvane::RVideoDeviceMgr *dev = m_param ? m_param->videoDeviceMgr : nullptr;
-    if (dev) {
-        if (m_currentDevice.empty())
-            slot_getCurrentDevice(m_currentDevice);
-        // The page's own switch: applied as chosen.
-        dev->setEnableSendMirror(m_currentDevice, on);
-    }
-    saveMirrors();
-}
-
-void RVideoBusiness::saveMirrors()
-{
-    // The camera-control choice in the same group is the settings
-    // presenter's to keep.
-    Wendrill::RIniSettings s(m_iniPath);
-    s.setIniCodec("UTF-8");
-    s.setValue("/video/cameramirror", m_cameraMirror);
-    s.setValue("/video/camerafarmirror", m_cameraFarMirror);
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        rtraceLog(2, "RVideoBusiness: the mirror settings could not be stored");
 }
 
 int RVideoBusiness::localUserId() const
@@ -166,8 +110,19 @@ void RVideoBusiness::slot_UserListConfirm(RFacadeResult result)
         rtraceLog(2, "RVideoBusiness::slot_UserListConfirm bSuccess false");
         return;
     }
+    applyOwnVideoState();
+}
+
+void RVideoBusiness::applyOwnVideoState()
+{
     if (m_param && m_param->roomControlMgr)
         applyVideoState(m_param->roomControlMgr->getOwnVideoState());
+}
+
+void RVideoBusiness::slot_getDevList(std::list<rudvane::RVideoInfo> &listVideoInfo)
+{
+    if (m_param && m_param->videoDeviceMgr)
+        m_param->videoDeviceMgr->getDevList(listVideoInfo);
 }
 
 void RVideoBusiness::slot_getCurrentDevice(std::string &deviceId)
@@ -183,13 +138,23 @@ void RVideoBusiness::slot_getCurrentDevice(std::string &deviceId)
 void RVideoBusiness::slot_setCurrentDevice(const std::string &deviceId)
 {
     rudvane::RVideoDeviceMgr *dev = m_param ? m_param->videoDeviceMgr : nullptr;
-    if (!dev || !dev->setCurrentDevice(deviceId).bSuccess)
+    if (!dev || !dev->setCurrentDevice(deviceId).bSuccess) {
+        rtraceLog(2, "RVideoBusiness::slot_setCurrentDevice {0} not taken", deviceId);
         return;
-    if (m_param->roomControlMgr)
-        applyVideoState(m_param->roomControlMgr->getOwnVideoState());
+    }
+    applyOwnVideoState();
     m_currentDevice = deviceId;
     dev->setEnableLocalMirror(deviceId, m_cameraMirror);
     dev->setEnableSendMirror(deviceId, m_cameraFarMirror && m_cameraFarMirrorEnable);
+    // The settings show the camera in use once the library took it (and move
+    // a running preview to it); a refused camera is not shown as current.
+    if (m_param->deviceSettingView)
+        m_param->deviceSettingView->setCurrentCamera(deviceId);
+}
+
+void RVideoBusiness::slot_setCurrentDevice2(const std::string &deviceId, bool)
+{
+    slot_setCurrentDevice(deviceId);
 }
 
 void RVideoBusiness::slot_changeVideoState(zqview::eCameraState cameraState)

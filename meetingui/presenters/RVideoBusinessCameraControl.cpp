@@ -5,6 +5,7 @@
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
 #include <QFile>
@@ -16,6 +17,11 @@ namespace Zq::RDaveVOPresenter {
 void RVideoBusiness::connectCameraControlPower()
 {
     applyCameraControlPower();
+    // The settings' video page shows the choice as it was read.
+    if (RIDeviceSettingView *settings = m_param ? m_param->deviceSettingView : nullptr) {
+        int power = m_cameraCtrlPower;
+        settings->setCameraCtrlPower(power);
+    }
     // The room's camera component starts every meeting afresh: each
     // roster tells it again.
     if (m_roomCallBack)

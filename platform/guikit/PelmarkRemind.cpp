@@ -205,9 +205,13 @@ bool PelmarkRemind::eventFilter(QObject *watched, QEvent *event)
 
 void PelmarkRemind::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.width() - width() - 10, area.height() - height() - 10);
-    }
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(placeIn(screen->availableGeometry(), size()));
     QWidget::showEvent(event);
+}
+
+QPoint PelmarkRemind::placeIn(const QRect &available, const QSize &size)
+{
+    return {available.x() + available.width() - size.width() - 10,
+            available.y() + available.height() - size.height() - 10};
 }

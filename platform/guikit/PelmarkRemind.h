@@ -34,6 +34,10 @@ public:
     MostrelTitleBar *titleBar() const;
     QLabel *joinLabel() const;
     QLabel *valueLabel(int row) const;
+    // Where a popup of `size` shows: the bottom right corner of the screen's
+    // available area, 10 pixels in, wherever that area starts (a primary
+    // screen right of another, a panel above).
+    static QPoint placeIn(const QRect &available, const QSize &size);
 
 Q_SIGNALS:
     void sign_ClicktoJoin(QString qstrInfo);

@@ -85,6 +85,14 @@ public:
     // Stop would end it (Stop still joins it). 0 when done; the base does
     // nothing and answers -1.
     virtual int Interrupt() { return -1; }
+    // From any thread, with true: the Open under way, or the next one to
+    // start, fails at once (a network open gives up its wait); with false,
+    // Opens work again. 0 when done; the base does nothing and answers -1.
+    virtual int SetOpenCancelled(bool cancelled)
+    {
+        (void)cancelled;
+        return -1;
+    }
     virtual ~IDelvoss();
 };
 

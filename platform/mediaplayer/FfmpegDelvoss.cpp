@@ -151,7 +151,7 @@ public:
         Stop();
         close();
         const std::string url = utf8Url ? utf8Url : "";
-        if (m_interrupted.load())
+        if (m_interrupted.load() || m_openCancelled.load())
             return -1;
         if (url.empty() || !isAllowedAddress(url)) {
             rtraceLog(3, "Delvoss: refused address {0}", redactAddress(url));
@@ -336,6 +336,12 @@ public:
         return 0;
     }
 
+    int SetOpenCancelled(bool cancelled) override
+    {
+        m_openCancelled.store(cancelled);
+        return 0;
+    }
+
     int ReadAudioData(uint8_t *buffer, int bytes) override
     {
         if (!buffer || bytes <= 0)
@@ -394,7 +400,10 @@ private:
     static int abortRequested(void *self)
     {
         auto *delvoss = static_cast<FfmpegDelvoss *>(self);
-        return delvoss->m_abort.load() || delvoss->m_interrupted.load() ? 1 : 0;
+        return delvoss->m_abort.load() || delvoss->m_interrupted.load() ||
+                       delvoss->m_openCancelled.load()
+                   ? 1
+                   : 0;
     }
 
     static std::string errorText(int rc)
@@ -715,6 +724,8 @@ private:
     std::atomic<bool> m_abort{false};
     // Set by Interrupt, never cleared: the object's owner is done with it.
     std::atomic<bool> m_interrupted{false};
+    // Set while the owner no longer wants the item being opened.
+    std::atomic<bool> m_openCancelled{false};
 
     // The owner's thread, and the decode thread while it runs (it is joined
     // before the owner touches these again).

@@ -193,6 +193,11 @@ EMVARIN_EXPORT void setNetworkAudioSender(NetworkAudioSender sender);
 // terminal's audio receive stream (or the mixed one, 4095) is open; false
 // otherwise.
 EMVARIN_EXPORT bool receiveNetworkAudio(const NetworkAudio &packet);
+// A terminal that left the meeting: what its sound left behind here (the
+// streams of its voice and shared sound, their buffers and decoders) goes,
+// so that a terminal coming after it, under its number or another, starts
+// afresh.
+EMVARIN_EXPORT void forgetNetworkAudio(int32_t termid);
 // The meeting's active speakers as the call server reports them: handed to
 // the active voice callback on the media thread while the talk runs.
 EMVARIN_EXPORT void receiveActiveSpeakers(const std::vector<EmvActiveVoice> &voices);
@@ -213,6 +218,8 @@ struct VoiceState
     int64_t sent = 0;
     int64_t received = 0;
     int64_t framesPlayed = 0;
+    // The other terminals' sound sources this one keeps a stream for.
+    int receiveStreams = 0;
 };
 EMVARIN_EXPORT VoiceState voiceState();
 // The level the audio quality observer is given for the own voice (every

@@ -86,6 +86,7 @@ public:
 
     void setSender(emvarin::NetworkAudioSender sender);
     bool receive(const emvarin::NetworkAudio &a);
+    void forget(int32_t termid) { m_pipeline.forget(termid); }
     bool talking() const { return m_talkingNow.load(); }
     emvarin::VoiceState state();
 
@@ -216,8 +217,9 @@ std::string Voice::deviceLocked(int kind)
 
 void Voice::applyLocked()
 {
-    // The voice stops before its stream does: nothing more leaves once the
-    // switch that stops it has returned.
+    // The voice stops before its stream does: nothing more is numbered to
+    // go once the switch that stops it has returned (it never waits for the
+    // network's hand-over of a packet already on its way).
     const bool send = m_talking && m_channel && m_sending;
     m_pipeline.setSending(send);
     if (send && !m_pipeline.captureOpen()) {
@@ -478,6 +480,7 @@ emvarin::VoiceState Voice::state()
     out.sent = m_pipeline.transport().sent();
     out.received = m_pipeline.transport().received();
     out.framesPlayed = m_pipeline.output().frames();
+    out.receiveStreams = int(m_pipeline.mixer().streams().size());
     return out;
 }
 
@@ -534,6 +537,11 @@ void setNetworkAudioSender(NetworkAudioSender sender)
 bool receiveNetworkAudio(const NetworkAudio &packet)
 {
     return talkVoice().receive(packet);
+}
+
+void forgetNetworkAudio(int32_t termid)
+{
+    talkVoice().forget(termid);
 }
 
 void receiveActiveSpeakers(const std::vector<EmvActiveVoice> &voices)

@@ -381,7 +381,7 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
                 account = m_account;
                 accountName = m_accountName;
                 transcription = m_transcription;
-                m_pendingJoins.push_back(PendingJoin{start, meetNumber, m_login});
+                m_pendingJoins.push_back(PendingJoin{start, meetNumber, m_login, config});
             }
         }
     }
@@ -469,6 +469,9 @@ void RDaveVOClient::answerJoin(const RResult &result, const RRoomInfo *room)
         if (result.bSuccess) {
             m_running = true;
             m_conferenceId = pending.number;
+            m_ranRoomId = pending.number;
+            m_ranRoom = pending.config;
+            m_ranLogin = pending.login;
         }
         record(name + pending.number + " answered " + code);
         callback = beginCall();
@@ -728,8 +731,12 @@ int RDaveVOClient::rejoinLastMeeting()
     RoomConfiguration room;
     {
         Zq::RMutexLocker lock(m_mutex);
-        number = m_lastRoomId;
-        room = m_lastRoom;
+        // The meeting that ran, not the last one asked for: an entry refused
+        // since must not take its place, nor a meeting of an earlier login.
+        if (m_ranLogin == m_login) {
+            number = m_ranRoomId;
+            room = m_ranRoom;
+        }
         record("rejoinLastMeeting " + number);
     }
     if (number.empty())
@@ -800,8 +807,11 @@ void RDaveVOClient::logoutNotice()
     Zq::RMutexLocker lock(m_mutex);
     m_account = RAccountInfo();
     m_accountName.clear();
-    // Joins and starts asked under this login answer for nobody now.
+    // Joins and starts asked under this login answer for nobody now, and
+    // its meeting is joined again by nobody.
     ++m_login;
+    m_ranRoomId.clear();
+    m_ranRoom = RoomConfiguration();
     record("logoutNotice");
     const QString request = IPCSerialize::toJosonString(IPCSerialize::KEY_LOGOUTPUSHSERVER);
     onGui([this, request] { m_channel->sendIfRunning(request); });

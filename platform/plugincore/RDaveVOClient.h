@@ -129,9 +129,10 @@ public:
     // The room id and configuration of the last join or start.
     std::string lastRoomId() const;
     RoomConfiguration lastRoom() const;
-    // Joins the last meeting joined or started again, with the same
-    // configuration (after the meeting program ended by itself in it); -1
-    // when there was none.
+    // Joins the last meeting that ran (its join or start answered as
+    // entered) again, with the configuration it was entered with (after the
+    // meeting program ended by itself in it); -1 when none ran under the
+    // present login.
     int rejoinLastMeeting();
 
     RAccountInfo loginInfo() const;
@@ -218,6 +219,10 @@ private:
     bool m_meetingState ZQ_GUARDED_BY(m_mutex) = true;
     std::string m_lastRoomId ZQ_GUARDED_BY(m_mutex);
     RoomConfiguration m_lastRoom ZQ_GUARDED_BY(m_mutex);
+    // The last meeting that ran, its configuration and its login.
+    std::string m_ranRoomId ZQ_GUARDED_BY(m_mutex);
+    RoomConfiguration m_ranRoom ZQ_GUARDED_BY(m_mutex);
+    std::uint64_t m_ranLogin ZQ_GUARDED_BY(m_mutex) = 0;
     // The joins and starts waiting for their answers, oldest first: each
     // gets exactly one.
     struct PendingJoin
@@ -225,6 +230,7 @@ private:
         bool start = false;
         std::string number;
         std::uint64_t login = 0;
+        RoomConfiguration config;
     };
     std::deque<PendingJoin> m_pendingJoins ZQ_GUARDED_BY(m_mutex);
     std::string m_programPath ZQ_GUARDED_BY(m_mutex);

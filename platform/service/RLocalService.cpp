@@ -334,7 +334,7 @@ QJsonObject companyConfig(const RServiceSeed &seed)
     QJsonObject security;
     for (const char *key : {"account", "phone", "email", "duty"})
         security.insert(key, displaySetting());
-    return QJsonObject{
+    QJsonObject config{
         {"namePlatUrl", seed.company.value("namePlatUrl").toString()},
         {"isShowWatermarkSpan", "0"},
         {"isShowTranscription", "0"},
@@ -354,6 +354,11 @@ QJsonObject companyConfig(const RServiceSeed &seed)
                                               {"createMeeting", create}}},
         {"contactsSettings", QJsonObject{{"security", security}}},
         {"startExclusiveSettings", meetingSwitches}};
+    // The company's in-meeting settings (the recording tip, the
+    // transcription) as the seed gives them.
+    if (seed.company.contains("inMeetingSettings"))
+        config.insert("inMeetingSettings", seed.company.value("inMeetingSettings"));
+    return config;
 }
 
 QString md5Hex(const QString &value)
@@ -435,7 +440,9 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
     m_package.clear();
     QString packagePath = seed.clientVersion.value("relativePath").toString();
     if (packagePath.contains(QLatin1String("{version}"))) {
-        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._+-]+$"));
+        // Anchored whole: "$" alone would let a final line feed through.
+        static const QRegularExpression plain(
+            QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._+-]+")));
         if (!plain.match(m_offeredVersion).hasMatch() ||
             m_offeredVersion.contains(QLatin1String(".."))) {
             error = QStringLiteral("the offered version \"%1\" may hold only letters, digits, "

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -180,12 +181,15 @@ private:
     QHash<QString, QSet<std::int64_t>> m_attendees ZQ_GUARDED_BY(m_lock);
     // A conference's polls: made by one attendee, who alone starts and ends
     // them; each attendee answers an ongoing one once.
+    static constexpr int kPollOptionsAtMost = 10;
     struct Poll
     {
         QString id, confId, name, created;
         std::int64_t owner = 0;
-        int state = 0; // 0 not started, 1 ongoing, 2 ended
-        QHash<std::int64_t, QString> answers;
+        int state = 0;                           // 0 not started, 1 ongoing, 2 ended
+        QStringList options;                     // two to ten
+        bool multiple = false;                   // several options may be chosen
+        QHash<std::int64_t, QList<int>> answers; // the options each voter chose
     };
     QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
     int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;

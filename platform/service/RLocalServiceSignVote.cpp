@@ -235,11 +235,22 @@ void RLocalService::addPollRoutes()
         // The caller's own login goes with the list: the pages know him by it.
         return reply(QJsonObject{{"data", list}, {"token", c.value("token")}});
     });
+    // A question with two to ten options ("option1" … "option10"; empty
+    // ones left out), single or multiple choice ("multiple" 1).
     userRoute("/vote/create", [this](Call &c, std::int64_t suid) {
         const QString confId = c.value("confId");
         const QString name = c.value("surveyName").trimmed().left(100);
         if (confId.isEmpty() || name.isEmpty())
             return refusal(32001, QStringLiteral("no conference or no name"));
+        QStringList options;
+        for (int i = 1; i <= kPollOptionsAtMost; ++i) {
+            const QString option =
+                c.params.value(QStringLiteral("option%1").arg(i)).trimmed().left(100);
+            if (!option.isEmpty() && !options.contains(option))
+                options << option;
+        }
+        if (options.size() < 2)
+            return refusal(32006, QStringLiteral("a poll needs two to ten different options"));
         Zq::RMutexLocker lock(m_lock);
         Poll p;
         p.id = QStringLiteral("poll-%1").arg(m_nextPoll++);
@@ -247,6 +258,8 @@ void RLocalService::addPollRoutes()
         p.name = name;
         p.owner = suid;
         p.created = now();
+        p.options = options;
+        p.multiple = c.value("multiple") == QLatin1String("1");
         m_polls.push_back(p);
         return reply(QJsonObject{{"id", p.id}});
     });
@@ -270,7 +283,9 @@ void RLocalService::addPollRoutes()
             return reply();
         });
     }
-    // One answer each while it runs; the answer comes back to its giver.
+    // One answer each while it runs, of the poll's own options ("choice1"
+    // … "choice10" set to 1, or "option" naming one); the answer comes back
+    // to its giver.
     userRoute("/vote/answer", [this](Call &c, std::int64_t suid) {
         Zq::RMutexLocker lock(m_lock);
         Poll *p = pollLocked(c.value("confId"), c.value("id"));
@@ -280,7 +295,16 @@ void RLocalService::addPollRoutes()
             return refusal(32004, QStringLiteral("the poll is not running"));
         if (p->answers.contains(suid))
             return refusal(32005, QStringLiteral("answered already"));
-        p->answers.insert(suid, c.value("option").left(100));
+        QList<int> chosen;
+        for (int i = 0; i < p->options.size(); ++i)
+            if (c.params.value(QStringLiteral("choice%1").arg(i + 1)) == QLatin1String("1") ||
+                c.value("option") == p->options[i])
+                chosen << i;
+        if (chosen.isEmpty())
+            return refusal(32007, QStringLiteral("no option of the poll chosen"));
+        if (chosen.size() > 1 && !p->multiple)
+            return refusal(32008, QStringLiteral("one option only"));
+        p->answers.insert(suid, chosen);
         // The answer goes back to its giver alone, in the meeting or not.
         if (m_push)
             m_push->push(

@@ -114,9 +114,11 @@ RPersonalSet::RPersonalSet(RPluginConfig *config)
     const QString skin = Lomadex::getAppUiStyleQss();
     loadQss(this, m_fRadio == 1.5f ? QStringLiteral(":/qss/%1/personalsetHD.qss").arg(skin)
                                    : QStringLiteral(":/qss/%1/personalset.qss").arg(skin));
-    m_comboBoxSelectLanguage->addItem(tr("chineses"));
+    // Each language is named in itself, so that a user who reads only one
+    // finds it whatever the page's language.
+    m_comboBoxSelectLanguage->addItem(QStringLiteral("中文"));
     if (!isOnlyChinese())
-        m_comboBoxSelectLanguage->addItem(tr("english"));
+        m_comboBoxSelectLanguage->addItem(QStringLiteral("English"));
     readLocalConfig();
     if (m_strCloseToTray == QLatin1String("false"))
         setCloseToTrayChecked(false);
@@ -369,11 +371,6 @@ void RPersonalSet::setupUi()
 
 void RPersonalSet::updateLanguageTexts()
 {
-    // The language box names the languages in the page's language; its
-    // entries were added before the page's catalogue was installed.
-    m_comboBoxSelectLanguage->setItemText(0, tr("chineses"));
-    if (m_comboBoxSelectLanguage->count() > 1)
-        m_comboBoxSelectLanguage->setItemText(1, tr("english"));
     m_labelMeetRoom->setText(tr("G_Meet"));
     m_btnExcMeetingNam->setText(tr("full name"));
     m_btnExcMeetingNum->setText(tr("G_Num"));

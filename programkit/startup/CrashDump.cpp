@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -71,4 +72,25 @@ QStringList reportEarlierCrashes(const QString &logFolder)
     for (int i = 0; i + kKeptReportedCrashNotes < old.size(); ++i)
         QFile::remove(dir.absoluteFilePath(old.at(i)));
     return reported;
+}
+
+CrashNoteFacts readCrashNote(const QString &path)
+{
+    CrashNoteFacts facts;
+    QFile note(path);
+    if (!note.open(QIODevice::ReadOnly))
+        return facts;
+    // The head of the note: the lines its writer puts before the backtrace.
+    const QString head = QString::fromUtf8(note.read(4096));
+    static const QRegularExpression code(QStringLiteral("^错误代码：([0-9a-f]{1,16})$"),
+                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression address(QStringLiteral("^错误地址：([0-9a-f]{1,16})$"),
+                                            QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch c = code.match(head);
+    const QRegularExpressionMatch a = address.match(head);
+    if (c.hasMatch())
+        facts.code = c.captured(1);
+    if (a.hasMatch())
+        facts.address = a.captured(1);
+    return facts;
 }

@@ -26,3 +26,13 @@ QUENLORSTARTUPKIT_EXPORT bool installCrashDumpFilter(const QString &logFolder);
 // kKeptReportedCrashNotes of them: the folder does not grow with every crash.
 constexpr int kKeptReportedCrashNotes = 10;
 QUENLORSTARTUPKIT_EXPORT QStringList reportEarlierCrashes(const QString &logFolder);
+
+// What a crash note says of its crash: the code and the address, each in
+// lower-case hexadecimal without a prefix, as the note gives them (empty
+// when the note cannot be read or does not say).
+struct CrashNoteFacts
+{
+    QString code;
+    QString address;
+};
+QUENLORSTARTUPKIT_EXPORT CrashNoteFacts readCrashNote(const QString &path);

@@ -118,6 +118,9 @@ int main(int argc, char *argv[])
     else
         rtraceLog(3, "main: no translation Mivarex_{0} in {1}/translations, texts stay in English",
                   language.toStdString(), programFolder.toStdString());
+    // Every window of this run shows this language; a later choice waits
+    // for the next start.
+    Wendrill::pinProgramLanguage();
 
     rtraceLog(2, "main::threadId:{0}", std::this_thread::get_id());
     QElapsedTimer elapsed;

@@ -46,6 +46,15 @@ RMediaPlayer::RMediaPlayer(QObject *parent, const RMediaPlayerBackends &backends
     }
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &RMediaPlayer::onTimeOut);
+    m_pipeRelease = new QTimer(this);
+    m_pipeRelease->setInterval(100);
+    connect(m_pipeRelease, &QTimer::timeout, this, [this] {
+        ZQ_RUN_ON(m_gui);
+        if (m_opening)
+            releaseFifoOpen(m_openingUrl);
+        else
+            m_pipeRelease->stop();
+    });
 }
 
 RMediaPlayer::~RMediaPlayer()
@@ -96,14 +105,30 @@ void RMediaPlayer::setPlayUrl(const QString &url)
     m_opened = false;
     m_playWanted = false;
     if (m_opening) {
-        // The library opens one item at a time: this one follows when the
-        // open under way is done, which is then dropped.
+        // The library opens one item at a time: the open under way is ended
+        // and dropped, and this one follows at once.
         ++m_openGeneration;
         m_queuedUrl = url;
         m_queued = true;
+        cancelOpenUnderWay();
         return;
     }
     startOpen(url);
+}
+
+void RMediaPlayer::cancelOpenUnderWay()
+{
+    ZQ_RUN_ON(m_gui);
+    {
+        Zq::RMutexLocker lock(m_openLock);
+        if (!m_openReturned)
+            m_delvoss->SetOpenCancelled(true);
+    }
+    // The library's cancel does not reach a wait in the system's open() of
+    // a named pipe; its other end, opened until the open returns, does.
+    releaseFifoOpen(m_openingUrl);
+    if (!localPath(m_openingUrl).isEmpty())
+        m_pipeRelease->start();
 }
 
 QString RMediaPlayer::localPath(const QString &url)
@@ -152,8 +177,18 @@ void RMediaPlayer::startOpen(const QString &url)
     const quint64 generation = m_openGeneration;
     delvoss::IDelvoss *media = m_delvoss;
     const std::string address = url.toStdString();
+    {
+        Zq::RMutexLocker lock(m_openLock);
+        m_openReturned = false;
+    }
     m_openThread = std::thread([this, media, address, generation] {
         const int result = media->Open(address.c_str(), false, false);
+        {
+            // A cancel is for this open alone: the next one starts clear.
+            Zq::RMutexLocker lock(m_openLock);
+            m_openReturned = true;
+            media->SetOpenCancelled(false);
+        }
         QMetaObject::invokeMethod(
             this, [this, generation, result] { onOpened(generation, result); },
             Qt::QueuedConnection);
@@ -166,6 +201,7 @@ void RMediaPlayer::onOpened(quint64 generation, int result)
     if (m_openThread.joinable())
         m_openThread.join();
     m_opening = false;
+    m_pipeRelease->stop();
     if (generation != m_openGeneration) {
         // Replaced while it opened: the item asked for since goes next.
         if (result >= 0)

@@ -90,6 +90,9 @@ private:
     // Lets an open of a named pipe that no one writes return.
     static void releaseFifoOpen(const QString &url);
     void startOpen(const QString &url);
+    // Ends the open under way: an item chosen since is not kept waiting
+    // behind it (a stalled server, a named pipe nobody writes).
+    void cancelOpenUnderWay();
     void onOpened(quint64 generation, int result);
     void finishOpen(int result);
 
@@ -106,6 +109,13 @@ private:
     QString m_openingUrl ZQ_GUARDED_BY(m_gui);
     bool m_playWanted ZQ_GUARDED_BY(m_gui) = false;
     quint64 m_openGeneration ZQ_GUARDED_BY(m_gui) = 0;
+    // Whether the open thread's call has returned: a cancel asked after it
+    // returned would fail the next open instead.
+    Zq::RMutex m_openLock;
+    bool m_openReturned ZQ_GUARDED_BY(m_openLock) = true;
+    // While a cancelled open of a named pipe may still wait in the system's
+    // open(), its other end is opened again at each tick.
+    QTimer *m_pipeRelease ZQ_GUARDED_BY(m_gui) = nullptr;
     bool m_queued ZQ_GUARDED_BY(m_gui) = false;
     QString m_queuedUrl ZQ_GUARDED_BY(m_gui);
     bool m_paused ZQ_GUARDED_BY(m_gui) = false;

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RMutex.h"
 #include "platform/system/RDisplayScale.h"
 #include "qtcore/helpers/RIniSettings.h"
 
@@ -139,7 +140,47 @@ void setStaysOnTop(QWidget *widget, bool onTop, const char *text)
 
 std::atomic<int> g_chineseLanguage{-1};
 
+// The language of this run, once a start-up kept it.
+struct PinnedLanguage
+{
+    Zq::RMutex lock;
+    bool pinned ZQ_GUARDED_BY(lock) = false;
+    QString language ZQ_GUARDED_BY(lock);
+};
+PinnedLanguage &pinnedLanguage()
+{
+    static PinnedLanguage p;
+    return p;
+}
+
+QString storedAppLanguage(const QString &iniFile)
+{
+    const QString stored = iniString(getAppConfigPath() + iniFile,
+                                     QStringLiteral("/Language/currentLanguage"), QString());
+    return iniFile == QLatin1String("davevo.ini") ? languageBeforeProgramSetting(stored) : stored;
+}
+
 } // namespace
+
+void pinProgramLanguage()
+{
+    const QString now = storedAppLanguage(QStringLiteral("davevo.ini"));
+    PinnedLanguage &p = pinnedLanguage();
+    Zq::RMutexLocker lock(p.lock);
+    p.pinned = true;
+    p.language = now;
+    g_chineseLanguage.store(now.contains(QStringLiteral("zh")) ? 1 : 0);
+}
+
+bool pinnedProgramLanguage(QString &language)
+{
+    PinnedLanguage &p = pinnedLanguage();
+    Zq::RMutexLocker lock(p.lock);
+    if (!p.pinned)
+        return false;
+    language = p.language;
+    return true;
+}
 
 QString getAppPath()
 {
@@ -232,9 +273,10 @@ QString languageBeforeProgramSetting(const QString &programSetting)
 
 QString getAppLanguage(QString iniFile)
 {
-    const QString stored = iniString(getAppConfigPath() + iniFile,
-                                     QStringLiteral("/Language/currentLanguage"), QString());
-    return iniFile == QLatin1String("davevo.ini") ? languageBeforeProgramSetting(stored) : stored;
+    QString pinned;
+    if (iniFile == QLatin1String("davevo.ini") && pinnedProgramLanguage(pinned))
+        return pinned;
+    return storedAppLanguage(iniFile);
 }
 
 bool getAppLanguageIsChinese(QString iniFile)

@@ -41,8 +41,18 @@ WENDRILL_EXPORT bool setUserLanguage(const QString &language);
 // value the program folder's settings hold (given).
 WENDRILL_EXPORT QString languageBeforeProgramSetting(const QString &programSetting);
 
+// The language of this run: a program's start-up, once it has chosen and
+// stored its language, keeps it for the process, and from then on every
+// window reads that one for "davevo.ini" (Lomadex's readers too). A choice
+// the user makes later is stored for the next start and changes nothing
+// shown before then.
+WENDRILL_EXPORT void pinProgramLanguage();
+// The kept language; false before a start-up kept one.
+WENDRILL_EXPORT bool pinnedProgramLanguage(QString &language);
+
 // Settings: "davevo.ini" in the configuration folder, or the named INI file
-// there for the language (for "davevo.ini", the user's own choice first).
+// there for the language (for "davevo.ini", the user's own choice first, or
+// the language of this run once kept).
 WENDRILL_EXPORT QString getAppLanguage(QString iniFile);
 // Whether the language contains "zh"; the first answer is kept for the
 // process and later arguments are not looked at.

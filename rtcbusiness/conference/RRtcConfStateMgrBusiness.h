@@ -231,6 +231,9 @@ public:
     slothjson::RMessageResponse_t updateRollCallStatus(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t updateRollCallState(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t updateRollCallTermInfo(slothjson::RMessage_t *msg);
+    // A called terminal's result (passed or not), kept with the roll call's
+    // state and pushed to the meeting window.
+    slothjson::RMessageResponse_t updateRollCallTermResult(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t updateRollCallBroadcast(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t getAIVideoConfig(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t updateAIVideoConfig(slothjson::RMessage_t *msg);

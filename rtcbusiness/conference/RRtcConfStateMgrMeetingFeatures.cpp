@@ -9,7 +9,9 @@
 #include "messages/RMessageResult_t.h"
 #include "messages/RRSignadd_Response_t.h"
 #include "messages/RResult_t.h"
+#include "messages/RRollCallStateOption_t.h"
 #include "messages/RRollCallTermOption_t.h"
+#include "messages/RRollCallTermResult_t.h"
 #include "messages/RRtcRollCallStateOption_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RLog.h"
@@ -23,7 +25,9 @@
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace Zq::RRtc {
 
@@ -173,11 +177,15 @@ RRtcConfStateMgrBusiness::updateRollCallStatus(slothjson::RMessage_t *msg)
 {
     rtraceLog(2, "RRtcConfStateMgrBusiness::updateRollCallStatus ");
     RRazUvodaCache *c = cache();
-    slothjson::RRtcRollCallStateOption_t status;
+    // The engine's whole roll-call status; the cache keeps it beside the
+    // result of the last roll-call request.
+    slothjson::RRollCallStateOption_t options;
     if (!fromEngine(*msg))
         return fromError(*msg);
-    if (!c || !slothjson::load_from_string(msg->data, status))
+    if (!c || !slothjson::load_from_string(msg->data, options))
         return RMessageTool::paramerror_result(*msg);
+    slothjson::RRtcRollCallStateOption_t status = c->selectRollCallStatus();
+    status.rollcalloption = options;
     c->updateRollCallStatus(status);
     if (status.rollcalloption.isrollcall)
         pushState("conferences:id:rollcallstates:startup", "davevo", "razuvoda",
@@ -223,6 +231,46 @@ RRtcConfStateMgrBusiness::updateRollCallTermInfo(slothjson::RMessage_t *msg)
                   encodedRecord(c->selectRollCallStatus()));
         break;
     }
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::updateRollCallTermResult(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RRollCallTermResult_t result;
+    if (!fromEngine(*msg))
+        return fromError(*msg);
+    if (!c || !slothjson::load_from_string(msg->data, result) ||
+        (result.type != 1 && result.type != 2))
+        return RMessageTool::paramerror_result(*msg);
+    slothjson::RRtcRollCallStateOption_t status = c->selectRollCallStatus();
+    auto &lists =
+        result.type == 1 ? status.rollcalloption.cur_pass : status.rollcalloption.cur_unpass;
+    auto list =
+        std::find_if(lists.begin(), lists.end(), [&](const slothjson::RRollCallTermList_t &l) {
+            return l.type == result.type;
+        });
+    if (list == lists.end()) {
+        slothjson::RRollCallTermList_t fresh;
+        fresh.type = result.type;
+        lists.push_back(fresh);
+        list = std::prev(lists.end());
+    }
+    // A terminal called again counts with its last result only.
+    for (const slothjson::RRollCallTermOption_t &called : result.rollcallterms) {
+        for (auto *other : {&status.rollcalloption.cur_pass, &status.rollcalloption.cur_unpass})
+            for (slothjson::RRollCallTermList_t &l : *other)
+                l.rollcallterms.erase(
+                    std::remove_if(l.rollcallterms.begin(), l.rollcallterms.end(),
+                                   [&](const slothjson::RRollCallTermOption_t &t) {
+                                       return t.term.suid == called.term.suid;
+                                   }),
+                    l.rollcallterms.end());
+        list->rollcallterms.push_back(called);
+    }
+    c->updateRollCallStatus(status);
+    pushState("conferences:id:rollcallstates:terminal:result", "davevo", "razuvoda", msg->data);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
 
@@ -307,6 +355,8 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::roll_call(slothjson::RMessa
         return conf->updateRollCallState(msg);
     if (e == "conferences:id:rollcallstates:terminal")
         return conf->updateRollCallTermInfo(msg);
+    if (e == "conferences:id:rollcallstates:terminal:result")
+        return conf->updateRollCallTermResult(msg);
     return conf->updateRollCallBroadcast(msg);
 }
 

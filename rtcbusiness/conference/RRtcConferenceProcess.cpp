@@ -219,6 +219,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:rollcallstates", "rollcall", &P::roll_call},
         {"conferences:id:rollcallstates:startup", "rollcall", &P::roll_call},
         {"conferences:id:rollcallstates:terminal", "rollcall", &P::roll_call},
+        {"conferences:id:rollcallstates:terminal:result", "rollcall", &P::roll_call},
         {"conferences:id:rollcallstates:broadcast", "rollcall", &P::roll_call},
         {"action:device:cameras", "update_term_cameras", &P::update_term_cameras},
     };

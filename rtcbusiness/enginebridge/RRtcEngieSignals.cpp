@@ -179,6 +179,17 @@ int RRtcEngieSignals::connect(Zq::RAbstractObserver *observer)
         o, sigRollCallTer.connect(boost::bind(&RRtcEngineObserver::OnIndRollCallTer, o, _1)));
     bindConnection(o, sigRollCallBroadcast.connect(
                           boost::bind(&RRtcEngineObserver::OnIndTerRollCallBroadcast, o, _1)));
+    // The roll call's whole status, a called terminal's result, the polling
+    // lists and a changed live setting have their handlers in the control
+    // core's engine callback, which keeps them for the meeting window.
+    bindConnection(o, sigRollCallInfoStatus.connect(
+                          boost::bind(&RRtcEngineObserver::OnRspConfRollCallInfoStatus, o, _1)));
+    bindConnection(o, sigRollCallTerResult.connect(
+                          boost::bind(&RRtcEngineObserver::OnIndRollCallTerResult, o, _1, _2)));
+    bindConnection(o, sigAutoPollInfoTable.connect(
+                          boost::bind(&RRtcEngineObserver::OnIndTerAutoPollInfoTable, o, _1)));
+    bindConnection(o, sigLiveSettingChanged.connect(
+                          boost::bind(&RRtcEngineObserver::OnIndLiveSettingChanged, o, _1)));
     bindConnection(
         o, sigTermLeaveCAS.connect(boost::bind(&RRtcEngineObserver::OnTermLeaveCAS, o, _1, _2)));
     bindConnection(o, sigUserVideoStream.connect(
@@ -318,10 +329,12 @@ int RRtcEngieSignals::connectVideo(Zq::RAbstractObserver *observer)
         return 0;
     bindConnection(o, sigUserVideoStart.connect(
                           boost::bind(&RRtcEngineObserver::onUserVideoStart, o, _1, _2, _3)));
+    // The group hears a stop as a mute and a mute as a stop; its observer
+    // ends both in the same closing of the camera.
     bindConnection(
-        o, sigUserVideoMute.connect(boost::bind(&RRtcEngineObserver::onUserVideoMute, o, _1, _2)));
+        o, sigUserVideoStop.connect(boost::bind(&RRtcEngineObserver::onUserVideoMute, o, _1, _2)));
     bindConnection(
-        o, sigUserVideoStop.connect(boost::bind(&RRtcEngineObserver::onUserVideoStop, o, _1, _2)));
+        o, sigUserVideoMute.connect(boost::bind(&RRtcEngineObserver::onUserVideoStop, o, _1, _2)));
     bindConnection(o, sigUserVideoUnmute.connect(
                           boost::bind(&RRtcEngineObserver::onUserVideoUnmute, o, _1, _2)));
     bindConnection(o, sigVideoDeviceStateChanged.connect(boost::bind(

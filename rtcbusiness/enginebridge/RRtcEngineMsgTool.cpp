@@ -122,6 +122,61 @@ RRtcEngineMsgTool::sdkChange__RollCallTermOption(const VimoroRtc::ZQRollCallTerI
     return out;
 }
 
+slothjson::RRollCallStateOption_t
+RRtcEngineMsgTool::sdkChange__RollCallStatusInfo(const VimoroRtc::ZQConfRollCallStatus &status)
+{
+    slothjson::RRollCallStateOption_t out;
+    out.isrollcall = status.isrollcall;
+    out.isbroadcast = status.isbroadcast;
+    out.maintermid = status.maintermid;
+    const VimoroRtc::ZQRollCallInfo &list = status.rollcall;
+    if (list.rcid != 0 || !list.rcterlist.empty()) {
+        slothjson::RRollCallTableTerms_t table;
+        table.table.id = static_cast<int64_t>(list.rcid);
+        table.table.name = list.rcname;
+        for (const VimoroRtc::ZQRollCallTerInfo &called : list.rcterlist)
+            table.terms.push_back(sdkChange__TermInfo(called.terinfo));
+        out.rollcalllist.push_back(table);
+    }
+    out.curterinfo = sdkChange__RollCallTermOption(status.currcterinfo);
+    slothjson::RRollCallTermList_t passed, failed;
+    passed.type = 1;
+    failed.type = 2;
+    for (const auto &[suid, type] : status.results) {
+        if (type != 1 && type != 2)
+            continue;
+        slothjson::RRollCallTermOption_t called;
+        called.table.id = static_cast<int64_t>(list.rcid);
+        called.table.name = list.rcname;
+        called.term.suid = static_cast<int>(suid);
+        for (const VimoroRtc::ZQRollCallTerInfo &entry : list.rcterlist) {
+            if (entry.terinfo.suid == suid) {
+                called = sdkChange__RollCallTermOption(entry);
+                break;
+            }
+        }
+        (type == 1 ? passed : failed).rollcallterms.push_back(called);
+    }
+    if (!passed.rollcallterms.empty())
+        out.cur_pass.push_back(passed);
+    if (!failed.rollcallterms.empty())
+        out.cur_unpass.push_back(failed);
+    return out;
+}
+
+slothjson::RRtcPollTables_t
+RRtcEngineMsgTool::sdkChange__PollList(const std::list<VimoroRtc::ZQAutoPollInfoTable> &tables)
+{
+    slothjson::RRtcPollTables_t out;
+    for (const VimoroRtc::ZQAutoPollInfoTable &table : tables) {
+        slothjson::RRtcPollTableOptons_t entry;
+        entry.id = table.tableid;
+        entry.suids.assign(table.terms.begin(), table.terms.end());
+        out.pollLists.push_back(entry);
+    }
+    return out;
+}
+
 std::string RRtcEngineMsgTool::OnRspConfTermList(bool ok,
                                                  const VimoroRtc::ZQConferenceAbnormal &error,
                                                  int masterId, int projectId,

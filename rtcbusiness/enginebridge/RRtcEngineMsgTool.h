@@ -6,7 +6,9 @@
 #include "messages/RGroupMeetingRoomInfo_t.h"
 #include "messages/RGroupTermsInfo_t.h"
 #include "messages/RRazUvodaItemState_t.h"
+#include "messages/RRollCallStateOption_t.h"
 #include "messages/RRollCallTermOption_t.h"
+#include "messages/RRtcPollTables_t.h"
 #include "messages/RTermOnlyInfo_t.h"
 #include "rtcengine/managers/ZQEngineRecords.h"
 #include "rtcengine/managers/ZQEngineTypes.h"
@@ -50,6 +52,17 @@ public:
     // and end times.
     static slothjson::RRollCallTermOption_t
     sdkChange__RollCallTermOption(const VimoroRtc::ZQRollCallTerInfo &info);
+    // The engine's roll-call status: running and broadcast flags, the main
+    // terminal, the roll call's list with its terminals, the terminal called
+    // now, and the called terminals that passed (type 1) and did not (type
+    // 2), each as its entry of the list (or its user alone when the list
+    // does not hold it).
+    static slothjson::RRollCallStateOption_t
+    sdkChange__RollCallStatusInfo(const VimoroRtc::ZQConfRollCallStatus &status);
+    // The conference's poll lists: one entry per engine table, its id and
+    // its users in engine order (the engine names no list and no operation).
+    static slothjson::RRtcPollTables_t
+    sdkChange__PollList(const std::list<VimoroRtc::ZQAutoPollInfoTable> &tables);
     // The JSON text of the terminal list: chair, sharer, result and one
     // state per terminal in engine order.
     static std::string OnRspConfTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,

@@ -45,6 +45,9 @@ public:
     // Null clears the frame target.
     void setVideoStreamCallBack(RVideoStreamCallBack *callBack);
     Zq::RRtc::RRtcMasterControl *masterCtrl();
+    // The library's control object, whose engine callback the engine's
+    // events reach.
+    Zq::RRtc::RRtcControl *control() const { return m_control; }
 
     RResult sendMessage(const std::string &topic, const std::string &json, int action);
     slothjson::RMessageResponse_t sendMessageRsp(const std::string &topic, const std::string &json,
@@ -86,7 +89,7 @@ private:
 
     std::atomic<RVideoStreamCallBack *> m_videoStream{nullptr};
     std::atomic<RRazUvodaEngineImp *> m_root{nullptr};
-    Zq::RRtc::RRtcControl *m_control = nullptr;
+    Zq::RRtc::RRtcControl *const m_control;
     // The facade's thread compares; the room notices clear from the push
     // thread.
     Zq::RMutex m_compareLock;

@@ -6,6 +6,8 @@
 #include "messages/RCancelForPresidiumReq_t.h"
 #include "messages/RConfStatus_t.h"
 #include "messages/RConferenceCallInvite_t.h"
+#include "messages/RDialUpInvitedInfo_t.h"
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RHandOper_t.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RLockVideoOptions_t.h"
@@ -13,7 +15,9 @@
 #include "messages/RMessageKeyValueType_t.h"
 #include "messages/RRoomInfo_t.h"
 #include "messages/RRoomLiveParam_t.h"
+#include "messages/RRosterGroupMember_Response_t.h"
 #include "messages/RRtcCompanyConfigInMeetingRsp_t.h"
+#include "messages/RRtcRollCallStateOption_t.h"
 #include "messages/RSandripInviteOnLineReq_t.h"
 #include "messages/RSetAskForPresidiumStatusReq_t.h"
 #include "messages/RSingleValue_bool_t.h"
@@ -22,6 +26,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
@@ -197,8 +202,16 @@ RResult RRoomControlMgrImp::getRoomInfo(RRoomInfo &info)
         return RResult{false, 0, "slothjson::decode fail"};
     // The room record carries the room password and the invitation code:
     // it goes to the log masked, and never to the standard output, which
-    // is the meeting program's message channel.
-    rtraceLog(2, "roominfo____{0}", Zq::RSecretMask::maskJson(reply.data));
+    // is the meeting program's message channel. It is written when it
+    // differs from the record written last.
+    {
+        Zq::RMutexLocker lock(m_roomInfoLogLock);
+        if (!m_roomInfoWasLogged || m_roomInfoLogged != reply.data) {
+            m_roomInfoLogged = reply.data;
+            m_roomInfoWasLogged = true;
+            rtraceLog(2, "roominfo____{0}", Zq::RSecretMask::maskJson(reply.data));
+        }
+    }
     info.roomId = room.roomId;
     info.roomName = room.roomName;
     info.startTime = room.startTime;
@@ -221,21 +234,56 @@ RResult RRoomControlMgrImp::getRoomInfo(RRoomInfo &info)
     return result;
 }
 
-RResult RRoomControlMgrImp::getRLoginInfo(RLoginInfo &)
+RResult RRoomControlMgrImp::getRLoginInfo(RLoginInfo &info)
 {
-    return nonsupport();
+    // The login user's entry as the address book's member answer left it;
+    // the record stays as it was while there is no cache.
+    if (Zq::RRtc::RRazUvodaCache *c = cache()) {
+        const slothjson::RRosterMember_t member = c->selectRosterGroupMemberRsp().member;
+        info.memberId = member.member_id;
+        info.name = member.options.name;
+        info.account = member.options.account;
+        info.type = member.options.type;
+        info.phone = member.options.phone;
+        info.email = member.options.email;
+    }
+    return RResult();
 }
 
 RResult RRoomControlMgrImp::getRoomDetailInfo(RRoomDetailInfo &info)
 {
     if (Zq::RRtc::RRtcRoomComponent *room = roomComponent())
         info.roomId = room->getRoomId();
+    Zq::RRtc::RRazUvodaCache *c = enginePath2() ? nullptr : cache();
+    if (!c)
+        return RResult();
+    // The conference's state as the engine last reported it: what the
+    // meeting window shows of a forced mute, a running recording or live
+    // broadcast, the lock, the mode, the chair and the sharer.
+    const Zq::RRtcConfStatus status = c->selectConfStatus();
+    info.isForceMute = status.isForceMute();
+    info.isDisplayRoomName = status.status().isdisplaytername;
+    info.isRollTitiles = status.status().issubtitlestart;
+    info.isEnableRecord = status.recordState() == 1;
+    info.isEnablelive = status.liveState() == 1;
+    info.isLock = status.isLocked();
+    info.roomMode = status.confMode();
+    info.chairSuid = status.status().chairmansuid;
+    // The sharer is the projecting terminal; its user is who shares.
+    info.shareSuid = status.projectId() == 0
+                         ? 0
+                         : c->termState(static_cast<uint32_t>(status.projectId())).suid();
+    info.isEnableShare = info.shareSuid != 0;
+    info.placeType = status.placeHolderState();
+    info.isAllowMark = c->selectMeetingShareMarkState();
+    info.companyDisplay = c->selectCompanyInfoRsp().display;
     return RResult();
 }
 
 int RRoomControlMgrImp::getExclusiveUserId()
 {
-    return -1;
+    Zq::RRtc::RRtcRoomComponent *room = roomComponent();
+    return room ? room->getUserExId() : -1;
 }
 
 int RRoomControlMgrImp::getUserId(eRUserIdType role)
@@ -817,22 +865,38 @@ RResult RRoomControlMgrImp::setEnableAudientToRoom(bool enable)
 
 bool RRoomControlMgrImp::getIsRollCallIng()
 {
-    return false;
+    Zq::RRtc::RRazUvodaCache *c = enginePath2() ? nullptr : cache();
+    return c && c->selectRollCallStatus().rollcalloption.isrollcall;
 }
 
 bool RRoomControlMgrImp::getOwnIsRollCall()
 {
-    return false;
+    Zq::RRtc::RRazUvodaCache *c = enginePath2() ? nullptr : cache();
+    if (!c)
+        return false;
+    const slothjson::RRollCallStateOption_t rollCall = c->selectRollCallStatus().rollcalloption;
+    // The roll call's main terminal is this one; without an own terminal
+    // (id 0) nobody is called on this side.
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    return rollCall.isrollcall && own != 0 && rollCall.maintermid == static_cast<int>(own);
 }
 
 bool RRoomControlMgrImp::getIsProScreenUser()
 {
-    return false;
+    Zq::RRtc::RRazUvodaCache *c = enginePath2() ? nullptr : cache();
+    return c && c->isSpecialType();
 }
 
-std::list<RStreamInfo> RRoomControlMgrImp::getStreamInfo(int)
+std::list<RStreamInfo> RRoomControlMgrImp::getStreamInfo(int userId)
 {
-    return std::list<RStreamInfo>();
+    std::list<RStreamInfo> streams;
+    Zq::RRtc::RRazUvodaCache *c = enginePath2() ? nullptr : cache();
+    if (!c)
+        return streams;
+    const Zq::RRazUvodaItemState state = c->termStatefromSuid(userId);
+    for (const slothjson::RDevice_t &source : state.videos())
+        streams.push_back(RStreamInfo{source.options.id, source.options.state == 2});
+    return streams;
 }
 
 RResult RRoomControlMgrImp::setPolldurationTime(int seconds)
@@ -860,24 +924,53 @@ RResult RRoomControlMgrImp::moveUserAudientToRoom(int userId)
                                Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::getDialUpInvitedCapabilitys(RDialUpInvitedCapabilitysInfo &)
+RResult RRoomControlMgrImp::getDialUpInvitedCapabilitys(RDialUpInvitedCapabilitysInfo &info)
 {
-    return nonsupport();
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    if (!c)
+        return RResult{false, 0, "slothjson::decode fail"};
+    // The protocols the service offers for calling a device out, as its
+    // last answer that held them listed them.
+    const slothjson::RDialUpInvitedData_t offered = c->selectDialUpInvitedInfo().data;
+    for (const auto &item : offered.audiolist)
+        info.audioProtocols.push_back(RDialUpCapability{item.label, item.value, item.status});
+    for (const auto &item : offered.videolist)
+        info.videoProtocols.push_back(RDialUpCapability{item.label, item.value, item.status});
+    return RResult();
 }
 
-RResult RRoomControlMgrImp::getDialGatEWayListInfo(std::list<RGateWayInfo> &)
+RResult RRoomControlMgrImp::getDialGatEWayListInfo(std::list<RGateWayInfo> &list)
 {
-    return nonsupport();
+    // The gateways of the service's last gateway answer, in its order.
+    list = Zq::RRtc::RRtcPluginMgr::instance()->gateWayList();
+    return RResult();
 }
 
 bool RRoomControlMgrImp::getGateWayIsEnable()
 {
-    return false;
+    Zq::RRtc::RRtcRoomComponent *room = roomComponent();
+    return room && room->getGatWayEnable();
 }
 
-RResult RRoomControlMgrImp::sendDictionaryInfo(RDictionaryInfoList &)
+RResult RRoomControlMgrImp::sendDictionaryInfo(RDictionaryInfoList &list)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::sendDictionaryInfo");
+    // Despite its name nothing is sent: the company's dictionary as the
+    // service answered it is appended to the caller's list.
+    if (Zq::RRtc::RRazUvodaCache *c = cache()) {
+        for (const auto &item : c->selectDictionaryInfoRsp().dictionaryinfo) {
+            RDictionaryInfo entry;
+            entry.syncName = item.syncName;
+            entry.isDefault = item.isDefault;
+            entry.sourceType = item.sourceType;
+            entry.compId = item.compId;
+            entry.id = item.id;
+            entry.dataStatus = item.dataStatus;
+            entry.isDisplay = item.isDisplay;
+            list.dictionaryInfos.push_back(entry);
+        }
+    }
+    return RResult();
 }
 
 RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
 #include <atomic>
+#include <string>
 
 namespace rudvane {
 
@@ -145,6 +147,12 @@ private:
 
     RRazUvodaEngineImp *const m_root;
     std::atomic<RRoomCallBack *> m_callBack{nullptr};
+    // The room record as last written to the trace log. The window reads
+    // the room several times a second; a record written at every read
+    // would push the rest of the log out, so it is written when it changed.
+    Zq::RMutex m_roomInfoLogLock;
+    std::string m_roomInfoLogged ZQ_GUARDED_BY(m_roomInfoLogLock);
+    bool m_roomInfoWasLogged ZQ_GUARDED_BY(m_roomInfoLogLock) = false;
 };
 
 } // namespace rudvane

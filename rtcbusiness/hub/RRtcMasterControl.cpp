@@ -73,7 +73,10 @@ bool replacesInPlace(const std::string &endpoint)
 }
 
 // Two queued pushes are about the same thing when they share the topic, the
-// action, the receiver and the schema; ids and traces differ on every push.
+// action, the receiver and the schema. Ids and traces differ on every push:
+// compared whole, two headers are never equal, nothing queued would ever be
+// replaced or dropped, and a burst of speaker or layout changes would queue
+// every one of them for the window to replay.
 bool sameTopic(const slothjson::RMessageHeader_t &a, const slothjson::RMessageHeader_t &b)
 {
     return a.endpoint == b.endpoint && a.action == b.action && a.to == b.to && a.schema == b.schema;
@@ -635,6 +638,9 @@ bool RRtcMasterControl::pushMsgProcess()
         RMutexLocker hold(m_queueLock);
         if (m_pending.empty())
             return true;
+        // Oldest first: the window must see a terminal's states in the
+        // order they happened (a join before its leave, a mute before its
+        // unmute); newest first would leave it showing the older state.
         next = std::move(m_pending.front());
         m_pending.pop_front();
     }

@@ -147,6 +147,10 @@ public:
     void OnIndRollCallTer(const VimoroRtc::ZQRollCallTerInfo &terminal) override;
     void OnIndTerConfRollCallState(bool isRollCall, bool isBroadcast, int mainTermId,
                                    const VimoroRtc::ZQConferenceAbnormal &error) override;
+    void OnRspConfRollCallInfoStatus(const VimoroRtc::ZQConfRollCallStatus &status) override;
+    void OnIndRollCallTerResult(const VimoroRtc::ZQRollCallTerInfo &terminal, bool passed) override;
+    void
+    OnIndTerAutoPollInfoTable(const std::list<VimoroRtc::ZQAutoPollInfoTable> &tables) override;
     void onLockVideo(int termId, const std::list<int> &videoIds) override;
     void onUnLockVideo(int termId, const std::list<int> &videoIds) override;
 

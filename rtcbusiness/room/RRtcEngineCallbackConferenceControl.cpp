@@ -1,13 +1,15 @@
 // The engine callback's conference-wide states that the chair or the
 // service changes: conference mode, lock, forced and global mute, the
 // hand-up permission and the lowering of every hand, the filter of
-// terminals without video, roll call, and the lock of a terminal's videos.
+// terminals without video, roll call and its results, the automatic
+// polling lists, and the lock of a terminal's videos.
 // Each becomes the message of its topic; the conference processors keep the
 // state in the cache and tell the user interface.
 
 #include "messages/RFilterNoVideo_t.h"
 #include "messages/RHandOper_t.h"
 #include "messages/RLockVideoOptions_t.h"
+#include "messages/RRollCallTermResult_t.h"
 #include "messages/RRtcRollCallStateOption_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -117,6 +119,35 @@ void RRtcEngineCallback::OnIndTerConfRollCallState(bool isRollCall, bool isBroad
     body.result.isok = error.errorcode == 0;
     body.result.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
     post(kConference, "conferences:id:rollcallstates:startup", 1, encodedBody(body));
+}
+
+void RRtcEngineCallback::OnRspConfRollCallInfoStatus(const VimoroRtc::ZQConfRollCallStatus &status)
+{
+    rtraceLog(2,
+              "RRtcEngineCallback::OnRspConfRollCallInfoStatus::isrollcall:{0},isbroadcast:{1},"
+              "maintermid:{2}",
+              status.isrollcall, status.isbroadcast, status.maintermid);
+    post(kConference, "conferences:id:rollcallstates", 1,
+         encodedBody(RRtcEngineMsgTool::sdkChange__RollCallStatusInfo(status)));
+}
+
+void RRtcEngineCallback::OnIndRollCallTerResult(const VimoroRtc::ZQRollCallTerInfo &terminal,
+                                                bool passed)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnIndRollCallTerResult::termid:{0},tername:{1},ispass:{2}",
+              terminal.terinfo.termid, terminal.terinfo.term_name, passed);
+    slothjson::RRollCallTermResult_t body;
+    body.type = passed ? 1 : 2;
+    body.rollcallterms.push_back(RRtcEngineMsgTool::sdkChange__RollCallTermOption(terminal));
+    post(kConference, "conferences:id:rollcallstates:terminal:result", 1, encodedBody(body));
+}
+
+void RRtcEngineCallback::OnIndTerAutoPollInfoTable(
+    const std::list<VimoroRtc::ZQAutoPollInfoTable> &tables)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnIndTerAutoPollInfoTable::size:{0}", tables.size());
+    post(kConference, "zq:rmessage:endpoint:razuvoda:layout:layouts:pollList", 1,
+         encodedBody(RRtcEngineMsgTool::sdkChange__PollList(tables)));
 }
 
 void RRtcEngineCallback::onLockVideo(int termId, const std::list<int> &videoIds)

@@ -47,8 +47,11 @@ int ZQJobSessionOnIndTerLeaveConf::Execute()
         } else if (text == "exit main room then to waiting room") {
             toApp = text;
         } else if (text == "Ter HeartBeat Stopped") {
-            // The reconnect series is not part of this engine yet: the loss
-            // is reported like any other leave of the own terminal.
+            // The server lost this terminal's heart beats: the engine leaves
+            // and joins again with the last join's parameters. The
+            // application hears of the loss as the terminal's leave, which
+            // the failover notices of the series follow.
+            wc->ReConnectProcessCallBack(4);
             if (cb)
                 cb->onUserLeaveIndication(suid, 0);
             if (room)

@@ -444,6 +444,30 @@ TEST(EngineReconnect, AnAdmissionMarkFromBeforeTheSeriesMakesNoSecondLoss)
     EXPECT_FALSE(m.engine->isDisconnectLeave());
 }
 
+// The server stopped hearing the own terminal's heart beats: the terminal
+// is told of its own leave, and the engine joins the meeting again through
+// the reconnect series instead of leaving it for good.
+TEST(EngineReconnect, TheOwnHeartBeatStoppedRejoinsThroughTheSeries)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    FakeTime time;
+    time.install(m.wc);
+    joinAndAdmit(m);
+    m.journal.clear();
+    m.mc->kick("Ter HeartBeat Stopped", 0x40050);
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndReConnectRoomInfo", 20s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "conf.onChannelFailover(0)", "conf.onUserLeaveIndication(5001,0)",
+                  "room.OnTermLeave(1,262224)", "conf.onChannelReConnectNum(1,6)",
+                  "engine.onChannelJoinIndication(0,5001)", "conf.onChannelFailover(1)",
+                  "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+    EXPECT_FALSE(m.engine->isDisconnectLeave());
+}
+
 TEST(EngineReconnect, TheSeriesGivesUpAfterItsAttemptLimit)
 {
     Meeting m;

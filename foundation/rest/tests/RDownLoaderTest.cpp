@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,54 @@ TEST_F(RDownLoaderTest, Outcomes)
             << c.name;
         EXPECT_TRUE(leftovers().isEmpty()) << c.name;
     }
+}
+
+// An address a server or a link hands over (a record's transcript address,
+// say) is opened only when it is an http or https one with a host: a local
+// file's would copy whatever the user can read to the place chosen. The
+// refusal ends the download at once, makes nothing and asks no server; an
+// earlier file of the target's name stays as it was.
+TEST_F(RDownLoaderTest, OnlyNetworkAddressesAreOpened)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString secret = elsewhere.filePath(QStringLiteral("secret.txt"));
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own file");
+    }
+    const QString local = QUrl::fromLocalFile(secret).toString();
+    const struct
+    {
+        const char *name;
+        QString address;
+    } refused[] = {
+        {"a local file", local},
+        {"a local file, upper-case scheme", QStringLiteral("FILE://") + secret},
+        {"a bare path", secret},
+        {"a resource", QStringLiteral("qrc:/config/RestfulConfig.json")},
+        {"data", QStringLiteral("data:text/plain,hello")},
+        {"ftp", QStringLiteral("ftp://127.0.0.1/x")},
+        {"no host", QStringLiteral("http:///file")},
+        {"empty", QString()},
+    };
+    for (const auto &c : refused) {
+        recorder.finished.clear();
+        writeOld();
+        loader.downloadFile(c.address, dir.path(), "out.bin");
+        // Told at once: nothing was asked of anyone.
+        ASSERT_EQ(recorder.finished.size(), 1) << c.name;
+        EXPECT_EQ(recorder.finished.at(0), qMakePair(false, QString("Download failed!"))) << c.name;
+        EXPECT_EQ(read(target()), "old content") << c.name;
+        EXPECT_TRUE(leftovers().isEmpty()) << c.name;
+    }
+    EXPECT_TRUE(server.requests().empty());
+    // Not busy after a refusal: the next network address is fetched.
+    recorder.finished.clear();
+    ASSERT_TRUE(download("/file"));
+    EXPECT_EQ(recorder.finished.at(0).second, "OK!");
+    EXPECT_EQ(read(target()), QByteArray::fromStdString(payload));
 }
 
 TEST_F(RDownLoaderTest, RedirectLimit)

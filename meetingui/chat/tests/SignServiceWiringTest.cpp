@@ -399,7 +399,9 @@ TEST_F(SignServiceWiring, APollTheChairStartsIsListedAndTheAnswerMarked)
     // Alice makes a poll and starts it: Bob is told, and his list shows it
     // running, its pages on the service's host.
     const QJsonObject made =
-        asAlice("/api/v3/vote/create", QJsonObject{{"surveyName", "Lunch <b>place</b>"}});
+        asAlice("/api/v3/vote/create", QJsonObject{{"surveyName", "Lunch <b>place</b>"},
+                                                   {"option1", "noodles"},
+                                                   {"option2", "rice"}});
     ASSERT_TRUE(made["isSuccess"].toBool());
     const QString id = made["data"].toObject()["id"].toString();
     ASSERT_TRUE(asAlice("/api/v3/vote/start", QJsonObject{{"id", id}})["isSuccess"].toBool());
@@ -441,7 +443,9 @@ TEST_F(SignServiceWiring, APollTheChairDeletesLeavesTheListWithANotice)
     ASSERT_NO_FATAL_FAILURE(bobOpensThePollWindow(window));
     RVoteListModel *polls = window->listPage()->model();
 
-    const QJsonObject made = asAlice("/api/v3/vote/create", QJsonObject{{"surveyName", "Lunch"}});
+    const QJsonObject made =
+        asAlice("/api/v3/vote/create",
+                QJsonObject{{"surveyName", "Lunch"}, {"option1", "noodles"}, {"option2", "rice"}});
     ASSERT_TRUE(made["isSuccess"].toBool());
     const QString id = made["data"].toObject()["id"].toString();
     ASSERT_TRUE(asAlice("/api/v3/vote/start", QJsonObject{{"id", id}})["isSuccess"].toBool());

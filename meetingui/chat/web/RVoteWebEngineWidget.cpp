@@ -5,8 +5,10 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/ROpenGlCheck.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QVBoxLayout>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -29,6 +31,12 @@ RVoteWebEngineWidget::RVoteWebEngineWidget(QWidget *parent)
     m_page = new RCustomWebEnginePage(m_view);
     m_view->setPage(m_page);
     m_view->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    // The poll pages speak the language they are asked in: the program's
+    // own, not the desktop's.
+    m_page->profile()->setHttpAcceptLanguage(
+        Wendrill::getAppLanguageIsChinese(QStringLiteral("davevo.ini"))
+            ? QStringLiteral("zh-CN,zh;q=0.9")
+            : QStringLiteral("en-US,en;q=0.9"));
     connect(m_page, &QWebEnginePage::loadFinished, this, &RVotePageView::loadFinished);
     m_bridge = new RWebObject(this);
     connect(m_bridge, &RWebObject::sig_VoteInfo, this, &RVoteWebEngineWidget::sig_VoteInfo);

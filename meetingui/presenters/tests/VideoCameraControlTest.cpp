@@ -142,8 +142,17 @@ TEST(VideoCameraControl, EachRosterTellsTheRoomTheChoiceAsItStands)
         const int before = reads();
         room.forget();
         emit scene.roomEvents.signal_UserListConfirm(RFacadeResult());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !room.calls().empty(); }, 30000)) << step.what;
-        EXPECT_EQ(room.calls(), Calls{step.power}) << step.what;
+        // The roster also asks the room for the own camera (the camera
+        // button shows it); the permission is what this counts.
+        const auto powers = [&] {
+            Calls told;
+            for (const std::string &call : room.calls())
+                if (call.rfind("power ", 0) == 0)
+                    told.push_back(call);
+            return told;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !powers().empty(); }, 30000)) << step.what;
+        EXPECT_EQ(powers(), Calls{step.power}) << step.what;
         EXPECT_EQ(reads() - before, step.read ? 1 : 0) << step.what;
     }
 }
@@ -196,8 +205,7 @@ TEST(VideoCameraControl, AChoiceInTheVideoPageReachesTheRoom)
     Zq::RDaveVOView::RDeviceSettingComponent settings;
     param->deviceSettingView = &settings;
     param->roomControlMgr = &room;
-    RDeviceSettingBusiness presenter;
-    presenter.setSettingsPath(ini);
+    RVideoBusiness presenter(ini);
     presenter.init(param);
     settings.showSettingWindow(0, 0, 800, 600, true);
     SystemSettingVideoSetting *page = settings.videoPage();

@@ -620,6 +620,7 @@ void NetworkFostrel::onRecord(const std::string &body)
     } else if (op == "termLeft") {
         ReasonInfo reason;
         reason.reason = textIn(r, "reason");
+        media_->onTermLeft(intIn(r, "termid"));
         sink_->OnIndTerLeaveConf(confid, own, intIn(r, "termid"), reason);
     } else if (op == "remove") {
         ReasonInfo reason;

@@ -415,6 +415,16 @@ void NetworkFostrelMedia::onAudio(const uint8_t *body, size_t length)
     }
 }
 
+void NetworkFostrelMedia::onTermLeft(int32_t termid)
+{
+    {
+        Zq::RMutexLocker lock(outbox_->m);
+        if (outbox_->ownAudio)
+            return;
+    }
+    emvarin::forgetNetworkAudio(termid);
+}
+
 void NetworkFostrelMedia::onSpeakers(const std::vector<std::pair<int32_t, int>> &speakers)
 {
     SpeakersReceiver receiver;

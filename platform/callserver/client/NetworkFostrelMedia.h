@@ -93,6 +93,9 @@ public:
     void onSpeakers(const std::vector<std::pair<int32_t, int>> &speakers);
     // A body the server sent.
     void onFrame(const uint8_t *body, size_t length);
+    // A terminal of the meeting left: the media SDK forgets its sound
+    // (not with sound of its own: the terminal's owner keeps its own).
+    void onTermLeft(int32_t termid);
     int droppedOutgoing() const;
     int received() const;
     int audioReceived() const;

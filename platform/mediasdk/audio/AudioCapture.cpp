@@ -27,13 +27,14 @@ public:
     Zq::RMutex api ZQ_ACQUIRED_BEFORE(loop);
     PulseLoop loop;
     pa_stream *stream ZQ_GUARDED_BY(loop) = nullptr;
-    Sink sink ZQ_GUARDED_BY(loop);
+    TimedSink sink ZQ_GUARDED_BY(loop);
     // Samples read but not yet handed on as a whole block.
     std::vector<int16_t> pending ZQ_GUARDED_BY(loop);
     std::string device ZQ_GUARDED_BY(api);
     std::atomic<bool> open{false};
     // False once a close from inside the Sink asked for no more calls.
     std::atomic<bool> deliver{false};
+    std::atomic<uint64_t> latency{0};
 
     void closeLocked() ZQ_REQUIRES(api);
     static void stateChanged(pa_stream *s, void *self);
@@ -50,6 +51,15 @@ AudioCapture::~AudioCapture()
 }
 
 bool AudioCapture::open(const std::string &deviceId, Sink sink)
+{
+    if (!sink)
+        return open(deviceId, TimedSink());
+    return open(deviceId, [sink = std::move(sink)](const int16_t *samples, size_t count, uint64_t) {
+        sink(samples, count);
+    });
+}
+
+bool AudioCapture::open(const std::string &deviceId, TimedSink sink)
 {
     Zq::RMutexLocker api(d->api);
     d->closeLocked();
@@ -72,6 +82,7 @@ bool AudioCapture::open(const std::string &deviceId, Sink sink)
         d->sink = std::move(sink);
         d->pending.clear();
         d->pending.reserve(kAudioBlockSamples * 2);
+        d->latency = 0;
         d->deliver = true;
         pa_stream_set_state_callback(s, &Impl::stateChanged, d.get());
         pa_stream_set_read_callback(s, &Impl::readable, d.get());
@@ -83,8 +94,11 @@ bool AudioCapture::open(const std::string &deviceId, Sink sink)
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = audio::bytesOfMs(10);
         const char *dev = deviceId.empty() ? nullptr : deviceId.c_str();
-        if (pa_stream_connect_record(s, dev, &attr, PA_STREAM_ADJUST_LATENCY) != 0 ||
-            !d->loop.streamReady(s)) {
+        // The server's timing, kept up to date and interpolated between its
+        // reports: each block's capture time comes from it.
+        const auto flags = static_cast<pa_stream_flags_t>(
+            PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+        if (pa_stream_connect_record(s, dev, &attr, flags) != 0 || !d->loop.streamReady(s)) {
             rtraceLog(3, "AudioCapture::open {0}: {1}", deviceId,
                       pa_strerror(pa_context_errno(d->loop.context())));
             d->loop.endStream(s);
@@ -145,6 +159,11 @@ bool AudioCapture::isOpen() const
     return d->open;
 }
 
+uint64_t AudioCapture::latencyUs() const
+{
+    return d->open ? d->latency.load() : 0;
+}
+
 std::string AudioCapture::deviceId() const
 {
     Zq::RMutexLocker api(d->api);
@@ -166,6 +185,18 @@ void AudioCapture::Impl::readable(pa_stream *s, size_t, void *self)
 {
     auto *d = static_cast<Impl *>(self);
     d->loop.assertHeld();
+    // When the first sample not read yet was taken: the latency the server
+    // reports is how long before now it was.
+    const size_t before = d->pending.size();
+    uint64_t firstUnreadUs = 0;
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(s, &latency, &negative) == 0) {
+        const uint64_t now = audio::nowUs();
+        const uint64_t late = negative ? 0 : uint64_t(latency);
+        d->latency = late;
+        firstUnreadUs = now > late ? now - late : 1;
+    }
     for (;;) {
         const void *data = nullptr;
         size_t bytes = 0;
@@ -181,10 +212,15 @@ void AudioCapture::Impl::readable(pa_stream *s, size_t, void *self)
             std::memset(d->pending.data() + at, 0, samples * sizeof(int16_t));
         pa_stream_drop(s);
     }
+    // The samples kept from the last call came before the ones read now.
+    const uint64_t keptUs = uint64_t(before) * 1000000 / kAudioRate;
+    const uint64_t pendingUs =
+        firstUnreadUs > keptUs ? firstUnreadUs - keptUs : (firstUnreadUs ? 1 : 0);
     size_t used = 0;
     tl_delivering = d;
     while (d->pending.size() - used >= kAudioBlockSamples && d->deliver && d->sink) {
-        d->sink(d->pending.data() + used, kAudioBlockSamples);
+        const uint64_t takenUs = pendingUs ? pendingUs + uint64_t(used) * 1000000 / kAudioRate : 0;
+        d->sink(d->pending.data() + used, kAudioBlockSamples, takenUs);
         used += kAudioBlockSamples;
     }
     tl_delivering = nullptr;

@@ -27,13 +27,14 @@ public:
     Zq::RMutex api ZQ_ACQUIRED_BEFORE(loop);
     PulseLoop loop;
     pa_stream *stream ZQ_GUARDED_BY(loop) = nullptr;
-    Source source ZQ_GUARDED_BY(loop);
+    TimedSource source ZQ_GUARDED_BY(loop);
     std::vector<int16_t> scratch ZQ_GUARDED_BY(loop);
     std::string device ZQ_GUARDED_BY(api);
     std::atomic<bool> open{false};
     std::atomic<bool> fill{false};
     std::atomic<int> volume{100};
     std::atomic<int> latencyMs{40};
+    std::atomic<uint64_t> reported{0};
 
     void closeLocked() ZQ_REQUIRES(api);
     void applyVolume() ZQ_REQUIRES(loop);
@@ -51,6 +52,15 @@ AudioPlayout::~AudioPlayout()
 }
 
 bool AudioPlayout::open(const std::string &deviceId, Source source)
+{
+    if (!source)
+        return open(deviceId, TimedSource());
+    return open(deviceId, [source = std::move(source)](int16_t *out, size_t count, uint64_t) {
+        source(out, count);
+    });
+}
+
+bool AudioPlayout::open(const std::string &deviceId, TimedSource source)
 {
     Zq::RMutexLocker api(d->api);
     d->closeLocked();
@@ -72,6 +82,7 @@ bool AudioPlayout::open(const std::string &deviceId, Source source)
         d->stream = s;
         d->source = std::move(source);
         d->fill = true;
+        d->reported = 0;
         pa_stream_set_state_callback(s, &Impl::stateChanged, d.get());
         pa_stream_set_write_callback(s, &Impl::writable, d.get());
         // The server keeps about latencyMs buffered and asks for a block at
@@ -86,8 +97,11 @@ bool AudioPlayout::open(const std::string &deviceId, Source source)
         pa_cvolume cv;
         pa_cvolume_set(&cv, kAudioChannels, audio::volumeOfPercent(d->volume));
         const char *dev = deviceId.empty() ? nullptr : deviceId.c_str();
-        if (pa_stream_connect_playback(s, dev, &attr, PA_STREAM_ADJUST_LATENCY, &cv, nullptr) !=
-                0 ||
+        // The server's timing, kept up to date and interpolated between its
+        // reports: each block's play time comes from it.
+        const auto flags = static_cast<pa_stream_flags_t>(
+            PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+        if (pa_stream_connect_playback(s, dev, &attr, flags, &cv, nullptr) != 0 ||
             !d->loop.streamReady(s)) {
             rtraceLog(3, "AudioPlayout::open {0}: {1}", deviceId,
                       pa_strerror(pa_context_errno(d->loop.context())));
@@ -189,6 +203,11 @@ void AudioPlayout::setLatencyMs(int ms)
     d->latencyMs = ms;
 }
 
+uint64_t AudioPlayout::reportedLatencyUs() const
+{
+    return d->open ? d->reported.load() : 0;
+}
+
 int AudioPlayout::latencyMs() const
 {
     return d->latencyMs;
@@ -213,9 +232,19 @@ void AudioPlayout::Impl::writable(pa_stream *s, size_t bytes, void *self)
     const size_t blockBytes = kAudioBlockSamples * sizeof(int16_t);
     const size_t blocks = std::max<size_t>(1, bytes / blockBytes);
     d->scratch.assign(blocks * kAudioBlockSamples, 0);
+    // What is written now plays once what the server holds has played.
+    uint64_t playUs = 0;
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(s, &latency, &negative) == 0) {
+        const uint64_t late = negative ? 0 : uint64_t(latency);
+        d->reported = late;
+        playUs = audio::nowUs() + late;
+    }
     tl_filling = d;
     for (size_t b = 0; b < blocks && d->fill && d->source; ++b)
-        d->source(d->scratch.data() + b * kAudioBlockSamples, kAudioBlockSamples);
+        d->source(d->scratch.data() + b * kAudioBlockSamples, kAudioBlockSamples,
+                  playUs ? playUs + b * 1000000 * kAudioBlockSamples / kAudioRate : 0);
     tl_filling = nullptr;
     if (!d->fill)
         std::fill(d->scratch.begin(), d->scratch.end(), int16_t(0));

@@ -19,6 +19,10 @@ class EMVARINAUDIO_EXPORT AudioPlayout
 public:
     using Source = std::function<void(int16_t *out, size_t count)>; // fills count samples, called
                                                                     // on the sound thread
+    // The same with when the first of the samples will play (the steady
+    // clock's microseconds): now and the latency the server reports (what
+    // it holds already and the sink's own). 0 while it has told none yet.
+    using TimedSource = std::function<void(int16_t *out, size_t count, uint64_t playUs)>;
 
     AudioPlayout();
     ~AudioPlayout(); // closes
@@ -30,6 +34,7 @@ public:
     // trace-log line, when there is no server, no such sink, or the stream
     // fails to start.
     bool open(const std::string &deviceId, Source source);
+    bool open(const std::string &deviceId, TimedSource source);
     // Synchronous: no Source call after it returns (from inside the Source:
     // as AudioCapture::close). Do not call it holding a lock the Source takes.
     void close();
@@ -40,6 +45,11 @@ public:
     int volume() const;
     // The sink the stream plays to, empty when closed.
     std::string deviceId() const;
+
+    // The playback latency the server last reported (microseconds): how
+    // long after it is handed over a sample plays. 0 when closed or not
+    // told yet.
+    uint64_t reportedLatencyUs() const;
 
     // The buffering asked of the server, for the next open (default 40 ms).
     void setLatencyMs(int ms);

@@ -21,9 +21,13 @@ namespace emvarin::voice {
 // Stage 1: the microphone, through the device layer's capture stream
 // (AudioCapture: 48 kHz mono, about 10 ms at a time on the sound thread),
 // handed on in whole 10 ms blocks, each with the time its first sample was
-// taken: counted from the stream's start by the samples it gave, so that
-// the times are as even as the samples however the sound server bunches
-// its deliveries.
+// taken. The times are counted by the samples the stream gave, so that they
+// are as even as the samples however the sound server bunches its
+// deliveries, from where the server's latency reports put them: the first
+// block is as old as the source's latency and what waited in the stream
+// say, the count follows the reports slowly (a device's clock is not the
+// machine's), and moves to them at once when they part by more than
+// kResyncUs (samples lost, or a device that started again).
 class EMVARIN_EXPORT VoiceCapture
 {
 public:
@@ -44,9 +48,14 @@ public:
     std::string device() const;
     int64_t blocks() const { return m_blocks.load(); }
 
-    // What the stream's sink does with count samples (public for the tests,
-    // which feed it as the stream would).
-    void take(const int16_t *samples, size_t count);
+    // What the stream's sink does with count samples, the first taken at
+    // takenUs (0: the server told no time; public for the tests, which feed
+    // it as the stream would).
+    void take(const int16_t *samples, size_t count, uint64_t takenUs);
+    // The capture latency the server last reported (0 when closed).
+    uint64_t latencyUs() const;
+
+    static constexpr uint64_t kResyncUs = 20000;
     // Starts the block clock afresh (a new stream).
     void restartClock();
 

@@ -43,6 +43,17 @@ void VoiceDecoder::conceal(int16_t *out)
         std::fill(out, out + kFrame, int16_t(0));
 }
 
+bool VoiceDecoder::decodeFec(const uint8_t *payload, size_t length, int16_t *out)
+{
+    if (!m_decoder || !payload || length == 0 || length > size_t(kMaxPayload) ||
+        opus_decode(m_decoder, payload, static_cast<opus_int32>(length), out, kFrame, 1) !=
+            kFrame) {
+        conceal(out);
+        return false;
+    }
+    return true;
+}
+
 void VoiceDecoder::reset()
 {
     if (m_decoder)

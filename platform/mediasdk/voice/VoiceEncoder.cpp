@@ -13,8 +13,14 @@ VoiceEncoder::VoiceEncoder(int bitrate)
         return;
     }
     opus_encoder_ctl(m_encoder, OPUS_SET_BITRATE(bitrate));
+    // In-band FEC: each packet also carries a coarse copy of the frame
+    // before it, which the receiver decodes when that one is lost. Opus
+    // codes it only in its speech layers and only when the loss it is told
+    // to expect makes it worth the bits: at 32 kbit/s 10 % does, 5 % codes
+    // none at all.
+    opus_encoder_ctl(m_encoder, OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
     opus_encoder_ctl(m_encoder, OPUS_SET_INBAND_FEC(1));
-    opus_encoder_ctl(m_encoder, OPUS_SET_PACKET_LOSS_PERC(5));
+    opus_encoder_ctl(m_encoder, OPUS_SET_PACKET_LOSS_PERC(kExpectedLossPercent));
     opus_encoder_ctl(m_encoder, OPUS_SET_DTX(0));
     // The middle of Opus's range: most of its quality for a fraction of
     // the highest setting's time on a sound thread.

@@ -3,6 +3,7 @@
 #include <speex/speex_jitter.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace emvarin::voice {
 
@@ -38,6 +39,11 @@ void VoiceJitterBuffer::put(const VoicePacket &packet)
     p.user_data = packet.sequence;
     Zq::RMutexLocker lock(m_lock);
     ++m_put;
+    Recent &r = m_recent[(packet.timestamp / kFrame) % kRecent];
+    r.held = true;
+    r.timestamp = packet.timestamp;
+    r.length = packet.payload.size();
+    std::memcpy(r.data, packet.payload.data(), r.length);
     jitter_buffer_put(m_buffer, &p);
 }
 
@@ -66,6 +72,17 @@ VoiceJitterBuffer::Result VoiceJitterBuffer::take(std::vector<uint8_t> &payload,
         sequence = p.user_data;
         return Result::Packet;
     }
+    if (got == JITTER_BUFFER_MISSING && p.span > 0) {
+        // The frame lost (its timestamp is where the buffer stands): the
+        // next packet, come already, carries it in its FEC.
+        const uint32_t next = p.timestamp + kFrame;
+        const Recent &r = m_recent[(next / kFrame) % kRecent];
+        if (r.held && r.timestamp == next) {
+            payload.assign(r.data, r.data + r.length);
+            return Result::FromNext;
+        }
+        return Result::Missing;
+    }
     if (got == JITTER_BUFFER_INSERTION) {
         const int span = std::max<int>(kFrame, static_cast<int>(p.span));
         frames = (span + kFrame - 1) / kFrame;
@@ -80,6 +97,8 @@ void VoiceJitterBuffer::reset()
     Zq::RMutexLocker lock(m_lock);
     jitter_buffer_reset(m_buffer);
     m_inserting = 0;
+    for (Recent &r : m_recent)
+        r.held = false;
 }
 
 int VoiceJitterBuffer::waiting()

@@ -46,6 +46,10 @@ public:
         // The delay grows: frames of concealment stand in, the next packet
         // waits (how many: the frames argument).
         Insertion,
+        // The frame's packet is missing but the one after it has come: the
+        // payload is that next packet's, whose in-band FEC stands for the
+        // lost frame (it is still taken as itself on the next frame).
+        FromNext,
     };
 
     explicit VoiceJitterBuffer(Settings settings = Settings());
@@ -67,7 +71,19 @@ public:
     int64_t putCount();
 
 private:
+    // The last packets put, by their timestamps' frame (a copy the buffer
+    // keeps apart from its own, for a lost frame's FEC).
+    static constexpr int kRecent = 16;
+    struct Recent
+    {
+        bool held = false;
+        uint32_t timestamp = 0;
+        size_t length = 0;
+        uint8_t data[kMaxPayload];
+    };
+
     Zq::RMutex m_lock;
+    Recent m_recent[kRecent] ZQ_GUARDED_BY(m_lock);
     JitterBuffer_ *const m_buffer ZQ_PT_GUARDED_BY(m_lock);
     int64_t m_put ZQ_GUARDED_BY(m_lock) = 0;
     // Samples of an insertion still to stand in, frame by frame.

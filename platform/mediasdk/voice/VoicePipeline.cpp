@@ -1,7 +1,11 @@
 #include "platform/mediasdk/voice/VoicePipeline.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <ctime>
+
+#include <semaphore.h>
 
 namespace emvarin::voice {
 
@@ -22,28 +26,64 @@ struct VoicePipeline::Assembly
     std::vector<uint8_t> payload ZQ_GUARDED_BY(lock);
 };
 
+// A semaphore: sem_post is what a sound thread may call (no lock, no
+// allocation), and the send thread's wait ends at the pacer's next time.
+struct VoicePipeline::Wake
+{
+    Wake() { sem_init(&sem, 0, 0); }
+    ~Wake() { sem_destroy(&sem); }
+    void post() { sem_post(&sem); }
+    // Until posted or untilUs (steady clock; UINT64_MAX: no limit).
+    void wait(uint64_t untilUs)
+    {
+        if (untilUs == UINT64_MAX) {
+            while (sem_wait(&sem) != 0 && errno == EINTR) {
+            }
+            return;
+        }
+        timespec at{};
+        at.tv_sec = time_t(untilUs / 1000000);
+        at.tv_nsec = long(untilUs % 1000000) * 1000;
+        while (sem_clockwait(&sem, CLOCK_MONOTONIC, &at) != 0 && errno == EINTR) {
+        }
+    }
+    sem_t sem;
+};
+
 VoicePipeline::VoicePipeline(Options options)
     : m_transport(std::move(options.send), [this](const VoicePacket &p) { m_mixer.put(p); })
     , m_mixer(options.jitter)
     , m_output(m_mixer, m_processor)
-    , m_capture([this](const int16_t *block, uint64_t takenUs) { onBlock(block, takenUs); })
+    , m_capture([this](const int16_t *block, uint64_t takenUs) { fromMicrophone(block, takenUs); })
     , m_assembly(std::make_unique<Assembly>(options.bitrate))
     , m_shareAssembly(std::make_unique<Assembly>(options.bitrate))
-{}
+    , m_wake(std::make_unique<Wake>())
+{
+    m_sender = std::thread([this] { sendLoop(); });
+}
 
 VoicePipeline::~VoicePipeline()
 {
-    // The sound threads end before the stages they call go.
+    // The sound threads end before the stages they call go, then the send
+    // thread.
     m_capture.close();
     m_output.close();
+    m_stop = true;
+    m_wake->post();
+    m_sender.join();
+}
+
+void VoicePipeline::wake()
+{
+    m_wake->post();
 }
 
 bool VoicePipeline::openCapture(const std::string &device)
 {
-    {
-        Zq::RMutexLocker lock(m_assembly->lock);
-        m_assembly->filled = 0;
-    }
+    // What the new stream hands over from before it opened is not sent.
+    m_sendFromUs = nowUs();
+    m_restart = true;
+    wake();
     const bool opened = m_capture.open(device);
     m_processor.setEchoCancelling(opened && m_output.isOpen());
     return opened;
@@ -62,7 +102,15 @@ bool VoicePipeline::captureOpen() const
 
 void VoicePipeline::setSending(bool on)
 {
+    const bool was = m_transport.sending();
     m_transport.setSending(on);
+    if (on && !was) {
+        // Unmuted: the microphone's sound from now on, none of what it
+        // heard while muted.
+        m_sendFromUs = nowUs();
+        m_restart = true;
+    }
+    wake();
 }
 
 bool VoicePipeline::sending() const
@@ -70,19 +118,68 @@ bool VoicePipeline::sending() const
     return m_transport.sending();
 }
 
-void VoicePipeline::captureBlock(const int16_t *block, uint64_t takenUs)
+void VoicePipeline::fromMicrophone(const int16_t *block, uint64_t takenUs)
 {
-    onBlock(block, takenUs ? takenUs : nowUs());
+    // On the sound thread: nothing here waits or allocates.
+    if (takenUs < m_sendFromUs.load(std::memory_order_relaxed))
+        return;
+    m_handedIn.fetch_add(1);
+    if (!m_ring.push(block, takenUs))
+        m_done.fetch_add(1);
+    m_wake->post();
+}
+
+bool VoicePipeline::captureBlock(const int16_t *block, uint64_t takenUs)
+{
+    m_handedIn.fetch_add(1);
+    const bool kept = m_ring.push(block, takenUs ? takenUs : nowUs());
+    if (!kept)
+        m_done.fetch_add(1);
+    m_wake->post();
+    return kept;
+}
+
+void VoicePipeline::flushCapture()
+{
+    const uint64_t target = m_handedIn.load();
+    while (m_done.load() < target)
+        std::this_thread::yield();
+}
+
+void VoicePipeline::sendLoop()
+{
+    ZQ_RUN_ON(m_sendThread);
+    VoiceBlockRing::Block b;
+    for (;;) {
+        m_wake->wait(m_pacer.nextDueUs());
+        if (m_stop.load())
+            return;
+        if (m_restart.exchange(false)) {
+            Zq::RMutexLocker lock(m_assembly->lock);
+            m_assembly->filled = 0;
+            m_pacer.clear();
+        }
+        while (m_ring.pop(b)) {
+            onBlock(b.samples, b.takenUs);
+            m_done.fetch_add(1);
+        }
+        const uint64_t now = nowUs();
+        while (const VoicePacer::Packet *p = m_pacer.due(now))
+            m_transport.send(kVoiceSource, p->payload, p->length, p->level, p->takenUs);
+    }
 }
 
 void VoicePipeline::onBlock(const int16_t *block, uint64_t takenUs)
 {
+    ZQ_RUN_ON(m_sendThread);
     Assembly &a = *m_assembly;
+    // Taken by the send thread only (and the constructor): never waits.
     Zq::RMutexLocker lock(a.lock);
     // Muted: the microphone's blocks go nowhere, and the frame under way
-    // with them.
+    // and the packets waiting with them.
     if (!m_transport.sending()) {
         a.filled = 0;
+        m_pacer.clear();
         return;
     }
     std::memcpy(a.block, block, sizeof a.block);
@@ -98,7 +195,7 @@ void VoicePipeline::onBlock(const int16_t *block, uint64_t takenUs)
         return;
     a.filled = 0;
     if (a.encoder.encode(a.frame, a.payload))
-        m_transport.send(kVoiceSource, a.payload, a.loudest, a.takenUs);
+        m_pacer.push(a.payload.data(), a.payload.size(), a.loudest, a.takenUs);
 }
 
 void VoicePipeline::captureShareSound(const int16_t *block, uint64_t takenUs)
@@ -119,7 +216,8 @@ void VoicePipeline::captureShareSound(const int16_t *block, uint64_t takenUs)
     for (int i = 0; i < kFrame && !sound; ++i)
         sound = a.frame[i] != 0;
     if (sound && a.encoder.encode(a.frame, a.payload))
-        m_transport.send(kShareSoundSource, a.payload, a.loudest, a.takenUs);
+        m_transport.send(kShareSoundSource, a.payload.data(), a.payload.size(), a.loudest,
+                         a.takenUs);
 }
 
 void VoicePipeline::receive(const VoicePacket &packet)

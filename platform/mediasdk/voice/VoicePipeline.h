@@ -29,16 +29,24 @@
 //
 // VoicePipeline joins the stages for one terminal; the media SDK stand-in
 // holds one (EmvarinVoice.cpp), the benchmark and the tests build their own.
-// Threads: the send stages run on the capture stream's sound thread, the
-// receive side's packets come on the network client's thread and the mixer
-// and output run on the playout stream's sound thread; each stage says what
-// it shares and under which lock.
+// Threads: the capture stream's sound thread only times the microphone's
+// blocks and puts them in a ring without a lock (VoiceBlockRing); the
+// pipeline's own send thread takes them from there through processing,
+// coding and the transport, and hands the packets to the network at the
+// frame rate (VoicePacer) whatever the microphone's bursts; the receive
+// side's packets come on the network client's thread and the mixer and
+// output run on the playout stream's sound thread. Each stage says what it
+// shares and under which lock; no lock of the sound threads is one the
+// network's thread takes.
 
+#include "platform/corelib/RThreadChecker.h"
+#include "platform/mediasdk/voice/VoiceBlockRing.h"
 #include "platform/mediasdk/voice/VoiceCapture.h"
 #include "platform/mediasdk/voice/VoiceEncoder.h"
 #include "platform/mediasdk/voice/VoiceFormat.h"
 #include "platform/mediasdk/voice/VoiceMixer.h"
 #include "platform/mediasdk/voice/VoiceOutput.h"
+#include "platform/mediasdk/voice/VoicePacer.h"
 #include "platform/mediasdk/voice/VoicePacket.h"
 #include "platform/mediasdk/voice/VoiceProcessor.h"
 #include "platform/mediasdk/voice/VoiceTransport.h"
@@ -50,6 +58,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace emvarin::voice {
@@ -81,13 +90,20 @@ public:
     bool captureOpen() const;
     // The device the microphone was opened on ("" the system default).
     std::string captureDevice() const { return m_capture.device(); }
-    // Mute: while false nothing more goes out, from the block under way on.
+    // Mute: while false nothing more goes out, from the block under way on
+    // (it never waits for the send thread or the network). Unmuted, the
+    // microphone's sound from then on goes: what its stream hands over from
+    // before (a device's buffer) does not.
     void setSending(bool on);
     bool sending() const;
-    // One 10 ms block as if the microphone had given it (the tests', the
-    // benchmark's and the scene peers' own sound): the send stages run on
-    // the caller's thread. takenUs 0 means now.
-    void captureBlock(const int16_t *block, uint64_t takenUs = 0);
+    // One 10 ms block as if the microphone had given it (the tests' and the
+    // benchmark's own sound, while no microphone is open): it goes the
+    // microphone's way, through the ring to the send thread. takenUs 0
+    // means now. False when the ring was full (the block is dropped).
+    bool captureBlock(const int16_t *block, uint64_t takenUs = 0);
+    // Until every block handed in so far has been through the send stages
+    // (its packet handed to the pacer); the tests' and the benchmark's.
+    void flushCapture();
     // One 10 ms block of the shared media's sound (the application's, while
     // this terminal shares with sound): coded and sent as the terminal's
     // second source, unprocessed and whatever the mute; frames of digital
@@ -95,6 +111,10 @@ public:
     void captureShareSound(const int16_t *block, uint64_t takenUs = 0);
     VoiceProcessor &processor() { return m_processor; }
     VoiceTransport &transport() { return m_transport; }
+    // The microphone's latency as the sound server reports it (0: closed).
+    uint64_t captureLatencyUs() const { return m_capture.latencyUs(); }
+    // Blocks the ring had no room for, packets the pacer dropped.
+    int64_t blocksDropped() const { return m_ring.dropped(); }
 
     // ---- receive ----
     // A packet from the network for this terminal.
@@ -116,19 +136,42 @@ public:
     VoiceOutput &output() { return m_output; }
 
 private:
+    struct Assembly;
+    // The sound thread's: a block of the microphone into the ring.
+    void fromMicrophone(const int16_t *block, uint64_t takenUs);
+    // The send thread.
+    void sendLoop();
     void onBlock(const int16_t *block, uint64_t takenUs);
+    void wake();
 
     VoiceProcessor m_processor;
     VoiceTransport m_transport;
     VoiceMixer m_mixer;
     VoiceOutput m_output;
+    VoiceBlockRing m_ring;
     VoiceCapture m_capture;
-    // The send side's frames under way, the voice's and the shared
-    // sound's, each with its encoder under its own lock (the capture
-    // stream's thread, or the caller of captureBlock while none is open).
-    struct Assembly;
-    const std::unique_ptr<Assembly> m_assembly;
+    // The send thread's own: the voice's frame under way with its encoder,
+    // and the packets waiting for their time.
+    Zq::RThreadChecker m_sendThread;
+    const std::unique_ptr<Assembly> m_assembly ZQ_PT_GUARDED_BY(m_sendThread);
+    VoicePacer m_pacer ZQ_GUARDED_BY(m_sendThread);
+    // The shared sound's frame under way (the share thread's, under its
+    // lock).
     const std::unique_ptr<Assembly> m_shareAssembly;
+    // Blocks the microphone took before this (steady clock) were heard
+    // while muted or before the stream opened: they are not sent.
+    std::atomic<uint64_t> m_sendFromUs{0};
+    // The send thread starts its frame and its waiting packets afresh.
+    std::atomic<bool> m_restart{false};
+    // Blocks through the send stages, for flushCapture.
+    std::atomic<uint64_t> m_handedIn{0};
+    std::atomic<uint64_t> m_done{0};
+    std::atomic<bool> m_stop{false};
+    // Posted by the sound thread for each block (lock-free), waited on by
+    // the send thread with the pacer's next time as its limit.
+    struct Wake;
+    const std::unique_ptr<Wake> m_wake;
+    std::thread m_sender;
 };
 
 } // namespace emvarin::voice

@@ -23,6 +23,8 @@ VoiceStream::Frame VoiceStream::next(int16_t *out)
     int frames = 1;
     uint32_t sequence = 0;
     const VoiceJitterBuffer::Result got = m_buffer.take(m_payload, frames, sequence);
+    if (got == VoiceJitterBuffer::Result::Packet)
+        m_silentRun = 0;
     if (got == VoiceJitterBuffer::Result::Packet) {
         if (m_silent) {
             // A new run: what the decoder knew of the last one is stale.
@@ -50,6 +52,13 @@ VoiceStream::Frame VoiceStream::next(int16_t *out)
         return Frame::Concealed;
     }
     if (!m_silent && ++m_missingRun <= kConcealFrames) {
+        if (got == VoiceJitterBuffer::Result::FromNext) {
+            // The lost frame from the next packet's FEC.
+            if (m_decoder.decodeFec(m_payload.data(), m_payload.size(), out))
+                ++m_stats.recovered;
+            ++m_stats.concealed;
+            return Frame::Concealed;
+        }
         m_decoder.conceal(out);
         ++m_stats.concealed;
         return Frame::Concealed;
@@ -57,6 +66,7 @@ VoiceStream::Frame VoiceStream::next(int16_t *out)
     m_silent = true;
     std::fill(out, out + kFrame, int16_t(0));
     ++m_stats.silent;
+    ++m_silentRun;
     return Frame::Silent;
 }
 

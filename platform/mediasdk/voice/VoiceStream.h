@@ -14,8 +14,9 @@ namespace emvarin::voice {
 
 // What the mixer takes from one sender's source: its jitter buffer (stage
 // 5) and its decoder (stage 6). Each 20 ms of the playout's clock gives
-// the frame of its packet, or Opus's concealment where the packet is
-// missing, for up to kConcealFrames in a row; past them the sender is taken
+// the frame of its packet, or where the packet is missing the lost frame
+// from the next packet's in-band FEC when that one has come, else Opus's
+// concealment, for up to kConcealFrames in a row; past them the sender is taken
 // as silent (it stopped sending: muted, left, or cut off), and its next
 // packet starts a new run, the decoder afresh.
 //
@@ -31,7 +32,11 @@ public:
     struct Stats
     {
         int64_t decoded = 0;
+        // Frames that stood in for a missing packet: Opus's concealment, or
+        // the frame decoded from the next packet's in-band FEC (recovered,
+        // counted among them).
         int64_t concealed = 0;
+        int64_t recovered = 0;
         int64_t silent = 0;
         // Packets the sender sent that were never decoded (lost, or late
         // past their time), by their sequence numbers.
@@ -56,6 +61,9 @@ public:
     // steady clock; 0: none yet).
     int lastLevel() const { return m_level.load(); }
     uint64_t lastArrivalUs() const { return m_arrival.load(); }
+    // Frames in a row it has been silent (0 while heard): what the mixer
+    // forgets an idle stream by.
+    int silentRun() const { return m_silentRun.load(); }
 
 private:
     const int32_t m_termid;
@@ -63,6 +71,7 @@ private:
     VoiceJitterBuffer m_buffer;
     std::atomic<int> m_level{0};
     std::atomic<uint64_t> m_arrival{0};
+    std::atomic<int> m_silentRun{0};
     // The playout's side.
     mutable Zq::RMutex m_play;
     VoiceDecoder m_decoder ZQ_GUARDED_BY(m_play);

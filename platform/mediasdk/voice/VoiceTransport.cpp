@@ -14,44 +14,55 @@ VoiceTransport::VoiceTransport(Send send, Deliver deliver)
 
 void VoiceTransport::setSending(bool on)
 {
-    // Taken under the lock: a frame on its way out either left before the
-    // switch or sees it.
+    // Taken under the lock: a frame about to be numbered either was before
+    // the switch or sees it.
     Zq::RMutexLocker lock(m_lock);
     m_sending = on;
 }
 
 void VoiceTransport::send(int source, std::vector<uint8_t> payload, int level, uint64_t takenUs)
 {
-    if ((source != kVoiceSource && source != kShareSoundSource) || payload.empty() ||
-        payload.size() > size_t(kMaxPayload))
+    send(source, payload.data(), payload.size(), level, takenUs);
+}
+
+void VoiceTransport::send(int source, const uint8_t *payload, size_t length, int level,
+                          uint64_t takenUs)
+{
+    if ((source != kVoiceSource && source != kShareSoundSource) || !payload || length == 0 ||
+        length > size_t(kMaxPayload))
         return;
-    VoicePacket packet;
-    {
+    Source &s = m_sources[source];
+    Zq::RMutexLocker sending(s.sending);
+    if (source == kVoiceSource) {
+        // Under the switch's lock, and counted there: once setSending(false)
+        // returned, nothing more is numbered or counted as sent.
         Zq::RMutexLocker lock(m_lock);
-        if (source == kVoiceSource && !m_sending.load())
+        if (!m_sending.load())
             return;
-        Source &s = m_sources[source];
-        if (!s.started) {
-            s.started = true;
-        } else {
-            ++s.sequence;
-            // Frames follow each other every 20 ms; a longer pause moves the
-            // clock on by the frames it would have held.
-            const double frames =
-                takenUs > s.takenUs ? double(takenUs - s.takenUs) / (kFrameMs * 1000.0) : 1.0;
-            s.timestamp += uint32_t(kFrame) * uint32_t(frames >= 1.5 ? std::lround(frames) : 1L);
-        }
-        s.takenUs = takenUs;
-        packet.source = source;
-        packet.sequence = s.sequence;
-        packet.timestamp = s.timestamp;
-        packet.takenUs = takenUs;
-        packet.level = std::clamp(level, 0, 100);
-        packet.payload = std::move(payload);
-        if (m_send)
-            m_send(packet);
+        ++m_sent;
+    } else {
+        ++m_sent;
     }
-    ++m_sent;
+    if (!s.started) {
+        s.started = true;
+    } else {
+        ++s.sequence;
+        // Frames follow each other every 20 ms; a longer pause moves the
+        // clock on by the frames it would have held.
+        const double frames =
+            takenUs > s.takenUs ? double(takenUs - s.takenUs) / (kFrameMs * 1000.0) : 1.0;
+        s.timestamp += uint32_t(kFrame) * uint32_t(frames >= 1.5 ? std::lround(frames) : 1L);
+    }
+    s.takenUs = takenUs;
+    VoicePacket &packet = s.packet;
+    packet.source = source;
+    packet.sequence = s.sequence;
+    packet.timestamp = s.timestamp;
+    packet.takenUs = takenUs;
+    packet.level = std::clamp(level, 0, 100);
+    packet.payload.assign(payload, payload + length);
+    if (m_send)
+        m_send(packet);
 }
 
 void VoiceTransport::receive(const VoicePacket &packet)

@@ -19,12 +19,16 @@ namespace emvarin::voice {
 // microphone opened again) moves the timestamps on by the time that passed,
 // so that the receivers' jitter buffers see a pause and not a late burst.
 // The voice goes only while sending is on: mute takes effect from the next
-// frame, and once setSending(false) has returned no more voice leaves.
+// frame, and once setSending(false) has returned no more voice is numbered
+// to go (a frame numbered just before may still be on its way into the
+// network: the switch never waits for the network's hand-over).
 // In: the packets the network brought for this terminal go to the
 // receiver (the mixer) once they are checked.
 //
-// send() on the sound threads that produce frames, receive() on the
-// network's.
+// send() on the threads that produce frames, one thread a source at a time
+// (the voice's send thread, the shared sound's); receive() on the
+// network's. The hand-over to the network runs outside the lock the mute
+// switch takes.
 class EMVARIN_EXPORT VoiceTransport
 {
 public:
@@ -36,6 +40,8 @@ public:
     void setSending(bool on);
     bool sending() const { return m_sending.load(); }
     void send(int source, std::vector<uint8_t> payload, int level, uint64_t takenUs);
+    // The same without an allocation: the source's packet is filled anew.
+    void send(int source, const uint8_t *payload, size_t length, int level, uint64_t takenUs);
     void receive(const VoicePacket &packet);
 
     int64_t sent() const { return m_sent.load(); }
@@ -43,19 +49,24 @@ public:
     int64_t refused() const { return m_refused.load(); }
 
 private:
+    // One source's numbering and its packet, used by its sender's thread
+    // under its own lock (never the mute switch's).
     struct Source
     {
-        bool started = false;
-        uint32_t sequence = 0;
-        uint32_t timestamp = 0;
-        uint64_t takenUs = 0;
+        Zq::RMutex sending;
+        bool started ZQ_GUARDED_BY(sending) = false;
+        uint32_t sequence ZQ_GUARDED_BY(sending) = 0;
+        uint32_t timestamp ZQ_GUARDED_BY(sending) = 0;
+        uint64_t takenUs ZQ_GUARDED_BY(sending) = 0;
+        VoicePacket packet ZQ_GUARDED_BY(sending);
     };
 
     const Send m_send;
     const Deliver m_deliver;
     std::atomic<bool> m_sending{true};
+    // The mute switch and the voice's check of it: held for a moment only.
     Zq::RMutex m_lock;
-    Source m_sources[2] ZQ_GUARDED_BY(m_lock);
+    Source m_sources[2];
     std::atomic<int64_t> m_sent{0};
     std::atomic<int64_t> m_received{0};
     std::atomic<int64_t> m_refused{0};

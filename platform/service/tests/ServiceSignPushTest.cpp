@@ -182,8 +182,10 @@ TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
     EXPECT_TRUE(get(create.toString()).contains("name=\"surveyName\""));
     QUrlQuery made = with(alice);
     made.addQueryItem("surveyName", "<script>alert(1)</script>");
+    made.addQueryItem("option1", "noodles");
+    made.addQueryItem("option2", "rice");
     const QString madePage = post("/vote/page/create", made);
-    ASSERT_TRUE(madePage.contains("<p id=\"outcome\">Done</p>")) << madePage.toStdString();
+    ASSERT_TRUE(madePage.contains("<p id=\"outcome\">The poll is made")) << madePage.toStdString();
 
     // Listed with its pages' addresses; the names stay text.
     const QJsonObject listed = call("/api/v3/vote/list", {}, alice)["data"].toObject();
@@ -195,23 +197,23 @@ TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
     manageQuery.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(bob)));
     manage.setQuery(manageQuery);
     const QString notHis = get(manage.toString());
-    EXPECT_TRUE(notHis.contains("not the poll's maker")) << notHis.toStdString();
+    EXPECT_TRUE(notHis.contains("Only the poll's maker")) << notHis.toStdString();
     EXPECT_FALSE(notHis.contains("<script>"));
     EXPECT_TRUE(notHis.contains("&lt;script&gt;"));
 
     // Alice starts it on her manage page: Bob hears of it.
     QUrlQuery start = with(alice, id);
     start.addQueryItem("op", "start");
-    EXPECT_TRUE(post("/vote/page/manage", start).contains("<p id=\"state\">1</p>"));
+    EXPECT_TRUE(post("/vote/page/manage", start).contains("data-state=\"1\""));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bobs->types() == QStringList{"startVote"}; }, 30000))
         << bobs->types().join(',').toStdString();
 
     // Bob answers once; the second answer is refused on the page.
     QUrlQuery answer = with(bob, id);
     answer.addQueryItem("option", "noodles");
-    EXPECT_TRUE(post("/vote/page/vote", answer).contains("<p id=\"outcome\">Done</p>"));
+    EXPECT_TRUE(post("/vote/page/vote", answer).contains("<p id=\"outcome\">Your vote is counted"));
     const QString again = post("/vote/page/vote", answer);
-    EXPECT_TRUE(again.contains("answered already")) << again.toStdString();
+    EXPECT_TRUE(again.contains("You have answered already")) << again.toStdString();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return bobs->types() == (QStringList{"startVote", "back"});
@@ -224,6 +226,160 @@ TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
 
 // Its maker alone deletes a poll, from its manage page too: it leaves the
 // list and everyone in the meeting hears "deleteVote" with its id.
+// A poll is a question with two to ten options, single or multiple choice:
+// made on the create page, voted on the vote page by choosing, its results
+// on the manage page and, once voted or ended, on the vote page, each page
+// in the language its viewer asks for.
+TEST_F(ServiceSignPush, APollOfOptionsIsVotedByChoosingAndShowsItsResults)
+{
+    const QString alice = login("alice", "alice-local-1");
+    const QString bob = login("bob", "bob-local-2");
+    const QString carol = login("carol", "carol-local-3");
+    const auto page = [&](const char *method, const char *path, QUrlQuery form,
+                          const QString &token, const char *language = "en-US,en;q=0.9") {
+        form.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(token)));
+        form.addQueryItem("confId", "5001");
+        Zq::Http::HttpRequest r;
+        r.method = method;
+        r.path = path;
+        r.headers["accept-language"] = language;
+        (r.method == "GET" ? r.query : r.body) = form.query(QUrl::FullyEncoded).toStdString();
+        return QString::fromStdString(service.handle(r).body);
+    };
+    const auto form = [](std::initializer_list<std::pair<const char *, const char *>> items) {
+        QUrlQuery q;
+        for (const auto &[key, value] : items)
+            q.addQueryItem(key, QString::fromUtf8(value));
+        return q;
+    };
+
+    // The create page offers ten option fields and the choice of several.
+    const QString empty = page("GET", "/vote/page/create", {}, alice);
+    EXPECT_TRUE(empty.contains("name=\"option10\"")) << empty.toStdString();
+    EXPECT_FALSE(empty.contains("name=\"option11\""));
+    EXPECT_TRUE(empty.contains("name=\"multiple\""));
+
+    // What the create operation refuses, and what it keeps.
+    struct Made
+    {
+        const char *what;
+        QJsonObject asked;
+        int code;
+    };
+    const std::vector<Made> refused = {
+        {"no options", {{"surveyName", "Lunch"}}, 32006},
+        {"one option", {{"surveyName", "Lunch"}, {"option1", "rice"}}, 32006},
+        {"one option twice",
+         {{"surveyName", "Lunch"}, {"option1", "rice"}, {"option3", " rice "}},
+         32006},
+        {"blank options", {{"surveyName", "Lunch"}, {"option1", " "}, {"option2", ""}}, 32006},
+        {"no question", {{"option1", "a"}, {"option2", "b"}}, 32001},
+    };
+    for (const Made &m : refused) {
+        const QJsonObject answer = call("/api/v3/vote/create", m.asked, alice);
+        EXPECT_FALSE(answer["isSuccess"].toBool()) << m.what;
+        EXPECT_EQ(answer["errorCode"].toInt(), m.code) << m.what;
+    }
+    // A refused page keeps what was typed and says why.
+    const QString kept = page("POST", "/vote/page/create",
+                              form({{"surveyName", "Lunch"}, {"option1", "rice"}}), alice);
+    EXPECT_TRUE(kept.contains("Give two to ten different options.")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("value=\"Lunch\"") && kept.contains("value=\"rice\""));
+
+    // Single choice, options given with gaps between them.
+    const QString single = page("POST", "/vote/page/create",
+                                form({{"surveyName", "Lunch"},
+                                      {"option1", "noodles"},
+                                      {"option4", "rice"},
+                                      {"option10", "<b>soup</b>"}}),
+                                alice);
+    ASSERT_TRUE(single.contains("The poll is made")) << single.toStdString();
+    const QString one = call("/api/v3/vote/list", {}, alice)["data"]
+                            .toObject()["data"]
+                            .toArray()[0]
+                            .toObject()["id"]
+                            .toString();
+    ASSERT_TRUE(call("/api/v3/vote/create",
+                     {{"surveyName", "Days"},
+                      {"option1", "Mon"},
+                      {"option2", "Tue"},
+                      {"option3", "Wed"},
+                      {"multiple", "1"}},
+                     alice)["isSuccess"]
+                    .toBool());
+    const QString several = call("/api/v3/vote/list", {}, alice)["data"]
+                                .toObject()["data"]
+                                .toArray()[1]
+                                .toObject()["id"]
+                                .toString();
+    const auto of = [&](const QString &id, QUrlQuery q) {
+        q.addQueryItem("id", id);
+        return q;
+    };
+
+    // Before the start the vote page offers nothing to choose.
+    EXPECT_FALSE(page("GET", "/vote/page/vote", of(one, {}), bob).contains("type=\"radio\""));
+    for (const QString &id : {one, several})
+        ASSERT_TRUE(page("POST", "/vote/page/manage", of(id, form({{"op", "start"}})), alice)
+                        .contains("The poll is running."));
+
+    // A single-choice poll offers radio buttons, a multiple one check boxes;
+    // the options stay text.
+    const QString radios = page("GET", "/vote/page/vote", of(one, {}), bob);
+    EXPECT_EQ(radios.count("type=\"radio\""), 3) << radios.toStdString();
+    EXPECT_TRUE(radios.contains("&lt;b&gt;soup&lt;/b&gt;"));
+    EXPECT_FALSE(radios.contains("<b>soup</b>"));
+    EXPECT_EQ(page("GET", "/vote/page/vote", of(several, {}), bob).count("type=\"checkbox\""), 3);
+
+    // What the vote page refuses.
+    struct Vote
+    {
+        const char *what;
+        QString id;
+        QUrlQuery chosen;
+        const char *says;
+    };
+    const std::vector<Vote> votes = {
+        {"nothing chosen", one, {}, "Choose an option."},
+        {"an option the poll does not have", one, form({{"option", "pizza"}}), "Choose an option."},
+        {"two on a single-choice poll", one, form({{"choice1", "1"}, {"choice2", "1"}}),
+         "Choose one option only."},
+    };
+    for (const Vote &v : votes)
+        EXPECT_TRUE(page("POST", "/vote/page/vote", of(v.id, v.chosen), bob).contains(v.says))
+            << v.what;
+
+    // Bob and Carol vote by choosing; the results count them.
+    ASSERT_TRUE(page("POST", "/vote/page/vote", of(one, form({{"option", "rice"}})), bob)
+                    .contains("Your vote is counted."));
+    ASSERT_TRUE(page("POST", "/vote/page/vote", of(one, form({{"option", "rice"}})), carol)
+                    .contains("Your vote is counted."));
+    const QString afterBoth = page("POST", "/vote/page/vote",
+                                   of(several, form({{"choice1", "1"}, {"choice3", "1"}})), bob);
+    EXPECT_TRUE(afterBoth.contains("Your vote is counted.")) << afterBoth.toStdString();
+    EXPECT_TRUE(afterBoth.contains("id=\"count1\">1<") && afterBoth.contains("id=\"count2\">0<") &&
+                afterBoth.contains("id=\"count3\">1<"))
+        << afterBoth.toStdString();
+    // Voted: the page shows the results, with no second ballot.
+    const QString voted = page("GET", "/vote/page/vote", of(one, {}), bob);
+    EXPECT_FALSE(voted.contains("type=\"radio\""));
+    EXPECT_TRUE(voted.contains("id=\"count2\">2<") && voted.contains("2 voted"))
+        << voted.toStdString();
+
+    // The maker's page shows the results while it runs, and ends it; then
+    // every viewer sees the results, in Chinese when asked in Chinese.
+    const QString managed = page("GET", "/vote/page/manage", of(one, {}), alice);
+    EXPECT_TRUE(managed.contains("id=\"count1\">0<") && managed.contains("id=\"count2\">2<"))
+        << managed.toStdString();
+    ASSERT_TRUE(page("POST", "/vote/page/manage", of(one, form({{"op", "end"}})), alice)
+                    .contains("The poll has ended."));
+    const QString ended = page("GET", "/vote/page/vote", of(one, {}), alice, "zh-CN,zh;q=0.9");
+    EXPECT_TRUE(ended.contains("已结束")) << ended.toStdString();
+    EXPECT_TRUE(ended.contains("2 人已投票"));
+    EXPECT_TRUE(ended.contains("lang=\"zh-CN\""));
+    EXPECT_FALSE(ended.contains("type=\"radio\""));
+}
+
 TEST_F(ServiceSignPush, APollItsMakerDeletesLeavesTheListAndIsAnnounced)
 {
     const QString alice = login("alice", "alice-local-1");
@@ -232,7 +388,9 @@ TEST_F(ServiceSignPush, APollItsMakerDeletesLeavesTheListAndIsAnnounced)
     auto bobs = open(bob);
     QStringList polls;
     for (const char *name : {"Lunch", "Dinner"}) {
-        const QJsonObject made = call("/api/v3/vote/create", {{"surveyName", name}}, alice);
+        const QJsonObject made =
+            call("/api/v3/vote/create",
+                 {{"surveyName", name}, {"option1", "yes"}, {"option2", "no"}}, alice);
         ASSERT_TRUE(made["isSuccess"].toBool());
         polls << made["data"].toObject()["id"].toString();
     }
@@ -268,7 +426,8 @@ TEST_F(ServiceSignPush, APollItsMakerDeletesLeavesTheListAndIsAnnounced)
     form.addQueryItem("op", "delete");
     r.body = form.query(QUrl::FullyEncoded).toStdString();
     const QString deleted = QString::fromStdString(service.handle(r).body);
-    EXPECT_TRUE(deleted.contains("<p id=\"outcome\">Done</p>")) << deleted.toStdString();
+    EXPECT_TRUE(deleted.contains("<p id=\"outcome\">The poll is deleted.</p>"))
+        << deleted.toStdString();
 
     EXPECT_TRUE(
         call("/api/v3/vote/list", {}, alice)["data"].toObject()["data"].toArray().isEmpty());
@@ -299,7 +458,9 @@ TEST_F(ServiceSignPush, AnOutsiderWhoTakesPartHearsOnlyHerOwnAnswers)
     ASSERT_TRUE(call("/api/v3/sign/stop", {}, alice)["isSuccess"].toBool());
     QStringList polls;
     for (const QString &maker : {carol, alice}) {
-        const QJsonObject made = call("/api/v3/vote/create", {{"surveyName", "Lunch"}}, maker);
+        const QJsonObject made =
+            call("/api/v3/vote/create",
+                 {{"surveyName", "Lunch"}, {"option1", "noodles"}, {"option2", "rice"}}, maker);
         ASSERT_TRUE(made["isSuccess"].toBool());
         polls << made["data"].toObject()["id"].toString();
     }

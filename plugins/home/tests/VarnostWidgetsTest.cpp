@@ -427,6 +427,31 @@ TEST(SearchWidget, ContactsFromARosterReplyCarryTheirPrefixes)
     EXPECT_EQ(model->rowCount(), 0);
 }
 
+// The reminder sits in the bottom right corner of the primary screen's
+// available area, also when that area does not start at 0,0.
+TEST(PelmarkRemind, ShowsInTheCornerOfTheAvailableAreaWhereverItStarts)
+{
+    struct Case
+    {
+        const char *what;
+        QRect available;
+        QPoint at;
+    };
+    const QSize popup(340, 222);
+    const Case cases[] = {
+        {"a screen at the origin", QRect(0, 0, 1920, 1040), QPoint(1570, 808)},
+        {"a primary screen right of another", QRect(1920, 0, 1920, 1040), QPoint(3490, 808)},
+        {"a panel above", QRect(0, 40, 1920, 1040), QPoint(1570, 848)},
+        {"a primary screen left of and below the origin", QRect(-2560, 300, 2560, 1400),
+         QPoint(-350, 1468)},
+    };
+    for (const Case &c : cases) {
+        const QPoint at = PelmarkRemind::placeIn(c.available, popup);
+        EXPECT_EQ(at, c.at) << c.what;
+        EXPECT_TRUE(c.available.contains(QRect(at, popup))) << c.what;
+    }
+}
+
 TEST(PelmarkRemind, TheToolTipShowsTheServerTextAsItIs)
 {
     // A tool tip is read as rich text only when it looks like it; the text a

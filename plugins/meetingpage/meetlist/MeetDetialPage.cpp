@@ -565,11 +565,12 @@ void MeetDetialPage::updateDetail(const slothjson::PelmarkListDetial_t &detail)
             ui->label_meetrepatevalue->setText(tr("Every working day"));
             break;
         case 3: {
-            const QString name = QLocale::system().toString(day, QStringLiteral("ddd"));
-            ui->label_meetrepatevalue->setText(
-                tr("weekly") + QLatin1Char('(') +
-                QCoreApplication::translate("Pelmark::MeetDetialPage", name.toUtf8().constData()) +
-                QLatin1Char(')'));
+            // The day in the program's language, whatever the desktop's.
+            const QString name = QLocale(language.contains(QLatin1String("zh")) ? QLocale::Chinese
+                                                                                : QLocale::English)
+                                     .dayName(day.dayOfWeek(), QLocale::ShortFormat);
+            ui->label_meetrepatevalue->setText(tr("weekly") + QLatin1Char('(') + name +
+                                               QLatin1Char(')'));
             break;
         }
         case 4: {

@@ -255,8 +255,9 @@ TEST(MeetDetailPage, RepetitionAndItsEndDate)
         {2, "zh", "Every working day"},
         {4, "zh", "every month(5day)"},
         {4, "en", "every month(5)"},
-        {3, "en",
-         "weekly(" + QLocale::system().toString(QDate(2026, 3, 5), QStringLiteral("ddd")) + ")"},
+        // The day in the program's language, not the desktop's.
+        {3, "zh", QStringLiteral("weekly(周四)")},
+        {3, "en", "weekly(Thu)"},
     };
     for (const auto &row : rows) {
         page.setLanguageForTest(row.language);
@@ -270,7 +271,7 @@ TEST(MeetDetailPage, RepetitionAndItsEndDate)
     // A rate outside the four keeps the last text.
     d.meetlist.othermessage.repeatRate = 9;
     page.updateDetail(d);
-    EXPECT_EQ(child(page, "label_meetrepatevalue")->text(), rows[4].text);
+    EXPECT_EQ(child(page, "label_meetrepatevalue")->text(), rows[5].text);
 
     d.meetlist.othermessage.permanentEnable = 0;
     page.updateDetail(d);

@@ -69,16 +69,14 @@ TEST(SettingsPictures, ThePersonalSettingsPage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     pictures::settle();
 
-    // The language box names the languages through the page's catalogue,
-    // never by its source keys.
+    // The language box names each language in itself, in either language
+    // of the page, so a user who reads only one finds it.
     auto *languages = page.findChild<QComboBox *>(QStringLiteral("comboBox_selectLanguage"));
     ASSERT_NE(languages, nullptr);
     ASSERT_EQ(languages->count(), 2);
     const bool chinese = pictures::language() == QLatin1String("zh");
-    EXPECT_EQ(languages->itemText(0),
-              chinese ? QString::fromUtf8("中文") : QStringLiteral("Chinese"));
-    EXPECT_EQ(languages->itemText(1),
-              chinese ? QString::fromUtf8("英文") : QStringLiteral("English"));
+    EXPECT_EQ(languages->itemText(0), QString::fromUtf8("中文"));
+    EXPECT_EQ(languages->itemText(1), QStringLiteral("English"));
     EXPECT_EQ(languages->currentIndex(), chinese ? 0 : 1);
 
     // A frameless pop-up: pictured from the screen's own pixels, where a

@@ -60,14 +60,6 @@
         <translation>Log out</translation>
     </message>
     <message>
-        <source>chineses</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <source>english</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>server timeout</source>
         <translation>The server did not answer in time</translation>
     </message>

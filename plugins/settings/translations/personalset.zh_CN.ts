@@ -60,14 +60,6 @@
         <translation>退出登录</translation>
     </message>
     <message>
-        <source>chineses</source>
-        <translation>中文</translation>
-    </message>
-    <message>
-        <source>english</source>
-        <translation>英文</translation>
-    </message>
-    <message>
         <source>server timeout</source>
         <translation>服务器响应超时</translation>
     </message>

@@ -207,17 +207,22 @@ TEST(ShippedSeed, ThePackageIsNamedAfterTheOfferedVersion)
                   answer.value("packageSize").toString());
         service.stop();
     }
-    // A version that would make another path is refused at the start.
-    QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    RLocalService service;
-    RLocalService::Options options;
-    options.dataDir = data.path();
-    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-    options.offeredVersion = QStringLiteral("../9.2");
-    QString error;
-    EXPECT_FALSE(service.start(options, error));
-    EXPECT_TRUE(error.contains(QLatin1String("offered version"))) << qPrintable(error);
+    // A version that would make another path, or a name with a line feed
+    // (a final one too), is refused at the start.
+    for (const char *offered : {"../9.2", "9.1.0\n", "9.1.0\n.tar", "9.1/0"}) {
+        SCOPED_TRACE(offered);
+        QTemporaryDir data;
+        ASSERT_TRUE(data.isValid());
+        RLocalService service;
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        options.offeredVersion = QString::fromLatin1(offered);
+        QString error;
+        EXPECT_FALSE(service.start(options, error));
+        EXPECT_TRUE(error.contains(QLatin1String("offered version"))) << qPrintable(error);
+        service.stop();
+    }
 }
 
 TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)

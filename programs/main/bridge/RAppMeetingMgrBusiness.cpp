@@ -140,6 +140,9 @@ void RAppMeetingMgrBusiness::joinMeeting(const slothjson::RMessage_t &request)
     Zq::RRtc::RRazUvodaCache *c = m_config.cache();
     if (!c)
         return;
+    // A join is no start: a start that was never answered (its answer came
+    // after a logout, say) must not make this meeting the user's own.
+    c->updateStartMeeting(false);
     const slothjson::RSandripLoginRsp_t login = c->selectRestfulLoginRsp();
     rtraceLog(2, "RAppMeetingMgrBusiness::joinMeeting start");
     if (!m_client)
@@ -182,8 +185,15 @@ void RAppMeetingMgrBusiness::startMeeting(const slothjson::RMessage_t &request)
     // while a meeting runs, the page's "return meeting" asks for that one,
     // which the client brings to the front.
     std::string number = start.conferenceId.empty() ? login.exclusiveConf : start.conferenceId;
-    if (m_client->isMeetingRunning())
+    const bool returning = m_client->isMeetingRunning();
+    if (returning)
         number = m_client->getConferenceID();
+    // The meeting-client callback reads the mark on the join's answer: the
+    // room of a meeting this user started becomes the user's own conference
+    // when the login gave none. Only a start that goes to the meeting
+    // program is marked: the return to the running meeting is answered by
+    // nothing, and its mark would stay for the next meeting joined.
+    c->updateStartMeeting(!returning && !number.empty());
     m_client->startMeeting(number, room);
 }
 

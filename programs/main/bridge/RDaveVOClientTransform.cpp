@@ -46,6 +46,13 @@ RMeetingCrashNotice *RDaveVOClientTransform::crashNotice()
     return m_crashNotice;
 }
 
+void RDaveVOClientTransform::withdrawCrashNotice()
+{
+    ZQ_RUN_ON(m_guiThread);
+    if (m_crashNotice)
+        m_crashNotice->withdraw();
+}
+
 void RDaveVOClientTransform::meetingEndedUnexpectedlyCallback(const std::string &meetNumber,
                                                               int code)
 {
@@ -57,6 +64,8 @@ void RDaveVOClientTransform::meetingEndedUnexpectedlyCallback(const std::string 
         this,
         [this, number] {
             ZQ_RUN_ON(m_guiThread);
+            // "Join again" joins the meeting that ran (and ended), whatever
+            // was asked for since; after a logout it joins nothing.
             if (!m_crashNotice)
                 m_crashNotice = new RMeetingCrashNotice(
                     [] { RDaveVOClient::getInstance()->rejoinLastMeeting(); }, this);
@@ -117,6 +126,10 @@ void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room
         // as a joined meeting.
         const int code =
             result.iErrorCode >= 0 && result.iErrorCode <= 99998 ? result.iErrorCode : 0;
+        // A refused start leaves no mark behind: the next meeting joined
+        // would otherwise become the user's own conference.
+        if (Zq::RRtc::RRazUvodaCache *cache = m_cache.load())
+            cache->updateStartMeeting(false);
         postResult("action:conference:enter", 1, 105 * 1000000 + (code + 100000) + 1,
                    result.strErrorReason);
         return;
@@ -131,8 +144,22 @@ void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room
         joined.starttime = info.startTime;
         joined.endtime = info.endTime;
         joined.companyid = info.companyId;
+        // A meeting this user started: its room is the user's own
+        // conference when the login gave none ("meeting:getconferenceid"
+        // answers it from here on).
+        if (cache->bStartMeeting()) {
+            slothjson::RSandripLoginRsp_t login = cache->selectRestfulLoginRsp();
+            if (login.exclusiveConf.empty() && !info.roomId.empty()) {
+                login.exclusiveConf = info.roomId;
+                cache->updateRestfulLoginRsp(login);
+            }
+            cache->updateStartMeeting(false);
+        }
         cache->updateRestfulJoinMeetingRsp(joined);
     }
+    // In a meeting again: a notice of an earlier meeting's end is stale.
+    QMetaObject::invokeMethod(
+        this, [this] { withdrawCrashNotice(); }, Qt::QueuedConnection);
     postResult("action:conference:enter", 1, 100, info.roomId);
 }
 

@@ -62,6 +62,9 @@ public:
     RTipDialog *tipDialog();
     // The unexpected end's notice, once one was shown (GUI thread).
     RMeetingCrashNotice *crashNotice();
+    // Takes the notice away, if one is on show (GUI thread): at a logout
+    // the meeting is no longer the user's to join again.
+    void withdrawCrashNotice();
 
 private:
     void post(const char *endpoint, int action, const std::string &data);

@@ -14,6 +14,14 @@ RMeetingCrashNotice::~RMeetingCrashNotice()
     delete m_box.data();
 }
 
+void RMeetingCrashNotice::withdraw()
+{
+    if (m_box && m_box->isVisible()) {
+        rtraceLog(2, "RMeetingCrashNotice: withdrawn");
+        m_box->hide();
+    }
+}
+
 RConfirmBox *RMeetingCrashNotice::box() const
 {
     return m_box.data();
@@ -24,6 +32,7 @@ void RMeetingCrashNotice::show(const QString &meetNumber)
     rtraceLog(2, "RMeetingCrashNotice: meeting {0} ended unexpectedly", meetNumber.toStdString());
     if (!m_box) {
         m_box = new RConfirmBox();
+        m_box->setObjectName(QStringLiteral("meetingCrashNotice"));
         m_box->setWindowFlags(m_box->windowFlags() | Qt::WindowStaysOnTopHint);
         m_box->setTitleText(tr("Meeting ended"));
         m_box->setOkButtonText(tr("Join again"));

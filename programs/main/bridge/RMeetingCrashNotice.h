@@ -21,6 +21,9 @@ public:
     ~RMeetingCrashNotice() override;
 
     void show(const QString &meetNumber);
+    // Takes a notice on show away (its meeting is no longer the user's to
+    // join again: the user logged out, or is in a meeting again).
+    void withdraw();
     // The notice on show, if any.
     RConfirmBox *box() const;
 

@@ -1425,6 +1425,10 @@ void MainManager::slot_messageReceived(std::string message)
                 m_pDavevoClient->logoutNotice();
                 m_pDavevoClient->reset(0, 0, 0, 0, 0);
             }
+            // A meeting of this login that ended is not the next user's to
+            // join again.
+            if (m_clientTransform)
+                m_clientTransform->withdrawCrashNotice();
             m_bNeedUpdateModule = true;
             m_strToken.clear();
             setNeedShowHomepage(true);

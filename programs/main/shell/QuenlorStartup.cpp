@@ -11,6 +11,7 @@
 #include "programkit/startup/ExtraAuthority.h"
 #include "programkit/startup/ROpenGLSetting.h"
 #include "programs/main/shell/MainManager.h"
+#include "programs/main/shell/RCrashNotice.h"
 #include "programs/main/shell/StartupSettings.h"
 #include "programs/main/shell/ZQSingleApp.h"
 #include "programs/main/shell/ZQXmlRead.h"
@@ -20,6 +21,7 @@
 #include "qtcore/settings/RSettingData.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
@@ -78,16 +80,15 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     // 4: a start without arguments never runs beside a primary. The lock is
     // the system's, so it is gone as soon as its holder is, however it ended.
     // Such a start still tells the primary (an empty message), which brings
-    // its window to the front.
-    bool primaryRuns = false;
-    if (argc == 1) {
-        static Zq::RInstanceLock startLock(programName);
-        // Taken for a moment is not taken: retry briefly before concluding a
-        // primary runs. Only when no lock file can be made at all does the
-        // start go on unguarded.
-        primaryRuns =
-            !startLock.tryLock(kLockAttempts, kLockBackoffMs) && !startLock.isUnavailable();
-    }
+    // its window to the front. A start with arguments asks too: while a
+    // primary holds the lock, the start only hands its command over.
+    static Zq::RInstanceLock startLock(programName);
+    // Taken for a moment is not taken: retry briefly before concluding a
+    // primary runs. Only when no lock file can be made at all does the
+    // start go on unguarded.
+    const bool primaryHoldsLock =
+        !startLock.tryLock(kLockAttempts, kLockBackoffMs) && !startLock.isUnavailable();
+    const bool primaryRuns = argc == 1 && primaryHoldsLock;
     const bool traceOn = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
     const bool noSystemProxy =
         settings.value(QStringLiteral("/network/disablesystemnetprxxy"), false).toBool();
@@ -96,20 +97,35 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     ROpenGLSetting openGL(configPath, nullptr);
     openGL.beforeApplication();
 
-    // 7-8: trace log.
+    // 7-8: trace log. A start that only hands its command to the running
+    // program makes no log file of its own: its files would count among the
+    // newest at the next start's pruning and push the running program's own
+    // log out. Its lines are not written; should the primary end meanwhile
+    // (the start is then the primary), the log is set up after all.
     const QString logFolder = getUserPath() + programName;
     const std::string logFolderText = logFolder.toLocal8Bit().toStdString();
-    Zq::RLog::init(logFolderText);
-    const int cacheNum = settings.value(QStringLiteral("/log/logcachenum"), 2).toInt();
-    const qint64 cacheSize =
-        settings.value(QStringLiteral("/log/logcachesize"), qint64(200000000)).toLongLong();
-    const std::string logFile = Zq::RLog::CreateTraceCache(
-        static_cast<std::uint32_t>(cacheSize), static_cast<std::uint32_t>(cacheNum), logFolderText);
-    Zq::RApp::setLogDirEx(logFolderText);
+    std::string logFile;
+    const auto setUpTraceLog = [&] {
+        Zq::RLog::init(logFolderText);
+        const int cacheNum = settings.value(QStringLiteral("/log/logcachenum"), 2).toInt();
+        const qint64 cacheSize =
+            settings.value(QStringLiteral("/log/logcachesize"), qint64(200000000)).toLongLong();
+        logFile = Zq::RLog::CreateTraceCache(static_cast<std::uint32_t>(cacheSize),
+                                             static_cast<std::uint32_t>(cacheNum), logFolderText);
+        Zq::RApp::setLogDirEx(logFolderText);
+    };
+    if (primaryHoldsLock)
+        Zq::RLog::setTraceLevel(6);
+    else
+        setUpTraceLog();
     // 9-10: keeping the display awake and DPI awareness have no counterpart here.
 
     // 11: single instance.
     ZQSingleApp app(programName, argc, argv);
+    if (!app.isRunning() && primaryHoldsLock) {
+        Zq::RLog::setTraceLevel(2);
+        setUpTraceLog();
+    }
     if (app.isRunning()) {
         // Handing the arguments to the primary is this start's whole job;
         // only when they did not get there did the start fail.
@@ -156,7 +172,6 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
                   settings.value(QStringLiteral("/log/logFileNum"), 5).toInt(), logFileQ);
     // Off, the information lines go; warnings and errors always stay.
     Zq::RLog::setTraceLevel(traceOn ? 2 : 3);
-    reportEarlierCrashes(logFolder);
     installCrashDumpFilter(logFolder);
 
     // 19-21: commands.
@@ -181,6 +196,14 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     QObject managerParent;
     MainManager *manager = MainManager::getInstance(&managerParent);
     manager->cmdmMnage(cmds, parser.cmdIs706());
+    // A crash of an earlier run is told once its window can be shown, in the
+    // program's language (the main manager installs the catalogue): the
+    // newest one (each note is kept, as reported, for whoever looks into it).
+    // A start that ends before (a quit command) leaves the notes to the next.
+    const QStringList earlierCrashes = reportEarlierCrashes(logFolder);
+    if (!earlierCrashes.isEmpty())
+        RCrashNotice::show(
+            QDir(logFolder).filePath(earlierCrashes.last() + QStringLiteral(".reported")));
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---", timing.elapsed());
     QObject::connect(&app, &ZQSingleApp::mouseKeyEvent, manager, &MainManager::slot_mouseKeyEvent);
     QObject::connect(manager, &MainManager::signal_quitApp, &app, &QCoreApplication::quit,

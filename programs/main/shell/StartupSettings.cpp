@@ -1,5 +1,7 @@
 #include "programs/main/shell/StartupSettings.h"
 
+#include "qtcore/helpers/UiHelpers.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -91,6 +93,10 @@ std::string startFailedText(const QString &language)
 QList<QTranslator *> installTranslators(const QString &language, const QString &programFolder,
                                         QObject *parent)
 {
+    // The language of this run, whatever catalogues are found: every window
+    // opened from now on shows it, and a choice made later waits for the
+    // next start.
+    Wendrill::pinProgramLanguage();
     QList<QTranslator *> installed;
     const QString folder = QDir(programFolder).absolutePath() + QStringLiteral("/translations/");
     auto *appTranslator = new QTranslator(parent);

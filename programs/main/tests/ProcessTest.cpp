@@ -6,13 +6,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocalServer>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "testsupport/PrivateXvfb.h"
+
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -69,7 +76,8 @@ protected:
         f.write(text);
     }
 
-    QProcess *start(const QStringList &args)
+    QProcess *start(const QStringList &args, const QString &binary = quenlorBinary(),
+                    const QMap<QString, QString> &extra = {})
     {
         auto *p = new QProcess();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -80,9 +88,11 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            env.insert(it.key(), it.value());
         p->setProcessEnvironment(env);
         p->setReadChannel(QProcess::StandardError);
-        p->start(quenlorBinary(), args);
+        p->start(binary, args);
         processes.append(p);
         return p;
     }
@@ -134,9 +144,10 @@ protected:
         int code = -1;
         QByteArray out, err;
     };
-    Outcome run(const QStringList &args)
+    Outcome run(const QStringList &args, const QString &binary = quenlorBinary(),
+                const QMap<QString, QString> &extra = {})
     {
-        QProcess *p = start(args);
+        QProcess *p = start(args, binary, extra);
         Outcome o;
         if (!p->waitForFinished(20000))
             return o;
@@ -338,6 +349,134 @@ TEST_F(QuenlorProcessTest, TheOverriddenProgramFolderHoldsEverySettingTheProgram
         EXPECT_EQ(before.value(f.fileName()), f.lastModified())
             << f.fileName().toStdString() << ": the build's folder is not written";
     EXPECT_EQ(QDir(shipped).entryList(QDir::Files).size(), before.size());
+}
+
+// A start that hands its command to the running program (a command, a link,
+// forcequit with another word, a second start without arguments) makes no
+// trace-log file of its own: the running program's log stays the folder's
+// only one, and the next start's pruning (five files kept) keeps it.
+TEST_F(QuenlorProcessTest, AStartThatHandsItsCommandOverMakesNoLogFile)
+{
+    const QDir logs(data + QStringLiteral("/quenlortest"));
+    const auto logFiles = [&] {
+        return logs.entryList({QStringLiteral("*.log*")}, QDir::Files, QDir::Name)
+            .join(QLatin1Char(' '))
+            .toStdString();
+    };
+    QProcess *primary = startPrimary();
+    const std::string own = logFiles();
+    ASSERT_FALSE(own.empty());
+    ASSERT_EQ(own.find(' '), std::string::npos) << own;
+    const QList<QStringList> commands = {
+        {QStringLiteral("-quitmeeting")},
+        {QStringLiteral("x")},
+        {},
+        {QStringLiteral("forcequit"), QStringLiteral("now")},
+        {QStringLiteral("dudizivev://joinmeeting?meetid=5")},
+        {QStringLiteral("y")},
+    };
+    for (const QStringList &args : commands) {
+        EXPECT_EQ(run(args).code, 0) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(logFiles(), own) << args.join(QLatin1Char(' ')).toStdString();
+    }
+    ASSERT_TRUE(logComesToHold(QStringLiteral("MainManager::cmdmMnage begin")));
+    EXPECT_EQ(primary->state(), QProcess::Running);
+    EXPECT_EQ(run({QStringLiteral("forcequit")}).code, 0);
+    ASSERT_TRUE(primary->waitForFinished(30000));
+    primaryErr.clear();
+    startPrimary();
+    EXPECT_TRUE(logs.exists(QString::fromStdString(own))) << "the first run's log was pruned away";
+    EXPECT_EQ(logFiles().rfind(own + ' ', 0), 0u)
+        << logFiles() << ": the first run's and this one's";
+}
+
+// The program's own crash: the crash handler writes its note (no window in
+// a broken process), and the next start tells the user, in the program's
+// language, with the crash's code and address, once; the note stays, as
+// reported. The start is the program's own (its start-up probed at its
+// first event-loop turn); a screenshot under an X server of the test's own
+// goes to $QUENLOR_SCREENSHOT_DIR when set.
+TEST_F(QuenlorProcessTest, ACrashIsToldAtTheNextStartInTheProgramsLanguage)
+{
+    const QString probe = QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                          QStringLiteral("/../tests/QuenlorStartProbe");
+    ASSERT_TRUE(QFileInfo(probe).isExecutable()) << probe.toStdString();
+    // The program's catalogues, as the build puts them beside it.
+    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                                QStringLiteral("/translations"),
+                            program + QStringLiteral("/translations")));
+    const struct
+    {
+        const char *language;
+        const char *title;
+        const char *text; // %1 code, %2 address
+    } languages[] = {
+        {"en_CN", "The application crashed. We sincerely apologise for the error",
+         "Error code: %1 \n Error address: %2"},
+        {"zh_CN", "应用程序崩溃,对于发生的错误，表示诚挚的歉意", "错误代码：%1 \n 错误地址：%2"},
+    };
+    const QDir logs(data + QStringLiteral("/quenlortest"));
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language);
+        write(program + QStringLiteral("/config/davevo.ini"),
+              QByteArray("[RLoggerLevel]\nlevel=true\n[OpenGL]\ntype=0\n[Language]\n"
+                         "currentLanguage=") +
+                  l.language + "\n");
+        primaryErr.clear();
+        QProcess *primary = startPrimary();
+        ::kill(pid_t(primary->processId()), SIGSEGV);
+        ASSERT_TRUE(primary->waitForFinished(30000));
+        EXPECT_EQ(primary->exitStatus(), QProcess::CrashExit);
+        const QStringList notes = logs.entryList({QStringLiteral("*.dmp")}, QDir::Files);
+        ASSERT_EQ(notes.size(), 1) << "the crash left no note";
+        QFile note(logs.filePath(notes.first()));
+        ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+        const QString head = QString::fromUtf8(note.read(4096));
+        note.close();
+        const QRegularExpression facts(
+            QStringLiteral("错误代码：([0-9a-f]+)\n错误地址：([0-9a-f]+)\n"));
+        const QRegularExpressionMatch m = facts.match(head);
+        ASSERT_TRUE(m.hasMatch()) << head.toStdString();
+
+        const Outcome told = run({}, probe);
+        ASSERT_EQ(told.code, 0) << told.err.constData();
+        const QString expected =
+            QStringLiteral("notice-title: %1\nnotice-text: %2\n")
+                .arg(QString::fromUtf8(l.title),
+                     QString::fromUtf8(l.text).arg(m.captured(1), m.captured(2)));
+        EXPECT_EQ(QString::fromUtf8(told.out).toStdString(), expected.toStdString());
+        EXPECT_TRUE(logs.entryList({QStringLiteral("*.dmp")}, QDir::Files).isEmpty());
+        EXPECT_TRUE(logs.exists(notes.first() + QStringLiteral(".reported")));
+        // Told once.
+        const Outcome again = run({}, probe);
+        EXPECT_EQ(QString::fromUtf8(again.out).toStdString(), "no notice\n");
+    }
+
+    // What a user sees, on an X server of the test's own.
+    testsupport::PrivateXvfb screen("1024x600x24");
+    ASSERT_TRUE(screen.started()) << screen.error();
+    primaryErr.clear();
+    QProcess *primary = startPrimary();
+    ::kill(pid_t(primary->processId()), SIGSEGV);
+    ASSERT_TRUE(primary->waitForFinished(30000));
+    const QString shot = root.path() + QStringLiteral("/crash-notice.png");
+    const Outcome shown = run({}, probe,
+                              {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                               {QStringLiteral("DISPLAY"), QString::fromStdString(screen.name())},
+                               {QStringLiteral("QUENLOR_SCREENSHOT_FILE"), shot}});
+    ASSERT_EQ(shown.code, 0) << shown.err.constData();
+    ASSERT_TRUE(shown.out.startsWith("notice-title: 应用程序崩溃")) << shown.out.constData();
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << "no screenshot";
+    // Something was drawn on the empty screen: the notice's window.
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 2);
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("crash-notice.png")));
 }
 
 TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)

@@ -81,6 +81,19 @@
     </message>
 </context>
 <context>
+    <name>RCrashNotice</name>
+    <message>
+        <source>应用程序崩溃,对于发生的错误，表示诚挚的歉意</source>
+        <translation>The application crashed. We sincerely apologise for the error</translation>
+    </message>
+    <message>
+        <source>错误代码：%1 
+ 错误地址：%2</source>
+        <translation>Error code: %1 
+ Error address: %2</translation>
+    </message>
+</context>
+<context>
     <name>RDaveVOClientTransform</name>
     <message>
         <source>通信录数据未下载，需下载后使用</source>

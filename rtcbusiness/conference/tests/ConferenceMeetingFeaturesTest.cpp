@@ -101,10 +101,17 @@ TEST_F(MeetingFeatures, RollCallStateIsPushedWhenItChanges)
 {
     const std::string on = R"({"rollcalloption":{"isrollcall":true}})";
     const std::string off = R"({"rollcalloption":{"isrollcall":false}})";
-    EXPECT_EQ(send("conferences:id:rollcallstates", 1, "rtcengine", off).result.code, 100u);
+    // The engine's whole status comes as the bare roll-call options.
+    EXPECT_EQ(send("conferences:id:rollcallstates", 1, "rtcengine", R"({"isrollcall":false})")
+                  .result.code,
+              100u);
     EXPECT_EQ(pushes(kStartup), 0u);
-    EXPECT_EQ(send("conferences:id:rollcallstates", 1, "rtcengine", on).result.code, 100u);
+    EXPECT_EQ(send("conferences:id:rollcallstates", 1, "rtcengine",
+                   R"({"isrollcall":true,"maintermid":7})")
+                  .result.code,
+              100u);
     EXPECT_TRUE(rollCallRunning());
+    EXPECT_EQ(cache.selectRollCallStatus().rollcalloption.maintermid, 7);
     EXPECT_EQ(pushes(kStartup), 1u);
 
     const struct
@@ -126,6 +133,56 @@ TEST_F(MeetingFeatures, RollCallStateIsPushedWhenItChanges)
                   .result.code,
               100u);
     EXPECT_TRUE(cache.selectRollCallStatus().rollcalloption.isbroadcast);
+}
+
+// Each called terminal's result is kept with the roll call, under its last
+// result only, and shown; a result of another type or from anyone but the
+// engine changes nothing.
+TEST_F(MeetingFeatures, CalledTerminalsResultsAreKeptUnderTheirLastResult)
+{
+    const char *result = "conferences:id:rollcallstates:terminal:result";
+    const auto called = [](int type, int suid) {
+        return R"({"type":)" + std::to_string(type) + R"(,"rollcallterms":[{"term":{"suid":)" +
+               std::to_string(suid) + "}}]}";
+    };
+    const auto suidsOf = [](const std::vector<slothjson::RRollCallTermList_t> &lists) {
+        std::vector<int> ids;
+        for (const auto &l : lists)
+            for (const auto &t : l.rollcallterms)
+                ids.push_back(t.term.suid);
+        return ids;
+    };
+    const struct
+    {
+        std::string data;
+        const char *from;
+        unsigned code;
+        std::vector<int> passed, failed;
+    } steps[] = {
+        {called(1, 30), "rtcengine", 100u, {30}, {}},
+        {called(2, 70), "rtcengine", 100u, {30}, {70}},
+        {called(1, 70), "rtcengine", 100u, {30, 70}, {}},
+        {called(2, 30), "rtcengine", 100u, {70}, {30}},
+        {called(3, 70), "rtcengine", 104u, {70}, {30}},
+        {called(2, 70), "davevo", 104u, {70}, {30}},
+        {"{", "rtcengine", 104u, {70}, {30}},
+    };
+    std::size_t shown = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.data + " from " + step.from);
+        EXPECT_EQ(send(result, 1, step.from, step.data).result.code, step.code);
+        const auto options = cache.selectRollCallStatus().rollcalloption;
+        EXPECT_EQ(suidsOf(options.cur_pass), step.passed);
+        EXPECT_EQ(suidsOf(options.cur_unpass), step.failed);
+        if (step.code == 100u)
+            ++shown;
+        EXPECT_EQ(pushes(result), shown);
+    }
+    // The engine's next whole status keeps the running flag apart from them.
+    EXPECT_EQ(
+        send("conferences:id:rollcallstates", 1, "rtcengine", R"({"isrollcall":true})").result.code,
+        100u);
+    EXPECT_TRUE(rollCallRunning());
 }
 
 // The terminal called is kept and shown only when it is in the room.

@@ -5,6 +5,7 @@
 // event means, and a peer's microphone never changes it.
 #include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/enginebridge/RRtcTermCallback.h"
@@ -101,6 +102,10 @@ protected:
         ASSERT_NE(terms, nullptr);
         // Not entered: the local user is user 0, and so is the room's owner.
         room->setOwerSuId(static_cast<int>(kOwn));
+        // The meeting's audio connected, as a join with audio leaves it: a
+        // meeting whose audio is disconnected opens no microphone.
+        ASSERT_NE(mgr->getPublicCache(), nullptr);
+        mgr->getPublicCache()->setMeetingIsDisAudioDev(false);
         RRtcRoomEngine::install(&engine);
     }
     void TearDown() override

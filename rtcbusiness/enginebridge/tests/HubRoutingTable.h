@@ -948,7 +948,7 @@ inline std::vector<Case> cases()
                        VimoroRtc::LiveSetting a0{};
                        h.OnIndLiveSettingChanged(a0);
                    },
-                   {{}, {}, {}, {}, {}, {}}});
+                   {{"OnIndLiveSettingChanged"}, {}, {}, {}, {}, {}}});
     out.push_back({"OnIndFilterNoVideo",
                    [](Zq::RRtcEngieSignals &h) {
                        int a0{};
@@ -972,7 +972,7 @@ inline std::vector<Case> cases()
                        VimoroRtc::ZQConfRollCallStatus a0{};
                        h.OnRspConfRollCallInfoStatus(a0);
                    },
-                   {{}, {}, {}, {}, {}, {}}});
+                   {{"OnRspConfRollCallInfoStatus"}, {}, {}, {}, {}, {}}});
     out.push_back({"OnIndRollCallTer",
                    [](Zq::RRtcEngieSignals &h) {
                        VimoroRtc::ZQRollCallTerInfo a0{};
@@ -992,7 +992,7 @@ inline std::vector<Case> cases()
                        bool a1{};
                        h.OnIndRollCallTerResult(a0, a1);
                    },
-                   {{}, {}, {}, {}, {}, {}}});
+                   {{"OnIndRollCallTerResult"}, {}, {}, {}, {}, {}}});
     out.push_back({"OnIndTerRollCallBroadcast",
                    [](Zq::RRtcEngieSignals &h) {
                        bool a0{};
@@ -1004,7 +1004,7 @@ inline std::vector<Case> cases()
                        std::list<VimoroRtc::ZQAutoPollInfoTable> a0{};
                        h.OnIndTerAutoPollInfoTable(a0);
                    },
-                   {{}, {}, {}, {}, {}, {}}});
+                   {{"OnIndTerAutoPollInfoTable"}, {}, {}, {}, {}, {}}});
     out.push_back({"OnGetMoreAudioFrameData",
                    [](Zq::RRtcEngieSignals &h) {
                        int a0{};
@@ -1098,14 +1098,14 @@ inline std::vector<Case> cases()
                        int a1{};
                        h.onUserVideoStop(a0, a1);
                    },
-                   {{"onUserVideoStop"}, {}, {}, {"onUserVideoStop"}, {}, {}}});
+                   {{"onUserVideoStop"}, {}, {}, {"onUserVideoMute"}, {}, {}}});
     out.push_back({"onUserVideoMute",
                    [](Zq::RRtcEngieSignals &h) {
                        uint64_t a0{};
                        int a1{};
                        h.onUserVideoMute(a0, a1);
                    },
-                   {{"onUserVideoMute"}, {}, {}, {"onUserVideoMute"}, {}, {}}});
+                   {{"onUserVideoMute"}, {}, {}, {"onUserVideoStop"}, {}, {}}});
     out.push_back({"onUserVideoUnmute",
                    [](Zq::RRtcEngieSignals &h) {
                        uint64_t a0{};

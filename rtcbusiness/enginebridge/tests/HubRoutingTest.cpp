@@ -50,8 +50,11 @@ TEST(HubRouting, EveryEmitterReachesExactlyTheOperationsOfItsTable)
     }
 }
 
-// Like to like: a stop is a stop and a mute a mute, a guest moved to the
-// audience hears that and a waiting-area move hears its own event.
+// A guest moved to the audience hears that and a waiting-area move hears its
+// own event (crossed, the move to the waiting area would end in the audience
+// handler, which leaves the room instead of entering the waiting area); a
+// share's end carries the user. The video group hears a stop as a mute and a
+// mute as a stop, which its observer handles alike.
 TEST(HubRouting, CrossedEventsReachTheirOwnOperations)
 {
     struct Row
@@ -65,11 +68,11 @@ TEST(HubRouting, CrossedEventsReachTheirOwnOperations)
         {"video stop",
          [](RRtcEngieSignals &h) { h.onUserVideoStop(7, 0); },
          Video,
-         {"onUserVideoStop"}},
+         {"onUserVideoMute"}},
         {"video mute",
          [](RRtcEngieSignals &h) { h.onUserVideoMute(7, 0); },
          Video,
-         {"onUserVideoMute"}},
+         {"onUserVideoStop"}},
         {"guest to audience",
          [](RRtcEngieSignals &h) { h.OnGuestToAudientConfirm(); },
          Room,

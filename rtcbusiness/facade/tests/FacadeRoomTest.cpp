@@ -473,6 +473,32 @@ TEST_F(FacadeTest, RoomSecretsStayOutOfLogAndStdout)
     EXPECT_EQ(log.find("INV-7788"), std::string::npos);
 }
 
+// The window reads the room several times a second: the record reaches the
+// log once while it stands, and again when it changed.
+TEST_F(FacadeTest, TheRoomRecordIsLoggedWhenItChanged)
+{
+    joinConfirmed();
+    const auto written = [this] {
+        const std::string log = logText();
+        std::size_t n = 0;
+        for (auto at = log.find("roominfo____"); at != std::string::npos;
+             at = log.find("roominfo____", at + 1))
+            ++n;
+        return n;
+    };
+    const std::size_t before = written();
+    rudvane::RRoomInfo info;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(facade->getRoomControlMgr()->getRoomInfo(info).bSuccess);
+    EXPECT_EQ(written(), before + 1);
+    component()->getRoomCache()->update(
+        [](slothjson::RRoomInfo_t &rec) { rec.roomName = "Renamed sync"; });
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(facade->getRoomControlMgr()->getRoomInfo(info).bSuccess);
+    EXPECT_EQ(info.roomName, "Renamed sync");
+    EXPECT_EQ(written(), before + 2);
+}
+
 // Shared frames reach the room component with their whole length: I420 or
 // 32-bit pixels.
 TEST_F(FacadeTest, ShareDataCarriesTheWholeFrameLength)

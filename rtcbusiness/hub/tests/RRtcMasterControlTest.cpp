@@ -72,7 +72,9 @@ protected:
 
 // ---- the routing table as data ---------------------------------------------
 
-TEST(RouterTableTest, SixteenRulesOfThreeHundredSeventyDistinctTopics)
+// The 370 topics of the table and the called terminal's roll-call result,
+// which the engine callback posts and the conference process keeps.
+TEST(RouterTableTest, SixteenRulesOfThreeHundredSeventyOneDistinctTopics)
 {
     const auto &table = routerRuleTable();
     ASSERT_EQ(table.size(), 16u);
@@ -85,7 +87,8 @@ TEST(RouterTableTest, SixteenRulesOfThreeHundredSeventyDistinctTopics)
             ++total;
         }
     }
-    EXPECT_EQ(total, 370u);
+    EXPECT_EQ(total, 371u);
+    EXPECT_EQ(topics.count("conferences:id:rollcallstates:terminal:result"), 1u);
     // The wire's own spellings.
     for (const char *odd :
          {"terminals:paticipants", "terminals:id:states:handup:respones",

@@ -2,6 +2,7 @@
 
 #include "platform/mediasdk/audio/AudioFormat.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace emvarin::audio {
@@ -192,6 +193,13 @@ void PulseLoop::deadlinePassed(pa_mainloop_api *, pa_time_event *, const struct 
     auto *limit = static_cast<Deadline *>(self);
     limit->passed = true;
     pa_threaded_mainloop_signal(limit->loop, 0);
+}
+
+uint64_t nowUs()
+{
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
 }
 
 uint32_t bytesOfMs(int ms)

@@ -112,6 +112,8 @@ private:
     PulseLoop &m_loop;
 };
 
+// The steady clock's microseconds (the voice path's clock).
+uint64_t nowUs();
 // The bytes of `ms` milliseconds of the layer's format (48 kHz mono int16).
 uint32_t bytesOfMs(int ms);
 // pa_volume_t of a volume in percent (0..100) of the device's nominal level

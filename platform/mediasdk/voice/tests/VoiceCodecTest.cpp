@@ -1,11 +1,13 @@
 // The coder's round trip (stages 3 and 6): a tone comes back as that tone at
 // its loudness, a missing packet is concealed with the voice that came
 // before and fades when more go missing, and a packet the decoder cannot
-// take is silence, not noise. The synth voice of the scene's peers has the
+// take is silence, not noise; a lost packet comes back from the next one's
+// in-band FEC. The synth voice of the scene's peers has the
 // rhythm of speech.
 #include "platform/mediasdk/voice/VoiceDecoder.h"
 #include "platform/mediasdk/voice/VoiceEncoder.h"
 #include "platform/mediasdk/voice/VoiceProcessor.h"
+#include "platform/mediasdk/voice/VoiceStream.h"
 #include "platform/mediasdk/voice/VoiceSynth.h"
 #include "platform/mediasdk/voice/tests/VoiceTestSignals.h"
 
@@ -72,6 +74,58 @@ TEST(VoiceCodec, AMissingPacketIsConcealedAndALongerLossFades)
         coder.decoder.conceal(concealed.data());
     // A quarter of a second on, it has faded well down.
     EXPECT_LT(db(meanSquare(concealed.data(), kFrame)), db(before) - 20);
+}
+
+// Every tenth packet lost on the way, the one after it in time: the lost
+// frame comes back from the next packet's in-band FEC, far closer to what
+// its own packet would have given than a guess from the voice before it.
+TEST(VoiceCodec, ALostPacketIsRecoveredFromTheNextOnesFec)
+{
+    VoiceEncoder encoder;
+    VoiceSynth voice(3);
+    VoiceDecoder reference;
+    VoiceStream stream(5, kVoiceSource, VoiceJitterBuffer::Settings{20, 4});
+    constexpr int kPackets = 300;
+    std::vector<std::vector<int16_t>> expected, recovered;
+    std::vector<int16_t> frame(kFrame), out(kFrame);
+    std::vector<int> lostOnes;
+    for (int n = 0; n < kPackets + 5; ++n) {
+        if (n < kPackets) {
+            voice.next(frame.data());
+            voice.next(frame.data() + kBlock);
+            VoicePacket p;
+            p.termid = 5;
+            p.sequence = uint32_t(n);
+            p.timestamp = uint32_t(n) * kFrame;
+            ASSERT_TRUE(encoder.encode(frame.data(), p.payload));
+            // What the frame's own packet gives.
+            ASSERT_TRUE(reference.decode(p.payload.data(), p.payload.size(), out.data()));
+            expected.push_back(out);
+            if (n % 10 == 5 && n > 20)
+                lostOnes.push_back(n);
+            else
+                stream.put(p);
+        }
+        // The frames that stood in for the lost ones, in their order.
+        const int64_t fromFecBefore = stream.stats().recovered;
+        stream.next(out.data());
+        if (stream.stats().recovered > fromFecBefore)
+            recovered.push_back(out);
+    }
+    const int lost = int(lostOnes.size());
+    ASSERT_EQ(recovered.size(), lostOnes.size()) << "lost frames recovered from the next packet";
+    double signal = 0, error = 0;
+    for (size_t k = 0; k < lostOnes.size(); ++k) {
+        for (int i = 0; i < kFrame; ++i) {
+            const double e = expected[size_t(lostOnes[k])][size_t(i)];
+            signal += e * e;
+            error += (recovered[k][size_t(i)] - e) * (recovered[k][size_t(i)] - e);
+        }
+    }
+    const VoiceStream::Stats s = stream.stats();
+    EXPECT_EQ(s.recovered, lost);
+    EXPECT_EQ(s.lost, lost);
+    EXPECT_GT(10 * std::log10(signal / error), 15) << "dB, the lost frames against their own";
 }
 
 TEST(VoiceCodec, APacketTheDecoderCannotTakeIsSilence)

@@ -8,6 +8,7 @@
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "platform/mediasdk/emvarin.h"
 #include "platform/mediasdk/voice/VoiceDecoder.h"
+#include "platform/mediasdk/voice/VoiceEncoder.h"
 #include "platform/mediasdk/voice/tests/VoiceTestSignals.h"
 #include "testsupport/PrivateSoundServer.h"
 
@@ -218,6 +219,29 @@ TEST_F(VoiceTalk, AShareWithSoundSendsTheApplicationsSoundAsTheSecondSource)
     }
     MediaCoreMulTalkStopDataShareSend(1);
     EXPECT_FALSE(emvarin::voiceState().shareSound);
+}
+
+// A terminal that leaves (as the network client tells the SDK) takes its
+// streams with it, whatever it sent: its voice and its shared sound.
+TEST_F(VoiceTalk, ATerminalThatLeftIsForgotten)
+{
+    MediaCoreMulTalkAddRecStream(EMV_MIXED_AUDIO_TERMID, 0, 0, nullptr, 0);
+    VoiceEncoder encoder;
+    const std::vector<int16_t> voice = tone(600, 0.3, kFrame);
+    std::vector<uint8_t> payload;
+    ASSERT_TRUE(encoder.encode(voice.data(), payload));
+    for (int32_t term : {21, 22})
+        for (int source : {kVoiceSource, kShareSoundSource}) {
+            emvarin::NetworkAudio a;
+            a.termid = term;
+            a.source = source;
+            a.payload = payload.data();
+            a.length = payload.size();
+            ASSERT_TRUE(emvarin::receiveNetworkAudio(a));
+        }
+    EXPECT_EQ(emvarin::voiceState().receiveStreams, 4);
+    emvarin::forgetNetworkAudio(21);
+    EXPECT_EQ(emvarin::voiceState().receiveStreams, 2);
 }
 
 // The server goes while the talk runs: the device monitor tells of it on

@@ -3,14 +3,17 @@
 // them at start-up, leave no Chinese on an English screen and no English
 // source text on a Chinese one.
 #include "platform/guikit/RConfirmBox.h"
+#include "plugins/about/Sorveni.h"
 #include "plugins/incomingcall/MostrelWgt.h"
 #include "plugins/invitation/ZorbaniWindow.h"
 #include "plugins/layoutchooser/MeetLayoutWidget.h"
 #include "plugins/personaldata/PersonalSettingDisplay.h"
 #include "plugins/screenshare/RScreenSharingDialog.h"
+#include "programkit/devicetest/DeviceDetection.h"
 #include "programs/main/pluginhost/tests/HostTestSupport.h"
 #include "programs/main/shell/MainManager.h"
 #include "programs/main/shell/StartupSettings.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -186,6 +189,41 @@ TEST_P(LanguageTest, ThePlugInWindowsAreInTheChosenLanguage)
                                                               : QStringLiteral("Answer")));
     EXPECT_TRUE(shownTexts(&share).contains(GetParam().chinese ? QStringLiteral("投屏记录")
                                                                : QStringLiteral("Share history")));
+}
+
+// The settings page stores a language chosen during the run for the next
+// start: the windows opened after the choice, Device detection and About
+// among them, stay in the language the program started with.
+TEST_P(LanguageTest, ALanguageChosenDuringTheRunWaitsForTheNextStart)
+{
+    QTemporaryDir userConfig;
+    ASSERT_TRUE(userConfig.isValid());
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(userConfig.path()));
+    ASSERT_TRUE(Wendrill::setUserLanguage(GetParam().chinese ? QStringLiteral("en")
+                                                             : QStringLiteral("zh")));
+    QString pinned;
+    ASSERT_TRUE(Wendrill::pinnedProgramLanguage(pinned));
+    EXPECT_EQ(pinned, QString::fromLatin1(GetParam().code));
+    EXPECT_EQ(Wendrill::getAppLanguageIsChinese(QStringLiteral("davevo.ini")), GetParam().chinese);
+    RQtProcess process;
+    hosttest::FakeConfig config(&process);
+    {
+        Sorveni about(&config);
+        DeviceDetection detection(&config);
+        for (QWidget *window :
+             {static_cast<QWidget *>(&about), static_cast<QWidget *>(&detection)}) {
+            const QStringList texts = shownTexts(window);
+            EXPECT_FALSE(texts.isEmpty()) << window->objectName().toStdString();
+            EXPECT_EQ(wrongLanguage(window), QStringList())
+                << window->objectName().toStdString() << ": " << texts.join(" | ").toStdString();
+        }
+    }
+    QFile::remove(Wendrill::userLanguageFile());
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
