@@ -142,6 +142,7 @@ public:
         out.rowMore = QPoint(rows->width() - int(62 * ratio) + int(40 * ratio) / 2,
                              int(15 * ratio) + int(24 * ratio) / 2);
         out.hands = in(panel->findChild<QWidget *>(QStringLiteral("btnHandup")));
+        out.forcedSilence = in(panel->findChild<QWidget *>(QStringLiteral("btnUnmuteAll")));
         out.close = in(panel->titleBar()->findChild<QWidget *>(QStringLiteral("btnClose")));
         if (chair && waitingRoom) {
             out.waitingTab = in(panel->tabs()->button(RPanelAttendeesManage::eTab_Wait));
@@ -196,6 +197,35 @@ public:
             box->show();
         }
         return box;
+    }
+    // The forced silence's question, asked as the chair's button asks it.
+    QWidget *forcedSilenceBox()
+    {
+        Zq::RDaveVOView::RPanelAttendeesManage *panel = m_participants.panel();
+        if (!panel->forceMuteConfirm()) {
+            Zq::RDaveVOView::RPanelConfState state;
+            state.bMaster = true;
+            panel->setConfState(state);
+            panel->slot_onFocuselMute();
+        }
+        QWidget *box = panel->forceMuteConfirm();
+        if (box) {
+            box->setAttribute(Qt::WA_DontShowOnScreen);
+            box->show();
+        }
+        return box;
+    }
+    QSize forcedSilenceBoxSize()
+    {
+        QWidget *box = forcedSilenceBox();
+        return box ? box->size() : QSize();
+    }
+    WindowTarget forcedSilenceConfirm()
+    {
+        QWidget *box = forcedSilenceBox();
+        QWidget *ok = box ? box->findChild<QWidget *>(QStringLiteral("acceptBtn")) : nullptr;
+        return ok ? WindowTarget{QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()), {}}
+                  : WindowTarget();
     }
     QSize handBoxSize()
     {
@@ -908,6 +938,14 @@ QSize MeetingWindowReplica::handBoxSize()
 WindowTarget MeetingWindowReplica::handBoxAgree()
 {
     return m_replica->handBoxAgree();
+}
+QSize MeetingWindowReplica::forcedSilenceBoxSize()
+{
+    return m_replica->forcedSilenceBoxSize();
+}
+WindowTarget MeetingWindowReplica::forcedSilenceConfirm()
+{
+    return m_replica->forcedSilenceConfirm();
 }
 QString MeetingWindowReplica::shareChooserTitle()
 {

@@ -97,6 +97,8 @@ public:
         QPoint rowMore;
         // The others' hand button at the bottom.
         WindowTarget hands;
+        // For the chair: the forced silence button at the bottom.
+        WindowTarget forcedSilence;
         // The close button of its title strip.
         WindowTarget close;
         // With the waiting room on, for the chair: the waiting tab's button,
@@ -107,6 +109,11 @@ public:
         QPoint rowAllow;
     };
     ParticipantsPanel participantsPanel(bool chair, bool waitingRoom = false);
+    // The question the chair's forced silence asks over the meeting
+    // window: its size (it opens in the window's middle) and its Confirm
+    // button, from the question's top left.
+    QSize forcedSilenceBoxSize();
+    WindowTarget forcedSilenceConfirm();
     // The action menu a row's More button opens, as it opens for the chair
     // on another user's row (the user's camera on, its control open to the
     // chair, nobody focused or selected), with the settings of the program
