@@ -301,6 +301,40 @@ public:
         return entry ? WindowTarget{QRect(entry->mapTo(menu, QPoint(0, 0)), entry->size()), {}}
                      : WindowTarget();
     }
+    WindowTarget moreMenuRecord()
+    {
+        using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
+        Menu *menu = moreMenu();
+        QWidget *entry = menu->button(Menu::eRecord);
+        return entry ? WindowTarget{QRect(entry->mapTo(menu, QPoint(0, 0)), entry->size()), {}}
+                     : WindowTarget();
+    }
+    // The recording entry's question, as the menu asks it.
+    QWidget *recordConfirm()
+    {
+        using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
+        Menu *menu = moreMenu();
+        QWidget *dialog = menu->confirmDialog();
+        if (dialog && !dialog->isVisible()) {
+            menu->slot_onMenuButton(Menu::eRecord);
+            dialog->hide();
+            dialog->setAttribute(Qt::WA_DontShowOnScreen);
+            dialog->show();
+        }
+        return dialog;
+    }
+    QSize recordConfirmSize()
+    {
+        QWidget *dialog = recordConfirm();
+        return dialog ? dialog->size() : QSize();
+    }
+    WindowTarget recordConfirmAccept()
+    {
+        QWidget *dialog = recordConfirm();
+        QWidget *ok = dialog ? dialog->findChild<QWidget *>(QStringLiteral("acceptBtn")) : nullptr;
+        return ok ? WindowTarget{QRect(ok->mapTo(dialog, QPoint(0, 0)), ok->size()), {}}
+                  : WindowTarget();
+    }
     // The confirmation of the call-waiting entry, as the menu opens it while
     // the waiting room is off.
     QWidget *callWaitConfirm()
@@ -946,6 +980,18 @@ QSize MeetingWindowReplica::forcedSilenceBoxSize()
 WindowTarget MeetingWindowReplica::forcedSilenceConfirm()
 {
     return m_replica->forcedSilenceConfirm();
+}
+WindowTarget MeetingWindowReplica::moreMenuRecord()
+{
+    return m_replica->moreMenuRecord();
+}
+QSize MeetingWindowReplica::recordConfirmSize()
+{
+    return m_replica->recordConfirmSize();
+}
+WindowTarget MeetingWindowReplica::recordConfirmAccept()
+{
+    return m_replica->recordConfirmAccept();
 }
 QString MeetingWindowReplica::shareChooserTitle()
 {

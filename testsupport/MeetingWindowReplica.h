@@ -150,6 +150,12 @@ public:
     // top left.
     QString moreMenuTitle();
     WindowTarget moreMenuCallWait();
+    // The chair's More menu's recording entry, and the question it asks
+    // (opened in the meeting window's middle): its size and its Confirm
+    // button from its top left.
+    WindowTarget moreMenuRecord();
+    QSize recordConfirmSize();
+    WindowTarget recordConfirmAccept();
     // The confirmation the call-waiting entry opens while the waiting room
     // is off: its title and its accept button, from its bottom right corner
     // (its text may take more or fewer lines).

@@ -266,6 +266,8 @@ public:
     }
 
 private:
+    // The channel of the recording processor the server names at a join.
+    static constexpr int32_t kRecordingChannel = 1000;
     using Event = std::function<void(IFostrelInfoSink &)>;
     // What the event thread does next, in the order the commands asked:
     // write a record, close the connection (after what was queued before),
