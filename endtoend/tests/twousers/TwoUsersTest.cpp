@@ -2169,6 +2169,99 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
             << "step 4, bob: a client of his sound server records: " << client.name;
 }
 
+// The chair records the meeting: her More menu's recording entry, then the
+// question's Confirm. Both windows' title bars show the recording's mark
+// while it runs, the same entry stops it, and the call server's record of it
+// is in her records list at the service.
+// Off for now: the call server starts and ends the recording and the service
+// lists it, but neither window's title bar shows the mark while it runs (the
+// state the engine hears back does not reach the window yet).
+TEST_F(TwoUsers, DISABLED_TheChairsRecordingShowsInBothTitleBarsAndIsListed)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    // The title bar right of the meeting's name, where its marks show.
+    const QRect marks(kWindow.left() + 70, kWindow.top(), 730, 30);
+    const QImage aliceBefore = alice.screen().copy(marks);
+    const QImage bobBefore = bob.screen().copy(marks);
+    const auto switchTheRecording = [&](const char *step) {
+        ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::moreButton))
+            << step << ", alice: her More button\n"
+            << said();
+        const testsupport::WindowTarget entry = replica.moreMenuRecord();
+        ASSERT_FALSE(entry.area.isEmpty());
+        QRect menu;
+        ASSERT_TRUE(waitFor([&] {
+            menu = testsupport::shownWindow(alice.display.name(), replica.moreMenuTitle());
+            return !menu.isEmpty() &&
+                   testsupport::drawnOver(alice.screen(), entry.area.translated(menu.topLeft()));
+        })) << step
+            << ", alice: her More menu did not show its recording entry; her windows: "
+            << windowsOn(alice) << "\n"
+            << said();
+        alice.input.click(entry.area.translated(menu.topLeft()).center());
+        const QSize boxSize = replica.recordConfirmSize();
+        ASSERT_FALSE(boxSize.isEmpty());
+        const QRect box(kWindow.center() - QPoint(boxSize.width() / 2, boxSize.height() / 2),
+                        boxSize);
+        const QRect confirm = replica.recordConfirmAccept().area.translated(box.topLeft());
+        ASSERT_FALSE(confirm.isEmpty());
+        ASSERT_TRUE(waitForScreen(alice, (std::string(step) + "-asked").c_str(),
+                                  [&](const QImage &s) { return blueFilled(s, confirm); }))
+            << step << ", alice: no question about the recording over her window\n"
+            << said();
+        alice.input.click(confirm.center());
+    };
+    ASSERT_NO_FATAL_FAILURE(switchTheRecording("record"));
+    QImage aliceOn, bobOn;
+    EXPECT_TRUE(waitForScreen(alice, "record-on",
+                              [&](const QImage &s) {
+                                  aliceOn = s.copy(marks);
+                                  return differs(aliceOn, aliceBefore);
+                              }))
+        << "record, alice: her title bar shows no recording mark\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(bob, "record-on",
+                              [&](const QImage &s) {
+                                  bobOn = s.copy(marks);
+                                  return differs(bobOn, bobBefore);
+                              }))
+        << "record, bob: his title bar shows no recording mark\n"
+        << said();
+
+    ASSERT_NO_FATAL_FAILURE(switchTheRecording("record-stop"));
+    EXPECT_TRUE(waitFor([&] { return serverSaid("recording "); })) << said();
+    EXPECT_TRUE(waitFor([&] { return callServerOut.contains(" ended ("); }))
+        << "record-stop: the call server did not end the recording\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(alice, "record-off",
+                              [&](const QImage &s) { return differs(s.copy(marks), aliceOn); }))
+        << "record-stop, alice: her title bar still shows the recording mark\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(bob, "record-off",
+                              [&](const QImage &s) { return differs(s.copy(marks), bobOn); }))
+        << "record-stop, bob: his title bar still shows the recording mark\n"
+        << said();
+    // Her records list at the service has it, under the meeting's name.
+    const auto call = [&](const std::string &path, const std::string &body, const QString &token) {
+        Zq::Http::HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = body;
+        if (!token.isEmpty())
+            r.headers["authorization"] = token.toStdString();
+        return QByteArray::fromStdString(service.handle(r).body);
+    };
+    const QString token =
+        QJsonDocument::fromJson(call("/api/v3/user/login", "account=alice&pwd=alice-local-1", {}))
+            .object()
+            .value("data")
+            .toObject()
+            .value("token")
+            .toString();
+    const QByteArray list = call("/api/v3/record/getRecordList", "pageNum=1&pageSize=20", token);
+    EXPECT_TRUE(list.contains("Weekly sync")) << list.constData();
+}
+
 // Far-end camera control: bob's camera is a PTZ camera on his first serial
 // line (a pseudo-terminal stands in for the camera: the test reads what
 // reaches it), with VISCA as its stored control protocol, and bob allows
