@@ -142,6 +142,7 @@ public:
         out.rowMore = QPoint(rows->width() - int(62 * ratio) + int(40 * ratio) / 2,
                              int(15 * ratio) + int(24 * ratio) / 2);
         out.hands = in(panel->findChild<QWidget *>(QStringLiteral("btnHandup")));
+        out.forcedSilence = in(panel->findChild<QWidget *>(QStringLiteral("btnUnmuteAll")));
         out.close = in(panel->titleBar()->findChild<QWidget *>(QStringLiteral("btnClose")));
         if (chair && waitingRoom) {
             out.waitingTab = in(panel->tabs()->button(RPanelAttendeesManage::eTab_Wait));
@@ -196,6 +197,35 @@ public:
             box->show();
         }
         return box;
+    }
+    // The forced silence's question, asked as the chair's button asks it.
+    QWidget *forcedSilenceBox()
+    {
+        Zq::RDaveVOView::RPanelAttendeesManage *panel = m_participants.panel();
+        if (!panel->forceMuteConfirm()) {
+            Zq::RDaveVOView::RPanelConfState state;
+            state.bMaster = true;
+            panel->setConfState(state);
+            panel->slot_onFocuselMute();
+        }
+        QWidget *box = panel->forceMuteConfirm();
+        if (box) {
+            box->setAttribute(Qt::WA_DontShowOnScreen);
+            box->show();
+        }
+        return box;
+    }
+    QSize forcedSilenceBoxSize()
+    {
+        QWidget *box = forcedSilenceBox();
+        return box ? box->size() : QSize();
+    }
+    WindowTarget forcedSilenceConfirm()
+    {
+        QWidget *box = forcedSilenceBox();
+        QWidget *ok = box ? box->findChild<QWidget *>(QStringLiteral("acceptBtn")) : nullptr;
+        return ok ? WindowTarget{QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()), {}}
+                  : WindowTarget();
     }
     QSize handBoxSize()
     {
@@ -270,6 +300,40 @@ public:
         QWidget *entry = menu->button(Menu::eCallWait);
         return entry ? WindowTarget{QRect(entry->mapTo(menu, QPoint(0, 0)), entry->size()), {}}
                      : WindowTarget();
+    }
+    WindowTarget moreMenuRecord()
+    {
+        using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
+        Menu *menu = moreMenu();
+        QWidget *entry = menu->button(Menu::eRecord);
+        return entry ? WindowTarget{QRect(entry->mapTo(menu, QPoint(0, 0)), entry->size()), {}}
+                     : WindowTarget();
+    }
+    // The recording entry's question, as the menu asks it.
+    QWidget *recordConfirm()
+    {
+        using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
+        Menu *menu = moreMenu();
+        QWidget *dialog = menu->confirmDialog();
+        if (dialog && !dialog->isVisible()) {
+            menu->slot_onMenuButton(Menu::eRecord);
+            dialog->hide();
+            dialog->setAttribute(Qt::WA_DontShowOnScreen);
+            dialog->show();
+        }
+        return dialog;
+    }
+    QSize recordConfirmSize()
+    {
+        QWidget *dialog = recordConfirm();
+        return dialog ? dialog->size() : QSize();
+    }
+    WindowTarget recordConfirmAccept()
+    {
+        QWidget *dialog = recordConfirm();
+        QWidget *ok = dialog ? dialog->findChild<QWidget *>(QStringLiteral("acceptBtn")) : nullptr;
+        return ok ? WindowTarget{QRect(ok->mapTo(dialog, QPoint(0, 0)), ok->size()), {}}
+                  : WindowTarget();
     }
     // The confirmation of the call-waiting entry, as the menu opens it while
     // the waiting room is off.
@@ -908,6 +972,26 @@ QSize MeetingWindowReplica::handBoxSize()
 WindowTarget MeetingWindowReplica::handBoxAgree()
 {
     return m_replica->handBoxAgree();
+}
+QSize MeetingWindowReplica::forcedSilenceBoxSize()
+{
+    return m_replica->forcedSilenceBoxSize();
+}
+WindowTarget MeetingWindowReplica::forcedSilenceConfirm()
+{
+    return m_replica->forcedSilenceConfirm();
+}
+WindowTarget MeetingWindowReplica::moreMenuRecord()
+{
+    return m_replica->moreMenuRecord();
+}
+QSize MeetingWindowReplica::recordConfirmSize()
+{
+    return m_replica->recordConfirmSize();
+}
+WindowTarget MeetingWindowReplica::recordConfirmAccept()
+{
+    return m_replica->recordConfirmAccept();
 }
 QString MeetingWindowReplica::shareChooserTitle()
 {

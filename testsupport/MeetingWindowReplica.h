@@ -97,6 +97,8 @@ public:
         QPoint rowMore;
         // The others' hand button at the bottom.
         WindowTarget hands;
+        // For the chair: the forced silence button at the bottom.
+        WindowTarget forcedSilence;
         // The close button of its title strip.
         WindowTarget close;
         // With the waiting room on, for the chair: the waiting tab's button,
@@ -107,6 +109,11 @@ public:
         QPoint rowAllow;
     };
     ParticipantsPanel participantsPanel(bool chair, bool waitingRoom = false);
+    // The question the chair's forced silence asks over the meeting
+    // window: its size (it opens in the window's middle) and its Confirm
+    // button, from the question's top left.
+    QSize forcedSilenceBoxSize();
+    WindowTarget forcedSilenceConfirm();
     // The action menu a row's More button opens, as it opens for the chair
     // on another user's row (the user's camera on, its control open to the
     // chair, nobody focused or selected), with the settings of the program
@@ -143,6 +150,12 @@ public:
     // top left.
     QString moreMenuTitle();
     WindowTarget moreMenuCallWait();
+    // The chair's More menu's recording entry, and the question it asks
+    // (opened in the meeting window's middle): its size and its Confirm
+    // button from its top left.
+    WindowTarget moreMenuRecord();
+    QSize recordConfirmSize();
+    WindowTarget recordConfirmAccept();
     // The confirmation the call-waiting entry opens while the waiting room
     // is off: its title and its accept button, from its bottom right corner
     // (its text may take more or fewer lines).

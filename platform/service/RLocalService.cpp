@@ -4,6 +4,7 @@
 #include "platform/service/RCallServerAddress.h"
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RPushServer.h"
+#include "platform/service/RServiceCaptions.h"
 
 #include "platform/corelib/RLog.h"
 #include "platform/mediagen/MediaGen.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -492,6 +494,15 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
         return false;
     }
     m_http->setDefault([this](const HttpRequest &request) { return handle(request); });
+    // Where the machine's call server finds the service to tell it its
+    // scene's captions.
+    {
+        QSaveFile file(RServiceCaptions::addressFile(options.dataDir));
+        if (!file.open(QIODevice::WriteOnly) || file.write(address().toUtf8() + '\n') < 0 ||
+            !file.commit())
+            rtraceLog(3, "RLocalService::start::the service's address not left in {0}",
+                      options.dataDir.toStdString());
+    }
     rtraceLog(2, "RLocalService::start::address:{0}, push:{1}", address().toStdString(),
               pushAddress().toStdString());
     return true;
@@ -499,6 +510,16 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
 
 void RLocalService::stop()
 {
+    if (m_http) {
+        // Taken away only when it still names this service.
+        QString dataDir;
+        {
+            Zq::RMutexLocker lock(m_lock);
+            dataDir = m_dataDir;
+        }
+        if (RServiceCaptions::address(dataDir) == address())
+            QFile::remove(RServiceCaptions::addressFile(dataDir));
+    }
     m_http.reset();
     delete m_push;
     m_push = nullptr;
@@ -799,12 +820,21 @@ void RLocalService::addRoutes()
     });
     // Conference notices (for example the speech-to-text stream) a client follows.
     for (const char *path : {"/api/v3/confNotice/subscribe", "/api/v3/confNotice/unsubscribe"})
-        route(path, true, [this](Call &c) {
+        route(path, true, [this, path](Call &c) {
             Zq::RMutexLocker lock(m_lock);
-            if (!meetingLocked(c.value("confId"), QString()))
+            const RSeedMeeting *meeting = meetingLocked(c.value("confId"), QString());
+            if (!meeting)
                 return refusal(40004, QStringLiteral("no such meeting"));
+            if (c.value("type") == QLatin1String("audioToText")) {
+                QSet<std::int64_t> &followers = m_captionFollowers[meeting->confId];
+                if (QByteArray(path).endsWith("/subscribe"))
+                    followers.insert(c.suid);
+                else
+                    followers.remove(c.suid);
+            }
             return answer(ok());
         });
+    route(RServiceCaptions::route(), false, [this](Call &c) { return callServerCaption(c); });
     // The gateways and edge groups a meeting can call out through.
     route("/api/v3/deviceGroup/list", true, [](Call &) {
         const QJsonArray list{QJsonObject{{"id", "gw-1"}, {"name", "Local gateway"}}};

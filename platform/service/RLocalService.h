@@ -97,6 +97,10 @@ private:
     // The recordings the machine's call server ended since the last look,
     // from its files in the data folder's "recordings" (RLocalServiceRecords.cpp).
     void takeCallServerRecordingsLocked() ZQ_REQUIRES(m_lock);
+    // A caption of the call server's scene, signed with the tickets' key,
+    // pushed to the meeting's users who follow its speech-to-text notices
+    // (RLocalServiceRecords.cpp).
+    Zq::Http::HttpResponse callServerCaption(Call &call);
     // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
     // plays.
     Zq::Http::HttpResponse liveStream(const QString &path);
@@ -190,6 +194,9 @@ private:
     void pushToAttendeesLocked(const QString &confId, const QString &type, const QJsonObject &data)
         ZQ_REQUIRES(m_lock);
     QHash<QString, QSet<std::int64_t>> m_attendees ZQ_GUARDED_BY(m_lock);
+    // Who follows a conference's speech-to-text notices (subscribed to
+    // "audioToText"), by conference.
+    QHash<QString, QSet<std::int64_t>> m_captionFollowers ZQ_GUARDED_BY(m_lock);
     // A conference's polls: made by one attendee, who alone starts and ends
     // them; each attendee answers an ongoing one once.
     static constexpr int kPollOptionsAtMost = 10;

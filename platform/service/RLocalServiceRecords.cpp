@@ -3,6 +3,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/service/RPushServer.h"
+#include "platform/service/RServiceCaptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,4 +101,43 @@ void RLocalService::takeCallServerRecordingsLocked()
         rtraceLog(2, "RLocalService::recordings: recording {0} of meeting {1} listed",
                   id.toStdString(), r.confName.toStdString());
     }
+}
+
+HttpResponse RLocalService::callServerCaption(Call &call)
+{
+    // Bounded as a recognised utterance is: a longer one is no caption.
+    constexpr int kMaxSpeech = 2000;
+    constexpr int kMaxName = 128;
+    RServiceCaptions::Caption caption;
+    caption.confId = call.value("confId");
+    caption.speaker = call.value("speaker");
+    caption.speech = call.value("speech");
+    caption.final = call.value("isFinal") == QLatin1String("1");
+    Zq::RMutexLocker lock(m_lock);
+    if (!RServiceCaptions::verify(m_callKey, caption, call.value("signature").toLatin1())) {
+        rtraceLog(3, "RLocalService::callServerCaption: a caption without the call server's "
+                     "signature refused");
+        return rlocalservice::refusal(30001, QStringLiteral("not signed by the call server"));
+    }
+    if (caption.speech.size() > kMaxSpeech || caption.speaker.size() > kMaxName)
+        return rlocalservice::refusal(40001, QStringLiteral("caption too long"));
+    const RSeedMeeting *meeting = meetingLocked(caption.confId, QString());
+    if (!meeting)
+        return rlocalservice::refusal(40004, QStringLiteral("no such meeting"));
+    // As the service's speech recognition tells it: the notice's content is
+    // the text of its own JSON object.
+    const QString content =
+        QString::fromUtf8(QJsonDocument(QJsonObject{{"confid_str", meeting->confId},
+                                                    {"speech", caption.speech},
+                                                    {"tername", caption.speaker},
+                                                    {"isFinal", caption.final}})
+                              .toJson(QJsonDocument::Compact));
+    const QByteArray push =
+        QJsonDocument(QJsonObject{{"type", "NoticeConvertWrite"}, {"content", content}})
+            .toJson(QJsonDocument::Compact);
+    const QSet<std::int64_t> followers = m_captionFollowers.value(meeting->confId);
+    if (m_push)
+        for (std::int64_t suid : followers)
+            m_push->push(suid, push);
+    return rlocalservice::answer(rlocalservice::ok({{"followers", followers.size()}}));
 }

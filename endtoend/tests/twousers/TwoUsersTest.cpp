@@ -17,7 +17,12 @@
 // server's output), never for a time. The windows' own controls are clicked
 // and typed into with real input on each user's display, where the meeting
 // window's replica puts them.
+#include "platform/callserver/client/NetworkFostrel.h"
+#include "platform/mediasdk/voice/VoiceEncoder.h"
+#include "platform/mediasdk/voice/VoiceFormat.h"
+#include "platform/mediasdk/voice/VoiceTransport.h"
 #include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/LogTails.h"
 #include "testsupport/MeetingWindowReplica.h"
@@ -44,10 +49,13 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -1864,6 +1872,76 @@ bool silenceIn(const std::vector<int16_t> &heard)
     return last.size() == size_t(testsupport::kSoundRate / 2) && testsupport::peakOf(last) < 100;
 }
 
+// A terminal of the test's own in the meeting, as a client that does not
+// follow what it is told: every 20 ms it sends the tone in Opus frames, its
+// own mute never set, whatever the chair's mute says. Only the server can
+// hold its sound.
+class StubbornTalker : public IFOSTREL::IFostrelInfoSink
+{
+public:
+    // conference: the join answer's conference; its call server on port.
+    StubbornTalker(const QJsonObject &conference, quint16 port, uint64_t confid)
+        : m_confid(confid)
+        , m_transport(
+              [this](const emvarin::voice::VoicePacket &p) {
+                  IFOSTREL::AudioPacket a;
+                  emvarin::voice::copyPacketFields(a, p);
+                  a.payload = p.payload.data();
+                  a.length = p.payload.size();
+                  m_client->media().offerAudio(a);
+              },
+              nullptr)
+    {
+        IFOSTREL::NetworkFostrel::Endpoint endpoint;
+        endpoint.port = port;
+        endpoint.ticket = conference.value("callTicket").toString().toStdString();
+        m_client = std::make_unique<IFOSTREL::NetworkFostrel>(this, endpoint);
+        m_client->InitStack(IFOSTREL::initstack_context{});
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sendFrames(); });
+    }
+    ~StubbornTalker() override { m_timer.stop(); }
+    void OnInitStack(int32_t ok) override { m_stackUp = ok != 0; }
+    bool stackUp() const { return m_stackUp; }
+    void join(const char *name)
+    {
+        IFOSTREL::joinconf_context ctx;
+        ctx.termUName = name;
+        m_client->ReqJoinConf(m_confid, ctx);
+    }
+    bool joined() const { return m_client->ownTermId() > 0; }
+    void talk()
+    {
+        m_nextUs = emvarin::voice::nowUs();
+        m_timer.start(emvarin::voice::kFrameMs);
+    }
+    int64_t sent() const { return m_transport.sent(); }
+
+private:
+    void sendFrames()
+    {
+        using namespace emvarin::voice;
+        const uint64_t now = nowUs();
+        while (m_nextUs <= now) {
+            int16_t frame[kFrame];
+            for (int i = 0; i < kFrame; ++i, ++m_sample)
+                frame[i] = int16_t(8000 * std::sin(2 * M_PI * kToneHz * double(m_sample) / kRate));
+            if (m_encoder.encode(frame, m_payload))
+                m_transport.send(kVoiceSource, m_payload, 60, m_nextUs);
+            m_nextUs += kFrameMs * 1000;
+        }
+    }
+
+    const uint64_t m_confid;
+    std::atomic<bool> m_stackUp{false};
+    std::unique_ptr<IFOSTREL::NetworkFostrel> m_client;
+    emvarin::voice::VoiceEncoder m_encoder;
+    emvarin::voice::VoiceTransport m_transport;
+    std::vector<uint8_t> m_payload;
+    uint64_t m_nextUs = 0;
+    int64_t m_sample = 0;
+    QTimer m_timer;
+};
+
 // Two users hear each other through the call server, each with a sound
 // server of their own (a null sink their speakers play into, its monitor
 // recorded; a pipe source as their microphone): bob's microphone hears a
@@ -1973,13 +2051,66 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
         << said();
     aliceHears->clear();
 
-    // 3. On again, and the chair mutes him from her participants list:
-    // silent again.
+    // 3. Carol comes in with a client that sends the tone whatever it is
+    // told, and bob turns his microphone on again: alice hears them. The
+    // chair's forced silence from her participants panel silences both:
+    // bob's client mutes itself, carol's keeps sending, and the server holds
+    // it.
+    const int cut = callServerOut.lastIndexOf("address: 127.0.0.1:");
+    const quint16 port =
+        callServerOut.mid(cut + int(qstrlen("address: 127.0.0.1:")), 5).trimmed().toUShort();
+    ASSERT_GT(port, 0) << callServerOut.constData();
+    QJsonObject carolsJoin;
+    {
+        const auto call = [&](const std::string &path, const std::string &body,
+                              const QString &token) {
+            Zq::Http::HttpRequest r;
+            r.method = "POST";
+            r.path = path;
+            r.body = body;
+            if (!token.isEmpty())
+                r.headers["authorization"] = token.toStdString();
+            return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(r).body))
+                .object();
+        };
+        const QString token = call("/api/v3/user/login", "account=carol&pwd=carol-local-3", {})
+                                  .value("data")
+                                  .toObject()
+                                  .value("token")
+                                  .toString();
+        carolsJoin =
+            call("/api/v3/conference/joinmeeting", R"({"confId":"80018001","confPwd":""})", token)
+                .value("conference")
+                .toObject();
+    }
+    ASSERT_FALSE(carolsJoin.value("callTicket").toString().isEmpty());
+    const uint64_t conf = carolsJoin.value("confId").toString().toULongLong();
+    ASSERT_GT(conf, 0u);
+    // The test's own client trusts the service's authority, as the
+    // programs do.
+    Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+    StubbornTalker carol(carolsJoin, port, conf);
+    ASSERT_TRUE(waitFor([&] { return carol.stackUp(); })) << said();
+    carol.join("Carol");
+    ASSERT_TRUE(waitFor([&] { return carol.joined(); })) << said();
+    carol.talk();
+    ASSERT_TRUE(waitFor([&] { return toneIn(heard()); }))
+        << "step 3, alice: her speakers do not play carol's tone\n"
+        << said();
     ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
         << "step 3, bob: his Microphone button\n"
         << said();
-    ASSERT_TRUE(waitFor([&] { return toneIn(heard()); }))
-        << "step 3, alice: her speakers do not play bob's tone again\n"
+    QImage bobOn;
+    EXPECT_TRUE(waitForBar(bob, "sound-bob-on-again", bobMic,
+                           [&](const QImage &s) {
+                               bobOn = s.copy(bobMic);
+                               return !showsMuted(s, bobMic);
+                           }))
+        << "step 3, bob: his Microphone button does not show his microphone on\n"
+        << said();
+    const int namedBefore = alice.meetingLogCount(bobSpeaks);
+    ASSERT_TRUE(waitFor([&] { return alice.meetingLogCount(bobSpeaks) > namedBefore; }))
+        << "step 3, alice: her window did not name bob as the speaker again\n"
         << said();
     const auto chairPanel = replica.participantsPanel(true);
     QRect alicePanel;
@@ -1998,12 +2129,39 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
                               }))
         << "step 3, alice: her list does not show bob alone with his microphone on\n"
         << said();
-    const QPoint muteAt = bobRow.topLeft() + chairPanel.rowMute;
-    alice.input.move(bobRow.center());
-    alice.input.move(muteAt);
-    alice.input.click(muteAt);
+    const QRect forced = atTheBottom(alicePanel, chairPanel.size, chairPanel.forcedSilence.area);
+    ASSERT_FALSE(forced.isEmpty());
+    alice.input.click(forced.center());
+    // The question opens in the middle of her window.
+    const QSize boxSize = replica.forcedSilenceBoxSize();
+    ASSERT_FALSE(boxSize.isEmpty());
+    const QRect aliceBox(kWindow.center() - QPoint(boxSize.width() / 2, boxSize.height() / 2),
+                         boxSize);
+    const QRect confirm = replica.forcedSilenceConfirm().area.translated(aliceBox.topLeft());
+    ASSERT_FALSE(confirm.isEmpty());
+    ASSERT_TRUE(waitForScreen(alice, "sound-forced-silence-asked",
+                              [&](const QImage &s) { return blueFilled(s, confirm); }))
+        << "step 3, alice: no question about the forced silence over her window\n"
+        << said();
+    alice.input.click(confirm.center());
+    // Under the forced silence his bar offers a raised hand where his
+    // microphone was.
+    EXPECT_TRUE(waitForBar(
+        bob, "sound-bob-forced-silent", bobMic,
+        [&](const QImage &s) { return !bobOn.isNull() && differs(s.copy(bobMic), bobOn); }))
+        << "step 3, bob: his bar still offers his microphone on after the forced silence\n"
+        << said();
+    const int64_t sentAtTheMute = carol.sent();
+    aliceHears->clear();
     EXPECT_TRUE(waitFor([&] { return silenceIn(heard()); }))
-        << "step 3, alice: her speakers still play after she muted bob\n"
+        << "step 3, alice: her speakers still play after the forced silence\n"
+        << said();
+    // Carol's client sent all along: a second and more of it after the
+    // forced silence, none of it heard.
+    EXPECT_TRUE(waitFor([&] { return carol.sent() > sentAtTheMute + 50; })) << said();
+    aliceHears->clear();
+    EXPECT_TRUE(waitFor([&] { return silenceIn(heard()); }))
+        << "step 3, alice: carol's sound came through the forced silence\n"
         << said();
     alice.input.click(chairPanel.close.area.translated(alicePanel.topLeft()).center());
 
@@ -2060,6 +2218,99 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     for (const testsupport::SoundClient &client : bob.sound->clients())
         EXPECT_EQ(client.name.find("microphone"), std::string::npos)
             << "step 5, bob: a client of his sound server records: " << client.name;
+}
+
+// The chair records the meeting: her More menu's recording entry, then the
+// question's Confirm. Both windows' title bars show the recording's mark
+// while it runs, the same entry stops it, and the call server's record of it
+// is in her records list at the service.
+// Off for now: the call server starts and ends the recording and the service
+// lists it, but neither window's title bar shows the mark while it runs (the
+// state the engine hears back does not reach the window yet).
+TEST_F(TwoUsers, DISABLED_TheChairsRecordingShowsInBothTitleBarsAndIsListed)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    // The title bar right of the meeting's name, where its marks show.
+    const QRect marks(kWindow.left() + 70, kWindow.top(), 730, 30);
+    const QImage aliceBefore = alice.screen().copy(marks);
+    const QImage bobBefore = bob.screen().copy(marks);
+    const auto switchTheRecording = [&](const char *step) {
+        ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::moreButton))
+            << step << ", alice: her More button\n"
+            << said();
+        const testsupport::WindowTarget entry = replica.moreMenuRecord();
+        ASSERT_FALSE(entry.area.isEmpty());
+        QRect menu;
+        ASSERT_TRUE(waitFor([&] {
+            menu = testsupport::shownWindow(alice.display.name(), replica.moreMenuTitle());
+            return !menu.isEmpty() &&
+                   testsupport::drawnOver(alice.screen(), entry.area.translated(menu.topLeft()));
+        })) << step
+            << ", alice: her More menu did not show its recording entry; her windows: "
+            << windowsOn(alice) << "\n"
+            << said();
+        alice.input.click(entry.area.translated(menu.topLeft()).center());
+        const QSize boxSize = replica.recordConfirmSize();
+        ASSERT_FALSE(boxSize.isEmpty());
+        const QRect box(kWindow.center() - QPoint(boxSize.width() / 2, boxSize.height() / 2),
+                        boxSize);
+        const QRect confirm = replica.recordConfirmAccept().area.translated(box.topLeft());
+        ASSERT_FALSE(confirm.isEmpty());
+        ASSERT_TRUE(waitForScreen(alice, (std::string(step) + "-asked").c_str(),
+                                  [&](const QImage &s) { return blueFilled(s, confirm); }))
+            << step << ", alice: no question about the recording over her window\n"
+            << said();
+        alice.input.click(confirm.center());
+    };
+    ASSERT_NO_FATAL_FAILURE(switchTheRecording("record"));
+    QImage aliceOn, bobOn;
+    EXPECT_TRUE(waitForScreen(alice, "record-on",
+                              [&](const QImage &s) {
+                                  aliceOn = s.copy(marks);
+                                  return differs(aliceOn, aliceBefore);
+                              }))
+        << "record, alice: her title bar shows no recording mark\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(bob, "record-on",
+                              [&](const QImage &s) {
+                                  bobOn = s.copy(marks);
+                                  return differs(bobOn, bobBefore);
+                              }))
+        << "record, bob: his title bar shows no recording mark\n"
+        << said();
+
+    ASSERT_NO_FATAL_FAILURE(switchTheRecording("record-stop"));
+    EXPECT_TRUE(waitFor([&] { return serverSaid("recording "); })) << said();
+    EXPECT_TRUE(waitFor([&] { return callServerOut.contains(" ended ("); }))
+        << "record-stop: the call server did not end the recording\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(alice, "record-off",
+                              [&](const QImage &s) { return differs(s.copy(marks), aliceOn); }))
+        << "record-stop, alice: her title bar still shows the recording mark\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(bob, "record-off",
+                              [&](const QImage &s) { return differs(s.copy(marks), bobOn); }))
+        << "record-stop, bob: his title bar still shows the recording mark\n"
+        << said();
+    // Her records list at the service has it, under the meeting's name.
+    const auto call = [&](const std::string &path, const std::string &body, const QString &token) {
+        Zq::Http::HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = body;
+        if (!token.isEmpty())
+            r.headers["authorization"] = token.toStdString();
+        return QByteArray::fromStdString(service.handle(r).body);
+    };
+    const QString token =
+        QJsonDocument::fromJson(call("/api/v3/user/login", "account=alice&pwd=alice-local-1", {}))
+            .object()
+            .value("data")
+            .toObject()
+            .value("token")
+            .toString();
+    const QByteArray list = call("/api/v3/record/getRecordList", "pageNum=1&pageSize=20", token);
+    EXPECT_TRUE(list.contains("Weekly sync")) << list.constData();
 }
 
 // Far-end camera control: bob's camera is a PTZ camera on his first serial

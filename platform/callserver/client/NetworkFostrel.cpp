@@ -563,6 +563,13 @@ void NetworkFostrel::onRecord(const std::string &body)
         rsp.confid = confid;
         rsp.sTermId = intIn(r, "termid");
         sink_->OnRspJoinConf(true, rsp);
+        // The call server records a meeting itself: it names its recording
+        // processor as the MC does, whose screen the chair's recording
+        // command names (the engine sends none without it).
+        MPRecord recorder;
+        recorder.channelid = kRecordingChannel;
+        recorder.screens.push_back(MPScreenRecord{1, 4});
+        sink_->OnIndConfAllMPIInfoToTer(confid, rsp.sTermId, {recorder});
         return;
     }
     if (!joined_)

@@ -174,7 +174,9 @@ public:
     int StopLog() override { return 0; }
     int ReqJoinCAS(uint64_t, const joincas_context &) override { return 0; }
     bool IndTerExitCAS(uint64_t, int32_t, const char *) override { return false; }
-    int CmdMCControlTranslation(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    // Captions on or off (NetworkFostrelRules.cpp).
+    int CmdMCControlTranslation(uint64_t confid, int32_t termid, int32_t value,
+                                int32_t enable) override;
     int ReqLayoutInfo(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int IndConfStatusToMC2(uint64_t, int32_t, int32_t, const MCConfShareStatus &) override
     {
@@ -264,6 +266,8 @@ public:
     }
 
 private:
+    // The channel of the recording processor the server names at a join.
+    static constexpr int32_t kRecordingChannel = 1000;
     using Event = std::function<void(IFostrelInfoSink &)>;
     // What the event thread does next, in the order the commands asked:
     // write a record, close the connection (after what was queued before),

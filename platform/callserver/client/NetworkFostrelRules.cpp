@@ -8,6 +8,8 @@
 //   {"op":"forceMute","conf","from","on":B}  -> OnIndForceMute
 //   {"op":"record","conf","from","on":B}     -> {"op":"record","state":1|0},
 //                                               OnIndTerCRSRecState
+//   {"op":"transcribe","conf","from","on":B} -> {"op":"transcribe","state":1|0}
+//                                               to the sender, OnIndTranslationState
 // A server that does not know one of these answers {"op":"refused","reason",
 // "of"}: nothing changes, and the chair's engine hears of no change.
 #include "platform/callserver/client/NetworkFostrel.h"
@@ -64,6 +66,12 @@ int NetworkFostrel::StopMeetingRecord(uint64_t confid, int32_t termid, int32_t, 
     return send(compact(rule("record", confid, termid, false)));
 }
 
+int NetworkFostrel::CmdMCControlTranslation(uint64_t confid, int32_t termid, int32_t,
+                                            int32_t enable)
+{
+    return send(compact(rule("transcribe", confid, termid, enable == 1)));
+}
+
 bool NetworkFostrel::onRules(const std::string &op, const Json::Value &r)
 {
     ZQ_RUN_ON(eventThread_);
@@ -73,6 +81,8 @@ bool NetworkFostrel::onRules(const std::string &op, const Json::Value &r)
         sink_->OnIndTerMuteAll(confid, own, flagIn(r, "on") ? 1 : 0);
     } else if (op == "forceMute") {
         sink_->OnIndForceMute(confid, own, flagIn(r, "on"));
+    } else if (op == "transcribe") {
+        sink_->OnIndTranslationState(confid, own, intIn(r, "state") == 1 ? 1 : 0, ReasonInfo{});
     } else if (op == "record") {
         sink_->OnIndTerCRSRecState(confid, own, intIn(r, "state") == 1 ? 1 : 0, ReasonInfo{});
     } else {
@@ -93,6 +103,14 @@ bool NetworkFostrel::onRulesRefused(const Json::Value &r)
         reason.reason = textIn(r, "reason");
         sink_->OnIndTerCRSRecState(confid_.load(), ownTerm_.load(), intIn(r, "state") == 1 ? 1 : 0,
                                    reason);
+        return true;
+    }
+    if (of == "transcribe") {
+        // The captions stay off, and the engine hears why.
+        ReasonInfo reason;
+        reason.errorcode = 0x40012;
+        reason.reason = textIn(r, "reason");
+        sink_->OnIndTranslationState(confid_.load(), ownTerm_.load(), 0, reason);
         return true;
     }
     if (of == "muteAll" || of == "forceMute" || of == "mute") {

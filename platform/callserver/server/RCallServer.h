@@ -174,6 +174,10 @@ public:
     // lining up what several clients send) may watch what waits in their
     // inboxes from another thread (RCallServerLink::bytesAvailable).
     std::vector<RCallServerLink *> links() const;
+    // Whether a user's terminal is in a meeting with its microphone on and
+    // not muted by the chair (the server relays its sound), asked on the
+    // server's thread.
+    bool speaks(const QString &conf, qint64 suid) const;
 
 Q_SIGNALS:
     // A terminal admitted to a meeting, and one gone from it (left, removed,

@@ -16,6 +16,10 @@
 //   {"op":"record","on":B}             the chair (or a co-host) starting or
 //                                      stopping the recording; everyone told
 //                                      {"op":"record","state":1|0}.
+//   {"op":"transcribe","on":B}         a terminal switching its captions on
+//                                      or off; the sender alone is answered
+//                                      {"op":"transcribe","state":1|0} (the
+//                                      words come from the service).
 // A record refused is answered {"op":"refused","reason","of"} (a recording's
 // refusal also with "state", the recording's state in force).
 #include "platform/callserver/server/RCallServer.h"
@@ -101,6 +105,15 @@ bool RCallServer::rules(Client *client, Meeting &m, const QString &op, const QJs
             for (auto &k : m_kept)
                 if (k.first.first == conf)
                     k.second.hostMuted = false;
+        return true;
+    }
+    if (op == QLatin1String("transcribe")) {
+        // Who may switch captions on is the meeting's choice the clients
+        // keep; the server only answers the switch.
+        send(client, QJsonObject{{kRulesOp, "transcribe"},
+                                 {"conf", conf},
+                                 {"from", from},
+                                 {"state", record.value("on").toBool(false) ? 1 : 0}});
         return true;
     }
     if (op == QLatin1String("record")) {
@@ -217,4 +230,16 @@ void RCallServer::endRecording(Meeting &m, const QString &conf, const QString &w
                  conf.left(64).toUtf8().constData(), m.recordingId.toUtf8().constData(),
                  why.toUtf8().constData(), written ? "" : ": its record could not be written");
     std::fflush(stderr);
+}
+
+bool RCallServer::speaks(const QString &conf, qint64 suid) const
+{
+    ZQ_RUN_ON(m_thread);
+    const auto m = m_meetings.find(conf);
+    if (m == m_meetings.end())
+        return false;
+    for (const auto &entry : m->second.terms)
+        if (entry.second->suid == suid && !entry.second->finished)
+            return !entry.second->muted();
+    return false;
 }

@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +83,11 @@ struct RScenePeers::Voice
     int16_t frame[emvarin::voice::kFrame] = {};
     std::vector<uint8_t> payload;
     uint64_t nextUs = 0;
+    // Its words (its chat line) and how far it has said them: the words
+    // said of the current utterance, and the frames since the last one.
+    QStringList words;
+    int said = 0;
+    int frames = 0;
 };
 
 RScenePeers::Peer::Peer() = default;
@@ -303,6 +309,8 @@ void RScenePeers::onAdmitted(quint64 serial, int32_t termid)
         const double pitch = 100 + double(scene.suid % 7) * 15;
         peer.voice = std::make_unique<Voice>(peer.client.get(), uint32_t(scene.suid), pitch);
         peer.voice->nextUs = emvarin::voice::nowUs();
+        peer.voice->words =
+            QString::fromStdString(scene.chat).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (!m_voiceTimer.isActive())
             m_voiceTimer.start();
     }
@@ -403,10 +411,44 @@ void RScenePeers::sendVoices()
                 v.transport.send(kVoiceSource, v.payload,
                                  VoiceProcessor::speechLevel(v.frame, kFrame), v.nextUs);
             v.nextUs += kFrameMs * 1000;
+            sayWords(peer);
         }
     }
     if (!any)
         m_voiceTimer.stop();
+}
+
+void RScenePeers::setCaptions(CaptionSink sink)
+{
+    ZQ_RUN_ON(m_thread);
+    m_captions = std::move(sink);
+}
+
+void RScenePeers::sayWords(Peer &peer)
+{
+    ZQ_RUN_ON(m_thread);
+    Voice &v = *peer.voice;
+    if (!m_captions || v.words.isEmpty())
+        return;
+    if (!m_server->speaks(peer.conf, peer.scene.suid)) {
+        // Not heard: the line begins again once it is.
+        v.said = 0;
+        v.frames = 0;
+        return;
+    }
+    ++v.frames;
+    const bool done = v.said >= v.words.size();
+    if (v.frames < (done ? kCaptionPauseFrames : kCaptionWordFrames))
+        return;
+    v.frames = 0;
+    if (done) {
+        v.said = 0;
+        return;
+    }
+    ++v.said;
+    m_captions(peer.conf, QString::fromStdString(peer.scene.name),
+               QStringList(v.words.mid(0, v.said)).join(QLatin1Char(' ')),
+               v.said == v.words.size());
 }
 
 void RScenePeers::log(const Peer &peer, const QString &text) const

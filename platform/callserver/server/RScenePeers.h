@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -54,6 +55,19 @@ public:
     RScenePeers(RCallServer *server, IFOSTREL::LoopbackScene scene, bool voices = false,
                 QObject *parent = nullptr);
     ~RScenePeers() override;
+
+    // The words of a speaking peer's utterance so far, and whether it is
+    // complete, as speech recognition would tell them.
+    using CaptionSink = std::function<void(const QString &conf, const QString &speaker,
+                                           const QString &speech, bool final)>;
+    // A speaking peer says its chat line as its words: one word more every
+    // kCaptionWordFrames of its voice, the whole line final, then a pause of
+    // kCaptionPauseFrames before it says it again; while the server holds
+    // its sound (the chair muted it) it says nothing, and begins the line
+    // again once heard. Set before start().
+    static constexpr int kCaptionWordFrames = 20;
+    static constexpr int kCaptionPauseFrames = 100;
+    void setCaptions(CaptionSink sink);
 
     // Reads the key the tickets are signed with and the certificate
     // authority the peers' clients trust from the service's data folder;
@@ -105,6 +119,8 @@ private:
     void discard(quint64 serial);
     void sendPictures();
     void sendVoices();
+    // One frame of a speaking peer's words (kCaptionWordFrames above).
+    void sayWords(Peer &peer);
     void log(const Peer &peer, const QString &text) const;
 
     Zq::RThreadChecker m_thread;
@@ -117,6 +133,7 @@ private:
     quint64 m_nextSerial ZQ_GUARDED_BY(m_thread) = 1;
     std::map<quint64, std::unique_ptr<Peer>> m_peers ZQ_GUARDED_BY(m_thread);
     std::map<QString, Meeting> m_meetings ZQ_GUARDED_BY(m_thread);
+    CaptionSink m_captions ZQ_GUARDED_BY(m_thread);
     QTimer m_pictures;
     QTimer m_voiceTimer;
 };

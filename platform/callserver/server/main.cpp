@@ -3,7 +3,11 @@
 #include "platform/callserver/server/RCallServerMedia.h"
 #include "platform/callserver/server/RScenePeers.h"
 
+#include "platform/service/RCallTicket.h"
+#include "platform/service/RServiceCaptions.h"
 #include "platform/service/RStandInProgram.h"
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -120,7 +124,18 @@ int main(int argc, char **argv)
         }
         return entry;
     });
+    // The speaking peers' words go to the service, which tells them to the
+    // users who switched captions on, as its speech recognition would.
+    std::unique_ptr<RServiceCaptions::Poster> captions;
+    QByteArray captionKey;
     RScenePeers scenePeers(&server, peers, parser.isSet(peerVoices));
+    if (!peers.empty() && RCallTicket::ensureKey(options.dataDir, captionKey, error)) {
+        captions = std::make_unique<RServiceCaptions::Poster>(options.dataDir, captionKey);
+        scenePeers.setCaptions([&captions](const QString &conf, const QString &speaker,
+                                           const QString &speech, bool final) {
+            captions->post({conf, speaker, speech, final});
+        });
+    }
     if (!peers.empty() && !scenePeers.start(options.dataDir, error))
         program.warn(QStringLiteral("no scene peers: %1").arg(error));
     program.ready({{"address", server.address()}});

@@ -2,7 +2,10 @@
 // (joined, or the chair who opened the sign-in) hear its start, each
 // sign-in and its end, in that order, as the terminal clients read them; a
 // user logged in but not in the meeting hears nothing of it.
+#include "platform/service/RCallTicket.h"
 #include "platform/service/RLocalService.h"
+#include "platform/service/RServiceCaptions.h"
+#include "platform/tls/RTlsPolicy.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -481,4 +484,69 @@ TEST_F(ServiceSignPush, AnOutsiderWhoTakesPartHearsOnlyHerOwnAnswers)
         << carols->types().join(',').toStdString();
     EXPECT_EQ(carols->types(), (QStringList{"back", "back"}))
         << carols->types().join(',').toStdString();
+}
+
+// The call server's captions of its scene: posted by its own poster, signed
+// with the tickets' key, they reach as the speech-to-text notice those in
+// the meeting who follow it, and nobody else; a caption signed otherwise, or
+// altered on its way, is refused and told to nobody.
+TEST_F(ServiceSignPush, TheCallServersCaptionsReachOnlyThoseWhoFollowTheSpeechToText)
+{
+    const QString alice = login("alice", "alice-local-1");
+    const QString bob = login("bob", "bob-local-2");
+    ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, alice)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, bob)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/confNotice/subscribe", {{"type", "audioToText"}}, alice)["isSuccess"]
+                    .toBool());
+    // Bob followed it and no more.
+    ASSERT_TRUE(
+        call("/api/v3/confNotice/subscribe", {{"type", "audioToText"}}, bob)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/confNotice/unsubscribe", {{"type", "audioToText"}}, bob)["isSuccess"]
+                    .toBool());
+    auto alices = open(alice);
+    auto bobs = open(bob);
+    ASSERT_EQ(RServiceCaptions::address(data.path()), service.address());
+
+    QByteArray key;
+    QString error;
+    ASSERT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
+    const RServiceCaptions::Caption said{"5001", "Ada Loopback", "Hello <b>everyone</b>", true};
+    const auto post = [&](const QByteArray &body) {
+        Zq::Http::HttpRequest r;
+        r.method = "POST";
+        r.path = RServiceCaptions::route();
+        r.body = body.toStdString();
+        return object(service.handle(r));
+    };
+    // Signed with another key, and the right signature on other words.
+    const QJsonObject forged = post(RServiceCaptions::body("another key", said));
+    EXPECT_FALSE(forged["isSuccess"].toBool());
+    QJsonObject altered = QJsonDocument::fromJson(RServiceCaptions::body(key, said)).object();
+    altered["speech"] = "Something else";
+    EXPECT_FALSE(post(QJsonDocument(altered).toJson())["isSuccess"].toBool());
+    QJsonObject unfinished = QJsonDocument::fromJson(RServiceCaptions::body(key, said)).object();
+    unfinished["isFinal"] = "0";
+    EXPECT_FALSE(post(QJsonDocument(unfinished).toJson())["isSuccess"].toBool());
+
+    // The call server's poster, over HTTPS to the address the service left.
+    Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+    RServiceCaptions::Poster poster(data.path(), key);
+    poster.post(said);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return alices->types().contains("NoticeConvertWrite"); }, 30000))
+        << alices->types().join(',').toStdString();
+    EXPECT_EQ(alices->types(), QStringList{"NoticeConvertWrite"});
+    const QJsonValue content = alices->received.last().value("content");
+    ASSERT_TRUE(content.isString());
+    const QJsonObject caption = QJsonDocument::fromJson(content.toString().toUtf8()).object();
+    EXPECT_EQ(caption, (QJsonObject{{"confid_str", "5001"},
+                                    {"speech", "Hello <b>everyone</b>"},
+                                    {"tername", "Ada Loopback"},
+                                    {"isFinal", true}}));
+    // Bob hears the next notice of the meeting first: no caption before it.
+    ASSERT_TRUE(call("/api/v3/sign/start", {{"duration", "-1"}}, alice)["isSuccess"].toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bobs->types().isEmpty(); }, 30000));
+    EXPECT_EQ(bobs->types(), QStringList{"SignStart"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return poster.answered() == 1; }, 30000));
+    Zq::Tls::setExtraCaFile(std::string());
 }

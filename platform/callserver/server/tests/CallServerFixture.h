@@ -149,6 +149,10 @@ public:
     {
         add({"record", state, r.reason, {}});
     }
+    void OnIndTranslationState(uint64_t, int32_t, int32_t state, const ReasonInfo &) override
+    {
+        add({"captions", state, {}, {}});
+    }
     // The relayed records: term is the sender (or the one they are about),
     // text what they carry.
     void OnRspSendAssistantVideo(bool isok, uint64_t, int32_t, const ReasonInfo &) override

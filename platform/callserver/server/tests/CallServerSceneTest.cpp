@@ -7,6 +7,13 @@
 #include "platform/callserver/server/tests/CallServerFixture.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QUrl>
+#include <QWebSocket>
+
 #include <map>
 #include <set>
 #include <tuple>
@@ -264,6 +271,123 @@ TEST_F(CallServerBadSceneTest, AServerWhoseSceneDoesNotReadServesWithoutPeersAnd
     Pictures pictures;
     ASSERT_NO_FATAL_FAILURE(enterWithPictures(alice, pictures, "alice", "alice-local-1", "Alice"));
     EXPECT_EQ(server.state(), QProcess::Running);
+}
+
+} // namespace
+
+namespace {
+
+// With the peers' voices, the speaking peer's words (its chat line) come to
+// the users who switched captions on, as the service's speech-to-text
+// notices on their push channel: one word more each time, the whole line
+// final; the peer whose microphone is off says nothing, and a user who did
+// not switch captions on hears none.
+class CallServerSceneCaptions : public callservertest::CallServerTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(useScene(R"({"*": {"peers": [
+          {"suid": 9001, "name": "Ada", "colour": "#d04040", "chat": "Good morning to you all"},
+          {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "chat": "Not me"}]}})"));
+        serverArgs << QStringLiteral("--peer-voices");
+        CallServerTest::SetUp();
+    }
+    QString login(const char *account, const char *password)
+    {
+        return call("/api/v3/user/login", std::string("account=") + account + "&pwd=" + password)
+            .value("data")
+            .toObject()
+            .value("token")
+            .toString();
+    }
+    // The captions a user's push channel received, in order.
+    struct Channel
+    {
+        QWebSocket socket;
+        QList<QJsonObject> captions;
+        int received = 0;
+    };
+    std::unique_ptr<Channel> open(const QString &token)
+    {
+        auto c = std::make_unique<Channel>();
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+        c->socket.setSslConfiguration(tls);
+        Channel *raw = c.get();
+        QObject::connect(&c->socket, &QWebSocket::textMessageReceived, [raw](const QString &t) {
+            ++raw->received;
+            const QJsonObject o = QJsonDocument::fromJson(t.toUtf8()).object();
+            if (o.value("type").toString() == QLatin1String("NoticeConvertWrite"))
+                raw->captions.append(
+                    QJsonDocument::fromJson(o.value("content").toString().toUtf8()).object());
+        });
+        c->socket.open(QUrl(service.pushAddress() + QStringLiteral("?token=") + token));
+        QUENLOR_EXPECT_WAIT_UNTIL(raw->received > 0);
+        return c;
+    }
+};
+
+TEST_F(CallServerSceneCaptions, TheSpeakingPeersLineComesWordByWordToThoseWhoSwitchedCaptionsOn)
+{
+    const QString token = login("bob", "bob-local-2");
+    const std::string follow =
+        QJsonDocument(QJsonObject{{"confId", "5001"}, {"type", "audioToText"}})
+            .toJson(QJsonDocument::Compact)
+            .toStdString();
+    ASSERT_TRUE(call("/api/v3/confNotice/subscribe", follow, token)["isSuccess"].toBool());
+    auto bobs = open(token);
+    auto carols = open(login("carol", "carol-local-3"));
+    Terminal alice, bob, carol;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(carol, "carol", "carol-local-3", "Carol"));
+
+    // The line twice: the second time it begins again from its first word.
+    const auto finals = [&] {
+        int n = 0;
+        for (const QJsonObject &c : bobs->captions)
+            n += c.value("isFinal").toBool() ? 1 : 0;
+        return n;
+    };
+    QUENLOR_WAIT_UNTIL(finals() >= 2);
+    const QStringList line{"Good", "Good morning", "Good morning to", "Good morning to you",
+                           "Good morning to you all"};
+    QStringList heard;
+    for (int i = 0; i < 2 * line.size(); ++i) {
+        const QJsonObject &c = bobs->captions.at(i);
+        heard << c.value("speech").toString();
+        EXPECT_EQ(c.value("tername").toString(), QStringLiteral("Ada")) << i;
+        EXPECT_EQ(c.value("confid_str").toString(), QStringLiteral("5001")) << i;
+        EXPECT_EQ(c.value("isFinal").toBool(), i % line.size() == line.size() - 1) << i;
+    }
+    EXPECT_EQ(heard, line + line);
+    EXPECT_TRUE(carols->captions.isEmpty());
+}
+
+// A terminal's switch of its captions is answered to it alone, with the
+// state it asked for: its engine then follows the service's notices.
+TEST_F(CallServerSceneCaptions, ATerminalsCaptionsSwitchIsAnsweredToItAlone)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    const auto states = [](const Terminal &t) {
+        std::vector<int> out;
+        for (const Sink::Event &e : t.sink.of("captions"))
+            out.push_back(e.term);
+        return out;
+    };
+    // As the engine switches: 1 on, 2 off.
+    ASSERT_EQ(bob.client->CmdMCControlTranslation(kConf, bob.term(), 1, 1), NetworkFostrel::kSent);
+    QUENLOR_WAIT_UNTIL(states(bob) == std::vector<int>{1});
+    ASSERT_EQ(bob.client->CmdMCControlTranslation(kConf, bob.term(), 1, 2), NetworkFostrel::kSent);
+    QUENLOR_WAIT_UNTIL(states(bob) == (std::vector<int>{1, 0}));
+    // What the server tells alice after bob's answers comes after them in
+    // her stream: she was told none of them.
+    ASSERT_EQ(alice.client->ForceMuteAudio(kConf, alice.term(), 1, 1), NetworkFostrel::kSent);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("forceMute").empty());
+    EXPECT_TRUE(states(alice).empty());
 }
 
 } // namespace
