@@ -147,8 +147,9 @@ RPanelRecvStreamInfo::RPanelRecvStreamInfo(QWidget *parent)
     v->addWidget(bottom);
 
     m_ratio = Wendrill::displayRadio();
-    // At the screen's ratio, as its texts and margins are.
-    resize(int(480 * m_ratio), int(440 * m_ratio));
+    // At the screen's ratio, as its texts and margins are; wide enough for
+    // a table's five columns, a sender's name among them, to show whole.
+    resize(int(540 * m_ratio), int(440 * m_ratio));
     tabRow->setContentsMargins(int(120 * m_ratio), int(20 * m_ratio), int(120 * m_ratio), 0);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     m_title->setTitleText(tr("Statistic_Info"));

@@ -43,7 +43,7 @@ int RPanelStatisticAudioTitle::columnStretch(int index)
     // Name (a stream's, or a sender's with the codec), then the figures;
     // the last holds "Terminal ID" and "Packet loss rate", the longest
     // captions.
-    static const int shares[] = {150, 58, 80, 72, 96};
+    static const int shares[] = {130, 66, 86, 70, 100};
     return index >= 0 && index < 5 ? shares[index] : 0;
 }
 
