@@ -37,6 +37,9 @@ struct ZQVideoDeviceProfile
     int32_t frameRate = 0;
     int32_t reserved = 0;
     int32_t filled = 0;
+    // The pixel format the camera delivers: "I420", "YUY2", "NV12",
+    // "MJPG", "RGB24"; empty before its first frame.
+    char format[8] = {};
 };
 
 // The SDK's view of the local video devices. Results: 0 success, -1 failure, -3 an empty

@@ -357,6 +357,9 @@ void ZQVideoDeviceMgrImp::getCurrentDeviceProfile(std::string deviceId,
         profile->width = current.width;
         profile->height = current.height;
         profile->frameRate = static_cast<int32_t>(current.frameRate);
+        static const char *const kFormats[] = {"I420", "YUY2", "NV12", "MJPG", "RGB24"};
+        if (current.format >= 0 && current.format < 5)
+            std::strncpy(profile->format, kFormats[current.format], sizeof(profile->format) - 1);
     }
 }
 

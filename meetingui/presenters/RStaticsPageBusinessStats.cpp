@@ -101,7 +101,11 @@ void RStaticsPageBusiness::slot_timerout()
     capability.width = profile.width;
     capability.height = profile.height;
     capability.frameRate = profile.fps;
+    // The profile's fields in the capability's order: the capture's pixel
+    // format and the coder that sends its pictures (1, H.264).
+    capability.acquisitionTime = profile.reserved2;
     capability.collectionType = profile.text;
+    capability.encodeType = profile.reserved3;
     if (m_param && m_param->staticsPageView)
         m_param->staticsPageView->updateCaptureCapability(capability);
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -47,25 +48,27 @@ QWidget *scrolledPage(QStackedWidget *stack, const char *pageName, const char *a
 // segmented control whose current tab is blue, the tables' captions on a
 // light band and their columns parted by hairlines. The window has no
 // parent, so nothing of the meeting window's sheet reaches it.
-const char kWindowSheet[] = R"(
+QString windowSheet(float ratio)
+{
+    QString sheet = QStringLiteral(R"(
 #RPanelRecvStreamInfo QWidget { font-family: "Microsoft YaHei"; }
-#RPanelRecvStreamInfo { background: #FFFFFF; border: 1px solid #DCDFE6; }
+#RPanelRecvStreamInfo { background: #FFFFFF; border: @1@ solid #DCDFE6; }
 #RPanelRecvStreamInfo QWidget#widgetcontent { background: #FFFFFF; border: none; }
 #RPanelRecvStreamInfo QWidget#titlebar { background: #FFFFFF; border: none;
-  border-bottom: 1px solid #E5E6E8; }
+  border-bottom: @1@ solid #E5E6E8; }
 #RPanelRecvStreamInfo QStackedWidget, #RPanelRecvStreamInfo QScrollArea,
 #RPanelRecvStreamInfo QScrollArea > QWidget > QWidget { background: #FFFFFF; border: none; }
 #RPanelRecvStreamInfo QFrame#recvbottomframe { background: #FFFFFF; border: none;
-  min-height: 12px; max-height: 12px; }
-#RPanelRecvStreamInfo QLabel { color: #303133; font-size: 12px; padding-left: 2px;
+  min-height: @12@; max-height: @12@; }
+#RPanelRecvStreamInfo QLabel { color: #303133; font-size: @12@; padding-left: @2@;
   background: transparent; }
-#RPanelRecvStreamInfo #recvinfotabbar QPushButton { background: #FFFFFF; color: #606266; font-size: 13px;
-  border: 1px solid #DCDFE6; min-height: 28px; min-width: 64px; padding: 0px; }
-#RPanelRecvStreamInfo #recvinfotabbar QPushButton#Btn_audio { border-top-left-radius: 4px;
-  border-bottom-left-radius: 4px; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton { background: #FFFFFF; color: #606266; font-size: @13@;
+  border: @1@ solid #DCDFE6; min-height: @28@; min-width: @64@; padding: @0@; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton#Btn_audio { border-top-left-radius: @4@;
+  border-bottom-left-radius: @4@; }
 #RPanelRecvStreamInfo #recvinfotabbar QPushButton#Btn_video { border-left: none; border-right: none; }
-#RPanelRecvStreamInfo #recvinfotabbar QPushButton#Btn_general { border-top-right-radius: 4px;
-  border-bottom-right-radius: 4px; }
+#RPanelRecvStreamInfo #recvinfotabbar QPushButton#Btn_general { border-top-right-radius: @4@;
+  border-bottom-right-radius: @4@; }
 #RPanelRecvStreamInfo #recvinfotabbar QPushButton:hover { color: #2576FF; }
 #RPanelRecvStreamInfo #recvinfotabbar QPushButton[CurStyle="1"] { background: #2576FF; color: #FFFFFF;
   border-color: #2576FF; }
@@ -73,8 +76,21 @@ const char kWindowSheet[] = R"(
 #RPanelRecvStreamInfo Zq--RDaveVOView--RPanelStatisticAudioTitle QLabel { color: #606266; }
 #RPanelRecvStreamInfo QFrame#line, #RPanelRecvStreamInfo QFrame#line_2,
 #RPanelRecvStreamInfo QFrame#line_3, #RPanelRecvStreamInfo QFrame#line_4 {
-  background: #EBEEF5; border: none; min-width: 1px; max-width: 1px; }
-)";
+  background: #EBEEF5; border: none; min-width: @1@; max-width: @1@; }
+)");
+    // Every size in the screen's ratio: a wide screen's window is as large
+    // to the eye as a normal one's.
+    static const QRegularExpression size(QStringLiteral("@(\\d+)@"));
+    QString out;
+    int last = 0;
+    for (QRegularExpressionMatchIterator it = size.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += sheet.mid(last, m.capturedStart() - last);
+        out += QString::number(int(m.captured(1).toInt() * ratio)) + QStringLiteral("px");
+        last = m.capturedEnd();
+    }
+    return out + sheet.mid(last);
+}
 
 } // namespace
 
@@ -131,6 +147,9 @@ RPanelRecvStreamInfo::RPanelRecvStreamInfo(QWidget *parent)
     v->addWidget(bottom);
 
     m_ratio = Wendrill::displayRadio();
+    // At the screen's ratio, as its texts and margins are; wide enough for
+    // a table's five columns, a sender's name among them, to show whole.
+    resize(int(540 * m_ratio), int(440 * m_ratio));
     tabRow->setContentsMargins(int(120 * m_ratio), int(20 * m_ratio), int(120 * m_ratio), 0);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     m_title->setTitleText(tr("Statistic_Info"));
@@ -170,7 +189,7 @@ RPanelRecvStreamInfo::RPanelRecvStreamInfo(QWidget *parent)
         m_video->sendRow(r)->setColumnText(1, sendNames[r]);
     resetGeneralCaptions();
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QString::fromLatin1(kWindowSheet));
+    setStyleSheet(windowSheet(m_ratio));
     setCurrentTab(0);
     setScrollBarsVisible(false);
 }
@@ -264,13 +283,17 @@ void RPanelRecvStreamInfo::updateVideoRecvStats(const std::list<rudvane::RVideoR
     m_video->updateRecvStatsList(stats);
 }
 
-void RPanelRecvStreamInfo::updateAudioSendStats(const rudvane::RAudioSendStats &s)
+void RPanelRecvStreamInfo::updateAudioSendStats(const rudvane::RAudioSendStats &s,
+                                                std::int64_t ownId)
 {
     RPanelStatisticAudioItem *row = m_audio->sendRow();
     row->setColumnText(1, RPanelStatisticAudioItem::audioCodecName(s.codecType));
     row->setColumnText(2, QString::number(s.bitrate));
     row->setColumnText(3, QString::number(s.sampleRate));
     row->setColumnText(4, QStringLiteral("--"));
+    // What is sent goes out under the own terminal, as the received rows
+    // name their senders'.
+    row->setColumnText(5, ownId > 0 ? QString::number(ownId) : QStringLiteral("--"));
 }
 
 void RPanelRecvStreamInfo::updateAudioRecvStats(const rudvane::RAudioRecvStats &stats)

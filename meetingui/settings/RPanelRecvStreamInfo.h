@@ -38,7 +38,8 @@ public:
 
     void updateVideoSendStats(int streamType, const rudvane::RVideoSendStats &stats);
     void updateVideoRecvStats(const std::list<rudvane::RVideoRecvStats> &stats);
-    void updateAudioSendStats(const rudvane::RAudioSendStats &stats);
+    // `ownId`: the terminal the audio goes out under (0: not known).
+    void updateAudioSendStats(const rudvane::RAudioSendStats &stats, std::int64_t ownId = 0);
     void updateAudioRecvStats(const rudvane::RAudioRecvStats &stats);
     void updateScreenSendStats(const rudvane::RScreenSendStats &stats);
     void updateScreenRecvStats(const rudvane::RScreenRecvStats &stats);

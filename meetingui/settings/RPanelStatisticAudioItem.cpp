@@ -72,7 +72,13 @@ int RPanelStatisticAudioItem::nameLimit(float ratio)
 
 void RPanelStatisticAudioItem::setAudioRecvStats(const rudvane::RAudioRecvStats &stats)
 {
-    setColumnText(1, audioCodecName(stats.codecType));
+    // Whose audio it is, then its codec: several senders' rows read "OPUS"
+    // alike.
+    const QString codec = audioCodecName(stats.codecType);
+    const QString sender = QString::fromStdString(stats.name);
+    setColumnText(1, sender.isEmpty()  ? codec
+                     : codec.isEmpty() ? sender
+                                       : sender + QStringLiteral(" (") + codec + QLatin1Char(')'));
     setColumnText(2, QString::number(stats.bitrate));
     setColumnText(3, QString::number(stats.sampleRate));
     setColumnText(4, QString::number(double(stats.packetLossRate), 'g', 6));
@@ -88,9 +94,12 @@ void RPanelStatisticAudioItem::setVideoRecvStats(const rudvane::RVideoRecvStats 
     // The same sender's name again: already measured and shown.
     if (name != m_lastName || m_labels[0]->text().isEmpty()) {
         m_lastName = name;
+        // Measured in the font the name is shown in: the row's own font,
+        // larger, cut names that fitted.
+        const QFontMetrics shown(m_labels[0]->font());
         const int limit = nameLimit(m_ratio);
-        if (limit > 0 && m_metrics.horizontalAdvance(name) > limit)
-            name = m_metrics.elidedText(name, Qt::ElideRight, limit);
+        if (limit > 0 && shown.horizontalAdvance(name) > limit)
+            name = shown.elidedText(name, Qt::ElideRight, limit);
         setColumnText(1, name.isEmpty() ? QStringLiteral("--") : name);
     }
     setColumnText(2, QString::number(stats.bitrate));

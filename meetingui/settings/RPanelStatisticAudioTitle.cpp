@@ -40,9 +40,10 @@ RPanelStatisticAudioTitle::~RPanelStatisticAudioTitle() = default;
 
 int RPanelStatisticAudioTitle::columnStretch(int index)
 {
-    // Name, then the figures; the last holds "Termination ID" and "Packet
-    // loss rate", the longest captions.
-    static const int shares[] = {75, 66, 88, 70, 101};
+    // Name (a stream's, or a sender's with the codec), then the figures;
+    // the last holds "Terminal ID" and "Packet loss rate", the longest
+    // captions.
+    static const int shares[] = {130, 66, 86, 70, 100};
     return index >= 0 && index < 5 ? shares[index] : 0;
 }
 

@@ -58,7 +58,7 @@ void RStaticspageComponent::fillWindow()
     if (m_latest.videoRecv)
         m_window->updateVideoRecvStats(*m_latest.videoRecv);
     if (m_latest.audioSend)
-        m_window->updateAudioSendStats(*m_latest.audioSend);
+        m_window->updateAudioSendStats(*m_latest.audioSend, ownUserId());
     for (const auto &sender : m_latest.audioRecv)
         m_window->updateAudioRecvStats(sender.second);
     if (m_latest.screenSend)
@@ -105,7 +105,7 @@ void RStaticspageComponent::updateAudioSendStats(const rudvane::RAudioSendStats 
 {
     m_latest.audioSend = stats;
     if (m_window)
-        m_window->updateAudioSendStats(stats);
+        m_window->updateAudioSendStats(stats, ownUserId());
 }
 
 void RStaticspageComponent::updateAudioRecvStats(const rudvane::RAudioRecvStats &stats)

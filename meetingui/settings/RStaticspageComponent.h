@@ -6,6 +6,8 @@
 
 #include <qwindowdefs.h>
 
+#include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -26,6 +28,12 @@ class MIVAREXWINDOW_EXPORT RStaticspageComponent : public IComponent, public RIS
     Q_OBJECT
 public:
     explicit RStaticspageComponent(QObject *parent = nullptr);
+    // The meeting's answer to who the local user is there (the terminal the
+    // sent audio goes out under); 0 while not known.
+    void setOwnUserId(std::function<std::int64_t()> ownUserId)
+    {
+        m_ownUserId = std::move(ownUserId);
+    }
     ~RStaticspageComponent() override;
 
     QWidget *getHomePageButton(QWidget *parent) override;
@@ -62,7 +70,10 @@ private:
     // the latest of each record this component was given.
     void fillWindow();
 
+    std::int64_t ownUserId() const { return m_ownUserId ? m_ownUserId() : 0; }
+
     RPanelRecvStreamInfo *m_window = nullptr;
+    std::function<std::int64_t()> m_ownUserId;
     RGraphicMenuButton *m_button = nullptr;
     struct Latest
     {

@@ -124,6 +124,10 @@ PelmarkShareTopBarWidget::PelmarkShareTopBarWidget(QWidget *parent)
     resetState();
     setFixedHeight(36);
     m_fScale = Wendrill::displayRadio();
+    // "Stop sharing" keeps clear of the strip's right edge as the pictures
+    // of its left keep clear of the left one: it touched the edge.
+    stopRow->setContentsMargins(0, 0, int(12 * m_fScale), 0);
+    row->setContentsMargins(int(6 * m_fScale), 0, 0, 0);
 }
 
 PelmarkShareTopBarWidget::~PelmarkShareTopBarWidget() = default;

@@ -7,6 +7,7 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/corelib/RLog.h"
@@ -84,7 +85,10 @@ void PelmarkShareWindow::rtc_show(int x, int y, int width, int height)
         m_shareBar->setShareType(!special);
     setAudioMoreBtnVisible(!special && m_context.isAudioConnected());
     // The window itself is never shown: it only holds the share's geometry.
+    // What it keeps follows it there; a frame made for this share below
+    // goes round the screen.
     setGeometry(x, y, width, height);
+    rtc_move(QRect(x, y, width, height));
     const bool whiteboard = m_shareType == "WhiteBoard";
     // A frame the frame operations made for this share before it was shown
     // may be of the wrong kind: a media file gets none, a whiteboard's must
@@ -103,7 +107,6 @@ void PelmarkShareWindow::rtc_show(int x, int y, int width, int height)
         const QRect r = getScreenRect();
         m_frame->setGeometry(r.x(), r.y(), r.width() - 1, r.height() - 1);
     }
-    rtc_move(QRect(x, y, width, height));
     if (m_bProjector)
         setChildWindowsVisible(true);
     const QRect small =
@@ -132,10 +135,26 @@ void PelmarkShareWindow::releaseTopRectLabel()
 
 void PelmarkShareWindow::rtc_move(const QRect &rect)
 {
-    if (!m_shareBar)
-        return;
+    const QRect r = getScreenRect();
     const QRect e = getScreenRectEx();
-    m_shareBar->move(e.x() + (e.width() - m_shareBar->width()) / 2, rect.y());
+    // The share bar along the top of the shared screen; its pieces are
+    // windows of their own at its position, placed again while they show.
+    if (m_shareBar) {
+        m_shareBar->move(e.x() + (e.width() - m_shareBar->width()) / 2, rect.y());
+        if (m_shareBar->controlToolbar()->isVisible() || m_shareBar->topBar()->isVisible())
+            m_shareBar->moveWidget();
+    }
+    // The annotation tools centred 140 pixels below its top.
+    if (PelmarkShareMarkControlWidget *tools = m_marks->markControlWidget())
+        tools->moveTo(QPoint(r.x() + (r.width() - tools->width()) / 2, rect.y() + 140));
+    // The canvas over the area, unless it covers a shared window, which it
+    // follows instead.
+    if (RGraphicsMark *canvas = m_marks->graphicsMark())
+        if (!sharedWindowRect())
+            canvas->move(rect.topLeft());
+    // The frame round the area.
+    if (m_frame)
+        m_frame->setGeometry(rect);
 }
 
 void PelmarkShareWindow::setChildWindowsVisible(bool visible)

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Set subtitles</source>
-        <translation>Subtitles</translation>
+        <translation>Set subtitles</translation>
     </message>
     <message>
         <source>Enable Waiting Room</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Set subtitles</source>
-        <translation>Subtitles</translation>
+        <translation>Set subtitles</translation>
     </message>
     <message>
         <source>Allow up to guest</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Set subtitles</source>
-        <translation>Subtitles</translation>
+        <translation>Set subtitles</translation>
     </message>
     <message>
         <source>Only the host can set subtitles</source>

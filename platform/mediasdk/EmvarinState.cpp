@@ -7,6 +7,7 @@
 #include "platform/mediasdk/EmvarinState.h"
 
 #include "platform/corelib/RSecretMask.h"
+#include "platform/mediasdk/voice/VoiceEncoder.h"
 
 #include <atomic>
 #include <cstring>
@@ -318,8 +319,9 @@ void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
         e.srcId = r.srcId;
         e.type = r.type;
         if (r.type == 0) {
-            // No audio is carried: the talk's coder rate stands for it.
-            e.bitrate = 48;
+            // The talk's coder rate in kbit/s, as every sender codes it (the
+            // 48 shown before was the sampling rate's kHz).
+            e.bitrate = emvarin::voice::VoiceEncoder::kDefaultBitrate / 1000;
             continue;
         }
         const auto it = s.recvTally.find({r.termId, r.srcId});
@@ -336,7 +338,7 @@ void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
     s.status.sendHeight = s.stream.encodeHeight > 0 ? s.stream.encodeHeight : s.sendTally.height;
     s.status.sendFps = sentFps;
     s.status.sendBitrate = codedKbps(s.status.sendWidth, s.status.sendHeight, sentFps);
-    s.status.audioSendBitrate = 48;
+    s.status.audioSendBitrate = emvarin::voice::VoiceEncoder::kDefaultBitrate / 1000;
     s.status.sendBandwidth = 4000;
     s.status.recvBandwidth = 4000;
     s.status.audioSampleRate = 48000;

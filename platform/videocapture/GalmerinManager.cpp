@@ -197,6 +197,8 @@ struct Device
     std::atomic<bool> paused{false};
     std::atomic<bool> failed{false};
     std::atomic<bool> started{false};
+    // The GalmerinFormat of the last frame delivered (-1: none yet).
+    std::atomic<int32_t> lastFormat{-1};
     // Closed from its own capture thread: nothing more is delivered.
     std::atomic<bool> closed{false};
     std::vector<uint8_t> scratch; // owned by the capture thread
@@ -232,6 +234,7 @@ struct Device
         frame.width = view.width;
         frame.height = synthetic && camera.bottomUp ? -view.height : view.height;
         frame.format = format;
+        lastFormat.store(format);
         sink->OnCapturedFrame(frame);
     }
 
@@ -390,9 +393,20 @@ public:
         out.width = d.capability.width;
         out.height = d.capability.height;
         out.frameRate = d.capability.frameRate;
+        out.format = d.lastFormat.load();
         if (d.v4l2 && d.started) {
             out.width = d.v4l2->width();
             out.height = d.v4l2->height();
+        }
+        // Before its first frame (or with frames the caller takes another
+        // way): the format the device was opened to deliver.
+        if (out.format < 0) {
+            bool known = false;
+            const int32_t opened =
+                d.synthetic ? galmerinFormat(d.camera.format, known)
+                            : (d.v4l2 && d.started ? galmerinFormat(d.v4l2->format(), known) : -1);
+            if (known)
+                out.format = opened;
         }
         return 0;
     }

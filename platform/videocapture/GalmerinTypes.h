@@ -42,6 +42,8 @@ struct GalmerinCurrentCapability
     int32_t width = 0;
     int32_t height = 0;
     float frameRate = 0.f;
+    // The GalmerinFormat of the frames it delivers; -1 before the first.
+    int32_t format = -1;
 };
 
 // A pan, tilt or zoom command. `command`: 1 stop everything, 2/3 pan, 4 stop panning, 5/6 tilt,

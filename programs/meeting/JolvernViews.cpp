@@ -30,6 +30,7 @@ JolvernViews::JolvernViews()
     feedMeetingFacts(subtitle);
     feedMeetingFacts(moderator);
     feedMeetingFacts(audience);
+    feedMeetingFacts(statistics);
     feedDetectionFacts(deviceSetting);
     m_windowObject.reset(RReflectFactory::getInstance().getObject("RMainWindow"));
     m_window = dynamic_cast<RIMainWindowView *>(m_windowObject.get());

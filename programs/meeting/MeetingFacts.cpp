@@ -12,6 +12,7 @@
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 
@@ -124,6 +125,11 @@ void feedMeetingFacts(RRealtimesubtitleComponent &subtitle)
         return context().getRoomInfo(room) ? room.confId : std::string();
     };
     subtitle.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RStaticspageComponent &statistics)
+{
+    statistics.setOwnUserId([] { return std::int64_t(context().localUserId()); });
 }
 
 void feedMeetingFacts(RShareComponent &share)

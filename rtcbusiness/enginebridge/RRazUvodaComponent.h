@@ -153,6 +153,9 @@ public:
     bool setEnableLocalMirror(const std::string &deviceId, bool on);
     bool setEnableSendMirror(const std::string &deviceId, bool on);
     bool getCurrentDeviceProfile(int &width, int &height, int &rate);
+    // The pixel format the first channel's camera delivers; empty when
+    // unknown.
+    std::string getCurrentDeviceFormat();
     bool getIsSupPTZ(const std::string &deviceId);
     // The configured camera when listed, else the first listed; empty
     // without cameras.

@@ -63,5 +63,12 @@ bool RRazUvodaComponent::getCurrentDeviceProfile(int &width, int &height, int &r
     return true;
 }
 
+std::string RRazUvodaComponent::getCurrentDeviceFormat()
+{
+    const std::string camera = getDefaultVideoDevice();
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    return camera.empty() || !engine ? std::string() : engine->deviceFormat(camera);
+}
+
 } // namespace RRtc
 } // namespace Zq

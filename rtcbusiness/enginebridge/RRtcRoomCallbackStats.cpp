@@ -117,6 +117,8 @@ void RRtcRoomCallback::onAudioRecvStats(const VimoroRtc::ZQAudioRecvStats &stats
 {
     rudvane::RAudioRecvStats record;
     record.userId = static_cast<int64_t>(stats.userid);
+    if (stats.userid != 0)
+        record.name = statsUserName(stats.userid);
     // The engine reports the received codec in this member.
     record.codecType = stats.recCodecChs;
     record.sampleRate = stats.sampleRate;

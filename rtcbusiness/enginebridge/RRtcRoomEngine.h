@@ -152,6 +152,13 @@ public:
         (void)rate;
         return false;
     }
+    // The pixel format the camera delivers ("I420", "MJPG", ...); empty
+    // when unknown.
+    virtual std::string deviceFormat(const std::string &deviceId)
+    {
+        (void)deviceId;
+        return std::string();
+    }
     virtual bool isPtzSupported(const std::string &deviceId, int controlProtocol)
     {
         (void)deviceId;

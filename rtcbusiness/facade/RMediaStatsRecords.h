@@ -59,6 +59,9 @@ struct RAudioSendStats
     int bitrate = 0;
 };
 
+// One received audio stream. `name` is the sender's terminal name, or its
+// id in decimal when the terminal is not known; empty for the call's mixed
+// audio (user 0), which has no single sender.
 struct RAudioRecvStats
 {
     int64_t userId = 0;
@@ -67,6 +70,7 @@ struct RAudioRecvStats
     int bitrate = 0;
     int reserved = 0;
     float packetLossRate = 0.0f;
+    std::string name;
 };
 
 struct RScreenRecvStats

@@ -54,6 +54,7 @@ public:
     int setDeviceParameter(const std::string &deviceId, int parameter, const void *value,
                            int size) override;
     bool deviceProfile(const std::string &deviceId, int &width, int &height, int &rate) override;
+    std::string deviceFormat(const std::string &deviceId) override;
     bool isPtzSupported(const std::string &deviceId, int controlProtocol) override;
     int runningStatusNotify(int kind, int value, const std::string &text) override;
 

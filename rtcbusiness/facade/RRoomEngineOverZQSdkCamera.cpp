@@ -65,6 +65,16 @@ bool RRoomEngineOverZQSdk::deviceProfile(const std::string &deviceId, int &width
     return true;
 }
 
+std::string RRoomEngineOverZQSdk::deviceFormat(const std::string &deviceId)
+{
+    VimoroRtc::ZQVideoDeviceManager *devices = videoDevices();
+    if (!devices)
+        return std::string();
+    VimoroRtc::ZQVideoDeviceProfile profile;
+    devices->getCurrentDeviceProfile(deviceId, &profile);
+    return std::string(profile.format, strnlen(profile.format, sizeof(profile.format)));
+}
+
 namespace {
 
 // The SDK's one controller, aimed at the camera and told how it is steered.

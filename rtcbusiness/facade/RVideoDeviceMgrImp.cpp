@@ -123,7 +123,12 @@ RResult RVideoDeviceMgrImp::getCurrentDeviceProfile(RVideoDeviceProfile &profile
         profile.reserved2 = 0;
         profile.reserved3 = 1;
         profile.reserved4 = 0;
-        return video.getCurrentDeviceProfile(profile.width, profile.height, profile.fps);
+        // What the camera captures in, beside its size and rate.
+        profile.text.clear();
+        if (!video.getCurrentDeviceProfile(profile.width, profile.height, profile.fps))
+            return false;
+        profile.text = video.getCurrentDeviceFormat();
+        return true;
     });
 }
 

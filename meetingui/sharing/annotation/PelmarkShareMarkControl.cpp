@@ -423,6 +423,19 @@ void PelmarkShareMarkControlWidget::raiseShownWindows()
             w->raise();
 }
 
+void PelmarkShareMarkControlWidget::moveTo(const QPoint &at)
+{
+    move(at);
+    if (m_bar)
+        m_bar->move(x() + (width() - m_bar->width()) / 2, y());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pMarkPenWidget, m_pMarkPenColorWidget,
+                                                       m_pMarkClearWidget, m_pMarkPenWidthWidget})
+        if (w && w->isVisible()) {
+            w->hide();
+            setExcluded(w, false);
+        }
+}
+
 void PelmarkShareMarkControlWidget::selectShapeItem()
 {
     m_bar->setSelectedItem(PelmarkShareMarkControlBar::eButton_PenMark);

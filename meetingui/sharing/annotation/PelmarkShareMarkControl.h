@@ -97,6 +97,9 @@ public:
     void raiseToolBar();
     // Raises the bar and the open pop-ups, activating none.
     void raiseShownWindows();
+    // The container to `at` and its bar with it, centred on it as showAll
+    // places it; the open pop-ups close (they open again where the bar is).
+    void moveTo(const QPoint &at);
     void selectShapeItem();
     void setShowType(bool show);
     void setChangeMeetSkin();

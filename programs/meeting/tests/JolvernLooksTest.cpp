@@ -10,8 +10,16 @@
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/layout/changeLayoutPage.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
+#include "meetingui/settings/RPanelRecvStreamInfo.h"
+#include "meetingui/settings/RPanelStatisticAudioItem.h"
+#include "meetingui/settings/RPanelStatisticAudioPage.h"
+#include "meetingui/settings/RPanelStatisticVideoPage.h"
+#include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
@@ -20,6 +28,7 @@
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/guikit/RCustomRectLabel.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "render/ROpenglRenderLabel.h"
@@ -37,6 +46,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTranslator>
 
 namespace pictures = testsupport::pictures;
@@ -405,6 +415,149 @@ TEST_F(JolvernLooks, TheLayoutPreviewNamesTheCellsAfterAChange)
     pictures::settle();
     pictures::expectPicture(window, QStringLiteral("layout-preview-four-panes"));
     pictures::expectNoCutTexts(window);
+}
+
+// The statistics window, opened from the title bar's More menu as a user
+// opens it, with the figures the meeting's media gives (the peers under the
+// names the scene of scripts/run.sh gives them): every field shows its
+// figure, nothing cut. Before, names and captions were cut ("Medium stre",
+// "Ada Loopb..."), the received audio rows read "OPUS" alone, the sent audio
+// read 48 kbit/s and no terminal, and the capture type and encoding were
+// empty.
+TEST_F(JolvernLooks, TheStatisticsShowEveryFigureUncut)
+{
+    if (pictures::runInChildren())
+        return;
+    m.scene = R"({"*": {"entry": "admit", "peers": [
+        {"suid": 9001, "name": "Ada Loopback", "colour": "#d04040", "mic": true, "camera": true},
+        {"suid": 9002, "name": "Bo Loopback", "colour": "#4060d0", "mic": false,
+         "camera": true}]}})";
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto *more =
+        m.ui->meetingWindow()->titleBar()->findChild<QPushButton *>(QStringLiteral("btnMore"));
+    ASSERT_NO_FATAL_FAILURE(click(more));
+    QWidget *entry = m.ui->statistics.getHomePageButton(nullptr);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->isVisible(); }, kWait))
+        << "the title bar's menu offers no statistics";
+    ASSERT_NO_FATAL_FAILURE(click(entry));
+    Zq::RDaveVOView::RPanelRecvStreamInfo *stats = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            stats = m.ui->statistics.window();
+            return stats && stats->isVisible();
+        },
+        kWait));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stats, kWait));
+    auto *general = stats->generalPage();
+    auto *audio = stats->audioPage();
+    auto *video = stats->videoPage();
+    const auto valueOf = [&](const char *label, const char *caption) {
+        const QString text = general->label(label)->text();
+        const QString head =
+            QCoreApplication::translate("Zq::RDaveVOView::RPanelRecvStreamInfo", caption);
+        return text.startsWith(head) ? text.mid(head.size()).trimmed() : QString();
+    };
+    // A report with the pictures counted: what is sent and what both peers
+    // send.
+    const auto reported = [&] {
+        return audio->recvRow(9001) && audio->recvRow(9002) &&
+               video->sendRow(2)->columnText(2).toInt() > 0 &&
+               !general->label("label_resolutionratio_Num")->text().isEmpty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(reported, kWait))
+        << "no whole report came: audio of 9001 " << bool(audio->recvRow(9001)) << ", of 9002 "
+        << bool(audio->recvRow(9002)) << ", high stream sent at "
+        << video->sendRow(2)->columnText(2).toStdString() << ", capture type \""
+        << valueOf("label_collectiontype", "collection type:").toStdString() << "\"";
+    pictures::settle();
+
+    // The capture, as the camera delivers it (the synthetic camera gives
+    // YUY2, as a webcam mostly does).
+    EXPECT_EQ(valueOf("label_collectiontype", "collection type:"), QStringLiteral("YUY2"));
+    EXPECT_EQ(valueOf("label_encodingtype", "encoding type:"), QStringLiteral("H264"));
+    // The audio sent, under the own terminal, at the coder's rate.
+    Zq::RDaveVOView::RPanelStatisticAudioItem *sent = audio->sendRow();
+    EXPECT_EQ(sent->columnText(1), QStringLiteral("OPUS"));
+    EXPECT_EQ(sent->columnText(2), QStringLiteral("32"));
+    EXPECT_EQ(sent->columnText(5).toLongLong(),
+              Zq::RDaveVOPresenter::RDaveVOContext::instance().localUserId());
+    // Each peer's audio by name.
+    EXPECT_EQ(audio->recvRow(9001)->columnText(1), QStringLiteral("Ada Loopback (OPUS)"));
+    EXPECT_EQ(audio->recvRow(9002)->columnText(1), QStringLiteral("Bo Loopback (OPUS)"));
+    EXPECT_EQ(audio->recvRow(9001)->columnText(2), QStringLiteral("32"));
+
+    // Every page whole, in both languages at both ratios; the figures move,
+    // so the pictures are kept to look at rather than compared.
+    const QString folder = QStringLiteral(QUENLOR_PICTURES_OUT) +
+                           QStringLiteral("/JolvernLooks.TheStatisticsShowEveryFigureUncut/");
+    QDir().mkpath(folder);
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        stats->setCurrentTab(tab);
+        pictures::settle();
+        const QImage page = pictures::grabWindow(stats);
+        page.save(folder + QStringLiteral("statistics-%1-%2-%3.png")
+                               .arg(tab)
+                               .arg(pictures::language(), pictures::ratio()));
+        pictures::expectNoCutTexts(stats);
+        // Nothing of the page lies below the window's bottom.
+        QWidget *content = stats->findChild<QStackedWidget *>()->currentWidget();
+        for (auto *label : content->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(content) || label->text().isEmpty())
+                continue;
+            EXPECT_LE(label->mapTo(stats, QPoint(0, label->height())).y(), stats->height())
+                << label->objectName().toStdString() << " lies below the window";
+        }
+    }
+}
+
+// The share window placed anew (the presenter's rtc_show for the area the
+// share now covers) takes all it keeps along: the annotation tools 140
+// pixels below the area's top, the canvas and the frame over the area, the
+// share bar on the shared screen's top edge. It moved the bar alone.
+TEST_F(JolvernLooks, TheShareWindowsMoveTakesTheFrameTheToolsAndTheCanvas)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    Zq::RDaveVOView::PelmarkShareWindow *share = m.ui->shareWindow();
+    auto *control = share->shareBar()->controlToolbar();
+    ASSERT_NO_FATAL_FAILURE(click(control->buttonOf(PelmarkShareControlBar::eMark)));
+    Zq::RDaveVOView::RGraphicsMark *canvas = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            canvas = share->marks()->graphicsMark();
+            return canvas && canvas->isVisible() && share->marks()->markControlWidget() &&
+                   share->marks()->markControlWidget()->isVisible();
+        },
+        kWait))
+        << "Annotate opened no canvas";
+    QWidget *tools = share->marks()->markControlWidget();
+    QWidget *toolBar = share->marks()->markContrlToolBar();
+    ASSERT_NE(share->frame(), nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect area(screen.x() + 40, screen.y() + 60, screen.width() - 80, screen.height() - 100);
+    share->rtc_show(area.x(), area.y(), area.width(), area.height());
+    pictures::settle();
+    // The bar goes back to the shared screen's top edge as the window
+    // shows its pieces again.
+    EXPECT_EQ(control->y(), screen.y());
+    EXPECT_EQ(tools->y(), area.y() + 140) << "the annotation tools stayed";
+    EXPECT_EQ(toolBar->y(), tools->y()) << "the tools' bar did not follow them";
+    EXPECT_EQ(tools->x() + tools->width() / 2, screen.x() + screen.width() / 2);
+    EXPECT_EQ(canvas->pos(), area.topLeft()) << "the canvas stayed";
+    ASSERT_NE(share->frame(), nullptr);
+    EXPECT_EQ(share->frame()->geometry(), area) << "the frame stayed";
+    // On the screen: the frame's green border round the area.
+    const QImage seen = screenOf(screen);
+    const QColor border = seen.pixelColor(area.left() + 1, area.center().y());
+    EXPECT_GT(border.green(), 150) << "no frame at the area's left edge";
+    EXPECT_LT(border.red(), 160);
+    seen.save(QStringLiteral(QUENLOR_PICTURES_OUT) +
+              QStringLiteral("/JolvernLooks.TheShareWindowsMove-%1-%2.png")
+                  .arg(pictures::language(), pictures::ratio()));
 }
 
 } // namespace
