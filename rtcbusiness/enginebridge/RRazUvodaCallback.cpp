@@ -1,6 +1,8 @@
 #include "rtcbusiness/enginebridge/RRazUvodaCallback.h"
 
+#include "messages/RVideoDevState_t.h"
 #include "messages/RVideoRspInfo_t.h"
+#include "messages/RVideosDevInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
@@ -8,6 +10,8 @@
 #include "rtcbusiness/enginebridge/RRtcTermCallback.h"
 #include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+
+#include <cstddef>
 
 namespace Zq {
 namespace RRtc {
@@ -18,6 +22,15 @@ bool isOwn(uint64_t userId)
 {
     RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
     return room && static_cast<uint64_t>(static_cast<int64_t>(room->getOwerSuId())) == userId;
+}
+
+// The engine's fixed-size text field up to its end or its first zero.
+std::string fieldText(const char *field, std::size_t size)
+{
+    std::size_t length = 0;
+    while (length < size && field[length] != '\0')
+        ++length;
+    return std::string(field, length);
 }
 
 std::string videoNotice(uint64_t userId, int streamId, int state)
@@ -90,6 +103,28 @@ void RRazUvodaCallback::onVideoStreamErrorConfirm(int streamId, VimoroRtc::ZQVid
     std::string data;
     slothjson::dump_to_string(info, data);
     RRtcTermCallback::sendAsynRspMessage(RTopic::kVideosId, data, getSignName());
+}
+
+void RRazUvodaCallback::onVideoDeviceStateChanged(VimoroRtc::ZQVideoDevInfo info,
+                                                  VimoroRtc::ZQVideoDeviceType type,
+                                                  VimoroRtc::ZQVideoDeviceState state)
+{
+    slothjson::RVideoDevState_t notice;
+    notice.videoInfo.devid = fieldText(info.id, sizeof info.id);
+    notice.videoInfo.devname = fieldText(info.name, sizeof info.name);
+    notice.type = static_cast<int>(type);
+    notice.state = static_cast<int>(state);
+    rtraceLog(2,
+              "[RRazUvodaCallback::onVideoDeviceStateChanged] : deviceID:{0}, deviceState: "
+              "{1}________________",
+              notice.videoInfo.devid, notice.state);
+    // The component's camera record is read again first: whoever hears the
+    // report and asks for the cameras gets the list with the change.
+    if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
+        video->getCameraDevices(true);
+    std::string data;
+    slothjson::dump_to_string(notice, data);
+    RRtcTermCallback::sendAsynRspMessage(RTopic::kVideosChange, data, getSignName());
 }
 
 } // namespace RRtc

@@ -20,6 +20,11 @@ public:
     void onUserVideoMute(uint64_t userId, int streamId) override;
     void onUserVideoUnmute(uint64_t userId, int streamId) override;
     void onVideoStreamErrorConfirm(int streamId, VimoroRtc::ZQVideoError error) override;
+    // A camera plugged in (state 0) or pulled out (1): reported to the
+    // facade's video-device callback through the notice topic.
+    void onVideoDeviceStateChanged(VimoroRtc::ZQVideoDevInfo info,
+                                   VimoroRtc::ZQVideoDeviceType type,
+                                   VimoroRtc::ZQVideoDeviceState state) override;
 };
 
 } // namespace RRtc

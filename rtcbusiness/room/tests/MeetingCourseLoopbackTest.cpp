@@ -36,6 +36,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -310,8 +311,17 @@ TEST_F(MeetingCourse, FromInitialisationToOwnExit)
     withUsb.push_back(usb);
     galmerinmodule::GalmerinSyntheticCameras::set(withUsb);
     QUENLOR_WAIT_UNTIL(cache()->selectVideoDevice("usb-e2e").options.name == "Plugged Cam");
+    // The facade's camera callback hears it, and the camera list it is
+    // then asked for holds the camera.
+    QUENLOR_WAIT_UNTIL(reports.has("cameraAdded usb-e2e"));
+    std::list<rudvane::RVideoInfo> listed;
+    ASSERT_TRUE(facade->getVideoDeviceMgr()->getDevList(listed).bSuccess);
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const rudvane::RVideoInfo &v) {
+        return v.videoId == "usb-e2e";
+    })) << "the list asked after the report lacks the plugged camera";
     galmerinmodule::GalmerinSyntheticCameras::set(cameras);
     QUENLOR_WAIT_UNTIL(cache()->selectVideoDevice("usb-e2e").options.name.empty());
+    QUENLOR_WAIT_UNTIL(reports.has("cameraRemoved usb-e2e"));
 
     // The call server puts us out.
     mc->kick("removed by the chair", 0);

@@ -1,0 +1,83 @@
+// A camera plugged in and one pulled out while Jolvern, set up as main()
+// sets it up, is in a loopback meeting: the capture layer's camera list
+// changes, the library notices it on its own device round and reports it,
+// and the meeting interface follows (the camera menu closes, the settings'
+// camera list is built again, the preview of a pulled camera ends).
+#include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RVideoBusiness.h"
+#include "meetingui/settings/RDeviceSettingComponent.h"
+#include "meetingui/settings/RVideoDeviceMenu.h"
+#include "meetingui/settings/SystemSettingVideoSetting.h"
+#include "platform/videocapture/GalmerinSyntheticCameras.h"
+#include "programs/meeting/tests/JoinedMeeting.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace meetingtest;
+
+namespace {
+
+constexpr int kWait = 30000;
+
+QStringList listed(QComboBox *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->itemText(i);
+    return names;
+}
+
+// The capture layer's cameras are the test's for its span.
+struct ScriptedCameras
+{
+    ScriptedCameras() { set(false); }
+    ~ScriptedCameras() { galmerinmodule::GalmerinSyntheticCameras::reset(); }
+    void set(bool withPlugged)
+    {
+        std::vector<galmerinmodule::SyntheticCamera> cameras{{"cam-desk", "Desk camera"}};
+        if (withPlugged)
+            cameras.push_back({"cam-usb", "Plugged camera"});
+        galmerinmodule::GalmerinSyntheticCameras::set(cameras);
+    }
+};
+
+} // namespace
+
+TEST(CameraPlug, APluggedCameraIsListedAndAPulledPreviewedOneStops)
+{
+    ScriptedCameras cameras;
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    auto &settings = m.ui->deviceSetting;
+    settings.showSettingWindow(100, 100, 1000, 800, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.videoPage() != nullptr; }, kWait));
+    QComboBox *list = settings.videoPage()->cameraList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(listed(list), QStringList{QStringLiteral("Desk camera")});
+
+    // The user has the camera menu open when the camera comes.
+    m.ui->video.showVideoTip(m.ui->video.moreButton()->objectName().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.ui->video.deviceMenu()->isVisible(); }, kWait));
+    cameras.set(true);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return listed(list).contains(QStringLiteral("Plugged camera")); }, kWait))
+        << "the settings' camera list never showed the plugged camera: "
+        << listed(list).join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(m.ui->video.deviceMenu()->isVisible())
+        << "the camera menu stayed open over the old list";
+
+    // The user previews the plugged camera, then pulls it out.
+    settings.signal_startVideoPreview("cam-usb");
+    Zq::RDaveVOPresenter::RVideoBusiness *video = m.engine->presenters()->video();
+    ASSERT_EQ(video->previewDevice(), "cam-usb");
+    cameras.set(false);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !listed(list).contains(QStringLiteral("Plugged camera")); }, kWait))
+        << "the pulled camera stayed in the settings' list";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return video->previewDevice().empty(); }, kWait))
+        << "the preview of the pulled camera was never stopped";
+    settings.showSettingWindow(0, 0, 0, 0, false);
+}
