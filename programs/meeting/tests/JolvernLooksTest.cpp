@@ -412,8 +412,10 @@ TEST_F(JolvernLooks, TheLayoutPreviewNamesTheCellsAfterAChange)
         kWait))
         << "after the change the preview does not name " << unnamedTiles().join(", ").toStdString()
         << " where their tiles are: " << cellTexts();
+    // Not compared as a picture: which peer takes which pane follows the
+    // order the peers' pictures arrive in, which a loaded machine changes;
+    // the names stand where their tiles are, checked above.
     pictures::settle();
-    pictures::expectPicture(window, QStringLiteral("layout-preview-four-panes"));
     pictures::expectNoCutTexts(window);
 }
 
