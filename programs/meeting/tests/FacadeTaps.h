@@ -83,7 +83,7 @@ protected:
 
 using namespace rudvane;
 
-class TapRoomControlMgr : public Tap<RRoomControlMgr>
+class TapRoomControlMgr final : public Tap<RRoomControlMgr>
 {
 public:
     TapRoomControlMgr(RRoomControlMgr *real, TapLog &log)
@@ -603,7 +603,7 @@ public:
     }
 };
 
-class TapAudioDeviceMgr : public Tap<RAudioDeviceMgr>
+class TapAudioDeviceMgr final : public Tap<RAudioDeviceMgr>
 {
 public:
     TapAudioDeviceMgr(RAudioDeviceMgr *real, TapLog &log)
@@ -732,7 +732,7 @@ public:
     }
 };
 
-class TapVideoDeviceMgr : public Tap<RVideoDeviceMgr>
+class TapVideoDeviceMgr final : public Tap<RVideoDeviceMgr>
 {
 public:
     TapVideoDeviceMgr(RVideoDeviceMgr *real, TapLog &log)
@@ -799,7 +799,7 @@ public:
     }
 };
 
-class TapVideoStreamMgr : public Tap<RVideoStreamMgr>
+class TapVideoStreamMgr final : public Tap<RVideoStreamMgr>
 {
 public:
     TapVideoStreamMgr(RVideoStreamMgr *real, TapLog &log)
@@ -901,7 +901,7 @@ public:
     }
 };
 
-class TapScreenShareMgr : public Tap<RRScreenShareMgr>
+class TapScreenShareMgr final : public Tap<RRScreenShareMgr>
 {
 public:
     TapScreenShareMgr(RRScreenShareMgr *real, TapLog &log)
@@ -1025,7 +1025,7 @@ public:
     }
 };
 
-class TapLayoutMgr : public Tap<LurmontMgr>
+class TapLayoutMgr final : public Tap<LurmontMgr>
 {
 public:
     TapLayoutMgr(LurmontMgr *real, TapLog &log)

@@ -109,7 +109,9 @@ o = ['#pragma once', '',
      '    Real *const m_real;', '    TapLog &m_log;', '};', '',
      'using namespace rudvane;', '']
 for name, hdr, cls in specs:
-    o.append('class %s : public Tap<%s>' % (name, cls))
+    # Final, so that deleting one through its own type needs no virtual
+    # destructor; the engine's tap is the root tap's base.
+    o.append('class %s%s : public Tap<%s>' % (name, '' if name == 'TapRazUvodaEngine' else ' final', cls))
     o.append('{')
     o.append('public:')
     o.append('    %s(%s *real, TapLog &log)' % (name, cls))
