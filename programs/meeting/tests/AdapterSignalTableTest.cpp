@@ -1161,6 +1161,40 @@ std::map<std::string, QObject *> adapters(Rig &r)
             {"RRtcNetWorkCallback", r.param->netWorkCallBack}};
 }
 
+// Hearers the presenters' own connection tables give these signals that
+// the program does not connect yet (the presenters are other folders'
+// work: the join, waiting-room, host and rename handling of the main
+// screen, the share presenter's room states, the audio presenter's room
+// ends). Each is checked to hear nothing, so that the one who connects it
+// moves it into its signal's row with its effect.
+struct Lacking
+{
+    const char *adapter;
+    const char *signal;
+    const char *presenter;
+};
+const Lacking kLacking[] = {
+    {"RRtcRoomCallBack", "signal_RoomLeaveConfirm", "RAudioBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomEndConfirm", "RAudioBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomReConnectConfirm", "RAudioBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomReConnectConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_UserListConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_ChairTransferConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RMainScreenBusiness"},
+    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RParticipantBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomStateConfirm", "LurmontBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomStateConfirm", "RRenderBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "RParticipantBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomRecordConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_AudientToRoomEnableConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomLiveConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_RoomLockConfirm", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_PushServerIsConnected", "PelmarkShareBusiness"},
+    {"RRtcRoomCallBack", "signal_UserToGuestConfirm", "RMainScreenBusiness"},
+};
+
 std::map<std::string, QMetaMethod> signalsOf(const QObject *adapter)
 {
     std::map<std::string, QMetaMethod> out;
@@ -1205,7 +1239,24 @@ TEST(AdapterSignalTable, EverySignalHasItsRowAndIsHeardByItsNamedHearersAlone)
             EXPECT_FALSE(row.why.empty()) << row.name() << " names nobody and says not why";
         }
     }
-    for (const auto &[name, adapter] : adapters(r)) {
+    const auto made = adapters(r);
+    for (const Lacking &l : kLacking) {
+        QObject *adapter = made.at(l.adapter);
+        QObject *hearer = r.presenter(l.presenter);
+        const auto declared = signalsOf(adapter);
+        const auto it = declared.find(l.signal);
+        if (it == declared.end() || !hearer) {
+            ADD_FAILURE() << l.adapter << "::" << l.signal << " or " << l.presenter
+                          << " is gone: drop it from the lacking hearers";
+            continue;
+        }
+        const QByteArray signature = "2" + it->second.methodSignature();
+        EXPECT_FALSE(QObject::disconnect(adapter, signature.constData(), hearer, nullptr))
+            << l.adapter << "::" << l.signal << " is now heard by " << l.presenter
+            << ": name it in the signal's row with its effect and drop it from the lacking "
+               "hearers";
+    }
+    for (const auto &[name, adapter] : made) {
         ASSERT_NE(adapter, nullptr) << name << " is not made";
         const auto declared = signalsOf(adapter);
         for (const auto &[signal, method] : declared) {

@@ -46,7 +46,7 @@ struct ScriptedCameras
 
 } // namespace
 
-TEST(CameraPlug, APluggedCameraIsListedAndAPulledPreviewedOneStops)
+TEST(MeetingCameraPlug, APluggedCameraIsListedAndAPulledPreviewedOneStops)
 {
     ScriptedCameras cameras;
     JoinedMeeting m;

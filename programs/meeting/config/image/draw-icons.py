@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 # Draws the meeting program's window icon (tolvane.png: three people joined
 # in a ring, white on a violet-to-teal rounded square) and the title bar's
-# logo (tolvane-logo-w.png: the same sign in white on a clear ground, for
-# the dark title bar). Plain shapes,
-# each pixel the mean of 6 x 6 samples; the standard library only. Run from
-# this folder after a change and commit the pictures.
+# logo (tolvane-logo-w.png: the same white sign on its own coloured square,
+# small, so that it shows on the light title bar as on a dark one). Plain
+# shapes, each pixel the mean of 6 x 6 samples; the standard library only.
+# Run from this folder after a change and commit the pictures.
 import math
 import struct
 import zlib
@@ -87,24 +87,6 @@ def draw_icon(size):
     return rows
 
 
-def draw_white_logo(size):
-    rows = []
-    for py in range(size):
-        row = bytearray()
-        for px in range(size):
-            hits = 0
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    # The sign fills the logo's square edge to edge.
-                    x = 0.13 + 0.74 * (px + (sx + 0.5) / SAMPLES) / size
-                    y = 0.13 + 0.74 * (py + (sy + 0.5) / SAMPLES) / size
-                    if sign(x, y):
-                        hits += 1
-            row += bytes((255, 255, 255, round(255 * hits / (SAMPLES * SAMPLES))))
-        rows.append(bytes(row))
-    return rows
-
-
 def write_png(path, rows):
     height, width = len(rows), len(rows[0]) // 4
     raw = b"".join(b"\x00" + r for r in rows)
@@ -123,4 +105,4 @@ def write_png(path, rows):
 
 if __name__ == "__main__":
     write_png("tolvane.png", draw_icon(128))
-    write_png("tolvane-logo-w.png", draw_white_logo(40))
+    write_png("tolvane-logo-w.png", draw_icon(40))
