@@ -1,12 +1,15 @@
 // A login made through the meeting library's own hub ("restfuls:login" to
-// its REST process, as the meeting user interface sends it) loads what the
-// user sees next: the meeting list and the live list come from the local
-// service on 127.0.0.1 and are kept in the cache.
+// its REST process, as the meeting user interface sends it), and new login
+// options handed to its login processor, load what the user sees next: the
+// meeting list and the live list come from the local service on 127.0.0.1
+// and are kept in the cache.
 
 #include "rtcbusiness/enginebridge/tests/FacadeOnLocalService.h"
 
 #include "messages/PelmarkLists_t.h"
 #include "messages/RLives_Response_t.h"
+#include "messages/RUserOptions_t.h"
+#include "rtcbusiness/hub/RMsgLoginProcess.h"
 #include "rtcbusiness/tables/RRazuvodarRestfulTable.h"
 #include "testsupport/GtestWait.h"
 
@@ -70,6 +73,38 @@ TEST(MeetingLoginLists, ALoginThroughTheHubLoadsTheMeetingAndLiveLists)
 
     // Alice owns "Weekly sync", is invited to "Design review" and owns both
     // lives of the seed.
+    QUENLOR_WAIT_EQ(meetingsInCache(), 2u);
+    QUENLOR_WAIT_EQ(livesInCache(), 2u);
+}
+
+// The login options of a login made elsewhere (the service's own answer to
+// alice's login, as the main program hands it on): the login processor
+// stores them and refreshes the lists for that login.
+TEST(MeetingLoginLists, NewLoginOptionsLoadTheMeetingAndLiveLists)
+{
+    servicetest::FacadeOnLocalService on;
+    ASSERT_NO_FATAL_FAILURE(on.start(nullptr));
+    ASSERT_NO_FATAL_FAILURE(on.login());
+    ASSERT_EQ(meetingsInCache(), 0u);
+    ASSERT_EQ(livesInCache(), 0u);
+
+    const slothjson::RSandripLoginRsp_t login =
+        servicetest::FacadeOnLocalService::cache()->selectRestfulLoginRsp();
+    slothjson::RUserOptions_t options;
+    options.appid = "local-app";
+    options.account = "alice";
+    options.token = login.token;
+    options.suid = login.suid;
+    options.serveraddress = on.service.address().toStdString();
+    options.useaddress = options.serveraddress;
+    // The service's version as the version check found it: the lists are
+    // asked for in that version's form.
+    options.version = servicetest::FacadeOnLocalService::cache()->selectRestfulDomains().version;
+    slothjson::RMessage_t msg = restfulUpdate("rrazuvoda:rapp:login:options", json(options));
+    msg.header.schema = 1;
+    Zq::RRtc::RMsgLoginProcess processor;
+    ASSERT_EQ(processor.update(&msg).result.code, 100u);
+
     QUENLOR_WAIT_EQ(meetingsInCache(), 2u);
     QUENLOR_WAIT_EQ(livesInCache(), 2u);
 }
