@@ -1,12 +1,14 @@
 // A login made through the meeting library's own hub ("restfuls:login" to
-// its REST process, as the meeting user interface sends it), and new login
-// options handed to its login processor, load what the user sees next: the
+// its REST process, as the meeting user interface sends it, or a login
+// handed over with its token for the home page), and new login options
+// handed to its login processor, load what the user sees next: the
 // meeting list and the live list come from the local service on 127.0.0.1
 // and are kept in the cache.
 
 #include "rtcbusiness/enginebridge/tests/FacadeOnLocalService.h"
 
 #include "messages/PelmarkLists_t.h"
+#include "messages/RCmdLoginData_t.h"
 #include "messages/RLives_Response_t.h"
 #include "messages/RUserOptions_t.h"
 #include "rtcbusiness/hub/RMsgLoginProcess.h"
@@ -104,6 +106,32 @@ TEST(MeetingLoginLists, NewLoginOptionsLoadTheMeetingAndLiveLists)
     msg.header.schema = 1;
     Zq::RRtc::RMsgLoginProcess processor;
     ASSERT_EQ(processor.update(&msg).result.code, 100u);
+
+    QUENLOR_WAIT_EQ(meetingsInCache(), 2u);
+    QUENLOR_WAIT_EQ(livesInCache(), 2u);
+}
+
+// A login handed over with its token ("app:cmd:loginhomepage"): the lists
+// of the user it names are loaded as after a login of its own.
+TEST(MeetingLoginLists, AHandedOverLoginLoadsTheMeetingAndLiveLists)
+{
+    servicetest::FacadeOnLocalService on;
+    ASSERT_NO_FATAL_FAILURE(on.start(nullptr));
+    ASSERT_NO_FATAL_FAILURE(on.login());
+    Zq::RRtc::RRtcMasterControl *master = servicetest::FacadeOnLocalService::master();
+    ASSERT_EQ(meetingsInCache(), 0u);
+    ASSERT_EQ(livesInCache(), 0u);
+
+    slothjson::RCmdLoginData_t handed;
+    handed.domain = on.service.address().toStdString();
+    handed.account = "alice";
+    handed.suid =
+        std::to_string(servicetest::FacadeOnLocalService::cache()->selectRestfulLoginRsp().suid);
+    handed.restful.appId = "local-app";
+    handed.restful.token = servicetest::FacadeOnLocalService::loginToken();
+    ASSERT_EQ(
+        master->handleRMessage(restfulUpdate("app:cmd:loginhomepage", json(handed))).result.code,
+        100u);
 
     QUENLOR_WAIT_EQ(meetingsInCache(), 2u);
     QUENLOR_WAIT_EQ(livesInCache(), 2u);
