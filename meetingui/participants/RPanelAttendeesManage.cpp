@@ -728,9 +728,15 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
         emit signal_dropUser(id, true);
         showTip(tr("has") + row.data(Qt::DisplayRole).toString() + tr("move to audience"));
         break;
-    case eAttendeeAction_AddWait:
-        emit signal_moveUserToCallWait(id);
+    case eAttendeeAction_AddWait: {
+        // The name first: a user who was moved leaves the list at once.
+        const QString name = row.data(Qt::DisplayRole).toString();
+        bool moved = false;
+        emit signal_moveUserToCallWait(id, moved);
+        if (moved)
+            showTip(name + QLatin1Char(' ') + tr("has been added to the waiting area"));
         break;
+    }
     case eAttendeeAction_SetCoHost:
         emit signal_setCoHost(1, id);
         break;

@@ -192,7 +192,8 @@ Q_SIGNALS:
     void signal_showMoreMenu(int userId);
     void signal_transferChairTo(int userId);
     void signal_dropUser(int userId, bool toAudience);
-    void signal_moveUserToCallWait(int userId);
+    // ok tells whether the user was moved to the waiting area.
+    void signal_moveUserToCallWait(int userId, bool &ok);
     // 1 make co-host, 2 withdraw.
     void signal_setCoHost(int operation, int userId);
     void signal_Rename(const QString &name);

@@ -152,8 +152,10 @@ RPanelAttendeesManage *RParticipantComponent::panel()
             [this](int id) { signal_transferMasterTo(id); });
     connect(p, &RPanelAttendeesManage::signal_dropUser, this,
             [this](int id, bool toAudience) { signal_dropUser(id, toAudience); });
-    connect(p, &RPanelAttendeesManage::signal_moveUserToCallWait, this,
-            [this](int id) { signal_moveUserToCallWait(id); });
+    connect(p, &RPanelAttendeesManage::signal_moveUserToCallWait, this, [this](int id, bool &ok) {
+        const boost::optional<bool> moved = signal_moveUserToCallWait(id);
+        ok = moved && *moved;
+    });
     connect(p, &RPanelAttendeesManage::signal_setCoHost, this, [this](int op, int id) {
         signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(op),
                          static_cast<unsigned long long>(id));

@@ -2977,6 +2977,10 @@
         <source>Copy invitation link</source>
         <translation>Copy invitation link</translation>
     </message>
+    <message>
+        <source>has been added to the waiting area</source>
+        <translation>has been added to the waiting area</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOView::RPanelLeaveMeeting</name>

@@ -2979,6 +2979,10 @@
         <source>Copy invitation link</source>
         <translation>复制邀请链接</translation>
     </message>
+    <message>
+        <source>has been added to the waiting area</source>
+        <translation>已被移入等候区</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOView::RPanelLeaveMeeting</name>
