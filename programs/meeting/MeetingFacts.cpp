@@ -160,6 +160,7 @@ void feedContextMenuFacts(RMainWindow &window)
         facts.localUserId = context().localUserId();
         facts.chairUserId = context().chairUserId();
         facts.chairMode = context().isChairMode();
+        facts.hostLayoutModel = context().isHostLayoutMode();
         facts.forceMute = context().isForceMute();
         facts.sharing = context().isShareStateActive();
     });
