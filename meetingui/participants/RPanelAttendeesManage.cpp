@@ -20,11 +20,13 @@
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RTipWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -173,11 +175,24 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("Mute All"));
     m_btnUnmuteAll = bottomButton(attendees, "btnUnmuteAll", tr("Forced silence"));
     m_btnHandup = bottomButton(attendees, "btnHandup", tr("Hands"));
+    m_btnRename = bottomButton(attendees, "btnRename", tr("Rename"));
     m_btnInvite = bottomButton(attendees, "btnInvite", tr("Invite"));
     connect(m_btnInvite, &QPushButton::clicked, this,
             &RPanelAttendeesManage::slot_BtnInviteClicked);
-    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup, m_btnInvite})
+    connect(m_btnRename, &QPushButton::clicked, this, &RPanelAttendeesManage::slot_onRenameButton);
+    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup, m_btnRename, m_btnInvite})
         bottom->addWidget(b);
+    {
+        // A participant renames himself from the bottom row unless the
+        // settings take the button away.
+        const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
+        if (QFile::exists(ini)) {
+            Wendrill::RIniSettings settings(ini);
+            settings.setIniCodec("UTF-8");
+            m_renameAllowed =
+                settings.value(QStringLiteral("/AllRenameFunction/BtnRename"), true).toBool();
+        }
+    }
     bottom->addStretch();
     a->addLayout(bottom);
     m_pages->addWidget(attendees);
@@ -337,6 +352,7 @@ void RPanelAttendeesManage::updateBottomButtons()
     m_btnMuteAll->setVisible(control);
     m_btnUnmuteAll->setVisible(control);
     m_btnHandup->setVisible(!control);
+    m_btnRename->setVisible(!control && m_renameAllowed);
     m_btnInvite->setVisible(control);
 }
 
@@ -654,19 +670,7 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
         m_moreUser = -1;
         if (!self)
             return;
-        if (!m_renameDialog) {
-            m_renameDialog = new RInputDialog;
-            m_renameDialog->setObjectName(QStringLiteral("renameDialog"));
-            styleRenameDialog(m_renameDialog);
-            m_renameDialog->setTitleText(tr("Rename"));
-            m_renameDialog->setokBtnText(tr("OK"));
-            connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
-                    &RPanelAttendeesManage::slot_onRename);
-            withdrawWhenHidden(m_renameDialog);
-        }
-        m_renameDialog->setText(row.data(Qt::DisplayRole).toString());
-        showBoxOver(m_renameDialog, m_meetingWindow);
-        emit signal_appendExcludedWin(m_renameDialog->winId(), true);
+        showRenameDialog(row.data(Qt::DisplayRole).toString());
         return;
     }
     if (action == eAttendeeAction_SelectVideo || action == eAttendeeAction_CancelSelectVideo) {
@@ -769,6 +773,30 @@ void RPanelAttendeesManage::slot_mcuInviteAccept()
     m_mcuInvite->clear();
     if (id > 0 && mayControl())
         emit signal_inviteOnLine(4, id, info.toStdString());
+}
+
+void RPanelAttendeesManage::showRenameDialog(const QString &current)
+{
+    if (!m_renameDialog) {
+        m_renameDialog = new RInputDialog;
+        m_renameDialog->setObjectName(QStringLiteral("renameDialog"));
+        styleRenameDialog(m_renameDialog);
+        m_renameDialog->setTitleText(tr("Rename"));
+        m_renameDialog->setokBtnText(tr("OK"));
+        connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
+                &RPanelAttendeesManage::slot_onRename);
+        withdrawWhenHidden(m_renameDialog);
+    }
+    m_renameDialog->setText(current);
+    showBoxOver(m_renameDialog, m_meetingWindow);
+    emit signal_appendExcludedWin(m_renameDialog->winId(), true);
+}
+
+void RPanelAttendeesManage::slot_onRenameButton()
+{
+    closeAttendeePopups();
+    // The own name as the list shows it; the user may not be listed yet.
+    showRenameDialog(m_list->findIndexByUserId(m_conf.iUserId).data(Qt::DisplayRole).toString());
 }
 
 void RPanelAttendeesManage::slot_onRename()

@@ -10,12 +10,14 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicPromptButton.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RTipWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -550,4 +552,48 @@ TEST(ParticipantPanel, DragAndEdgeResizeSetTheGeometry)
     EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(4, 490), RPanelAttendeesManage::Edge_None);
     EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(487, 490), RPanelAttendeesManage::Edge_Bottom);
     EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(486, 490), RPanelAttendeesManage::Edge_None);
+}
+
+// The bottom row's Rename is a participant's own, and the settings may take
+// it away; the chair renames through the row's menu instead.
+TEST(ParticipantPanel, TheRenameButtonIsAParticipantsWhereTheSettingsAllowIt)
+{
+    const QString ini =
+        QString::fromLocal8Bit(qgetenv("QUENLOR_APP_DIR")) + QStringLiteral("/config/davevo.ini");
+    ASSERT_FALSE(QFile::exists(ini));
+    const auto shown = [](RPanelAttendeesManage &panel, bool chair) {
+        RPanelConfState state;
+        state.bMaster = chair;
+        state.iUserId = 1;
+        panel.setConfState(state);
+        return !panel.renameButton()->isHidden();
+    };
+    {
+        RPanelAttendeesManage panel(nullptr, 1.0f);
+        ASSERT_NE(panel.renameButton(), nullptr) << "no Rename in the bottom row";
+        EXPECT_TRUE(shown(panel, false)) << "without settings the participant renames himself";
+        EXPECT_FALSE(shown(panel, true));
+        QSignalSpy renamed(&panel, &RPanelAttendeesManage::signal_Rename);
+        panel.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 2, 0);
+        shown(panel, false);
+        panel.renameButton()->click();
+        ASSERT_NE(panel.renameDialog(), nullptr);
+        EXPECT_TRUE(panel.renameDialog()->isVisible());
+        EXPECT_EQ(panel.renameDialog()->text(), "Me");
+        panel.renameDialog()->setText(" Zed ");
+        emit panel.renameDialog()->okButtonClicked();
+        ASSERT_EQ(renamed.count(), 1);
+        EXPECT_EQ(renamed.at(0).at(0).toString(), "Zed");
+    }
+    for (const bool allowed : {false, true}) {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(allowed ? "[AllRenameFunction]\nBtnRename=1\n"
+                           : "[AllRenameFunction]\nBtnRename=0\n");
+        file.close();
+        RPanelAttendeesManage panel(nullptr, 1.0f);
+        EXPECT_EQ(shown(panel, false), allowed) << "BtnRename=" << allowed;
+        EXPECT_FALSE(shown(panel, true));
+        QFile::remove(ini);
+    }
 }
