@@ -453,7 +453,7 @@ void RParticipantComponent::onUserMuteAudio(int userId, bool muted)
 void RParticipantComponent::onAllMuteAudioResult(bool success)
 {
     if (success)
-        panel()->showTip(tr("All participants are muted"));
+        panel()->showTip(tr("Participants have been muted"));
 }
 
 void RParticipantComponent::onForceMuteAudioResult(bool success, const std::string &error)

@@ -3178,12 +3178,12 @@
         <translation>Participants</translation>
     </message>
     <message>
-        <source>All participants are muted</source>
-        <translation>All participants are muted</translation>
-    </message>
-    <message>
         <source>Meeting Link Copy</source>
         <translation>Meeting link copied</translation>
+    </message>
+    <message>
+        <source>Participants have been muted</source>
+        <translation>Participants have been muted</translation>
     </message>
 </context>
 <context>

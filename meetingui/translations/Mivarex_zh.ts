@@ -3180,12 +3180,12 @@
         <translation>参会者</translation>
     </message>
     <message>
-        <source>All participants are muted</source>
-        <translation>已全体静音</translation>
-    </message>
-    <message>
         <source>Meeting Link Copy</source>
         <translation>会议链接已复制</translation>
+    </message>
+    <message>
+        <source>Participants have been muted</source>
+        <translation>已全体静音</translation>
     </message>
 </context>
 <context>

@@ -334,3 +334,24 @@ TEST_F(ParticipantWiring, AParticipantMovedToTheWaitingAreaIsNamedInTheTip)
     EXPECT_TRUE(panel->tipLabel()->isVisibleTo(panel));
     EXPECT_FALSE(hasRow(9002));
 }
+
+// The chair's Mute All goes to the call server, and its answer is told in the
+// panel's tip.
+TEST_F(ParticipantWiring, MuteAllIsToldInThePanelsTip)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001) && hasRow(9001); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(takeTheChair());
+    m_component.showAttendeeWidget();
+    RPanelAttendeesManage *panel = m_component.panel();
+    ASSERT_NE(panel, nullptr);
+    m_mc->clearCommands();
+    QPushButton *muteAll = panel->findChild<QPushButton *>(QStringLiteral("btnMuteAll"));
+    ASSERT_NE(muteAll, nullptr);
+    ASSERT_TRUE(muteAll->isVisibleTo(panel));
+    QTest::mouseClick(muteAll, Qt::LeftButton);
+    ASSERT_TRUE(m_mc->waitFor("MuteAudioAllTerm", 1, std::chrono::seconds(30)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel->tipLabel()->text() == QLatin1String("Participants have been muted"); },
+        30000))
+        << panel->tipLabel()->text().toStdString();
+}
