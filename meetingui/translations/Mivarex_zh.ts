@@ -1064,6 +1064,13 @@
     </message>
 </context>
 <context>
+    <name>RTriangleTipWidget</name>
+    <message>
+        <source>点击此处连接音频</source>
+        <translation>点击此处连接音频</translation>
+    </message>
+</context>
+<context>
     <name>RVideoWaterMark</name>
     <message>
         <source>PelmarkShareWaterMark</source>
