@@ -781,8 +781,12 @@ void RPanelAttendeesManage::showRenameDialog(const QString &current)
         m_renameDialog = new RInputDialog;
         m_renameDialog->setObjectName(QStringLiteral("renameDialog"));
         styleRenameDialog(m_renameDialog);
-        m_renameDialog->setTitleText(tr("Rename"));
-        m_renameDialog->setokBtnText(tr("OK"));
+        m_renameDialog->setTitleText(tr("rename"));
+        m_renameDialog->setTipText(tr("Please enter a new display name here:"));
+        m_renameDialog->setPlaceholderText(tr("please enter a nickname"));
+        m_renameDialog->setokBtnText(tr("Confirm"));
+        m_renameDialog->setSpaceInputEnable(true);
+        m_renameDialog->setMaxInputChars(30);
         connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
                 &RPanelAttendeesManage::slot_onRename);
         withdrawWhenHidden(m_renameDialog);

@@ -2901,10 +2901,6 @@
         <translation>Rename</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>standard terminal can not move to audience</source>
         <translation>A standard terminal cannot be moved to the audience</translation>
     </message>
@@ -2987,6 +2983,18 @@
     <message>
         <source>has been added to the waiting area</source>
         <translation>has been added to the waiting area</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Please enter a new display name here:</source>
+        <translation>Please enter a new display name here:</translation>
+    </message>
+    <message>
+        <source>please enter a nickname</source>
+        <translation>Please enter a nickname</translation>
     </message>
 </context>
 <context>

@@ -2903,10 +2903,6 @@
         <translation>改名</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>standard terminal can not move to audience</source>
         <translation>标准终端不能移为观众</translation>
     </message>
@@ -2989,6 +2985,18 @@
     <message>
         <source>has been added to the waiting area</source>
         <translation>已被移入等候区</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>Please enter a new display name here:</source>
+        <translation>请在此输入新的显示名称：</translation>
+    </message>
+    <message>
+        <source>please enter a nickname</source>
+        <translation>请输入昵称</translation>
     </message>
 </context>
 <context>

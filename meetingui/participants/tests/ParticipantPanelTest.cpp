@@ -597,3 +597,31 @@ TEST(ParticipantPanel, TheRenameButtonIsAParticipantsWhereTheSettingsAllowIt)
         QFile::remove(ini);
     }
 }
+
+// The rename dialog asks for the new display name in at most 30 characters,
+// blanks allowed.
+TEST(ParticipantPanel, TheRenameDialogAsksForANameOfAtMost30Characters)
+{
+    RPanelAttendeesManage panel(nullptr, 1.0f);
+    RPanelConfState state;
+    state.iUserId = 1;
+    panel.setConfState(state);
+    panel.setUserList({user(1, "Me")}, 1, 2, 0);
+    panel.renameButton()->click();
+    RInputDialog *rename = panel.renameDialog();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->lineEdit()->maxLength(), 30);
+    EXPECT_EQ(rename->lineEdit()->placeholderText(), "please enter a nickname");
+    EXPECT_EQ(rename->okButton()->text(), "Confirm");
+    QStringList labels;
+    for (QLabel *label : rename->findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("rename")) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.contains("Please enter a new display name here:"))
+        << labels.join('|').toStdString();
+    rename->lineEdit()->clear();
+    QTest::keyClicks(rename->lineEdit(), "Ann Lee ");
+    EXPECT_EQ(rename->text(), "Ann Lee ") << "blanks are typed as they are";
+    QTest::keyClicks(rename->lineEdit(), QString(40, QLatin1Char('x')));
+    EXPECT_EQ(rename->text().size(), 30);
+}
