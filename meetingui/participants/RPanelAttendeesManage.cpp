@@ -116,7 +116,7 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     // draw one): its strip is the only way to close it.
     m_titleBar = new RTipTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titlebar"));
-    m_titleBar->setTitleText(tr("Participants"));
+    m_titleBar->setTitleText(tr("Attendee"));
     m_titleBar->setMinButtonVisible(false);
     m_titleBar->setFixedHeight(scaledLength(40, m_ratio));
     m_titleBar->setDisplayRatio(m_ratio);
@@ -130,6 +130,8 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
 
     m_tabs = new RHorizontalButtonGroup(this);
     m_tabs->setButtonCount(3);
+    m_tabs->setButtonText(eTab_Attendee, tr("Attendee"));
+    m_tabs->setButtonText(eTab_Audience, tr("audience"));
     root->addWidget(m_tabs);
     connect(m_tabs, &RHorizontalButtonGroup::signal_buttonClicked, this,
             &RPanelAttendeesManage::selectTab);
@@ -382,10 +384,30 @@ void RPanelAttendeesManage::selectTab(int index)
         updateCheckAll();
 }
 
-void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int audienceCount)
+void RPanelAttendeesManage::setAttendeeCount(int typeCount, int onlineCount, int allCount,
+                                             int audienceCount)
 {
-    m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
-    m_tabs->setButtonText(eTab_Audience, tr("Audience(%1)").arg(audienceCount));
+    // The attendees counted by the list's filter: all of them, or those of
+    // the filter's kind (online, hands raised).
+    const int shown = m_attendeeFilter == 0 ? allCount : typeCount;
+    const QString pair = QStringLiteral("(%1/%2)");
+    const bool audienceMode = m_conf.bAudienceMode;
+    if (audienceMode) {
+        // The guests: the filter's count while their tab is shown, the
+        // online ones while the audience or waiting tab is.
+        m_tabs->setButtonText(
+            eTab_Attendee,
+            tr("guest") +
+                pair.arg(m_tabIndex == eTab_Attendee ? shown : onlineCount).arg(allCount));
+        m_titleBar->setTitleText(tr("Attendee"));
+    } else {
+        m_tabs->setButtonText(eTab_Attendee, tr("attendee") + pair.arg(shown).arg(allCount));
+        m_titleBar->setTitleText(tr("Attendee") + pair.arg(shown).arg(allCount));
+    }
+    // The audience's count is the chair's and the co-hosts' only.
+    if ((m_conf.bMaster || m_conf.bCoHost) && audienceMode)
+        m_tabs->setButtonText(eTab_Audience,
+                              tr("audience") + QStringLiteral("(%1)").arg(audienceCount));
     updateWaitCount();
 }
 

@@ -2801,10 +2801,6 @@
 <context>
     <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
-        <source>Participants</source>
-        <translation>Participants</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Search</translation>
     </message>
@@ -2863,14 +2859,6 @@
     <message>
         <source>apply</source>
         <translation>Requests</translation>
-    </message>
-    <message>
-        <source>Attendees(%1/%2)</source>
-        <translation>Participants (%1/%2)</translation>
-    </message>
-    <message>
-        <source>Audience(%1)</source>
-        <translation>Audience (%1)</translation>
     </message>
     <message>
         <source>Waiting area(%1)</source>
@@ -2995,6 +2983,22 @@
     <message>
         <source>please enter a nickname</source>
         <translation>Please enter a nickname</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>audience</source>
+        <translation>Audience</translation>
+    </message>
+    <message>
+        <source>guest</source>
+        <translation>Guests</translation>
+    </message>
+    <message>
+        <source>attendee</source>
+        <translation>Attendees</translation>
     </message>
 </context>
 <context>

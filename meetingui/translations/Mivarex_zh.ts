@@ -2803,10 +2803,6 @@
 <context>
     <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
-        <source>Participants</source>
-        <translation>参会者</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -2865,14 +2861,6 @@
     <message>
         <source>apply</source>
         <translation>申请</translation>
-    </message>
-    <message>
-        <source>Attendees(%1/%2)</source>
-        <translation>参会者(%1/%2)</translation>
-    </message>
-    <message>
-        <source>Audience(%1)</source>
-        <translation>观众(%1)</translation>
     </message>
     <message>
         <source>Waiting area(%1)</source>
@@ -2997,6 +2985,22 @@
     <message>
         <source>please enter a nickname</source>
         <translation>请输入昵称</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>audience</source>
+        <translation>观众</translation>
+    </message>
+    <message>
+        <source>guest</source>
+        <translation>嘉宾</translation>
+    </message>
+    <message>
+        <source>attendee</source>
+        <translation>参会者</translation>
     </message>
 </context>
 <context>

@@ -427,7 +427,7 @@ TEST(ParticipantsComponent, TheStripClosesAndMinimisesThePanelAndTheButtonBrings
     ASSERT_TRUE(panel->isVisible());
     RTipTitleBar *strip = panel->findChild<RTipTitleBar *>(QStringLiteral("titlebar"));
     ASSERT_NE(strip, nullptr) << "no title strip";
-    EXPECT_EQ(strip->titleText(), "Participants");
+    EXPECT_EQ(strip->titleText(), "Attendee(2/2)");
     auto *close = strip->findChild<QPushButton *>(QStringLiteral("btnClose"));
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(close->isVisibleTo(panel));
@@ -624,4 +624,55 @@ TEST(ParticipantPanel, TheRenameDialogAsksForANameOfAtMost30Characters)
     EXPECT_EQ(rename->text(), "Ann Lee ") << "blanks are typed as they are";
     QTest::keyClicks(rename->lineEdit(), QString(40, QLatin1Char('x')));
     EXPECT_EQ(rename->text().size(), 30);
+}
+
+// The tab and title counts: the attendees the filter counts over all of
+// them, the guests of an audience meeting, the audience for its chair only.
+TEST(ParticipantPanel, TheTabsAndTheTitleCountAsTheFilterAndTheMeetingAsk)
+{
+    RPanelAttendeesManage panel(nullptr, 1.0f);
+    RTipTitleBar *strip = panel.findChild<RTipTitleBar *>(QStringLiteral("titlebar"));
+    ASSERT_NE(strip, nullptr);
+    const auto tab = [&panel](int index) { return panel.tabs()->buttonText(index); };
+    EXPECT_EQ(strip->titleText(), "Attendee");
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "Attendee");
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Audience), "audience");
+
+    RPanelConfState state;
+    state.bMaster = true;
+    state.iUserId = 1;
+    panel.setConfState(state);
+    // The filter is "online" (1) at first: the online count of the type.
+    panel.setAttendeeCount(4, 5, 9, 12);
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "attendee(4/9)");
+    EXPECT_EQ(strip->titleText(), "Attendee(4/9)");
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Audience), "audience")
+        << "no audience in this meeting";
+    // "Select All": every attendee.
+    panel.slot_onSelectMenuTriggered(0);
+    panel.setAttendeeCount(4, 5, 9, 12);
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "attendee(9/9)");
+
+    // An audience meeting: guests on tab 0, the audience for the chair.
+    state.bAudienceMode = true;
+    panel.setConfState(state);
+    panel.slot_onSelectMenuTriggered(0);
+    panel.setAttendeeCount(4, 5, 9, 12);
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "guest(9/9)");
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Audience), "audience(12)");
+    EXPECT_EQ(strip->titleText(), "Attendee");
+    panel.selectTab(RPanelAttendeesManage::eTab_Audience);
+    panel.setAttendeeCount(4, 5, 9, 13);
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "guest(5/9)")
+        << "the online guests while the audience is shown";
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Audience), "audience(13)");
+
+    // A participant never sees the audience's count.
+    RPanelAttendeesManage plain(nullptr, 1.0f);
+    RPanelConfState guest;
+    guest.bAudienceMode = true;
+    guest.iUserId = 2;
+    plain.setConfState(guest);
+    plain.setAttendeeCount(4, 5, 9, 12);
+    EXPECT_EQ(plain.tabs()->buttonText(RPanelAttendeesManage::eTab_Audience), "audience");
 }
