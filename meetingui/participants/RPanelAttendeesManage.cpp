@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QHBoxLayout>
@@ -150,7 +151,8 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     auto *top = new QHBoxLayout;
     m_search = new GIRLineEdit(attendees);
     m_search->setObjectName(QStringLiteral("attendee_editSearch"));
-    m_search->setPlaceholderText(tr("Search"));
+    m_search->setPlaceholderText(tr("search"));
+    m_search->setToolTip(tr("search"));
     m_labelSelect = new QLabel(tr("On Line"), attendees);
     m_labelSelect->setObjectName(QStringLiteral("label_select"));
     m_btnSelect = bottomButton(attendees, "btnSelect", QString());
@@ -174,11 +176,12 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     m_audienceList->hide();
     a->addWidget(m_audienceList, 1);
     auto *bottom = new QHBoxLayout;
-    m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("Mute All"));
+    m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("All mute"));
     m_btnUnmuteAll = bottomButton(attendees, "btnUnmuteAll", tr("Forced silence"));
     m_btnHandup = bottomButton(attendees, "btnHandup", tr("Hands"));
     m_btnRename = bottomButton(attendees, "btnRename", tr("Rename"));
-    m_btnInvite = bottomButton(attendees, "btnInvite", tr("Invite"));
+    m_btnInvite = bottomButton(attendees, "btnInvite",
+                               QCoreApplication::translate("RPanelAttendeesManage", "邀请"));
     connect(m_btnInvite, &QPushButton::clicked, this,
             &RPanelAttendeesManage::slot_BtnInviteClicked);
     connect(m_btnRename, &QPushButton::clicked, this, &RPanelAttendeesManage::slot_onRenameButton);
@@ -205,17 +208,18 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     auto *w = new QVBoxLayout(waiting);
     m_waitSearch = new GIRLineEdit(waiting);
     m_waitSearch->setObjectName(QStringLiteral("wait_editSearch"));
-    m_waitSearch->setPlaceholderText(tr("Search"));
+    m_waitSearch->setPlaceholderText(tr("search"));
+    m_waitSearch->setToolTip(tr("search"));
     w->addWidget(m_waitSearch);
     m_waitList = new RWaitListWidget(waiting, m_ratio);
     w->addWidget(m_waitList, 1);
     auto *waitBottom = new QHBoxLayout;
-    m_checkAll = new QCheckBox(tr("Select all"), waiting);
+    m_checkAll = new QCheckBox(tr("Check all"), waiting);
     m_checkAll->setObjectName(QStringLiteral("checkAll"));
     m_btnMoreOperation = bottomButton(waiting, "btnMoreOperation", tr("Batch operation"));
-    m_btnReject = bottomButton(waiting, "btnReject", tr("Refuse"));
-    m_btnAllow = bottomButton(waiting, "btnAllow", tr("Allow"));
-    m_btnComplete = bottomButton(waiting, "btnCompleteOperation", tr("Complete"));
+    m_btnReject = bottomButton(waiting, "btnReject", tr("Refused to access"));
+    m_btnAllow = bottomButton(waiting, "btnAllow", tr("To allow access"));
+    m_btnComplete = bottomButton(waiting, "btnCompleteOperation", tr("Complete an operation"));
     waitBottom->addWidget(m_checkAll);
     waitBottom->addStretch();
     for (QPushButton *b : {m_btnMoreOperation, m_btnReject, m_btnAllow, m_btnComplete})

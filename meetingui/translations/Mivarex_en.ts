@@ -705,6 +705,13 @@
     </message>
 </context>
 <context>
+    <name>RPanelAttendeesManage</name>
+    <message>
+        <source>邀请</source>
+        <translation>Invite</translation>
+    </message>
+</context>
+<context>
     <name>RPanelGeneralSetting</name>
     <message>
         <source>个性装扮</source>
@@ -2801,16 +2808,8 @@
 <context>
     <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
         <source>On Line</source>
         <translation>Online</translation>
-    </message>
-    <message>
-        <source>Mute All</source>
-        <translation>Mute all</translation>
     </message>
     <message>
         <source>Forced silence</source>
@@ -2821,28 +2820,12 @@
         <translation>Raised hands</translation>
     </message>
     <message>
-        <source>Invite</source>
-        <translation>Invite</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
         <source>Batch operation</source>
         <translation>Select</translation>
     </message>
     <message>
         <source>Refuse</source>
         <translation>Refuse</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Allow</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Done</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2999,6 +2982,30 @@
     <message>
         <source>attendee</source>
         <translation>Attendees</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>All mute</source>
+        <translation>Mute all</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Refused to access</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
+        <source>To allow access</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Complete an operation</source>
+        <translation>Complete</translation>
     </message>
 </context>
 <context>

@@ -705,6 +705,13 @@
     </message>
 </context>
 <context>
+    <name>RPanelAttendeesManage</name>
+    <message>
+        <source>邀请</source>
+        <translation>邀请</translation>
+    </message>
+</context>
+<context>
     <name>RPanelGeneralSetting</name>
     <message>
         <source>个性装扮</source>
@@ -2803,16 +2810,8 @@
 <context>
     <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
         <source>On Line</source>
         <translation>在线</translation>
-    </message>
-    <message>
-        <source>Mute All</source>
-        <translation>全体静音</translation>
     </message>
     <message>
         <source>Forced silence</source>
@@ -2823,28 +2822,12 @@
         <translation>举手</translation>
     </message>
     <message>
-        <source>Invite</source>
-        <translation>邀请</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>全选</translation>
-    </message>
-    <message>
         <source>Batch operation</source>
         <translation>批量操作</translation>
     </message>
     <message>
         <source>Refuse</source>
         <translation>拒绝</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>允许</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -3001,6 +2984,30 @@
     <message>
         <source>attendee</source>
         <translation>参会者</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>All mute</source>
+        <translation>全体静音</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Refused to access</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>To allow access</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>Complete an operation</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>

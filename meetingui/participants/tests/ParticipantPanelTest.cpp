@@ -676,3 +676,37 @@ TEST(ParticipantPanel, TheTabsAndTheTitleCountAsTheFilterAndTheMeetingAsk)
     plain.setAttendeeCount(4, 5, 9, 12);
     EXPECT_EQ(plain.tabs()->buttonText(RPanelAttendeesManage::eTab_Audience), "audience");
 }
+
+// The panel's own texts, as its form and set-up give them (the catalogues
+// translate them).
+TEST(ParticipantPanel, TheButtonsAndSearchBoxesCarryThePanelsTexts)
+{
+    RPanelAttendeesManage panel(nullptr, 1.0f);
+    const struct
+    {
+        const char *objectName;
+        const char *text;
+    } buttons[] = {
+        {"btnMuteAll", "All mute"},
+        {"btnUnmuteAll", "Forced silence"},
+        {"btnHandup", "Hands"},
+        {"btnRename", "Rename"},
+        {"btnInvite", "邀请"},
+        {"btnMoreOperation", "Batch operation"},
+        {"btnAllow", "To allow access"},
+        {"btnReject", "Refused to access"},
+        {"btnCompleteOperation", "Complete an operation"},
+    };
+    for (const auto &b : buttons) {
+        auto *button = panel.findChild<QPushButton *>(QLatin1String(b.objectName));
+        ASSERT_NE(button, nullptr) << b.objectName;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.text)) << b.objectName;
+    }
+    EXPECT_EQ(panel.findChild<QCheckBox *>(QStringLiteral("checkAll"))->text(), "Check all");
+    for (const char *name : {"attendee_editSearch", "wait_editSearch"}) {
+        auto *search = panel.findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_NE(search, nullptr) << name;
+        EXPECT_EQ(search->placeholderText(), "search") << name;
+        EXPECT_EQ(search->toolTip(), "search") << name;
+    }
+}
