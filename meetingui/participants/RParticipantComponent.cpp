@@ -1,6 +1,7 @@
 #include "meetingui/participants/RParticipantComponent.h"
 
 #include "meetingui/mainwindow/MeetingPanelPlacement.h"
+#include "meetingui/mainwindow/RMessageTip.h"
 #include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantListWidget.h"
@@ -301,6 +302,10 @@ void RParticipantComponent::slot_showAttendeesWidget()
 
 void RParticipantComponent::showAttendeeWidget()
 {
+    if (m_serviceUnavailable) {
+        showServiceTip();
+        return;
+    }
     RPanelAttendeesManage *p = panel();
     refreshConfState();
     if (m_refreshOnShow) {
@@ -381,9 +386,28 @@ void RParticipantComponent::userVideoStateUpdate(int userId, rudvane::eRDevSate 
 
 void RParticipantComponent::setReconnectState(int failoverState)
 {
+    // 0: the room is reconnecting; the panel waits for the service.
+    m_serviceUnavailable = failoverState == 0;
+    if (!m_serviceUnavailable && m_serviceTip)
+        m_serviceTip->hideTip();
+    if (m_serviceUnavailable)
+        hideAttendeeWidgets();
     // A reconnected room sends its lists again.
     if (failoverState != 0)
         resetAttendeeWidget();
+}
+
+void RParticipantComponent::showServiceTip()
+{
+    // Over the window that holds the tool bar, in its middle.
+    QWidget *bar = m_button ? m_button->parentWidget() : nullptr;
+    QWidget *host = bar && bar->parentWidget() ? bar->parentWidget() : getMainWidget();
+    if (!host)
+        return;
+    if (!m_serviceTip)
+        m_serviceTip = new RMessageTip(host);
+    m_serviceTip->showAt(QPoint((host->width() - m_serviceTip->width()) / 2,
+                                (host->height() - m_serviceTip->height()) / 2));
 }
 
 void RParticipantComponent::onAllUserMuteAudio(bool muted)

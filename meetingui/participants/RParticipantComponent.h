@@ -10,6 +10,7 @@
 #include "mivarexwindow_export.h"
 
 namespace Zq::RDaveVOView {
+class RMessageTip;
 
 // The participants feature of the meeting window: the tool-bar button
 // "Participants" with its count badge, the participant management panel,
@@ -114,6 +115,7 @@ private:
     void refreshConfState();
     void connectCameraControl(RPanelAttendeesManage *panel);
     void recount(int type);
+    void showServiceTip();
 
     QWidget *m_toolBarParent = nullptr;
     // The control bar owns the button and may go first.
@@ -124,6 +126,10 @@ private:
     rudvane::RRoomInfo m_roomInfo;
     rudvane::RDictionaryInfoList m_dictionary;
     bool m_refreshOnShow = true;
+    // The room is reconnecting: the button tells so instead of opening the
+    // panel.
+    bool m_serviceUnavailable = false;
+    QPointer<RMessageTip> m_serviceTip;
     bool m_localCoHost = false;
     zqview::eMicState m_micState = zqview::Mic_Disable;
 };

@@ -1,6 +1,7 @@
 // The waiting-room list, the management panel and the participants
 // component: hit areas, batches, role checks, raised hands and forwarding.
 #include "meetingui/invite/DialUpInvited.h"
+#include "meetingui/mainwindow/RMessageTip.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RWaitListWidget.h"
@@ -709,4 +710,36 @@ TEST(ParticipantPanel, TheButtonsAndSearchBoxesCarryThePanelsTexts)
         EXPECT_EQ(search->placeholderText(), "search") << name;
         EXPECT_EQ(search->toolTip(), "search") << name;
     }
+}
+
+// While the room reconnects the Participants button tells the user to wait,
+// for two seconds in the middle of the window, instead of opening the panel;
+// a shown panel goes, and the next state opens it again.
+TEST(ParticipantsComponent, WhileTheRoomReconnectsTheButtonShowsTheServiceTip)
+{
+    Component k;
+    QWidget window;
+    window.resize(800, 600);
+    auto *bar = new QWidget(&window);
+    auto *button = qobject_cast<RGraphicPromptButton *>(k.c.getHomePageButton(bar));
+    ASSERT_NE(button, nullptr);
+    window.show();
+    k.c.setReconnectState(0);
+    emit button->signal_clicked();
+    EXPECT_TRUE(k.c.existingPanel() == nullptr || !k.c.existingPanel()->isVisible());
+    auto *tip = window.findChild<RMessageTip *>();
+    ASSERT_NE(tip, nullptr) << "no service tip";
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->pos(), QPoint((800 - tip->width()) / 2, (600 - tip->height()) / 2));
+    EXPECT_EQ(tip->timer().interval(), 2000);
+    EXPECT_TRUE(tip->timer().isActive());
+
+    k.c.setReconnectState(1);
+    EXPECT_FALSE(tip->isVisible());
+    emit button->signal_clicked();
+    ASSERT_NE(k.c.existingPanel(), nullptr);
+    EXPECT_TRUE(k.c.existingPanel()->isVisible());
+    k.c.setReconnectState(0);
+    EXPECT_FALSE(k.c.existingPanel()->isVisible()) << "the panel stayed up while reconnecting";
+    k.c.setReconnectState(2);
 }
