@@ -297,6 +297,12 @@ void RParticipantComponent::recount(int type)
 
 void RParticipantComponent::slot_showAttendeesWidget()
 {
+    if (m_facts.isJoiningRoom && m_facts.isJoiningRoom()) {
+        signal_showReconnectWidget();
+        return;
+    }
+    if (m_facts.isReconnecting && m_facts.isReconnecting())
+        return;
     showAttendeeWidget();
 }
 

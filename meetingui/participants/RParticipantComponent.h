@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include "mivarexwindow_export.h"
 
 namespace Zq::RDaveVOView {
@@ -29,6 +31,16 @@ public:
     QWidget *getHomePageWidget() override;
     int getID() const override { return 6; }
     Role role() const override { return Role_ToolBar; }
+
+    // The room's state as the button asks it: while the room is being
+    // entered the button asks for the connecting notice, while it
+    // reconnects a press does nothing.
+    struct MeetingFacts
+    {
+        std::function<bool()> isJoiningRoom = [] { return false; };
+        std::function<bool()> isReconnecting = [] { return false; };
+    };
+    void setMeetingFacts(MeetingFacts facts) { m_facts = std::move(facts); }
 
     RPanelAttendeesManage *panel();
     RPanelAttendeesManage *existingPanel() const { return m_panel; }
@@ -125,6 +137,7 @@ private:
     rudvane::RRoomDetailInfo m_roomDetail;
     rudvane::RRoomInfo m_roomInfo;
     rudvane::RDictionaryInfoList m_dictionary;
+    MeetingFacts m_facts;
     bool m_refreshOnShow = true;
     // The room is reconnecting: the button tells so instead of opening the
     // panel.

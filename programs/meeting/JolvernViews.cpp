@@ -31,6 +31,7 @@ JolvernViews::JolvernViews()
     feedMeetingFacts(subtitle);
     feedMeetingFacts(moderator);
     feedMeetingFacts(audience);
+    feedMeetingFacts(participants);
     feedMeetingFacts(statistics);
     feedDetectionFacts(deviceSetting);
     // The layout window's chairman mode is the meeting context's, which the

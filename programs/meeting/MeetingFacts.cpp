@@ -12,6 +12,7 @@
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
@@ -151,6 +152,11 @@ void feedMeetingFacts(RModeratorManageComponent &moderator)
 void feedMeetingFacts(RAudientComponent &audience)
 {
     audience.setMeetingFacts(roleAndRoomFacts<RAudientComponent::MeetingFacts>());
+}
+
+void feedMeetingFacts(RParticipantComponent &participants)
+{
+    participants.setMeetingFacts(roleAndRoomFacts<RParticipantComponent::MeetingFacts>());
 }
 
 void feedContextMenuFacts(RMainWindow &window)

@@ -743,3 +743,35 @@ TEST(ParticipantsComponent, WhileTheRoomReconnectsTheButtonShowsTheServiceTip)
     EXPECT_FALSE(k.c.existingPanel()->isVisible()) << "the panel stayed up while reconnecting";
     k.c.setReconnectState(2);
 }
+
+// The button while the room is being entered asks for the connecting
+// notice; while it reconnects a press does nothing; otherwise it opens the
+// panel.
+TEST(ParticipantsComponent, TheButtonWaitsForTheRoom)
+{
+    Component k;
+    bool joining = true;
+    bool reconnecting = false;
+    RParticipantComponent::MeetingFacts facts;
+    facts.isJoiningRoom = [&joining] { return joining; };
+    facts.isReconnecting = [&reconnecting] { return reconnecting; };
+    k.c.setMeetingFacts(facts);
+    int notices = 0;
+    k.c.signal_showReconnectWidget.connect([&notices] { ++notices; });
+    QWidget bar;
+    auto *button = qobject_cast<RGraphicPromptButton *>(k.c.getHomePageButton(&bar));
+    ASSERT_NE(button, nullptr);
+    emit button->signal_clicked();
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(k.c.existingPanel() == nullptr || !k.c.existingPanel()->isVisible());
+    joining = false;
+    reconnecting = true;
+    emit button->signal_clicked();
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(k.c.existingPanel() == nullptr || !k.c.existingPanel()->isVisible());
+    reconnecting = false;
+    emit button->signal_clicked();
+    ASSERT_NE(k.c.existingPanel(), nullptr);
+    EXPECT_TRUE(k.c.existingPanel()->isVisible());
+    EXPECT_EQ(notices, 1);
+}
