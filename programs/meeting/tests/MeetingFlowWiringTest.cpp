@@ -5,6 +5,9 @@
 // host", and the renames and moves the chat hears of.
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/RRtcChatListView.h"
+#include "meetingui/layout/LayoutOptionTab.h"
+#include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
@@ -593,4 +596,29 @@ TEST(MeetingFlow, TheRoomsWordOnTheUsersCoHostRoleIsTold)
             << (window->tipDialog() ? window->tipDialog()->tipMessage().toStdString() : "") << "\"";
     }
     EXPECT_FALSE(context.isCoHost());
+}
+
+// The layout window's Chairman and Synchronous tabs, as the program sets the
+// window up: the chosen mode is the meeting context's, which the video
+// menu of a chair-controlled meeting reads.
+TEST(MeetingFlow, TheLayoutWindowsChairmanTabReachesTheMeetingContext)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m.engine->param()->layoutView);
+    ASSERT_NE(layout, nullptr);
+    MeetLayoutWidget *window = layout->layoutWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(RDaveVOContext::instance().isHostLayoutMode());
+    window->modeTab()->hostButton()->click();
+    EXPECT_TRUE(window->hostMode());
+    EXPECT_TRUE(RDaveVOContext::instance().isHostLayoutMode())
+        << "the chairman tab stayed the window's own";
+    window->modeTab()->syncButton()->click();
+    EXPECT_FALSE(RDaveVOContext::instance().isHostLayoutMode());
+    window->modeTab()->hostButton()->click();
+    ASSERT_TRUE(RDaveVOContext::instance().isHostLayoutMode());
+    // The presenter's reset of the modes clears it too.
+    layout->resetLayoutActive();
+    EXPECT_FALSE(RDaveVOContext::instance().isHostLayoutMode());
 }
