@@ -47,6 +47,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &PelmarkShareBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
     }
+    connectRoomStates(m_roomCallBack);
     connectShareWindow(m_param->shareControlView);
     connectShareBar(m_param->shareControlView);
     connectShareView(m_param->meetingShareView);
@@ -106,6 +107,7 @@ bool PelmarkShareBusiness::isBlack(const unsigned char *argb, int width, int hei
 void PelmarkShareBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)
 {
     m_inMeeting = result.bSuccess && !room.isWaitArea;
+    m_joinedAsAudience = result.bSuccess && room.isAudience;
     if (m_param && m_param->roomControlMgr)
         m_localUserId = m_param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
 }

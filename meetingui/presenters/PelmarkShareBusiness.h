@@ -27,6 +27,7 @@ struct PelmarkShareReq_t;
 }
 namespace rudvane {
 struct RAnnotationInfo;
+struct RRoomDetailInfo;
 struct RScreenConfig;
 struct RtcRect;
 enum eShareState : int;
@@ -160,7 +161,27 @@ public Q_SLOTS:
     void slot_CasRecvScreenShareStateChanged(const std::string &userName,
                                              rudvane::eShareState state);
 
+    // The room's states on the share window's bars and more menu, which
+    // repeat the host's controls while the host shares
+    // (PelmarkShareBusinessRoom.cpp).
+    void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_PushServerIsConnected(bool connected);
+    void slot_RoomLiveConfirm(Zq::RDaveVOPresenter::RFacadeResult result, bool liveType);
+    void slot_RoomRecordConfirm(Zq::RDaveVOPresenter::RFacadeResult result, bool recordType,
+                                int display);
+    void slot_RoomLockConfirm(bool isLock);
+    void slot_onRoomModeConfirm(int mode);
+    void slot_AudientToRoomEnableConfirm(bool enable);
+    void slot_ChairTransferConfirm(int newUserId, int oldUserId);
+    void slot_RoomReConnectConfirm(int state);
+    // An audience member's room details: a cascaded share already running
+    // is shown.
+    void slot_RoomInfoConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
+                              const rudvane::RRoomDetailInfo &detail);
+
 private:
+    // The room adapter's states for the share window.
+    void connectRoomStates(RRtcRoomCallBack *adapter);
     // The share bar's other buttons and questions, the other views' excluded
     // windows, the chat's unread mark and the cascaded share
     // (PelmarkShareBusinessBar.cpp).
@@ -215,6 +236,8 @@ private:
     std::atomic<rudvane::RRazUvodaEngine *> m_root{nullptr};
     // GUI thread: who asked to share last.
     int m_applyUserId = 0;
+    // GUI thread: the room's last join report let the user in as audience.
+    bool m_joinedAsAudience = false;
 };
 
 } // namespace Zq::RDaveVOPresenter
