@@ -35,6 +35,8 @@ enum eShareState : int;
 
 namespace Zq::RDaveVOPresenter {
 
+struct RParticipantEvent;
+
 // What the user asked to share: a screen (by id), an application window
 // ("ShareApp"), the whiteboard ("WhiteBoard") or a media file ("video").
 struct RShareRequest
@@ -174,6 +176,9 @@ public Q_SLOTS:
     void slot_AudientToRoomEnableConfirm(bool enable);
     void slot_ChairTransferConfirm(int newUserId, int oldUserId);
     void slot_RoomReConnectConfirm(int state);
+    // The waiting room switched and a co-host made or withdrawn, among the
+    // room's participant changes.
+    void slot_participantEvent(const Zq::RDaveVOPresenter::RParticipantEvent &event);
     // An audience member's room details: a cascaded share already running
     // is shown.
     void slot_RoomInfoConfirm(Zq::RDaveVOPresenter::RFacadeResult result,

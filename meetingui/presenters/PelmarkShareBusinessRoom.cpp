@@ -4,6 +4,7 @@
 // audience's requests, the chair, the push server, a reconnection) reach
 // them too.
 #include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
@@ -11,6 +12,8 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+
+#include <cstdint>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -40,6 +43,26 @@ void PelmarkShareBusiness::connectRoomStates(RRtcRoomCallBack *adapter)
             &PelmarkShareBusiness::slot_RoomReConnectConfirm, Qt::QueuedConnection);
     connect(adapter, &RRtcRoomCallBack::signal_RoomInfoConfirm, this,
             &PelmarkShareBusiness::slot_RoomInfoConfirm, Qt::QueuedConnection);
+    qRegisterMetaType<RParticipantEvent>();
+    connect(adapter, &RRtcRoomCallBack::signal_ParticipantEvent, this,
+            &PelmarkShareBusiness::slot_participantEvent, Qt::QueuedConnection);
+}
+
+void PelmarkShareBusiness::slot_participantEvent(const RParticipantEvent &event)
+{
+    RIMeetingShareControlView *window = m_param ? m_param->shareControlView : nullptr;
+    if (!window)
+        return;
+    if (event.kind == RParticipantEvent::WaitAreaState) {
+        window->updateShareMorebarWidget(RIMeetingShareControlView::eShareControl_WaitingRoom,
+                                         event.flag);
+    } else if (event.kind == RParticipantEvent::CoHost) {
+        // The host's entries follow the co-hosts; a user just made or
+        // unmade one has the menu closed on what it no longer holds.
+        window->updateShareMoreMenu();
+        if (std::int64_t(event.userId) == m_localUserId.load())
+            window->hideShareMoreMenu();
+    }
 }
 
 void PelmarkShareBusiness::slot_UserListConfirm(RFacadeResult result)

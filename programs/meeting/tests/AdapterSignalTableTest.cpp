@@ -397,8 +397,14 @@ std::vector<Row> roomRows()
             e.otherId = kMe;
             room(r)->onParticipantEvent(e);
         },
-        {hear(kMain, "slot_ChairTransferConfirm", "the meeting window follows the chair",
-              saw("RIMainWindowView::onChairTransfer " + me)),
+        {hear(kMain, "slot_ChairTransferConfirm",
+              "the meeting window and the share's settings button follow the chair",
+              [me](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMainWindowView::onChairTransfer " + me) &&
+                             r.saw("RIMeetingShareView::onChairTransfer " + me);
+                  });
+              }),
          hear("RRcordBusiness", "slot_ChairTransferConfirm",
               "the record button shows for the new chair",
               saw("RIRecordView::setRecordButtonVisible 1")),
@@ -677,7 +683,22 @@ std::vector<Row> roomRows()
     participantEvent(
         "a co-host made", event(K::CoHost, kAda, 1, true),
         {hear(kParticipants, "the co-host change", "the participants panel marks the co-host",
-              saw("RIParticipantView::onUserToCoHost " + ada + " 1"))});
+              saw("RIParticipantView::onUserToCoHost " + ada + " 1")),
+         hear(kShare, "slot_CohostTransferConfirm",
+              "the share window's more menu follows the co-hosts", [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::updateShareMoreMenu") &&
+                             !r.saw("RIMeetingShareControlView::hideShareMoreMenu");
+                  });
+              })});
+    participantEvent("the user made co-host", event(K::CoHost, kMe, 1, false),
+                     {hear(kShare, "slot_CohostTransferConfirm",
+                           "the share window's more menu is filled anew and closed", [](Rig &r) {
+                               return Rig::soon([&] {
+                                   return r.saw("RIMeetingShareControlView::updateShareMoreMenu") &&
+                                          r.saw("RIMeetingShareControlView::hideShareMoreMenu");
+                               });
+                           })});
     participantEvent(
         "the waiting room switched", event(K::WaitAreaState, 0, 0, false),
         {hear(kParticipants, "slot_WaitAreaStateChanged",
@@ -689,7 +710,10 @@ std::vector<Row> roomRows()
                       RTipWidget *d = moderatorMenu(r)->callWaitDialog();
                       return d && !d->isVisible();
                   });
-              })},
+              }),
+         hear(kShare, "slot_WaitAreaStateChanged",
+              "the share window's more menu offers to enable the waiting room",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 5 0"))},
         [](Rig &r) {
             // The host opened the call-wait question from his menu.
             using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
