@@ -5,6 +5,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIMeetingShareView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -124,6 +125,16 @@ void PelmarkShareBusiness::slot_RoomLeaveConfirm(RFacadeResult)
     if (m_sharing.load() || (bar && bar->isShareing()))
         slot_stopShare();
     m_sharing = false;
+    // Nothing of this meeting's sharing is left for the next: the share
+    // window's countdown and unread mark, the share chooser and its choice.
+    if (bar) {
+        bar->hideAllWidget();
+        bar->resetData();
+    }
+    if (RIMeetingShareView *view = m_param ? m_param->meetingShareView : nullptr) {
+        view->hideShareWidgets();
+        view->resetApplyShareWidget();
+    }
 }
 
 void PelmarkShareBusiness::slot_updateHandle(quint64 handle)

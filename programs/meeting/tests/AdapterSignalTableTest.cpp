@@ -811,8 +811,14 @@ std::vector<Row> roomEndingRows()
             r.note = reinterpret_cast<void *>(static_cast<std::intptr_t>(boundRectangle(r)));
             room(r)->onRoomLeaveConfirm(RFacadeResult());
         },
-        {hear(kMain, "slot_RoomLeaveConfirm", "the host is told the meeting was left",
-              [](Rig &r) { return Rig::soon([&] { return r.m.meeting.answers.left > 0; }); }),
+        {hear(kMain, "slot_RoomLeaveConfirm",
+              "the share's marks end and the host is told the meeting was left",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::closeMark") &&
+                             r.m.meeting.answers.left > 0;
+                  });
+              }),
          hear("RDeviceSettingBusiness", "slot_roomLeaveConfirm",
               "the invitation window no longer counts the user in a meeting",
               [](Rig &r) {
@@ -831,8 +837,15 @@ std::vector<Row> roomEndingRows()
               [](Rig &r) {
                   return Rig::soon([&] { return !r.m.ui->moderator.menu()->isVisible(); });
               }),
-         hear(kShare, "slot_RoomLeaveConfirm", "the share bar's marks end",
-              saw("RIMeetingShareControlView::closeMark")),
+         hear(kShare, "slot_RoomLeaveConfirm",
+              "the share window's countdown and unread mark go and the share chooser is reset",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::hideAllWidget") &&
+                             r.saw("RIMeetingShareControlView::resetData") &&
+                             r.saw("RIMeetingShareView::resetApplyShareWidget");
+                  });
+              }),
          hear(kRender, "slot_RoomLeaveConfirm", "the tiles empty",
               [](Rig &r) {
                   const int rect = static_cast<int>(reinterpret_cast<std::intptr_t>(r.note));
