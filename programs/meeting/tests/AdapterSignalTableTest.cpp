@@ -1263,8 +1263,9 @@ std::map<std::string, QObject *> adapters(Rig &r)
 // Hearers the presenters' own connection tables give these signals that
 // the program does not connect yet (the presenters are other folders'
 // work: the join, waiting-room, host and rename handling of the main
-// screen, the audio presenter's room ends). Each is checked to hear nothing, so that the one who
-// connects it moves it into its signal's row with its effect.
+// screen, the audio presenter's room ends). Each is checked to hear
+// nothing, so that the one who connects it moves it into its signal's row
+// with its effect.
 struct Lacking
 {
     const char *adapter;
@@ -1275,12 +1276,9 @@ const Lacking kLacking[] = {
     {"RRtcRoomCallBack", "signal_RoomLeaveConfirm", "RAudioBusiness"},
     {"RRtcRoomCallBack", "signal_RoomEndConfirm", "RAudioBusiness"},
     {"RRtcRoomCallBack", "signal_RoomReConnectConfirm", "RAudioBusiness"},
-    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RMainScreenBusiness"},
     {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RParticipantBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomStateConfirm", "LurmontBusiness"},
     {"RRtcRoomCallBack", "signal_RoomStateConfirm", "RRenderBusiness"},
     {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "RParticipantBusiness"},
-    {"RRtcRoomCallBack", "signal_UserToGuestConfirm", "RMainScreenBusiness"},
 };
 
 std::map<std::string, QMetaMethod> signalsOf(const QObject *adapter)

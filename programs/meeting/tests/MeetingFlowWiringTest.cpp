@@ -553,6 +553,16 @@ TEST(MeetingFlow, TheRoomsWordOnTheUsersCoHostRoleIsTold)
     ASSERT_NE(termOf(kAdaSuid), 0);
     callServer()->chairTransfer(termOf(kAdaSuid));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+    // The hand-over's own tip comes first: the room's record of the chair
+    // changes before the window hears of it, and a tip that came after the
+    // co-host's would take its place.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->tipDialog() && window->tipDialog()->isVisible() &&
+                   window->tipDialog()->tipMessage() ==
+                       QLatin1String("Host permission has been transferred!");
+        },
+        kWait));
     const std::uint64_t confid = conferenceId();
     const std::int32_t own = callServer()->ownTermId();
     const std::uint32_t ownSuid = static_cast<std::uint32_t>(context.localUserId());
