@@ -111,6 +111,8 @@ void PelmarkShareBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoo
     m_joinedAsAudience = result.bSuccess && room.isAudience;
     if (m_param && m_param->roomControlMgr)
         m_localUserId = m_param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    if (m_joinedAsAudience)
+        showRunningCascadedShare();
 }
 
 void PelmarkShareBusiness::slot_RoomLeaveConfirm(RFacadeResult)

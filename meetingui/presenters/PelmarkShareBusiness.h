@@ -187,6 +187,9 @@ public Q_SLOTS:
 private:
     // The room adapter's states for the share window.
     void connectRoomStates(RRtcRoomCallBack *adapter);
+    // An audience member who joins while a cascaded room shares sees that
+    // share at once.
+    void showRunningCascadedShare();
     // The share bar's other buttons and questions, the other views' excluded
     // windows, the chat's unread mark and the cascaded share
     // (PelmarkShareBusinessBar.cpp).

@@ -163,4 +163,18 @@ void PelmarkShareBusiness::slot_RoomInfoConfirm(RFacadeResult result,
                                                               rudvane::eShareState(state));
 }
 
+void PelmarkShareBusiness::showRunningCascadedShare()
+{
+    rudvane::RCasRecvScreenConfig config;
+    if (!m_param || !RDaveVOContext::instance().getCasRecvScreenConfig(config) ||
+        config.termId <= 0)
+        return;
+    rtraceLog(2, "PelmarkShareBusiness: joined as audience while terminal {0} shares",
+              config.termId);
+    // Every hearer of the share adapter's report takes it, this one too.
+    if (RRtcScreenShareCallBack *adapter = m_param->shareCallBack)
+        Q_EMIT adapter->signal_CasRecvScreenShareStateChanged(
+            config.duoVideoName, config.isPause ? rudvane::eSharePaused : rudvane::eShareRunning);
+}
+
 } // namespace Zq::RDaveVOPresenter
