@@ -5,6 +5,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIMeetingShareView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -47,6 +48,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &PelmarkShareBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
     }
+    connectRoomStates(m_roomCallBack);
     connectShareWindow(m_param->shareControlView);
     connectShareBar(m_param->shareControlView);
     connectShareView(m_param->meetingShareView);
@@ -106,8 +108,11 @@ bool PelmarkShareBusiness::isBlack(const unsigned char *argb, int width, int hei
 void PelmarkShareBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)
 {
     m_inMeeting = result.bSuccess && !room.isWaitArea;
+    m_joinedAsAudience = result.bSuccess && room.isAudience;
     if (m_param && m_param->roomControlMgr)
         m_localUserId = m_param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    if (m_joinedAsAudience)
+        showRunningCascadedShare();
 }
 
 void PelmarkShareBusiness::slot_RoomLeaveConfirm(RFacadeResult)
@@ -122,6 +127,16 @@ void PelmarkShareBusiness::slot_RoomLeaveConfirm(RFacadeResult)
     if (m_sharing.load() || (bar && bar->isShareing()))
         slot_stopShare();
     m_sharing = false;
+    // Nothing of this meeting's sharing is left for the next: the share
+    // window's countdown and unread mark, the share chooser and its choice.
+    if (bar) {
+        bar->hideAllWidget();
+        bar->resetData();
+    }
+    if (RIMeetingShareView *view = m_param ? m_param->meetingShareView : nullptr) {
+        view->hideShareWidgets();
+        view->resetApplyShareWidget();
+    }
 }
 
 void PelmarkShareBusiness::slot_updateHandle(quint64 handle)

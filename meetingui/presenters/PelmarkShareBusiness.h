@@ -27,12 +27,15 @@ struct PelmarkShareReq_t;
 }
 namespace rudvane {
 struct RAnnotationInfo;
+struct RRoomDetailInfo;
 struct RScreenConfig;
 struct RtcRect;
 enum eShareState : int;
 } // namespace rudvane
 
 namespace Zq::RDaveVOPresenter {
+
+struct RParticipantEvent;
 
 // What the user asked to share: a screen (by id), an application window
 // ("ShareApp"), the whiteboard ("WhiteBoard") or a media file ("video").
@@ -160,7 +163,33 @@ public Q_SLOTS:
     void slot_CasRecvScreenShareStateChanged(const std::string &userName,
                                              rudvane::eShareState state);
 
+    // The room's states on the share window's bars and more menu, which
+    // repeat the host's controls while the host shares
+    // (PelmarkShareBusinessRoom.cpp).
+    void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_PushServerIsConnected(bool connected);
+    void slot_RoomLiveConfirm(Zq::RDaveVOPresenter::RFacadeResult result, bool liveType);
+    void slot_RoomRecordConfirm(Zq::RDaveVOPresenter::RFacadeResult result, bool recordType,
+                                int display);
+    void slot_RoomLockConfirm(bool isLock);
+    void slot_onRoomModeConfirm(int mode);
+    void slot_AudientToRoomEnableConfirm(bool enable);
+    void slot_ChairTransferConfirm(int newUserId, int oldUserId);
+    void slot_RoomReConnectConfirm(int state);
+    // The waiting room switched and a co-host made or withdrawn, among the
+    // room's participant changes.
+    void slot_participantEvent(const Zq::RDaveVOPresenter::RParticipantEvent &event);
+    // An audience member's room details: a cascaded share already running
+    // is shown.
+    void slot_RoomInfoConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
+                              const rudvane::RRoomDetailInfo &detail);
+
 private:
+    // The room adapter's states for the share window.
+    void connectRoomStates(RRtcRoomCallBack *adapter);
+    // An audience member who joins while a cascaded room shares sees that
+    // share at once.
+    void showRunningCascadedShare();
     // The share bar's other buttons and questions, the other views' excluded
     // windows, the chat's unread mark and the cascaded share
     // (PelmarkShareBusinessBar.cpp).
@@ -215,6 +244,8 @@ private:
     std::atomic<rudvane::RRazUvodaEngine *> m_root{nullptr};
     // GUI thread: who asked to share last.
     int m_applyUserId = 0;
+    // GUI thread: the room's last join report let the user in as audience.
+    bool m_joinedAsAudience = false;
 };
 
 } // namespace Zq::RDaveVOPresenter

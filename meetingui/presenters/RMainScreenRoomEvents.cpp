@@ -8,6 +8,7 @@
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIMeetingShareView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
@@ -296,6 +297,9 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     room->getRoomInfo(info);
     window->onChairTransfer(newUserId, oldUserId, localUserId(), detail.roomMode == 1,
                             info.isAudience);
+    // The share's settings button is the chair's and the co-hosts'.
+    if (RIMeetingShareView *share = m_param->meetingShareView)
+        share->onChairTransfer(newUserId);
 }
 
 void RMainScreenBusiness::slot_userVideoStateUpdate(qint64 userId, int videoState)

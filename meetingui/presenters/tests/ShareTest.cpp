@@ -1,3 +1,5 @@
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
@@ -5,6 +7,7 @@
 #include "rtcbusiness/facade/RScreenShareCallBack.h"
 #include "testsupport/GtestWait.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "testsupport/TraceLines.h"
@@ -374,3 +377,101 @@ TEST(SharePresenter, TheSharedScreensExclusionsAndAFailedCapture)
 }
 
 } // namespace
+
+namespace {
+
+// The meeting window's audience picture, as the share presenter sets it.
+class AudienceWindow : public FakeMainWindow
+{
+public:
+    void setAudienceDisplay(const std::string &stream, bool visible) override
+    {
+        note("setAudienceDisplay " + stream + (visible ? " 1" : " 0"));
+    }
+    RRect getAudienceRenderRect() override
+    {
+        RRect area;
+        area.width = 320;
+        area.height = 180;
+        return area;
+    }
+};
+
+// The share manager of a room in which a cascaded room may share.
+class CascadedShare : public FakeShare
+{
+public:
+    rudvane::RCasRecvScreenConfig cascaded;
+    rudvane::RResult getCasRecvScreenConfig(rudvane::RCasRecvScreenConfig &config) override
+    {
+        config = cascaded;
+        return {};
+    }
+};
+
+} // namespace
+
+// Joining as audience while a cascaded room shares: the room adapter's join
+// report makes the share adapter report the running (or paused) share, which
+// the audience's picture then shows; a member's join, or no cascaded share,
+// shows nothing.
+TEST(SharePresenter, AnAudienceMembersJoinShowsTheCascadedShareThatRuns)
+{
+    struct Case
+    {
+        const char *what;
+        bool audience;
+        int termId;
+        bool paused;
+        std::vector<std::string> shown;
+        int pauseFrames;
+    } cases[] = {
+        {"as audience, a share runs", true, 3, false, {"setAudienceDisplay Far Room 1"}, 0},
+        {"as audience, the share is paused", true, 3, true, {}, 1},
+        {"as audience, nobody shares", true, 0, false, {}, 0},
+        {"as a member", false, 3, false, {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CascadedShare share;
+        share.cascaded.termId = c.termId;
+        share.cascaded.duoVideoName = "Far Room";
+        share.cascaded.isPause = c.paused;
+        FakeRoom room;
+        room.local = 7;
+        AudienceWindow window;
+        RRtcRoomCallBack rooms;
+        RRtcScreenShareCallBack shares;
+        auto param = std::make_shared<Param>();
+        param->roomControlMgr = &room;
+        param->screenShareMgr = &share;
+        param->mainWindowView = &window;
+        param->roomCallBack = &rooms;
+        param->shareCallBack = &shares;
+        RDaveVOContext::instance().setEngine(param);
+        PelmarkShareBusiness presenter;
+        presenter.init(param);
+        QSignalSpy reported(&shares,
+                            &RRtcScreenShareCallBack::signal_CasRecvScreenShareStateChanged);
+        RFacadeRoomInfo info;
+        info.roomId = "8001";
+        info.userId = 7;
+        info.isAudience = c.audience;
+        QSignalSpy joined(&rooms, &RRtcRoomCallBack::signal_RoomJoinConfirm);
+        rooms.onRoomJoinConfirm(RFacadeResult(), info);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joined.count() == 1; }, 30000));
+        // The join reaches the presenter through the queue, and the share
+        // report it may bring takes the queue once more: a few rounds of the
+        // posted events see both through.
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents();
+        std::vector<std::string> shown;
+        for (const std::string &call : window.calls())
+            if (call.rfind("setAudienceDisplay", 0) == 0)
+                shown.push_back(call);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(window.count("renderFrame"), c.pauseFrames);
+        EXPECT_EQ(reported.count(), c.termId > 0 && c.audience ? 1 : 0);
+        RDaveVOContext::instance().setEngine(nullptr);
+    }
+}

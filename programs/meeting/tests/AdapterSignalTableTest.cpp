@@ -208,7 +208,16 @@ std::vector<Row> roomRows()
          hear(kChat, "slot_UserListConfirm", "the chat learns the own user",
               saw("RIChatView::onUserList")),
          hear(kMain, "slot_WaterMarksOnRoster", "the window shows the video watermark",
-              saw("RIMainWindowView::showVideoWaterMarkWgtByConf"))});
+              saw("RIMainWindowView::showVideoWaterMarkWgtByConf")),
+         hear(kShare, "slot_UserListConfirm",
+              "the share's settings button follows the user's role and the share window's more "
+              "menu is filled anew",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareView::upRoomDetailInfo") &&
+                             r.saw("RIMeetingShareControlView::updateShareMoreMenu");
+                  });
+              })});
 
     // The join confirmed again (the room's answer to the entry).
     row("signal_RoomJoinConfirm",
@@ -276,7 +285,10 @@ std::vector<Row> roomRows()
          hear(kRender, "slot_RoomReConnectConfirm", "the tiles are laid out and bound again",
               saw("RMeetingLayoutSource::showModes")),
          hear("RRealTimeSubTitleBusiness", "slot_RoomReConnectConfirm",
-              "the subtitle window closes", saw("RIRealtimesubtitleView::closeRealtimeSubtitle"))});
+              "the subtitle window closes", saw("RIRealtimesubtitleView::closeRealtimeSubtitle")),
+         hear(kShare, "slot_RoomReConnectConfirm",
+              "the share window's top bar shows the reconnection's state (reconnected)",
+              saw("RIMeetingShareControlView::updateRoomReConnectConfirm 1"))});
     row("signal_UserSpeakConfirm", [](Rig &r) { room(r)->onUserSpeakConfirm(kAda, "Ada"); },
         {hear(kMain, "slot_UserSpeakConfirm",
               "the window names the speaker whose microphone is open (in the small video's "
@@ -285,23 +297,39 @@ std::vector<Row> roomRows()
     row("signal_PushServerIsConnected", [](Rig &r) { room(r)->onPushServerIsConnected(false); },
         {hear(kMain, "slot_PushServerIsConnected",
               "the title bar shows the push server's error mark",
-              saw("RIMainWindowView::updateWebsocketErrorVisible 1"))});
+              saw("RIMainWindowView::updateWebsocketErrorVisible 1")),
+         hear(kShare, "slot_PushServerIsConnected",
+              "the share window is told the push server's error",
+              saw("RIMeetingShareControlView::setWebsocketErrorVisible 1"))});
     row("signal_RollCallStateChange",
         [](Rig &r) { room(r)->onRollCallStateChange(rudvane::RResult(), false); },
         {hear(kMain, "slot_RollCallStateChange", "the window tells the roll call is over",
               saw("RIMainWindowView::showShowTipWidget Roll call is over"))});
     row("signal_RoomLockConfirm", [](Rig &r) { room(r)->onRoomLockConfirm(true); },
         {hear(kModerator, "slot_RoomLockConfirm", "the host's menu shows the room locked",
-              [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->lockState(); }); })});
+              [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->lockState(); }); }),
+         hear(kShare, "slot_RoomLockConfirm", "the share window's more menu offers to unlock",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 6 1"))});
     row("signal_RoomRecordConfirm",
         [](Rig &r) { room(r)->onRoomRecordConfirm(RFacadeResult(), true, 1); },
         {hear(kModerator, "slot_RoomRecordConfirm", "the host's menu shows the recording",
               [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->recordState(); }); }),
          hear("RRcordBusiness", "slot_RoomRecordConfirm", "the record button shows the recording",
-              saw("RIRecordView::setRecordState 1"))});
+              saw("RIRecordView::setRecordState 1")),
+         hear(kShare, "slot_RoomRecordConfirm",
+              "the share window's more menu and record button show the recording",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 7 1"))});
     row("signal_RoomLiveConfirm", [](Rig &r) { room(r)->onRoomLiveConfirm(RFacadeResult(), true); },
         {hear(kModerator, "slot_RoomLiveConfirm", "the host's menu shows the live broadcast",
-              [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->liveState(); }); })});
+              [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->liveState(); }); }),
+         hear(kShare, "slot_RoomLiveConfirm",
+              "the share window's more menu offers to stop the live broadcast and its link",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::updateShareMorebarWidget 9 1") &&
+                             r.saw("RIMeetingShareControlView::updateShareMorebarWidget 10 1");
+                  });
+              })});
     row("signal_RoomLiveInfoConfirm",
         [](Rig &r) {
             rudvane::RLiveInfo info;
@@ -319,7 +347,10 @@ std::vector<Row> roomRows()
               [](Rig &r) { return Rig::soon([&] { return r.m.ui->moderator.roomMode() == 1; }); }),
          hear(kMain, "slot_onRoomModeConfirm",
               "the chair is told the chair-controlled mode ends a camera control",
-              saw("RIMainWindowView::showCtrPTZAbnormalTip 3 0"))});
+              saw("RIMainWindowView::showCtrPTZAbnormalTip 3 0")),
+         hear(kShare, "slot_onRoomModeConfirm",
+              "the share window's more menu is told the chair-controlled mode",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 13 1"))});
     row("signal_AudientToRoomEnableConfirm",
         [](Rig &r) {
             moderatorMenu(r)->show();
@@ -335,8 +366,10 @@ std::vector<Row> roomRows()
                   });
               }),
          hear("RAudientBusiness", "slot_AudientToRoomEnableConfirm",
-              "the audience's request button follows",
-              saw("RIAudientView::setUpToGuestEnabled 1"))});
+              "the audience's request button follows", saw("RIAudientView::setUpToGuestEnabled 1")),
+         hear(kShare, "slot_AudientToRoomEnableConfirm",
+              "the share window's more menu offers to forbid the audience's requests",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 16 1"))});
     row("signal_RoomInfoConfirm",
         [](Rig &r) {
             RFacadeRoomInfo info;
@@ -364,14 +397,22 @@ std::vector<Row> roomRows()
             e.otherId = kMe;
             room(r)->onParticipantEvent(e);
         },
-        {hear(kMain, "slot_ChairTransferConfirm", "the meeting window follows the chair",
-              saw("RIMainWindowView::onChairTransfer " + me)),
+        {hear(kMain, "slot_ChairTransferConfirm",
+              "the meeting window and the share's settings button follow the chair",
+              [me](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMainWindowView::onChairTransfer " + me) &&
+                             r.saw("RIMeetingShareView::onChairTransfer " + me);
+                  });
+              }),
          hear("RRcordBusiness", "slot_ChairTransferConfirm",
               "the record button shows for the new chair",
               saw("RIRecordView::setRecordButtonVisible 1")),
          hear("RRealTimeSubTitleBusiness", "slot_ChairTransferConfirm",
               "the subtitle view follows the chair",
-              saw("RIRealtimesubtitleView::onChairTransfer " + me))});
+              saw("RIRealtimesubtitleView::onChairTransfer " + me)),
+         hear(kShare, "slot_ChairTransferConfirm", "the share window's more menu follows the chair",
+              saw("RIMeetingShareControlView::updateShareMoreMenu"))});
     row("signal_changeRealTimeSubtitleLimit",
         [](Rig &r) { room(r)->onRealTimeSubTitlePermission(8001, kMe, 1); },
         {hear("RRealTimeSubTitleBusiness", "slot_changeRealTimeSubtitleLimit",
@@ -642,7 +683,22 @@ std::vector<Row> roomRows()
     participantEvent(
         "a co-host made", event(K::CoHost, kAda, 1, true),
         {hear(kParticipants, "the co-host change", "the participants panel marks the co-host",
-              saw("RIParticipantView::onUserToCoHost " + ada + " 1"))});
+              saw("RIParticipantView::onUserToCoHost " + ada + " 1")),
+         hear(kShare, "slot_CohostTransferConfirm",
+              "the share window's more menu follows the co-hosts", [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::updateShareMoreMenu") &&
+                             !r.saw("RIMeetingShareControlView::hideShareMoreMenu");
+                  });
+              })});
+    participantEvent("the user made co-host", event(K::CoHost, kMe, 1, false),
+                     {hear(kShare, "slot_CohostTransferConfirm",
+                           "the share window's more menu is filled anew and closed", [](Rig &r) {
+                               return Rig::soon([&] {
+                                   return r.saw("RIMeetingShareControlView::updateShareMoreMenu") &&
+                                          r.saw("RIMeetingShareControlView::hideShareMoreMenu");
+                               });
+                           })});
     participantEvent(
         "the waiting room switched", event(K::WaitAreaState, 0, 0, false),
         {hear(kParticipants, "slot_WaitAreaStateChanged",
@@ -654,7 +710,10 @@ std::vector<Row> roomRows()
                       RTipWidget *d = moderatorMenu(r)->callWaitDialog();
                       return d && !d->isVisible();
                   });
-              })},
+              }),
+         hear(kShare, "slot_WaitAreaStateChanged",
+              "the share window's more menu offers to enable the waiting room",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 5 0"))},
         [](Rig &r) {
             // The host opened the call-wait question from his menu.
             using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
@@ -752,8 +811,14 @@ std::vector<Row> roomEndingRows()
             r.note = reinterpret_cast<void *>(static_cast<std::intptr_t>(boundRectangle(r)));
             room(r)->onRoomLeaveConfirm(RFacadeResult());
         },
-        {hear(kMain, "slot_RoomLeaveConfirm", "the host is told the meeting was left",
-              [](Rig &r) { return Rig::soon([&] { return r.m.meeting.answers.left > 0; }); }),
+        {hear(kMain, "slot_RoomLeaveConfirm",
+              "the share's marks end and the host is told the meeting was left",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::closeMark") &&
+                             r.m.meeting.answers.left > 0;
+                  });
+              }),
          hear("RDeviceSettingBusiness", "slot_roomLeaveConfirm",
               "the invitation window no longer counts the user in a meeting",
               [](Rig &r) {
@@ -772,8 +837,15 @@ std::vector<Row> roomEndingRows()
               [](Rig &r) {
                   return Rig::soon([&] { return !r.m.ui->moderator.menu()->isVisible(); });
               }),
-         hear(kShare, "slot_RoomLeaveConfirm", "the share bar's marks end",
-              saw("RIMeetingShareControlView::closeMark")),
+         hear(kShare, "slot_RoomLeaveConfirm",
+              "the share window's countdown and unread mark go and the share chooser is reset",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::hideAllWidget") &&
+                             r.saw("RIMeetingShareControlView::resetData") &&
+                             r.saw("RIMeetingShareView::resetApplyShareWidget");
+                  });
+              }),
          hear(kRender, "slot_RoomLeaveConfirm", "the tiles empty",
               [](Rig &r) {
                   const int rect = static_cast<int>(reinterpret_cast<std::intptr_t>(r.note));
@@ -996,6 +1068,33 @@ std::vector<Row> shareEndingRows()
             shares(r)->onStopScreenByChair();
         },
         {}});
+    rows.push_back(Row{
+        "RRtcRoomCallBack",
+        "signal_RoomInfoConfirm",
+        "to an audience member while Ada shares",
+        {hear(kShare, "slot_RoomInfoConfirm",
+              "the audience's picture shows the share that runs, under its sharer's name",
+              saw("RIMainWindowView::setAudienceDisplay Ada 1"))},
+        "",
+        [](Rig &r) {
+            IFOSTREL::LoopbackFostrel *server = IFOSTREL::LoopbackFostrel::newest();
+            IFOSTREL::TermRecord ada;
+            ASSERT_TRUE(server && server->botBySuid(kAda, ada));
+            server->botShare(ada.termid, true);
+            ASSERT_TRUE(Rig::soon([&] { return r.param->screenShareMgr->getShareState() != 0; }));
+            // The room let the user in as audience.
+            RFacadeRoomInfo info;
+            info.roomId = "8001";
+            info.userId = kMe;
+            info.isAudience = true;
+            room(r)->onRoomJoinConfirm(RFacadeResult(), info);
+            Rig::settle();
+            r.mark();
+            rudvane::RRoomDetailInfo detail;
+            detail.shareSuid = kAda;
+            room(r)->onRoomInfoConfirm(RFacadeResult(), detail);
+        },
+        {}});
     return rows;
 }
 
@@ -1164,9 +1263,9 @@ std::map<std::string, QObject *> adapters(Rig &r)
 // Hearers the presenters' own connection tables give these signals that
 // the program does not connect yet (the presenters are other folders'
 // work: the join, waiting-room, host and rename handling of the main
-// screen, the share presenter's room states, the audio presenter's room
-// ends). Each is checked to hear nothing, so that the one who connects it
-// moves it into its signal's row with its effect.
+// screen, the audio presenter's room ends). Each is checked to hear
+// nothing, so that the one who connects it moves it into its signal's row
+// with its effect.
 struct Lacking
 {
     const char *adapter;
@@ -1177,19 +1276,9 @@ const Lacking kLacking[] = {
     {"RRtcRoomCallBack", "signal_RoomLeaveConfirm", "RAudioBusiness"},
     {"RRtcRoomCallBack", "signal_RoomEndConfirm", "RAudioBusiness"},
     {"RRtcRoomCallBack", "signal_RoomReConnectConfirm", "RAudioBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomReConnectConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_UserListConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_ChairTransferConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RParticipantBusiness"},
     {"RRtcRoomCallBack", "signal_RoomStateConfirm", "RRenderBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "RParticipantBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomRecordConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_AudientToRoomEnableConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomLiveConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomLockConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_PushServerIsConnected", "PelmarkShareBusiness"},
 };
 
 std::map<std::string, QMetaMethod> signalsOf(const QObject *adapter)

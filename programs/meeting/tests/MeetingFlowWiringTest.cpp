@@ -20,6 +20,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/RConfirmBox.h"
@@ -621,4 +622,33 @@ TEST(MeetingFlow, TheLayoutWindowsChairmanTabReachesTheMeetingContext)
     // The presenter's reset of the modes clears it too.
     layout->resetLayoutActive();
     EXPECT_FALSE(RDaveVOContext::instance().isHostLayoutMode());
+}
+
+// While the chair shares, the share window's more menu stands in for the
+// meeting window's host menu: the room locked or unlocked at the call
+// server turns its lock entry to the other action.
+TEST(MeetingFlow, TheRoomsLockReachesTheSharingChairsMoreMenu)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    Zq::RDaveVOView::PelmarkShareMoreBarWidget *more =
+        m.ui->shareWindow()->shareBar()->moreWidget();
+    QPushButton *lock = more->button(RIMeetingShareControlView::eShareControl_LockMeeting);
+    ASSERT_NE(lock, nullptr);
+    const std::uint64_t confid = conferenceId();
+    const std::int32_t own = callServer()->ownTermId();
+    const struct
+    {
+        bool locked;
+        const char *entry;
+    } cases[] = {{true, "Unlock Meeting"}, {false, "Lock Meeting"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        callServer()->inject([confid, own, locked = c.locked](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnIndChairLockConf(confid, own, locked);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lock->text() == QLatin1String(c.entry); }, kWait))
+            << "the entry reads \"" << lock->text().toStdString() << "\"";
+    }
 }
