@@ -5,9 +5,11 @@
 #include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
+#include "meetingui/chat/RSubTitleLabel.h"
 #include "meetingui/chat/SubTitleSetting.h"
 #include "meetingui/mainwindow/FramelessHelper.h"
 #include "meetingui/mainwindow/IComponent.h"
+#include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
@@ -26,6 +28,7 @@
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
 #include "platform/guikit/RWindow.h"
+#include "platform/guikit/ZQTipNewWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/reflect/Reflector.h"
@@ -46,6 +49,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -748,12 +752,38 @@ void RMainWindow::updateshowLoadorMainWidget(QString text, bool flag)
 
 void RMainWindow::hideMainWidget(bool alsoHideWindow)
 {
+    if (m_pContextMenu && m_pContextMenu->isVisible())
+        m_pContextMenu->hide();
     if (alsoHideWindow && isVisible())
         hide();
     if (m_pMenuBarWidget && m_pMenuBarWidget->isVisible())
         m_pMenuBarWidget->hide();
+    if (m_pBtnWatchMark)
+        m_pBtnWatchMark->hide();
+    if (m_pRenameDialog && m_pRenameDialog->isVisible())
+        m_pRenameDialog->hide();
     if (m_pFullScreenTopWidget && m_pFullScreenTopWidget->isVisible())
         m_pFullScreenTopWidget->hide();
+    // The speaker label, the small video window and the caption are
+    // separate windows or float over the video: they go with the meeting,
+    // and the label starts the next one at its usual corner.
+    if (m_pVoiceWgt) {
+        m_voiceWgtPos =
+            QPoint(width() - m_pVoiceWgt->width() - 12, static_cast<int>(100 * m_fRadio));
+        rtraceLog(2, "RMainWindow::slot_endMeeting m_pvoicewgt x:{0} y:{1}", m_voiceWgtPos.x(),
+                  m_voiceWgtPos.y());
+        m_pVoiceWgt->move(m_voiceWgtPos);
+        m_pVoiceWgt->hide();
+    }
+    if (m_pRollCallConfirmBox && m_pRollCallConfirmBox->isVisible())
+        m_pRollCallConfirmBox->hide();
+    hideSubTitleWidget();
+    if (m_pSubTitleLabel && m_pSubTitleLabel->isStarted())
+        m_pSubTitleLabel->stopSubtitle();
+    if (m_pSmallVideoWidget) {
+        setSmallVideoName(QString());
+        m_pSmallVideoWidget->hide();
+    }
     if (m_pLeaveWidget && m_pLeaveWidget->isVisible()) {
         m_pLeaveWidget->resetFeedback();
         m_pLeaveWidget->hide();
@@ -761,6 +791,13 @@ void RMainWindow::hideMainWidget(bool alsoHideWindow)
     if (m_pRoundedToolTip)
         m_pRoundedToolTip->hide();
     hideReconnectWidget();
+    if (m_pVideoCtrlRequestTip)
+        m_pVideoCtrlRequestTip->hide();
+    // A camera request or control under way ends with the meeting.
+    resetRequestCountDown();
+    resetApplyCountDown();
+    if (m_pVideoCtrPTZWidget)
+        m_pVideoCtrPTZWidget->hide();
     if (m_pCallWaitTip)
         m_pCallWaitTip->close();
     hideEnterPwdWidget();

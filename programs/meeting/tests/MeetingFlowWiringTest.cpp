@@ -4,7 +4,10 @@
 // of the user into the waiting area and back, the participants panel's "Make
 // host", and the renames and moves the chat hears of.
 #include "meetingui/chat/GIRChatMainWidget.h"
+#include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RRtcChatListView.h"
+#include "meetingui/chat/RSubTitleLabel.h"
+#include "meetingui/chat/SubTitleSetting.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
@@ -15,6 +18,7 @@
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/settings/RVideoCtrPTZWidget.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
@@ -263,6 +267,52 @@ TEST(MeetingFlow, TheLeavePanelsLeaveEndsTheOwnShareBeforeTheRoom)
     EXPECT_LT(shareEnd, exit) << "the room was left before the share ended";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
+}
+
+// The leave panel's leave takes the meeting's side windows with the window:
+// the small video window, the speaker label, the running caption with its
+// settings window and the panel that steers a participant's camera do not
+// stay behind on the screen.
+TEST(MeetingFlow, TheLeavePanelsLeaveTakesTheMeetingsSideWindowsAlong)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    QWidget *small = window->smallVideoWidget();
+    ASSERT_NE(small, nullptr);
+    small->show();
+    window->setsmallVideoWidgetSpeakerName("Ada");
+    window->setVoiceWgtSpeakerName(true, "Ada");
+    window->setUserSpeakisVisible(true);
+    QWidget *voice = window->voiceWidget();
+    ASSERT_NE(voice, nullptr);
+    ASSERT_FALSE(voice->isHidden());
+    // The chair sets a caption, then opens its settings again.
+    window->showSubTitleSettingWidget();
+    SubTitleSetting *captionSettings = window->subTitleSetting();
+    ASSERT_NE(captionSettings, nullptr);
+    captionSettings->textEdit()->setPlainText(QStringLiteral("Welcome"));
+    press(captionSettings->applyButton());
+    ASSERT_TRUE(window->subTitleLabel()->isStarted());
+    window->showSubTitleSettingWidget();
+    ASSERT_TRUE(captionSettings->isVisible());
+    // Ada agreed to have her camera steered from here.
+    window->showVideoCtrPTZWidget(kAdaSuid);
+    ASSERT_TRUE(window->ptzPanel() && window->ptzPanel()->isVisible());
+
+    press(window->leaveButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->leavePanel() && window->leavePanel()->isVisible(); }, kWait));
+    press(window->leavePanel()->findChild<QPushButton *>(QStringLiteral("leavemeeting")));
+    ASSERT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait))
+        << "the leave never reached the call server";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
+    EXPECT_TRUE(small->isHidden()) << "the small video window stayed";
+    EXPECT_TRUE(voice->isHidden()) << "the speaker label stayed";
+    EXPECT_FALSE(window->subTitleLabel()->isStarted()) << "the caption kept running";
+    EXPECT_TRUE(window->subTitleLabel()->isHidden());
+    EXPECT_FALSE(captionSettings->isVisible()) << "the caption's settings stayed open";
+    EXPECT_TRUE(window->ptzPanel()->isHidden()) << "the camera-control panel stayed";
 }
 
 // The chair moves the user into the waiting area: the user's share ends,
