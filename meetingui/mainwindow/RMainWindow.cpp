@@ -512,6 +512,7 @@ int RMainWindow::currentPage() const
 
 void RMainWindow::showTransitionPage(RIMainWindowView::ePageType type, rudvane::eRoomState state)
 {
+    setSmallVideoName(QString());
     switch (type) {
     case ePage_Loading:
         slot_showLoadingPage();
@@ -553,6 +554,7 @@ void RMainWindow::showTransitionPage(RIMainWindowView::ePageType type, rudvane::
     }
     activateWindow();
     update();
+    hideMeetingInfoPopup();
 }
 
 void RMainWindow::slot_showLoadingPage()
@@ -1330,6 +1332,16 @@ void RMainWindow::slot_leaveResult(RPanelLeaveMeeting::eResultFlag flag)
         break;
     case RPanelLeaveMeeting::eLeave:
     case RPanelLeaveMeeting::eEnd: {
+        // The control of a camera ends with the meeting: the panel over the
+        // own camera goes at once, and the control is released.
+        const int local = m_cameraHooks.localUserId ? m_cameraHooks.localUserId() : 0;
+        if (m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible() && local != 0 &&
+            m_iCurPtzCtrUserId == static_cast<std::uint64_t>(local)) {
+            appendExcludedWin(m_pVideoCtrPTZWidget->winId(), false);
+            m_pVideoCtrPTZWidget->hide();
+        }
+        if (m_iCurPtzCtrUserId != 0)
+            stopCtrVideoPTZ();
         bool rollCalling = false, ownRollCall = false;
         signal_getRollCallState(rollCalling);
         signal_getOwnIsRollCall(ownRollCall);
@@ -1343,12 +1355,16 @@ void RMainWindow::slot_leaveResult(RPanelLeaveMeeting::eResultFlag flag)
                       : tr("Ending the meeting will end the roll call at the same time. Are you "
                            "sure you want to end it?"),
                 flag);
-            break;
+        } else {
+            hideMeetingInfoPopup();
+            if (leave)
+                slot_leaveMeeting();
+            else
+                slot_endMeeting();
         }
-        if (leave)
-            slot_leaveMeeting();
-        else
-            slot_endMeeting();
+        // An ended meeting leaves no camera control of anyone's behind.
+        if (!leave)
+            m_ptzCtrStates.clear();
         break;
     }
     case RPanelLeaveMeeting::eRejoin:
@@ -2079,6 +2095,27 @@ void RMainWindow::mousePressEvent(QMouseEvent *event)
 {
     if (m_pFramelessHelper)
         m_pFramelessHelper->onMousePress(event);
+    if (event->button() == Qt::LeftButton && m_pContextMenu && m_pContextMenu->isVisible())
+        m_pContextMenu->close();
+    // The presenters' pop-ups go with a press anywhere in the window.
+    signal_plugHide();
+    if (m_pMeetingInfoDisplay) {
+        // A press on the panel or on the title that opens it keeps it; any
+        // other hides it when the button comes up.
+        const auto holds = [&](const QRect &r) {
+            const QPoint p = event->pos();
+            return p.x() >= r.left() && p.x() <= r.left() + r.width() && p.y() >= r.top() &&
+                   p.y() <= r.top() + r.height();
+        };
+        QRect panel = m_pMeetingInfoDisplay->geometry();
+        if (m_pMeetingInfoDisplay->isWindow())
+            panel.moveTopLeft(mapFromGlobal(panel.topLeft()));
+        QRect title;
+        if (QWidget *label = m_titleBar->findChild<QWidget *>(QStringLiteral("meetingTitle")))
+            title = QRect(label->mapTo(this, QPoint(0, 0)), label->size());
+        if (!holds(panel) && !(title.isValid() && holds(title)))
+            m_bHideInfoOnRelease = true;
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -2086,6 +2123,8 @@ void RMainWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_pFramelessHelper)
         m_pFramelessHelper->onMouseRelease(event);
+    if (m_bHideInfoOnRelease)
+        hideMeetingInfoPopup();
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -698,7 +698,12 @@ private Q_SLOTS:
 private:
     std::string getConfInviteTemplate(bool &flag);
     void copyRow(const QString &text);
+    // Hides the panel when it shows; the hide a press outside it asked for
+    // is then done.
+    void hideMeetingInfoPopup();
     QPointer<IMeetingInfoDisplay> m_pMeetingInfoDisplay;
+    // A press outside the panel hides it on its release.
+    bool m_bHideInfoOnRelease = false;
 
     // ---- the small video window's audience side ----
 public:

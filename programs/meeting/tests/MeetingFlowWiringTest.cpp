@@ -8,9 +8,11 @@
 #include "meetingui/chat/RRtcChatListView.h"
 #include "meetingui/chat/RSubTitleLabel.h"
 #include "meetingui/chat/SubTitleSetting.h"
+#include "meetingui/mainwindow/IMeetingInfoDisplay.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
@@ -313,6 +315,65 @@ TEST(MeetingFlow, TheLeavePanelsLeaveTakesTheMeetingsSideWindowsAlong)
     EXPECT_TRUE(window->subTitleLabel()->isHidden());
     EXPECT_FALSE(captionSettings->isVisible()) << "the caption's settings stayed open";
     EXPECT_TRUE(window->ptzPanel()->isHidden()) << "the camera-control panel stayed";
+}
+
+// The leave panel's leave and end while the chair steers the own camera and
+// has the meeting's information open: the control is released and the
+// information goes with the meeting.
+TEST(MeetingFlow, LeavingOrEndingReleasesTheCameraControlAndTheInformation)
+{
+    for (const char *button : {"leavemeeting", "endmeeting"}) {
+        SCOPED_TRACE(button);
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        RMainWindow *window = m.ui->meetingWindow();
+        const int self = RDaveVOContext::instance().localUserId();
+        window->startCameraControl(static_cast<std::uint64_t>(self), 0);
+        ASSERT_TRUE(window->ptzPanel() && window->ptzPanel()->isVisible());
+        ASSERT_EQ(window->ptzState(static_cast<std::uint64_t>(self)), 1);
+        auto *title = window->titleBar()->findChild<QWidget *>(QStringLiteral("meetingTitle"));
+        ASSERT_NE(title, nullptr);
+        press(title);
+        QWidget *info = window->meetingInfoDisplay();
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, kWait));
+
+        press(window->leaveButton());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->leavePanel() && window->leavePanel()->isVisible(); }, kWait));
+        auto *choice = window->leavePanel()->findChild<QPushButton *>(QString::fromUtf8(button));
+        ASSERT_NE(choice, nullptr);
+        press(choice);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
+        EXPECT_EQ(window->ptzState(static_cast<std::uint64_t>(self)), 0)
+            << "the camera control outlived the meeting";
+        EXPECT_TRUE(info->isHidden()) << "the meeting's information stayed open";
+    }
+}
+
+// A press in the meeting window away from the open meeting information
+// puts it away when the button comes up; a press on the title that opened
+// it does not.
+TEST(MeetingFlow, APressOutsideTheMeetingInformationPutsItAway)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    auto *title = window->titleBar()->findChild<QWidget *>(QStringLiteral("meetingTitle"));
+    ASSERT_NE(title, nullptr);
+    press(title);
+    QWidget *info = window->meetingInfoDisplay();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, kWait));
+    const QPoint onTitle = title->mapTo(window, title->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, onTitle);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onTitle);
+    EXPECT_TRUE(info->isVisible()) << "a press on the title put the information away";
+    const QPoint away(window->width() / 2, window->height() - 5);
+    QTest::mousePress(window, Qt::LeftButton, {}, away);
+    EXPECT_TRUE(info->isVisible()) << "the information went before the button came up";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, away);
+    EXPECT_FALSE(info->isVisible()) << "a press away from the information left it open";
 }
 
 // The chair moves the user into the waiting area: the user's share ends,
