@@ -9,6 +9,7 @@
 #include "meetingui/settings/RVideoDeviceMenu.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
@@ -152,4 +153,34 @@ TEST(MeetingCameraPlug, APluggedCameraIsListedAndAPulledPreviewedOneStops)
     EXPECT_TRUE(QTest::qWaitFor([&] { return video->previewDevice().empty(); }, kWait))
         << "the preview of the pulled camera was never stopped";
     settings.showSettingWindow(0, 0, 0, 0, false);
+}
+
+// The meeting's camera fails while it sends: the user is told, and the
+// camera button shows it closed.
+TEST(MeetingCameraPlug, AFailingCameraIsToldAndShownClosed)
+{
+    ScriptedCameras cameras;
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return capturedCamera() == "cam-desk"; }, kWait));
+    ASSERT_EQ(video->unmuteVideo(0), 0);
+    Zq::RDaveVOView::RMainWindow *window = m.ui->meetingWindow();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m.ui->video.cameraState() == int(zqview::eCamera_On); }, kWait));
+    window->hideTipWidget();
+
+    galmerinmodule::GalmerinSyntheticCameras::failCapture("cam-desk");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->tipDialog() && window->tipDialog()->isVisible() &&
+                   window->tipDialog()->tipMessage() ==
+                       QLatin1String("The camera is abnormal. Please try again");
+        },
+        kWait))
+        << "the user never heard of the failed camera";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return m.ui->video.cameraState() == int(zqview::eCamera_Off); }, kWait))
+        << "the camera button still shows the failed camera sending";
 }
