@@ -376,6 +376,27 @@ TEST(MeetingFlow, APressOutsideTheMeetingInformationPutsItAway)
     EXPECT_FALSE(info->isVisible()) << "a press away from the information left it open";
 }
 
+// Moved to the waiting area, the user no longer has the meeting's
+// information open over the waiting page.
+TEST(MeetingFlow, TheWaitingAreaPutsTheMeetingInformationAway)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RDaveVOContext::instance().isChair(); }, kWait));
+    auto *title = window->titleBar()->findChild<QWidget *>(QStringLiteral("meetingTitle"));
+    ASSERT_NE(title, nullptr);
+    press(title);
+    QWidget *info = window->meetingInfoDisplay();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, kWait));
+    callServer()->moveOwnToWaitingArea();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentPage() == 1; }, kWait));
+    EXPECT_FALSE(info->isVisible()) << "the meeting's information stayed over the waiting page";
+}
+
 // The chair moves the user into the waiting area: the user's share ends,
 // the meeting's page and panels go and the waiting page shows; let in
 // again, the user is back on the main page.
