@@ -2177,6 +2177,7 @@ void RMainWindow::moveEvent(QMoveEvent *event)
         moveSmallVideoWidget(m_smallVideoFullPos, true);
     else if (m_pSmallVideoWidget)
         moveSmallVideoWidget(pos() + m_smallVideoOffset, false);
+    moveMarkBtn();
     QWidget::moveEvent(event);
 }
 
@@ -2187,6 +2188,53 @@ void RMainWindow::resizeEvent(QResizeEvent *event)
         m_pControlBarWidget->setFixedWidth(width());
     if (m_pRenderView && m_pCentreWidget)
         m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
+    followResize(event->oldSize());
+}
+
+void RMainWindow::followResize(const QSize &old)
+{
+    // The small video window keeps its place in proportion to the window
+    // until the window first leaves full screen; from then on it keeps its
+    // offset. The speaker label scales the same way.
+    const bool oldValid = old.width() >= 1 && old.height() >= 1;
+    double sx = 1.0;
+    double sy = 1.0;
+    if (QWidget *small = m_pSmallVideoWidget) {
+        if (oldValid && old.width() != small->width())
+            sx = double(width() - small->width()) / double(old.width() - small->width());
+        if (oldValid && old.height() != small->height())
+            sy = double(height() - small->height()) / double(old.height() - small->height());
+        if (m_bFullScreen) {
+            moveSmallVideoWidget(m_bMarking ? QPoint(0, 0) : m_smallVideoFullPos, true);
+        } else if (m_bLeftFullScreen || !oldValid) {
+            moveSmallVideoWidget(pos() + m_smallVideoOffset, false);
+        } else {
+            moveSmallVideoWidget(pos() + QPoint(static_cast<int>(m_smallVideoOffset.x() * sx),
+                                                static_cast<int>(m_smallVideoOffset.y() * sy)),
+                                 false);
+        }
+    }
+    moveMarkBtn();
+    if (m_pVoiceWgt) {
+        if (m_bFullScreen)
+            m_pVoiceWgt->move(m_voiceWgtFullPos);
+        else if (m_bLeftFullScreen || !oldValid)
+            m_pVoiceWgt->move(m_voiceWgtPos);
+        else
+            m_pVoiceWgt->move(static_cast<int>(m_voiceWgtPos.x() * sx),
+                              static_cast<int>(m_voiceWgtPos.y() * sy));
+    }
+    if (m_pSubTitleLabel && m_pSubTitleLabel->isStarted() && !m_pSubTitleLabel->isSuppressed()) {
+        const QPoint p = mapToGlobal(QPoint(0, 0));
+        m_pSubTitleLabel->showSubtitle(QRect(p.x(), p.y(), geometry().width(), height()));
+        if (m_bFullScreen) {
+            m_pSubTitleLabel->setWindowOpacity(0.8);
+            m_pSubTitleLabel->show();
+        } else {
+            m_pSubTitleLabel->show();
+            m_pSubTitleLabel->raise();
+        }
+    }
 }
 
 void RMainWindow::closeEvent(QCloseEvent *event)

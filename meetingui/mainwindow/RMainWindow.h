@@ -337,6 +337,9 @@ private:
     // while sharing or in full screen) and what it shows.
     void moveSmallVideoWidget(QPoint point, bool fullScreen);
     void moveSmallVideoWidget();
+    // What follows the window's size: the small video window, the
+    // annotation button, the speaker label and the caption.
+    void followResize(const QSize &oldSize);
     void closeSmallVideoWidget();
     QPoint defaultSmallVideoCorner(const QRect &area) const;
     int smallVideoRectCount() const;
