@@ -1944,6 +1944,9 @@ void RMainWindow::rtc_show(int, int, int, int)
 
 void RMainWindow::rtc_hide()
 {
+    // A camera request waiting for an answer goes with the window.
+    if (m_pVideoCtrlRequestTip)
+        m_pVideoCtrlRequestTip->hide();
     hide();
     if (m_bFullScreen)
         setTopBarVisibleOnFullScreen(false, false, QSize());
@@ -2166,6 +2169,8 @@ void RMainWindow::leaveEvent(QEvent *event)
     const QPoint cursor = m_cursorSource ? m_cursorSource() : QCursor::pos();
     if (!frameGeometry().contains(cursor))
         stopMouseHoverMonitor();
+    if (isMinimized() && m_pSubTitleLabel)
+        m_pSubTitleLabel->hide();
     QWidget::leaveEvent(event);
 }
 
@@ -2274,6 +2279,8 @@ void RMainWindow::hideEvent(QHideEvent *event)
     if (m_pControlBarWidget && m_pControlBarWidget->isVisible())
         m_pControlBarWidget->hide();
     signal_plugHide();
+    if (m_pSubTitleLabel && m_pSubTitleLabel->isVisible())
+        m_pSubTitleLabel->hide();
     QWidget::hideEvent(event);
 }
 

@@ -30,6 +30,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
+#include "platform/guikit/ZQTipNewWidget.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "render/RRazUvodaRender.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
@@ -395,6 +396,34 @@ TEST(MeetingFlow, TheWaitingAreaPutsTheMeetingInformationAway)
     callServer()->moveOwnToWaitingArea();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentPage() == 1; }, kWait));
     EXPECT_FALSE(info->isVisible()) << "the meeting's information stayed over the waiting page";
+}
+
+// The user starts sharing while Ada's request to steer the user's camera
+// and the chair's caption are on the window: the window goes for the share,
+// and the request and the caption go with it.
+TEST(MeetingFlow, SharingTakesTheCameraRequestAndTheCaptionAlongWithTheWindow)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    window->showSubTitleSettingWidget();
+    SubTitleSetting *captionSettings = window->subTitleSetting();
+    ASSERT_NE(captionSettings, nullptr);
+    captionSettings->textEdit()->setPlainText(QStringLiteral("Welcome"));
+    press(captionSettings->applyButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->subTitleLabel()->isVisible(); }, kWait));
+    // Ada, made host, asks to steer the user's camera.
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RDaveVOContext::instance().isChair(); }, kWait));
+    window->onUserVideoControlConfirm(kAdaSuid, rudvane::eRVideoCtrlOp(0));
+    ASSERT_TRUE(window->videoCtrlRequestTip() && window->videoCtrlRequestTip()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
+    EXPECT_FALSE(window->videoCtrlRequestTip()->isVisible())
+        << "the camera request stayed without its window";
+    EXPECT_TRUE(window->subTitleLabel()->isHidden()) << "the caption was not put away";
 }
 
 // The chair moves the user into the waiting area: the user's share ends,
