@@ -627,6 +627,7 @@ void RMainWindow::slot_showAudientPage()
     }
     if (m_bFullScreen)
         onShowFullScreen(QSize());
+    setSmallVideoName(QString());
 }
 
 void RMainWindow::slot_showAudientWaitPage()
@@ -642,6 +643,12 @@ void RMainWindow::slot_showAudientWaitPage()
     setTitleBarControls(false, false);
     if (m_pLeaveWidget)
         m_pLeaveWidget->hide();
+    // While the user changes between audience and guest the small video
+    // window has nothing to show.
+    if (m_pSmallVideoWidget) {
+        setSmallVideoName(QString());
+        m_pSmallVideoWidget->hide();
+    }
     if (m_pAudientWait)
         m_mainStackedWidget->setCurrentWidget(m_pAudientWait);
 }
@@ -721,6 +728,9 @@ void RMainWindow::setIsAudience(const bool &audience)
         sendVideoWaterMarkRequest();
         showVideoWaterMarkWgtByConf();
     }
+    if (m_pSmallVideoWidget)
+        QMetaObject::invokeMethod(m_pSmallVideoWidget, "setIsAudience", Qt::DirectConnection,
+                                  Q_ARG(bool, audience));
     if (m_pControlBarWidget)
         m_pControlBarWidget->setAudienceLayout(audience);
 }
@@ -742,6 +752,8 @@ void RMainWindow::raiseAllCompHomePageWidget()
     for (IComponent *c : IComponent::allComponents())
         if (QWidget *w = c->getHomePageWidget(); w && w->isVisible())
             w->raise();
+    if (m_pSmallVideoWidget && m_pSmallVideoWidget->isVisible())
+        m_pSmallVideoWidget->raise();
 }
 
 void RMainWindow::updateshowLoadorMainWidget(QString text, bool flag)
@@ -838,6 +850,10 @@ void RMainWindow::resetData(bool alsoResetSize)
         m_mainStackedWidget->setCurrentWidget(m_pTransitionWidget);
     }
     setIsEncrypted(false);
+    // The next meeting starts without the last one's stream in the small
+    // video window.
+    if (m_pSmallVideoWidget)
+        QMetaObject::invokeMethod(m_pSmallVideoWidget, "resetState", Qt::DirectConnection);
     clearAudienceRenderWidget();
 }
 
