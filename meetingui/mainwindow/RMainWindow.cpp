@@ -2151,6 +2151,10 @@ void RMainWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_pFramelessHelper && !m_bFullScreen)
         m_pFramelessHelper->onMouseMove(event);
+    // The camera panel is a window of its own: it keeps to the window's
+    // corner after the window was moved.
+    if (m_pVideoCtrPTZWidget && !m_bFullScreen)
+        placeVideoCtrPTZWidget();
     QWidget::mouseMoveEvent(event);
 }
 

@@ -604,6 +604,9 @@ public:
     // The menu's "control the camera" on a participant's stream.
     void startCameraControl(std::uint64_t userId, int streamId);
     void showVideoCtrPTZWidget(std::uint64_t userId);
+    // The panel's place: the window's lower right corner, above the control
+    // bar.
+    void placeVideoCtrPTZWidget();
     void stopCtrVideoPTZ();
     RVideoCtrPTZWidget *ptzPanel() const;
     ZQTipNewWidget *videoCtrlRequestTip() const;
