@@ -2165,7 +2165,12 @@ void RMainWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (m_titleBar->isHidden() && m_bFullScreen && m_bFullScreenSettled)
+    // Not while a special terminal annotates, nor while a share is on for a
+    // guest: the full screen is the share's then.
+    const bool annotating = m_isLocalSpecialType() && m_bMarking;
+    const int share = m_shareState ? m_shareState() : 0;
+    const bool shareOn = (share == 1 || share == 2) && !m_bIsAudience;
+    if (!annotating && !shareOn && m_titleBar->isHidden() && m_bFullScreen && m_bFullScreenSettled)
         slot_onTitleBarButtonClicked(0);
 }
 

@@ -500,6 +500,9 @@ public:
     }
     // Whether the local user is a co-host now (the co-host change asks it).
     void setCoHostSource(std::function<bool()> source) { m_isCoHost = std::move(source); }
+    // The room's share state (rudvane::eShareState: 1 running, 2 paused);
+    // Escape leaves full screen only without a share on.
+    void setShareStateSource(std::function<int()> source) { m_shareState = std::move(source); }
 
 public Q_SLOTS:
     void slot_updateMark(const QRect &rect, bool bStopMark);
@@ -518,6 +521,7 @@ private:
     int m_nShareRenderRectIndex = 0;
     std::function<bool()> m_isLocalSpecialType = [] { return false; };
     std::function<bool()> m_isCoHost;
+    std::function<int()> m_shareState;
     // The lecture (13) and green (14) mode buttons of both top bars.
     void setModeButtons(bool green, bool lecture);
 

@@ -426,6 +426,34 @@ TEST(MeetingFlow, SharingTakesTheCameraRequestAndTheCaptionAlongWithTheWindow)
     EXPECT_TRUE(window->subTitleLabel()->isHidden()) << "the caption was not put away";
 }
 
+// Escape in full screen: it leaves the full screen of the meeting, but not
+// while Ada's share is on the screen.
+TEST(MeetingFlow, EscapeLeavesTheFullScreenOnlyWithoutAShareOn)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    rudvane::RRScreenShareMgr *share = m.engine->param()->screenShareMgr;
+    ASSERT_NE(share, nullptr);
+    const auto escape = [&] { QTest::keyClick(window, Qt::Key_Escape); };
+
+    window->onShowFullScreen(QSize());
+    ASSERT_TRUE(window->isMainWidgetFullScreen());
+    escape();
+    EXPECT_FALSE(window->isMainWidgetFullScreen()) << "Escape kept the meeting's full screen";
+
+    callServer()->botShare(termOf(kAdaSuid), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return share->getShareState() == 1; }, kWait));
+    window->onShowFullScreen(QSize());
+    ASSERT_TRUE(window->isMainWidgetFullScreen());
+    escape();
+    EXPECT_TRUE(window->isMainWidgetFullScreen()) << "Escape left the full screen of Ada's share";
+    callServer()->botShare(termOf(kAdaSuid), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return share->getShareState() == 0; }, kWait));
+    escape();
+    EXPECT_FALSE(window->isMainWidgetFullScreen()) << "Escape kept the full screen after the share";
+}
+
 // The chair moves the user into the waiting area: the user's share ends,
 // the meeting's page and panels go and the waiting page shows; let in
 // again, the user is back on the main page.
