@@ -5,9 +5,11 @@
 #include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
+#include "meetingui/chat/RSubTitleLabel.h"
 #include "meetingui/chat/SubTitleSetting.h"
 #include "meetingui/mainwindow/FramelessHelper.h"
 #include "meetingui/mainwindow/IComponent.h"
+#include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
@@ -26,6 +28,7 @@
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
 #include "platform/guikit/RWindow.h"
+#include "platform/guikit/ZQTipNewWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/reflect/Reflector.h"
@@ -46,6 +49,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -508,6 +512,7 @@ int RMainWindow::currentPage() const
 
 void RMainWindow::showTransitionPage(RIMainWindowView::ePageType type, rudvane::eRoomState state)
 {
+    setSmallVideoName(QString());
     switch (type) {
     case ePage_Loading:
         slot_showLoadingPage();
@@ -549,6 +554,7 @@ void RMainWindow::showTransitionPage(RIMainWindowView::ePageType type, rudvane::
     }
     activateWindow();
     update();
+    hideMeetingInfoPopup();
 }
 
 void RMainWindow::slot_showLoadingPage()
@@ -621,6 +627,7 @@ void RMainWindow::slot_showAudientPage()
     }
     if (m_bFullScreen)
         onShowFullScreen(QSize());
+    setSmallVideoName(QString());
 }
 
 void RMainWindow::slot_showAudientWaitPage()
@@ -636,6 +643,12 @@ void RMainWindow::slot_showAudientWaitPage()
     setTitleBarControls(false, false);
     if (m_pLeaveWidget)
         m_pLeaveWidget->hide();
+    // While the user changes between audience and guest the small video
+    // window has nothing to show.
+    if (m_pSmallVideoWidget) {
+        setSmallVideoName(QString());
+        m_pSmallVideoWidget->hide();
+    }
     if (m_pAudientWait)
         m_mainStackedWidget->setCurrentWidget(m_pAudientWait);
 }
@@ -715,6 +728,9 @@ void RMainWindow::setIsAudience(const bool &audience)
         sendVideoWaterMarkRequest();
         showVideoWaterMarkWgtByConf();
     }
+    if (m_pSmallVideoWidget)
+        QMetaObject::invokeMethod(m_pSmallVideoWidget, "setIsAudience", Qt::DirectConnection,
+                                  Q_ARG(bool, audience));
     if (m_pControlBarWidget)
         m_pControlBarWidget->setAudienceLayout(audience);
 }
@@ -736,6 +752,8 @@ void RMainWindow::raiseAllCompHomePageWidget()
     for (IComponent *c : IComponent::allComponents())
         if (QWidget *w = c->getHomePageWidget(); w && w->isVisible())
             w->raise();
+    if (m_pSmallVideoWidget && m_pSmallVideoWidget->isVisible())
+        m_pSmallVideoWidget->raise();
 }
 
 void RMainWindow::updateshowLoadorMainWidget(QString text, bool flag)
@@ -748,12 +766,38 @@ void RMainWindow::updateshowLoadorMainWidget(QString text, bool flag)
 
 void RMainWindow::hideMainWidget(bool alsoHideWindow)
 {
+    if (m_pContextMenu && m_pContextMenu->isVisible())
+        m_pContextMenu->hide();
     if (alsoHideWindow && isVisible())
         hide();
     if (m_pMenuBarWidget && m_pMenuBarWidget->isVisible())
         m_pMenuBarWidget->hide();
+    if (m_pBtnWatchMark)
+        m_pBtnWatchMark->hide();
+    if (m_pRenameDialog && m_pRenameDialog->isVisible())
+        m_pRenameDialog->hide();
     if (m_pFullScreenTopWidget && m_pFullScreenTopWidget->isVisible())
         m_pFullScreenTopWidget->hide();
+    // The speaker label, the small video window and the caption are
+    // separate windows or float over the video: they go with the meeting,
+    // and the label starts the next one at its usual corner.
+    if (m_pVoiceWgt) {
+        m_voiceWgtPos =
+            QPoint(width() - m_pVoiceWgt->width() - 12, static_cast<int>(100 * m_fRadio));
+        rtraceLog(2, "RMainWindow::slot_endMeeting m_pvoicewgt x:{0} y:{1}", m_voiceWgtPos.x(),
+                  m_voiceWgtPos.y());
+        m_pVoiceWgt->move(m_voiceWgtPos);
+        m_pVoiceWgt->hide();
+    }
+    if (m_pRollCallConfirmBox && m_pRollCallConfirmBox->isVisible())
+        m_pRollCallConfirmBox->hide();
+    hideSubTitleWidget();
+    if (m_pSubTitleLabel && m_pSubTitleLabel->isStarted())
+        m_pSubTitleLabel->stopSubtitle();
+    if (m_pSmallVideoWidget) {
+        setSmallVideoName(QString());
+        m_pSmallVideoWidget->hide();
+    }
     if (m_pLeaveWidget && m_pLeaveWidget->isVisible()) {
         m_pLeaveWidget->resetFeedback();
         m_pLeaveWidget->hide();
@@ -761,6 +805,13 @@ void RMainWindow::hideMainWidget(bool alsoHideWindow)
     if (m_pRoundedToolTip)
         m_pRoundedToolTip->hide();
     hideReconnectWidget();
+    if (m_pVideoCtrlRequestTip)
+        m_pVideoCtrlRequestTip->hide();
+    // A camera request or control under way ends with the meeting.
+    resetRequestCountDown();
+    resetApplyCountDown();
+    if (m_pVideoCtrPTZWidget)
+        m_pVideoCtrPTZWidget->hide();
     if (m_pCallWaitTip)
         m_pCallWaitTip->close();
     hideEnterPwdWidget();
@@ -799,6 +850,10 @@ void RMainWindow::resetData(bool alsoResetSize)
         m_mainStackedWidget->setCurrentWidget(m_pTransitionWidget);
     }
     setIsEncrypted(false);
+    // The next meeting starts without the last one's stream in the small
+    // video window.
+    if (m_pSmallVideoWidget)
+        QMetaObject::invokeMethod(m_pSmallVideoWidget, "resetState", Qt::DirectConnection);
     clearAudienceRenderWidget();
 }
 
@@ -1293,6 +1348,16 @@ void RMainWindow::slot_leaveResult(RPanelLeaveMeeting::eResultFlag flag)
         break;
     case RPanelLeaveMeeting::eLeave:
     case RPanelLeaveMeeting::eEnd: {
+        // The control of a camera ends with the meeting: the panel over the
+        // own camera goes at once, and the control is released.
+        const int local = m_cameraHooks.localUserId ? m_cameraHooks.localUserId() : 0;
+        if (m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible() && local != 0 &&
+            m_iCurPtzCtrUserId == static_cast<std::uint64_t>(local)) {
+            appendExcludedWin(m_pVideoCtrPTZWidget->winId(), false);
+            m_pVideoCtrPTZWidget->hide();
+        }
+        if (m_iCurPtzCtrUserId != 0)
+            stopCtrVideoPTZ();
         bool rollCalling = false, ownRollCall = false;
         signal_getRollCallState(rollCalling);
         signal_getOwnIsRollCall(ownRollCall);
@@ -1306,12 +1371,16 @@ void RMainWindow::slot_leaveResult(RPanelLeaveMeeting::eResultFlag flag)
                       : tr("Ending the meeting will end the roll call at the same time. Are you "
                            "sure you want to end it?"),
                 flag);
-            break;
+        } else {
+            hideMeetingInfoPopup();
+            if (leave)
+                slot_leaveMeeting();
+            else
+                slot_endMeeting();
         }
-        if (leave)
-            slot_leaveMeeting();
-        else
-            slot_endMeeting();
+        // An ended meeting leaves no camera control of anyone's behind.
+        if (!leave)
+            m_ptzCtrStates.clear();
         break;
     }
     case RPanelLeaveMeeting::eRejoin:
@@ -1891,6 +1960,9 @@ void RMainWindow::rtc_show(int, int, int, int)
 
 void RMainWindow::rtc_hide()
 {
+    // A camera request waiting for an answer goes with the window.
+    if (m_pVideoCtrlRequestTip)
+        m_pVideoCtrlRequestTip->hide();
     hide();
     if (m_bFullScreen)
         setTopBarVisibleOnFullScreen(false, false, QSize());
@@ -2042,6 +2114,27 @@ void RMainWindow::mousePressEvent(QMouseEvent *event)
 {
     if (m_pFramelessHelper)
         m_pFramelessHelper->onMousePress(event);
+    if (event->button() == Qt::LeftButton && m_pContextMenu && m_pContextMenu->isVisible())
+        m_pContextMenu->close();
+    // The presenters' pop-ups go with a press anywhere in the window.
+    signal_plugHide();
+    if (m_pMeetingInfoDisplay) {
+        // A press on the panel or on the title that opens it keeps it; any
+        // other hides it when the button comes up.
+        const auto holds = [&](const QRect &r) {
+            const QPoint p = event->pos();
+            return p.x() >= r.left() && p.x() <= r.left() + r.width() && p.y() >= r.top() &&
+                   p.y() <= r.top() + r.height();
+        };
+        QRect panel = m_pMeetingInfoDisplay->geometry();
+        if (m_pMeetingInfoDisplay->isWindow())
+            panel.moveTopLeft(mapFromGlobal(panel.topLeft()));
+        QRect title;
+        if (QWidget *label = m_titleBar->findChild<QWidget *>(QStringLiteral("meetingTitle")))
+            title = QRect(label->mapTo(this, QPoint(0, 0)), label->size());
+        if (!holds(panel) && !(title.isValid() && holds(title)))
+            m_bHideInfoOnRelease = true;
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -2049,6 +2142,8 @@ void RMainWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_pFramelessHelper)
         m_pFramelessHelper->onMouseRelease(event);
+    if (m_bHideInfoOnRelease)
+        hideMeetingInfoPopup();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -2056,6 +2151,10 @@ void RMainWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_pFramelessHelper && !m_bFullScreen)
         m_pFramelessHelper->onMouseMove(event);
+    // The camera panel is a window of its own: it keeps to the window's
+    // corner after the window was moved.
+    if (m_pVideoCtrPTZWidget && !m_bFullScreen)
+        placeVideoCtrPTZWidget();
     QWidget::mouseMoveEvent(event);
 }
 
@@ -2066,7 +2165,12 @@ void RMainWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (m_titleBar->isHidden() && m_bFullScreen && m_bFullScreenSettled)
+    // Not while a special terminal annotates, nor while a share is on for a
+    // guest: the full screen is the share's then.
+    const bool annotating = m_isLocalSpecialType() && m_bMarking;
+    const int share = m_shareState ? m_shareState() : 0;
+    const bool shareOn = (share == 1 || share == 2) && !m_bIsAudience;
+    if (!annotating && !shareOn && m_titleBar->isHidden() && m_bFullScreen && m_bFullScreenSettled)
         slot_onTitleBarButtonClicked(0);
 }
 
@@ -2090,6 +2194,8 @@ void RMainWindow::leaveEvent(QEvent *event)
     const QPoint cursor = m_cursorSource ? m_cursorSource() : QCursor::pos();
     if (!frameGeometry().contains(cursor))
         stopMouseHoverMonitor();
+    if (isMinimized() && m_pSubTitleLabel)
+        m_pSubTitleLabel->hide();
     QWidget::leaveEvent(event);
 }
 
@@ -2101,6 +2207,7 @@ void RMainWindow::moveEvent(QMoveEvent *event)
         moveSmallVideoWidget(m_smallVideoFullPos, true);
     else if (m_pSmallVideoWidget)
         moveSmallVideoWidget(pos() + m_smallVideoOffset, false);
+    moveMarkBtn();
     QWidget::moveEvent(event);
 }
 
@@ -2111,6 +2218,53 @@ void RMainWindow::resizeEvent(QResizeEvent *event)
         m_pControlBarWidget->setFixedWidth(width());
     if (m_pRenderView && m_pCentreWidget)
         m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
+    followResize(event->oldSize());
+}
+
+void RMainWindow::followResize(const QSize &old)
+{
+    // The small video window keeps its place in proportion to the window
+    // until the window first leaves full screen; from then on it keeps its
+    // offset. The speaker label scales the same way.
+    const bool oldValid = old.width() >= 1 && old.height() >= 1;
+    double sx = 1.0;
+    double sy = 1.0;
+    if (QWidget *small = m_pSmallVideoWidget) {
+        if (oldValid && old.width() != small->width())
+            sx = double(width() - small->width()) / double(old.width() - small->width());
+        if (oldValid && old.height() != small->height())
+            sy = double(height() - small->height()) / double(old.height() - small->height());
+        if (m_bFullScreen) {
+            moveSmallVideoWidget(m_bMarking ? QPoint(0, 0) : m_smallVideoFullPos, true);
+        } else if (m_bLeftFullScreen || !oldValid) {
+            moveSmallVideoWidget(pos() + m_smallVideoOffset, false);
+        } else {
+            moveSmallVideoWidget(pos() + QPoint(static_cast<int>(m_smallVideoOffset.x() * sx),
+                                                static_cast<int>(m_smallVideoOffset.y() * sy)),
+                                 false);
+        }
+    }
+    moveMarkBtn();
+    if (m_pVoiceWgt) {
+        if (m_bFullScreen)
+            m_pVoiceWgt->move(m_voiceWgtFullPos);
+        else if (m_bLeftFullScreen || !oldValid)
+            m_pVoiceWgt->move(m_voiceWgtPos);
+        else
+            m_pVoiceWgt->move(static_cast<int>(m_voiceWgtPos.x() * sx),
+                              static_cast<int>(m_voiceWgtPos.y() * sy));
+    }
+    if (m_pSubTitleLabel && m_pSubTitleLabel->isStarted() && !m_pSubTitleLabel->isSuppressed()) {
+        const QPoint p = mapToGlobal(QPoint(0, 0));
+        m_pSubTitleLabel->showSubtitle(QRect(p.x(), p.y(), geometry().width(), height()));
+        if (m_bFullScreen) {
+            m_pSubTitleLabel->setWindowOpacity(0.8);
+            m_pSubTitleLabel->show();
+        } else {
+            m_pSubTitleLabel->show();
+            m_pSubTitleLabel->raise();
+        }
+    }
 }
 
 void RMainWindow::closeEvent(QCloseEvent *event)
@@ -2150,6 +2304,8 @@ void RMainWindow::hideEvent(QHideEvent *event)
     if (m_pControlBarWidget && m_pControlBarWidget->isVisible())
         m_pControlBarWidget->hide();
     signal_plugHide();
+    if (m_pSubTitleLabel && m_pSubTitleLabel->isVisible())
+        m_pSubTitleLabel->hide();
     QWidget::hideEvent(event);
 }
 

@@ -337,6 +337,9 @@ private:
     // while sharing or in full screen) and what it shows.
     void moveSmallVideoWidget(QPoint point, bool fullScreen);
     void moveSmallVideoWidget();
+    // What follows the window's size: the small video window, the
+    // annotation button, the speaker label and the caption.
+    void followResize(const QSize &oldSize);
     void closeSmallVideoWidget();
     QPoint defaultSmallVideoCorner(const QRect &area) const;
     int smallVideoRectCount() const;
@@ -497,6 +500,9 @@ public:
     }
     // Whether the local user is a co-host now (the co-host change asks it).
     void setCoHostSource(std::function<bool()> source) { m_isCoHost = std::move(source); }
+    // The room's share state (rudvane::eShareState: 1 running, 2 paused);
+    // Escape leaves full screen only without a share on.
+    void setShareStateSource(std::function<int()> source) { m_shareState = std::move(source); }
 
 public Q_SLOTS:
     void slot_updateMark(const QRect &rect, bool bStopMark);
@@ -515,6 +521,7 @@ private:
     int m_nShareRenderRectIndex = 0;
     std::function<bool()> m_isLocalSpecialType = [] { return false; };
     std::function<bool()> m_isCoHost;
+    std::function<int()> m_shareState;
     // The lecture (13) and green (14) mode buttons of both top bars.
     void setModeButtons(bool green, bool lecture);
 
@@ -601,6 +608,9 @@ public:
     // The menu's "control the camera" on a participant's stream.
     void startCameraControl(std::uint64_t userId, int streamId);
     void showVideoCtrPTZWidget(std::uint64_t userId);
+    // The panel's place: the window's lower right corner, above the control
+    // bar.
+    void placeVideoCtrPTZWidget();
     void stopCtrVideoPTZ();
     RVideoCtrPTZWidget *ptzPanel() const;
     ZQTipNewWidget *videoCtrlRequestTip() const;
@@ -698,7 +708,12 @@ private Q_SLOTS:
 private:
     std::string getConfInviteTemplate(bool &flag);
     void copyRow(const QString &text);
+    // Hides the panel when it shows; the hide a press outside it asked for
+    // is then done.
+    void hideMeetingInfoPopup();
     QPointer<IMeetingInfoDisplay> m_pMeetingInfoDisplay;
+    // A press outside the panel hides it on its release.
+    bool m_bHideInfoOnRelease = false;
 
     // ---- the small video window's audience side ----
 public:

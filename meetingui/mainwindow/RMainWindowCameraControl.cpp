@@ -270,15 +270,22 @@ void RMainWindow::showVideoCtrPTZWidget(std::uint64_t userId)
     // meant for it lands there on the meeting window.
     if (QLayout *layout = m_pVideoCtrPTZWidget->layout())
         layout->activate();
+    placeVideoCtrPTZWidget();
+    m_pVideoCtrPTZWidget->show();
+    m_pVideoCtrPTZWidget->raise();
+    appendExcludedWin(m_pVideoCtrPTZWidget->winId(), true);
+}
+
+void RMainWindow::placeVideoCtrPTZWidget()
+{
+    if (!m_pVideoCtrPTZWidget)
+        return;
     const double r = m_fRadio;
     const int barHeight = m_pControlBarWidget ? m_pControlBarWidget->height() : 0;
     const int px = static_cast<int>(x() + width() - m_pVideoCtrPTZWidget->width() - 18 * r);
     const int py =
         static_cast<int>(y() + height() - m_pVideoCtrPTZWidget->height() - barHeight - 4 * r);
     m_pVideoCtrPTZWidget->move(px, py);
-    m_pVideoCtrPTZWidget->show();
-    m_pVideoCtrPTZWidget->raise();
-    appendExcludedWin(m_pVideoCtrPTZWidget->winId(), true);
 }
 
 void RMainWindow::slot_videoCtrPTZcmd(uint64_t userId, rudvane::eRVideoCtrlCmd cmd)

@@ -89,6 +89,16 @@ void RMainWindow::getMeetInfo(bool show)
     }
 }
 
+void RMainWindow::hideMeetingInfoPopup()
+{
+    if (!m_pMeetingInfoDisplay || !m_pMeetingInfoDisplay->isVisible())
+        return;
+    if (m_pMeetingInfoDisplay->isWindow())
+        appendExcludedWin(m_pMeetingInfoDisplay->winId(), false);
+    m_pMeetingInfoDisplay->hide();
+    m_bHideInfoOnRelease = false;
+}
+
 void RMainWindow::slot_meetingInfoShowClicked()
 {
     bool flag = false;

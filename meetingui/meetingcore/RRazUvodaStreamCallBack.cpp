@@ -34,4 +34,14 @@ void RRazUvodaStreamCallBack::onUserVideoStream(uint64_t userId, int streamId,
                                 format.width, format.height);
 }
 
+void RRazUvodaStreamCallBack::onVideoStreamErrorConfirm(rudvane::RVideoError error)
+{
+    if (!m_render)
+        return;
+    RRenderBusiness *render = m_render;
+    QMetaObject::invokeMethod(
+        render, [render, error] { render->slot_VideoStreamErrorConfirm(error); },
+        Qt::QueuedConnection);
+}
+
 } // namespace Zq::RDaveVOPresenter

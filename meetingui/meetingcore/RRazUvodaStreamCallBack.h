@@ -27,6 +27,8 @@ public:
     void onLayoutChanged(const rudvane::LurmontOptionsList &layouts) override;
     void onUserVideoStream(uint64_t userId, int streamId, rudvane::RMediaData data,
                            const rudvane::RMediaFormat &format) override;
+    // A camera error reaches the presenter on the GUI thread.
+    void onVideoStreamErrorConfirm(rudvane::RVideoError error) override;
 
 private:
     RRenderBusiness *const m_render;

@@ -8,7 +8,9 @@
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RISmallVideoView.h"
+#include "qtcore/views/RIVideoView.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RenderItem.h"
@@ -782,6 +784,43 @@ void RRenderBusiness::slot_RoomLeaveConfirm(RFacadeResult)
     // (A reconnection lays the rectangles out again at once: the window
     // keeps its rectangles through it rather than hide and show.)
     tellSmallVideoItsCount();
+}
+
+void RRenderBusiness::slot_VideoStreamErrorConfirm(rudvane::RVideoError error)
+{
+    RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+    if (!window)
+        return;
+    QString tip;
+    switch (error.errorCode) {
+    case 1: {
+        // The room's word on the own camera, as the camera buttons show it.
+        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+        const int own = room ? static_cast<int>(room->getOwnVideoState()) : -1;
+        const int camera = own == 0 ? 0 : own == 1 ? 2 : 1;
+        const auto state = static_cast<zqview::eCameraState>(camera);
+        if (m_param->videoView)
+            m_param->videoView->setCameraState(state);
+        if (m_param->shareControlView)
+            m_param->shareControlView->updateVideoState(state);
+        if (m_param->participantView && (camera == 1 || camera == 2)) {
+            const int self = room ? room->getUserId(rudvane::eRUserIdType(4)) : 0;
+            m_param->participantView->userVideoStateUpdate(self, camera == 1 ? rudvane::eRDevOff
+                                                                             : rudvane::eRDevOn);
+        }
+        tip = tr("The camera is abnormal. Please try again");
+        break;
+    }
+    case 2:
+        tip = tr("The camera is occupied. Please check and try again");
+        break;
+    default:
+        tip = tr("Camera opening failure");
+        break;
+    }
+    rtraceLog(2, "RRenderBusiness::slot_VideoStreamErrorConfirm stream:{0} code:{1}",
+              error.streamId, error.errorCode);
+    window->showShowTipWidget(tip.toStdString());
 }
 
 void RRenderBusiness::slot_RoomReConnectConfirm(int state)

@@ -142,6 +142,11 @@ public Q_SLOTS:
     // his rectangles show his video or the camera-off picture.
     void slot_userVideoStateUpdate(qint64 userId, int videoState);
     void removeAllChannels();
+    // The engine's report that a local camera failed (error 1: its capture
+    // broke, 2: another program holds it, else it did not open): the user
+    // is told, and after a broken capture the camera buttons show the
+    // camera's state as the room now has it.
+    void slot_VideoStreamErrorConfirm(rudvane::RVideoError error);
 
 private:
     struct Target

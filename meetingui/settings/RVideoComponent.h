@@ -40,6 +40,8 @@ public:
     // A camera came or went: the list is read again, an open menu closes.
     void onVideoDeviceListChanged();
 
+    // The state the presenter reported last, -1 before the first.
+    int cameraState() const { return m_state; }
     RGraphicButton *cameraButton() const { return m_video; }
     RGraphicButton *moreButton() const { return m_more; }
     RVideoDeviceMenu *deviceMenu() const { return m_menu; }

@@ -1552,6 +1552,18 @@
         <source>Share content</source>
         <translation>Share content</translation>
     </message>
+    <message>
+        <source>The camera is abnormal. Please try again</source>
+        <translation>The camera is abnormal. Please try again</translation>
+    </message>
+    <message>
+        <source>The camera is occupied. Please check and try again</source>
+        <translation>The camera is occupied. Please check and try again</translation>
+    </message>
+    <message>
+        <source>Camera opening failure</source>
+        <translation>Camera opening failure</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOView::DialUpInvited</name>

@@ -1552,6 +1552,18 @@
         <source>Share content</source>
         <translation>共享内容</translation>
     </message>
+    <message>
+        <source>The camera is abnormal. Please try again</source>
+        <translation>摄像头异常，请重试</translation>
+    </message>
+    <message>
+        <source>The camera is occupied. Please check and try again</source>
+        <translation>摄像头被占用，请检查后重试</translation>
+    </message>
+    <message>
+        <source>Camera opening failure</source>
+        <translation>摄像头打开失败</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOView::DialUpInvited</name>

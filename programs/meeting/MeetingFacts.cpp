@@ -171,6 +171,8 @@ void feedContextMenuFacts(RMainWindow &window)
         facts.sharing = context().isShareStateActive();
     });
     window.setCoHostSource([] { return context().isCoHost(); });
+    window.setShareStateSource([] { return context().shareState(); });
+    window.setLocalSpecialTypeSource([] { return context().isLocalSpecialType(); });
     RMainWindow::CameraControlHooks camera;
     camera.localIsManager = [] { return context().isChair() || context().isCoHost(); };
     camera.localUserId = [] { return context().localUserId(); };

@@ -10,7 +10,10 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "rtcrecords/RFacadeRecords.h"
+#include "testsupport/GtestWait.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -462,4 +465,22 @@ TEST(CameraControl, HostChangesAndReconnectionEndControls)
         s.view->updateReconnectState(static_cast<rudvane::eFailoverState>(1), false);
         EXPECT_EQ(s.requests.size(), 1u);
     }
+}
+
+// The window moved while the panel is open: the next movement of the mouse
+// over the window brings the panel back to the window's corner.
+TEST(CameraControl, ThePanelKeepsToTheWindowsCornerAsTheMouseMoves)
+{
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    s.window.startCameraControl(kAda, 3); // free control
+    RVideoCtrPTZWidget *panel = s.window.ptzPanel();
+    ASSERT_TRUE(panel && panel->isVisible());
+    const QPoint corner = panel->pos() - s.window.pos();
+    s.window.move(s.window.pos() + QPoint(40, 30));
+    QUENLOR_WAIT_UNTIL(panel->pos() - s.window.pos() != corner);
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 100), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&s.window, &move);
+    EXPECT_EQ(panel->pos() - s.window.pos(), corner);
 }

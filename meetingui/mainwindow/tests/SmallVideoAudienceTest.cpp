@@ -138,3 +138,26 @@ TEST(SmallVideoAudience, AudienceFramesReachTheSmallWindowOnceItIsThere)
     s.view->renderFrame(y, uv, uv, 8, 4);
     EXPECT_EQ(s.small()->frames.load(), 2);
 }
+
+// The window's page changes hand the small window what it needs: the
+// audience flag with the user's role, nothing to show while the user
+// changes between audience and guest, and no stream of the last meeting.
+TEST(SmallVideoAudience, ThePagesHandTheSmallWindowTheRoleAndClearIt)
+{
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    ASSERT_NE(s.small(), nullptr);
+    s.view->setIsAudience(true);
+    EXPECT_TRUE(s.small()->isAudience()) << "the small window was not told of the audience";
+    s.view->setIsAudience(false);
+    EXPECT_FALSE(s.small()->isAudience());
+
+    s.small()->show();
+    s.view->showTransitionPage(RIMainWindowView::ePage_AudientWait, rudvane::eRoomState(0));
+    EXPECT_FALSE(s.small()->isVisible()) << "the small window stayed over the audience wait";
+
+    s.maker.updateRectCout(2);
+    ASSERT_EQ(s.small()->rectCount(), 2);
+    s.view->resetData(false);
+    EXPECT_EQ(s.small()->rectCount(), 0) << "the last meeting's stream stayed in the small window";
+}

@@ -4,13 +4,18 @@
 // of the user into the waiting area and back, the participants panel's "Make
 // host", and the renames and moves the chat hears of.
 #include "meetingui/chat/GIRChatMainWidget.h"
+#include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RRtcChatListView.h"
+#include "meetingui/chat/RSubTitleLabel.h"
+#include "meetingui/chat/SubTitleSetting.h"
 #include "meetingui/layout/LayoutOptionTab.h"
 #include "meetingui/layout/LurmontComponent.h"
 #include "meetingui/layout/MeetLayoutWidget.h"
+#include "meetingui/mainwindow/IMeetingInfoDisplay.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
@@ -18,6 +23,7 @@
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/settings/RVideoCtrPTZWidget.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
@@ -28,6 +34,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
+#include "platform/guikit/ZQTipNewWidget.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "render/RRazUvodaRender.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
@@ -267,6 +274,188 @@ TEST(MeetingFlow, TheLeavePanelsLeaveEndsTheOwnShareBeforeTheRoom)
     EXPECT_LT(shareEnd, exit) << "the room was left before the share ended";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
+}
+
+// The leave panel's leave takes the meeting's side windows with the window:
+// the small video window, the speaker label, the running caption with its
+// settings window and the panel that steers a participant's camera do not
+// stay behind on the screen.
+TEST(MeetingFlow, TheLeavePanelsLeaveTakesTheMeetingsSideWindowsAlong)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    QWidget *small = window->smallVideoWidget();
+    ASSERT_NE(small, nullptr);
+    small->show();
+    window->setsmallVideoWidgetSpeakerName("Ada");
+    window->setVoiceWgtSpeakerName(true, "Ada");
+    window->setUserSpeakisVisible(true);
+    QWidget *voice = window->voiceWidget();
+    ASSERT_NE(voice, nullptr);
+    ASSERT_FALSE(voice->isHidden());
+    // The chair sets a caption, then opens its settings again.
+    window->showSubTitleSettingWidget();
+    SubTitleSetting *captionSettings = window->subTitleSetting();
+    ASSERT_NE(captionSettings, nullptr);
+    captionSettings->textEdit()->setPlainText(QStringLiteral("Welcome"));
+    press(captionSettings->applyButton());
+    ASSERT_TRUE(window->subTitleLabel()->isStarted());
+    window->showSubTitleSettingWidget();
+    ASSERT_TRUE(captionSettings->isVisible());
+    // Ada agreed to have her camera steered from here.
+    window->showVideoCtrPTZWidget(kAdaSuid);
+    ASSERT_TRUE(window->ptzPanel() && window->ptzPanel()->isVisible());
+
+    press(window->leaveButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->leavePanel() && window->leavePanel()->isVisible(); }, kWait));
+    press(window->leavePanel()->findChild<QPushButton *>(QStringLiteral("leavemeeting")));
+    ASSERT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait))
+        << "the leave never reached the call server";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
+    EXPECT_TRUE(small->isHidden()) << "the small video window stayed";
+    EXPECT_TRUE(voice->isHidden()) << "the speaker label stayed";
+    EXPECT_FALSE(window->subTitleLabel()->isStarted()) << "the caption kept running";
+    EXPECT_TRUE(window->subTitleLabel()->isHidden());
+    EXPECT_FALSE(captionSettings->isVisible()) << "the caption's settings stayed open";
+    EXPECT_TRUE(window->ptzPanel()->isHidden()) << "the camera-control panel stayed";
+}
+
+// The leave panel's leave and end while the chair steers the own camera and
+// has the meeting's information open: the control is released and the
+// information goes with the meeting.
+TEST(MeetingFlow, LeavingOrEndingReleasesTheCameraControlAndTheInformation)
+{
+    for (const char *button : {"leavemeeting", "endmeeting"}) {
+        SCOPED_TRACE(button);
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        RMainWindow *window = m.ui->meetingWindow();
+        const int self = RDaveVOContext::instance().localUserId();
+        window->startCameraControl(static_cast<std::uint64_t>(self), 0);
+        ASSERT_TRUE(window->ptzPanel() && window->ptzPanel()->isVisible());
+        ASSERT_EQ(window->ptzState(static_cast<std::uint64_t>(self)), 1);
+        auto *title = window->titleBar()->findChild<QWidget *>(QStringLiteral("meetingTitle"));
+        ASSERT_NE(title, nullptr);
+        press(title);
+        QWidget *info = window->meetingInfoDisplay();
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, kWait));
+
+        press(window->leaveButton());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->leavePanel() && window->leavePanel()->isVisible(); }, kWait));
+        auto *choice = window->leavePanel()->findChild<QPushButton *>(QString::fromUtf8(button));
+        ASSERT_NE(choice, nullptr);
+        press(choice);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
+        EXPECT_EQ(window->ptzState(static_cast<std::uint64_t>(self)), 0)
+            << "the camera control outlived the meeting";
+        EXPECT_TRUE(info->isHidden()) << "the meeting's information stayed open";
+    }
+}
+
+// A press in the meeting window away from the open meeting information
+// puts it away when the button comes up; a press on the title that opened
+// it does not.
+TEST(MeetingFlow, APressOutsideTheMeetingInformationPutsItAway)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    auto *title = window->titleBar()->findChild<QWidget *>(QStringLiteral("meetingTitle"));
+    ASSERT_NE(title, nullptr);
+    press(title);
+    QWidget *info = window->meetingInfoDisplay();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, kWait));
+    const QPoint onTitle = title->mapTo(window, title->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, onTitle);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onTitle);
+    EXPECT_TRUE(info->isVisible()) << "a press on the title put the information away";
+    const QPoint away(window->width() / 2, window->height() - 5);
+    QTest::mousePress(window, Qt::LeftButton, {}, away);
+    EXPECT_TRUE(info->isVisible()) << "the information went before the button came up";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, away);
+    EXPECT_FALSE(info->isVisible()) << "a press away from the information left it open";
+}
+
+// Moved to the waiting area, the user no longer has the meeting's
+// information open over the waiting page.
+TEST(MeetingFlow, TheWaitingAreaPutsTheMeetingInformationAway)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RDaveVOContext::instance().isChair(); }, kWait));
+    auto *title = window->titleBar()->findChild<QWidget *>(QStringLiteral("meetingTitle"));
+    ASSERT_NE(title, nullptr);
+    press(title);
+    QWidget *info = window->meetingInfoDisplay();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, kWait));
+    callServer()->moveOwnToWaitingArea();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentPage() == 1; }, kWait));
+    EXPECT_FALSE(info->isVisible()) << "the meeting's information stayed over the waiting page";
+}
+
+// The user starts sharing while Ada's request to steer the user's camera
+// and the chair's caption are on the window: the window goes for the share,
+// and the request and the caption go with it.
+TEST(MeetingFlow, SharingTakesTheCameraRequestAndTheCaptionAlongWithTheWindow)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    window->showSubTitleSettingWidget();
+    SubTitleSetting *captionSettings = window->subTitleSetting();
+    ASSERT_NE(captionSettings, nullptr);
+    captionSettings->textEdit()->setPlainText(QStringLiteral("Welcome"));
+    press(captionSettings->applyButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->subTitleLabel()->isVisible(); }, kWait));
+    // Ada, made host, asks to steer the user's camera.
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RDaveVOContext::instance().isChair(); }, kWait));
+    window->onUserVideoControlConfirm(kAdaSuid, rudvane::eRVideoCtrlOp(0));
+    ASSERT_TRUE(window->videoCtrlRequestTip() && window->videoCtrlRequestTip()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait));
+    EXPECT_FALSE(window->videoCtrlRequestTip()->isVisible())
+        << "the camera request stayed without its window";
+    EXPECT_TRUE(window->subTitleLabel()->isHidden()) << "the caption was not put away";
+}
+
+// Escape in full screen: it leaves the full screen of the meeting, but not
+// while Ada's share is on the screen.
+TEST(MeetingFlow, EscapeLeavesTheFullScreenOnlyWithoutAShareOn)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    rudvane::RRScreenShareMgr *share = m.engine->param()->screenShareMgr;
+    ASSERT_NE(share, nullptr);
+    const auto escape = [&] { QTest::keyClick(window, Qt::Key_Escape); };
+
+    window->onShowFullScreen(QSize());
+    ASSERT_TRUE(window->isMainWidgetFullScreen());
+    escape();
+    EXPECT_FALSE(window->isMainWidgetFullScreen()) << "Escape kept the meeting's full screen";
+
+    callServer()->botShare(termOf(kAdaSuid), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return share->getShareState() == 1; }, kWait));
+    window->onShowFullScreen(QSize());
+    ASSERT_TRUE(window->isMainWidgetFullScreen());
+    escape();
+    EXPECT_TRUE(window->isMainWidgetFullScreen()) << "Escape left the full screen of Ada's share";
+    callServer()->botShare(termOf(kAdaSuid), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return share->getShareState() == 0; }, kWait));
+    escape();
+    EXPECT_FALSE(window->isMainWidgetFullScreen()) << "Escape kept the full screen after the share";
 }
 
 // The chair moves the user into the waiting area: the user's share ends,

@@ -288,3 +288,28 @@ TEST(SmallVideoWiring, TheWindowsLeftOutOfAShareHoldTheStripsIdOfNow)
         EXPECT_EQ(excluded.count(id), 0u) << "the id of the native window gone is still left out";
     }
 }
+
+// The user makes the meeting window larger: the small video window keeps
+// its place in proportion to the window.
+TEST(SmallVideoWiring, TheStripKeepsItsPlaceInProportionWhenTheWindowIsResized)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    Zq::RDaveVOView::RSmallVideoWidget *strip = m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    strip->show();
+    const QPoint offset = strip->pos() - window->pos();
+    const QSize before = window->size();
+    ASSERT_GT(offset.x(), 0);
+    ASSERT_GT(before.width(), strip->width());
+
+    window->resize(before.width() + 300, before.height() + 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() != before; }, 30000));
+    const double sx =
+        double(window->width() - strip->width()) / double(before.width() - strip->width());
+    const int expectedX = window->pos().x() + static_cast<int>(offset.x() * sx);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->pos().x() == expectedX; }, 30000))
+        << "the strip stands at x " << strip->pos().x() << " of the window's " << window->pos().x()
+        << ", not at " << expectedX;
+}
