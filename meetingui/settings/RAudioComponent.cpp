@@ -230,6 +230,9 @@ void RAudioComponent::showSpeakerOnly(bool keepState)
 
 void RAudioComponent::setButtonsVisible(bool visible)
 {
+    // Without the computer audio the bar offers "Connect Audio" in their
+    // place: no report of the own microphone brings them back before it.
+    visible = visible && m_facts.isAudioConnected();
     if (m_mute)
         m_mute->setVisible(visible);
     if (m_more)

@@ -12,6 +12,7 @@
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
@@ -91,6 +92,13 @@ void feedMeetingFacts(RHandupComponent &handup)
     };
     facts.localHandUp = [] { return context().isLocalHandUp(); };
     handup.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RAudioComponent &audio)
+{
+    RAudioComponent::MeetingFacts facts;
+    facts.isAudioConnected = [] { return context().isAudioConnected(); };
+    audio.setMeetingFacts(std::move(facts));
 }
 
 void feedMeetingFacts(RChatComponent &chat)

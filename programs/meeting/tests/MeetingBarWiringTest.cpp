@@ -15,6 +15,7 @@
 #include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
+#include "meetingui/settings/RAudioDeviceMenu.h"
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
@@ -195,6 +196,38 @@ TEST(MeetingBarWiring, TheOwnAudioStateAfterADeviceReportEnablesTheMicrophone)
         << (mic->isEnabled() ? "enabled" : "disabled") << ", its face " << iconOf(mic).toStdString()
         << "; the own audio state " << int(m.engine->param()->roomControlMgr->getOwnAudioState())
         << ", disconnected " << m.engine->param()->roomControlMgr->getIsDisConnectAudio();
+}
+
+// "Disconnect Audio", pressed in the microphone's menu as the user presses
+// it: the bar offers "Connect Audio" and no microphone; the presenter's
+// refresh of the own audio state that follows leaves the microphone and its
+// arrow off the bar.
+TEST(MeetingBarWiring, DisconnectedAudioKeepsTheMicrophoneOffTheBar)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RGraphicButton *mic = m.ui->audio.muteButton();
+    RGraphicButton *arrow = m.ui->audio.moreButton();
+    RGraphicButton *connect = m.ui->audioSwitch.switchButton();
+    ASSERT_NE(mic, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(connect, nullptr);
+    QUENLOR_WAIT_UNTIL(mic->isVisible() && arrow->isVisible());
+
+    // The menu as the hand-up arrow has it opened (the loopback lists no
+    // sound devices, so the microphone's own arrow stays disabled).
+    m.ui->audio.showAudioDeviceMenu("btnAudioMore");
+    QUENLOR_WAIT_UNTIL(m.ui->audio.deviceMenu() && m.ui->audio.deviceMenu()->isVisible());
+    auto *menu = m.ui->audio.deviceMenu();
+    auto *disconnect = menu->findChild<QPushButton *>(QStringLiteral("btnDisconnectAudio"));
+    ASSERT_NE(disconnect, nullptr);
+    ASSERT_TRUE(disconnect->isVisible());
+    QTest::mouseClick(disconnect, Qt::LeftButton, {}, disconnect->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connect->isVisible(); }, 30000))
+        << "no Connect Audio after the disconnection";
+    ASSERT_TRUE(m.engine->param()->roomControlMgr->getIsDisConnectAudio());
+    EXPECT_FALSE(mic->isVisible()) << "the Microphone button stays on the bar";
+    EXPECT_FALSE(arrow->isVisible()) << "the microphone's arrow stays on the bar";
 }
 
 TEST(MeetingBarWiring, TheChairsMoreMenuListsItsEntriesAndClosesOnEscapeAndAClickElsewhere)
