@@ -164,6 +164,10 @@ void RAudioComponent::setMicState(zqview::eMicState state)
 {
     if (!m_mute || isAudience())
         return;
+    // Whatever a report of the room asks, a terminal without a microphone
+    // has nothing to open.
+    if (!m_facts.hasAudioDevice())
+        state = zqview::Mic_Disable;
     switch (state) {
     case zqview::Mic_Disable:
         m_micAvailable = false;

@@ -36,6 +36,8 @@ public:
     struct MeetingFacts
     {
         std::function<bool()> isAudioConnected = [] { return true; };
+        // False only when the own terminal is known to have no microphone.
+        std::function<bool()> hasAudioDevice = [] { return true; };
     };
 
     explicit RAudioComponent(QObject *parent = nullptr);

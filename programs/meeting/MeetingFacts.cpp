@@ -98,6 +98,11 @@ void feedMeetingFacts(RAudioComponent &audio)
 {
     RAudioComponent::MeetingFacts facts;
     facts.isAudioConnected = [] { return context().isAudioConnected(); };
+    // Before the own record is there nothing says the microphone is missing.
+    facts.hasAudioDevice = [] {
+        rudvane::RUserInfo own;
+        return !context().getLocalUserInfo(own) || own.audioState != rudvane::eRDevNone;
+    };
     audio.setMeetingFacts(std::move(facts));
 }
 

@@ -230,6 +230,44 @@ TEST(MeetingBarWiring, DisconnectedAudioKeepsTheMicrophoneOffTheBar)
     EXPECT_FALSE(arrow->isVisible()) << "the microphone's arrow stays on the bar";
 }
 
+// A user whose own terminal has no microphone: the room's report that he
+// was unmuted leaves his Microphone button disabled, with nothing for a
+// click to ask.
+TEST(MeetingBarWiring, WithoutAMicrophoneTheChairsUnmuteLeavesTheButtonDisabled)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RGraphicButton *mic = m.ui->audio.muteButton();
+    ASSERT_NE(mic, nullptr);
+    QUENLOR_WAIT_UNTIL(mic->isVisible() && mic->isEnabled());
+
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    Zq::RRtc::RRazUvodaCache *cache = ctrl->cache();
+    ASSERT_NE(cache, nullptr);
+    const std::uint32_t own = cache->selectConfTermIdByType(Zq::eTerminalType_Own);
+    ASSERT_NE(own, 0u);
+    ASSERT_GE(cache->modifyTermState(own,
+                                     [](Zq::RRazUvodaItemState &s) {
+                                         s.setAudioState(Zq::NoAudioDevice);
+                                         return true;
+                                     }),
+              0);
+    ASSERT_FALSE(Zq::RDaveVOPresenter::RDaveVOContext::instance().localHasAudioDevice());
+
+    auto *room = m.engine->param()->roomCallBack;
+    ASSERT_NE(room, nullptr);
+    const int self = Zq::RDaveVOPresenter::RDaveVOContext::instance().localUserId();
+    RParticipantEvent event;
+    event.kind = RParticipantEvent::UserMute;
+    event.userId = self;
+    event.flag = false;
+    room->onParticipantEvent(event);
+    QUENLOR_WAIT_UNTIL(!mic->isEnabled());
+    EXPECT_EQ(m.ui->audio.micState(), zqview::Mic_Disable);
+    EXPECT_FALSE(m.ui->audio.microphoneAvailable());
+}
+
 TEST(MeetingBarWiring, TheChairsMoreMenuListsItsEntriesAndClosesOnEscapeAndAClickElsewhere)
 {
     JoinedMeeting m;
