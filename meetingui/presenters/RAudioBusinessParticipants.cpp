@@ -95,11 +95,13 @@ void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
         if (roster)
             roster->onUserReplyHandUp(event.userId, event.flag);
         // The answer to the own raised hand: the microphone is given, or
-        // the hand goes down.
-        if (RIAudioView *mic = m_param ? m_param->audioView : nullptr)
-            mic->onUserReplyHandUp(event.userId, event.flag);
-        if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
-            hand->onUserReplyHandUp(event.userId, event.flag);
+        // the hand goes down. Another's answer is the roster's alone.
+        if (m_param && event.userId == localUserId()) {
+            if (RIAudioView *mic = m_param->audioView)
+                mic->onUserReplyHandUp(event.userId, event.flag);
+            if (RIHnadupView *hand = m_param->handupView)
+                hand->onUserReplyHandUp(event.userId, event.flag);
+        }
         break;
     case RParticipantEvent::AllHandsDown:
         if (roster)

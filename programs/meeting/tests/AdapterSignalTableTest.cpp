@@ -553,14 +553,17 @@ std::vector<Row> roomRows()
     participantEvent("a hand raised", event(K::HandUp, kAda, 0, true),
                      {hear(kAudio, "slot_UserHandUpConfirm", "the roster shows the raised hand",
                            saw("RIParticipantView::onUserHandUp " + ada + " 1"))});
+    participantEvent("another's hand answered", event(K::ReplyHandUp, kAda, 0, true),
+                     {hear(kAudio, "slot_UserReplyHandUpConfirm", "the roster shows the answer",
+                           saw("RIParticipantView::onUserReplyHandUp " + ada + " 1"))});
     participantEvent(
-        "a hand's answer", event(K::ReplyHandUp, kAda, 0, true),
+        "the own hand answered", event(K::ReplyHandUp, kMe, 0, true),
         {hear(kAudio, "slot_UserReplyHandUpConfirm",
-              "the roster, the microphone and hand-up buttons show the answer", [ada](Rig &r) {
+              "the roster, the microphone and hand-up buttons show the answer", [me](Rig &r) {
                   return Rig::soon([&] {
-                      return r.saw("RIParticipantView::onUserReplyHandUp " + ada + " 1") &&
-                             r.saw("RIAudioView::onUserReplyHandUp " + ada + " 1") &&
-                             r.saw("RIHnadupView::onUserReplyHandUp " + ada + " 1");
+                      return r.saw("RIParticipantView::onUserReplyHandUp " + me + " 1") &&
+                             r.saw("RIAudioView::onUserReplyHandUp " + me + " 1") &&
+                             r.saw("RIHnadupView::onUserReplyHandUp " + me + " 1");
                   });
               })});
     participantEvent("all hands down", event(K::AllHandsDown),
