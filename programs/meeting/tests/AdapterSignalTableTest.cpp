@@ -268,6 +268,17 @@ std::vector<Row> roomRows()
                           return r.saw("RIMainWindowView::setIsAudience 1") &&
                                  r.saw("RIAudientView::setUpToGuestEnabled");
                       });
+                  }),
+             hear(kMain, "slot_RoomJoinConfirm",
+                  "the Microphone button becomes the disabled speaker indicator, its menu "
+                  "without the disconnection",
+                  [](Rig &r) {
+                      return Rig::soon([&] {
+                          QWidget *mic = r.m.ui->audio.muteButton();
+                          return r.saw("RIAudioView::showSpeakerOnly 0") &&
+                                 r.saw("RIAudioView::setDisconnectAudioVisible 0") && mic &&
+                                 !mic->isEnabled() && mic->property("CurStyle").toInt() == 5;
+                      });
                   })});
     row("signal_RoomReConnectConfirm", [](Rig &r) { room(r)->onRoomReConnect(1); },
         {hear(kMain, "slot_RoomReConnectConfirm",
