@@ -375,8 +375,14 @@ std::vector<Row> roomRows()
             e.otherId = kMe;
             room(r)->onParticipantEvent(e);
         },
-        {hear(kMain, "slot_ChairTransferConfirm", "the meeting window follows the chair",
-              saw("RIMainWindowView::onChairTransfer " + me)),
+        {hear(kMain, "slot_ChairTransferConfirm",
+              "the meeting window and the vote window's host rights follow the chair",
+              [me](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMainWindowView::onChairTransfer " + me) &&
+                             r.saw("RIVoteView::updateVoteChairPower " + me);
+                  });
+              }),
          hear("RRcordBusiness", "slot_ChairTransferConfirm",
               "the record button shows for the new chair",
               saw("RIRecordView::setRecordButtonVisible 1")),
