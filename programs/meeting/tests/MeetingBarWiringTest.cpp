@@ -16,6 +16,7 @@
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/settings/RAudioDeviceMenu.h"
+#include "meetingui/settings/RTriangleTipWidget.h"
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
@@ -228,6 +229,31 @@ TEST(MeetingBarWiring, DisconnectedAudioKeepsTheMicrophoneOffTheBar)
     ASSERT_TRUE(m.engine->param()->roomControlMgr->getIsDisConnectAudio());
     EXPECT_FALSE(mic->isVisible()) << "the Microphone button stays on the bar";
     EXPECT_FALSE(arrow->isVisible()) << "the microphone's arrow stays on the bar";
+}
+
+// The room's user list arriving while the computer audio is not connected
+// (the list a rejoin brings, after the user disconnected it): "Click here
+// to connect audio" points at "Connect Audio" again.
+TEST(MeetingBarWiring, TheUserListWithoutTheComputerAudioPointsAtConnectAudio)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RGraphicButton *connect = m.ui->audioSwitch.switchButton();
+    ASSERT_NE(connect, nullptr);
+    m.ui->audio.showAudioDeviceMenu("btnAudioMore");
+    QUENLOR_WAIT_UNTIL(m.ui->audio.deviceMenu() && m.ui->audio.deviceMenu()->isVisible());
+    auto *disconnect =
+        m.ui->audio.deviceMenu()->findChild<QPushButton *>(QStringLiteral("btnDisconnectAudio"));
+    ASSERT_NE(disconnect, nullptr);
+    QTest::mouseClick(disconnect, Qt::LeftButton, {}, disconnect->rect().center());
+    QUENLOR_WAIT_UNTIL(connect->isVisible());
+    // The disconnection's own tip comes and goes by itself.
+    QUENLOR_WAIT_UNTIL(m.ui->audioSwitch.isConnectAudioTipVisible());
+    QUENLOR_WAIT_UNTIL(!m.ui->audioSwitch.isConnectAudioTipVisible());
+
+    m.engine->param()->roomCallBack->onUserListConfirm(Zq::RDaveVOPresenter::RFacadeResult());
+    QUENLOR_WAIT_UNTIL(m.ui->audioSwitch.isConnectAudioTipVisible());
+    EXPECT_EQ(m.ui->audioSwitch.tip()->text(), QStringLiteral("Click here to connect audio"));
 }
 
 // A user whose own terminal has no microphone: the room's report that he
