@@ -10,6 +10,7 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
+#include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
@@ -297,9 +298,11 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     room->getRoomInfo(info);
     window->onChairTransfer(newUserId, oldUserId, localUserId(), detail.roomMode == 1,
                             info.isAudience);
-    // The vote window's host rights go with the chair.
+    // The vote and sign-in windows' host rights go with the chair.
     if (m_param->voteView)
         m_param->voteView->updateVoteChairPower(newUserId);
+    if (m_param->signView)
+        m_param->signView->updateSignChairPower(newUserId);
 }
 
 void RMainScreenBusiness::slot_userVideoStateUpdate(qint64 userId, int videoState)

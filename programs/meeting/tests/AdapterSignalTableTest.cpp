@@ -376,11 +376,12 @@ std::vector<Row> roomRows()
             room(r)->onParticipantEvent(e);
         },
         {hear(kMain, "slot_ChairTransferConfirm",
-              "the meeting window and the vote window's host rights follow the chair",
+              "the meeting window and the vote and sign-in windows' host rights follow the chair",
               [me](Rig &r) {
                   return Rig::soon([&] {
                       return r.saw("RIMainWindowView::onChairTransfer " + me) &&
-                             r.saw("RIVoteView::updateVoteChairPower " + me);
+                             r.saw("RIVoteView::updateVoteChairPower " + me) &&
+                             r.saw("RISignView::updateSignChairPower " + me);
                   });
               }),
          hear("RRcordBusiness", "slot_ChairTransferConfirm",
