@@ -1,23 +1,32 @@
 #!/usr/bin/env python3
 """Names the tests a ctest run failed, each with the first lines that say why.
 
-    failed-tests.py BUILD_DIR PHASE
+    failed-tests.py BUILD_DIR PHASE [CONSOLE_LOG]
 
 Reads BUILD_DIR/Testing/Temporary/LastTestsFailed.log and LastTest.log (both
 written by the ctest run just ended, so this runs right after it) and writes
 "PHASE: NAME: reason" lines to BUILD_DIR/Testing/failed-PHASE.txt, which the
-test script prints at the end of a run: a long log's verdict should not have
+test script prints at the end of a run (with how ctest saw each end, from
+CONSOLE_LOG, ctest's own output, when given): a long log's verdict should not have
 to be searched for, and a log cut to its last lines still says what failed.
 """
 import pathlib
 import re
 import sys
 
-# Lines that tell why a test failed, in the order they are looked for.
+# Lines that tell why a test failed, in the order they are looked for: a
+# sanitizer's report, then the test framework's own failures, then how the
+# process ended. The programs' own log lines ("***ERROR: function: …") say
+# what the code logged, seldom why the test failed, so they come last.
 REASONS = [
-    re.compile(r"Failure$|: Failure|FAILED|error:|ERROR:|Sanitizer|runtime error|Expected|Which is|Value of"),
-    re.compile(r"Timeout|Exception|Segmentation|Abort|Killed"),
+    re.compile(r"==\d+==ERROR|runtime error:|Sanitizer:|WARNING: ThreadSanitizer"),
+    re.compile(r"Failure$|: Failure|\[  FAILED  \]"),
+    re.compile(r"Timeout|Exception|Segmentation|Abort|Killed|terminate called"),
+    re.compile(r"FAILED|error:|ERROR:|Expected|Which is|Value of"),
 ]
+# A framework failure names its place on one line and what failed on the
+# next ones ("Value of: …", "Expected: …"): those are kept with it.
+FOLLOWING = re.compile(r"^(Value of|Expected|Actual|Which is)")
 MAX_TESTS = 12
 MAX_REASON_LINES = 3
 
@@ -34,12 +43,32 @@ def sections(log_text):
     return out
 
 
+def endings(console_text):
+    """Maps each failed test's name to how ctest saw it end ("Failed",
+    "Timeout", "SEGFAULT", "Subprocess aborted"...), from ctest's own lines."""
+    out = {}
+    for match in re.finditer(r"Test\s+#\d+: (\S+) \.*\**([A-Za-z][^\n]*?)\s+[\d.]+ sec", console_text):
+        status = match.group(2).strip()
+        if status != "Passed":
+            out[match.group(1)] = status
+    return out
+
+
 def reason(output):
     lines = [line.strip() for line in output.splitlines() if line.strip()]
     for pattern in REASONS:
-        hits = [line for line in lines if pattern.search(line)]
-        if hits:
-            return " | ".join(line[:200] for line in hits[:MAX_REASON_LINES])
+        picked = []
+        for i, line in enumerate(lines):
+            if not pattern.search(line):
+                continue
+            picked.append(line)
+            for follow in lines[i + 1 : i + 3]:
+                if FOLLOWING.search(follow):
+                    picked.append(follow)
+            if len(picked) >= MAX_REASON_LINES:
+                break
+        if picked:
+            return " | ".join(line[:200] for line in picked[:MAX_REASON_LINES])
     tail = [line for line in lines if not line.startswith("----")][-MAX_REASON_LINES:]
     return " | ".join(line[:200] for line in tail) or "(no output)"
 
@@ -58,7 +87,12 @@ def main():
         return
     log = temporary / "LastTest.log"
     outputs = sections(log.read_text(errors="replace")) if log.exists() else {}
-    lines = [f"{phase}: {name}: {reason(outputs.get(name, ''))}" for name in names[:MAX_TESTS]]
+    console = pathlib.Path(sys.argv[3]) if len(sys.argv) > 3 else None
+    ended = endings(console.read_text(errors="replace")) if console and console.exists() else {}
+    lines = []
+    for name in names[:MAX_TESTS]:
+        how = f" [{ended[name]}]" if name in ended else ""
+        lines.append(f"{phase}: {name}{how}: {reason(outputs.get(name, ''))}")
     if len(names) > MAX_TESTS:
         lines.append(f"{phase}: and {len(names) - MAX_TESTS} more")
     target.write_text("\n".join(lines) + "\n")

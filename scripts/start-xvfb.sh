@@ -21,7 +21,13 @@ fi
 state=$runtime/quenlor-xvfb
 
 if [ "${1:-}" = "--stop" ]; then
-  n=${2#:}
+  n=${2:-}
+  n=${n#:}
+  # The number names a state file: nothing but digits.
+  if ! [[ "$n" =~ ^[0-9]+$ ]]; then
+    echo "start-xvfb: --stop needs the display the start printed (:N), not '${2:-}'" >&2
+    exit 2
+  fi
   if [ -f "$state.$n.pid" ]; then
     # Only while the number is still the server's: a server that ended on
     # its own leaves it free for any other program of the user's.

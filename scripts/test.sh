@@ -204,8 +204,11 @@ ctest_phase() {
   local dir=$1 phase=$2 rc=0
   shift 2
   rm -f "$dir/Testing/Temporary/LastTestsFailed.log"
-  ctest --test-dir "$dir" --output-on-failure "$@" || rc=$?
-  python3 scripts/failed-tests.py "$dir" "$phase" || true
+  mkdir -p "$dir/Testing"
+  # ctest's own lines are kept too: they alone say whether a test timed out
+  # or crashed rather than failed.
+  ctest --test-dir "$dir" --output-on-failure "$@" 2>&1 | tee "$dir/Testing/console-$phase.log" || rc=$?
+  python3 scripts/failed-tests.py "$dir" "$phase" "$dir/Testing/console-$phase.log" || true
   check_disk "$phase" || rc=1
   return $rc
 }

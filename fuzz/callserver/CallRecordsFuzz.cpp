@@ -21,18 +21,16 @@
 // picture, else a record; bit 1: the length word is the input's next four
 // bytes as they stand, else the body's length), a 16-bit big-endian body
 // length and the body.
+#include "fuzz/support/FuzzRecordServer.h"
 #include "fuzz/support/FuzzScratch.h"
 
 #include "platform/callserver/client/IFostrel.h"
-#include "platform/callserver/client/MediaWire.h"
 #include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/callserver/server/RCallServer.h"
 #include "platform/service/RCallTicket.h"
 #include "platform/tls/RTlsPolicy.h"
-#include "testsupport/TestCertificates.h"
 
 #include <openssl/err.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
 #include <arpa/inet.h>
@@ -55,7 +53,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <stdlib.h>
 #include <string>
@@ -100,138 +97,7 @@ private:
     bool ended_ = false;
 };
 
-void put32(std::string &out, std::uint32_t v)
-{
-    const std::uint32_t n = htonl(v);
-    out.append(reinterpret_cast<const char *>(&n), 4);
-}
-
-std::string record(const std::string &body)
-{
-    std::string out;
-    put32(out, std::uint32_t(body.size()));
-    return out + body;
-}
-
-// The bytes the server sends for an input.
-std::string streamOf(const std::uint8_t *data, std::size_t size, const std::string &first)
-{
-    std::string out;
-    if (data[0] & 1)
-        out += record(first);
-    std::size_t at = 1;
-    while (at + 3 <= size) {
-        const std::uint8_t kind = data[at];
-        std::size_t length = (std::size_t(data[at + 1]) << 8) | data[at + 2];
-        at += 3;
-        if (kind & 2) {
-            if (at + 4 > size)
-                break;
-            out.append(reinterpret_cast<const char *>(data + at), 4);
-            at += 4;
-        } else {
-            put32(out, std::uint32_t(length) | ((kind & 1) ? MediaWire::kMediaBit : 0));
-        }
-        length = std::min(length, size - at);
-        out.append(reinterpret_cast<const char *>(data + at), length);
-        at += length;
-    }
-    return out;
-}
-
-struct Server
-{
-    Server()
-    {
-        const testsupport::ServerIdentity id =
-            testsupport::serverIdentity(testsupport::ServerCertificateKind::Trusted);
-        const std::string ca = fuzzsupport::scratchDir() + "/ca.pem";
-        std::ofstream(ca) << testsupport::testCaCertificatePem();
-        Zq::Tls::setExtraCaFile(ca);
-        // The client loads the system's roots at every join: here they are
-        // the test CA alone (OpenSSL's own variables name them), or the
-        // parsing of the machine's bundle under the sanitizers would take
-        // seconds of every input.
-        setenv("SSL_CERT_FILE", ca.c_str(), 1);
-        setenv("SSL_CERT_DIR", fuzzsupport::scratchSubdir("no-roots").c_str(), 1);
-        context = SSL_CTX_new(TLS_server_method());
-        BIO *cert = BIO_new_mem_buf(id.certificatePem.data(), int(id.certificatePem.size()));
-        BIO *key = BIO_new_mem_buf(id.privateKeyPem.data(), int(id.privateKeyPem.size()));
-        X509 *x509 = PEM_read_bio_X509(cert, nullptr, nullptr, nullptr);
-        EVP_PKEY *pkey = PEM_read_bio_PrivateKey(key, nullptr, nullptr, nullptr);
-        if (!context || !x509 || !pkey || SSL_CTX_use_certificate(context, x509) != 1 ||
-            SSL_CTX_use_PrivateKey(context, pkey) != 1)
-            std::abort();
-        X509_free(x509);
-        EVP_PKEY_free(pkey);
-        BIO_free(cert);
-        BIO_free(key);
-        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
-            ::listen(listener, 4) != 0 ||
-            ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            std::abort();
-        port = ntohs(address.sin_port);
-    }
-
-    // One connection: the handshake, the client's hello, the stream, then
-    // an orderly close and a wait for the client's side to close.
-    void serve(const std::string &stream)
-    {
-        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            return;
-        timeval bound{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-        SSL *ssl = SSL_new(context);
-        SSL_set_fd(ssl, fd);
-        if (SSL_accept(ssl) == 1 && readHello(ssl)) {
-            for (std::size_t done = 0; done < stream.size();) {
-                const int n = SSL_write(ssl, stream.data() + done,
-                                        int(std::min<std::size_t>(stream.size() - done, 16384)));
-                if (n <= 0)
-                    break;
-                done += std::size_t(n);
-            }
-            SSL_shutdown(ssl);
-        }
-        ERR_clear_error();
-        SSL_free(ssl);
-        ::shutdown(fd, SHUT_WR);
-        char sink[4096];
-        while (::read(fd, sink, sizeof sink) > 0) {
-        }
-        ::close(fd);
-    }
-
-    static bool readHello(SSL *ssl)
-    {
-        std::string in;
-        while (in.size() < 4 ||
-               in.size() <
-                   4 + std::size_t(ntohl(*reinterpret_cast<const std::uint32_t *>(in.data())))) {
-            char buffer[4096];
-            const int n = SSL_read(ssl, buffer, sizeof buffer);
-            if (n <= 0)
-                return false;
-            in.append(buffer, std::size_t(n));
-            if (in.size() > 1 << 16)
-                return false;
-        }
-        return in.find("\"hello\"") != std::string::npos;
-    }
-
-    SSL_CTX *context = nullptr;
-    int listener = -1;
-    std::uint16_t port = 0;
-};
-
-Server *g_server = nullptr;
+fuzzsupport::RecordServer *g_server = nullptr;
 
 // The call server of this process, and a client of its own that speaks the
 // wire as it stands (no check of the server's certificate: it only sends).
@@ -354,15 +220,17 @@ struct CallServer
 void serverReads(const std::uint8_t *data, std::size_t size)
 {
     static CallServer *call = new CallServer;
-    call->exchange(streamOf(data, size, call->hello(101)), nullptr);
+    call->exchange(fuzzsupport::streamOf(data, size, call->hello(101)), nullptr);
     // The server goes on serving: asked after the first input and every
     // eighth (each question is a TLS handshake more, the most of an input's
     // time under the sanitizers).
     static unsigned inputs = 0;
     if (inputs++ % 8 != 0)
         return;
+    // A user of its own each time: the server paces a user who comes back
+    // again and again, and this question should not meet that pacing.
     std::string answer;
-    call->exchange(record(call->hello(202)), &answer);
+    call->exchange(fuzzsupport::record(call->hello(202 + inputs)), &answer);
     if (answer.find("\"joined\"") == std::string::npos)
         std::abort();
 }
@@ -371,7 +239,7 @@ void serverReads(const std::uint8_t *data, std::size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_server = new Server;
+    g_server = new fuzzsupport::RecordServer;
     return 0;
 }
 
@@ -383,7 +251,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         serverReads(data, size);
         return 0;
     }
-    const std::string stream = streamOf(data, size, R"({"op":"joined","termid":7,"chair":3})");
+    const std::string stream =
+        fuzzsupport::streamOf(data, size, R"({"op":"joined","termid":7,"chair":3})");
     Sink sink;
     {
         NetworkFostrel::Endpoint endpoint;

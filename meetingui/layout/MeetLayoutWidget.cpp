@@ -242,10 +242,35 @@ void MeetLayoutWidget::showWindow(bool filterState)
     show();
 }
 
+namespace {
+std::function<void(bool)> &hostLayoutSink()
+{
+    static std::function<void(bool)> sink;
+    return sink;
+}
+} // namespace
+
+void MeetLayoutWidget::setHostLayoutSink(std::function<void(bool)> sink)
+{
+    hostLayoutSink() = std::move(sink);
+}
+
+void MeetLayoutWidget::storeHostMode(bool on)
+{
+    m_hostMode = on;
+    if (hostLayoutSink())
+        hostLayoutSink()(on);
+}
+
+void MeetLayoutWidget::setHostMode(bool on)
+{
+    storeHostMode(on);
+}
+
 void MeetLayoutWidget::clearModes()
 {
     m_syncMode = false;
-    m_hostMode = false;
+    storeHostMode(false);
     m_modeTab->setSyncState(1);
     m_modeTab->resetTab();
 }
@@ -351,6 +376,7 @@ void MeetLayoutWidget::slot_hostModel()
     m_hostMode = true;
     m_syncMode = false;
     emit signal_hostModel();
+    storeHostMode(true);
 }
 
 void MeetLayoutWidget::slot_sysModel()
@@ -358,6 +384,7 @@ void MeetLayoutWidget::slot_sysModel()
     m_hostMode = false;
     m_syncMode = true;
     emit signal_sysModel();
+    storeHostMode(false);
 }
 
 void MeetLayoutWidget::slot_widgetClose()

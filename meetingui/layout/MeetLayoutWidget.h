@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include <list>
 #include <vector>
 
@@ -36,7 +38,11 @@ public:
     ~MeetLayoutWidget() override;
 
     void setSyncMode(bool on) { m_syncMode = on; }
-    void setHostMode(bool on) { m_hostMode = on; }
+    void setHostMode(bool on);
+    // Where the chairman-mode flag goes besides the window: the meeting's
+    // context, whose video menu reads it in a chair-controlled meeting. Set
+    // by the program once; read on the GUI thread only.
+    static void setHostLayoutSink(std::function<void(bool)> sink);
     bool syncMode() const { return m_syncMode; }
     bool hostMode() const { return m_hostMode; }
     void showWindow(bool filterState);
@@ -101,6 +107,8 @@ protected:
 private:
     void loadTranslator();
     void setHover(int sync, int host);
+    // The chairman-mode flag, kept and handed to the sink.
+    void storeHostMode(bool on);
 
     RTipTitleBar *m_titleBar = nullptr;
     QStackedWidget *m_stack = nullptr;

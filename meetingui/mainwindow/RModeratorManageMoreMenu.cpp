@@ -378,6 +378,8 @@ void RModeratorManageMoreMenu::hideAll()
           static_cast<QWidget *>(m_notice.data()), static_cast<QWidget *>(m_callWait.data())})
         if (popup && popup->isVisible())
             popup->hide();
+    // The live dialog runs on its own: cancelled, nothing it holds is kept.
+    closeLiveDialog();
     if (isVisible())
         hide();
 }

@@ -54,6 +54,10 @@ public:
     QString uiSkinName() const { return m_uiSkinName; }
     QString meetSkinName() const { return m_meetSkinName; }
     void setMeetSkinName(const QString &name) { m_meetSkinName = name; }
+    // The layout window's chairman mode, which the video menu of a
+    // chair-controlled meeting reads.
+    void setHostLayoutMode(bool host) { m_hostLayoutMode = host; }
+    bool isHostLayoutMode() const { return m_hostLayoutMode; }
 
     // Room-control queries.
     int userId(int kind) const;
@@ -134,6 +138,7 @@ private:
     bool m_domainChanged = true;
     QString m_uiSkinName;
     QString m_meetSkinName;
+    bool m_hostLayoutMode = false;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -20,11 +20,14 @@
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RTipWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -114,7 +117,7 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     // draw one): its strip is the only way to close it.
     m_titleBar = new RTipTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titlebar"));
-    m_titleBar->setTitleText(tr("Participants"));
+    m_titleBar->setTitleText(tr("Attendee"));
     m_titleBar->setMinButtonVisible(false);
     m_titleBar->setFixedHeight(scaledLength(40, m_ratio));
     m_titleBar->setDisplayRatio(m_ratio);
@@ -128,6 +131,8 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
 
     m_tabs = new RHorizontalButtonGroup(this);
     m_tabs->setButtonCount(3);
+    m_tabs->setButtonText(eTab_Attendee, tr("Attendee"));
+    m_tabs->setButtonText(eTab_Audience, tr("audience"));
     root->addWidget(m_tabs);
     connect(m_tabs, &RHorizontalButtonGroup::signal_buttonClicked, this,
             &RPanelAttendeesManage::selectTab);
@@ -146,7 +151,8 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     auto *top = new QHBoxLayout;
     m_search = new GIRLineEdit(attendees);
     m_search->setObjectName(QStringLiteral("attendee_editSearch"));
-    m_search->setPlaceholderText(tr("Search"));
+    m_search->setPlaceholderText(tr("search"));
+    m_search->setToolTip(tr("search"));
     m_labelSelect = new QLabel(tr("On Line"), attendees);
     m_labelSelect->setObjectName(QStringLiteral("label_select"));
     m_btnSelect = bottomButton(attendees, "btnSelect", QString());
@@ -170,14 +176,28 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     m_audienceList->hide();
     a->addWidget(m_audienceList, 1);
     auto *bottom = new QHBoxLayout;
-    m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("Mute All"));
+    m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("All mute"));
     m_btnUnmuteAll = bottomButton(attendees, "btnUnmuteAll", tr("Forced silence"));
     m_btnHandup = bottomButton(attendees, "btnHandup", tr("Hands"));
-    m_btnInvite = bottomButton(attendees, "btnInvite", tr("Invite"));
+    m_btnRename = bottomButton(attendees, "btnRename", tr("Rename"));
+    m_btnInvite = bottomButton(attendees, "btnInvite",
+                               QCoreApplication::translate("RPanelAttendeesManage", "邀请"));
     connect(m_btnInvite, &QPushButton::clicked, this,
             &RPanelAttendeesManage::slot_BtnInviteClicked);
-    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup, m_btnInvite})
+    connect(m_btnRename, &QPushButton::clicked, this, &RPanelAttendeesManage::slot_onRenameButton);
+    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup, m_btnRename, m_btnInvite})
         bottom->addWidget(b);
+    {
+        // A participant renames himself from the bottom row unless the
+        // settings take the button away.
+        const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
+        if (QFile::exists(ini)) {
+            Wendrill::RIniSettings settings(ini);
+            settings.setIniCodec("UTF-8");
+            m_renameAllowed =
+                settings.value(QStringLiteral("/AllRenameFunction/BtnRename"), true).toBool();
+        }
+    }
     bottom->addStretch();
     a->addLayout(bottom);
     m_pages->addWidget(attendees);
@@ -188,17 +208,18 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     auto *w = new QVBoxLayout(waiting);
     m_waitSearch = new GIRLineEdit(waiting);
     m_waitSearch->setObjectName(QStringLiteral("wait_editSearch"));
-    m_waitSearch->setPlaceholderText(tr("Search"));
+    m_waitSearch->setPlaceholderText(tr("search"));
+    m_waitSearch->setToolTip(tr("search"));
     w->addWidget(m_waitSearch);
     m_waitList = new RWaitListWidget(waiting, m_ratio);
     w->addWidget(m_waitList, 1);
     auto *waitBottom = new QHBoxLayout;
-    m_checkAll = new QCheckBox(tr("Select all"), waiting);
+    m_checkAll = new QCheckBox(tr("Check all"), waiting);
     m_checkAll->setObjectName(QStringLiteral("checkAll"));
     m_btnMoreOperation = bottomButton(waiting, "btnMoreOperation", tr("Batch operation"));
-    m_btnReject = bottomButton(waiting, "btnReject", tr("Refuse"));
-    m_btnAllow = bottomButton(waiting, "btnAllow", tr("Allow"));
-    m_btnComplete = bottomButton(waiting, "btnCompleteOperation", tr("Complete"));
+    m_btnReject = bottomButton(waiting, "btnReject", tr("Refused to access"));
+    m_btnAllow = bottomButton(waiting, "btnAllow", tr("To allow access"));
+    m_btnComplete = bottomButton(waiting, "btnCompleteOperation", tr("Complete an operation"));
     waitBottom->addWidget(m_checkAll);
     waitBottom->addStretch();
     for (QPushButton *b : {m_btnMoreOperation, m_btnReject, m_btnAllow, m_btnComplete})
@@ -337,6 +358,7 @@ void RPanelAttendeesManage::updateBottomButtons()
     m_btnMuteAll->setVisible(control);
     m_btnUnmuteAll->setVisible(control);
     m_btnHandup->setVisible(!control);
+    m_btnRename->setVisible(!control && m_renameAllowed);
     m_btnInvite->setVisible(control);
 }
 
@@ -366,10 +388,30 @@ void RPanelAttendeesManage::selectTab(int index)
         updateCheckAll();
 }
 
-void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int audienceCount)
+void RPanelAttendeesManage::setAttendeeCount(int typeCount, int onlineCount, int allCount,
+                                             int audienceCount)
 {
-    m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
-    m_tabs->setButtonText(eTab_Audience, tr("Audience(%1)").arg(audienceCount));
+    // The attendees counted by the list's filter: all of them, or those of
+    // the filter's kind (online, hands raised).
+    const int shown = m_attendeeFilter == 0 ? allCount : typeCount;
+    const QString pair = QStringLiteral("(%1/%2)");
+    const bool audienceMode = m_conf.bAudienceMode;
+    if (audienceMode) {
+        // The guests: the filter's count while their tab is shown, the
+        // online ones while the audience or waiting tab is.
+        m_tabs->setButtonText(
+            eTab_Attendee,
+            tr("guest") +
+                pair.arg(m_tabIndex == eTab_Attendee ? shown : onlineCount).arg(allCount));
+        m_titleBar->setTitleText(tr("Attendee"));
+    } else {
+        m_tabs->setButtonText(eTab_Attendee, tr("attendee") + pair.arg(shown).arg(allCount));
+        m_titleBar->setTitleText(tr("Attendee") + pair.arg(shown).arg(allCount));
+    }
+    // The audience's count is the chair's and the co-hosts' only.
+    if ((m_conf.bMaster || m_conf.bCoHost) && audienceMode)
+        m_tabs->setButtonText(eTab_Audience,
+                              tr("audience") + QStringLiteral("(%1)").arg(audienceCount));
     updateWaitCount();
 }
 
@@ -654,19 +696,7 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
         m_moreUser = -1;
         if (!self)
             return;
-        if (!m_renameDialog) {
-            m_renameDialog = new RInputDialog;
-            m_renameDialog->setObjectName(QStringLiteral("renameDialog"));
-            styleRenameDialog(m_renameDialog);
-            m_renameDialog->setTitleText(tr("Rename"));
-            m_renameDialog->setokBtnText(tr("OK"));
-            connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
-                    &RPanelAttendeesManage::slot_onRename);
-            withdrawWhenHidden(m_renameDialog);
-        }
-        m_renameDialog->setText(row.data(Qt::DisplayRole).toString());
-        showBoxOver(m_renameDialog, m_meetingWindow);
-        emit signal_appendExcludedWin(m_renameDialog->winId(), true);
+        showRenameDialog(row.data(Qt::DisplayRole).toString());
         return;
     }
     if (action == eAttendeeAction_SelectVideo || action == eAttendeeAction_CancelSelectVideo) {
@@ -728,9 +758,15 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
         emit signal_dropUser(id, true);
         showTip(tr("has") + row.data(Qt::DisplayRole).toString() + tr("move to audience"));
         break;
-    case eAttendeeAction_AddWait:
-        emit signal_moveUserToCallWait(id);
+    case eAttendeeAction_AddWait: {
+        // The name first: a user who was moved leaves the list at once.
+        const QString name = row.data(Qt::DisplayRole).toString();
+        bool moved = false;
+        emit signal_moveUserToCallWait(id, moved);
+        if (moved)
+            showTip(name + QLatin1Char(' ') + tr("has been added to the waiting area"));
         break;
+    }
     case eAttendeeAction_SetCoHost:
         emit signal_setCoHost(1, id);
         break;
@@ -763,6 +799,34 @@ void RPanelAttendeesManage::slot_mcuInviteAccept()
     m_mcuInvite->clear();
     if (id > 0 && mayControl())
         emit signal_inviteOnLine(4, id, info.toStdString());
+}
+
+void RPanelAttendeesManage::showRenameDialog(const QString &current)
+{
+    if (!m_renameDialog) {
+        m_renameDialog = new RInputDialog;
+        m_renameDialog->setObjectName(QStringLiteral("renameDialog"));
+        styleRenameDialog(m_renameDialog);
+        m_renameDialog->setTitleText(tr("rename"));
+        m_renameDialog->setTipText(tr("Please enter a new display name here:"));
+        m_renameDialog->setPlaceholderText(tr("please enter a nickname"));
+        m_renameDialog->setokBtnText(tr("Confirm"));
+        m_renameDialog->setSpaceInputEnable(true);
+        m_renameDialog->setMaxInputChars(30);
+        connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
+                &RPanelAttendeesManage::slot_onRename);
+        withdrawWhenHidden(m_renameDialog);
+    }
+    m_renameDialog->setText(current);
+    showBoxOver(m_renameDialog, m_meetingWindow);
+    emit signal_appendExcludedWin(m_renameDialog->winId(), true);
+}
+
+void RPanelAttendeesManage::slot_onRenameButton()
+{
+    closeAttendeePopups();
+    // The own name as the list shows it; the user may not be listed yet.
+    showRenameDialog(m_list->findIndexByUserId(m_conf.iUserId).data(Qt::DisplayRole).toString());
 }
 
 void RPanelAttendeesManage::slot_onRename()

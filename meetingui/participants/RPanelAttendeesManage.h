@@ -124,6 +124,7 @@ public:
     RMenu *inviteMenu() const { return m_inviteMenu; }
     DialUpInvited *dialUpWindow() const { return m_dialUp; }
     QPushButton *inviteButton() const { return m_btnInvite; }
+    QPushButton *renameButton() const { return m_btnRename; }
     QLineEdit *searchEdit() const { return m_search; }
 
     RparticipantListWidget *participantList() const { return m_list; }
@@ -167,6 +168,9 @@ public Q_SLOTS:
     void slot_InviteMenuItemClicked(int nIndex);
     void slot_switchTerminalType();
     void slot_onRename();
+    // The rename dialog over the meeting window, holding the current name.
+    void showRenameDialog(const QString &current);
+    void slot_onRenameButton();
     void slot_upGest(int uid, std::string uname);
     void slot_AudientAccept(int uid);
     void slot_AudientReject(int uid);
@@ -192,7 +196,8 @@ Q_SIGNALS:
     void signal_showMoreMenu(int userId);
     void signal_transferChairTo(int userId);
     void signal_dropUser(int userId, bool toAudience);
-    void signal_moveUserToCallWait(int userId);
+    // ok tells whether the user was moved to the waiting area.
+    void signal_moveUserToCallWait(int userId, bool &ok);
     // 1 make co-host, 2 withdraw.
     void signal_setCoHost(int operation, int userId);
     void signal_Rename(const QString &name);
@@ -329,6 +334,9 @@ private:
     QPointer<RInputDialog> m_renameDialog;
     RMcuInviteWidget *m_mcuInvite = nullptr;
     QPushButton *m_btnInvite = nullptr;
+    // A participant's rename of himself, where the settings allow it.
+    QPushButton *m_btnRename = nullptr;
+    bool m_renameAllowed = true;
     RMenu *m_inviteMenu = nullptr;
     DialUpInvited *m_dialUp = nullptr;
     bool m_dialUpInfoFetched = false;

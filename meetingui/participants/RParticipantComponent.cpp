@@ -1,6 +1,7 @@
 #include "meetingui/participants/RParticipantComponent.h"
 
 #include "meetingui/mainwindow/MeetingPanelPlacement.h"
+#include "meetingui/mainwindow/RMessageTip.h"
 #include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantListWidget.h"
@@ -152,8 +153,10 @@ RPanelAttendeesManage *RParticipantComponent::panel()
             [this](int id) { signal_transferMasterTo(id); });
     connect(p, &RPanelAttendeesManage::signal_dropUser, this,
             [this](int id, bool toAudience) { signal_dropUser(id, toAudience); });
-    connect(p, &RPanelAttendeesManage::signal_moveUserToCallWait, this,
-            [this](int id) { signal_moveUserToCallWait(id); });
+    connect(p, &RPanelAttendeesManage::signal_moveUserToCallWait, this, [this](int id, bool &ok) {
+        const boost::optional<bool> moved = signal_moveUserToCallWait(id);
+        ok = moved && *moved;
+    });
     connect(p, &RPanelAttendeesManage::signal_setCoHost, this, [this](int op, int id) {
         signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(op),
                          static_cast<unsigned long long>(id));
@@ -294,11 +297,21 @@ void RParticipantComponent::recount(int type)
 
 void RParticipantComponent::slot_showAttendeesWidget()
 {
+    if (m_facts.isJoiningRoom && m_facts.isJoiningRoom()) {
+        signal_showReconnectWidget();
+        return;
+    }
+    if (m_facts.isReconnecting && m_facts.isReconnecting())
+        return;
     showAttendeeWidget();
 }
 
 void RParticipantComponent::showAttendeeWidget()
 {
+    if (m_serviceUnavailable) {
+        showServiceTip();
+        return;
+    }
     RPanelAttendeesManage *p = panel();
     refreshConfState();
     if (m_refreshOnShow) {
@@ -379,9 +392,28 @@ void RParticipantComponent::userVideoStateUpdate(int userId, rudvane::eRDevSate 
 
 void RParticipantComponent::setReconnectState(int failoverState)
 {
+    // 0: the room is reconnecting; the panel waits for the service.
+    m_serviceUnavailable = failoverState == 0;
+    if (!m_serviceUnavailable && m_serviceTip)
+        m_serviceTip->hideTip();
+    if (m_serviceUnavailable)
+        hideAttendeeWidgets();
     // A reconnected room sends its lists again.
     if (failoverState != 0)
         resetAttendeeWidget();
+}
+
+void RParticipantComponent::showServiceTip()
+{
+    // Over the window that holds the tool bar, in its middle.
+    QWidget *bar = m_button ? m_button->parentWidget() : nullptr;
+    QWidget *host = bar && bar->parentWidget() ? bar->parentWidget() : getMainWidget();
+    if (!host)
+        return;
+    if (!m_serviceTip)
+        m_serviceTip = new RMessageTip(host);
+    m_serviceTip->showAt(QPoint((host->width() - m_serviceTip->width()) / 2,
+                                (host->height() - m_serviceTip->height()) / 2));
 }
 
 void RParticipantComponent::onAllUserMuteAudio(bool muted)
@@ -451,7 +483,7 @@ void RParticipantComponent::onUserMuteAudio(int userId, bool muted)
 void RParticipantComponent::onAllMuteAudioResult(bool success)
 {
     if (success)
-        panel()->showTip(tr("All participants are muted"));
+        panel()->showTip(tr("Participants have been muted"));
 }
 
 void RParticipantComponent::onForceMuteAudioResult(bool success, const std::string &error)

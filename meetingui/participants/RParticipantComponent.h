@@ -7,9 +7,12 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include "mivarexwindow_export.h"
 
 namespace Zq::RDaveVOView {
+class RMessageTip;
 
 // The participants feature of the meeting window: the tool-bar button
 // "Participants" with its count badge, the participant management panel,
@@ -28,6 +31,16 @@ public:
     QWidget *getHomePageWidget() override;
     int getID() const override { return 6; }
     Role role() const override { return Role_ToolBar; }
+
+    // The room's state as the button asks it: while the room is being
+    // entered the button asks for the connecting notice, while it
+    // reconnects a press does nothing.
+    struct MeetingFacts
+    {
+        std::function<bool()> isJoiningRoom = [] { return false; };
+        std::function<bool()> isReconnecting = [] { return false; };
+    };
+    void setMeetingFacts(MeetingFacts facts) { m_facts = std::move(facts); }
 
     RPanelAttendeesManage *panel();
     RPanelAttendeesManage *existingPanel() const { return m_panel; }
@@ -114,6 +127,7 @@ private:
     void refreshConfState();
     void connectCameraControl(RPanelAttendeesManage *panel);
     void recount(int type);
+    void showServiceTip();
 
     QWidget *m_toolBarParent = nullptr;
     // The control bar owns the button and may go first.
@@ -123,7 +137,12 @@ private:
     rudvane::RRoomDetailInfo m_roomDetail;
     rudvane::RRoomInfo m_roomInfo;
     rudvane::RDictionaryInfoList m_dictionary;
+    MeetingFacts m_facts;
     bool m_refreshOnShow = true;
+    // The room is reconnecting: the button tells so instead of opening the
+    // panel.
+    bool m_serviceUnavailable = false;
+    QPointer<RMessageTip> m_serviceTip;
     bool m_localCoHost = false;
     zqview::eMicState m_micState = zqview::Mic_Disable;
 };

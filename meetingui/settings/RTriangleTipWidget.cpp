@@ -2,11 +2,14 @@
 
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace Zq::RDaveVOView {
 
@@ -14,25 +17,39 @@ RTriangleTipWidget::RTriangleTipWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("RTriangleTipWidget"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    const float ratio = Wendrill::displayRadio();
-    m_arrowHeight = static_cast<int>(6 * ratio);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(static_cast<int>(10 * ratio), static_cast<int>(6 * ratio),
-                               static_cast<int>(10 * ratio),
-                               static_cast<int>(6 * ratio) + m_arrowHeight);
+    resize(207, 42);
+    setWindowTitle(QStringLiteral("Form"));
+    auto *layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
     m_text = new QLabel(this);
-    m_text->setObjectName(QStringLiteral("tipLabel"));
+    m_text->setObjectName(QStringLiteral("label"));
+    // The owners' texts are their own, never markup.
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setStyleSheet(QStringLiteral("color: white;"));
-    layout->addWidget(m_text);
+    m_text->setStyleSheet(QStringLiteral("color: #303133;"));
+    m_text->setText(QCoreApplication::translate("RTriangleTipWidget", "点击此处连接音频"));
+    layout->addWidget(m_text, 0, 0, 1, 1, Qt::AlignCenter);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // A child of its parent, not a window of its own.
+    setWindowFlags(Qt::FramelessWindowHint);
+    m_ratio = Wendrill::displayRadio();
+    m_triangleHalfWidth = static_cast<int>(8 * m_ratio);
+    m_triangleHeight = static_cast<int>(8 * m_ratio);
+    layout->setContentsMargins(static_cast<int>(10 * m_ratio), static_cast<int>(8 * m_ratio),
+                               static_cast<int>(10 * m_ratio),
+                               static_cast<int>(m_triangleHeight + 8 * m_ratio));
     m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &RTriangleTipWidget::hide);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_timer->stop();
+        hide();
+    });
     hide();
 }
 
-RTriangleTipWidget::~RTriangleTipWidget() = default;
+RTriangleTipWidget::~RTriangleTipWidget()
+{
+    if (m_timer->isActive())
+        m_timer->stop();
+}
 
 void RTriangleTipWidget::setArrowX(int x)
 {
@@ -43,6 +60,10 @@ void RTriangleTipWidget::setArrowX(int x)
 void RTriangleTipWidget::setText(const QString &text)
 {
     m_text->setText(text);
+    QFont font = m_text->font();
+    font.setPixelSize(static_cast<int>(13 * m_ratio));
+    m_text->setFont(font);
+    m_text->setFixedWidth(QFontMetrics(font).horizontalAdvance(text));
     adjustSize();
 }
 
@@ -51,11 +72,13 @@ QString RTriangleTipWidget::text() const
     return m_text->text();
 }
 
-void RTriangleTipWidget::showFor(int milliseconds)
+void RTriangleTipWidget::showTip(int msec)
 {
+    if (msec >= 0)
+        m_timer->start(msec);
     show();
+    activateWindow();
     raise();
-    m_timer->start(milliseconds);
 }
 
 void RTriangleTipWidget::hideTip()
@@ -69,20 +92,24 @@ bool RTriangleTipWidget::timerActive() const
     return m_timer->isActive();
 }
 
-void RTriangleTipWidget::paintEvent(QPaintEvent *)
+void RTriangleTipWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body(0, 0, width(), height() - m_arrowHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 255));
+    const int h = height();
     QPainterPath path;
-    path.addRoundedRect(body, 4, 4);
-    const qreal x = qBound<qreal>(m_arrowHeight, m_arrowX, width() - m_arrowHeight);
-    QPainterPath arrow;
-    arrow.moveTo(x - m_arrowHeight, body.bottom());
-    arrow.lineTo(x, height());
-    arrow.lineTo(x + m_arrowHeight, body.bottom());
-    arrow.closeSubpath();
-    painter.fillPath(path.united(arrow), QColor(0x3a, 0x7b, 0xd5));
+    path.setFillRule(Qt::WindingFill);
+    path.addRoundedRect(QRectF(0, 0, width(), h - m_triangleHeight), 10, 10, Qt::AbsoluteSize);
+    QPolygonF pointer;
+    pointer << QPointF(m_arrowX - m_triangleHalfWidth, h - m_triangleHeight)
+            << QPointF(m_arrowX + m_triangleHalfWidth, h - m_triangleHeight)
+            << QPointF(m_arrowX, h);
+    path.addPolygon(pointer);
+    path.closeSubpath();
+    painter.drawPath(path);
+    QWidget::paintEvent(event);
 }
 
 } // namespace Zq::RDaveVOView

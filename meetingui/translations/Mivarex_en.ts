@@ -705,6 +705,13 @@
     </message>
 </context>
 <context>
+    <name>RPanelAttendeesManage</name>
+    <message>
+        <source>邀请</source>
+        <translation>Invite</translation>
+    </message>
+</context>
+<context>
     <name>RPanelGeneralSetting</name>
     <message>
         <source>个性装扮</source>
@@ -1061,6 +1068,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RTriangleTipWidget</name>
+    <message>
+        <source>点击此处连接音频</source>
+        <translation>Click here to connect audio</translation>
     </message>
 </context>
 <context>
@@ -2794,20 +2808,8 @@
 <context>
     <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
-        <source>Participants</source>
-        <translation>Participants</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
         <source>On Line</source>
         <translation>Online</translation>
-    </message>
-    <message>
-        <source>Mute All</source>
-        <translation>Mute all</translation>
     </message>
     <message>
         <source>Forced silence</source>
@@ -2818,28 +2820,12 @@
         <translation>Raised hands</translation>
     </message>
     <message>
-        <source>Invite</source>
-        <translation>Invite</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
         <source>Batch operation</source>
         <translation>Select</translation>
     </message>
     <message>
         <source>Refuse</source>
         <translation>Refuse</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Allow</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Done</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2856,14 +2842,6 @@
     <message>
         <source>apply</source>
         <translation>Requests</translation>
-    </message>
-    <message>
-        <source>Attendees(%1/%2)</source>
-        <translation>Participants (%1/%2)</translation>
-    </message>
-    <message>
-        <source>Audience(%1)</source>
-        <translation>Audience (%1)</translation>
     </message>
     <message>
         <source>Waiting area(%1)</source>
@@ -2892,10 +2870,6 @@
     <message>
         <source>Rename</source>
         <translation>Rename</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>standard terminal can not move to audience</source>
@@ -2976,6 +2950,62 @@
     <message>
         <source>Copy invitation link</source>
         <translation>Copy invitation link</translation>
+    </message>
+    <message>
+        <source>has been added to the waiting area</source>
+        <translation>has been added to the waiting area</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Please enter a new display name here:</source>
+        <translation>Please enter a new display name here:</translation>
+    </message>
+    <message>
+        <source>please enter a nickname</source>
+        <translation>Please enter a nickname</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>audience</source>
+        <translation>Audience</translation>
+    </message>
+    <message>
+        <source>guest</source>
+        <translation>Guests</translation>
+    </message>
+    <message>
+        <source>attendee</source>
+        <translation>Attendees</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>All mute</source>
+        <translation>Mute all</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Refused to access</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
+        <source>To allow access</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Complete an operation</source>
+        <translation>Complete</translation>
     </message>
 </context>
 <context>
@@ -3174,12 +3204,12 @@
         <translation>Participants</translation>
     </message>
     <message>
-        <source>All participants are muted</source>
-        <translation>All participants are muted</translation>
-    </message>
-    <message>
         <source>Meeting Link Copy</source>
         <translation>Meeting link copied</translation>
+    </message>
+    <message>
+        <source>Participants have been muted</source>
+        <translation>Participants have been muted</translation>
     </message>
 </context>
 <context>

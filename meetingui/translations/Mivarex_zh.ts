@@ -705,6 +705,13 @@
     </message>
 </context>
 <context>
+    <name>RPanelAttendeesManage</name>
+    <message>
+        <source>邀请</source>
+        <translation>邀请</translation>
+    </message>
+</context>
+<context>
     <name>RPanelGeneralSetting</name>
     <message>
         <source>个性装扮</source>
@@ -1061,6 +1068,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RTriangleTipWidget</name>
+    <message>
+        <source>点击此处连接音频</source>
+        <translation>点击此处连接音频</translation>
     </message>
 </context>
 <context>
@@ -2796,20 +2810,8 @@
 <context>
     <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
-        <source>Participants</source>
-        <translation>参会者</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
         <source>On Line</source>
         <translation>在线</translation>
-    </message>
-    <message>
-        <source>Mute All</source>
-        <translation>全体静音</translation>
     </message>
     <message>
         <source>Forced silence</source>
@@ -2820,28 +2822,12 @@
         <translation>举手</translation>
     </message>
     <message>
-        <source>Invite</source>
-        <translation>邀请</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>全选</translation>
-    </message>
-    <message>
         <source>Batch operation</source>
         <translation>批量操作</translation>
     </message>
     <message>
         <source>Refuse</source>
         <translation>拒绝</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>允许</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2858,14 +2844,6 @@
     <message>
         <source>apply</source>
         <translation>申请</translation>
-    </message>
-    <message>
-        <source>Attendees(%1/%2)</source>
-        <translation>参会者(%1/%2)</translation>
-    </message>
-    <message>
-        <source>Audience(%1)</source>
-        <translation>观众(%1)</translation>
     </message>
     <message>
         <source>Waiting area(%1)</source>
@@ -2894,10 +2872,6 @@
     <message>
         <source>Rename</source>
         <translation>改名</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
     </message>
     <message>
         <source>standard terminal can not move to audience</source>
@@ -2978,6 +2952,62 @@
     <message>
         <source>Copy invitation link</source>
         <translation>复制邀请链接</translation>
+    </message>
+    <message>
+        <source>has been added to the waiting area</source>
+        <translation>已被移入等候区</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>Please enter a new display name here:</source>
+        <translation>请在此输入新的显示名称：</translation>
+    </message>
+    <message>
+        <source>please enter a nickname</source>
+        <translation>请输入昵称</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>audience</source>
+        <translation>观众</translation>
+    </message>
+    <message>
+        <source>guest</source>
+        <translation>嘉宾</translation>
+    </message>
+    <message>
+        <source>attendee</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>All mute</source>
+        <translation>全体静音</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Refused to access</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>To allow access</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>Complete an operation</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -3176,12 +3206,12 @@
         <translation>参会者</translation>
     </message>
     <message>
-        <source>All participants are muted</source>
-        <translation>已全体静音</translation>
-    </message>
-    <message>
         <source>Meeting Link Copy</source>
         <translation>会议链接已复制</translation>
+    </message>
+    <message>
+        <source>Participants have been muted</source>
+        <translation>已全体静音</translation>
     </message>
 </context>
 <context>

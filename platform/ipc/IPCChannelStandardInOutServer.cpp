@@ -2,13 +2,19 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 #include "platform/ipc/IPCFrameReader.h"
 #include "platform/ipc/IPCListener.h"
 #include "platform/ipc/StdInOutHelper.h"
 
+#include <QAbstractEventDispatcher>
+#include <QSocketNotifier>
+#include <QThread>
+
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
@@ -28,6 +34,7 @@ public:
     ~Reader()
     {
         stop();
+        releaseLoop();
         for (int fd : {m_wakeRead, m_wakeWrite, m_input})
             if (fd >= 0)
                 ::close(fd);
@@ -48,7 +55,7 @@ public:
     bool start()
     {
         Zq::RMutexLocker lock(m_mutex);
-        if (m_thread.joinable())
+        if (m_thread.joinable() || m_onLoop.load())
             return true;
         // A copy of the input of our own (close-on-exec), so that children
         // do not hold the host's pipe open.
@@ -56,6 +63,25 @@ public:
         if (m_input < 0 || m_wakeRead < 0) {
             rtraceLog(4, "IPCChannelStandardInOutServer: no standard input to read");
             return false;
+        }
+        // On a thread with an event loop the input is read there: a frame
+        // then reaches the listener without a wake of another thread, and
+        // its answer, written in place (StdInOutHelper), leaves on the same
+        // thread, as an echo through cat would. A read takes only what the
+        // loop found waiting, so it never blocks the thread. Without an
+        // event loop a reader thread of its own waits for the input.
+        if (QAbstractEventDispatcher::instance(QThread::currentThread())) {
+            m_loop.attach();
+            ZQ_RUN_ON(m_loop);
+            m_notifier = std::make_unique<QSocketNotifier>(m_input, QSocketNotifier::Read);
+            m_readerId.store(std::this_thread::get_id());
+            m_onLoop.store(true);
+            QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+                ZQ_RUN_ON(m_loop);
+                if (!readOnce(m_frames))
+                    endOnLoop();
+            });
+            return true;
         }
         m_thread = std::thread([this] { run(); });
         return true;
@@ -69,6 +95,13 @@ public:
     {
         if (std::this_thread::get_id() == m_readerId.load()) {
             m_stop.store(true);
+            // Read on the loop: no further read, and none of the frames of
+            // the read under way after this one (readOnce looks at m_stop).
+            if (m_onLoop.load()) {
+                ZQ_RUN_ON(m_loop);
+                if (m_notifier)
+                    m_notifier->setEnabled(false);
+            }
             return;
         }
         std::thread thread;
@@ -86,6 +119,16 @@ public:
         // Never the reader itself here: that call returned above.
         if (thread.joinable())
             thread.join();
+    }
+
+    // The input read on the loop is read no more, its notifier gone; on
+    // the loop's thread (the owner's destructor), before the input closes.
+    void releaseLoop()
+    {
+        if (!m_onLoop.load())
+            return;
+        ZQ_RUN_ON(m_loop);
+        m_notifier.reset();
     }
 
     // The writer dropped the channel to the host: told as a failed write,
@@ -107,7 +150,6 @@ private:
     {
         m_readerId.store(std::this_thread::get_id());
         IPCFrameReader frames;
-        char buffer[4096];
         while (!m_stop.load()) {
             pollfd fds[2] = {{m_input, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
             const int ready = ::poll(fds, 2, -1);
@@ -120,26 +162,50 @@ private:
                 return; // stopped: the owner needs no closed event
             if (fds[0].revents == 0)
                 continue;
-            const ssize_t n = ::read(m_input, buffer, sizeof buffer);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            if (n <= 0)
-                break; // 0 bytes: the host closed its end
-            const int overflows = frames.overflows();
-            const QStringList payloads = frames.feed(buffer, static_cast<std::size_t>(n));
-            // Each dropped frame is counted once, in the read that decides it.
-            if (const int dropped = frames.overflows() - overflows)
-                rtraceLog(3, "IPCChannelStandardInOutServer: {0} frame(s) over {1} bytes dropped",
-                          dropped, IPCFrameReader::kDefaultCap);
-            Zq::RMutexLocker lock(m_mutex);
-            for (const QString &payload : payloads) {
-                if (m_listener && !m_stop.load())
-                    m_listener->OnMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
-            }
+            if (!readOnce(frames))
+                break;
         }
+        tellClosed();
+    }
+
+    // One read of what the input holds, its whole frames handed to the
+    // listener; false at the end of the input (the host closed its end) or
+    // on a failed read.
+    bool readOnce(IPCFrameReader &frames)
+    {
+        char buffer[4096];
+        const ssize_t n = ::read(m_input, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            return true;
+        if (n <= 0)
+            return false;
+        const int overflows = frames.overflows();
+        const QStringList payloads = frames.feed(buffer, static_cast<std::size_t>(n));
+        // Each dropped frame is counted once, in the read that decides it.
+        if (const int dropped = frames.overflows() - overflows)
+            rtraceLog(3, "IPCChannelStandardInOutServer: {0} frame(s) over {1} bytes dropped",
+                      dropped, IPCFrameReader::kDefaultCap);
+        Zq::RMutexLocker lock(m_mutex);
+        for (const QString &payload : payloads) {
+            if (m_listener && !m_stop.load())
+                m_listener->OnMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
+        }
+        return true;
+    }
+
+    void tellClosed()
+    {
         Zq::RMutexLocker lock(m_mutex);
         if (m_listener && !m_stop.load())
             m_listener->OnChannelClosed();
+    }
+
+    // The end of the input, read on the loop: told once, and the input is
+    // read no more (a pipe at its end stays readable).
+    void endOnLoop() ZQ_REQUIRES(m_loop)
+    {
+        m_notifier->setEnabled(false);
+        tellClosed();
     }
 
     // Held while the listener is called, so stop waits for a call under way.
@@ -151,6 +217,13 @@ private:
     std::atomic<bool> m_dropTold{false};
     // The reader thread, once it runs.
     std::atomic<std::thread::id> m_readerId{};
+    // Read on the owner's event loop (m_onLoop, set once by start): the
+    // notifier of the input and the frames read so far, the loop's thread's
+    // alone.
+    Zq::RThreadChecker m_loop;
+    std::atomic<bool> m_onLoop{false};
+    std::unique_ptr<QSocketNotifier> m_notifier ZQ_GUARDED_BY(m_loop);
+    IPCFrameReader m_frames ZQ_GUARDED_BY(m_loop);
     // Written before the thread starts and closed after it ended.
     int m_input = -1;
     int m_wakeRead = -1;
@@ -168,6 +241,8 @@ IPCChannelStandardInOutServer::~IPCChannelStandardInOutServer()
 {
     StdInOutHelper::setDropListener(nullptr);
     m_reader->stop();
+    // Here, on the owner's thread, whichever thread lets the reader go last.
+    m_reader->releaseLoop();
     // The last frames (a leave's answer before the program quits) reach a
     // host that reads; one that does not keeps the program no longer than
     // this.

@@ -13,8 +13,11 @@
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
+#include <limits.h>
 #include <mutex>
+#include <poll.h>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -67,6 +70,8 @@ public:
                 unread = m_queuedBytes;
                 droppedNow = true;
                 dropLocked();
+            } else if (writtenInPlaceLocked(data, bytes)) {
+                return true;
             } else {
                 m_frames.emplace_back(data, bytes);
                 m_queuedBytes += bytes;
@@ -139,6 +144,39 @@ private:
         m_dropped.store(true);
         m_frames.clear();
         m_queuedBytes = 0;
+    }
+
+    // A frame the pipe takes whole at once is written here, on the caller's
+    // thread: handing it to the writer thread costs a wake of that thread
+    // per frame, most of the time of a small frame's way to the host. Only
+    // with nothing queued or under way (the order of frames holds), only
+    // into a pipe, and only a frame of at most PIPE_BUF bytes while the pipe
+    // has room: such a write is whole and does not block, so the caller
+    // never waits for the host. Everything else goes to the writer thread.
+    bool writtenInPlaceLocked(const char *data, std::size_t bytes) ZQ_REQUIRES(m_mutex)
+    {
+        if (bytes > PIPE_BUF || m_writing || !m_frames.empty() || !isPipeLocked())
+            return false;
+        pollfd room{m_fd, POLLOUT, 0};
+        if (::poll(&room, 1, 0) != 1 || (room.revents & POLLOUT) == 0 ||
+            (room.revents & (POLLERR | POLLHUP)) != 0)
+            return false;
+        ssize_t n;
+        do {
+            n = ::write(m_fd, data, bytes);
+        } while (n < 0 && errno == EINTR);
+        // A pipe writes a frame this small whole or not at all; anything
+        // else (the host gone) is the writer thread's to find and tell.
+        return n == static_cast<ssize_t>(bytes);
+    }
+
+    bool isPipeLocked() ZQ_REQUIRES(m_mutex)
+    {
+        if (m_isPipe < 0) {
+            struct stat st;
+            m_isPipe = ::fstat(m_fd, &st) == 0 && S_ISFIFO(st.st_mode) ? 1 : 0;
+        }
+        return m_isPipe == 1;
     }
 
     // The drop told once, outside the lock.
@@ -217,6 +255,8 @@ private:
     // Signals frames queued, written, and the drop.
     std::condition_variable m_changed;
     int m_fd ZQ_GUARDED_BY(m_mutex) = -1;
+    // Whether m_fd is a pipe: -1 not looked at yet.
+    int m_isPipe ZQ_GUARDED_BY(m_mutex) = -1;
     std::deque<std::string> m_frames ZQ_GUARDED_BY(m_mutex);
     // Queued and not yet written whole, the frame being written included.
     std::size_t m_queuedBytes ZQ_GUARDED_BY(m_mutex) = 0;

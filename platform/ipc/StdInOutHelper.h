@@ -31,9 +31,11 @@ public:
     // The private copy of the host's stream; detaches first when needed.
     // -1 when there is none.
     static int frameFd();
-    // Queues all of bytes for the host's stream as one piece (one frame never
-    // interleaves with another) and returns at once; false when the channel
-    // has been dropped (now or earlier).
+    // Hands all of bytes to the host's stream as one piece (one frame never
+    // interleaves with another) and returns at once: written here when the
+    // pipe takes it whole without waiting (nothing queued before it), else
+    // queued for the writer thread; false when the channel has been dropped
+    // (now or earlier).
     static bool writeFrame(const char *data, long size);
     // Waits at most `milliseconds` for the queued frames to reach the host's
     // stream (at the end of the program), after a drop for the frame under

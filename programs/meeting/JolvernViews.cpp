@@ -1,6 +1,7 @@
 #include "programs/meeting/JolvernViews.h"
 
 #include "meetingui/invite/PelmarkInfoDisplay.h"
+#include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
@@ -31,8 +32,14 @@ JolvernViews::JolvernViews()
     feedMeetingFacts(subtitle);
     feedMeetingFacts(moderator);
     feedMeetingFacts(audience);
+    feedMeetingFacts(participants);
     feedMeetingFacts(statistics);
     feedDetectionFacts(deviceSetting);
+    // The layout window's chairman mode is the meeting context's, which the
+    // video menu reads.
+    MeetLayoutWidget::setHostLayoutSink([](bool host) {
+        Zq::RDaveVOPresenter::RDaveVOContext::instance().setHostLayoutMode(host);
+    });
     m_windowObject.reset(RReflectFactory::getInstance().getObject("RMainWindow"));
     m_window = dynamic_cast<RIMainWindowView *>(m_windowObject.get());
     feedSignRecordFacts(sign);

@@ -12,6 +12,7 @@
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
@@ -166,6 +167,11 @@ void feedMeetingFacts(RAudientComponent &audience)
     audience.setMeetingFacts(roleAndRoomFacts<RAudientComponent::MeetingFacts>());
 }
 
+void feedMeetingFacts(RParticipantComponent &participants)
+{
+    participants.setMeetingFacts(roleAndRoomFacts<RParticipantComponent::MeetingFacts>());
+}
+
 void feedContextMenuFacts(RMainWindow &window)
 {
     window.setContextMenuFactsSource([](RContextMenuFacts &facts) {
@@ -173,6 +179,7 @@ void feedContextMenuFacts(RMainWindow &window)
         facts.localUserId = context().localUserId();
         facts.chairUserId = context().chairUserId();
         facts.chairMode = context().isChairMode();
+        facts.hostLayoutModel = context().isHostLayoutMode();
         facts.forceMute = context().isForceMute();
         facts.sharing = context().isShareStateActive();
     });

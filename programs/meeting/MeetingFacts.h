@@ -15,6 +15,7 @@ class RRealtimesubtitleComponent;
 class RShareComponent;
 class RModeratorManageComponent;
 class RAudientComponent;
+class RParticipantComponent;
 class RStaticspageComponent;
 class RMainWindow;
 class PelmarkShareWindow;
@@ -28,6 +29,7 @@ void feedMeetingFacts(RRealtimesubtitleComponent &subtitle);
 void feedMeetingFacts(RShareComponent &share);
 void feedMeetingFacts(RModeratorManageComponent &moderator);
 void feedMeetingFacts(RAudientComponent &audience);
+void feedMeetingFacts(RParticipantComponent &participants);
 void feedMeetingFacts(RStaticspageComponent &statistics);
 // The context menu's and the camera control's role and room answers beyond
 // what the window asks the presenters, and the camera answers and commands.

@@ -72,6 +72,10 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
             // token).
             wiring.managers =
                 ctrl ? static_cast<RRestfulManagerCalls *>(ctrl->meetingManagers()) : nullptr;
+            // The lists a successful login loads (meeting list, address
+            // books, live list) and the databases they need.
+            wiring.loader =
+                ctrl ? static_cast<RRestfulListLoader *>(ctrl->meetingManagers()) : nullptr;
             return new RRazuvodaRestfulProcess(wiring);
         }
         wiring.managers =

@@ -166,15 +166,18 @@ private:
     RRtcGuiMgrBusiness *const m_gui;
 };
 
-// The login manager as the master control's login seam, with the rosters and
-// lives managers' refreshes after a login.
+// The login manager as the master control's login seam, with the meeting
+// list's, the rosters' and the lives managers' refreshes after a login. The
+// meeting list is the meeting REST object's, which the master control makes
+// after this front: it is looked up at each call.
 class RRtcLoginManagerFront : public RRtcLoginManagerSeam
 {
 public:
-    RRtcLoginManagerFront(RAppBusiness::RRtcLoginMgrBusiness *login,
+    RRtcLoginManagerFront(RRtcMasterControl *ctrl, RAppBusiness::RRtcLoginMgrBusiness *login,
                           RAppBusiness::RRtcRostersMgrBusiness *rosters,
                           RRtcLivesMgrBusiness *lives)
-        : m_login(login)
+        : m_ctrl(ctrl)
+        , m_login(login)
         , m_rosters(rosters)
         , m_lives(lives)
     {}
@@ -201,11 +204,17 @@ public:
     void deleteUserOptions(const std::string &json) override { m_login->deleteUserOptions(json); }
     void ConnectWs() override { m_login->ConnectWs(); }
     void ConnectWs(const std::string &json) override { m_login->ConnectWs(json); }
+    void getConferenceList(bool flag) override
+    {
+        if (RRtcMeetingManagerCalls *calls = m_ctrl->meetingManagers())
+            calls->getConferenceList(flag);
+    }
     void getRosters(bool check) override { m_rosters->getRosters(check); }
     void getTermitList() override { m_rosters->getTermitList(); }
     void getLives(bool clear) override { m_lives->getLives(clear); }
 
 private:
+    RRtcMasterControl *const m_ctrl;
     RAppBusiness::RRtcLoginMgrBusiness *const m_login;
     RAppBusiness::RRtcRostersMgrBusiness *const m_rosters;
     RRtcLivesMgrBusiness *const m_lives;
@@ -307,7 +316,7 @@ void RRtcMasterControl::initSubbusiness()
     m_loginManager = std::make_unique<RAppBusiness::RRtcLoginMgrBusiness>(config);
     m_subBusinesses.push_back(m_loginManager.get());
     m_loginFront = std::make_unique<RRtcLoginManagerFront>(
-        m_loginManager.get(), m_rostersManager.get(), m_livesMgr.get());
+        this, m_loginManager.get(), m_rostersManager.get(), m_livesMgr.get());
     RRtcLoginManagerSeam *noLogin = nullptr;
     m_loginMgr.compare_exchange_strong(noLogin, m_loginFront.get());
     // The terminal-list manager, then the conference state manager it hands

@@ -1,9 +1,12 @@
 #include "rtcbusiness/hub/RRtcMeetingManagerCalls.h"
 
+#include "rtcbusiness/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/enginebridge/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
+#include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
@@ -73,6 +76,63 @@ slothjson::RMessageResponse_t RRtcMeetingManagerCalls::call(Manager manager,
     if (RRtcMeetingRestful *restful = m_ctrl->meetingRestful())
         return restful->call(manager, operation, msg, handled);
     return slothjson::RMessageResponse_t();
+}
+
+bool RRtcMeetingManagerCalls::initDataBaseManagerForLogin(const std::string &a,
+                                                          const std::string &b)
+{
+    RAppBusiness::RRtcDataBaseMgrBusiness *db = m_ctrl ? m_ctrl->getDbBrokerMgrBusiness() : nullptr;
+    return db && db->initDataBaseManagerForLogin(a, b);
+}
+
+bool RRtcMeetingManagerCalls::initDataBaseManagerForUrl(const std::string &domain,
+                                                        const std::string &b)
+{
+    RAppBusiness::RRtcDataBaseMgrBusiness *db = m_ctrl ? m_ctrl->getDbBrokerMgrBusiness() : nullptr;
+    return db && db->initDataBaseManagerForUrl(domain, b);
+}
+
+bool RRtcMeetingManagerCalls::setMySuidOfTables(int suid)
+{
+    RAppBusiness::RRtcDataBaseMgrBusiness *db = m_ctrl ? m_ctrl->getDbBrokerMgrBusiness() : nullptr;
+    const auto manager = db ? db->dataBaseManagerShared() : nullptr;
+    if (!manager)
+        return false;
+    manager->setMySuid(suid);
+    return true;
+}
+
+bool RRtcMeetingManagerCalls::getConferenceList(bool flag)
+{
+    RRtcMeetingRestful *restful = m_ctrl ? m_ctrl->meetingRestful() : nullptr;
+    RRtcConferenceListMgrBusiness *list = restful ? restful->conferenceList() : nullptr;
+    return list && list->getConferenceList(flag);
+}
+
+bool RRtcMeetingManagerCalls::getRosters(bool flag)
+{
+    RAppBusiness::RRtcRostersMgrBusiness *rosters =
+        m_ctrl ? m_ctrl->getRosterMgrBusiness() : nullptr;
+    if (!rosters)
+        return false;
+    rosters->getRosters(flag);
+    return true;
+}
+
+bool RRtcMeetingManagerCalls::getLives(bool flag)
+{
+    RRtcLivesMgrBusiness *lives = m_ctrl ? m_ctrl->getLivesMgr() : nullptr;
+    return lives && lives->getLives(flag);
+}
+
+bool RRtcMeetingManagerCalls::getTermitList()
+{
+    RAppBusiness::RRtcRostersMgrBusiness *rosters =
+        m_ctrl ? m_ctrl->getRosterMgrBusiness() : nullptr;
+    if (!rosters)
+        return false;
+    rosters->getTermitList();
+    return true;
 }
 
 } // namespace Zq::RRtc

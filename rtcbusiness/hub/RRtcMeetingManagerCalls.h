@@ -15,12 +15,28 @@ class RRtcMasterControl;
 // invitation requests of its meeting REST object (which queues them on its
 // own thread). Looked up at each call; `handled` false where the master
 // control holds no such manager.
-class RTCSHARED_EXPORT RRtcMeetingManagerCalls : public RRestfulManagerCalls
+//
+// It is also the REST process's loader of what follows a login: the
+// databases of the master control's database business (where it has one),
+// the meeting list of the meeting REST object's conference-list manager,
+// the address books and terminal list of the rosters manager and the live
+// list of the lives manager. A load whose manager is absent is skipped
+// (false).
+class RTCSHARED_EXPORT RRtcMeetingManagerCalls : public RRestfulManagerCalls,
+                                                 public RRestfulListLoader
 {
 public:
     explicit RRtcMeetingManagerCalls(RRtcMasterControl *ctrl);
     slothjson::RMessageResponse_t call(Manager manager, const std::string &operation,
                                        slothjson::RMessage_t *msg, bool &handled) override;
+
+    bool initDataBaseManagerForLogin(const std::string &a, const std::string &b) override;
+    bool initDataBaseManagerForUrl(const std::string &domain, const std::string &b) override;
+    bool setMySuidOfTables(int suid) override;
+    bool getConferenceList(bool flag) override;
+    bool getRosters(bool flag) override;
+    bool getLives(bool flag) override;
+    bool getTermitList() override;
 
 private:
     RRtcMasterControl *const m_ctrl;

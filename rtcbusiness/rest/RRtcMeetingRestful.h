@@ -37,6 +37,8 @@ public:
 
     RRazUvodaRestfulBusiness *business() const { return m_business.get(); }
     RRestfulThread *thread() const { return m_thread.get(); }
+    // The conference-list manager whose requests go on this object's thread.
+    RRtcConferenceListMgrBusiness *conferenceList() const { return m_confList.get(); }
     // Stops the thread: queued requests stay unanswered, new ones are
     // refused. Called by the destructor; may be called before.
     void stop();

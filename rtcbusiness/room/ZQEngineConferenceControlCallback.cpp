@@ -50,14 +50,24 @@ void ZQEngineConferenceControlCallback::OnIndReConnectRoomInfo(bool ok,
     // replaces the one kept from before the loss.
     // The restarted server (or the one the connection was lost to) holds
     // none of the subscriptions made before: the video selection asks for
-    // every source again, by the new numbers.
-    if (Zq::RRtc::RRtcMasterControl *master = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl())
-        if (Zq::RRtc::RRtcSelectionThreadSeam *selection = master->getVideoThread())
-            selection->forgetSubscriptions();
+    // every source again, by the new numbers. It forgets them twice: before
+    // the list, so that nothing counts as subscribed at the new server, and
+    // once the list has replaced the table, as the selection runs on its own
+    // thread and a cycle between the two went by the old table's numbers
+    // (its own earlier number taken for another member's, another's for
+    // whoever holds it now); what that cycle recorded as asked for would
+    // never be asked for again.
+    const auto forget = [] {
+        if (Zq::RRtc::RRtcMasterControl *master = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl())
+            if (Zq::RRtc::RRtcSelectionThreadSeam *selection = master->getVideoThread())
+                selection->forgetSubscriptions();
+    };
+    forget();
     if (Zq::RRtc::RRtcRoomComponent *room = Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet())
         room->setOwerTermId(info.ownId);
     hub()->OnRspConfStatus(ok, info.status, error);
     hub()->onItemListChanged(ok, error, info.chairId, info.shareId, terms);
+    forget();
 }
 
 void ZQEngineConferenceControlCallback::OnNewTermJoinConf(const TermInfo &info)

@@ -465,3 +465,36 @@ TEST(LiveWidget, ARunnerReplacedWhileItRunsLivesToItsEnd)
         EXPECT_TRUE(g_heldAtTheEnd);
     }
 }
+
+// The component hides every pop-up of the menu when the moderator's role
+// goes or the meeting ends: an open live dialog is cancelled with them.
+TEST(LiveWidget, HidingAllTheMenusPopupsCancelsTheLiveDialog)
+{
+    RModeratorManageMoreMenu menu;
+    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(RLiveWidget::dialogRunner({}));
+    bool stillOpen = false;
+    // Acts once the modal run has started: a queued call, no timer.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&menu, &stillOpen] {
+            ASSERT_NE(qobject_cast<RLiveWidget *>(QApplication::activeModalWidget()), nullptr);
+            menu.hideAll();
+            // Looked at once the hiding had its effect; a dialog left open
+            // is closed here, so that the run ends either way.
+            QMetaObject::invokeMethod(
+                qApp,
+                [&stillOpen] {
+                    if (auto *left =
+                            qobject_cast<RLiveWidget *>(QApplication::activeModalWidget())) {
+                        stillOpen = true;
+                        left->reject();
+                    }
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    rudvane::RLiveInfo info;
+    EXPECT_TRUE(menu.showLiveDialog("Weekly", "Ada", info)) << "the dialog was not cancelled";
+    EXPECT_FALSE(stillOpen) << "hideAll left the live dialog open";
+    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(nullptr);
+}

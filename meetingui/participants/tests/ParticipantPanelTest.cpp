@@ -1,6 +1,7 @@
 // The waiting-room list, the management panel and the participants
 // component: hit areas, batches, role checks, raised hands and forwarding.
 #include "meetingui/invite/DialUpInvited.h"
+#include "meetingui/mainwindow/RMessageTip.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RWaitListWidget.h"
@@ -10,12 +11,14 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicPromptButton.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RTipWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -425,7 +428,7 @@ TEST(ParticipantsComponent, TheStripClosesAndMinimisesThePanelAndTheButtonBrings
     ASSERT_TRUE(panel->isVisible());
     RTipTitleBar *strip = panel->findChild<RTipTitleBar *>(QStringLiteral("titlebar"));
     ASSERT_NE(strip, nullptr) << "no title strip";
-    EXPECT_EQ(strip->titleText(), "Participants");
+    EXPECT_EQ(strip->titleText(), "Attendee(2/2)");
     auto *close = strip->findChild<QPushButton *>(QStringLiteral("btnClose"));
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(close->isVisibleTo(panel));
@@ -550,4 +553,225 @@ TEST(ParticipantPanel, DragAndEdgeResizeSetTheGeometry)
     EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(4, 490), RPanelAttendeesManage::Edge_None);
     EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(487, 490), RPanelAttendeesManage::Edge_Bottom);
     EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(486, 490), RPanelAttendeesManage::Edge_None);
+}
+
+// The bottom row's Rename is a participant's own, and the settings may take
+// it away; the chair renames through the row's menu instead.
+TEST(ParticipantPanel, TheRenameButtonIsAParticipantsWhereTheSettingsAllowIt)
+{
+    const QString ini =
+        QString::fromLocal8Bit(qgetenv("QUENLOR_APP_DIR")) + QStringLiteral("/config/davevo.ini");
+    ASSERT_FALSE(QFile::exists(ini));
+    const auto shown = [](RPanelAttendeesManage &panel, bool chair) {
+        RPanelConfState state;
+        state.bMaster = chair;
+        state.iUserId = 1;
+        panel.setConfState(state);
+        return !panel.renameButton()->isHidden();
+    };
+    {
+        RPanelAttendeesManage panel(nullptr, 1.0f);
+        ASSERT_NE(panel.renameButton(), nullptr) << "no Rename in the bottom row";
+        EXPECT_TRUE(shown(panel, false)) << "without settings the participant renames himself";
+        EXPECT_FALSE(shown(panel, true));
+        QSignalSpy renamed(&panel, &RPanelAttendeesManage::signal_Rename);
+        panel.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 2, 0);
+        shown(panel, false);
+        panel.renameButton()->click();
+        ASSERT_NE(panel.renameDialog(), nullptr);
+        EXPECT_TRUE(panel.renameDialog()->isVisible());
+        EXPECT_EQ(panel.renameDialog()->text(), "Me");
+        panel.renameDialog()->setText(" Zed ");
+        emit panel.renameDialog()->okButtonClicked();
+        ASSERT_EQ(renamed.count(), 1);
+        EXPECT_EQ(renamed.at(0).at(0).toString(), "Zed");
+    }
+    for (const bool allowed : {false, true}) {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(allowed ? "[AllRenameFunction]\nBtnRename=1\n"
+                           : "[AllRenameFunction]\nBtnRename=0\n");
+        file.close();
+        RPanelAttendeesManage panel(nullptr, 1.0f);
+        EXPECT_EQ(shown(panel, false), allowed) << "BtnRename=" << allowed;
+        EXPECT_FALSE(shown(panel, true));
+        QFile::remove(ini);
+    }
+}
+
+// The rename dialog asks for the new display name in at most 30 characters,
+// blanks allowed.
+TEST(ParticipantPanel, TheRenameDialogAsksForANameOfAtMost30Characters)
+{
+    RPanelAttendeesManage panel(nullptr, 1.0f);
+    RPanelConfState state;
+    state.iUserId = 1;
+    panel.setConfState(state);
+    panel.setUserList({user(1, "Me")}, 1, 2, 0);
+    panel.renameButton()->click();
+    RInputDialog *rename = panel.renameDialog();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->lineEdit()->maxLength(), 30);
+    EXPECT_EQ(rename->lineEdit()->placeholderText(), "please enter a nickname");
+    EXPECT_EQ(rename->okButton()->text(), "Confirm");
+    QStringList labels;
+    for (QLabel *label : rename->findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("rename")) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.contains("Please enter a new display name here:"))
+        << labels.join('|').toStdString();
+    rename->lineEdit()->clear();
+    QTest::keyClicks(rename->lineEdit(), "Ann Lee ");
+    EXPECT_EQ(rename->text(), "Ann Lee ") << "blanks are typed as they are";
+    QTest::keyClicks(rename->lineEdit(), QString(40, QLatin1Char('x')));
+    EXPECT_EQ(rename->text().size(), 30);
+}
+
+// The tab and title counts: the attendees the filter counts over all of
+// them, the guests of an audience meeting, the audience for its chair only.
+TEST(ParticipantPanel, TheTabsAndTheTitleCountAsTheFilterAndTheMeetingAsk)
+{
+    RPanelAttendeesManage panel(nullptr, 1.0f);
+    RTipTitleBar *strip = panel.findChild<RTipTitleBar *>(QStringLiteral("titlebar"));
+    ASSERT_NE(strip, nullptr);
+    const auto tab = [&panel](int index) { return panel.tabs()->buttonText(index); };
+    EXPECT_EQ(strip->titleText(), "Attendee");
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "Attendee");
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Audience), "audience");
+
+    RPanelConfState state;
+    state.bMaster = true;
+    state.iUserId = 1;
+    panel.setConfState(state);
+    // The filter is "online" (1) at first: the online count of the type.
+    panel.setAttendeeCount(4, 5, 9, 12);
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "attendee(4/9)");
+    EXPECT_EQ(strip->titleText(), "Attendee(4/9)");
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Audience), "audience")
+        << "no audience in this meeting";
+    // "Select All": every attendee.
+    panel.slot_onSelectMenuTriggered(0);
+    panel.setAttendeeCount(4, 5, 9, 12);
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "attendee(9/9)");
+
+    // An audience meeting: guests on tab 0, the audience for the chair.
+    state.bAudienceMode = true;
+    panel.setConfState(state);
+    panel.slot_onSelectMenuTriggered(0);
+    panel.setAttendeeCount(4, 5, 9, 12);
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "guest(9/9)");
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Audience), "audience(12)");
+    EXPECT_EQ(strip->titleText(), "Attendee");
+    panel.selectTab(RPanelAttendeesManage::eTab_Audience);
+    panel.setAttendeeCount(4, 5, 9, 13);
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Attendee), "guest(5/9)")
+        << "the online guests while the audience is shown";
+    EXPECT_EQ(tab(RPanelAttendeesManage::eTab_Audience), "audience(13)");
+
+    // A participant never sees the audience's count.
+    RPanelAttendeesManage plain(nullptr, 1.0f);
+    RPanelConfState guest;
+    guest.bAudienceMode = true;
+    guest.iUserId = 2;
+    plain.setConfState(guest);
+    plain.setAttendeeCount(4, 5, 9, 12);
+    EXPECT_EQ(plain.tabs()->buttonText(RPanelAttendeesManage::eTab_Audience), "audience");
+}
+
+// The panel's own texts, as its form and set-up give them (the catalogues
+// translate them).
+TEST(ParticipantPanel, TheButtonsAndSearchBoxesCarryThePanelsTexts)
+{
+    RPanelAttendeesManage panel(nullptr, 1.0f);
+    const struct
+    {
+        const char *objectName;
+        const char *text;
+    } buttons[] = {
+        {"btnMuteAll", "All mute"},
+        {"btnUnmuteAll", "Forced silence"},
+        {"btnHandup", "Hands"},
+        {"btnRename", "Rename"},
+        {"btnInvite", "邀请"},
+        {"btnMoreOperation", "Batch operation"},
+        {"btnAllow", "To allow access"},
+        {"btnReject", "Refused to access"},
+        {"btnCompleteOperation", "Complete an operation"},
+    };
+    for (const auto &b : buttons) {
+        auto *button = panel.findChild<QPushButton *>(QLatin1String(b.objectName));
+        ASSERT_NE(button, nullptr) << b.objectName;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.text)) << b.objectName;
+    }
+    EXPECT_EQ(panel.findChild<QCheckBox *>(QStringLiteral("checkAll"))->text(), "Check all");
+    for (const char *name : {"attendee_editSearch", "wait_editSearch"}) {
+        auto *search = panel.findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_NE(search, nullptr) << name;
+        EXPECT_EQ(search->placeholderText(), "search") << name;
+        EXPECT_EQ(search->toolTip(), "search") << name;
+    }
+}
+
+// While the room reconnects the Participants button tells the user to wait,
+// for two seconds in the middle of the window, instead of opening the panel;
+// a shown panel goes, and the next state opens it again.
+TEST(ParticipantsComponent, WhileTheRoomReconnectsTheButtonShowsTheServiceTip)
+{
+    Component k;
+    QWidget window;
+    window.resize(800, 600);
+    auto *bar = new QWidget(&window);
+    auto *button = qobject_cast<RGraphicPromptButton *>(k.c.getHomePageButton(bar));
+    ASSERT_NE(button, nullptr);
+    window.show();
+    k.c.setReconnectState(0);
+    emit button->signal_clicked();
+    EXPECT_TRUE(k.c.existingPanel() == nullptr || !k.c.existingPanel()->isVisible());
+    auto *tip = window.findChild<RMessageTip *>();
+    ASSERT_NE(tip, nullptr) << "no service tip";
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->pos(), QPoint((800 - tip->width()) / 2, (600 - tip->height()) / 2));
+    EXPECT_EQ(tip->timer().interval(), 2000);
+    EXPECT_TRUE(tip->timer().isActive());
+
+    k.c.setReconnectState(1);
+    EXPECT_FALSE(tip->isVisible());
+    emit button->signal_clicked();
+    ASSERT_NE(k.c.existingPanel(), nullptr);
+    EXPECT_TRUE(k.c.existingPanel()->isVisible());
+    k.c.setReconnectState(0);
+    EXPECT_FALSE(k.c.existingPanel()->isVisible()) << "the panel stayed up while reconnecting";
+    k.c.setReconnectState(2);
+}
+
+// The button while the room is being entered asks for the connecting
+// notice; while it reconnects a press does nothing; otherwise it opens the
+// panel.
+TEST(ParticipantsComponent, TheButtonWaitsForTheRoom)
+{
+    Component k;
+    bool joining = true;
+    bool reconnecting = false;
+    RParticipantComponent::MeetingFacts facts;
+    facts.isJoiningRoom = [&joining] { return joining; };
+    facts.isReconnecting = [&reconnecting] { return reconnecting; };
+    k.c.setMeetingFacts(facts);
+    int notices = 0;
+    k.c.signal_showReconnectWidget.connect([&notices] { ++notices; });
+    QWidget bar;
+    auto *button = qobject_cast<RGraphicPromptButton *>(k.c.getHomePageButton(&bar));
+    ASSERT_NE(button, nullptr);
+    emit button->signal_clicked();
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(k.c.existingPanel() == nullptr || !k.c.existingPanel()->isVisible());
+    joining = false;
+    reconnecting = true;
+    emit button->signal_clicked();
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(k.c.existingPanel() == nullptr || !k.c.existingPanel()->isVisible());
+    reconnecting = false;
+    emit button->signal_clicked();
+    ASSERT_NE(k.c.existingPanel(), nullptr);
+    EXPECT_TRUE(k.c.existingPanel()->isVisible());
+    EXPECT_EQ(notices, 1);
 }

@@ -180,7 +180,7 @@ TEST(ParticipantScreenTest, TheAudienceTab)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
     ASSERT_TRUE(panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Audience));
     EXPECT_FALSE(panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Wait));
-    EXPECT_EQ(panel.tabs()->buttonText(RPanelAttendeesManage::eTab_Audience), "Audience(3)");
+    EXPECT_EQ(panel.tabs()->buttonText(RPanelAttendeesManage::eTab_Audience), "audience(3)");
     panel.tabs()->button(RPanelAttendeesManage::eTab_Audience)->click();
     EXPECT_EQ(panel.currentTab(), int(RPanelAttendeesManage::eTab_Audience));
     RAudienceListWidget *audience = panel.audienceList();

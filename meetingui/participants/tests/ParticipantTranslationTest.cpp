@@ -104,7 +104,7 @@ TEST(MeetingCatalogues, TheWindowsLoadingFromTheProgramFolder)
     QTranslator *translator = nullptr;
     EXPECT_FALSE(installMeetingTranslator(translator));
     const Shown english = shownTexts();
-    EXPECT_EQ(english.muteAll, QStringLiteral("Mute All"));
+    EXPECT_EQ(english.muteAll, QStringLiteral("All mute"));
     EXPECT_EQ(english.focusEntry, QStringLiteral("设为焦点"));
 
     // Either language's name, so the case holds whichever the configuration

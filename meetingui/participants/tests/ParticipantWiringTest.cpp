@@ -16,6 +16,7 @@
 #include "platform/guikit/RMenu.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 #include "testsupport/LoopbackMeeting.h"
 
@@ -26,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using testsupport::HttpResponse;
 using testsupport::LoopbackMeeting;
@@ -289,4 +292,66 @@ TEST_F(ParticipantWiring, APromotedViewerIsAnsweredByThePresenter)
     emit audience->signal_upGuestClicked(7001, "Viewer Ann");
     EXPECT_EQ(panel->tipLabel()->text(), "Viewer Annhas become a Guest");
     EXPECT_TRUE(panel->tipLabel()->isVisibleTo(panel));
+}
+
+// The chair moves Bo to the waiting area from his row's menu: the room's
+// answer reaches the panel, which names him in its tip.
+TEST_F(ParticipantWiring, AParticipantMovedToTheWaitingAreaIsNamedInTheTip)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001) && hasRow(9002); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(takeTheChair());
+    rudvane::RRoomControlMgr *room = m_engine->param()->roomControlMgr;
+    ASSERT_NE(room, nullptr);
+    rudvane::RWaitAreaState on;
+    on.bEnableWaiting = true;
+    ASSERT_TRUE(room->SetWaitAreaEnable(on).bSuccess);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->getEnableWaitArea(); }, 30000));
+    m_component.showAttendeeWidget();
+    RPanelAttendeesManage *panel = m_component.panel();
+    ASSERT_NE(panel, nullptr);
+    // The menu offers the waiting area once the room's switch has reached
+    // the component.
+    QPushButton *toWaiting = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_component.slot_showMoreMenu(9002);
+            toWaiting = panel->attendeeMenu()
+                            ? panel->attendeeMenu()->button(eAttendeeAction_AddWait)
+                            : nullptr;
+            return toWaiting && toWaiting->isVisibleTo(panel->attendeeMenu());
+        },
+        30000))
+        << "the menu never offered the waiting area";
+    QTest::mouseClick(toWaiting, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<uint32_t> waiting = m_mc->waitingBots();
+            return std::find(waiting.begin(), waiting.end(), 9002u) != waiting.end();
+        },
+        30000))
+        << "the call server never moved Bo";
+    EXPECT_EQ(panel->tipLabel()->text(), "Bo has been added to the waiting area");
+    EXPECT_TRUE(panel->tipLabel()->isVisibleTo(panel));
+    EXPECT_FALSE(hasRow(9002));
+}
+
+// The chair's Mute All goes to the call server, and its answer is told in the
+// panel's tip.
+TEST_F(ParticipantWiring, MuteAllIsToldInThePanelsTip)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001) && hasRow(9001); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(takeTheChair());
+    m_component.showAttendeeWidget();
+    RPanelAttendeesManage *panel = m_component.panel();
+    ASSERT_NE(panel, nullptr);
+    m_mc->clearCommands();
+    QPushButton *muteAll = panel->findChild<QPushButton *>(QStringLiteral("btnMuteAll"));
+    ASSERT_NE(muteAll, nullptr);
+    ASSERT_TRUE(muteAll->isVisibleTo(panel));
+    QTest::mouseClick(muteAll, Qt::LeftButton);
+    ASSERT_TRUE(m_mc->waitFor("MuteAudioAllTerm", 1, std::chrono::seconds(30)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel->tipLabel()->text() == QLatin1String("Participants have been muted"); },
+        30000))
+        << panel->tipLabel()->text().toStdString();
 }

@@ -103,3 +103,38 @@ TEST(AudioSwitchTest, TipAfterTheDelayPointsAtTheButtonAndHidesItself)
     EXPECT_FALSE(tip->timerActive());
     IComponent::setMainWidget(nullptr);
 }
+
+// The pointing bubble on its own: its form's line, the pointer's size with
+// the ratio, a white body, and how long a showing lasts.
+TEST(AudioSwitchTest, TheBubbleShowsForTheAskedTimeOrStays)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    RTriangleTipWidget tip(&parent);
+    EXPECT_EQ(tip.text(), QStringLiteral("点击此处连接音频"));
+    EXPECT_FALSE(tip.isWindow()) << "the bubble stays a child of its parent";
+    const float r = Wendrill::displayRadio();
+    EXPECT_EQ(tip.triangleHeight(), static_cast<int>(8 * r));
+    tip.setText(QStringLiteral("Click here to connect audio"));
+    tip.setArrowX(40);
+
+    // Less than 0: shown without a timer.
+    tip.showTip(-1);
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_FALSE(tip.timerActive());
+    // The body is white, the pointer under it at the arrow's x, the space
+    // beside the pointer clear.
+    const QImage picture = tip.grab().toImage();
+    const int bottom = picture.height() - 1;
+    EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, int(3 * r))).rgb(),
+              QColor(Qt::white).rgb());
+    EXPECT_EQ(QColor(picture.pixel(40, bottom - int(2 * r))).rgb(), QColor(Qt::white).rgb());
+    EXPECT_EQ(qAlpha(picture.pixel(picture.width() - 3, bottom - 1)), 0);
+
+    // 0: hidden as soon as the event loop runs.
+    tip.showTip(0);
+    EXPECT_TRUE(tip.timerActive());
+    QUENLOR_WAIT_UNTIL(!tip.isVisible());
+    EXPECT_FALSE(tip.timerActive());
+}

@@ -465,6 +465,13 @@
     </message>
 </context>
 <context>
+    <name>RTriangleTipWidget</name>
+    <message>
+        <source>点击此处连接音频</source>
+        <translation>点击此处连接音频</translation>
+    </message>
+</context>
+<context>
     <name>SystemSettingAudioSetting</name>
     <message>
         <source>扬声器</source>

@@ -1229,9 +1229,7 @@ const Lacking kLacking[] = {
     {"RRtcRoomCallBack", "signal_UserListConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_ChairTransferConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RMainScreenBusiness"},
     {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RParticipantBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomStateConfirm", "LurmontBusiness"},
     {"RRtcRoomCallBack", "signal_RoomStateConfirm", "RRenderBusiness"},
     {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "RParticipantBusiness"},
@@ -1240,7 +1238,6 @@ const Lacking kLacking[] = {
     {"RRtcRoomCallBack", "signal_RoomLiveConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_RoomLockConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_PushServerIsConnected", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_UserToGuestConfirm", "RMainScreenBusiness"},
 };
 
 std::map<std::string, QMetaMethod> signalsOf(const QObject *adapter)

@@ -5,6 +5,9 @@
 // host", and the renames and moves the chat hears of.
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/RRtcChatListView.h"
+#include "meetingui/layout/LayoutOptionTab.h"
+#include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
@@ -554,6 +557,16 @@ TEST(MeetingFlow, TheRoomsWordOnTheUsersCoHostRoleIsTold)
     ASSERT_NE(termOf(kAdaSuid), 0);
     callServer()->chairTransfer(termOf(kAdaSuid));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+    // The hand-over's own tip comes first: the room's record of the chair
+    // changes before the window hears of it, and a tip that came after the
+    // co-host's would take its place.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->tipDialog() && window->tipDialog()->isVisible() &&
+                   window->tipDialog()->tipMessage() ==
+                       QLatin1String("Host permission has been transferred!");
+        },
+        kWait));
     const std::uint64_t confid = conferenceId();
     const std::int32_t own = callServer()->ownTermId();
     const std::uint32_t ownSuid = static_cast<std::uint32_t>(context.localUserId());
@@ -585,6 +598,31 @@ TEST(MeetingFlow, TheRoomsWordOnTheUsersCoHostRoleIsTold)
             << (window->tipDialog() ? window->tipDialog()->tipMessage().toStdString() : "") << "\"";
     }
     EXPECT_FALSE(context.isCoHost());
+}
+
+// The layout window's Chairman and Synchronous tabs, as the program sets the
+// window up: the chosen mode is the meeting context's, which the video
+// menu of a chair-controlled meeting reads.
+TEST(MeetingFlow, TheLayoutWindowsChairmanTabReachesTheMeetingContext)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m.engine->param()->layoutView);
+    ASSERT_NE(layout, nullptr);
+    MeetLayoutWidget *window = layout->layoutWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(RDaveVOContext::instance().isHostLayoutMode());
+    window->modeTab()->hostButton()->click();
+    EXPECT_TRUE(window->hostMode());
+    EXPECT_TRUE(RDaveVOContext::instance().isHostLayoutMode())
+        << "the chairman tab stayed the window's own";
+    window->modeTab()->syncButton()->click();
+    EXPECT_FALSE(RDaveVOContext::instance().isHostLayoutMode());
+    window->modeTab()->hostButton()->click();
+    ASSERT_TRUE(RDaveVOContext::instance().isHostLayoutMode());
+    // The presenter's reset of the modes clears it too.
+    layout->resetLayoutActive();
+    EXPECT_FALSE(RDaveVOContext::instance().isHostLayoutMode());
 }
 
 // The chair's forced mute as the room reports it to the presenters, and its

@@ -11,6 +11,7 @@
 #include "rtcbusiness/enginebridge/tests/FacadeOnLocalService.h"
 
 #include "messages/RApp_t.h"
+#include "messages/RCmdLoginData_t.h"
 #include "messages/RLivesRequest_t.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -49,6 +50,14 @@ TEST(FacadeSideEventsService, TheSideTopicsAreTheirManagersAnswers)
     lives.head.token = on.loginToken();
     lives.head.appId = "local-app";
     const std::string livesBody = sideEventsJson(lives);
+    // The home page's login is handed over with the token of the login
+    // above: the lists it loads again are that user's.
+    slothjson::RCmdLoginData_t handed;
+    handed.domain = on.service.address().toStdString();
+    handed.account = "alice";
+    handed.restful.appId = "local-app";
+    handed.restful.token = on.loginToken();
+    const std::string handedBody = sideEventsJson(handed);
     const struct
     {
         const char *topic;
@@ -67,7 +76,7 @@ TEST(FacadeSideEventsService, TheSideTopicsAreTheirManagersAnswers)
         {"conferences:schedulemeeting:terminals", 0, "{}"},
         // The REST process's login-manager topics.
         {"app:cmd:joinmeeting", 1, "{}"},
-        {"app:cmd:loginhomepage", 1, "{}"},
+        {"app:cmd:loginhomepage", 1, handedBody},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.topic) + " action " + std::to_string(row.action));

@@ -170,13 +170,33 @@ TEST_F(EngineAdapters, TheStatusAndTheMembersOfAReJoinReachTheRoom)
     std::deque<VimoroRtc::TermInfo> terms(2);
     terms[0].termid = 5;
     terms[1].termid = 7;
+    // The video selection forgets what it asked for before the list and
+    // again after it: a selection cycle between the two went by the old
+    // numbers.
+    struct Selection : Zq::RRtc::RRtcSelectionThreadSeam
+    {
+        explicit Selection(std::vector<std::string> &events)
+            : events(events)
+        {}
+        void resetPollTimer() override {}
+        void extrlDisconnect(int) override {}
+        void forgetSubscriptions() override { events.push_back("forget"); }
+        std::vector<std::string> &events;
+    } selection(full.events);
+    Zq::RRtc::RRazUvodaCache cache;
+    Zq::RRtc::RRtcMasterControl ctrl(&cache);
+    ctrl.setVideoThread(&selection);
+    Zq::RRtc::RRtcPluginMgr::instance()->setMasterControl(&ctrl);
     adapter.OnIndReConnectRoomInfo(true, result, info, terms);
-    EXPECT_EQ(full.events, (std::vector<std::string>{"status:ok:weekly", "list:5,7,5,7"}));
+    EXPECT_EQ(full.events,
+              (std::vector<std::string>{"forget", "status:ok:weekly", "list:5,7,5,7", "forget"}));
 
     full.events.clear();
     std::deque<VimoroRtc::TermInfo> none;
     adapter.OnIndReConnectRoomInfo(true, result, VimoroRtc::ZQReConnectRoomInfo(), none);
     EXPECT_TRUE(full.events.empty());
+    ctrl.setVideoThread(nullptr);
+    Zq::RRtc::RRtcPluginMgr::instance()->setMasterControl(nullptr);
 }
 
 // The media SDK's request for the shared media's sound hands its buffer on
