@@ -1,7 +1,7 @@
 // The audio presenter's part in the participant panel: its microphone and
 // hand requests go to the room, and the room's hand and mute reports reach
-// the panel's rows; a change of chair reaches the microphone and hand
-// views.
+// the panel's rows and the microphone and hand-up buttons; a change of
+// chair reaches the microphone and hand views.
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "platform/corelib/RLog.h"
@@ -94,10 +94,20 @@ void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
     case RParticipantEvent::ReplyHandUp:
         if (roster)
             roster->onUserReplyHandUp(event.userId, event.flag);
+        // The answer to the own raised hand: the microphone is given, or
+        // the hand goes down. Another's answer is the roster's alone.
+        if (m_param && event.userId == localUserId()) {
+            if (RIAudioView *mic = m_param->audioView)
+                mic->onUserReplyHandUp(event.userId, event.flag);
+            if (RIHnadupView *hand = m_param->handupView)
+                hand->onUserReplyHandUp(event.userId, event.flag);
+        }
         break;
     case RParticipantEvent::AllHandsDown:
         if (roster)
             roster->onAllUserHandDown();
+        if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
+            hand->onAllUserHandDown();
         break;
     case RParticipantEvent::UserMute:
         slot_UserMuteAudioConfirm(event.userId, event.flag);
@@ -105,10 +115,23 @@ void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
     case RParticipantEvent::AllMute:
         if (roster)
             roster->onAllUserMuteAudio(event.flag);
+        if (RIAudioView *mic = m_param ? m_param->audioView : nullptr) {
+            mic->hideAudioDeviceMenu();
+            if (audioConnected())
+                mic->onAllUserMuteAudio(event.flag);
+        }
+        if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
+            hand->onAllUserMuteAudio(event.flag);
         break;
     case RParticipantEvent::ForceMute:
         if (roster)
             roster->onUserForceMuteAudio(event.flag);
+        // A participant under the forced mute raises his hand to speak;
+        // once it is lifted his microphone is his own again.
+        if (RIAudioView *mic = m_param ? m_param->audioView : nullptr)
+            mic->onUserForceMuteAudio(event.flag);
+        if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
+            hand->onUserForceMuteAudio(event.flag);
         break;
     case RParticipantEvent::AudioState:
         // The own microphone's report reaches its buttons too: after an

@@ -399,6 +399,10 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
     // speaker gone, another default).
     if (result.bSuccess) {
         if (RIAudioView *audio = m_param ? m_param->audioView : nullptr) {
+            // An audience member listens: his button says so and asks for
+            // nothing.
+            if (room.isAudience)
+                audio->showSpeakerOnly(false);
             audio->setDisconnectAudioVisible(!room.isAudience);
             audio->updateAudioDevices();
         }

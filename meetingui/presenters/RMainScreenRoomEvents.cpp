@@ -11,6 +11,8 @@
 #include "qtcore/views/RIMeetingShareView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
+#include "qtcore/views/RISignView.h"
+#include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -300,6 +302,11 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     // The share's settings button is the chair's and the co-hosts'.
     if (RIMeetingShareView *share = m_param->meetingShareView)
         share->onChairTransfer(newUserId);
+    // The vote and sign-in windows' host rights go with the chair.
+    if (m_param->voteView)
+        m_param->voteView->updateVoteChairPower(newUserId);
+    if (m_param->signView)
+        m_param->signView->updateSignChairPower(newUserId);
 }
 
 void RMainScreenBusiness::slot_userVideoStateUpdate(qint64 userId, int videoState)

@@ -169,6 +169,9 @@ void RMainScreenBusiness::slot_UserListConfirm(RFacadeResult)
         rtraceLog(2, "RMainScreenBusiness::slot_UserListConfirm inmeeting");
         window->showMainPage(std::string(), std::string(), false);
     }
+    // In the meeting without the computer audio: point at "Connect Audio".
+    if (!RDaveVOContext::instance().isAudioConnected() && m_param->audioSwitchView)
+        m_param->audioSwitchView->showConnectAudioTipLater(800);
 }
 
 void RMainScreenBusiness::slot_UserChangeNameConfirm(int userId, const std::string &)

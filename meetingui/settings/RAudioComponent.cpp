@@ -164,6 +164,10 @@ void RAudioComponent::setMicState(zqview::eMicState state)
 {
     if (!m_mute || isAudience())
         return;
+    // Whatever a report of the room asks, a terminal without a microphone
+    // has nothing to open.
+    if (!m_facts.hasAudioDevice())
+        state = zqview::Mic_Disable;
     switch (state) {
     case zqview::Mic_Disable:
         m_micAvailable = false;
@@ -230,6 +234,9 @@ void RAudioComponent::showSpeakerOnly(bool keepState)
 
 void RAudioComponent::setButtonsVisible(bool visible)
 {
+    // Without the computer audio the bar offers "Connect Audio" in their
+    // place: no report of the own microphone brings them back before it.
+    visible = visible && m_facts.isAudioConnected();
     if (m_mute)
         m_mute->setVisible(visible);
     if (m_more)

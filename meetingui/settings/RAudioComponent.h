@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 #include "mivarexwindow_export.h"
 
 class QTimer;
@@ -28,8 +30,20 @@ class MIVAREXWINDOW_EXPORT RAudioComponent : public IComponent, public RIAudioVi
 {
     Q_OBJECT
 public:
+    // What the component asks of the meeting beyond its query signals;
+    // the defaults are those of a participant whose computer audio is
+    // connected.
+    struct MeetingFacts
+    {
+        std::function<bool()> isAudioConnected = [] { return true; };
+        // False only when the own terminal is known to have no microphone.
+        std::function<bool()> hasAudioDevice = [] { return true; };
+    };
+
     explicit RAudioComponent(QObject *parent = nullptr);
     ~RAudioComponent() override;
+
+    void setMeetingFacts(MeetingFacts facts) { m_facts = std::move(facts); }
 
     QWidget *getHomePageButton(QWidget *parent) override;
     QWidget *getMoreHomePageButton(QWidget *parent) override;
@@ -109,6 +123,7 @@ private:
     bool m_listenOnly = false;
     bool m_rollCallFocus = false;
     QTimer *m_tipTimer = nullptr;
+    MeetingFacts m_facts;
 };
 
 } // namespace Zq::RDaveVOView

@@ -24,6 +24,7 @@ JolvernViews::JolvernViews()
         [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isReconnecting(); });
     // Their role and room questions are the meeting context's.
     feedMeetingFacts(handup);
+    feedMeetingFacts(audio);
     feedMeetingFacts(chat);
     feedMeetingFacts(share);
     feedMeetingFacts(sign);

@@ -13,6 +13,7 @@
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
+#include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
@@ -92,6 +93,18 @@ void feedMeetingFacts(RHandupComponent &handup)
     };
     facts.localHandUp = [] { return context().isLocalHandUp(); };
     handup.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RAudioComponent &audio)
+{
+    RAudioComponent::MeetingFacts facts;
+    facts.isAudioConnected = [] { return context().isAudioConnected(); };
+    // Before the own record is there nothing says the microphone is missing.
+    facts.hasAudioDevice = [] {
+        rudvane::RUserInfo own;
+        return !context().getLocalUserInfo(own) || own.audioState != rudvane::eRDevNone;
+    };
+    audio.setMeetingFacts(std::move(facts));
 }
 
 void feedMeetingFacts(RChatComponent &chat)

@@ -7,6 +7,7 @@
 // component needs it. GUI thread only.
 namespace Zq::RDaveVOView {
 class RHandupComponent;
+class RAudioComponent;
 class RChatComponent;
 class RSignComponent;
 class RVoteComponent;
@@ -20,6 +21,7 @@ class RMainWindow;
 class PelmarkShareWindow;
 
 void feedMeetingFacts(RHandupComponent &handup);
+void feedMeetingFacts(RAudioComponent &audio);
 void feedMeetingFacts(RChatComponent &chat);
 void feedMeetingFacts(RSignComponent &sign);
 void feedMeetingFacts(RVoteComponent &vote);

@@ -277,6 +277,17 @@ std::vector<Row> roomRows()
                           return r.saw("RIMainWindowView::setIsAudience 1") &&
                                  r.saw("RIAudientView::setUpToGuestEnabled");
                       });
+                  }),
+             hear(kMain, "slot_RoomJoinConfirm",
+                  "the Microphone button becomes the disabled speaker indicator, its menu "
+                  "without the disconnection",
+                  [](Rig &r) {
+                      return Rig::soon([&] {
+                          QWidget *mic = r.m.ui->audio.muteButton();
+                          return r.saw("RIAudioView::showSpeakerOnly 0") &&
+                                 r.saw("RIAudioView::setDisconnectAudioVisible 0") && mic &&
+                                 !mic->isEnabled() && mic->property("CurStyle").toInt() == 5;
+                      });
                   })});
     row("signal_RoomReConnectConfirm", [](Rig &r) { room(r)->onRoomReConnect(1); },
         {hear(kMain, "slot_RoomReConnectConfirm",
@@ -398,11 +409,14 @@ std::vector<Row> roomRows()
             room(r)->onParticipantEvent(e);
         },
         {hear(kMain, "slot_ChairTransferConfirm",
-              "the meeting window and the share's settings button follow the chair",
+              "the meeting window, the share's settings button and the vote and sign-in "
+              "windows' host rights follow the chair",
               [me](Rig &r) {
                   return Rig::soon([&] {
                       return r.saw("RIMainWindowView::onChairTransfer " + me) &&
-                             r.saw("RIMeetingShareView::onChairTransfer " + me);
+                             r.saw("RIMeetingShareView::onChairTransfer " + me) &&
+                             r.saw("RIVoteView::updateVoteChairPower " + me) &&
+                             r.saw("RISignView::updateSignChairPower " + me);
                   });
               }),
          hear("RRcordBusiness", "slot_ChairTransferConfirm",
@@ -594,12 +608,27 @@ std::vector<Row> roomRows()
     participantEvent("a hand raised", event(K::HandUp, kAda, 0, true),
                      {hear(kAudio, "slot_UserHandUpConfirm", "the roster shows the raised hand",
                            saw("RIParticipantView::onUserHandUp " + ada + " 1"))});
-    participantEvent("a hand's answer", event(K::ReplyHandUp, kAda, 0, true),
+    participantEvent("another's hand answered", event(K::ReplyHandUp, kAda, 0, true),
                      {hear(kAudio, "slot_UserReplyHandUpConfirm", "the roster shows the answer",
                            saw("RIParticipantView::onUserReplyHandUp " + ada + " 1"))});
+    participantEvent(
+        "the own hand answered", event(K::ReplyHandUp, kMe, 0, true),
+        {hear(kAudio, "slot_UserReplyHandUpConfirm",
+              "the roster, the microphone and hand-up buttons show the answer", [me](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIParticipantView::onUserReplyHandUp " + me + " 1") &&
+                             r.saw("RIAudioView::onUserReplyHandUp " + me + " 1") &&
+                             r.saw("RIHnadupView::onUserReplyHandUp " + me + " 1");
+                  });
+              })});
     participantEvent("all hands down", event(K::AllHandsDown),
-                     {hear(kAudio, "slot_AllUserHandDownConfirm", "the roster's hands go down",
-                           saw("RIParticipantView::onAllUserHandDown"))});
+                     {hear(kAudio, "slot_AllUserHandDownConfirm",
+                           "the roster's hands and the hand-up button go down", [](Rig &r) {
+                               return Rig::soon([&] {
+                                   return r.saw("RIParticipantView::onAllUserHandDown") &&
+                                          r.saw("RIHnadupView::onAllUserHandDown");
+                               });
+                           })});
     participantEvent(
         "a participant muted", event(K::UserMute, kAda, 0, true),
         {hear(kAudio, "slot_UserMuteAudioConfirm",
@@ -610,13 +639,28 @@ std::vector<Row> roomRows()
                              r.saw("RIHnadupView::onUserMuteAudio " + ada + " 1");
                   });
               })});
-    participantEvent("all muted", event(K::AllMute, 0, 0, true),
-                     {hear(kAudio, "slot_AllUserMuteAudioConfirm", "the roster shows all muted",
-                           saw("RIParticipantView::onAllUserMuteAudio 1"))});
+    participantEvent(
+        "all muted", event(K::AllMute, 0, 0, true),
+        {hear(kAudio, "slot_AllUserMuteAudioConfirm",
+              "the roster, the microphone (its menu closed) and hand-up buttons show all muted",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIParticipantView::onAllUserMuteAudio 1") &&
+                             r.saw("RIAudioView::hideAudioDeviceMenu") &&
+                             r.saw("RIAudioView::onAllUserMuteAudio 1") &&
+                             r.saw("RIHnadupView::onAllUserMuteAudio 1");
+                  });
+              })});
     participantEvent(
         "the forced mute", event(K::ForceMute, 0, 0, true),
-        {hear(kAudio, "slot_UserForceMuteAudioConfirm", "the roster shows the forced mute",
-              saw("RIParticipantView::onUserForceMuteAudio 1"))});
+        {hear(kAudio, "slot_UserForceMuteAudioConfirm",
+              "the roster, the microphone and hand-up buttons show the forced mute", [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIParticipantView::onUserForceMuteAudio 1") &&
+                             r.saw("RIAudioView::onUserForceMuteAudio 1") &&
+                             r.saw("RIHnadupView::onUserForceMuteAudio 1");
+                  });
+              })});
     participantEvent(
         "a participant's microphone", event(K::AudioState, kAda, rudvane::eRDevOff),
         {hear(kAudio, "slot_userAudioStateUpdate", "the roster shows the participant's microphone",

@@ -15,6 +15,8 @@
 #include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
+#include "meetingui/settings/RAudioDeviceMenu.h"
+#include "meetingui/settings/RTriangleTipWidget.h"
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
@@ -195,6 +197,101 @@ TEST(MeetingBarWiring, TheOwnAudioStateAfterADeviceReportEnablesTheMicrophone)
         << (mic->isEnabled() ? "enabled" : "disabled") << ", its face " << iconOf(mic).toStdString()
         << "; the own audio state " << int(m.engine->param()->roomControlMgr->getOwnAudioState())
         << ", disconnected " << m.engine->param()->roomControlMgr->getIsDisConnectAudio();
+}
+
+// "Disconnect Audio", pressed in the microphone's menu as the user presses
+// it: the bar offers "Connect Audio" and no microphone; the presenter's
+// refresh of the own audio state that follows leaves the microphone and its
+// arrow off the bar.
+TEST(MeetingBarWiring, DisconnectedAudioKeepsTheMicrophoneOffTheBar)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RGraphicButton *mic = m.ui->audio.muteButton();
+    RGraphicButton *arrow = m.ui->audio.moreButton();
+    RGraphicButton *connect = m.ui->audioSwitch.switchButton();
+    ASSERT_NE(mic, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(connect, nullptr);
+    QUENLOR_WAIT_UNTIL(mic->isVisible() && arrow->isVisible());
+
+    // The menu as the hand-up arrow has it opened (the loopback lists no
+    // sound devices, so the microphone's own arrow stays disabled).
+    m.ui->audio.showAudioDeviceMenu("btnAudioMore");
+    QUENLOR_WAIT_UNTIL(m.ui->audio.deviceMenu() && m.ui->audio.deviceMenu()->isVisible());
+    auto *menu = m.ui->audio.deviceMenu();
+    auto *disconnect = menu->findChild<QPushButton *>(QStringLiteral("btnDisconnectAudio"));
+    ASSERT_NE(disconnect, nullptr);
+    ASSERT_TRUE(disconnect->isVisible());
+    QTest::mouseClick(disconnect, Qt::LeftButton, {}, disconnect->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connect->isVisible(); }, 30000))
+        << "no Connect Audio after the disconnection";
+    ASSERT_TRUE(m.engine->param()->roomControlMgr->getIsDisConnectAudio());
+    EXPECT_FALSE(mic->isVisible()) << "the Microphone button stays on the bar";
+    EXPECT_FALSE(arrow->isVisible()) << "the microphone's arrow stays on the bar";
+}
+
+// The room's user list arriving while the computer audio is not connected
+// (the list a rejoin brings, after the user disconnected it): "Click here
+// to connect audio" points at "Connect Audio" again.
+TEST(MeetingBarWiring, TheUserListWithoutTheComputerAudioPointsAtConnectAudio)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RGraphicButton *connect = m.ui->audioSwitch.switchButton();
+    ASSERT_NE(connect, nullptr);
+    m.ui->audio.showAudioDeviceMenu("btnAudioMore");
+    QUENLOR_WAIT_UNTIL(m.ui->audio.deviceMenu() && m.ui->audio.deviceMenu()->isVisible());
+    auto *disconnect =
+        m.ui->audio.deviceMenu()->findChild<QPushButton *>(QStringLiteral("btnDisconnectAudio"));
+    ASSERT_NE(disconnect, nullptr);
+    QTest::mouseClick(disconnect, Qt::LeftButton, {}, disconnect->rect().center());
+    QUENLOR_WAIT_UNTIL(connect->isVisible());
+    // The disconnection's own tip comes and goes by itself.
+    QUENLOR_WAIT_UNTIL(m.ui->audioSwitch.isConnectAudioTipVisible());
+    QUENLOR_WAIT_UNTIL(!m.ui->audioSwitch.isConnectAudioTipVisible());
+
+    m.engine->param()->roomCallBack->onUserListConfirm(Zq::RDaveVOPresenter::RFacadeResult());
+    QUENLOR_WAIT_UNTIL(m.ui->audioSwitch.isConnectAudioTipVisible());
+    EXPECT_EQ(m.ui->audioSwitch.tip()->text(), QStringLiteral("Click here to connect audio"));
+}
+
+// A user whose own terminal has no microphone: the room's report that he
+// was unmuted leaves his Microphone button disabled, with nothing for a
+// click to ask.
+TEST(MeetingBarWiring, WithoutAMicrophoneTheChairsUnmuteLeavesTheButtonDisabled)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RGraphicButton *mic = m.ui->audio.muteButton();
+    ASSERT_NE(mic, nullptr);
+    QUENLOR_WAIT_UNTIL(mic->isVisible() && mic->isEnabled());
+
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    Zq::RRtc::RRazUvodaCache *cache = ctrl->cache();
+    ASSERT_NE(cache, nullptr);
+    const std::uint32_t own = cache->selectConfTermIdByType(Zq::eTerminalType_Own);
+    ASSERT_NE(own, 0u);
+    ASSERT_GE(cache->modifyTermState(own,
+                                     [](Zq::RRazUvodaItemState &s) {
+                                         s.setAudioState(Zq::NoAudioDevice);
+                                         return true;
+                                     }),
+              0);
+    ASSERT_FALSE(Zq::RDaveVOPresenter::RDaveVOContext::instance().localHasAudioDevice());
+
+    auto *room = m.engine->param()->roomCallBack;
+    ASSERT_NE(room, nullptr);
+    const int self = Zq::RDaveVOPresenter::RDaveVOContext::instance().localUserId();
+    RParticipantEvent event;
+    event.kind = RParticipantEvent::UserMute;
+    event.userId = self;
+    event.flag = false;
+    room->onParticipantEvent(event);
+    QUENLOR_WAIT_UNTIL(!mic->isEnabled());
+    EXPECT_EQ(m.ui->audio.micState(), zqview::Mic_Disable);
+    EXPECT_FALSE(m.ui->audio.microphoneAvailable());
 }
 
 TEST(MeetingBarWiring, TheChairsMoreMenuListsItsEntriesAndClosesOnEscapeAndAClickElsewhere)

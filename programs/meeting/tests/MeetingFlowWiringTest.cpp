@@ -18,7 +18,9 @@
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
@@ -840,4 +842,51 @@ TEST(MeetingFlow, TheRoomsLockReachesTheSharingChairsMoreMenu)
         EXPECT_TRUE(QTest::qWaitFor([&] { return lock->text() == QLatin1String(c.entry); }, kWait))
             << "the entry reads \"" << lock->text().toStdString() << "\"";
     }
+}
+
+// The chair's forced mute as the room reports it to the presenters, and its
+// end: a participant whose microphone is off loses the Microphone button and
+// gets "Raise Hand" in its place while it holds, and gets his Microphone
+// back, and no hand to raise, when it is lifted.
+TEST(MeetingFlow, TheChairsForcedMuteTakesTheMicrophoneAndItsEndGivesItBack)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RDaveVOContext &context = RDaveVOContext::instance();
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+    RGraphicButton *mic = m.ui->audio.muteButton();
+    RGraphicButton *hand = m.ui->handup.handupButton();
+    ASSERT_NE(mic, nullptr);
+    ASSERT_NE(hand, nullptr);
+    QUENLOR_WAIT_UNTIL(!mic->isHidden() && mic->isEnabled() && hand->isHidden());
+    // The user's own microphone off, as he clicks it.
+    if (m.ui->audio.micState() != zqview::Mic_Mute) {
+        press(mic);
+        QUENLOR_WAIT_UNTIL(m.ui->audio.micState() == zqview::Mic_Mute);
+    }
+
+    auto *room = m.engine->param()->roomCallBack;
+    ASSERT_NE(room, nullptr);
+    const std::uint64_t confid = conferenceId();
+    const std::int32_t chair = termOf(kAdaSuid);
+    for (const bool forced : {true, false}) {
+        SCOPED_TRACE(forced ? "forced" : "lifted");
+        // The room as it stands, then its notice.
+        callServer()->inject([confid, chair, forced](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnIndForceMute(confid, chair, forced);
+        });
+        QUENLOR_EXPECT_WAIT_UNTIL(context.isForceMute() == forced);
+        Zq::RDaveVOPresenter::RParticipantEvent notice;
+        notice.kind = Zq::RDaveVOPresenter::RParticipantEvent::ForceMute;
+        notice.flag = forced;
+        room->onParticipantEvent(notice);
+        // On the bar or off it (the bar puts itself away when left alone).
+        QUENLOR_EXPECT_WAIT_UNTIL(mic->isHidden() == forced && hand->isHidden() != forced);
+        EXPECT_EQ(mic->isHidden(), forced) << "the Microphone button";
+        EXPECT_EQ(hand->isHidden(), !forced) << "the hand-up button";
+    }
+    EXPECT_TRUE(mic->isEnabled());
+    EXPECT_EQ(m.ui->audio.micState(), zqview::Mic_Mute);
 }

@@ -4,6 +4,8 @@
 // it first showed. The user is told the page cannot be opened, each time
 // he presses, and the meeting goes on.
 #include "meetingui/chat/RVoteMainWidget.h"
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/LinkDialog.h"
 #include "programs/meeting/tests/VotePollMeeting.h"
 
@@ -38,6 +40,27 @@ TEST(VotePollWithoutOpenGl, CreatePollSaysThePageCannotOpenAndTheMeetingGoesOn)
     votes->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return votes->isHidden(); }, 30000));
     EXPECT_TRUE(poll.m.ui->meetingWindow()->isVisible()) << "the meeting window went";
+}
+
+// The vote window open on its create page, the chair handed to Ada through
+// the call server: the window's "Create Vote" goes with the chair (and the
+// list is asked for again); it stayed offered to a user who could no longer
+// create a poll.
+TEST(VotePollWithoutOpenGl, TheCreateButtonGoesWithTheChair)
+{
+    meetingtest::VotePollMeeting poll;
+    ASSERT_NO_FATAL_FAILURE(poll.open());
+    ASSERT_TRUE(poll.create->isVisible());
+    IFOSTREL::LoopbackFostrel *callServer = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(callServer, nullptr);
+    IFOSTREL::TermRecord ada;
+    ASSERT_TRUE(callServer->botBySuid(9001, ada));
+    callServer->chairTransfer(ada.termid);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Zq::RDaveVOPresenter::RDaveVOContext::instance().isChair(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return poll.create->isHidden(); }, 30000))
+        << "the create page still offers \"Create Vote\" to a participant";
+    EXPECT_TRUE(poll.votes->isVisible());
 }
 
 } // namespace
