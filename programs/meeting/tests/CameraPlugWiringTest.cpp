@@ -11,9 +11,13 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
+#include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 
 #include <QComboBox>
 #include <QTest>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,16 @@ struct ScriptedCameras
         galmerinmodule::GalmerinSyntheticCameras::set(cameras);
     }
 };
+
+// The camera the engine captures the meeting's video from.
+std::string capturedCamera()
+{
+    Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    std::string id;
+    if (video)
+        video->getCaptureDevice(0, id);
+    return id;
+}
 
 } // namespace
 
