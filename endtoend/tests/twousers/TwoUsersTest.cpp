@@ -2224,16 +2224,17 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
 // question's Confirm. Both windows' title bars show the recording's mark
 // while it runs, the same entry stops it, and the call server's record of it
 // is in her records list at the service.
-// Off for now: the call server starts and ends the recording and the service
-// lists it, but neither window's title bar shows the mark while it runs (the
-// state the engine hears back does not reach the window yet).
-TEST_F(TwoUsers, DISABLED_TheChairsRecordingShowsInBothTitleBarsAndIsListed)
+TEST_F(TwoUsers, TheChairsRecordingShowsInBothTitleBarsAndIsListed)
 {
     ASSERT_NO_FATAL_FAILURE(meet());
-    // The title bar right of the meeting's name, where its marks show.
+    // The title bar right of the network mark, where the meeting's name and
+    // its marks show: the recording's mark is the one in red there.
     const QRect marks(kWindow.left() + 70, kWindow.top(), 730, 30);
-    const QImage aliceBefore = alice.screen().copy(marks);
-    const QImage bobBefore = bob.screen().copy(marks);
+    const auto marked = [&](const QImage &s) { return redPoints(s, marks) >= 6; };
+    const auto unmarked = [&](const QImage &s) { return redPoints(s, marks) < 3; };
+    ASSERT_TRUE(unmarked(alice.screen()))
+        << "alice: a red mark in her title bar before the recording";
+    ASSERT_TRUE(unmarked(bob.screen())) << "bob: a red mark in his title bar before the recording";
     const auto switchTheRecording = [&](const char *step) {
         ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::moreButton))
             << step << ", alice: her More button\n"
@@ -2263,19 +2264,10 @@ TEST_F(TwoUsers, DISABLED_TheChairsRecordingShowsInBothTitleBarsAndIsListed)
         alice.input.click(confirm.center());
     };
     ASSERT_NO_FATAL_FAILURE(switchTheRecording("record"));
-    QImage aliceOn, bobOn;
-    EXPECT_TRUE(waitForScreen(alice, "record-on",
-                              [&](const QImage &s) {
-                                  aliceOn = s.copy(marks);
-                                  return differs(aliceOn, aliceBefore);
-                              }))
+    EXPECT_TRUE(waitForScreen(alice, "record-on", marked))
         << "record, alice: her title bar shows no recording mark\n"
         << said();
-    EXPECT_TRUE(waitForScreen(bob, "record-on",
-                              [&](const QImage &s) {
-                                  bobOn = s.copy(marks);
-                                  return differs(bobOn, bobBefore);
-                              }))
+    EXPECT_TRUE(waitForScreen(bob, "record-on", marked))
         << "record, bob: his title bar shows no recording mark\n"
         << said();
 
@@ -2284,12 +2276,10 @@ TEST_F(TwoUsers, DISABLED_TheChairsRecordingShowsInBothTitleBarsAndIsListed)
     EXPECT_TRUE(waitFor([&] { return callServerOut.contains(" ended ("); }))
         << "record-stop: the call server did not end the recording\n"
         << said();
-    EXPECT_TRUE(waitForScreen(alice, "record-off",
-                              [&](const QImage &s) { return differs(s.copy(marks), aliceOn); }))
+    EXPECT_TRUE(waitForScreen(alice, "record-off", unmarked))
         << "record-stop, alice: her title bar still shows the recording mark\n"
         << said();
-    EXPECT_TRUE(waitForScreen(bob, "record-off",
-                              [&](const QImage &s) { return differs(s.copy(marks), bobOn); }))
+    EXPECT_TRUE(waitForScreen(bob, "record-off", unmarked))
         << "record-stop, bob: his title bar still shows the recording mark\n"
         << said();
     // Her records list at the service has it, under the meeting's name.
