@@ -174,6 +174,41 @@ int redPoints(const QImage &image, const QRect &area)
     return seen;
 }
 
+// How many of the area's points (every second pixel both ways) are green:
+// a participant's microphone mark while he speaks.
+int greenPoints(const QImage &image, const QRect &area)
+{
+    int seen = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2)
+        for (int x = inside.left(); x <= inside.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            seen += qGreen(c) > qRed(c) + 80 && qGreen(c) > qBlue(c) + 60 ? 1 : 0;
+        }
+    return seen;
+}
+
+// Whether a tile in the area is framed as the one who speaks: the frame is
+// a line of pure green at least 30 pixels long, down or across (no camera
+// picture of the tests draws one).
+bool speakerFramed(const QImage &image, const QRect &area)
+{
+    const QRect inside = area.intersected(image.rect());
+    const auto frameGreen = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return qRed(c) <= 20 && qBlue(c) <= 20 && qGreen(c) >= 235;
+    };
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(), run = 0; y <= inside.bottom(); ++y)
+            if ((run = frameGreen(x, y) ? run + 1 : 0) >= 30)
+                return true;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(), run = 0; x <= inside.right(); ++x)
+            if ((run = frameGreen(x, y) ? run + 1 : 0) >= 30)
+                return true;
+    return false;
+}
+
 // How many of the area's points (every pixel) are of a mark's pale grey:
 // a device the participant has not.
 int palePoints(const QImage &image, const QRect &area)
@@ -2011,6 +2046,10 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     EXPECT_TRUE(waitFor([&] { return alice.meetingLogCount(bobSpeaks) > 0; }))
         << "step 1, alice: her window did not name bob as the speaker\n"
         << said();
+    EXPECT_TRUE(waitForScreen(alice, "sound-bob-framed",
+                              [&](const QImage &s) { return speakerFramed(s, kWindow); }))
+        << "step 1, alice: her window frames no one as speaking while bob speaks\n"
+        << said();
     // Recorded for the note when asked.
     const QString keep = qEnvironmentVariable("QUENLOR_TWO_USERS_SOUND");
     if (!keep.isEmpty()) {
@@ -2151,6 +2190,15 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
         [&](const QImage &s) { return !bobOn.isNull() && differs(s.copy(bobMic), bobOn); }))
         << "step 3, bob: his bar still offers his microphone on after the forced silence\n"
         << said();
+    // Her list, still open, shows him muted: his microphone's mark red, no
+    // longer the green of one who speaks.
+    EXPECT_TRUE(waitForScreen(alice, "sound-bob-silenced-in-her-list",
+                              [&](const QImage &s) {
+                                  return showsMuted(s, bobRowMarks) &&
+                                         greenPoints(s, bobRowMarks) == 0;
+                              }))
+        << "step 3, alice: her list still shows bob speaking after the forced silence\n"
+        << said();
     const int64_t sentAtTheMute = carol.sent();
     aliceHears->clear();
     EXPECT_TRUE(waitFor([&] { return silenceIn(heard()); }))
@@ -2170,6 +2218,12 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     // back, he has one again, muted as a microphone that appears starts.
     EXPECT_TRUE(waitFor([&] { return participantsPanelOn(alice, chairPanel).isEmpty(); }))
         << "step 4, alice: her participants panel did not close\n"
+        << said();
+    // Under the forced silence no one is heard: her window frames no tile
+    // as the speaker's, bob's no more than any.
+    EXPECT_TRUE(waitForScreen(alice, "sound-no-one-framed",
+                              [&](const QImage &s) { return !speakerFramed(s, kWindow); }))
+        << "step 3, alice: her window still frames a speaker under the forced silence\n"
         << said();
     ASSERT_TRUE(bob.sound->removeDevice(testsupport::PrivateSoundServer::kMicrophone))
         << bob.sound->error();
