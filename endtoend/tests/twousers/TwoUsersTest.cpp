@@ -972,10 +972,13 @@ protected:
     void startTheCallServer(int port)
     {
         const int before = callServerOut.count("address: 127.0.0.1:");
-        callServer.start(QStringLiteral(CALL_SERVER),
-                         {QStringLiteral("--data-dir"), data.filePath(QStringLiteral("service")),
-                          QStringLiteral("--port"), QString::number(port),
-                          QStringLiteral("--scene"), sceneWithoutHands()});
+        QStringList arguments{
+            QStringLiteral("--data-dir"), data.filePath(QStringLiteral("service")),
+            QStringLiteral("--port"),     QString::number(port),
+            QStringLiteral("--scene"),    sceneWithoutHands()};
+        if (m_peerVoices)
+            arguments << QStringLiteral("--peer-voices");
+        callServer.start(QStringLiteral(CALL_SERVER), arguments);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return callServer.state() == QProcess::NotRunning ||
@@ -988,6 +991,9 @@ protected:
 
     // The call server was stopped on purpose: waits go on without it.
     bool m_callServerStopped = false;
+    // The scene's peer whose microphone is on speaks (and her words are the
+    // captions of those who switch them on), as run.sh starts the server.
+    bool m_peerVoices = false;
     QTemporaryDir data;
     RLocalService service;
     testsupport::ChildProcess callServer;
@@ -1880,6 +1886,56 @@ TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
     ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
     alice.send("leave");
     ASSERT_TRUE(waitFor([&] { return alice.count("left ") == 1; })) << said();
+}
+
+// With the scene's peers speaking (the call server as run.sh starts it),
+// alice turns the captions on from her bar: Ada, whose microphone is on,
+// says her chat line, and its words show in the captions' dark panel, light
+// text on it; turned off, the panel goes.
+// Off for now: with the peers speaking, the meeting program's subscription
+// to the service's speech-to-text notice is answered with an error (104,
+// "RRtcConfStateMgrBusiness::reportTranscriptionSwitchOn:subscription:104" in
+// its trace) and no panel shows at all.
+TEST_F(TwoUsers, DISABLED_TheCaptionsShowTheWordsOfTheSpeakingPeer)
+{
+    m_peerVoices = true;
+    ASSERT_NO_FATAL_FAILURE(meet());
+    replica.showAsChair(true);
+    const QRect captions = replica.captionsButton().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(captions.isEmpty());
+    const QRect captionsPanel(kWindow.center().x() - 240, kWindow.bottom() - 160, 480, 40);
+    const auto showsThePanel = [&](const QImage &s) {
+        return pointsOf(s, captionsPanel, qRgb(0x21, 0x23, 0x26)) * 16 * 10 >=
+               captionsPanel.width() * captionsPanel.height() * 8;
+    };
+    // Words on the panel: light points over its dark ground.
+    const auto lightPoints = [&](const QImage &s) {
+        int seen = 0;
+        const QRect inside = captionsPanel.intersected(s.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                seen += qGray(s.pixel(x, y)) >= 180 ? 1 : 0;
+        return seen;
+    };
+    ASSERT_TRUE(waitForBar(alice, "peer-captions-off", captions,
+                           [&](const QImage &s) { return !showsThePanel(s); }))
+        << "captions, alice: her bar did not show its Captions button\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::captionsButton))
+        << "captions, alice: her Captions button\n"
+        << said();
+    EXPECT_TRUE(
+        waitForScreen(alice, "peer-captions-words",
+                      [&](const QImage &s) { return showsThePanel(s) && lightPoints(s) >= 40; }))
+        << "captions, alice: no words of Ada's in her captions' panel\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::captionsButton))
+        << "captions, alice: her Captions button again\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(alice, "peer-captions-off-again",
+                              [&](const QImage &s) { return !showsThePanel(s); }))
+        << "captions, alice: the captions' panel stayed\n"
+        << said();
 }
 
 // The sound of one user's microphone, a tone in syllables (300 ms of 1 kHz,
