@@ -1892,10 +1892,12 @@ TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
 // alice turns the captions on from her bar: Ada, whose microphone is on,
 // says her chat line, and its words show in the captions' dark panel, light
 // text on it; turned off, the panel goes.
-// Off for now: with the peers speaking, the meeting program's subscription
-// to the service's speech-to-text notice is answered with an error (104,
-// "RRtcConfStateMgrBusiness::reportTranscriptionSwitchOn:subscription:104" in
-// its trace) and no panel shows at all.
+// Off for now: the meeting program's subscription to the service's
+// speech-to-text notice goes out with an empty "confId" (the join answer it
+// keeps has none by then), the service answers "no such meeting", and the
+// program reports 104 ("RRtcConfStateMgrBusiness::reportTranscriptionSwitchOn:
+// subscription:104" in its trace): no words reach alice, and with the peers
+// speaking no panel shows at all.
 TEST_F(TwoUsers, DISABLED_TheCaptionsShowTheWordsOfTheSpeakingPeer)
 {
     m_peerVoices = true;
