@@ -4,6 +4,7 @@
 
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RHoverLabel.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -80,6 +81,13 @@ RFullTitleBarWidget::RFullTitleBarWidget(QWidget *parent)
     setLockVisible(false);
     setLiveVisible(false);
     setRecordVisible(false);
+    // The recording mark, as the window's own title bar shows it: the record
+    // icon in red (an empty label would show nothing).
+    const int markSide = static_cast<int>(16 * r);
+    m_recordLabel->setAlignment(Qt::AlignCenter);
+    m_recordLabel->setPixmap(RSkinIcon::pixmap(QStringLiteral("meeting-record"),
+                                               QSize(markSide, markSide), QColor(0xF5, 0x6C, 0x6C),
+                                               devicePixelRatioF()));
     setEncryptVisible(false);
     setNetStyle(0);
     m_abLabel->hide();

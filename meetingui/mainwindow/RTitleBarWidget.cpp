@@ -40,6 +40,14 @@ QColor networkColour(int style)
     }
 }
 
+// The recording mark's picture at the bar's scale.
+QPixmap recordMark(float ratio, qreal devicePixelRatio)
+{
+    const int side = static_cast<int>(16 * ratio);
+    return RSkinIcon::pixmap(QStringLiteral("meeting-record"), QSize(side, side),
+                             QColor(0xF5, 0x6C, 0x6C), devicePixelRatio);
+}
+
 } // namespace
 
 RTitleBarWidget::RTitleBarWidget(QWidget *parent)
@@ -137,6 +145,11 @@ RTitleBarWidget::RTitleBarWidget(QWidget *parent)
     m_recordLabel->setHoverToolTip(tr("Recording"));
     m_encryptionLabel->setHoverToolTip(tr("Encrypted"));
     m_abnetLabel->setHoverToolTip(tr("neterror"));
+    // The recording mark is the record icon in red: a label without a
+    // picture would be shown as an empty gap, and no one would see that the
+    // meeting is being recorded.
+    m_recordLabel->setAlignment(Qt::AlignCenter);
+    m_recordLabel->setPixmap(recordMark(m_ratio, devicePixelRatioF()));
 
     // initConnect
     connect(m_btnMin, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eMin); });

@@ -90,13 +90,18 @@ void RLocalService::takeCallServerRecordingsLocked()
         r.startTime = o.value("startTime").toString();
         r.endTime = o.value("endTime").toString();
         r.timespan = std::max(0, o.value("timespan").toInt());
-        // The meeting's name as the service knows it.
+        // The meeting's name and the number its users know it by (a
+        // recording's subject, as the seed's recordings have it) as the
+        // service knows them.
         for (const RSeedMeeting &m : m_meetings)
-            if (m.confId == o.value("confId").toString())
+            if (m.confId == o.value("confId").toString()) {
                 r.confName = m.confName;
+                r.subject = m.thirdConfId;
+            }
         if (r.confName.isEmpty())
             r.confName = o.value("confId").toString();
-        r.subject = r.confName;
+        if (r.subject.isEmpty())
+            r.subject = r.confName;
         m_records.append(r);
         rtraceLog(2, "RLocalService::recordings: recording {0} of meeting {1} listed",
                   id.toStdString(), r.confName.toStdString());

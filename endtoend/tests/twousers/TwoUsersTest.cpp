@@ -174,6 +174,41 @@ int redPoints(const QImage &image, const QRect &area)
     return seen;
 }
 
+// How many of the area's points (every second pixel both ways) are green:
+// a participant's microphone mark while he speaks.
+int greenPoints(const QImage &image, const QRect &area)
+{
+    int seen = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2)
+        for (int x = inside.left(); x <= inside.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            seen += qGreen(c) > qRed(c) + 80 && qGreen(c) > qBlue(c) + 60 ? 1 : 0;
+        }
+    return seen;
+}
+
+// Whether a tile in the area is framed as the one who speaks: the frame is
+// a line of pure green at least 30 pixels long, down or across (no camera
+// picture of the tests draws one).
+bool speakerFramed(const QImage &image, const QRect &area)
+{
+    const QRect inside = area.intersected(image.rect());
+    const auto frameGreen = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return qRed(c) <= 20 && qBlue(c) <= 20 && qGreen(c) >= 235;
+    };
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(), run = 0; y <= inside.bottom(); ++y)
+            if ((run = frameGreen(x, y) ? run + 1 : 0) >= 30)
+                return true;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(), run = 0; x <= inside.right(); ++x)
+            if ((run = frameGreen(x, y) ? run + 1 : 0) >= 30)
+                return true;
+    return false;
+}
+
 // How many of the area's points (every pixel) are of a mark's pale grey:
 // a device the participant has not.
 int palePoints(const QImage &image, const QRect &area)
@@ -937,10 +972,13 @@ protected:
     void startTheCallServer(int port)
     {
         const int before = callServerOut.count("address: 127.0.0.1:");
-        callServer.start(QStringLiteral(CALL_SERVER),
-                         {QStringLiteral("--data-dir"), data.filePath(QStringLiteral("service")),
-                          QStringLiteral("--port"), QString::number(port),
-                          QStringLiteral("--scene"), sceneWithoutHands()});
+        QStringList arguments{
+            QStringLiteral("--data-dir"), data.filePath(QStringLiteral("service")),
+            QStringLiteral("--port"),     QString::number(port),
+            QStringLiteral("--scene"),    sceneWithoutHands()};
+        if (m_peerVoices)
+            arguments << QStringLiteral("--peer-voices");
+        callServer.start(QStringLiteral(CALL_SERVER), arguments);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return callServer.state() == QProcess::NotRunning ||
@@ -953,6 +991,9 @@ protected:
 
     // The call server was stopped on purpose: waits go on without it.
     bool m_callServerStopped = false;
+    // The scene's peer whose microphone is on speaks (and her words are the
+    // captions of those who switch them on), as run.sh starts the server.
+    bool m_peerVoices = false;
     QTemporaryDir data;
     RLocalService service;
     testsupport::ChildProcess callServer;
@@ -1847,6 +1888,58 @@ TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
     ASSERT_TRUE(waitFor([&] { return alice.count("left ") == 1; })) << said();
 }
 
+// With the scene's peers speaking (the call server as run.sh starts it),
+// alice turns the captions on from her bar: Ada, whose microphone is on,
+// says her chat line, and its words show in the captions' dark panel, light
+// text on it; turned off, the panel goes.
+// Off for now: the meeting program's subscription to the service's
+// speech-to-text notice goes out with an empty "confId" (the join answer it
+// keeps has none by then), the service answers "no such meeting", and the
+// program reports 104 ("RRtcConfStateMgrBusiness::reportTranscriptionSwitchOn:
+// subscription:104" in its trace): no words reach alice, and with the peers
+// speaking no panel shows at all.
+TEST_F(TwoUsers, DISABLED_TheCaptionsShowTheWordsOfTheSpeakingPeer)
+{
+    m_peerVoices = true;
+    ASSERT_NO_FATAL_FAILURE(meet());
+    replica.showAsChair(true);
+    const QRect captions = replica.captionsButton().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(captions.isEmpty());
+    const QRect captionsPanel(kWindow.center().x() - 240, kWindow.bottom() - 160, 480, 40);
+    const auto showsThePanel = [&](const QImage &s) {
+        return pointsOf(s, captionsPanel, qRgb(0x21, 0x23, 0x26)) * 16 * 10 >=
+               captionsPanel.width() * captionsPanel.height() * 8;
+    };
+    // Words on the panel: light points over its dark ground.
+    const auto lightPoints = [&](const QImage &s) {
+        int seen = 0;
+        const QRect inside = captionsPanel.intersected(s.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                seen += qGray(s.pixel(x, y)) >= 180 ? 1 : 0;
+        return seen;
+    };
+    ASSERT_TRUE(waitForBar(alice, "peer-captions-off", captions,
+                           [&](const QImage &s) { return !showsThePanel(s); }))
+        << "captions, alice: her bar did not show its Captions button\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::captionsButton))
+        << "captions, alice: her Captions button\n"
+        << said();
+    EXPECT_TRUE(
+        waitForScreen(alice, "peer-captions-words",
+                      [&](const QImage &s) { return showsThePanel(s) && lightPoints(s) >= 40; }))
+        << "captions, alice: no words of Ada's in her captions' panel\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::captionsButton))
+        << "captions, alice: her Captions button again\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(alice, "peer-captions-off-again",
+                              [&](const QImage &s) { return !showsThePanel(s); }))
+        << "captions, alice: the captions' panel stayed\n"
+        << said();
+}
+
 // The sound of one user's microphone, a tone in syllables (300 ms of 1 kHz,
 // 200 ms of silence), as the other user's speakers play it.
 constexpr double kToneHz = 1000;
@@ -2011,6 +2104,10 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     EXPECT_TRUE(waitFor([&] { return alice.meetingLogCount(bobSpeaks) > 0; }))
         << "step 1, alice: her window did not name bob as the speaker\n"
         << said();
+    EXPECT_TRUE(waitForScreen(alice, "sound-bob-framed",
+                              [&](const QImage &s) { return speakerFramed(s, kWindow); }))
+        << "step 1, alice: her window frames no one as speaking while bob speaks\n"
+        << said();
     // Recorded for the issue's note when asked.
     const QString keep = qEnvironmentVariable("QUENLOR_TWO_USERS_SOUND");
     if (!keep.isEmpty()) {
@@ -2151,6 +2248,15 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
         [&](const QImage &s) { return !bobOn.isNull() && differs(s.copy(bobMic), bobOn); }))
         << "step 3, bob: his bar still offers his microphone on after the forced silence\n"
         << said();
+    // Her list, still open, shows him muted: his microphone's mark red, no
+    // longer the green of one who speaks.
+    EXPECT_TRUE(waitForScreen(alice, "sound-bob-silenced-in-her-list",
+                              [&](const QImage &s) {
+                                  return showsMuted(s, bobRowMarks) &&
+                                         greenPoints(s, bobRowMarks) == 0;
+                              }))
+        << "step 3, alice: her list still shows bob speaking after the forced silence\n"
+        << said();
     const int64_t sentAtTheMute = carol.sent();
     aliceHears->clear();
     EXPECT_TRUE(waitFor([&] { return silenceIn(heard()); }))
@@ -2170,6 +2276,12 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     // back, he has one again, muted as a microphone that appears starts.
     EXPECT_TRUE(waitFor([&] { return participantsPanelOn(alice, chairPanel).isEmpty(); }))
         << "step 4, alice: her participants panel did not close\n"
+        << said();
+    // Under the forced silence no one is heard: her window frames no tile
+    // as the speaker's, bob's no more than any.
+    EXPECT_TRUE(waitForScreen(alice, "sound-no-one-framed",
+                              [&](const QImage &s) { return !speakerFramed(s, kWindow); }))
+        << "step 3, alice: her window still frames a speaker under the forced silence\n"
         << said();
     ASSERT_TRUE(bob.sound->removeDevice(testsupport::PrivateSoundServer::kMicrophone))
         << bob.sound->error();
@@ -2224,16 +2336,17 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
 // question's Confirm. Both windows' title bars show the recording's mark
 // while it runs, the same entry stops it, and the call server's record of it
 // is in her records list at the service.
-// Off for now: the call server starts and ends the recording and the service
-// lists it, but neither window's title bar shows the mark while it runs (the
-// state the engine hears back does not reach the window yet).
-TEST_F(TwoUsers, DISABLED_TheChairsRecordingShowsInBothTitleBarsAndIsListed)
+TEST_F(TwoUsers, TheChairsRecordingShowsInBothTitleBarsAndIsListed)
 {
     ASSERT_NO_FATAL_FAILURE(meet());
-    // The title bar right of the meeting's name, where its marks show.
+    // The title bar right of the network mark, where the meeting's name and
+    // its marks show: the recording's mark is the one in red there.
     const QRect marks(kWindow.left() + 70, kWindow.top(), 730, 30);
-    const QImage aliceBefore = alice.screen().copy(marks);
-    const QImage bobBefore = bob.screen().copy(marks);
+    const auto marked = [&](const QImage &s) { return redPoints(s, marks) >= 6; };
+    const auto unmarked = [&](const QImage &s) { return redPoints(s, marks) < 3; };
+    ASSERT_TRUE(unmarked(alice.screen()))
+        << "alice: a red mark in her title bar before the recording";
+    ASSERT_TRUE(unmarked(bob.screen())) << "bob: a red mark in his title bar before the recording";
     const auto switchTheRecording = [&](const char *step) {
         ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::moreButton))
             << step << ", alice: her More button\n"
@@ -2263,19 +2376,10 @@ TEST_F(TwoUsers, DISABLED_TheChairsRecordingShowsInBothTitleBarsAndIsListed)
         alice.input.click(confirm.center());
     };
     ASSERT_NO_FATAL_FAILURE(switchTheRecording("record"));
-    QImage aliceOn, bobOn;
-    EXPECT_TRUE(waitForScreen(alice, "record-on",
-                              [&](const QImage &s) {
-                                  aliceOn = s.copy(marks);
-                                  return differs(aliceOn, aliceBefore);
-                              }))
+    EXPECT_TRUE(waitForScreen(alice, "record-on", marked))
         << "record, alice: her title bar shows no recording mark\n"
         << said();
-    EXPECT_TRUE(waitForScreen(bob, "record-on",
-                              [&](const QImage &s) {
-                                  bobOn = s.copy(marks);
-                                  return differs(bobOn, bobBefore);
-                              }))
+    EXPECT_TRUE(waitForScreen(bob, "record-on", marked))
         << "record, bob: his title bar shows no recording mark\n"
         << said();
 
@@ -2284,12 +2388,10 @@ TEST_F(TwoUsers, DISABLED_TheChairsRecordingShowsInBothTitleBarsAndIsListed)
     EXPECT_TRUE(waitFor([&] { return callServerOut.contains(" ended ("); }))
         << "record-stop: the call server did not end the recording\n"
         << said();
-    EXPECT_TRUE(waitForScreen(alice, "record-off",
-                              [&](const QImage &s) { return differs(s.copy(marks), aliceOn); }))
+    EXPECT_TRUE(waitForScreen(alice, "record-off", unmarked))
         << "record-stop, alice: her title bar still shows the recording mark\n"
         << said();
-    EXPECT_TRUE(waitForScreen(bob, "record-off",
-                              [&](const QImage &s) { return differs(s.copy(marks), bobOn); }))
+    EXPECT_TRUE(waitForScreen(bob, "record-off", unmarked))
         << "record-stop, bob: his title bar still shows the recording mark\n"
         << said();
     // Her records list at the service has it, under the meeting's name.

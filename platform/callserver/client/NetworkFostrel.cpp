@@ -197,7 +197,13 @@ void NetworkFostrel::run()
                 closeConnection(true);
             }
         }
-        for (const std::string &picture : media_->takeOutgoing())
+        // The sound in bodies that go round between the outbox and here:
+        // a packet written costs no allocation.
+        const size_t sounds = media_->takeOutgoingAudio(outgoingAudio_);
+        for (size_t i = 0; i < sounds; ++i)
+            if (conn_ && joined_ && !writeFrame(outgoingAudio_[i], true))
+                closeConnection(true);
+        for (const std::string &picture : media_->takeOutgoingPictures())
             if (conn_ && joined_ && !writeFrame(picture, true))
                 closeConnection(true);
 
@@ -361,11 +367,14 @@ bool NetworkFostrel::writeFrame(const std::string &body, bool picture)
         logLine("a frame over the bound was not sent");
         return true;
     }
-    std::string out(4, '\0');
+    // The length word and the body in one buffer kept between frames (one
+    // TLS record; no allocation once it has grown to the largest frame).
+    std::string &out = frameOut_;
+    out.resize(4 + body.size());
     const uint32_t n =
         htonl(static_cast<uint32_t>(body.size()) | (picture ? MediaWire::kMediaBit : 0u));
     std::memcpy(&out[0], &n, 4);
-    out += body;
+    std::memcpy(&out[4], body.data(), body.size());
     size_t written = 0;
     while (written < out.size()) {
         const int r =

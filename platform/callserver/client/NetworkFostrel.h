@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Json {
 class Value;
@@ -357,6 +358,9 @@ private:
     struct Connection;
     Connection *conn_ ZQ_GUARDED_BY(eventThread_) = nullptr;
     std::string input_ ZQ_GUARDED_BY(eventThread_);
+    // The sound taken from the media outbox, and the frame being written.
+    std::vector<std::string> outgoingAudio_ ZQ_GUARDED_BY(eventThread_);
+    std::string frameOut_ ZQ_GUARDED_BY(eventThread_);
     bool joined_ ZQ_GUARDED_BY(eventThread_) = false;
     // Held in the meeting's waiting room: the join is answered, and waits
     // for no bound until admitted or refused.

@@ -4,10 +4,10 @@
 #include "platform/mediasdk/voice/VoicePacket.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <set>
 #include <thread>
@@ -91,9 +91,13 @@ struct NetworkFostrelMedia::Outbox
     std::thread::id receivingOn ZQ_GUARDED_BY(m);
     std::condition_variable receiversIdle;
     bool ownMedia ZQ_GUARDED_BY(m) = false;
-    // Sound: what waits to go out in order, and where received sound goes
-    // when the terminal brings its own.
-    std::deque<std::string> audioOut ZQ_GUARDED_BY(m);
+    // Sound: what waits to go out in order (a ring of bodies that keep
+    // their room, so that a packet copied in allocates nothing), and where
+    // received sound goes when the terminal brings its own.
+    static constexpr size_t kAudioBody = MediaWire::kAudioHeader + MediaWire::kMaxAudioPayload;
+    std::array<std::string, NetworkFostrelMedia::kMaxAudioQueued> audioOut ZQ_GUARDED_BY(m);
+    size_t audioHead ZQ_GUARDED_BY(m) = 0;
+    size_t audioCount ZQ_GUARDED_BY(m) = 0;
     uint32_t audioDropped ZQ_GUARDED_BY(m) = 0;
     int audioReceived ZQ_GUARDED_BY(m) = 0;
     bool ownAudio ZQ_GUARDED_BY(m) = false;
@@ -104,32 +108,62 @@ struct NetworkFostrelMedia::Outbox
     // A picture the server sent that did not read, logged once.
     bool loggedBad ZQ_GUARDED_BY(m) = false;
 
+    Outbox()
+    {
+        Zq::RMutexLocker lock(m);
+        for (std::string &body : audioOut)
+            body.reserve(kAudioBody);
+    }
+
     bool offerAudio(const AudioPacket &a)
     {
         if (!a.payload || a.length == 0 || a.length > size_t(MediaWire::kMaxAudioPayload) ||
             a.source < 0 || a.source > MediaWire::kMaxAudioSource)
             return false;
-        std::string body(MediaWire::kAudioHeader + a.length, '\0');
-        auto *p = reinterpret_cast<uint8_t *>(&body[0]);
         MediaWire::AudioHeader h;
         h.source = a.source;
         h.level = a.level;
         h.sequence = a.sequence;
         h.timestamp = a.timestamp;
         h.takenUs = a.takenUs ? a.takenUs : MediaWire::nowUs();
-        MediaWire::writeAudioHeader(p, h);
-        std::memcpy(p + MediaWire::kAudioHeader, a.payload, a.length);
         Zq::RMutexLocker lock(m);
         if (!joined)
             return false;
-        if (audioOut.size() >= NetworkFostrelMedia::kMaxAudioQueued) {
-            audioOut.pop_front();
+        if (audioCount == audioOut.size()) {
+            // A stalled connection: the oldest goes.
+            audioHead = (audioHead + 1) % audioOut.size();
+            --audioCount;
             ++audioDropped;
         }
-        audioOut.push_back(std::move(body));
+        // Written in place, within the room the body keeps (a packet or so
+        // of work under the lock: the event thread only swaps bodies).
+        std::string &body = audioOut[(audioHead + audioCount) % audioOut.size()];
+        ++audioCount;
+        body.resize(MediaWire::kAudioHeader + a.length);
+        auto *p = reinterpret_cast<uint8_t *>(&body[0]);
+        MediaWire::writeAudioHeader(p, h);
+        std::memcpy(p + MediaWire::kAudioHeader, a.payload, a.length);
         if (wake)
             wake();
         return true;
+    }
+
+    size_t takeAudio(std::vector<std::string> &out)
+    {
+        Zq::RMutexLocker lock(m);
+        const size_t count = audioCount;
+        if (out.size() < count)
+            out.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            std::string &slot = audioOut[(audioHead + i) % audioOut.size()];
+            out[i].swap(slot);
+            // A body handed in without room gets it once, here.
+            if (slot.capacity() < kAudioBody)
+                slot.reserve(kAudioBody);
+        }
+        audioHead = 0;
+        audioCount = 0;
+        return count;
     }
 
     bool offer(const VideoFrame &f)
@@ -245,7 +279,8 @@ void NetworkFostrelMedia::setJoined(bool joined)
         if (!joined) {
             outbox_->pending.clear();
             outbox_->wanted.clear();
-            outbox_->audioOut.clear();
+            outbox_->audioHead = 0;
+            outbox_->audioCount = 0;
         }
         // A terminal with pictures of its own and no sound of its own (the
         // tests' picture terminals) still leaves the SDK's sound alone: it
@@ -298,10 +333,21 @@ bool NetworkFostrelMedia::offerAudio(const AudioPacket &packet)
 std::vector<std::string> NetworkFostrelMedia::takeOutgoing()
 {
     std::vector<std::string> out;
+    out.resize(takeOutgoingAudio(out));
+    for (std::string &picture : takeOutgoingPictures())
+        out.push_back(std::move(picture));
+    return out;
+}
+
+size_t NetworkFostrelMedia::takeOutgoingAudio(std::vector<std::string> &out)
+{
+    return outbox_->takeAudio(out);
+}
+
+std::vector<std::string> NetworkFostrelMedia::takeOutgoingPictures()
+{
+    std::vector<std::string> out;
     Zq::RMutexLocker lock(outbox_->m);
-    for (auto &body : outbox_->audioOut)
-        out.push_back(std::move(body));
-    outbox_->audioOut.clear();
     for (auto &entry : outbox_->pending)
         out.push_back(std::move(entry.second));
     outbox_->pending.clear();

@@ -89,6 +89,13 @@ public:
     // The bodies to write now, their length words not included: the sound
     // first, then the pictures.
     std::vector<std::string> takeOutgoing();
+    // The sound waiting, in order, swapped into the first entries of `out`
+    // (grown when it holds fewer); returns how many. The strings given in
+    // exchange take the next packets: once as many as the queue holds have
+    // gone round, a steady stream of sound allocates nothing.
+    size_t takeOutgoingAudio(std::vector<std::string> &out);
+    // The pictures waiting (after the sound of takeOutgoingAudio()).
+    std::vector<std::string> takeOutgoingPictures();
     // The speakers a "speakers" record of the server named.
     void onSpeakers(const std::vector<std::pair<int32_t, int>> &speakers);
     // A body the server sent.

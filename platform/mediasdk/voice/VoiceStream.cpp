@@ -72,6 +72,14 @@ VoiceStream::Frame VoiceStream::next(int16_t *out)
         ++m_stats.concealed;
         return Frame::Concealed;
     }
+    if (!m_silent) {
+        // The sender stopped: whatever delay its packets asked (a burst
+        // that came late) is no reason to hold its next talk back, which
+        // starts afresh at the margin's delay. The buffer would forget them
+        // itself only after 20 frames missing; a microphone opened again
+        // sooner would keep the old delay for good.
+        m_buffer.reset();
+    }
     m_silent = true;
     std::fill(out, out + kFrame, int16_t(0));
     ++m_stats.silent;

@@ -242,6 +242,70 @@ TEST(UlmavinProgram, TheServiceRecordingsReachTheRecordsPageEveryTime)
         << "the list, not the wait page: page " << stack->currentIndex();
 }
 
+// The chair's recording that the call server ended: the record it leaves in
+// the service's "recordings" folder (its own format, as RCallServer writes
+// it when a recording ends) is on Alice's records page beside the seed's,
+// under the meeting's name and number and with its start. The page is captured into
+// $QUENLOR_SCREENSHOT_DIR when set.
+TEST(UlmavinProgram, ARecordingTheCallServerEndedIsOnTheRecordsPage)
+{
+    Program program;
+    ASSERT_TRUE(QDir(program.data.path()).mkpath(QStringLiteral("recordings")));
+    {
+        QFile record(program.data.filePath(QStringLiteral("recordings/900050011000000001.json")));
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write(R"({"recordId":"900050011000000001","confId":"5001","owner":1001,)"
+                     R"("startTime":"2030-01-07 09:05:00","endTime":"2030-01-07 09:35:00",)"
+                     R"("timespan":1800})");
+    }
+    program.start({{QStringLiteral("plugin/recordlist"), true}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QWidget *homePage = widgetNamed("HomePage");
+    ASSERT_NE(homePage, nullptr);
+    QWidget *records = widgetNamed("page_myrecordlist");
+    ASSERT_NE(records, nullptr);
+    openFromTheNavigation(homePage, records, 1);
+    ASSERT_TRUE(records->isVisible());
+    auto *list = records->findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 2; }, 30000))
+        << "the seed's recording and the call server's";
+    // Its row, by its start.
+    QWidget *row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget *w : QApplication::allWidgets()) {
+                auto *time = w->objectName() == QLatin1String("RRecordlistWidgetItem")
+                                 ? w->findChild<QLabel *>(QStringLiteral("labTime"))
+                                 : nullptr;
+                if (time && time->text().contains(QStringLiteral("2030.01.07 09:05")))
+                    row = w;
+            }
+            return row != nullptr;
+        },
+        30000))
+        << "no row starts as the call server's recording did: " << [] {
+               QStringList times;
+               for (QWidget *w : QApplication::allWidgets())
+                   if (w->objectName() == QLatin1String("labTime"))
+                       times << static_cast<QLabel *>(w)->text();
+               return times.join(QStringLiteral(" | ")).toStdString();
+           }();
+    auto *topic = row->findChild<QLabel *>(QStringLiteral("labTopic"));
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->text(), QStringLiteral("Weekly sync"));
+    // Its meeting by the number the users know it by, as the seed's row.
+    auto *number = row->findChild<QLabel *>(QStringLiteral("labConfNum"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->text().endsWith(QStringLiteral(": 80018001")))
+        << number->text().toStdString();
+    const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        records->window()->grab().save(QDir(QString::fromLocal8Bit(shots))
+                                           .filePath(QStringLiteral("records-after-the-call.png")));
+}
+
 // The service's answer to the recording list is broken, from the login's
 // first request on: the records page leaves its wait page for the page that
 // says the list could not be loaded (not the empty list's), and the program

@@ -233,4 +233,64 @@ TEST(VoiceStream, ConcealsLossesAndTellsGapsFromPauses)
     EXPECT_EQ(s.decoded, 107);
 }
 
+// A sender whose packets were held up once (a burst that came late, which
+// grows the listener's delay), then stops and starts again (a microphone
+// closed and opened). Each packet comes as it is sent, or with the burst
+// 100 ms later; the playout takes a frame every 20 ms. Once the sender is
+// back, its new talk plays with the steady margin's delay, as after any
+// pause: what the network did before it is no reason to wait now.
+TEST(VoiceStream, ComesBackToTheSteadyDelayAfterAPause)
+{
+    constexpr int kMarginMs = 20;
+    VoiceEncoder encoder;
+    const std::vector<int16_t> signal = tone(600, 0.3, size_t(kFrame));
+    std::vector<uint8_t> payload;
+    ASSERT_TRUE(encoder.encode(signal.data(), payload));
+    std::vector<int16_t> out(kFrame);
+    // Frames of talk, pause, talk; the frames still to play once nothing
+    // more comes (the delay kept).
+    const auto heldAfter = [&](bool lateBurst, int pauseFrames) {
+        VoiceStream stream(5, kVoiceSource, VoiceJitterBuffer::Settings{kMarginMs, 4});
+        struct Sent
+        {
+            VoicePacket packet;
+            int arrives;
+        };
+        std::vector<Sent> sent;
+        int frame = 0;
+        uint32_t sequence = 0;
+        const auto talk = [&](int frames, bool burst) {
+            for (int n = 0; n < frames; ++n, ++frame, ++sequence) {
+                VoicePacket p = packetOf(int(sequence));
+                p.timestamp = uint32_t(frame) * kFrame;
+                p.payload = payload;
+                const bool held = burst && n >= 40 && n < 45;
+                sent.push_back({p, frame + (held ? 5 : 0)});
+            }
+        };
+        talk(100, lateBurst);
+        frame += pauseFrames;
+        talk(30, false);
+        std::stable_sort(sent.begin(), sent.end(),
+                         [](const Sent &a, const Sent &b) { return a.arrives < b.arrives; });
+        size_t next = 0;
+        for (int t = 0; t < frame; ++t) {
+            while (next < sent.size() && sent[next].arrives <= t)
+                stream.put(sent[next++].packet);
+            stream.next(out.data());
+        }
+        int held = 0;
+        while (held < 100 && stream.next(out.data()) == VoiceStream::Frame::Decoded)
+            ++held;
+        return held;
+    };
+    const int steady = heldAfter(false, 0);
+    EXPECT_LE(steady, kMarginMs / kFrameMs + 1);
+    // The burst grows the delay while the sender talks on.
+    EXPECT_GT(heldAfter(true, 0), steady);
+    // Pauses short of the buffer's own reset (20 frames missing) and past it.
+    for (int pause : {6, 10, 15, 19, 30})
+        EXPECT_EQ(heldAfter(true, pause), steady) << "after a pause of " << pause << " frames";
+}
+
 } // namespace
