@@ -38,6 +38,9 @@ constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:lay
 constexpr Zq::eRtcMode kNicknameMode = 10001;
 constexpr int kNicknameStyle = 30;
 constexpr int kShare = RTermSrcId::kShareSource;
+// The place a roll call's partner looks for among the special sources: the
+// first free rectangle not kept for content (no rectangle state is -1).
+constexpr int kRollCallPlace = -1;
 // The step log's headers of the poll lists, in the GBK code page its
 // readers expect: "~~~下发的轮询列表~~~" and "~~~实际的轮询表~~~".
 constexpr const char *kIssuedPollListHeader =
@@ -651,6 +654,7 @@ void RSelectVideoThread::clear()
     m_layoutSent = false;
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
+    m_rollCallMap.clear();
     m_pollTermIds.write().clear();
     m_wantedModes.clear();
     m_wantedKept.valid = false;
@@ -1020,6 +1024,11 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // one, else the first free rectangle.
     std::vector<std::pair<RTermSrcId, int>> &special = m_cycleSpecial;
     special.clear();
+    // During a roll call its partner comes before them all, in the first
+    // free rectangle that is not for content.
+    const RTermSrcId partner = rollCallPartner(c, own.terId());
+    if (partner.terId() != 0)
+        special.emplace_back(partner, kRollCallPlace);
     // Content shows while its sharer is in the conference.
     if (sharer != 0 && !c->isProjector() && cycleTermState(c, sharer).isOnline())
         special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
@@ -1037,7 +1046,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         std::size_t at = rects.size();
         for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i) {
             const int rs = rects[i].rectSelectBean().mode();
-            if (!bound[i] && (rs == state || (state == 0 && rs == 8)))
+            if (!bound[i] && (rs == state || (state == 0 && rs == 8) ||
+                              (state == kRollCallPlace && rs != 0 && rs != 8)))
                 at = i;
         }
         for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i) {
@@ -1202,6 +1212,90 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     m_firstRound = false;
     rtraceLog(1, "rselectvideothread function-- {0} end",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
+}
+
+RTermSrcId RSelectVideoThread::rollCallPartner(RRazUvodaCache *c, std::uint32_t own)
+{
+    const slothjson::RRtcRollCallStateOption_t status = c->selectRollCallStatus();
+    const slothjson::RRollCallStateOption_t &roll = status.rollcalloption;
+    if (!roll.isrollcall)
+        return RTermSrcId();
+    const int calledSuid = roll.curterinfo.term.suid;
+    const Zq::RRazUvodaItemState called =
+        calledSuid > 0 ? c->termStatefromSuid(calledSuid) : Zq::RRazUvodaItemState();
+    const std::uint32_t calledId = called.terId();
+    const std::uint32_t caller =
+        roll.maintermid > 0 ? static_cast<std::uint32_t>(roll.maintermid) : 0;
+    rtraceLog(2,
+              "handleSpecialVideoV4::localId:{0},rollCallId:{1}, curRollcall:{2},isbroadcast:{3}",
+              own, caller, calledId, roll.isbroadcast);
+    if (calledId != 0) {
+        const int video = called.selectPrimryVideoId();
+        const auto kept =
+            std::find_if(m_rollCallMap.begin(), m_rollCallMap.end(),
+                         [calledSuid](const RollCallEntry &e) { return e.suid == calledSuid; });
+        if (kept != m_rollCallMap.end()) {
+            kept->terId = calledId;
+            kept->videoId = video;
+        } else {
+            m_rollCallMap.push_back(RollCallEntry{calledSuid, calledId, video});
+        }
+    }
+    for (const RollCallEntry &e : m_rollCallMap)
+        rtraceLog(2, "handleSpecialVideoV4::rollmap::suid:{0},termId:{1}, videoId:{2}", e.suid,
+                  e.terId, e.videoId);
+    // A terminal's primary video, when the terminal is online.
+    const auto shownOf = [&](std::uint32_t terId) ZQ_REQUIRES(m_lock) {
+        if (terId == 0)
+            return RTermSrcId();
+        const Zq::RRazUvodaItemState &state = cycleTermState(c, terId);
+        if (!state.isOnline())
+            return RTermSrcId();
+        return RTermSrcId(terId, state.selectPrimryVideoId(), state.suid());
+    };
+    const RTermSrcId callerShown = shownOf(caller);
+    RTermSrcId partner;
+    if (own == caller || (calledId != own && roll.isbroadcast))
+        partner = called.isOnline() ? shownOf(calledId) : RTermSrcId();
+    else
+        partner = callerShown;
+    if (partner.terId() == 0) {
+        // Nobody of the two to show: the last member of the roll still
+        // online, unless the one called went and what this terminal sees of
+        // that member is still open (the caller is shown then).
+        std::optional<Zq::RRazUvodaItemState> fallback;
+        bool calledWent = false;
+        for (auto it = m_rollCallMap.begin(); it != m_rollCallMap.end();) {
+            const Zq::RRazUvodaItemState member = c->termStatefromSuid(it->suid);
+            if (member.isOnline()) {
+                fallback = member;
+                ++it;
+                continue;
+            }
+            const RollCallEntry went = *it;
+            it = m_rollCallMap.erase(it);
+            if (went.suid != calledSuid || went.terId == 0)
+                continue;
+            calledWent = true;
+            // The terminal id the member had may be another member's by
+            // now (a restarted call server numbers the terminals afresh):
+            // what is seen under it then is not that member's.
+            const Zq::RRazUvodaItemState &holder = cycleTermState(c, went.terId);
+            if (!holder.isOnline() || holder.suid() == went.suid) {
+                const RRazUvodaSelectBean seen = c->maxSee(RTermSrcId(went.terId, went.videoId));
+                if (seen.isValid() && !seen.isClose())
+                    fallback.reset();
+            }
+            break;
+        }
+        if (calledWent && fallback && fallback->isOnline())
+            partner = shownOf(fallback->terId());
+        else
+            partner = callerShown;
+    }
+    if (partner.terId() != 0)
+        rtraceLog(2, "handleSpecialVideoV4::rollcall after::termId:{0}", partner.terId());
+    return partner;
 }
 
 int RSelectVideoThread::getNeedDelayVideo(int height)

@@ -693,6 +693,12 @@ private:
                            const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
     // Ends a waiting speaker change once the stream arrived or time ran out.
     void handleSpeaker(const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
+    // While a roll call runs, the terminal this one is to see first: the
+    // called one where this terminal calls the roll (or another is called
+    // in a broadcast roll call), else the caller; when neither can be
+    // shown, the last still-online member of the roll, or the caller. The
+    // empty source when nobody is to be shown or no roll call runs.
+    RTermSrcId rollCallPartner(RRazUvodaCache *c, std::uint32_t own) ZQ_REQUIRES(m_lock);
     // The waiting list: the order in which the others fill the rectangles.
     void handleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock);
     // The same, always carried out.
@@ -795,6 +801,16 @@ private:
     RTermSrcId m_speakerId ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_fixedTermIds ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_lockTermIds ZQ_GUARDED_BY(m_lock);
+    // The members called in the running roll call, in the order they were
+    // first called: a member by its user id, with the terminal and video it
+    // had when last seen (a terminal id may go to another member later).
+    struct RollCallEntry
+    {
+        int suid = 0;
+        std::uint32_t terId = 0;
+        int videoId = 0;
+    };
+    std::vector<RollCallEntry> m_rollCallMap ZQ_GUARDED_BY(m_lock);
     bool m_speakDelay ZQ_GUARDED_BY(m_lock) = false;
     bool m_replayWait ZQ_GUARDED_BY(m_lock) = false;
     std::int64_t m_speakElapsed ZQ_GUARDED_BY(m_lock) = 0;

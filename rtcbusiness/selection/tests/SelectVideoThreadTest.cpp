@@ -1524,6 +1524,95 @@ TEST_F(SelectionTest, SpeakerRectangleFollowsTheSpeaker)
     EXPECT_EQ(ui.layoutCount(), 2u);
 }
 
+// A roll call as the call server reports it: who calls, which user is
+// called, and whether everybody sees the one called.
+void rollCall(RRazUvodaCache &cache, uint32_t caller, int calledSuid, bool broadcast)
+{
+    slothjson::RRtcRollCallStateOption_t status;
+    status.rollcalloption.isrollcall = true;
+    status.rollcalloption.isbroadcast = broadcast;
+    status.rollcalloption.maintermid = static_cast<int>(caller);
+    status.rollcalloption.curterinfo.term.suid = calledSuid;
+    cache.updateRollCallStatus(status);
+}
+
+// While a roll call runs, its partner takes the first rectangle before the
+// speaker: the one called where this terminal calls (or everybody sees the
+// one called), else the caller; with neither to show, the caller.
+TEST_F(SelectionTest, ARollCallsPartnerTakesTheFirstRectangle)
+{
+    struct Case
+    {
+        const char *what;
+        uint32_t caller;
+        int calledSuid;
+        bool broadcast;
+        uint32_t first;
+    };
+    const Case cases[] = {
+        {"this terminal calls terminal 4", kOwn, 504, false, 4},
+        {"this terminal is called by 3", 3, 500 + static_cast<int>(kOwn), false, 3},
+        {"3 calls 4, only 3 sees 4", 3, 504, false, 3},
+        {"3 calls 4 for everybody", 3, 504, true, 4},
+        {"this terminal calls a user who is not in", kOwn, 599, false, kOwn},
+    };
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout({{5, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    ASSERT_EQ(shown().at(0), 2u);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        rollCall(cache, c.caller, c.calledSuid, c.broadcast);
+        passes(1);
+        EXPECT_EQ(shown().at(0), c.first);
+        std::set<uint32_t> all;
+        for (const auto &[rect, terId] : shown())
+            all.insert(terId);
+        EXPECT_EQ(all, (std::set<uint32_t>{kOwn, 2, 3, 4}));
+    }
+    // The roll call ends: the speaker has the first rectangle again.
+    cache.updateRollCallStatus(slothjson::RRtcRollCallStateOption_t());
+    passes(1);
+    EXPECT_EQ(shown().at(0), 2u);
+}
+
+// The one called left: the last member of the roll still in is shown,
+// unless the stream of the one who left is still open. A terminal id the
+// one who left had and that another user holds now (a restarted call
+// server numbers the terminals afresh) is not the leaver's stream.
+TEST_F(SelectionTest, ARollCallWhoseCalledUserLeftShowsTheLastMemberStillIn)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{5, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    rollCall(cache, kOwn, 505, false);
+    passes(1);
+    ASSERT_EQ(shown().at(0), 5u);
+    rollCall(cache, kOwn, 504, false);
+    passes(1);
+    ASSERT_EQ(shown().at(0), 4u);
+    // User 504 goes; another user comes in under terminal id 4.
+    removeTerm(4);
+    RRazUvodaItemState other = term(4);
+    other.setSuid(904);
+    other.setNickName("another user");
+    itemIds[4] = RRazUvodaCache::getNewItemId();
+    cache.addItem(itemIds[4], other);
+    passes(1);
+    EXPECT_EQ(shown().at(0), 5u);
+}
+
 // A camera given a priority other than 0 (the local user's priority
 // setting, one camera at a time) leaves a terminal without a camera of
 // priority 0 for a while: its first camera is still its primary video, as a
