@@ -552,7 +552,7 @@ protected:
     bool &extrlExchangeFinishedFlag() ZQ_REQUIRES(m_lock) { return m_extrlExchangeFinished; }
     bool &receiveParamsChangedFlag() ZQ_REQUIRES(m_lock) { return m_receiveParamsChanged; }
     // The stream sets of the network screens for this cycle's forwardings:
-    // ready screens (from the first whose mode finished its set-up on) get
+    // screens whose mode finished its set-up (each by its own) get
     // their mode's changed selections and the forwardings to their
     // address; a screen not ready that had a set gets it closed.
     StreamSets makeSelectStream_V2(const TransList &trans, const ModeFlags &initFinished)

@@ -4079,6 +4079,40 @@ TEST_F(ForwardingTest, ASourceOnTwoScreensGoesToBothAddresses)
     EXPECT_TRUE(v4().transOptions().empty()) << "steady";
 }
 
+// Each network screen by its own set-up: a screen listed after one that
+// finished it, but that has not finished its own, gets no stream set (it
+// had none to close), while the ready one gets its sources.
+TEST_F(ForwardingTest, AScreenNotSetUpGetsNoSetBecauseAnEarlierOneIsReady)
+{
+    constexpr int kOther = 10002;
+    const std::string ipA = "127.0.0.41";
+    const std::string ipB = "127.0.0.42";
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    fourK(ipA);
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    second.options.ip_options.ip = ipB;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    cache.updateVideoModeBean(kOther, cache.selectVideoModeBean(kMode));
+    cache.initRectSelectBeans(kOther, cache.selectRect(kMode));
+    cache.updateShowMode({kMode, kOther});
+    make();
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    std::map<int, std::string> sets;
+    for (const auto &set : cache.selectReceiveParams().params)
+        sets[set.uid] = set.ip;
+    EXPECT_EQ(sets, (std::map<int, std::string>{{1, ipA}}));
+    for (const auto &set : thread->selectStreams())
+        EXPECT_NE(set.uid, 2) << set.ip;
+}
+
 // The own video goes to the screen of its rectangle while its camera is
 // open; when it closes, its forwarding is withdrawn.
 TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
