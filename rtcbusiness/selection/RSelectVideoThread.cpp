@@ -1207,6 +1207,36 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         writeLog(m_pollTermIds.read());
     }
     handleSpeaker(options);
+    // A shown mode (another screen) in which nobody is bound shows the own
+    // video, in its big rectangle or else its rectangle 0, so that no
+    // screen of this terminal stays empty.
+    if (own.terId() != 0 && online(own)) {
+        for (Zq::eRtcMode mode : c->selectShowMode()) {
+            const bool showsSomebody =
+                std::any_of(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
+                            [mode](const RRtcModeRectSelect &e) {
+                                return e.mode() == mode && e.rectSelectBean().termId().terId() != 0;
+                            });
+            if (showsSomebody)
+                continue;
+            std::size_t at = rects.size();
+            for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i)
+                if (rects[i].mode() == mode && rects[i].rectSelectBean().isBigRect())
+                    at = i;
+            for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i)
+                if (rects[i].mode() == mode && rects[i].rectSelectBean().rectId() == 0)
+                    at = i;
+            if (at == rects.size())
+                continue;
+            const Zq::RRazUvodaItemState &state = cycleTermState(c, own.terId());
+            RTermSrcId placed(own.terId(), own.srcId(), state.suid());
+            placed.setName(state.nickName());
+            updateModeRectSelectBean(
+                rects[at],
+                RRtcRectSelectBean(rects[at].rectSelectBean().rectId(), 3, placed, false, -1), at,
+                own);
+        }
+    }
     if (makeRenderBeans)
         createBindResult();
     m_firstRound = false;

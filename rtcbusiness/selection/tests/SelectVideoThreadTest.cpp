@@ -1524,6 +1524,53 @@ TEST_F(SelectionTest, SpeakerRectangleFollowsTheSpeaker)
     EXPECT_EQ(ui.layoutCount(), 2u);
 }
 
+// Two screens and nobody else in: the screen where nobody is bound shows
+// the own video too, in its big rectangle (rectangle 0 when it has none),
+// as the own video's rectangle (state 3).
+TEST_F(SelectionTest, AScreenThatShowsNobodyShowsTheOwnVideo)
+{
+    constexpr int kOther = 10002;
+    for (const bool big : {true, false}) {
+        SCOPED_TRACE(big ? "with a big rectangle" : "without one");
+        layout({{5, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}});
+        slothjson::RScreens_t screens = cache.selectScreens();
+        slothjson::RScreen_t second = screens.screens.front();
+        second.id = 2;
+        second.options.id = 2;
+        second.options.modeid = kOther;
+        screens.screens.push_back(second);
+        cache.updateAllScreens(screens);
+        cache.updateVideoModeBean(kOther, cache.selectVideoModeBean(kMode));
+        cache.initRectSelectBeans(kOther, {RRtcRectSelectBean(0, 5, RTermSrcId(), false, 0),
+                                           RRtcRectSelectBean(1, 5, RTermSrcId(), big, 1)});
+        cache.updateShowMode({kMode, kOther});
+        make().runPass();
+        std::map<int, std::map<int, uint32_t>> shownIn;
+        for (const int mode : {kMode, kOther})
+            for (const auto &[rect, source] : cache.selectRectId2TerIdMapByMode(mode))
+                if (source.terId() != 0)
+                    shownIn[mode][rect] = source.terId();
+        ASSERT_EQ(shownIn[kMode].size(), 1u);
+        EXPECT_EQ(shownIn[kMode].begin()->second, kOwn);
+        ASSERT_EQ(shownIn[kOther].size(), 1u);
+        EXPECT_EQ(shownIn[kOther].begin()->second, kOwn);
+        // The one placed for the empty screen is the own video's rectangle.
+        std::map<int, std::pair<int, int>> placed;
+        for (const auto &e : thread->bindResult())
+            if (e.rectSelectBean().termId().terId() == kOwn && e.rectSelectBean().mode() == 3)
+                placed[e.mode()] = {e.rectSelectBean().rectId(), e.rectSelectBean().mode()};
+        ASSERT_EQ(placed.size(), 1u);
+        const int emptyMode = placed.begin()->first;
+        const int expectedRect = emptyMode == kOther ? (big ? 1 : 0) : 0;
+        EXPECT_EQ(placed.begin()->second.first, expectedRect);
+        // Steady: nothing more is pushed.
+        const std::size_t pushed = ui.layoutCount();
+        passes(2);
+        EXPECT_EQ(ui.layoutCount(), pushed);
+        thread.reset();
+    }
+}
+
 // A roll call as the call server reports it: who calls, which user is
 // called, and whether everybody sees the one called.
 void rollCall(RRazUvodaCache &cache, uint32_t caller, int calledSuid, bool broadcast)
