@@ -334,6 +334,19 @@ void RSelectVideoThread::setSelectVideo(const Requests &requests)
     m_sink(requests);
 }
 
+RSelectVideoOptions RSelectVideoThread::options() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_options;
+}
+
+void RSelectVideoThread::setOpentios(const RSelectVideoOptions &options)
+{
+    // What this keeps is no input of the cycle: no change is counted.
+    RRecursiveMutexLocker hold(m_lock);
+    m_options = options;
+}
+
 bool RSelectVideoThread::changeLocalVideo()
 {
     // What this keeps is no input of the cycle: no change is counted.

@@ -25,6 +25,7 @@
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/selection/RLayoutListText.h"
 #include "rtcbusiness/selection/RSelectStepLog.h"
+#include "rtcbusiness/selection/RSelectVideoOptions.h"
 #include "rtcbusiness/selection/RSelectVideoThreadBase.h"
 #include "rtcengine/managers/ZQEngineRecords.h"
 #include "rtcengine/managers/ZQMediaRecords.h"
@@ -119,6 +120,10 @@ public:
     void setInterval(int ms) { m_interval.store(ms); }
     // Audience requests go straight to the sink.
     void setSelectVideo(const Requests &requests);
+    // The thread's own options, a copy / replaced (the cycle itself follows
+    // the conference's select-video options of the cache).
+    RSelectVideoOptions options() const ZQ_EXCLUDES(m_lock);
+    void setOpentios(const RSelectVideoOptions &options) ZQ_EXCLUDES(m_lock);
     // Marks the listed modes' network screens connected and first connected
     // and forces the next layout push (the external-screen thread of the
     // conference process calls it). The data form carries one mode id as
@@ -811,6 +816,7 @@ private:
         int videoId = 0;
     };
     std::vector<RollCallEntry> m_rollCallMap ZQ_GUARDED_BY(m_lock);
+    RSelectVideoOptions m_options ZQ_GUARDED_BY(m_lock);
     bool m_speakDelay ZQ_GUARDED_BY(m_lock) = false;
     bool m_replayWait ZQ_GUARDED_BY(m_lock) = false;
     std::int64_t m_speakElapsed ZQ_GUARDED_BY(m_lock) = 0;
