@@ -1194,7 +1194,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
             // A rectangle that goes on showing the same source only has its
             // time renewed: its binding is not built, names and all.
-            if (renewsUnchangedBinding(rects[i], source, i))
+            if (renewsUnchangedBinding(rects[i], source, i, state))
                 continue;
             source.setSuid(state.suid());
             source.setName(state.nickName());
@@ -1861,7 +1861,8 @@ bool RSelectVideoThread::onlyRenewsItsTime(const RRtcRectSelectBean &was, Zq::eR
 }
 
 bool RSelectVideoThread::renewsUnchangedBinding(const RRtcModeRectSelect &sel,
-                                                const RTermSrcId &source, std::size_t hint)
+                                                const RTermSrcId &source, std::size_t hint,
+                                                const Zq::RRazUvodaItemState &state)
 {
     // Only the entry where the rectangle stands in the binding order, which
     // updateModeRectSelectBean would take first; any other case goes there.
@@ -1872,6 +1873,9 @@ bool RSelectVideoThread::renewsUnchangedBinding(const RRtcModeRectSelect &sel,
     if (stored.mode() != sel.mode() || stored.rectSelectBean().rectId() != bean.rectId())
         return false;
     if (!onlyRenewsItsTime(stored.rectSelectBean(), bean.mode(), source))
+        return false;
+    const RTermSrcId &was = stored.rectSelectBean().termId();
+    if (was.suid() != state.suid())
         return false;
     stored.setElapsed(m_clock.nowMs());
     return true;
@@ -1907,7 +1911,9 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
     }
     // Read before the stored entry takes the new binding at the end.
     const RRtcRectSelectBean &was = stored->rectSelectBean();
-    if (onlyRenewsItsTime(was, bean.mode(), source)) {
+    // Only while the same member holds the terminal: a terminal id given to
+    // another user takes that user's id and name.
+    if (onlyRenewsItsTime(was, bean.mode(), source) && was.termId().suid() == source.suid()) {
         stored->setElapsed(now);
         return;
     }

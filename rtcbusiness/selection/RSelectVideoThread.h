@@ -688,8 +688,12 @@ private:
     // What updateModeRectSelectBean does for a rectangle whose entry at
     // `hint` keeps showing `source` (its ids) in a polled or speaker state:
     // its time renewed. False, with nothing done, for any other case.
+    // The same member must still hold the terminal (its user id as `state`
+    // has it): a terminal id a restarted call server gave to another user
+    // is bound anew.
     bool renewsUnchangedBinding(const RRtcModeRectSelect &sel, const RTermSrcId &source,
-                                std::size_t hint) ZQ_REQUIRES(m_lock);
+                                std::size_t hint, const Zq::RRazUvodaItemState &state)
+        ZQ_REQUIRES(m_lock);
     // Whether a speaker change waits for the new speaker's stream.
     void handleReplayDelay(const std::list<RTermSrcId> &terms,
                            const std::vector<RRtcModeRectSelect> &rects,

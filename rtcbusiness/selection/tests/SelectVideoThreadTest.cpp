@@ -1571,6 +1571,46 @@ TEST_F(SelectionTest, AScreenThatShowsNobodyShowsTheOwnVideo)
     }
 }
 
+// A terminal id given to another user (a restarted call server numbers the
+// terminals afresh): the rectangles that go on showing
+// that terminal take the user id and name of whoever holds it now, in the
+// bind result and in the render beans the cache publishes.
+TEST_F(SelectionTest, ARectangleTakesTheUserWhoNowHoldsItsTerminal)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    const auto boundAs = [&](uint32_t terId) {
+        std::vector<std::pair<int, std::string>> out;
+        for (const auto &e : thread->bindResult())
+            if (e.rectSelectBean().termId().terId() == terId)
+                out.emplace_back(e.rectSelectBean().termId().suid(),
+                                 e.rectSelectBean().termId().name());
+        for (const auto &[rect, source] : cache.selectRectId2TerIdMapByMode(kMode))
+            if (source.terId() == terId)
+                out.emplace_back(source.suid(), source.name());
+        return out;
+    };
+    ASSERT_EQ(boundAs(2), (std::vector<std::pair<int, std::string>>{{502, "t2"}, {502, "t2"}}));
+    ASSERT_EQ(boundAs(3), (std::vector<std::pair<int, std::string>>{{503, "t3"}, {503, "t3"}}));
+    // The speaker's terminal and a polled one go to other users.
+    for (const uint32_t id : {2u, 3u}) {
+        removeTerm(id);
+        RRazUvodaItemState other = term(id);
+        other.setSuid(static_cast<int>(900 + id));
+        other.setNickName("another user " + std::to_string(id));
+        itemIds[id] = RRazUvodaCache::getNewItemId();
+        cache.addItem(itemIds[id], other);
+    }
+    passes(1);
+    EXPECT_EQ(boundAs(2), (std::vector<std::pair<int, std::string>>{{902, "another user 2"},
+                                                                    {902, "another user 2"}}));
+    EXPECT_EQ(boundAs(3), (std::vector<std::pair<int, std::string>>{{903, "another user 3"},
+                                                                    {903, "another user 3"}}));
+}
+
 // A roll call as the call server reports it: who calls, which user is
 // called, and whether everybody sees the one called.
 void rollCall(RRazUvodaCache &cache, uint32_t caller, int calledSuid, bool broadcast)
