@@ -1569,6 +1569,16 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
             if (item.id() != 0)
                 source.setName(item.state().nickName());
         }
+        // A terminal fixed here is fixed as its user: a terminal id that went
+        // to another user (a restarted call server numbers them afresh)
+        // follows the user to the id it has now, or counts as gone.
+        if ((state == 4 || state == 7) && source.terId() != 0 && source.suid() > 0 &&
+            c->termState(source.terId()).suid() != source.suid()) {
+            const Zq::RRazUvodaItem item = c->selectItemBySuid(source.suid());
+            source.setTerId(item.state().isOnline() ? item.state().terId() : 0);
+            if (source.terId() != 0)
+                source.setName(item.state().nickName());
+        }
         if (state == 1) {
             const Zq::RRazUvodaItemState st = c->termState(speaker);
             source = RTermSrcId(speaker, st.selectPrimryVideoId(), st.suid());

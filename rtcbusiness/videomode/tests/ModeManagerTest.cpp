@@ -740,6 +740,40 @@ TEST_F(ModeManagerTest, ALocalFocusFixesTheTerminalAndItsCancelFreesIt)
     EXPECT_NE(ui.pushesOf(topic).back().data.find("\"bSelected\":false"), std::string::npos);
 }
 
+// A terminal fixed by a local focus is fixed as its user: when its terminal
+// id goes to another user (a restarted call server numbers the terminals
+// afresh) the rectangle follows the user to the id it has now, and is freed
+// while the user is not in.
+TEST_F(ModeManagerTest, AFixedRectangleFollowsItsUserWhenTheTerminalIdsChange)
+{
+    showMainScreen();
+    const std::string select =
+        R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":true})";
+    ASSERT_EQ(send(kLayouts + ":id:selectterminal", 1, select).result.code, 100u);
+    auto fixed = [&] { return cache.findRectSelectByRectId(10001, 0); };
+    ASSERT_EQ(fixed().mode(), 4);
+    ASSERT_EQ(fixed().termId().terId(), 2u);
+    ASSERT_EQ(fixed().termId().suid(), 102);
+    // Terminal 2 is another user's now; user 102 is terminal 5.
+    cache.removeItem(2);
+    Zq::RRazUvodaItemState other;
+    other.setTerId(2);
+    other.setSuid(902);
+    other.setNickName("another user");
+    other.setOnline(true);
+    cache.addItem(2, other);
+    Zq::RRazUvodaItemState moved;
+    moved.setTerId(5);
+    moved.setSuid(102);
+    moved.setNickName("t2");
+    moved.setOnline(true);
+    cache.addItem(5, moved);
+    manager()->terminalListChanged();
+    EXPECT_EQ(fixed().mode(), 4);
+    EXPECT_EQ(fixed().termId().terId(), 5u);
+    EXPECT_EQ(fixed().termId().suid(), 102);
+}
+
 TEST_F(ModeManagerTest, TheEnginesTemplateAndMasterLayoutsAreTakenIn)
 {
     // The engine's first template becomes the local layout when the screens
