@@ -361,6 +361,55 @@ void RModeMgrBusinessV3::removeScreenFinished()
     m_forceLayoutMessage = false;
 }
 
+void RModeMgrBusinessV3::screenFinished(const std::vector<int> &modeIds)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::screenFinished:start");
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    slothjson::RScreens_t screens = c->selectScreens();
+    for (const slothjson::RScreen_t &s : screens.screens)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::screenFinished::oldScreens:modeid:{0}, id:{1}, ip:{2}, "
+                  "isHidden:{3}",
+                  s.options.modeid, s.id, s.options.ip_options.ip, s.options.is_hidden);
+    for (int mode : modeIds) {
+        if (!validModeId(mode)) {
+            rtraceLog(4, "RModeMgrBusinessBase::screenFinished:mode err");
+            return;
+        }
+        rtraceLog(2, "RModeMgrBusinessBase::screenFinished:modeId:{0}", mode);
+        const auto it = std::find_if(
+            screens.screens.begin(), screens.screens.end(),
+            [mode](const slothjson::RScreen_t &s) { return s.options.modeid == mode; });
+        if (it != screens.screens.end()) {
+            it->options.is_init = true;
+            it->options.is_hidden = false;
+        }
+    }
+    c->updateAllScreens(screens);
+    for (const slothjson::RScreen_t &s : screens.screens)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::screenFinished:modeid:{0}, id:{1}  ip:{2}, isHidden:{3}",
+                  s.options.modeid, s.id, s.options.ip_options.ip, s.options.is_hidden);
+    const int shown = static_cast<int>(
+        std::count_if(screens.screens.begin(), screens.screens.end(),
+                      [](const slothjson::RScreen_t &s) { return !s.options.is_hidden; }));
+    rtraceLog(2, "RModeMgrBusinessBase::screenFinished:screenCount:{0}, oldCout:{1}", shown,
+              m_screenCount.load());
+    m_screenCount.store(shown);
+    m_forceLayoutMessage = true;
+    modeLayoutProcessLocked();
+    sendFilterNoVideoChanged();
+    m_forceLayoutMessage = false;
+    // The shown screens whose layout the pass did not announce are told it.
+    for (const slothjson::RScreen_t &s : c->selectScreens().screens)
+        if (!s.options.is_hidden && !m_changedRectSelects.count(s.options.modeid))
+            sendLayoutChanged_V2(s.options.modeid);
+    rtraceLog(2, "RModeMgrBusinessBase::screenFinished:end");
+}
+
 slothjson::RScreen_t RModeMgrBusinessV3::selectScreenById(int id)
 {
     RRazUvodaCache *c = cache();

@@ -52,6 +52,10 @@ public:
     bool addScreen(const slothjson::RScreen_t &screen) override;
     void removeScreen(int modeId) override;
     void removeScreenFinished() override;
+    // The user interface finished the screens of these modes: they are
+    // shown, counted and laid out. A mode id outside 0 to 11000 refuses the
+    // whole list, storing nothing.
+    void screenFinished(const std::vector<int> &modeIds) override;
     slothjson::RScreen_t selectScreenById(int id) override;
     void storeScreen(const slothjson::RScreen_t &screen) override;
     int selectModeStyle(int modeId) override;

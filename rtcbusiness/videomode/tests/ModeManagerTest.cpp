@@ -645,6 +645,39 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     EXPECT_EQ(cache.selectScreens().screens.size(), 4u);
 }
 
+// The conference process reports the screens the user interface finished:
+// they are shown, counted and laid out; a list with a mode id out of range
+// stores nothing.
+TEST_F(ModeManagerTest, FinishedScreensAreShownCountedAndLaidOut)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    ASSERT_EQ(m->getScreenCount(), 1);
+    slothjson::RScreen_t extender;
+    extender.id = 1;
+    extender.options.id = 1;
+    extender.options.modeid = 10002;
+    extender.options.ip_options.ip = "10.0.0.2";
+    extender.options.resolution.size.w = 1280;
+    extender.options.resolution.size.h = 720;
+    ASSERT_TRUE(m->addScreen(extender));
+    ASSERT_TRUE(cache.selectScreenById(1).options.is_hidden);
+
+    m->screenFinished({10001, 12000});
+    EXPECT_TRUE(cache.selectScreenById(1).options.is_hidden);
+    EXPECT_EQ(m->getScreenCount(), 1);
+
+    const std::size_t told = ui.pushesOf(kLayouts + ":id:rects").size();
+    m->screenFinished({10001, 10002});
+    EXPECT_FALSE(cache.selectScreenById(1).options.is_hidden);
+    EXPECT_EQ(m->getScreenCount(), 2);
+    const std::list<Zq::eRtcMode> shown = cache.selectShowMode();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 10002), shown.end());
+    EXPECT_EQ(cache.selectModeLayoutStyle(10002), 1);
+    EXPECT_GT(ui.pushesOf(kLayouts + ":id:rects").size(), told);
+}
+
 TEST_F(ModeManagerTest, FixedShareAndExtraRectanglesFollowTheConference)
 {
     showMainScreen();
