@@ -410,6 +410,16 @@ void RModeMgrBusinessV3::screenFinished(const std::vector<int> &modeIds)
     rtraceLog(2, "RModeMgrBusinessBase::screenFinished:end");
 }
 
+void RModeMgrBusinessV3::exchangedScreen(const slothjson::RUId2ModeIds_t &pairs)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::exchangeScreen:start");
+    modeLayoutProcessLocked();
+    for (const slothjson::RUId2ModeId_t &p : pairs.uid2modeids)
+        sendLayoutChanged_V2(p.modeid);
+    rtraceLog(2, "RModeMgrBusinessBase::exchangeScreen:end");
+}
+
 slothjson::RScreen_t RModeMgrBusinessV3::selectScreenById(int id)
 {
     RRazUvodaCache *c = cache();

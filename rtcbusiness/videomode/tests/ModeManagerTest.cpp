@@ -678,6 +678,30 @@ TEST_F(ModeManagerTest, FinishedScreensAreShownCountedAndLaidOut)
     EXPECT_GT(ui.pushesOf(kLayouts + ":id:rects").size(), told);
 }
 
+// Screens that exchanged their modes: each exchanged mode's layout goes to
+// the user interface again.
+TEST_F(ModeManagerTest, ExchangedScreensAreToldTheirLayouts)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    const auto rectsOf = [&](int mode) {
+        std::size_t n = 0;
+        for (const auto &push : ui.pushesOf(kLayouts + ":id:rects"))
+            if (push.data.find("\"modeid\":" + std::to_string(mode)) != std::string::npos)
+                ++n;
+        return n;
+    };
+    const std::size_t before = rectsOf(10001);
+    slothjson::RUId2ModeIds_t pairs;
+    slothjson::RUId2ModeId_t pair;
+    pair.uid = 0;
+    pair.modeid = 10001;
+    pairs.uid2modeids.push_back(pair);
+    m->exchangedScreen(pairs);
+    EXPECT_EQ(rectsOf(10001), before + 1);
+}
+
 TEST_F(ModeManagerTest, FixedShareAndExtraRectanglesFollowTheConference)
 {
     showMainScreen();
