@@ -403,10 +403,9 @@ void RModeMgrBusinessV3::screenFinished(const std::vector<int> &modeIds)
     modeLayoutProcessLocked();
     sendFilterNoVideoChanged();
     m_forceLayoutMessage = false;
-    // The shown screens whose layout the pass did not announce are told it.
-    for (const slothjson::RScreen_t &s : c->selectScreens().screens)
-        if (!s.options.is_hidden && !m_changedRectSelects.count(s.options.modeid))
-            sendLayoutChanged_V2(s.options.modeid);
+    // Every shown screen is told its layout, as after a removal.
+    for (int mode : c->modes())
+        sendLayoutChanged_V2(mode);
     rtraceLog(2, "RModeMgrBusinessBase::screenFinished:end");
 }
 
