@@ -1315,10 +1315,13 @@ RTermSrcId RSelectVideoThread::rollCallPartner(RRazUvodaCache *c, std::uint32_t 
                 ++it;
                 continue;
             }
-            const RollCallEntry went = *it;
-            it = m_rollCallMap.erase(it);
-            if (went.suid != calledSuid || went.terId == 0)
+            // The one called stays listed while it is the one called, so
+            // that the next cycles decide alike; others who went leave it.
+            if (it->suid != calledSuid || it->terId == 0) {
+                it = m_rollCallMap.erase(it);
                 continue;
+            }
+            const RollCallEntry went = *it;
             calledWent = true;
             // The terminal id the member had may be another member's by
             // now (a restarted call server numbers the terminals afresh):

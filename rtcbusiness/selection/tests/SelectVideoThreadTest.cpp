@@ -1698,6 +1698,34 @@ TEST_F(SelectionTest, ARollCallWhoseCalledUserLeftShowsTheLastMemberStillIn)
     cache.addItem(itemIds[4], other);
     passes(1);
     EXPECT_EQ(shown().at(0), 5u);
+    passes(2);
+    EXPECT_EQ(shown().at(0), 5u) << "the next cycles decide alike";
+}
+
+// The one called left and nobody took its terminal id: while its stream is
+// still open the caller is shown, once it is closed the last member of the
+// roll still in.
+TEST_F(SelectionTest, ARollCallShowsTheCallerWhileTheStreamOfTheOneWhoLeftIsOpen)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{5, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    rollCall(cache, kOwn, 505, false);
+    passes(1);
+    rollCall(cache, kOwn, 504, false);
+    passes(1);
+    ASSERT_EQ(shown().at(0), 4u);
+    removeTerm(4);
+    passes(1);
+    EXPECT_EQ(shown().at(0), kOwn) << "its stream not closed yet";
+    passes(2);
+    EXPECT_EQ(shown().at(0), 5u);
 }
 
 // A camera given a priority other than 0 (the local user's priority
