@@ -38,6 +38,9 @@ constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:lay
 constexpr Zq::eRtcMode kNicknameMode = 10001;
 constexpr int kNicknameStyle = 30;
 constexpr int kShare = RTermSrcId::kShareSource;
+// The place a roll call's partner looks for among the special sources: the
+// first free rectangle not kept for content (no rectangle state is -1).
+constexpr int kRollCallPlace = -1;
 // The step log's headers of the poll lists, in the GBK code page its
 // readers expect: "~~~下发的轮询列表~~~" and "~~~实际的轮询表~~~".
 constexpr const char *kIssuedPollListHeader =
@@ -329,6 +332,19 @@ void RSelectVideoThread::setSelectVideo(const Requests &requests)
         return;
     print_selectvideo_result(requests, "audience SelectVideo");
     m_sink(requests);
+}
+
+RSelectVideoOptions RSelectVideoThread::options() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_options;
+}
+
+void RSelectVideoThread::setOpentios(const RSelectVideoOptions &options)
+{
+    // What this keeps is no input of the cycle: no change is counted.
+    RRecursiveMutexLocker hold(m_lock);
+    m_options = options;
 }
 
 bool RSelectVideoThread::changeLocalVideo()
@@ -651,6 +667,7 @@ void RSelectVideoThread::clear()
     m_layoutSent = false;
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
+    m_rollCallMap.clear();
     m_pollTermIds.write().clear();
     m_wantedModes.clear();
     m_wantedKept.valid = false;
@@ -1020,6 +1037,11 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // one, else the first free rectangle.
     std::vector<std::pair<RTermSrcId, int>> &special = m_cycleSpecial;
     special.clear();
+    // During a roll call its partner comes before them all, in the first
+    // free rectangle that is not for content.
+    const RTermSrcId partner = rollCallPartner(c, own.terId());
+    if (partner.terId() != 0)
+        special.emplace_back(partner, kRollCallPlace);
     // Content shows while its sharer is in the conference.
     if (sharer != 0 && !c->isProjector() && cycleTermState(c, sharer).isOnline())
         special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
@@ -1037,7 +1059,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         std::size_t at = rects.size();
         for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i) {
             const int rs = rects[i].rectSelectBean().mode();
-            if (!bound[i] && (rs == state || (state == 0 && rs == 8)))
+            if (!bound[i] && (rs == state || (state == 0 && rs == 8) ||
+                              (state == kRollCallPlace && rs != 0 && rs != 8)))
                 at = i;
         }
         for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i) {
@@ -1171,7 +1194,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
             // A rectangle that goes on showing the same source only has its
             // time renewed: its binding is not built, names and all.
-            if (renewsUnchangedBinding(rects[i], source, i))
+            if (renewsUnchangedBinding(rects[i], source, i, state))
                 continue;
             source.setSuid(state.suid());
             source.setName(state.nickName());
@@ -1197,11 +1220,128 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         writeLog(m_pollTermIds.read());
     }
     handleSpeaker(options);
+    // A shown mode (another screen) in which nobody is bound shows the own
+    // video, in its big rectangle or else its rectangle 0, so that no
+    // screen of this terminal stays empty.
+    if (own.terId() != 0 && online(own)) {
+        for (Zq::eRtcMode mode : c->selectShowMode()) {
+            const bool showsSomebody =
+                std::any_of(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
+                            [mode](const RRtcModeRectSelect &e) {
+                                return e.mode() == mode && e.rectSelectBean().termId().terId() != 0;
+                            });
+            if (showsSomebody)
+                continue;
+            std::size_t at = rects.size();
+            for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i)
+                if (rects[i].mode() == mode && rects[i].rectSelectBean().isBigRect())
+                    at = i;
+            for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i)
+                if (rects[i].mode() == mode && rects[i].rectSelectBean().rectId() == 0)
+                    at = i;
+            if (at == rects.size())
+                continue;
+            const Zq::RRazUvodaItemState &state = cycleTermState(c, own.terId());
+            RTermSrcId placed(own.terId(), own.srcId(), state.suid());
+            placed.setName(state.nickName());
+            updateModeRectSelectBean(
+                rects[at],
+                RRtcRectSelectBean(rects[at].rectSelectBean().rectId(), 3, placed, false, -1), at,
+                own);
+        }
+    }
     if (makeRenderBeans)
         createBindResult();
     m_firstRound = false;
     rtraceLog(1, "rselectvideothread function-- {0} end",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
+}
+
+RTermSrcId RSelectVideoThread::rollCallPartner(RRazUvodaCache *c, std::uint32_t own)
+{
+    const slothjson::RRtcRollCallStateOption_t status = c->selectRollCallStatus();
+    const slothjson::RRollCallStateOption_t &roll = status.rollcalloption;
+    if (!roll.isrollcall)
+        return RTermSrcId();
+    const int calledSuid = roll.curterinfo.term.suid;
+    const Zq::RRazUvodaItemState called =
+        calledSuid > 0 ? c->termStatefromSuid(calledSuid) : Zq::RRazUvodaItemState();
+    const std::uint32_t calledId = called.terId();
+    const std::uint32_t caller =
+        roll.maintermid > 0 ? static_cast<std::uint32_t>(roll.maintermid) : 0;
+    rtraceLog(2,
+              "handleSpecialVideoV4::localId:{0},rollCallId:{1}, curRollcall:{2},isbroadcast:{3}",
+              own, caller, calledId, roll.isbroadcast);
+    if (calledId != 0) {
+        const int video = called.selectPrimryVideoId();
+        const auto kept =
+            std::find_if(m_rollCallMap.begin(), m_rollCallMap.end(),
+                         [calledSuid](const RollCallEntry &e) { return e.suid == calledSuid; });
+        if (kept != m_rollCallMap.end()) {
+            kept->terId = calledId;
+            kept->videoId = video;
+        } else {
+            m_rollCallMap.push_back(RollCallEntry{calledSuid, calledId, video});
+        }
+    }
+    for (const RollCallEntry &e : m_rollCallMap)
+        rtraceLog(2, "handleSpecialVideoV4::rollmap::suid:{0},termId:{1}, videoId:{2}", e.suid,
+                  e.terId, e.videoId);
+    // A terminal's primary video, when the terminal is online.
+    const auto shownOf = [&](std::uint32_t terId) ZQ_REQUIRES(m_lock) {
+        if (terId == 0)
+            return RTermSrcId();
+        const Zq::RRazUvodaItemState &state = cycleTermState(c, terId);
+        if (!state.isOnline())
+            return RTermSrcId();
+        return RTermSrcId(terId, state.selectPrimryVideoId(), state.suid());
+    };
+    const RTermSrcId callerShown = shownOf(caller);
+    RTermSrcId partner;
+    if (own == caller || (calledId != own && roll.isbroadcast))
+        partner = called.isOnline() ? shownOf(calledId) : RTermSrcId();
+    else
+        partner = callerShown;
+    if (partner.terId() == 0) {
+        // Nobody of the two to show: the last member of the roll still
+        // online, unless the one called went and what this terminal sees of
+        // that member is still open (the caller is shown then).
+        std::optional<Zq::RRazUvodaItemState> fallback;
+        bool calledWent = false;
+        for (auto it = m_rollCallMap.begin(); it != m_rollCallMap.end();) {
+            const Zq::RRazUvodaItemState member = c->termStatefromSuid(it->suid);
+            if (member.isOnline()) {
+                fallback = member;
+                ++it;
+                continue;
+            }
+            // The one called stays listed while it is the one called, so
+            // that the next cycles decide alike; others who went leave it.
+            if (it->suid != calledSuid || it->terId == 0) {
+                it = m_rollCallMap.erase(it);
+                continue;
+            }
+            const RollCallEntry went = *it;
+            calledWent = true;
+            // The terminal id the member had may be another member's by
+            // now (a restarted call server numbers the terminals afresh):
+            // what is seen under it then is not that member's.
+            const Zq::RRazUvodaItemState &holder = cycleTermState(c, went.terId);
+            if (!holder.isOnline() || holder.suid() == went.suid) {
+                const RRazUvodaSelectBean seen = c->maxSee(RTermSrcId(went.terId, went.videoId));
+                if (seen.isValid() && !seen.isClose())
+                    fallback.reset();
+            }
+            break;
+        }
+        if (calledWent && fallback && fallback->isOnline())
+            partner = shownOf(fallback->terId());
+        else
+            partner = callerShown;
+    }
+    if (partner.terId() != 0)
+        rtraceLog(2, "handleSpecialVideoV4::rollcall after::termId:{0}", partner.terId());
+    return partner;
 }
 
 int RSelectVideoThread::getNeedDelayVideo(int height)
@@ -1724,7 +1864,8 @@ bool RSelectVideoThread::onlyRenewsItsTime(const RRtcRectSelectBean &was, Zq::eR
 }
 
 bool RSelectVideoThread::renewsUnchangedBinding(const RRtcModeRectSelect &sel,
-                                                const RTermSrcId &source, std::size_t hint)
+                                                const RTermSrcId &source, std::size_t hint,
+                                                const Zq::RRazUvodaItemState &state)
 {
     // Only the entry where the rectangle stands in the binding order, which
     // updateModeRectSelectBean would take first; any other case goes there.
@@ -1735,6 +1876,9 @@ bool RSelectVideoThread::renewsUnchangedBinding(const RRtcModeRectSelect &sel,
     if (stored.mode() != sel.mode() || stored.rectSelectBean().rectId() != bean.rectId())
         return false;
     if (!onlyRenewsItsTime(stored.rectSelectBean(), bean.mode(), source))
+        return false;
+    const RTermSrcId &was = stored.rectSelectBean().termId();
+    if (was.suid() != state.suid())
         return false;
     stored.setElapsed(m_clock.nowMs());
     return true;
@@ -1770,7 +1914,9 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
     }
     // Read before the stored entry takes the new binding at the end.
     const RRtcRectSelectBean &was = stored->rectSelectBean();
-    if (onlyRenewsItsTime(was, bean.mode(), source)) {
+    // Only while the same member holds the terminal: a terminal id given to
+    // another user takes that user's id and name.
+    if (onlyRenewsItsTime(was, bean.mode(), source) && was.termId().suid() == source.suid()) {
         stored->setElapsed(now);
         return;
     }

@@ -25,6 +25,7 @@
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/selection/RLayoutListText.h"
 #include "rtcbusiness/selection/RSelectStepLog.h"
+#include "rtcbusiness/selection/RSelectVideoOptions.h"
 #include "rtcbusiness/selection/RSelectVideoThreadBase.h"
 #include "rtcengine/managers/ZQEngineRecords.h"
 #include "rtcengine/managers/ZQMediaRecords.h"
@@ -119,6 +120,10 @@ public:
     void setInterval(int ms) { m_interval.store(ms); }
     // Audience requests go straight to the sink.
     void setSelectVideo(const Requests &requests);
+    // The thread's own options, a copy / replaced (the cycle itself follows
+    // the conference's select-video options of the cache).
+    RSelectVideoOptions options() const ZQ_EXCLUDES(m_lock);
+    void setOpentios(const RSelectVideoOptions &options) ZQ_EXCLUDES(m_lock);
     // Marks the listed modes' network screens connected and first connected
     // and forces the next layout push (the external-screen thread of the
     // conference process calls it). The data form carries one mode id as
@@ -552,7 +557,7 @@ protected:
     bool &extrlExchangeFinishedFlag() ZQ_REQUIRES(m_lock) { return m_extrlExchangeFinished; }
     bool &receiveParamsChangedFlag() ZQ_REQUIRES(m_lock) { return m_receiveParamsChanged; }
     // The stream sets of the network screens for this cycle's forwardings:
-    // ready screens (from the first whose mode finished its set-up on) get
+    // screens whose mode finished its set-up (each by its own) get
     // their mode's changed selections and the forwardings to their
     // address; a screen not ready that had a set gets it closed.
     StreamSets makeSelectStream_V2(const TransList &trans, const ModeFlags &initFinished)
@@ -683,8 +688,12 @@ private:
     // What updateModeRectSelectBean does for a rectangle whose entry at
     // `hint` keeps showing `source` (its ids) in a polled or speaker state:
     // its time renewed. False, with nothing done, for any other case.
+    // The same member must still hold the terminal (its user id as `state`
+    // has it): a terminal id a restarted call server gave to another user
+    // is bound anew.
     bool renewsUnchangedBinding(const RRtcModeRectSelect &sel, const RTermSrcId &source,
-                                std::size_t hint) ZQ_REQUIRES(m_lock);
+                                std::size_t hint, const Zq::RRazUvodaItemState &state)
+        ZQ_REQUIRES(m_lock);
     // Whether a speaker change waits for the new speaker's stream.
     void handleReplayDelay(const std::list<RTermSrcId> &terms,
                            const std::vector<RRtcModeRectSelect> &rects,
@@ -693,6 +702,12 @@ private:
                            const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
     // Ends a waiting speaker change once the stream arrived or time ran out.
     void handleSpeaker(const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
+    // While a roll call runs, the terminal this one is to see first: the
+    // called one where this terminal calls the roll (or another is called
+    // in a broadcast roll call), else the caller; when neither can be
+    // shown, the last still-online member of the roll, or the caller. The
+    // empty source when nobody is to be shown or no roll call runs.
+    RTermSrcId rollCallPartner(RRazUvodaCache *c, std::uint32_t own) ZQ_REQUIRES(m_lock);
     // The waiting list: the order in which the others fill the rectangles.
     void handleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock);
     // The same, always carried out.
@@ -795,6 +810,17 @@ private:
     RTermSrcId m_speakerId ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_fixedTermIds ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_lockTermIds ZQ_GUARDED_BY(m_lock);
+    // The members called in the running roll call, in the order they were
+    // first called: a member by its user id, with the terminal and video it
+    // had when last seen (a terminal id may go to another member later).
+    struct RollCallEntry
+    {
+        int suid = 0;
+        std::uint32_t terId = 0;
+        int videoId = 0;
+    };
+    std::vector<RollCallEntry> m_rollCallMap ZQ_GUARDED_BY(m_lock);
+    RSelectVideoOptions m_options ZQ_GUARDED_BY(m_lock);
     bool m_speakDelay ZQ_GUARDED_BY(m_lock) = false;
     bool m_replayWait ZQ_GUARDED_BY(m_lock) = false;
     std::int64_t m_speakElapsed ZQ_GUARDED_BY(m_lock) = 0;

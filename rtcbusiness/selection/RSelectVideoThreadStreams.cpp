@@ -427,14 +427,14 @@ RSelectVideoThread::makeSelectStream_V2(const TransList &trans, const ModeFlags 
     removeOfflineStreams(m_selectStreams);
     const StreamSets oldCopy = m_selectStreams;
     TransList transCopy = trans;
-    bool ready = false;
     for (const slothjson::RScreen_t &screen : m_netScreens.screens) {
         const int mode = screen.options.modeid;
         const std::string &ip = screen.options.ip_options.ip;
         const int uid = screen.id;
-        // Once one screen is ready, the later ones of this call are too.
-        if (flagOf(initFinished, mode) && flagOf(m_modeInitFinished, mode))
-            ready = true;
+        // Each screen by its own set-up: one that has not finished it (or
+        // lost its connection) is not given streams because a screen
+        // listed before it is ready.
+        const bool ready = flagOf(initFinished, mode) && flagOf(m_modeInitFinished, mode);
         if (ready) {
             if (ip.empty())
                 continue;

@@ -361,6 +361,64 @@ void RModeMgrBusinessV3::removeScreenFinished()
     m_forceLayoutMessage = false;
 }
 
+void RModeMgrBusinessV3::screenFinished(const std::vector<int> &modeIds)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::screenFinished:start");
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    slothjson::RScreens_t screens = c->selectScreens();
+    for (const slothjson::RScreen_t &s : screens.screens)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::screenFinished::oldScreens:modeid:{0}, id:{1}, ip:{2}, "
+                  "isHidden:{3}",
+                  s.options.modeid, s.id, s.options.ip_options.ip, s.options.is_hidden);
+    for (int mode : modeIds) {
+        if (!validModeId(mode)) {
+            rtraceLog(4, "RModeMgrBusinessBase::screenFinished:mode err");
+            return;
+        }
+        rtraceLog(2, "RModeMgrBusinessBase::screenFinished:modeId:{0}", mode);
+        const auto it = std::find_if(
+            screens.screens.begin(), screens.screens.end(),
+            [mode](const slothjson::RScreen_t &s) { return s.options.modeid == mode; });
+        if (it != screens.screens.end()) {
+            it->options.is_init = true;
+            it->options.is_hidden = false;
+        }
+    }
+    c->updateAllScreens(screens);
+    for (const slothjson::RScreen_t &s : screens.screens)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::screenFinished:modeid:{0}, id:{1}  ip:{2}, isHidden:{3}",
+                  s.options.modeid, s.id, s.options.ip_options.ip, s.options.is_hidden);
+    const int shown = static_cast<int>(
+        std::count_if(screens.screens.begin(), screens.screens.end(),
+                      [](const slothjson::RScreen_t &s) { return !s.options.is_hidden; }));
+    rtraceLog(2, "RModeMgrBusinessBase::screenFinished:screenCount:{0}, oldCout:{1}", shown,
+              m_screenCount.load());
+    m_screenCount.store(shown);
+    m_forceLayoutMessage = true;
+    modeLayoutProcessLocked();
+    sendFilterNoVideoChanged();
+    m_forceLayoutMessage = false;
+    // Every shown screen is told its layout, as after a removal.
+    for (int mode : c->modes())
+        sendLayoutChanged_V2(mode);
+    rtraceLog(2, "RModeMgrBusinessBase::screenFinished:end");
+}
+
+void RModeMgrBusinessV3::exchangedScreen(const slothjson::RUId2ModeIds_t &pairs)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::exchangeScreen:start");
+    modeLayoutProcessLocked();
+    for (const slothjson::RUId2ModeId_t &p : pairs.uid2modeids)
+        sendLayoutChanged_V2(p.modeid);
+    rtraceLog(2, "RModeMgrBusinessBase::exchangeScreen:end");
+}
+
 slothjson::RScreen_t RModeMgrBusinessV3::selectScreenById(int id)
 {
     RRazUvodaCache *c = cache();
@@ -1567,6 +1625,16 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
             const Zq::RRazUvodaItem item = c->selectItemBySuid(source.suid());
             source.setTerId(item.id());
             if (item.id() != 0)
+                source.setName(item.state().nickName());
+        }
+        // A terminal fixed here is fixed as its user: a terminal id that went
+        // to another user (a restarted call server numbers them afresh)
+        // follows the user to the id it has now, or counts as gone.
+        if ((state == 4 || state == 7) && source.terId() != 0 && source.suid() > 0 &&
+            c->termState(source.terId()).suid() != source.suid()) {
+            const Zq::RRazUvodaItem item = c->selectItemBySuid(source.suid());
+            source.setTerId(item.state().isOnline() ? item.state().terId() : 0);
+            if (source.terId() != 0)
                 source.setName(item.state().nickName());
         }
         if (state == 1) {

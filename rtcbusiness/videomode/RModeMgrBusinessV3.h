@@ -11,6 +11,7 @@
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "messages/RScreen_t.h"
+#include "messages/RUId2ModeIds_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
@@ -52,6 +53,13 @@ public:
     bool addScreen(const slothjson::RScreen_t &screen) override;
     void removeScreen(int modeId) override;
     void removeScreenFinished() override;
+    // The user interface finished the screens of these modes: they are
+    // shown, counted and laid out. A mode id outside 0 to 11000 refuses the
+    // whole list, storing nothing.
+    void screenFinished(const std::vector<int> &modeIds) override;
+    // Network screens exchanged their modes: the layouts are made again and
+    // each exchanged mode's layout goes to the user interface.
+    void exchangedScreen(const slothjson::RUId2ModeIds_t &pairs) override;
     slothjson::RScreen_t selectScreenById(int id) override;
     void storeScreen(const slothjson::RScreen_t &screen) override;
     int selectModeStyle(int modeId) override;

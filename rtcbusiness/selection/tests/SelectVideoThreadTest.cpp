@@ -1524,6 +1524,210 @@ TEST_F(SelectionTest, SpeakerRectangleFollowsTheSpeaker)
     EXPECT_EQ(ui.layoutCount(), 2u);
 }
 
+// Two screens and nobody else in: the screen where nobody is bound shows
+// the own video too, in its big rectangle (rectangle 0 when it has none),
+// as the own video's rectangle (state 3).
+TEST_F(SelectionTest, AScreenThatShowsNobodyShowsTheOwnVideo)
+{
+    constexpr int kOther = 10002;
+    for (const bool big : {true, false}) {
+        SCOPED_TRACE(big ? "with a big rectangle" : "without one");
+        layout({{5, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}});
+        slothjson::RScreens_t screens = cache.selectScreens();
+        slothjson::RScreen_t second = screens.screens.front();
+        second.id = 2;
+        second.options.id = 2;
+        second.options.modeid = kOther;
+        screens.screens.push_back(second);
+        cache.updateAllScreens(screens);
+        cache.updateVideoModeBean(kOther, cache.selectVideoModeBean(kMode));
+        cache.initRectSelectBeans(kOther, {RRtcRectSelectBean(0, 5, RTermSrcId(), false, 0),
+                                           RRtcRectSelectBean(1, 5, RTermSrcId(), big, 1)});
+        cache.updateShowMode({kMode, kOther});
+        make().runPass();
+        std::map<int, std::map<int, uint32_t>> shownIn;
+        for (const int mode : {kMode, kOther})
+            for (const auto &[rect, source] : cache.selectRectId2TerIdMapByMode(mode))
+                if (source.terId() != 0)
+                    shownIn[mode][rect] = source.terId();
+        ASSERT_EQ(shownIn[kMode].size(), 1u);
+        EXPECT_EQ(shownIn[kMode].begin()->second, kOwn);
+        ASSERT_EQ(shownIn[kOther].size(), 1u);
+        EXPECT_EQ(shownIn[kOther].begin()->second, kOwn);
+        // The one placed for the empty screen is the own video's rectangle.
+        std::map<int, std::pair<int, int>> placed;
+        for (const auto &e : thread->bindResult())
+            if (e.rectSelectBean().termId().terId() == kOwn && e.rectSelectBean().mode() == 3)
+                placed[e.mode()] = {e.rectSelectBean().rectId(), e.rectSelectBean().mode()};
+        ASSERT_EQ(placed.size(), 1u);
+        const int emptyMode = placed.begin()->first;
+        const int expectedRect = emptyMode == kOther ? (big ? 1 : 0) : 0;
+        EXPECT_EQ(placed.begin()->second.first, expectedRect);
+        // Steady: nothing more is pushed.
+        const std::size_t pushed = ui.layoutCount();
+        passes(2);
+        EXPECT_EQ(ui.layoutCount(), pushed);
+        thread.reset();
+    }
+}
+
+// A terminal id given to another user (a restarted call server numbers the
+// terminals afresh): the rectangles that go on showing
+// that terminal take the user id and name of whoever holds it now, in the
+// bind result and in the render beans the cache publishes.
+TEST_F(SelectionTest, ARectangleTakesTheUserWhoNowHoldsItsTerminal)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    const auto boundAs = [&](uint32_t terId) {
+        std::vector<std::pair<int, std::string>> out;
+        for (const auto &e : thread->bindResult())
+            if (e.rectSelectBean().termId().terId() == terId)
+                out.emplace_back(e.rectSelectBean().termId().suid(),
+                                 e.rectSelectBean().termId().name());
+        for (const auto &[rect, source] : cache.selectRectId2TerIdMapByMode(kMode))
+            if (source.terId() == terId)
+                out.emplace_back(source.suid(), source.name());
+        return out;
+    };
+    ASSERT_EQ(boundAs(2), (std::vector<std::pair<int, std::string>>{{502, "t2"}, {502, "t2"}}));
+    ASSERT_EQ(boundAs(3), (std::vector<std::pair<int, std::string>>{{503, "t3"}, {503, "t3"}}));
+    // The speaker's terminal and a polled one go to other users.
+    for (const uint32_t id : {2u, 3u}) {
+        removeTerm(id);
+        RRazUvodaItemState other = term(id);
+        other.setSuid(static_cast<int>(900 + id));
+        other.setNickName("another user " + std::to_string(id));
+        itemIds[id] = RRazUvodaCache::getNewItemId();
+        cache.addItem(itemIds[id], other);
+    }
+    passes(1);
+    EXPECT_EQ(boundAs(2), (std::vector<std::pair<int, std::string>>{{902, "another user 2"},
+                                                                    {902, "another user 2"}}));
+    EXPECT_EQ(boundAs(3), (std::vector<std::pair<int, std::string>>{{903, "another user 3"},
+                                                                    {903, "another user 3"}}));
+}
+
+// A roll call as the call server reports it: who calls, which user is
+// called, and whether everybody sees the one called.
+void rollCall(RRazUvodaCache &cache, uint32_t caller, int calledSuid, bool broadcast)
+{
+    slothjson::RRtcRollCallStateOption_t status;
+    status.rollcalloption.isrollcall = true;
+    status.rollcalloption.isbroadcast = broadcast;
+    status.rollcalloption.maintermid = static_cast<int>(caller);
+    status.rollcalloption.curterinfo.term.suid = calledSuid;
+    cache.updateRollCallStatus(status);
+}
+
+// While a roll call runs, its partner takes the first rectangle before the
+// speaker: the one called where this terminal calls (or everybody sees the
+// one called), else the caller; with neither to show, the caller.
+TEST_F(SelectionTest, ARollCallsPartnerTakesTheFirstRectangle)
+{
+    struct Case
+    {
+        const char *what;
+        uint32_t caller;
+        int calledSuid;
+        bool broadcast;
+        uint32_t first;
+    };
+    const Case cases[] = {
+        {"this terminal calls terminal 4", kOwn, 504, false, 4},
+        {"this terminal is called by 3", 3, 500 + static_cast<int>(kOwn), false, 3},
+        {"3 calls 4, only 3 sees 4", 3, 504, false, 3},
+        {"3 calls 4 for everybody", 3, 504, true, 4},
+        {"this terminal calls a user who is not in", kOwn, 599, false, kOwn},
+    };
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout({{5, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    ASSERT_EQ(shown().at(0), 2u);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        rollCall(cache, c.caller, c.calledSuid, c.broadcast);
+        passes(1);
+        EXPECT_EQ(shown().at(0), c.first);
+        std::set<uint32_t> all;
+        for (const auto &[rect, terId] : shown())
+            all.insert(terId);
+        EXPECT_EQ(all, (std::set<uint32_t>{kOwn, 2, 3, 4}));
+    }
+    // The roll call ends: the speaker has the first rectangle again.
+    cache.updateRollCallStatus(slothjson::RRtcRollCallStateOption_t());
+    passes(1);
+    EXPECT_EQ(shown().at(0), 2u);
+}
+
+// The one called left: the last member of the roll still in is shown,
+// unless the stream of the one who left is still open. A terminal id the
+// one who left had and that another user holds now (a restarted call
+// server numbers the terminals afresh) is not the leaver's stream.
+TEST_F(SelectionTest, ARollCallWhoseCalledUserLeftShowsTheLastMemberStillIn)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{5, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    rollCall(cache, kOwn, 505, false);
+    passes(1);
+    ASSERT_EQ(shown().at(0), 5u);
+    rollCall(cache, kOwn, 504, false);
+    passes(1);
+    ASSERT_EQ(shown().at(0), 4u);
+    // User 504 goes; another user comes in under terminal id 4.
+    removeTerm(4);
+    RRazUvodaItemState other = term(4);
+    other.setSuid(904);
+    other.setNickName("another user");
+    itemIds[4] = RRazUvodaCache::getNewItemId();
+    cache.addItem(itemIds[4], other);
+    passes(1);
+    EXPECT_EQ(shown().at(0), 5u);
+    passes(2);
+    EXPECT_EQ(shown().at(0), 5u) << "the next cycles decide alike";
+}
+
+// The one called left and nobody took its terminal id: while its stream is
+// still open the caller is shown, once it is closed the last member of the
+// roll still in.
+TEST_F(SelectionTest, ARollCallShowsTheCallerWhileTheStreamOfTheOneWhoLeftIsOpen)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{5, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    rollCall(cache, kOwn, 505, false);
+    passes(1);
+    rollCall(cache, kOwn, 504, false);
+    passes(1);
+    ASSERT_EQ(shown().at(0), 4u);
+    removeTerm(4);
+    passes(1);
+    EXPECT_EQ(shown().at(0), kOwn) << "its stream not closed yet";
+    passes(2);
+    EXPECT_EQ(shown().at(0), 5u);
+}
+
 // A camera given a priority other than 0 (the local user's priority
 // setting, one camera at a time) leaves a terminal without a camera of
 // priority 0 for a while: its first camera is still its primary video, as a
@@ -3988,6 +4192,40 @@ TEST_F(ForwardingTest, ASourceOnTwoScreensGoesToBothAddresses)
     EXPECT_EQ(handedOn()[2], (std::vector<std::string>{ipA + ":7", ipB + ":7"}));
     cycle();
     EXPECT_TRUE(v4().transOptions().empty()) << "steady";
+}
+
+// Each network screen by its own set-up: a screen listed after one that
+// finished it, but that has not finished its own, gets no stream set (it
+// had none to close), while the ready one gets its sources.
+TEST_F(ForwardingTest, AScreenNotSetUpGetsNoSetBecauseAnEarlierOneIsReady)
+{
+    constexpr int kOther = 10002;
+    const std::string ipA = "127.0.0.41";
+    const std::string ipB = "127.0.0.42";
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    fourK(ipA);
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    second.options.ip_options.ip = ipB;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    cache.updateVideoModeBean(kOther, cache.selectVideoModeBean(kMode));
+    cache.initRectSelectBeans(kOther, cache.selectRect(kMode));
+    cache.updateShowMode({kMode, kOther});
+    make();
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    std::map<int, std::string> sets;
+    for (const auto &set : cache.selectReceiveParams().params)
+        sets[set.uid] = set.ip;
+    EXPECT_EQ(sets, (std::map<int, std::string>{{1, ipA}}));
+    for (const auto &set : thread->selectStreams())
+        EXPECT_NE(set.uid, 2) << set.ip;
 }
 
 // The own video goes to the screen of its rectangle while its camera is

@@ -645,6 +645,63 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     EXPECT_EQ(cache.selectScreens().screens.size(), 4u);
 }
 
+// The conference process reports the screens the user interface finished:
+// they are shown, counted and laid out; a list with a mode id out of range
+// stores nothing.
+TEST_F(ModeManagerTest, FinishedScreensAreShownCountedAndLaidOut)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    ASSERT_EQ(m->getScreenCount(), 1);
+    slothjson::RScreen_t extender;
+    extender.id = 1;
+    extender.options.id = 1;
+    extender.options.modeid = 10002;
+    extender.options.ip_options.ip = "10.0.0.2";
+    extender.options.resolution.size.w = 1280;
+    extender.options.resolution.size.h = 720;
+    ASSERT_TRUE(m->addScreen(extender));
+    ASSERT_TRUE(cache.selectScreenById(1).options.is_hidden);
+
+    m->screenFinished({10001, 12000});
+    EXPECT_TRUE(cache.selectScreenById(1).options.is_hidden);
+    EXPECT_EQ(m->getScreenCount(), 1);
+
+    const std::size_t told = ui.pushesOf(kLayouts + ":id:rects").size();
+    m->screenFinished({10001, 10002});
+    EXPECT_FALSE(cache.selectScreenById(1).options.is_hidden);
+    EXPECT_EQ(m->getScreenCount(), 2);
+    const std::list<Zq::eRtcMode> shown = cache.selectShowMode();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 10002), shown.end());
+    EXPECT_EQ(cache.selectModeLayoutStyle(10002), 1);
+    EXPECT_GT(ui.pushesOf(kLayouts + ":id:rects").size(), told);
+}
+
+// Screens that exchanged their modes: each exchanged mode's layout goes to
+// the user interface again.
+TEST_F(ModeManagerTest, ExchangedScreensAreToldTheirLayouts)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    const auto rectsOf = [&](int mode) {
+        std::size_t n = 0;
+        for (const auto &push : ui.pushesOf(kLayouts + ":id:rects"))
+            if (push.data.find("\"modeid\":" + std::to_string(mode)) != std::string::npos)
+                ++n;
+        return n;
+    };
+    const std::size_t before = rectsOf(10001);
+    slothjson::RUId2ModeIds_t pairs;
+    slothjson::RUId2ModeId_t pair;
+    pair.uid = 0;
+    pair.modeid = 10001;
+    pairs.uid2modeids.push_back(pair);
+    m->exchangedScreen(pairs);
+    EXPECT_EQ(rectsOf(10001), before + 1);
+}
+
 TEST_F(ModeManagerTest, FixedShareAndExtraRectanglesFollowTheConference)
 {
     showMainScreen();
@@ -738,6 +795,40 @@ TEST_F(ModeManagerTest, ALocalFocusFixesTheTerminalAndItsCancelFreesIt)
     EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
     ASSERT_EQ(ui.pushesOf(topic).size(), before + 1);
     EXPECT_NE(ui.pushesOf(topic).back().data.find("\"bSelected\":false"), std::string::npos);
+}
+
+// A terminal fixed by a local focus is fixed as its user: when its terminal
+// id goes to another user (a restarted call server numbers the terminals
+// afresh) the rectangle follows the user to the id it has now, and is freed
+// while the user is not in.
+TEST_F(ModeManagerTest, AFixedRectangleFollowsItsUserWhenTheTerminalIdsChange)
+{
+    showMainScreen();
+    const std::string select =
+        R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":true})";
+    ASSERT_EQ(send(kLayouts + ":id:selectterminal", 1, select).result.code, 100u);
+    auto fixed = [&] { return cache.findRectSelectByRectId(10001, 0); };
+    ASSERT_EQ(fixed().mode(), 4);
+    ASSERT_EQ(fixed().termId().terId(), 2u);
+    ASSERT_EQ(fixed().termId().suid(), 102);
+    // Terminal 2 is another user's now; user 102 is terminal 5.
+    cache.removeItem(2);
+    Zq::RRazUvodaItemState other;
+    other.setTerId(2);
+    other.setSuid(902);
+    other.setNickName("another user");
+    other.setOnline(true);
+    cache.addItem(2, other);
+    Zq::RRazUvodaItemState moved;
+    moved.setTerId(5);
+    moved.setSuid(102);
+    moved.setNickName("t2");
+    moved.setOnline(true);
+    cache.addItem(5, moved);
+    manager()->terminalListChanged();
+    EXPECT_EQ(fixed().mode(), 4);
+    EXPECT_EQ(fixed().termId().terId(), 5u);
+    EXPECT_EQ(fixed().termId().suid(), 102);
 }
 
 TEST_F(ModeManagerTest, TheEnginesTemplateAndMasterLayoutsAreTakenIn)
