@@ -584,3 +584,58 @@ TEST(MeetingFlow, TheRoomsWordOnTheUsersCoHostRoleIsTold)
     }
     EXPECT_FALSE(context.isCoHost());
 }
+
+// The chair's answer to the user's raised hand reaches the user: the
+// participants panel's hand button is a raise-hand button again and the
+// window says the answer, whichever it was.
+TEST(MeetingFlow, TheChairsAnswerToTheUsersRaisedHandIsTold)
+{
+    const struct
+    {
+        const char *name;
+        bool agree;
+        const char *tip;
+    } cases[] = {
+        {"agreed", true, "The moderator has agreed to raise his hand"},
+        {"refused", false, "The moderator has refused to raise his hand"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        RMainWindow *window = m.ui->meetingWindow();
+        RDaveVOContext &context = RDaveVOContext::instance();
+        // Only a participant who is not the chair raises a hand.
+        ASSERT_NE(termOf(kAdaSuid), 0);
+        callServer()->chairTransfer(termOf(kAdaSuid));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+        m.ui->participants.showAttendeeWidget();
+        Zq::RDaveVOView::RPanelAttendeesManage *panel = m.ui->participants.panel();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+        auto *hand = panel->findChild<QPushButton *>(QStringLiteral("btnHandup"));
+        ASSERT_NE(hand, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hand->isVisible(); }, kWait));
+        press(hand);
+        ASSERT_TRUE(callServer()->waitFor("HandUp", 1, kCallServerWait));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return hand->text() == QStringLiteral("Cancel a show of hands"); }, kWait))
+            << "the raised hand never showed: " << hand->text().toStdString();
+        window->hideTipWidget();
+        const std::uint64_t confid = conferenceId();
+        const std::int32_t own = callServer()->ownTermId();
+        const bool agree = c.agree;
+        callServer()->inject([confid, own, agree](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnIndPermissionTerRaiseHand(confid, own, agree);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hand->text() == QStringLiteral("Hands"); }, kWait))
+            << "the panel still shows the hand raised: " << hand->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->tipDialog() && window->tipDialog()->isVisible() &&
+                       window->tipDialog()->tipMessage() == QLatin1String(c.tip);
+            },
+            kWait))
+            << "the window says \""
+            << (window->tipDialog() ? window->tipDialog()->tipMessage().toStdString() : "") << "\"";
+    }
+}
