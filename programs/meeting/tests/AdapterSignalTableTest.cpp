@@ -319,7 +319,13 @@ std::vector<Row> roomRows()
               [](Rig &r) { return Rig::soon([&] { return r.m.ui->moderator.roomMode() == 1; }); }),
          hear(kMain, "slot_onRoomModeConfirm",
               "the chair is told the chair-controlled mode ends a camera control",
-              saw("RIMainWindowView::showCtrPTZAbnormalTip 3 0"))});
+              saw("RIMainWindowView::showCtrPTZAbnormalTip 3 0")),
+         hear(kParticipants, "slot_onRoomModeConfirm",
+              "the participants panel reads the room's details afresh and redraws its list",
+              [](Rig &r) {
+                  return r.sawSoon("RIParticipantView::setRoomDetailInfo") &&
+                         r.sawSoon("RIParticipantView::refreshAttendeeList");
+              })});
     row("signal_AudientToRoomEnableConfirm",
         [](Rig &r) {
             moderatorMenu(r)->show();
@@ -347,9 +353,13 @@ std::vector<Row> roomRows()
             room(r)->onRoomInfoConfirm(RFacadeResult(), rudvane::RRoomDetailInfo());
         },
         {hear(kModerator, "slot_RoomInfoConfirm",
-              "the entry's details are taken: no recording notice is due any more", [](Rig &r) {
+              "the entry's details are taken: no recording notice is due any more",
+              [](Rig &r) {
                   return Rig::soon([&] { return !r.presenters()->moderator()->joinPending(); });
-              })});
+              }),
+         hear(kParticipants, "slot_RoomInfoConfirm",
+              "the participants panel reads the room's details afresh",
+              [](Rig &r) { return r.sawSoon("RIParticipantView::setRoomDetailInfo"); })});
     row("signal_RoomFailover", [](Rig &r) { room(r)->onRoomReConnect(0); },
         {hear(kModerator, "slot_RoomReConnectConfirm",
               "the conference of the broken connection is remembered",
@@ -1181,18 +1191,13 @@ const Lacking kLacking[] = {
     {"RRtcRoomCallBack", "signal_UserListConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_ChairTransferConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RMainScreenBusiness"},
-    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RParticipantBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomStateConfirm", "LurmontBusiness"},
     {"RRtcRoomCallBack", "signal_RoomStateConfirm", "RRenderBusiness"},
     {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "RParticipantBusiness"},
     {"RRtcRoomCallBack", "signal_RoomRecordConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_AudientToRoomEnableConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_RoomLiveConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_RoomLockConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_PushServerIsConnected", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_UserToGuestConfirm", "RMainScreenBusiness"},
 };
 
 std::map<std::string, QMetaMethod> signalsOf(const QObject *adapter)
