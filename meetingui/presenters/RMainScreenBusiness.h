@@ -233,6 +233,9 @@ private:
     // and the roster's arrival shows the watermarks.
     void connectWaterMarks(RIMainWindowView *window);
     void fetchVideoWaterMark();
+    // The settings file's camera mirrors, given to the current camera once
+    // the roster has arrived.
+    void applyCameraMirrors();
 
 public Q_SLOTS:
     void slot_WaterMarksOnRoster();

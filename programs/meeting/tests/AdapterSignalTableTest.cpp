@@ -207,8 +207,34 @@ std::vector<Row> roomRows()
               saw("RIRealtimesubtitleView::upRoomDetailInfo")),
          hear(kChat, "slot_UserListConfirm", "the chat learns the own user",
               saw("RIChatView::onUserList")),
-         hear(kMain, "slot_WaterMarksOnRoster", "the window shows the video watermark",
-              saw("RIMainWindowView::showVideoWaterMarkWgtByConf"))});
+         hear(kMain, "slot_UserListConfirm and slot_WaterMarksOnRoster",
+              "the chair's share bar offers the invitation, the top bar shows the state of the "
+              "layout shown (the first pair on) and the window shows the video watermark",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::setInviteBtnVisible 1") &&
+                             r.saw("RIMainWindowView::updateLocalStyleState 1") &&
+                             r.saw("RIMainWindowView::showVideoWaterMarkWgtByConf");
+                  });
+              })});
+    // The roster again while the room shows a caption: whoever arrives sees
+    // it.
+    variant("signal_UserListConfirm", "a caption showing",
+            [](Rig &r) {
+                rudvane::RSubtitleInfo caption;
+                caption.strSubtitleMsg = "Welcome";
+                caption.strColor = "#FFFFFF";
+                caption.strMsgBgColor = "#000000";
+                caption.iFontSize = 16;
+                caption.iPos = 1;
+                r.param->roomControlMgr->startSubtitle(caption);
+                Rig::soon([&] { return r.param->roomControlMgr->gettSubtitleIsEnable(); });
+                Rig::settle();
+                r.mark();
+                room(r)->onUserListConfirm(RFacadeResult());
+            },
+            {hear(kMain, "slot_UserListConfirm", "the window shows the room's caption",
+                  saw("RIMainWindowView::onRoomSubtitleStartConfirm"))});
 
     // The join confirmed again (the room's answer to the entry).
     row("signal_RoomJoinConfirm",
