@@ -1336,6 +1336,41 @@ TEST(AdapterSignalTable, EachHearerHasItsEffect)
     EXPECT_TRUE(missing.empty()) << missing.size() << " effects did not show:" << lines(missing);
 }
 
+// The roster's arrival gives the current camera the mirrors the settings
+// file keeps, as the file has them: the sent picture's mirror only where it
+// may be used.
+TEST(AdapterSignalTable, TheRostersArrivalGivesTheCameraTheSettingsMirrors)
+{
+    const struct
+    {
+        const char *name;
+        const char *settings;
+        bool local;
+        bool sent;
+    } cases[] = {
+        {"both mirrors",
+         "[video]\ncameramirror=true\ncamerafarmirror=true\ncamerafarmirrorenable=true\n", true,
+         true},
+        {"the sent mirror not to be used", "[video]\ncameramirror=true\ncamerafarmirror=true\n",
+         true, false},
+        {"no mirror", "[video]\ncameramirror=false\ncamerafarmirror=false\n", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        r.m.settings = c.settings;
+        ASSERT_NO_FATAL_FAILURE(r.join());
+        Rig::settle();
+        r.mark();
+        room(r)->onUserListConfirm(RFacadeResult());
+        const std::string camera = cameraOf(r);
+        EXPECT_TRUE(r.sawSoon("setEnableLocalMirror " + camera + (c.local ? " 1" : " 0")))
+            << lines(r.requests());
+        EXPECT_TRUE(r.sawSoon("setEnableSendMirror " + camera + (c.sent ? " 1" : " 0")))
+            << lines(r.requests());
+    }
+}
+
 // The rows that end the meeting, each in a meeting of its own.
 TEST(AdapterSignalTable, EachHearerOfTheMeetingsEndHasItsEffect)
 {
