@@ -354,7 +354,9 @@ private:
     void connectRoomNotices();
     // The share bar's buttons for the local user's role now: the chair's or
     // a co-host's (privileged), or a participant's.
-    void updateShareBarForRole(bool privileged);
+    // withRecord: the bar's record button follows the role too (a change of
+    // chair; a co-host's record button is the record view's).
+    void updateShareBarForRole(bool privileged, bool withRecord = false);
     void connectWaitArea();
     void onUserJoinWaitArea(int userId);
     void onUserLeaveWaitArea(int userId);

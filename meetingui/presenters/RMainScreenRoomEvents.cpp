@@ -1,15 +1,20 @@
 // The main-screen presenter's room events and the main window's requests.
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
 #include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIMeetingShareView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
+#include "qtcore/views/RISignView.h"
+#include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -296,6 +301,18 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     room->getRoomInfo(info);
     window->onChairTransfer(newUserId, oldUserId, localUserId(), detail.roomMode == 1,
                             info.isAudience);
+    // The share, vote and sign-in windows offer the chair's controls to the
+    // new chair only; the share bar follows the local user's role.
+    if (m_param->meetingShareView)
+        m_param->meetingShareView->onChairTransfer(newUserId);
+    const RDaveVOContext &context = RDaveVOContext::instance();
+    updateShareBarForRole(context.isChair() || context.isCoHost(), true);
+    if (m_param->chatView)
+        m_param->chatView->activateChatWindow();
+    if (m_param->voteView)
+        m_param->voteView->updateVoteChairPower(newUserId);
+    if (m_param->signView)
+        m_param->signView->updateSignChairPower(newUserId);
 }
 
 void RMainScreenBusiness::slot_userVideoStateUpdate(qint64 userId, int videoState)

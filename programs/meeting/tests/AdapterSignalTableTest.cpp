@@ -400,8 +400,19 @@ std::vector<Row> roomRows()
             e.otherId = kMe;
             room(r)->onParticipantEvent(e);
         },
-        {hear(kMain, "slot_ChairTransferConfirm", "the meeting window follows the chair",
-              saw("RIMainWindowView::onChairTransfer " + me)),
+        {hear(kMain, "slot_ChairTransferConfirm",
+              "the meeting window, the share, vote and sign-in windows follow the chair and the "
+              "share bar offers the chair's buttons",
+              [me](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMainWindowView::onChairTransfer " + me) &&
+                             r.saw("RIMeetingShareView::onChairTransfer " + me) &&
+                             r.saw("RIVoteView::updateVoteChairPower " + me) &&
+                             r.saw("RISignView::updateSignChairPower " + me) &&
+                             r.saw("RIMeetingShareControlView::setInviteBtnVisible 1") &&
+                             r.saw("RIMeetingShareControlView::setRecordBtnVisible 1");
+                  });
+              }),
          hear("RRcordBusiness", "slot_ChairTransferConfirm",
               "the record button shows for the new chair",
               saw("RIRecordView::setRecordButtonVisible 1")),
