@@ -8,6 +8,7 @@
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
@@ -221,7 +222,23 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
     giveUpOpenJoin(replacedJoin());
     m_entryOpen = true;
     m_entryCancelled = false;
+    stopSpeakerTest();
     beginStart(token, roomId, userId, config);
+}
+
+void RMainScreenBusiness::stopSpeakerTest()
+{
+    // The meeting takes the speaker: a test sound still playing from the
+    // settings stops first.
+    RIDeviceSettingView *settings = m_param ? m_param->deviceSettingView : nullptr;
+    if (!settings)
+        return;
+    bool testing = false;
+    settings->signal_isAudioOutputTest(testing);
+    if (!testing)
+        return;
+    rtraceLog(2, "RMainScreenBusiness: the speaker test stops for the meeting");
+    settings->signal_testAudioOutputDevice(std::string(), std::string(), false);
 }
 
 void RMainScreenBusiness::beginStart(const std::string &token, const std::string &roomId,
@@ -246,7 +263,11 @@ void RMainScreenBusiness::beginStart(const std::string &token, const std::string
     if (!result.bSuccess) {
         showTip(tipFor(true, result));
         reportFailure(result, roomId);
+        return;
     }
+    // A projection's window says what it is for, not which room.
+    if (RDaveVOContext::instance().isProScreen() && m_param && m_param->mainWindowView)
+        m_param->mainWindowView->setScreenTilte(tr("屏幕共享中......"));
 }
 
 void RMainScreenBusiness::joinMeeting(const std::string &token, const std::string &roomId,
@@ -257,6 +278,7 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
     giveUpOpenJoin(replacedJoin());
     m_entryOpen = true;
     m_entryCancelled = false;
+    stopSpeakerTest();
     const bool same = isInMeeting() && token == m_token &&
                       (roomId == m_roomId || m_roomId.empty()) && userId == m_userId;
     m_token = token;

@@ -236,6 +236,8 @@ private:
     // The settings file's camera mirrors, given to the current camera once
     // the roster has arrived.
     void applyCameraMirrors();
+    // A speaker test of the settings stopped before a start or join.
+    void stopSpeakerTest();
 
 public Q_SLOTS:
     void slot_WaterMarksOnRoster();

@@ -8,6 +8,7 @@
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
@@ -31,6 +32,7 @@
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -638,4 +640,22 @@ TEST(MeetingFlow, TheChairsAnswerToTheUsersRaisedHandIsTold)
             << "the window says \""
             << (window->tipDialog() ? window->tipDialog()->tipMessage().toStdString() : "") << "\"";
     }
+}
+
+// A start the host asks for as a projection: the meeting window's title
+// says a screen is being shared, not which room.
+TEST(MeetingFlow, AProjectionsStartTitlesTheWindowWithTheShare)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    RMainWindow *window = m.ui->meetingWindow();
+    auto *title = window->titleBar()->findChild<QLabel *>(QStringLiteral("labelTitle"));
+    ASSERT_NE(title, nullptr);
+    zqpaas::RoomConfiguration room;
+    room.userName = "me";
+    room.isProScreen = true;
+    m.engine->startRoom("8001", room);
+    const QString sharing = Zq::RDaveVOPresenter::RMainScreenBusiness::tr("屏幕共享中......");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title->text() == sharing; }, kWait))
+        << "the title reads \"" << title->text().toStdString() << "\"";
 }
