@@ -13,6 +13,8 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
 
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
+
 #include <algorithm>
 
 namespace Zq::RDaveVOPresenter {
@@ -515,8 +517,24 @@ void RMainScreenBusiness::slot_RoomLeaveConfirm(RFacadeResult result)
     // windows of their own, which would stay over the screen.
     if (m_param && m_param->shareControlView)
         m_param->shareControlView->closeMark();
-    if (!result.bSuccess)
-        showTip(QString::fromStdString(result.strErrorReason));
+    if (RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr) {
+        if (m_param->shareControlView)
+            m_param->shareControlView->slot_stop_share();
+        // Whoever asked for the leave, the meeting's window and the windows
+        // of its panels go, emptied for the next meeting.
+        resetViews(true, true);
+        if (!result.bSuccess)
+            window->showShowTipWidgetDependMain(result.strErrorReason);
+        window->resetData(true);
+        window->hideMainWidget(true);
+        rudvane::RRScreenShareMgr *share = m_param->screenShareMgr;
+        if (result.bSuccess && share && share->getShareState() != 0) {
+            rudvane::RScreenConfig config;
+            share->getScreenConfig(config);
+            if (config.isWaterMark)
+                window->hideWaterMarkWidget();
+        }
+    }
     if (m_param && m_param->engineCallBack)
         m_param->engineCallBack->leaveMeetingCallback(toResult(result));
     m_leaving = false;

@@ -659,3 +659,22 @@ TEST(MeetingFlow, AProjectionsStartTitlesTheWindowWithTheShare)
     EXPECT_TRUE(QTest::qWaitFor([&] { return title->text() == sharing; }, kWait))
         << "the title reads \"" << title->text().toStdString() << "\"";
 }
+
+// The host's leave: once the room confirms it, the meeting window and the
+// windows of the meeting's panels go, and the host is told.
+TEST(MeetingFlow, TheHostsLeavePutsTheMeetingsWindowsAway)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    m.ui->participants.showAttendeeWidget();
+    QWidget *panel = m.ui->participants.panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+    m.engine->leaveRoom();
+    ASSERT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, kWait))
+        << "the participants panel stayed after the leave";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait))
+        << "the meeting window stayed after the leave";
+}
