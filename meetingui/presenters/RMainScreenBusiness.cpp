@@ -13,6 +13,7 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
 
+#include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 
 #include <algorithm>
@@ -423,9 +424,17 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
     // speaker gone, another default).
     if (result.bSuccess) {
         if (RIAudioView *audio = m_param ? m_param->audioView : nullptr) {
+            // An audience member only listens: the microphone button is a
+            // speaker indicator.
+            if (room.isAudience)
+                audio->showSpeakerOnly(false);
             audio->setDisconnectAudioVisible(!room.isAudience);
             audio->updateAudioDevices();
         }
+        // A projection's window shows its share, not the meeting's controls.
+        RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+        if (window && !m_roomConfig.isProScreen)
+            showJoinedRoom(*window, room);
     }
     if (result.bSuccess && m_roomConfig.isProScreen && m_proScreenRequest && m_param &&
         m_param->meetingShareView) {
@@ -452,6 +461,28 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
     info.userId = room.userId;
     info.bHaveEncrypt = room.isEncrypted;
     answerEntry(toResult(result), info);
+}
+
+void RMainScreenBusiness::showJoinedRoom(RIMainWindowView &window, const RFacadeRoomInfo &room)
+{
+    if (room.isAudience) {
+        // The audience's page (RAudientBusiness turns to it) has no top-bar
+        // buttons to light, and its title names the room.
+        window.updateLocalStyleState(zqview::eMainTopBar_AllOff);
+        setWindowTitleFor(room.roomId, room.roomName, room.isEncrypted);
+    } else {
+        window.setControBarVisible(true);
+        RIMeetingShareControlView *bar = m_param->shareControlView;
+        if (!RDaveVOContext::instance().isAudioConnected() && bar) {
+            bar->setAudioBtnVisible(false);
+            bar->setDisconnectAudioBtnVisible(true);
+        }
+    }
+    // The noise suppression the settings chose is given to the meeting's
+    // audio again.
+    if (rudvane::RAudioDeviceMgr *audio = m_param->audioDeviceMgr)
+        audio->setAudioNsStatus(audio->getAudioNsStatus());
+    window.setSmallVideoWidgetInit(true);
 }
 
 void RMainScreenBusiness::leaveMeeting()

@@ -238,6 +238,9 @@ private:
     void applyCameraMirrors();
     // A speaker test of the settings stopped before a start or join.
     void stopSpeakerTest();
+    // The meeting window once a join is confirmed: the audience's or a
+    // participant's controls.
+    void showJoinedRoom(RIMainWindowView &window, const RFacadeRoomInfo &room);
 
 public Q_SLOTS:
     void slot_WaterMarksOnRoster();

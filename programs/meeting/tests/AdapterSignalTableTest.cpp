@@ -247,12 +247,16 @@ std::vector<Row> roomRows()
         },
         {hear(kMain, "slot_RoomJoinConfirm, and the invitation window's and the sign-in's refresh",
               "the host is told the join, the microphone's menu starts from the meeting's "
-              "devices, the invitation window counts the user in a meeting and the sign-in "
-              "asks the room for its state",
+              "devices, the control bar shows, the noise suppression is given again, the small "
+              "video is set up, the invitation window counts the user in a meeting and the "
+              "sign-in asks the room for its state",
               [](Rig &r) {
                   return Rig::soon([&] {
                       return r.m.meeting.answers.joined == 1 &&
                              r.saw("RIAudioView::updateAudioDevices") &&
+                             r.saw("RIMainWindowView::setControBarVisible 1") &&
+                             r.saw("setAudioNsStatus") &&
+                             r.saw("RIMainWindowView::setSmallVideoWidgetInit 1") &&
                              r.saw("RIDeviceSettingView::onRoomJoined") &&
                              r.saw("RISignView::requestSignState");
                   });
@@ -293,6 +297,17 @@ std::vector<Row> roomRows()
                       return Rig::soon([&] {
                           return r.saw("RIMainWindowView::setIsAudience 1") &&
                                  r.saw("RIAudientView::setUpToGuestEnabled");
+                      });
+                  }),
+             hear(kMain, "slot_RoomJoinConfirm",
+                  "the microphone button is a speaker indicator, the top bar lights nothing and "
+                  "the window is titled with the room",
+                  [](Rig &r) {
+                      return Rig::soon([&] {
+                          return r.saw("RIAudioView::showSpeakerOnly 0") &&
+                                 r.saw("RIMainWindowView::updateLocalStyleState 2") &&
+                                 r.saw("RIMainWindowView::setScreenTilte 8001") &&
+                                 r.saw("RIMainWindowView::setSmallVideoWidgetInit 1");
                       });
                   })});
     row("signal_RoomReConnectConfirm", [](Rig &r) { room(r)->onRoomReConnect(1); },
