@@ -41,6 +41,8 @@ constexpr int kOwnUserIdType = 4;
 constexpr int kTitleNameWidth = 120;
 // The room's conference mode in which the chair controls the layout.
 constexpr int kChairControlledRoom = 1;
+// How long after the main page shows the offer to connect the audio comes.
+constexpr int kConnectAudioTipDelayMs = 800;
 
 } // namespace
 
@@ -189,6 +191,10 @@ void RMainScreenBusiness::slot_UserListConfirm(RFacadeResult)
         if (window) {
             rtraceLog(2, "RMainScreenBusiness::slot_UserListConfirm inmeeting");
             window->showMainPage(std::string(), std::string(), false);
+            // In the room without its audio: the user is soon offered to
+            // connect it.
+            if (!context.isAudioConnected() && m_param->audioSwitchView)
+                m_param->audioSwitchView->showConnectAudioTipLater(kConnectAudioTipDelayMs);
         }
     }
     // The top bar's state: all off in the chair-controlled mode, else by the

@@ -217,6 +217,20 @@ std::vector<Row> roomRows()
                              r.saw("RIMainWindowView::showVideoWaterMarkWgtByConf");
                   });
               })});
+    // The roster again while the user is in the room without its audio: the
+    // user is soon offered to connect it.
+    variant("signal_UserListConfirm", "without the meeting's audio",
+            [](Rig &r) {
+                r.param->roomControlMgr->disConnectAudio();
+                Rig::soon([&] { return r.param->roomControlMgr->getIsDisConnectAudio(); });
+                Rig::settle();
+                r.mark();
+                room(r)->onUserListConfirm(RFacadeResult());
+                Rig::settle();
+                r.param->roomControlMgr->connectAudio(false);
+            },
+            {hear(kMain, "slot_UserListConfirm", "the offer to connect the audio comes soon",
+                  saw("RIAudioSwitchView::showConnectAudioTipLater 800"))});
     // The roster again while the room shows a caption: whoever arrives sees
     // it.
     variant("signal_UserListConfirm", "a caption showing",
