@@ -48,6 +48,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
                 &PelmarkShareBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
     }
     connectShareWindow(m_param->shareControlView);
+    connectRoomStates();
     connectShareBar(m_param->shareControlView);
     connectShareView(m_param->meetingShareView);
     connectShareMediaView(m_param->meetingShareView);

@@ -169,6 +169,9 @@ private:
     void connectShareView(RIMeetingShareView *view);
     // The share window's requests (PelmarkShareBusinessWindow.cpp).
     void connectShareWindow(RIMeetingShareControlView *window);
+    // The room's states the share window's "More" bar and menu show
+    // (PelmarkShareBusinessWindow.cpp).
+    void connectRoomStates();
     void connectShareMarks(RIMeetingShareControlView *window);
     // A confirmed share shows the share window on the shared screen.
     void showShareWindow(const QRect &screen, bool mainScreen);

@@ -3,6 +3,7 @@
 // resume, stop and answers to a peer's request come back here.
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
+#include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -14,6 +15,64 @@
 #include <QRect>
 
 namespace Zq::RDaveVOPresenter {
+
+void PelmarkShareBusiness::connectRoomStates()
+{
+    if (!m_roomCallBack)
+        return;
+    using S = RIMeetingShareControlView;
+    // The window as the record holds it when the report comes; nothing
+    // without it.
+    const auto onWindow = [this](auto show) {
+        return [this, show](auto &&...report) {
+            if (S *window = m_param ? m_param->shareControlView : nullptr)
+                show(*window, report...);
+        };
+    };
+    // Emitted on this thread by the adapter: each reaches the window at once.
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLockConfirm, this,
+            onWindow([](S &window, bool locked) {
+                window.updateShareMorebarWidget(S::eShareControl_LockMeeting, locked);
+            }));
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomRecordConfirm, this,
+            onWindow([](S &window, const RFacadeResult &result, bool recording, int) {
+                if (result.bSuccess)
+                    window.updateShareMorebarWidget(S::eShareControl_CloudRecord, recording);
+            }));
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLiveConfirm, this,
+            onWindow([](S &window, const RFacadeResult &result, bool live) {
+                if (!result.bSuccess)
+                    return;
+                window.updateShareMorebarWidget(S::eShareControl_Live, live);
+                window.updateShareMorebarWidget(S::eShareControl_LiveLink, live);
+            }));
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_onRoomModeConfirm, this,
+            onWindow([](S &window, int mode) {
+                if (mode == 0)
+                    window.updateShareMorebarWidget(S::eShareControl_FreeMode, true);
+                else if (mode == 1)
+                    window.updateShareMorebarWidget(S::eShareControl_ChairmanMode, true);
+            }));
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_AudientToRoomEnableConfirm, this,
+            onWindow([](S &window, bool enable) {
+                window.updateShareMorebarWidget(S::eShareControl_AllowVisitorToGuest, enable);
+            }));
+    // The menu offers the chair's entries to the chair only.
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_ChairTransferConfirm, this,
+            onWindow([](S &window, int, int) { window.updateShareMoreMenu(); }));
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
+            onWindow([](S &window, const RFacadeResult &result) {
+                if (result.bSuccess)
+                    window.updateShareMoreMenu();
+            }));
+    connect(
+        m_roomCallBack, &RRtcRoomCallBack::signal_PushServerIsConnected, this,
+        onWindow([](S &window, bool connected) { window.setWebsocketErrorVisible(!connected); }));
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomReConnectConfirm, this,
+            onWindow([](S &window, int state) {
+                window.updateRoomReConnectConfirm(rudvane::eFailoverState(state));
+            }));
+}
 
 void PelmarkShareBusiness::connectShareWindow(RIMeetingShareControlView *window)
 {

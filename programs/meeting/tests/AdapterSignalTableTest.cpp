@@ -216,7 +216,9 @@ std::vector<Row> roomRows()
                              r.saw("RIMainWindowView::updateLocalStyleState 1") &&
                              r.saw("RIMainWindowView::showVideoWaterMarkWgtByConf");
                   });
-              })});
+              }),
+         hear(kShare, "the roster", "the share window's menu follows the room",
+              saw("RIMeetingShareControlView::updateShareMoreMenu"))});
     // The roster again while the user is in the room without its audio: the
     // user is soon offered to connect it.
     variant("signal_UserListConfirm", "without the meeting's audio",
@@ -331,7 +333,9 @@ std::vector<Row> roomRows()
          hear(kRender, "slot_RoomReConnectConfirm", "the tiles are laid out and bound again",
               saw("RMeetingLayoutSource::showModes")),
          hear("RRealTimeSubTitleBusiness", "slot_RoomReConnectConfirm",
-              "the subtitle window closes", saw("RIRealtimesubtitleView::closeRealtimeSubtitle"))});
+              "the subtitle window closes", saw("RIRealtimesubtitleView::closeRealtimeSubtitle")),
+         hear(kShare, "the reconnection's state", "the share window shows the reconnection's state",
+              saw("RIMeetingShareControlView::updateRoomReConnectConfirm 1"))});
     row("signal_UserSpeakConfirm", [](Rig &r) { room(r)->onUserSpeakConfirm(kAda, "Ada"); },
         {hear(kMain, "slot_UserSpeakConfirm",
               "the window names the speaker whose microphone is open (in the small video's "
@@ -340,23 +344,34 @@ std::vector<Row> roomRows()
     row("signal_PushServerIsConnected", [](Rig &r) { room(r)->onPushServerIsConnected(false); },
         {hear(kMain, "slot_PushServerIsConnected",
               "the title bar shows the push server's error mark",
-              saw("RIMainWindowView::updateWebsocketErrorVisible 1"))});
+              saw("RIMainWindowView::updateWebsocketErrorVisible 1")),
+         hear(kShare, "the push server's state", "the share window shows the error mark too",
+              saw("RIMeetingShareControlView::setWebsocketErrorVisible 1"))});
     row("signal_RollCallStateChange",
         [](Rig &r) { room(r)->onRollCallStateChange(rudvane::RResult(), false); },
         {hear(kMain, "slot_RollCallStateChange", "the window tells the roll call is over",
               saw("RIMainWindowView::showShowTipWidget Roll call is over"))});
     row("signal_RoomLockConfirm", [](Rig &r) { room(r)->onRoomLockConfirm(true); },
         {hear(kModerator, "slot_RoomLockConfirm", "the host's menu shows the room locked",
-              [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->lockState(); }); })});
+              [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->lockState(); }); }),
+         hear(kShare, "the room's lock", "the share window's bar shows the room locked",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 6 1"))});
     row("signal_RoomRecordConfirm",
         [](Rig &r) { room(r)->onRoomRecordConfirm(RFacadeResult(), true, 1); },
         {hear(kModerator, "slot_RoomRecordConfirm", "the host's menu shows the recording",
               [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->recordState(); }); }),
          hear("RRcordBusiness", "slot_RoomRecordConfirm", "the record button shows the recording",
-              saw("RIRecordView::setRecordState 1"))});
+              saw("RIRecordView::setRecordState 1")),
+         hear(kShare, "the room's recording", "the share window's bar shows the recording",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 7 1"))});
     row("signal_RoomLiveConfirm", [](Rig &r) { room(r)->onRoomLiveConfirm(RFacadeResult(), true); },
         {hear(kModerator, "slot_RoomLiveConfirm", "the host's menu shows the live broadcast",
-              [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->liveState(); }); })});
+              [](Rig &r) { return Rig::soon([&] { return moderatorMenu(r)->liveState(); }); }),
+         hear(kShare, "the room's live broadcast",
+              "the share window's bar shows the live broadcast and its link", [](Rig &r) {
+                  return r.sawSoon("RIMeetingShareControlView::updateShareMorebarWidget 9 1") &&
+                         r.sawSoon("RIMeetingShareControlView::updateShareMorebarWidget 10 1");
+              })});
     row("signal_RoomLiveInfoConfirm",
         [](Rig &r) {
             rudvane::RLiveInfo info;
@@ -380,7 +395,9 @@ std::vector<Row> roomRows()
               [](Rig &r) {
                   return r.sawSoon("RIParticipantView::setRoomDetailInfo") &&
                          r.sawSoon("RIParticipantView::refreshAttendeeList");
-              })});
+              }),
+         hear(kShare, "the room's mode", "the share window's bar shows the chair-controlled mode",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 13 1"))});
     row("signal_AudientToRoomEnableConfirm",
         [](Rig &r) {
             moderatorMenu(r)->show();
@@ -396,8 +413,9 @@ std::vector<Row> roomRows()
                   });
               }),
          hear("RAudientBusiness", "slot_AudientToRoomEnableConfirm",
-              "the audience's request button follows",
-              saw("RIAudientView::setUpToGuestEnabled 1"))});
+              "the audience's request button follows", saw("RIAudientView::setUpToGuestEnabled 1")),
+         hear(kShare, "the audience's requests", "the share window's bar allows them",
+              saw("RIMeetingShareControlView::updateShareMorebarWidget 16 1"))});
     row("signal_RoomInfoConfirm",
         [](Rig &r) {
             RFacadeRoomInfo info;
@@ -447,7 +465,9 @@ std::vector<Row> roomRows()
               saw("RIRecordView::setRecordButtonVisible 1")),
          hear("RRealTimeSubTitleBusiness", "slot_ChairTransferConfirm",
               "the subtitle view follows the chair",
-              saw("RIRealtimesubtitleView::onChairTransfer " + me))});
+              saw("RIRealtimesubtitleView::onChairTransfer " + me)),
+         hear(kShare, "the change of chair", "the share window's menu follows the chair",
+              saw("RIMeetingShareControlView::updateShareMoreMenu"))});
     row("signal_changeRealTimeSubtitleLimit",
         [](Rig &r) { room(r)->onRealTimeSubTitlePermission(8001, kMe, 1); },
         {hear("RRealTimeSubTitleBusiness", "slot_changeRealTimeSubtitleLimit",
@@ -1253,17 +1273,8 @@ const Lacking kLacking[] = {
     {"RRtcRoomCallBack", "signal_RoomLeaveConfirm", "RAudioBusiness"},
     {"RRtcRoomCallBack", "signal_RoomEndConfirm", "RAudioBusiness"},
     {"RRtcRoomCallBack", "signal_RoomReConnectConfirm", "RAudioBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomReConnectConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_UserListConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_ChairTransferConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "PelmarkShareBusiness"},
     {"RRtcRoomCallBack", "signal_RoomStateConfirm", "RRenderBusiness"},
     {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomRecordConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_AudientToRoomEnableConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomLiveConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomLockConfirm", "PelmarkShareBusiness"},
-    {"RRtcRoomCallBack", "signal_PushServerIsConnected", "PelmarkShareBusiness"},
 };
 
 std::map<std::string, QMetaMethod> signalsOf(const QObject *adapter)
