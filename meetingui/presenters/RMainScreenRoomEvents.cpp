@@ -305,8 +305,10 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     // new chair only; the share bar follows the local user's role.
     if (m_param->meetingShareView)
         m_param->meetingShareView->onChairTransfer(newUserId);
-    const RDaveVOContext &context = RDaveVOContext::instance();
-    updateShareBarForRole(context.isChair() || context.isCoHost(), true);
+    // The new chair as the change names it: a hand-over the local user made
+    // is shown before the room's own report of it, which is not shown again.
+    updateShareBarForRole(newUserId == localUserId() || RDaveVOContext::instance().isCoHost(),
+                          true);
     if (m_param->chatView)
         m_param->chatView->activateChatWindow();
     if (m_param->voteView)
