@@ -1422,6 +1422,23 @@ TEST(AdapterSignalTable, TheRostersArrivalGivesTheCameraTheSettingsMirrors)
     }
 }
 
+// The chair the user hands over from the window: the share bar takes the
+// role of a participant at once and keeps it, whenever the room itself
+// reports the change.
+TEST(AdapterSignalTable, TheChairHandedOverTakesTheShareBarsChairButtons)
+{
+    Rig r;
+    ASSERT_NO_FATAL_FAILURE(r.join());
+    Rig::settle();
+    r.mark();
+    r.view<RIMainWindowView>()->signal_transferMasterTo(static_cast<int>(kAda));
+    ASSERT_TRUE(Rig::soon([&] { return !r.param->roomControlMgr->getIsChair(); }));
+    Rig::settle();
+    EXPECT_TRUE(r.saw("RIMeetingShareControlView::setInviteBtnVisible 0")) << lines(r.requests());
+    EXPECT_FALSE(r.saw("RIMeetingShareControlView::setInviteBtnVisible 1")) << lines(r.requests());
+    EXPECT_FALSE(r.saw("RIMeetingShareControlView::setRecordBtnVisible 1")) << lines(r.requests());
+}
+
 // The rows that end the meeting, each in a meeting of its own.
 TEST(AdapterSignalTable, EachHearerOfTheMeetingsEndHasItsEffect)
 {
