@@ -611,6 +611,15 @@ TEST(MeetingFlow, TheChairsAnswerToTheUsersRaisedHandIsTold)
         ASSERT_NE(termOf(kAdaSuid), 0);
         callServer()->chairTransfer(termOf(kAdaSuid));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+        // The window's own word on the change first, which the answer's
+        // replaces.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->tipDialog() && window->tipDialog()->isVisible() &&
+                       window->tipDialog()->tipMessage() ==
+                           QStringLiteral("Host permission has been transferred!");
+            },
+            kWait));
         m.ui->participants.showAttendeeWidget();
         Zq::RDaveVOView::RPanelAttendeesManage *panel = m.ui->participants.panel();
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
