@@ -8,9 +8,13 @@
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
+
+#include "rtcbusiness/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
 
 #include <algorithm>
 
@@ -221,7 +225,23 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
     giveUpOpenJoin(replacedJoin());
     m_entryOpen = true;
     m_entryCancelled = false;
+    stopSpeakerTest();
     beginStart(token, roomId, userId, config);
+}
+
+void RMainScreenBusiness::stopSpeakerTest()
+{
+    // The meeting takes the speaker: a test sound still playing from the
+    // settings stops first.
+    RIDeviceSettingView *settings = m_param ? m_param->deviceSettingView : nullptr;
+    if (!settings)
+        return;
+    bool testing = false;
+    settings->signal_isAudioOutputTest(testing);
+    if (!testing)
+        return;
+    rtraceLog(2, "RMainScreenBusiness: the speaker test stops for the meeting");
+    settings->signal_testAudioOutputDevice(std::string(), std::string(), false);
 }
 
 void RMainScreenBusiness::beginStart(const std::string &token, const std::string &roomId,
@@ -246,7 +266,11 @@ void RMainScreenBusiness::beginStart(const std::string &token, const std::string
     if (!result.bSuccess) {
         showTip(tipFor(true, result));
         reportFailure(result, roomId);
+        return;
     }
+    // A projection's window says what it is for, not which room.
+    if (RDaveVOContext::instance().isProScreen() && m_param && m_param->mainWindowView)
+        m_param->mainWindowView->setScreenTilte(tr("屏幕共享中......"));
 }
 
 void RMainScreenBusiness::joinMeeting(const std::string &token, const std::string &roomId,
@@ -257,6 +281,7 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
     giveUpOpenJoin(replacedJoin());
     m_entryOpen = true;
     m_entryCancelled = false;
+    stopSpeakerTest();
     const bool same = isInMeeting() && token == m_token &&
                       (roomId == m_roomId || m_roomId.empty()) && userId == m_userId;
     m_token = token;
@@ -399,13 +424,17 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
     // speaker gone, another default).
     if (result.bSuccess) {
         if (RIAudioView *audio = m_param ? m_param->audioView : nullptr) {
-            // An audience member listens: his button says so and asks for
-            // nothing.
+            // An audience member only listens: the microphone button is a
+            // speaker indicator.
             if (room.isAudience)
                 audio->showSpeakerOnly(false);
             audio->setDisconnectAudioVisible(!room.isAudience);
             audio->updateAudioDevices();
         }
+        // A projection's window shows its share, not the meeting's controls.
+        RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+        if (window && !m_roomConfig.isProScreen)
+            showJoinedRoom(*window, room);
     }
     if (result.bSuccess && m_roomConfig.isProScreen && m_proScreenRequest && m_param &&
         m_param->meetingShareView) {
@@ -432,6 +461,28 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
     info.userId = room.userId;
     info.bHaveEncrypt = room.isEncrypted;
     answerEntry(toResult(result), info);
+}
+
+void RMainScreenBusiness::showJoinedRoom(RIMainWindowView &window, const RFacadeRoomInfo &room)
+{
+    if (room.isAudience) {
+        // The audience's page (RAudientBusiness turns to it) has no top-bar
+        // buttons to light, and its title names the room.
+        window.updateLocalStyleState(zqview::eMainTopBar_AllOff);
+        setWindowTitleFor(room.roomId, room.roomName, room.isEncrypted);
+    } else {
+        window.setControBarVisible(true);
+        RIMeetingShareControlView *bar = m_param->shareControlView;
+        if (!RDaveVOContext::instance().isAudioConnected() && bar) {
+            bar->setAudioBtnVisible(false);
+            bar->setDisconnectAudioBtnVisible(true);
+        }
+    }
+    // The noise suppression the settings chose is given to the meeting's
+    // audio again.
+    if (rudvane::RAudioDeviceMgr *audio = m_param->audioDeviceMgr)
+        audio->setAudioNsStatus(audio->getAudioNsStatus());
+    window.setSmallVideoWidgetInit(true);
 }
 
 void RMainScreenBusiness::leaveMeeting()
@@ -497,8 +548,24 @@ void RMainScreenBusiness::slot_RoomLeaveConfirm(RFacadeResult result)
     // windows of their own, which would stay over the screen.
     if (m_param && m_param->shareControlView)
         m_param->shareControlView->closeMark();
-    if (!result.bSuccess)
-        showTip(QString::fromStdString(result.strErrorReason));
+    if (RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr) {
+        if (m_param->shareControlView)
+            m_param->shareControlView->slot_stop_share();
+        // Whoever asked for the leave, the meeting's window and the windows
+        // of its panels go, emptied for the next meeting.
+        resetViews(true, true);
+        if (!result.bSuccess)
+            window->showShowTipWidgetDependMain(result.strErrorReason);
+        window->resetData(true);
+        window->hideMainWidget(true);
+        rudvane::RRScreenShareMgr *share = m_param->screenShareMgr;
+        if (result.bSuccess && share && share->getShareState() != 0) {
+            rudvane::RScreenConfig config;
+            share->getScreenConfig(config);
+            if (config.isWaterMark)
+                window->hideWaterMarkWidget();
+        }
+    }
     if (m_param && m_param->engineCallBack)
         m_param->engineCallBack->leaveMeetingCallback(toResult(result));
     m_leaving = false;

@@ -233,6 +233,14 @@ private:
     // and the roster's arrival shows the watermarks.
     void connectWaterMarks(RIMainWindowView *window);
     void fetchVideoWaterMark();
+    // The settings file's camera mirrors, given to the current camera once
+    // the roster has arrived.
+    void applyCameraMirrors();
+    // A speaker test of the settings stopped before a start or join.
+    void stopSpeakerTest();
+    // The meeting window once a join is confirmed: the audience's or a
+    // participant's controls.
+    void showJoinedRoom(RIMainWindowView &window, const RFacadeRoomInfo &room);
 
 public Q_SLOTS:
     void slot_WaterMarksOnRoster();
@@ -351,7 +359,9 @@ private:
     void connectRoomNotices();
     // The share bar's buttons for the local user's role now: the chair's or
     // a co-host's (privileged), or a participant's.
-    void updateShareBarForRole(bool privileged);
+    // withRecord: the bar's record button follows the role too (a change of
+    // chair; a co-host's record button is the record view's).
+    void updateShareBarForRole(bool privileged, bool withRecord = false);
     void connectWaitArea();
     void onUserJoinWaitArea(int userId);
     void onUserLeaveWaitArea(int userId);

@@ -1,10 +1,12 @@
 // The main-screen presenter's room events and the main window's requests.
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
 #include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -299,10 +301,16 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     room->getRoomInfo(info);
     window->onChairTransfer(newUserId, oldUserId, localUserId(), detail.roomMode == 1,
                             info.isAudience);
-    // The share's settings button is the chair's and the co-hosts'.
-    if (RIMeetingShareView *share = m_param->meetingShareView)
-        share->onChairTransfer(newUserId);
-    // The vote and sign-in windows' host rights go with the chair.
+    // The share, vote and sign-in windows offer the chair's controls to the
+    // new chair only; the share bar follows the local user's role.
+    if (m_param->meetingShareView)
+        m_param->meetingShareView->onChairTransfer(newUserId);
+    // The new chair as the change names it: a hand-over the local user made
+    // is shown before the room's own report of it, which is not shown again.
+    updateShareBarForRole(newUserId == localUserId() || RDaveVOContext::instance().isCoHost(),
+                          true);
+    if (m_param->chatView)
+        m_param->chatView->activateChatWindow();
     if (m_param->voteView)
         m_param->voteView->updateVoteChairPower(newUserId);
     if (m_param->signView)

@@ -138,7 +138,7 @@ void RMainScreenBusiness::slot_UserToCoHostConfirm(int op, std::uint64_t userId,
         m_param->signView->updateSignCoHostPower();
 }
 
-void RMainScreenBusiness::updateShareBarForRole(bool privileged)
+void RMainScreenBusiness::updateShareBarForRole(bool privileged, bool withRecord)
 {
     RIMeetingShareControlView *bar = m_param ? m_param->shareControlView : nullptr;
     if (!bar)
@@ -155,9 +155,13 @@ void RMainScreenBusiness::updateShareBarForRole(bool privileged)
         bar->setApplySpeechBtnVisible(false);
         bar->updateAudioState(ownState);
         bar->setInviteBtnVisible(true);
+        if (withRecord)
+            bar->setRecordBtnVisible(true);
         return;
     }
     bar->setInviteBtnVisible(false);
+    if (withRecord)
+        bar->setRecordBtnVisible(false);
     rudvane::RRoomDetailInfo detail;
     context.getRoomDetailInfo(detail);
     const int audio = context.ownAudioState();

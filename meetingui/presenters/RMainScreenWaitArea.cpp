@@ -9,11 +9,14 @@
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RIAudioSwitchView.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
@@ -22,7 +25,9 @@
 #include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -34,6 +39,10 @@ namespace {
 constexpr int kOwnUserIdType = 4;
 // A room name at least this wide (in pixels of the title's font) is elided.
 constexpr int kTitleNameWidth = 120;
+// The room's conference mode in which the chair controls the layout.
+constexpr int kChairControlledRoom = 1;
+// How long after the main page shows the offer to connect the audio comes.
+constexpr int kConnectAudioTipDelayMs = 800;
 
 } // namespace
 
@@ -159,19 +168,66 @@ void RMainScreenBusiness::slot_UserListConfirm(RFacadeResult)
     rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
     if (RDaveVOContext::instance().isProScreen() || !room)
         return;
+    if (m_entryCancelled)
+        return;
     rudvane::RRoomInfo info;
     room->getRoomInfo(info);
-    rtraceLog(2, "RMainScreenBusiness::slot_UserListConfirm isAudience {0}", info.isAudience);
-    if (info.isAudience || m_entryCancelled)
-        return;
-    setWindowTitleFor(info.roomId, info.roomName, info.bHaveEncrypt);
-    if (RIMainWindowView *window = m_param->mainWindowView) {
-        rtraceLog(2, "RMainScreenBusiness::slot_UserListConfirm inmeeting");
-        window->showMainPage(std::string(), std::string(), false);
+    RIMainWindowView *window = m_param->mainWindowView;
+    // A caption the room already shows is shown to whoever arrives (the
+    // audience has no caption bar).
+    if (room->gettSubtitleIsEnable() && !info.isAudience && window) {
+        rudvane::RSubtitleInfo caption;
+        room->getSubtitleInfo(caption);
+        m_captionRunning = true;
+        m_confirmedCaption = caption;
+        window->onRoomSubtitleStartConfirm(caption);
     }
-    // In the meeting without the computer audio: point at "Connect Audio".
-    if (!RDaveVOContext::instance().isAudioConnected() && m_param->audioSwitchView)
-        m_param->audioSwitchView->showConnectAudioTipLater(800);
+    const RDaveVOContext &context = RDaveVOContext::instance();
+    if (m_param->shareControlView)
+        m_param->shareControlView->setInviteBtnVisible(context.isChair() || context.isCoHost());
+    rtraceLog(2, "RMainScreenBusiness::slot_UserListConfirm isAudience {0}", info.isAudience);
+    if (!info.isAudience) {
+        setWindowTitleFor(info.roomId, info.roomName, info.bHaveEncrypt);
+        if (window) {
+            rtraceLog(2, "RMainScreenBusiness::slot_UserListConfirm inmeeting");
+            window->showMainPage(std::string(), std::string(), false);
+            // In the room without its audio: the user is soon offered to
+            // connect it.
+            if (!context.isAudioConnected() && m_param->audioSwitchView)
+                m_param->audioSwitchView->showConnectAudioTipLater(kConnectAudioTipDelayMs);
+        }
+    }
+    // The top bar's state: all off in the chair-controlled mode, else by the
+    // layout shown (lecture and its kin light the first pair).
+    if (window) {
+        rudvane::RRoomDetailInfo detail;
+        room->getRoomDetailInfo(detail);
+        const int layout = currentLayoutType();
+        window->updateLocalStyleState(
+            detail.roomMode == kChairControlledRoom ? zqview::eMainTopBar_AllOff
+            : layout == 100 || layout == 104        ? zqview::eMainTopBar_FirstOn
+                                                    : zqview::eMainTopBar_SecondOn);
+    }
+    applyCameraMirrors();
+}
+
+void RMainScreenBusiness::applyCameraMirrors()
+{
+    rudvane::RVideoDeviceMgr *devices = m_param ? m_param->videoDeviceMgr : nullptr;
+    const QString path = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
+    // The settings apply only when the file exists.
+    if (!devices || !QFileInfo::exists(path))
+        return;
+    Wendrill::RIniSettings s(path);
+    s.setIniCodec("UTF-8");
+    const bool mirror = s.value(QStringLiteral("/video/cameramirror"), false).toBool();
+    const bool farMirror = s.value(QStringLiteral("/video/camerafarmirror"), false).toBool();
+    const bool farMirrorEnable =
+        s.value(QStringLiteral("/video/camerafarmirrorenable"), false).toBool();
+    std::string device;
+    devices->getCurrentDevice(device);
+    devices->setEnableLocalMirror(device, mirror);
+    devices->setEnableSendMirror(device, farMirror && farMirrorEnable);
 }
 
 void RMainScreenBusiness::slot_UserChangeNameConfirm(int userId, const std::string &)

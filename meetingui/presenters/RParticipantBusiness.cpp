@@ -159,6 +159,13 @@ void RParticipantBusiness::connectRoomEvents()
             &RParticipantBusiness::slot_sameUserInRoomInfoChange, Qt::DirectConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_DictionaryInfoList, this,
             &RParticipantBusiness::slot_DictionaryInfoList, Qt::DirectConnection);
+    // The room's details changed, or its mode: the panel's meeting state
+    // (forced mute among it) is read afresh from the room. Emitted on this
+    // thread too.
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomInfoConfirm, this,
+            &RParticipantBusiness::slot_RoomInfoConfirm, Qt::DirectConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_onRoomModeConfirm, this,
+            &RParticipantBusiness::slot_onRoomModeConfirm, Qt::DirectConnection);
     connect(
         m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoPowerConfirm, this,
         [this](quint64 userId, int power) {

@@ -1,4 +1,5 @@
 #include "meetingui/presenters/RScreenControlBusiness.h"
+#include "meetingui/meetingcore/RDaveVOMeetingData.h"
 
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
@@ -111,6 +112,8 @@ void RScreenControlBusiness::initScreenCount()
     s.setIniCodec("UTF-8");
     const QString max = s.value("screen/maxcount", "1").toString();
     m_screenCount = screenCountFor(monitors, int(m_screens.size()), max);
+    // The window's title says "main screen" when the meeting spans more.
+    RDaveVOMeetingData::instance()->setScreenCount(m_screenCount);
     rtraceLog(2, "RScreenControlBusiness::initScreenCount {0} of {1} monitors", m_screenCount,
               monitors);
 }

@@ -1530,6 +1530,10 @@
         <source>The host has withdrawn your co-host permission</source>
         <translation>The host has withdrawn your co-host permission</translation>
     </message>
+    <message>
+        <source>屏幕共享中......</source>
+        <translation>Screen sharing in progress......</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>

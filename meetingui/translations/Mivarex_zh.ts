@@ -1530,6 +1530,10 @@
         <source>The host has withdrawn your co-host permission</source>
         <translation>主持人已收回您的联席主持人权限</translation>
     </message>
+    <message>
+        <source>屏幕共享中......</source>
+        <translation>屏幕共享中......</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>

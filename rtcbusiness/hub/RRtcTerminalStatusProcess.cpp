@@ -229,6 +229,11 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
         // The manager hears a reply once, whoever sends it.
         slothjson::RHandOper_t body;
         slothjson::load_from_string(msg->data, body);
+        // The engine names no terminal when the answer is to the own hand.
+        if (engine && body.ivalue < 1 && own > 0) {
+            body.ivalue = static_cast<int>(own);
+            msg->data = encoded(body);
+        }
         if (body.ivalue > 0) {
             terms->itemHandStateChanged(msg);
             if (engine) {

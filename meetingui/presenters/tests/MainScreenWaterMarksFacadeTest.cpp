@@ -103,8 +103,8 @@ TEST_F(MainScreenWaterMarksFacade, TheWindowGetsTheCompanysSetting)
     // The roster brings the main page (with the room's encryption mark)
     // before its watermarks.
     EXPECT_EQ(window.calls(),
-              (Calls{"setIsEncrypted", "showMainPage", on, "startMeetingIsShowShareWaterMark",
-                     "showVideoWaterMarkWgtByConf"}));
+              (Calls{"setIsEncrypted", "showMainPage", "updateLocalStyleState", on,
+                     "startMeetingIsShowShareWaterMark", "showVideoWaterMarkWgtByConf"}));
 
     window.forget();
     answer.watermarkinfo.isEnable = 0;

@@ -97,8 +97,9 @@ TEST_F(MainScreenWaterMarks, TheWindowsRequestGetsTheRoomsSetting)
 }
 
 // Once the roster is in, the window shows the main page (the room's
-// encryption mark first), gets the current setting and shows the
-// watermarks; a minimised window keeps the video watermark for later.
+// encryption mark first) and its top bar's state, gets the current setting
+// and shows the watermarks; a minimised window keeps the video watermark
+// for later.
 TEST_F(MainScreenWaterMarks, TheRosterShowsTheWatermarks)
 {
     struct Case
@@ -107,11 +108,12 @@ TEST_F(MainScreenWaterMarks, TheRosterShowsTheWatermarks)
         Calls calls;
     } cases[] = {
         {false,
-         {"setIsEncrypted", "showMainPage", "updateVideoWaterMarkInfo on 0/1/internal",
-          "startMeetingIsShowShareWaterMark", "showVideoWaterMarkWgtByConf"}},
+         {"setIsEncrypted", "showMainPage", "updateLocalStyleState",
+          "updateVideoWaterMarkInfo on 0/1/internal", "startMeetingIsShowShareWaterMark",
+          "showVideoWaterMarkWgtByConf"}},
         {true,
-         {"setIsEncrypted", "showMainPage", "updateVideoWaterMarkInfo on 0/1/internal",
-          "startMeetingIsShowShareWaterMark"}},
+         {"setIsEncrypted", "showMainPage", "updateLocalStyleState",
+          "updateVideoWaterMarkInfo on 0/1/internal", "startMeetingIsShowShareWaterMark"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.minimized);

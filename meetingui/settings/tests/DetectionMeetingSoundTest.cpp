@@ -298,3 +298,29 @@ TEST_F(DetectionMeetingSound, TheSettingsVolumeSlidersFollowTheDesktopsMixer)
     ASSERT_TRUE(sound.pactl({"set-sink-volume", PrivateSoundServer::kSpeaker, "60%"}));
     QUENLOR_WAIT_UNTIL(wizardSpeaker->volume() == 153);
 }
+
+// A start or join the host asks for while the settings' speaker test plays
+// stops the test first: the meeting takes the speaker.
+TEST_F(DetectionMeetingSound, AJoinStopsTheSettingsSpeakerTest)
+{
+    engine->showSettingPage(40, 40, 900, 620, true);
+    QUENLOR_WAIT_UNTIL(settings.dialog() && settings.dialog()->isVisible());
+    Acquen *dialog = settings.dialog();
+    dialog->slot_onCurrentPageChanged(Acquen::ePageAudio);
+    SystemSettingAudioSetting *page = dialog->getAudioSettingWidget();
+    ASSERT_NE(page, nullptr);
+    auto *speakerButton =
+        page->findChild<QAbstractButton *>(QStringLiteral("toolButton_detspeaker"));
+    ASSERT_NE(speakerButton, nullptr);
+    QUENLOR_WAIT_UNTIL(page->isVisible());
+    QTest::mouseClick(speakerButton, Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(emvarin::speakerTestRunning());
+    // The host's join of the meeting the user is in: refused as such, the
+    // test stopped all the same.
+    meeting.joinRoom();
+    QUENLOR_WAIT_UNTIL(!emvarin::speakerTestRunning());
+    bool testing = true;
+    settings.signal_isAudioOutputTest(testing);
+    EXPECT_FALSE(testing);
+    engine->showSettingPage(40, 40, 900, 620, false);
+}

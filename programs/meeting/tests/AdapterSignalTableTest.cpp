@@ -207,8 +207,16 @@ std::vector<Row> roomRows()
               saw("RIRealtimesubtitleView::upRoomDetailInfo")),
          hear(kChat, "slot_UserListConfirm", "the chat learns the own user",
               saw("RIChatView::onUserList")),
-         hear(kMain, "slot_WaterMarksOnRoster", "the window shows the video watermark",
-              saw("RIMainWindowView::showVideoWaterMarkWgtByConf")),
+         hear(kMain, "slot_UserListConfirm and slot_WaterMarksOnRoster",
+              "the chair's share bar offers the invitation, the top bar shows the state of the "
+              "layout shown (the first pair on) and the window shows the video watermark",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIMeetingShareControlView::setInviteBtnVisible 1") &&
+                             r.saw("RIMainWindowView::updateLocalStyleState 1") &&
+                             r.saw("RIMainWindowView::showVideoWaterMarkWgtByConf");
+                  });
+              }),
          hear(kShare, "slot_UserListConfirm",
               "the share's settings button follows the user's role and the share window's more "
               "menu is filled anew",
@@ -218,6 +226,38 @@ std::vector<Row> roomRows()
                              r.saw("RIMeetingShareControlView::updateShareMoreMenu");
                   });
               })});
+    // The roster again while the user is in the room without its audio: the
+    // user is soon offered to connect it.
+    variant("signal_UserListConfirm", "without the meeting's audio",
+            [](Rig &r) {
+                r.param->roomControlMgr->disConnectAudio();
+                Rig::soon([&] { return r.param->roomControlMgr->getIsDisConnectAudio(); });
+                Rig::settle();
+                r.mark();
+                room(r)->onUserListConfirm(RFacadeResult());
+                Rig::settle();
+                r.param->roomControlMgr->connectAudio(false);
+            },
+            {hear(kMain, "slot_UserListConfirm", "the offer to connect the audio comes soon",
+                  saw("RIAudioSwitchView::showConnectAudioTipLater 800"))});
+    // The roster again while the room shows a caption: whoever arrives sees
+    // it.
+    variant("signal_UserListConfirm", "a caption showing",
+            [](Rig &r) {
+                rudvane::RSubtitleInfo caption;
+                caption.strSubtitleMsg = "Welcome";
+                caption.strColor = "#FFFFFF";
+                caption.strMsgBgColor = "#000000";
+                caption.iFontSize = 16;
+                caption.iPos = 1;
+                r.param->roomControlMgr->startSubtitle(caption);
+                Rig::soon([&] { return r.param->roomControlMgr->gettSubtitleIsEnable(); });
+                Rig::settle();
+                r.mark();
+                room(r)->onUserListConfirm(RFacadeResult());
+            },
+            {hear(kMain, "slot_UserListConfirm", "the window shows the room's caption",
+                  saw("RIMainWindowView::onRoomSubtitleStartConfirm"))});
 
     // The join confirmed again (the room's answer to the entry).
     row("signal_RoomJoinConfirm",
@@ -230,12 +270,16 @@ std::vector<Row> roomRows()
         },
         {hear(kMain, "slot_RoomJoinConfirm, and the invitation window's and the sign-in's refresh",
               "the host is told the join, the microphone's menu starts from the meeting's "
-              "devices, the invitation window counts the user in a meeting and the sign-in "
-              "asks the room for its state",
+              "devices, the control bar shows, the noise suppression is given again, the small "
+              "video is set up, the invitation window counts the user in a meeting and the "
+              "sign-in asks the room for its state",
               [](Rig &r) {
                   return Rig::soon([&] {
                       return r.m.meeting.answers.joined == 1 &&
                              r.saw("RIAudioView::updateAudioDevices") &&
+                             r.saw("RIMainWindowView::setControBarVisible 1") &&
+                             r.saw("setAudioNsStatus") &&
+                             r.saw("RIMainWindowView::setSmallVideoWidgetInit 1") &&
                              r.saw("RIDeviceSettingView::onRoomJoined") &&
                              r.saw("RISignView::requestSignState");
                   });
@@ -280,13 +324,17 @@ std::vector<Row> roomRows()
                   }),
              hear(kMain, "slot_RoomJoinConfirm",
                   "the Microphone button becomes the disabled speaker indicator, its menu "
-                  "without the disconnection",
+                  "without the disconnection, the top bar lights nothing and the window is "
+                  "titled with the room",
                   [](Rig &r) {
                       return Rig::soon([&] {
                           QWidget *mic = r.m.ui->audio.muteButton();
                           return r.saw("RIAudioView::showSpeakerOnly 0") &&
                                  r.saw("RIAudioView::setDisconnectAudioVisible 0") && mic &&
-                                 !mic->isEnabled() && mic->property("CurStyle").toInt() == 5;
+                                 !mic->isEnabled() && mic->property("CurStyle").toInt() == 5 &&
+                                 r.saw("RIMainWindowView::updateLocalStyleState 2") &&
+                                 r.saw("RIMainWindowView::setScreenTilte 8001") &&
+                                 r.saw("RIMainWindowView::setSmallVideoWidgetInit 1");
                       });
                   })});
     row("signal_RoomReConnectConfirm", [](Rig &r) { room(r)->onRoomReConnect(1); },
@@ -359,6 +407,12 @@ std::vector<Row> roomRows()
          hear(kMain, "slot_onRoomModeConfirm",
               "the chair is told the chair-controlled mode ends a camera control",
               saw("RIMainWindowView::showCtrPTZAbnormalTip 3 0")),
+         hear(kParticipants, "slot_onRoomModeConfirm",
+              "the participants panel reads the room's details afresh and redraws its list",
+              [](Rig &r) {
+                  return r.sawSoon("RIParticipantView::setRoomDetailInfo") &&
+                         r.sawSoon("RIParticipantView::refreshAttendeeList");
+              }),
          hear(kShare, "slot_onRoomModeConfirm",
               "the share window's more menu is told the chair-controlled mode",
               saw("RIMeetingShareControlView::updateShareMorebarWidget 13 1"))});
@@ -391,9 +445,13 @@ std::vector<Row> roomRows()
             room(r)->onRoomInfoConfirm(RFacadeResult(), rudvane::RRoomDetailInfo());
         },
         {hear(kModerator, "slot_RoomInfoConfirm",
-              "the entry's details are taken: no recording notice is due any more", [](Rig &r) {
+              "the entry's details are taken: no recording notice is due any more",
+              [](Rig &r) {
                   return Rig::soon([&] { return !r.presenters()->moderator()->joinPending(); });
-              })});
+              }),
+         hear(kParticipants, "slot_RoomInfoConfirm",
+              "the participants panel reads the room's details afresh",
+              [](Rig &r) { return r.sawSoon("RIParticipantView::setRoomDetailInfo"); })});
     row("signal_RoomFailover", [](Rig &r) { room(r)->onRoomReConnect(0); },
         {hear(kModerator, "slot_RoomReConnectConfirm",
               "the conference of the broken connection is remembered",
@@ -410,13 +468,16 @@ std::vector<Row> roomRows()
         },
         {hear(kMain, "slot_ChairTransferConfirm",
               "the meeting window, the share's settings button and the vote and sign-in "
-              "windows' host rights follow the chair",
+              "windows' host rights follow the chair, and the share bar offers the chair's "
+              "buttons",
               [me](Rig &r) {
                   return Rig::soon([&] {
                       return r.saw("RIMainWindowView::onChairTransfer " + me) &&
                              r.saw("RIMeetingShareView::onChairTransfer " + me) &&
                              r.saw("RIVoteView::updateVoteChairPower " + me) &&
-                             r.saw("RISignView::updateSignChairPower " + me);
+                             r.saw("RISignView::updateSignChairPower " + me) &&
+                             r.saw("RIMeetingShareControlView::setInviteBtnVisible 1") &&
+                             r.saw("RIMeetingShareControlView::setRecordBtnVisible 1");
                   });
               }),
          hear("RRcordBusiness", "slot_ChairTransferConfirm",
@@ -1320,9 +1381,7 @@ const Lacking kLacking[] = {
     {"RRtcRoomCallBack", "signal_RoomLeaveConfirm", "RAudioBusiness"},
     {"RRtcRoomCallBack", "signal_RoomEndConfirm", "RAudioBusiness"},
     {"RRtcRoomCallBack", "signal_RoomReConnectConfirm", "RAudioBusiness"},
-    {"RRtcRoomCallBack", "signal_onRoomModeConfirm", "RParticipantBusiness"},
     {"RRtcRoomCallBack", "signal_RoomStateConfirm", "RRenderBusiness"},
-    {"RRtcRoomCallBack", "signal_RoomInfoConfirm", "RParticipantBusiness"},
 };
 
 std::map<std::string, QMetaMethod> signalsOf(const QObject *adapter)
@@ -1433,6 +1492,58 @@ TEST(AdapterSignalTable, EachHearerHasItsEffect)
     ASSERT_NO_FATAL_FAILURE(r.join());
     const std::vector<std::string> missing = effectsNotSeen(r, rows);
     EXPECT_TRUE(missing.empty()) << missing.size() << " effects did not show:" << lines(missing);
+}
+
+// The roster's arrival gives the current camera the mirrors the settings
+// file keeps, as the file has them: the sent picture's mirror only where it
+// may be used.
+TEST(AdapterSignalTable, TheRostersArrivalGivesTheCameraTheSettingsMirrors)
+{
+    const struct
+    {
+        const char *name;
+        const char *settings;
+        bool local;
+        bool sent;
+    } cases[] = {
+        {"both mirrors",
+         "[video]\ncameramirror=true\ncamerafarmirror=true\ncamerafarmirrorenable=true\n", true,
+         true},
+        {"the sent mirror not to be used", "[video]\ncameramirror=true\ncamerafarmirror=true\n",
+         true, false},
+        {"no mirror", "[video]\ncameramirror=false\ncamerafarmirror=false\n", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        r.m.settings = c.settings;
+        ASSERT_NO_FATAL_FAILURE(r.join());
+        Rig::settle();
+        r.mark();
+        room(r)->onUserListConfirm(RFacadeResult());
+        const std::string camera = cameraOf(r);
+        EXPECT_TRUE(r.sawSoon("setEnableLocalMirror " + camera + (c.local ? " 1" : " 0")))
+            << lines(r.requests());
+        EXPECT_TRUE(r.sawSoon("setEnableSendMirror " + camera + (c.sent ? " 1" : " 0")))
+            << lines(r.requests());
+    }
+}
+
+// The chair the user hands over from the window: the share bar takes the
+// role of a participant at once and keeps it, whenever the room itself
+// reports the change.
+TEST(AdapterSignalTable, TheChairHandedOverTakesTheShareBarsChairButtons)
+{
+    Rig r;
+    ASSERT_NO_FATAL_FAILURE(r.join());
+    Rig::settle();
+    r.mark();
+    r.view<RIMainWindowView>()->signal_transferMasterTo(static_cast<int>(kAda));
+    ASSERT_TRUE(Rig::soon([&] { return !r.param->roomControlMgr->getIsChair(); }));
+    Rig::settle();
+    EXPECT_TRUE(r.saw("RIMeetingShareControlView::setInviteBtnVisible 0")) << lines(r.requests());
+    EXPECT_FALSE(r.saw("RIMeetingShareControlView::setInviteBtnVisible 1")) << lines(r.requests());
+    EXPECT_FALSE(r.saw("RIMeetingShareControlView::setRecordBtnVisible 1")) << lines(r.requests());
 }
 
 // The rows that end the meeting, each in a meeting of its own.

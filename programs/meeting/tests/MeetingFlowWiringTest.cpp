@@ -44,6 +44,7 @@
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -889,4 +890,105 @@ TEST(MeetingFlow, TheChairsForcedMuteTakesTheMicrophoneAndItsEndGivesItBack)
     }
     EXPECT_TRUE(mic->isEnabled());
     EXPECT_EQ(m.ui->audio.micState(), zqview::Mic_Mute);
+}
+
+// The chair's answer to the user's raised hand reaches the user: the
+// participants panel's hand button is a raise-hand button again and the
+// window says the answer, whichever it was.
+TEST(MeetingFlow, TheChairsAnswerToTheUsersRaisedHandIsTold)
+{
+    const struct
+    {
+        const char *name;
+        bool agree;
+        const char *tip;
+    } cases[] = {
+        {"agreed", true, "The moderator has agreed to raise his hand"},
+        {"refused", false, "The moderator has refused to raise his hand"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        RMainWindow *window = m.ui->meetingWindow();
+        RDaveVOContext &context = RDaveVOContext::instance();
+        // Only a participant who is not the chair raises a hand.
+        ASSERT_NE(termOf(kAdaSuid), 0);
+        callServer()->chairTransfer(termOf(kAdaSuid));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+        // The window's own word on the change first, which the answer's
+        // replaces.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->tipDialog() && window->tipDialog()->isVisible() &&
+                       window->tipDialog()->tipMessage() ==
+                           QStringLiteral("Host permission has been transferred!");
+            },
+            kWait));
+        m.ui->participants.showAttendeeWidget();
+        Zq::RDaveVOView::RPanelAttendeesManage *panel = m.ui->participants.panel();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+        auto *hand = panel->findChild<QPushButton *>(QStringLiteral("btnHandup"));
+        ASSERT_NE(hand, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hand->isVisible(); }, kWait));
+        press(hand);
+        ASSERT_TRUE(callServer()->waitFor("HandUp", 1, kCallServerWait));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return hand->text() == QStringLiteral("Cancel a show of hands"); }, kWait))
+            << "the raised hand never showed: " << hand->text().toStdString();
+        window->hideTipWidget();
+        const std::uint64_t confid = conferenceId();
+        const std::int32_t own = callServer()->ownTermId();
+        const bool agree = c.agree;
+        callServer()->inject([confid, own, agree](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnIndPermissionTerRaiseHand(confid, own, agree);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hand->text() == QStringLiteral("Hands"); }, kWait))
+            << "the panel still shows the hand raised: " << hand->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->tipDialog() && window->tipDialog()->isVisible() &&
+                       window->tipDialog()->tipMessage() == QLatin1String(c.tip);
+            },
+            kWait))
+            << "the window says \""
+            << (window->tipDialog() ? window->tipDialog()->tipMessage().toStdString() : "") << "\"";
+    }
+}
+
+// A start the host asks for as a projection: the meeting window's title
+// says a screen is being shared, not which room.
+TEST(MeetingFlow, AProjectionsStartTitlesTheWindowWithTheShare)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    RMainWindow *window = m.ui->meetingWindow();
+    auto *title = window->titleBar()->findChild<QLabel *>(QStringLiteral("labelTitle"));
+    ASSERT_NE(title, nullptr);
+    zqpaas::RoomConfiguration room;
+    room.userName = "me";
+    room.isProScreen = true;
+    m.engine->startRoom("8001", room);
+    const QString sharing = Zq::RDaveVOPresenter::RMainScreenBusiness::tr("屏幕共享中......");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title->text() == sharing; }, kWait))
+        << "the title reads \"" << title->text().toStdString() << "\"";
+}
+
+// The host's leave: once the room confirms it, the meeting window and the
+// windows of the meeting's panels go, and the host is told.
+TEST(MeetingFlow, TheHostsLeavePutsTheMeetingsWindowsAway)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    m.ui->participants.showAttendeeWidget();
+    QWidget *panel = m.ui->participants.panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+    m.engine->leaveRoom();
+    ASSERT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, kWait))
+        << "the participants panel stayed after the leave";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWait))
+        << "the meeting window stayed after the leave";
 }
