@@ -732,10 +732,22 @@ std::list<RTermSrcId> RRazUvodaCache::selectRVideoTerms()
     return out;
 }
 
+std::list<RTermSrcId> RRazUvodaCache::formerSpeakersStillHeld() const
+{
+    // A former speaker is its member: a number whose member has gone, and
+    // that a restarted call server has given to someone else, names no
+    // former speaker. An entry recorded without its user goes by its number.
+    std::list<RTermSrcId> olds = selectOldSpeakersFromInfo();
+    olds.remove_if([this](const RTermSrcId &s) {
+        return s.suid() != 0 && termState(s.terId()).suid() != s.suid();
+    });
+    return olds;
+}
+
 std::list<RTermSrcId> RRazUvodaCache::selectRTerms_includeOldSpeakers()
 {
     std::list<RTermSrcId> out = selectRVideoTerms();
-    for (const auto &s : selectOldSpeakersFromInfo()) {
+    for (const auto &s : formerSpeakersStillHeld()) {
         if (termState(s.terId()).isOnline() && !isInTermList(s, out))
             out.push_back(s);
     }
@@ -748,7 +760,7 @@ std::list<RTermSrcId> RRazUvodaCache::selectValidLayoutTerms_ordered()
     const std::list<RTermSrcId> locks = selectLockIds();
     const uint32_t speaker = selectConfTermIdByType(Zq::eTerminalType_Speaker);
     const uint32_t own = selectConfTermIdByType(Zq::eTerminalType_Own);
-    const std::list<RTermSrcId> olds = selectOldSpeakersFromInfo();
+    const std::list<RTermSrcId> olds = formerSpeakersStillHeld();
     const bool filter = isFilterNoVideo();
     // The base list becomes the result in place: the entries that go are
     // unlinked, the role entries put in front, nothing copied.
@@ -1676,7 +1688,11 @@ void RRazUvodaCache::updateOldSpeakerIdToInfo(const RTermSrcId &speaker)
     if (speaker.terId() == 0)
         return;
     const bool over = static_cast<int>(m_info->selectOldSpeakerIds().size()) > getOldSpeakerCount();
-    m_info->updateOldSpeakerId(speaker, over);
+    // Kept with its user, whom the number may not name for ever.
+    RTermSrcId entry = speaker;
+    if (entry.suid() == 0)
+        entry.setSuid(termState(entry.terId()).suid());
+    m_info->updateOldSpeakerId(entry, over);
 }
 
 slothjson::RConferencesIndex_t RRazUvodaCache::slectConfIndex() const

@@ -1490,6 +1490,9 @@ public:
 
 private:
     ItemList orderedFront(ItemList base, bool withLocked) const;
+    // The information table's former speakers whose numbers still name
+    // the members they were recorded with.
+    std::list<RTermSrcId> formerSpeakersStillHeld() const;
     Zq::RRazUvodaItem roleItem(uint32_t terId) const;
     enum class LayoutRules { V1, V2, OneScreen };
     // Where a list build writes a screen: the list, the screen's place in

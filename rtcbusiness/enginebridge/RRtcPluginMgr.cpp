@@ -311,13 +311,16 @@ std::set<RRefulMsgSubscriber *> RRtcPluginMgr::getSubscriber(const std::string &
 void RRtcPluginMgr::getDomainsInfo(std::string &domain, std::string &proDomain,
                                    std::string &proCompanyId, bool &proEnterRoom) const
 {
-    (void)proEnterRoom;
     RRtcPublicCache *pub = getPublicCache();
     if (!pub)
         return;
     domain = pub->getDomain();
     proDomain = pub->getProDomain();
     proCompanyId = pub->getProCompanyId();
+    // Whether the room was entered through the private deployment is the
+    // room's to tell; without a room the caller's value stays.
+    if (RRtcRoomComponent *room = getRoomComponet())
+        proEnterRoom = room->getProEnterRoom();
 }
 
 void RRtcPluginMgr::queueRequest(const char *topic, const std::string &data)

@@ -4,8 +4,11 @@
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/ZQSdk.h"
+
+#include <cstdlib>
 
 namespace ZQ {
 
@@ -601,22 +604,51 @@ void ZQEngineConferenceControlCallback::OnIndSetCoHostsFaild(int op,
         term->setCoHostResult(op, error.errorcode);
 }
 
-void ZQEngineConferenceControlCallback::OnIndBytesToOtherTer(unsigned int fromUserId,
+namespace {
+
+// The engine names the sender of a byte message by its terminal number; the
+// terminal component keeps users by their user id. A sender the cache does
+// not hold (gone, or a number a restarted call server gave someone else
+// before the list came) is nobody: 0.
+uint64_t senderUserId(unsigned int fromTermId)
+{
+    const int64_t suid = Zq::RRtc::RRtcTermStateHelper::suidOfTerm(fromTermId);
+    return suid > 0 ? static_cast<uint64_t>(suid) : 0;
+}
+
+} // namespace
+
+void ZQEngineConferenceControlCallback::OnIndBytesToOtherTer(unsigned int fromTermId,
                                                              const ZQTermMessage &msg)
 {
     rtraceLog(2,
               "ZQEngineConferenceControlCallback::OnIndBytesToOtherTer() Start:fromuserid:{0} "
               "msg.id:{1} msg.length:{2}",
-              fromUserId, msg.msgid, msg.msgdata.size());
+              fromTermId, msg.msgid, msg.msgdata.size());
+    // The message's id is the video-control operation another terminal
+    // asks of us.
+    const uint64_t from = senderUserId(fromTermId);
+    if (from == 0)
+        return;
+    if (Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet())
+        term->proecessVideoApply(from, msg.msgid);
 }
 
-void ZQEngineConferenceControlCallback::OnIndBytesToTers(unsigned int fromUserId,
+void ZQEngineConferenceControlCallback::OnIndBytesToTers(unsigned int fromTermId,
                                                          const ZQTermMessage &msg)
 {
     rtraceLog(2,
               "ZQEngineConferenceControlCallback::OnIndBytesToTers() Start:fromuserid:{0} "
               "msg.id:{1} msg.content",
-              fromUserId, msg.msgid);
+              fromTermId, msg.msgid);
+    const uint64_t from = senderUserId(fromTermId);
+    if (from == 0)
+        return;
+    // The answer to our own request: granted when its text reads as a
+    // decimal number other than 0 (a text that starts with no number is 0).
+    if (Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet())
+        term->proecessApplyResult(from, msg.msgid,
+                                  std::strtol(msg.msgdata.c_str(), nullptr, 10) != 0);
 }
 
 } // namespace ZQ

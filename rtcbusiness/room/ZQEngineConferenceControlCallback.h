@@ -127,9 +127,9 @@ public:
     void OnIndSetCoHosts(int op, const std::list<unsigned int> &userIds, int value) override;
     void OnIndSetCoHostsFaild(int op, const std::list<unsigned int> &userIds,
                               const ZQConferenceAbnormal &error) override;
-    void OnIndBytesToOtherTer(unsigned int fromUserId,
+    void OnIndBytesToOtherTer(unsigned int fromTermId,
                               const VimoroRtc::ZQTermMessage &msg) override;
-    void OnIndBytesToTers(unsigned int fromUserId, const VimoroRtc::ZQTermMessage &msg) override;
+    void OnIndBytesToTers(unsigned int fromTermId, const VimoroRtc::ZQTermMessage &msg) override;
 
     // Its own exit report, which the move to the waiting area makes first.
     void OnExitConf(const char *reason);

@@ -1205,6 +1205,48 @@ TEST(Cache, ValidLayoutSourcesPutTheRolesFirst)
     EXPECT_EQ(sources(c.cache.selectValidLayoutTerms_ordered()), expected);
 }
 
+// A former speaker is a member, not a number: once the member has gone and
+// a restarted call server has given the number to someone else, the new
+// holder is laid out in its own place, not as a former speaker, and is not
+// among the former speakers the layout lists; the member who keeps the
+// number stays one.
+TEST(Cache, AFormerSpeakersNumberGivenToSomeoneElseMakesNoFormerSpeaker)
+{
+    Conference c;
+    c.cache.setAppXmlConfig(speakerHistoryConfig("3"));
+    for (uint32_t t = 1; t <= 4; ++t)
+        c.join(t);
+    for (uint32_t t = 1; t <= 4; ++t) {
+        auto s = c.cache.termState(t);
+        s.setVideos(cameras({0}, Zq::Open));
+        c.cache.changeTermState(t, s);
+    }
+    c.cache.updateOldSpeakerIdToInfo(RTermSrcId(4, 0));
+    c.cache.updateOldSpeakerIdToInfo(RTermSrcId(3, 0));
+    const auto inOlds = [&](uint32_t t) {
+        for (const auto &e : c.cache.selectRTerms_includeOldSpeakers())
+            if (e.terId() == t)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(inOlds(3));
+    ASSERT_TRUE(inOlds(4));
+    // Former speakers first, oldest first, then the others.
+    EXPECT_EQ(sources(c.cache.selectValidLayoutTerms_ordered()),
+              (std::vector<std::pair<uint32_t, int>>{{4, 0}, {3, 0}, {1, 0}, {2, 0}}));
+
+    // The member on terminal 3 (user 103) leaves; the number comes back
+    // with user 200.
+    ASSERT_EQ(c.cache.removeItemBySuid(103), 0);
+    auto newcomer = term(3, 200, "newcomer");
+    newcomer.setVideos(cameras({0}, Zq::Open));
+    c.cache.addItem(RRazUvodaCache::getNewItemId(), newcomer);
+    EXPECT_FALSE(inOlds(3));
+    EXPECT_TRUE(inOlds(4));
+    EXPECT_EQ(sources(c.cache.selectValidLayoutTerms_ordered()),
+              (std::vector<std::pair<uint32_t, int>>{{4, 0}, {1, 0}, {2, 0}, {3, 0}}));
+}
+
 // The cache's change count grows with every change of a table the video
 // selection reads, made through the table itself as the control core and the
 // mode manager make them, and stays where it is for reads and for writes

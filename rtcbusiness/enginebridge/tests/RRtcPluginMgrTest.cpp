@@ -284,3 +284,31 @@ TEST_F(RRtcPluginMgrTest, ComponentObserversJoinTheirHubGroupAndSubscribersTheir
     mgr->customProcess(nullptr);
     EXPECT_EQ(sub.handled, 1);
 }
+
+// The domains the facade reads: the public cache's three texts, and whether
+// the room was entered through the private deployment, which the room
+// component knows; before initialisation nothing is written.
+TEST_F(RRtcPluginMgrTest, DomainsInfoTellsWhetherTheRoomWasEnteredPrivately)
+{
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    std::string domain = "-", proDomain = "-", proCompany = "-";
+    bool pro = true;
+    mgr->getDomainsInfo(domain, proDomain, proCompany, pro);
+    EXPECT_EQ(domain, "-");
+    EXPECT_TRUE(pro);
+
+    slothjson::RMessage_t init = initRequest(
+        R"({"domains":"https://a.example","prodomains":"https://p.example","procompanyid":"c7"})");
+    ASSERT_EQ(mgr->InitPluginMgr(&init).result.code, 100u);
+    RRtcRoomComponent *room = mgr->getRoomComponet();
+    ASSERT_NE(room, nullptr);
+    for (const bool entered : {true, false, true}) {
+        room->setProEnterRoom(entered);
+        pro = !entered;
+        mgr->getDomainsInfo(domain, proDomain, proCompany, pro);
+        EXPECT_EQ(pro, entered);
+        EXPECT_EQ(domain, "https://a.example");
+        EXPECT_EQ(proDomain, "https://p.example");
+        EXPECT_EQ(proCompany, "c7");
+    }
+}

@@ -370,6 +370,21 @@ public:
     {
         add({"coHostResult", r, static_cast<int>(op), {}});
     }
+    // Another terminal's video-control request: the value is its user id,
+    // the result's code the operation.
+    void onUserVideoControlConfirm(uint64_t userId, rudvane::eRVideoCtrlOp op) override
+    {
+        add({"videoControl",
+             rudvane::RResult{true, static_cast<int>(op), {}},
+             static_cast<int>(userId),
+             {}});
+    }
+    // The answer to our own request: the value is the answering user's id,
+    // the result's success whether it was granted.
+    void onUserVideoControlApplyConfirm(uint64_t userId, bool granted) override
+    {
+        add({"videoControlAnswer", rudvane::RResult{granted, 0, {}}, static_cast<int>(userId), {}});
+    }
     // The value is the sum, the reason the three values in order.
     void onRealTimeSubTitlePermission(int room, int chair, int power) override
     {

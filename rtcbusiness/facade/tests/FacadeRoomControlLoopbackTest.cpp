@@ -450,6 +450,59 @@ TEST_F(RoomControlLoopback, AnotherUsersCameraGetsTheControlText)
     EXPECT_EQ(mc->count("SendConfMessage"), 5);
 }
 
+// Another terminal's video-control request and its answer to ours come
+// from the call server as byte messages between terminals: the request
+// reaches the room callback with its user and operation, the answer with
+// whether it was granted (a text that is no number other than 0 refuses).
+TEST_F(RoomControlLoopback, APeersVideoControlRequestAndAnswerReachTheRoom)
+{
+    joinAsChair();
+    uint64_t confid = 0;
+    for (const IFOSTREL::LoopbackCommand &c : mc->commands())
+        if (!confid && c.confid != 0)
+            confid = c.confid;
+    ASSERT_NE(confid, 0u);
+    const int32_t own = mc->ownTermId();
+    const int32_t from = bob;
+    // The call server names the sender by its terminal number: one the
+    // room does not hold is nobody, and its request goes unheard.
+    mc->inject([confid, own, from](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndBytesToOtherTer(confid, own, from + 50, {0, ""});
+        s.OnIndBytesToOtherTer(confid, own, from, {0, ""});
+    });
+    ASSERT_TRUE(room.waitFor("videoControl"));
+    EXPECT_EQ(room.last("videoControl").value, 6001);
+    EXPECT_EQ(room.last("videoControl").result.iErrorCode, 0);
+
+    struct Row
+    {
+        const char *content;
+        bool granted;
+    };
+    const Row rows[] = {{"1", true}, {"0", false}, {"abc", false}, {"12x", true}};
+    int answers = 0;
+    for (const Row &row : rows) {
+        const std::string content = row.content;
+        mc->inject([confid, own, from, content](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnIndBytesToTers(confid, own, from, {0, content});
+        });
+        ASSERT_TRUE(room.waitFor("videoControlAnswer", ++answers)) << row.content;
+        EXPECT_EQ(room.last("videoControlAnswer").value, 6001) << row.content;
+        EXPECT_EQ(room.last("videoControlAnswer").result.bSuccess, row.granted) << row.content;
+    }
+    // Another operation after everything else: the unknown sender's
+    // request was never heard, before it or since.
+    mc->inject([confid, own, from](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndBytesToOtherTer(confid, own, from, {5, ""});
+    });
+    ASSERT_TRUE(room.waitFor("videoControl", 2));
+    EXPECT_EQ(room.last("videoControl").result.iErrorCode, 5);
+    const std::vector<RecordingRoom::Event> events = room.events();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const RecordingRoom::Event &e) { return e.name == "videoControl"; }),
+              2);
+}
+
 // Entered with the audio devices detached, the user attaches them: the
 // other terminals hear that the microphone exists, and the own audio state
 // follows. Detaching again tells them it is gone; a second detach, or an
