@@ -14,11 +14,15 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/enginebridge/RRtcAudioDevices.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 
+#include <list>
 #include <set>
 #include <string>
 
@@ -196,8 +200,41 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
         c->updateItems(collected);
     }
     rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:updateItems:end");
+    reportAudioPresence(*c);
     engine()->ReqZQLayoutInfo(1, 1);
     rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:end");
+}
+
+void RRtcTerminalMgrBusiness::reportAudioPresence(RRazUvodaCache &c)
+{
+    // The others learn from the conference whether this terminal has a
+    // microphone at all; until a device changes nothing else tells them.
+    // No audio-device interface counts as no microphone.
+    std::list<std::string> names;
+    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
+    if (RRtcAudioDevices *devices = bridge ? bridge->audioDevices() : nullptr)
+        devices->getRecordDevNames(names);
+    RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache();
+    // Audio detached at the meeting's start: the microphone is not used.
+    const bool detached = pub && pub->getMeetingIsDisAudioDev();
+    RRtcConferenceEngine *conference = engine();
+    if (!names.empty() && !detached) {
+        conference->RunningStatusNotify(3, 2, "Exist");
+        return;
+    }
+    const std::uint32_t own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+    // Changed where it is stored: the record's other fields may change on
+    // another thread meanwhile.
+    c.modifyTermState(own, [](Zq::RRazUvodaItemState &state) {
+        state.setAudioState(Zq::NoAudioDevice);
+        return true;
+    });
+    rtraceLog(2,
+              "RRtcTerminalMgrBusiness::terminalListChanged:changeTermState:termId:{0}, state:{1}",
+              own, static_cast<int>(Zq::NoAudioDevice));
+    if (c.selectConfActivity() == 2)
+        conference->MuteAudio(own, true);
+    conference->RunningStatusNotify(3, 1, "unExist");
 }
 
 void RRtcTerminalMgrBusiness::updatePaticipants(slothjson::RMessage_t *msg)

@@ -118,6 +118,9 @@ public:
 
 private:
     RRtcConferenceEngine *engine() const;
+    // Tells the conference whether this terminal has a microphone, and
+    // marks the own terminal without one when it has none.
+    void reportAudioPresence(RRazUvodaCache &c);
     void setTerminalLeave(std::uint32_t termId);
     bool isCoHost(int suid) const;
 

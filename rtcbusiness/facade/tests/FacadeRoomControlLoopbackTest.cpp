@@ -40,6 +40,17 @@ constexpr int kToMe = 5001 * 1000 + 6001;
 // The user named chair by the room's first terminal list (no previous one).
 constexpr int kFirstChair = 5001 * 1000;
 
+// The microphone notices the call server received (kind 3), as
+// "state,text", in order.
+std::vector<std::string> microphoneNotices(IFOSTREL::LoopbackFostrel &mc)
+{
+    std::vector<std::string> told;
+    for (const auto &cmd : mc.commands())
+        if (cmd.name == "RunningStatusNotify" && cmd.num("status_id") == 3)
+            told.push_back(std::to_string(cmd.num("status_sub_id")) + "," + cmd.str("status"));
+    return told;
+}
+
 class RoomControlLoopback : public ::testing::Test
 {
 protected:
@@ -90,6 +101,18 @@ protected:
         mc->chairTransfer(mc->ownTermId());
         ASSERT_TRUE(room.waitForValue("chair", kToMe));
         ASSERT_TRUE(cache()->isMaster());
+        // The terminal list told the call server whether this terminal has
+        // a microphone: what a test counts from here comes after it.
+        ASSERT_TRUE(waitForMicrophoneNotices(1));
+    }
+    // Until the call server received `count` microphone notices in all.
+    bool waitForMicrophoneNotices(std::size_t count)
+    {
+        for (int n = mc->count("RunningStatusNotify") + 1; microphoneNotices(*mc).size() < count;
+             ++n)
+            if (!mc->waitFor("RunningStatusNotify", n, kLimit))
+                return false;
+        return true;
     }
     bool inRoom(int userId)
     {
@@ -458,10 +481,9 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
 {
     joinAsChair(true);
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
-    // The join's own notices (the camera control's power) come before the
-    // microphone's; only what follows is counted.
+    // Only the microphone's notices that follow the join's are counted.
     ASSERT_TRUE(mc->drain(kLimit));
-    const int before = mc->count("RunningStatusNotify");
+    const std::size_t before = microphoneNotices(*mc).size();
     const RResult attached = ctrl->connectAudio(true);
     ASSERT_TRUE(attached.bSuccess) << attached.iErrorCode << " " << attached.strErrorReason;
     EXPECT_FALSE(ctrl->getIsDisConnectAudio());
@@ -470,14 +492,14 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getAudioState(5001), 2);
     EXPECT_FALSE(ctrl->connectAudio(true).bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 1, kLimit));
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 1));
 
     const RResult detached = ctrl->disConnectAudio();
     ASSERT_TRUE(detached.bSuccess) << detached.iErrorCode << " " << detached.strErrorReason;
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
     EXPECT_EQ(terms->getAudioState(5001), 0);
     EXPECT_FALSE(ctrl->disConnectAudio().bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 2, kLimit));
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 2));
     ASSERT_TRUE(mc->drain(kLimit));
     // The own camera's control power (none: no PTZ camera here) is told as
     // the meeting starts, in a note of its own (kind 6).
@@ -487,7 +509,8 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
             (c.num("status_id") == 6 ? powers : notes)
                 .push_back(std::to_string(c.num("status_id")) + "," +
                            std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
-    EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
+    // The join itself tells that the detached audio leaves no microphone.
+    EXPECT_EQ(notes, (std::vector<std::string>{"3,1,unExist", "3,2,Exist", "3,1,unExist"}));
     EXPECT_EQ(powers, (std::vector<std::string>{"6,3,defult"}));
 }
 
@@ -596,23 +619,51 @@ TEST_F(RoomControlLoopback, TheOthersHearWhetherTheMicrophoneIsThere)
 {
     joinAsChair();
     ASSERT_TRUE(mc->drain(kLimit));
-    const auto notes = [&] {
-        std::vector<std::string> out;
-        for (const auto &c : mc->commands())
-            if (c.name == "RunningStatusNotify" && c.num("status_id") == 3)
-                out.push_back(std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
-        return out;
-    };
-    const std::size_t before = notes().size();
+    const std::size_t before = microphoneNotices(*mc).size();
     const char *mic = "Loopback Microphone";
     ASSERT_TRUE(emvarin::removeAudioDevice(1, mic));
     emvarin::injectAudioPlug(8, mic, "");
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", mc->count("RunningStatusNotify") + 1, kLimit));
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 1));
     ASSERT_TRUE(emvarin::addAudioDevice(1, mic));
     emvarin::injectAudioPlug(5, mic, "");
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", mc->count("RunningStatusNotify") + 1, kLimit));
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 2));
     ASSERT_TRUE(mc->drain(kLimit));
-    std::vector<std::string> after = notes();
+    std::vector<std::string> after = microphoneNotices(*mc);
     after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ(after, (std::vector<std::string>{"1,unExist", "2,Exist"}));
+}
+
+// A terminal that joins without a microphone tells the call server so once
+// its terminal list came, before any device changes, and its own row shows
+// none; so does one whose audio is detached for the meeting.
+TEST_F(RoomControlLoopback, AJoinWithoutAMicrophoneTellsTheOthers)
+{
+    ASSERT_TRUE(emvarin::removeAudioDevice(1, "Loopback Microphone"));
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "1,unExist");
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    EXPECT_EQ(cache()->termState(own).audioState(), Zq::NoAudioDevice);
+}
+
+TEST_F(RoomControlLoopback, AJoinWithTheAudioDetachedTellsTheOthersOfNoMicrophone)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair(true));
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "1,unExist");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "2,Exist"), 0);
+}
+
+TEST_F(RoomControlLoopback, AJoinWithAMicrophoneTellsTheOthersItIsThere)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "2,Exist");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "1,unExist"), 0);
 }
