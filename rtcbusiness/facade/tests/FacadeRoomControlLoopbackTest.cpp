@@ -667,3 +667,47 @@ TEST_F(RoomControlLoopback, AJoinWithAMicrophoneTellsTheOthersItIsThere)
     EXPECT_EQ(told.front(), "2,Exist");
     EXPECT_EQ(std::count(told.begin(), told.end(), "1,unExist"), 0);
 }
+
+// The chair handed to a user whose hand is raised: the raised hand is
+// lowered at the call server and in his own row.
+TEST_F(RoomControlLoopback, TheChairHandedToARaisedHandLowersIt)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
+    const RResult raised = ctrl->handUp();
+    ASSERT_TRUE(raised.bSuccess) << raised.iErrorCode << " " << raised.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("HandUp", 1, kLimit));
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    ASSERT_TRUE(cache()->termState(own).isHandup());
+
+    mc->chairTransfer(mc->ownTermId());
+    ASSERT_TRUE(room.waitForValue("chair", kToMe, 2));
+    ASSERT_TRUE(mc->waitFor("HandUp", 2, kLimit)) << "the new chair's hand stayed up";
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::vector<int64_t> hands;
+    for (const auto &cmd : mc->commands())
+        if (cmd.name == "HandUp")
+            hands.push_back(cmd.num("ishandup"));
+    EXPECT_EQ(hands, (std::vector<int64_t>{1, 0}));
+    // The conference's report of the lowered hand reaches the user's row.
+    EXPECT_TRUE(room.waitForValue("handUp", 5001 * 10 + 0));
+    EXPECT_FALSE(cache()->termState(own).isHandup());
+}
+
+// A hand-over to another user leaves the own raised hand as it is.
+TEST_F(RoomControlLoopback, TheChairHandedToAnotherLeavesTheOwnHandRaised)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    const RResult raised = ctrl->handUp();
+    ASSERT_TRUE(raised.bSuccess) << raised.iErrorCode << " " << raised.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("HandUp", 1, kLimit));
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::vector<int64_t> hands;
+    for (const auto &cmd : mc->commands())
+        if (cmd.name == "HandUp")
+            hands.push_back(cmd.num("ishandup"));
+    EXPECT_EQ(hands, (std::vector<int64_t>{1}));
+}
