@@ -7,16 +7,20 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
+#include "messages/RAudientListRsp_t.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/callserver/client/LoopbackRecorder.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/tables/RRtcRoomCache.h"
 #include "testsupport/HttpServer.h"
 
 #include <QTemporaryDir>
@@ -695,19 +699,108 @@ TEST_F(RoomControlLoopback, TheChairHandedToARaisedHandLowersIt)
     EXPECT_FALSE(cache()->termState(own).isHandup());
 }
 
-// A hand-over to another user leaves the own raised hand as it is.
+// A hand-over between two other users leaves the own raised hand as it is.
 TEST_F(RoomControlLoopback, TheChairHandedToAnotherLeavesTheOwnHandRaised)
 {
     ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    const int32_t cai = mc->addBot(6002, "Cai");
+    ASSERT_TRUE(room.waitFor("userJoin", 2));
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
     const RResult raised = ctrl->handUp();
     ASSERT_TRUE(raised.bSuccess) << raised.iErrorCode << " " << raised.strErrorReason;
     ASSERT_TRUE(mc->waitFor("HandUp", 1, kLimit));
-    mc->chairTransfer(bob);
-    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
+    mc->chairTransfer(cai);
+    ASSERT_TRUE(room.waitForValue("chair", 6002 * 1000 + 6001));
     ASSERT_TRUE(mc->drain(kLimit));
     std::vector<int64_t> hands;
     for (const auto &cmd : mc->commands())
         if (cmd.name == "HandUp")
             hands.push_back(cmd.num("ishandup"));
     EXPECT_EQ(hands, (std::vector<int64_t>{1}));
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    EXPECT_TRUE(cache()->termState(own).isHandup());
+}
+
+namespace {
+
+// The id of the conference the loopback call server runs.
+std::uint64_t conferenceOf(IFOSTREL::LoopbackFostrel &mc)
+{
+    for (const auto &cmd : mc.commands())
+        if (cmd.confid != 0)
+            return cmd.confid;
+    return 0;
+}
+
+} // namespace
+
+// The chair makes the user co-host: the conference status is asked again,
+// and in a meeting with an audience the service is asked for the audience
+// list (as the own terminal) and whether the audience may ask to speak.
+TEST_F(RoomControlLoopback, MadeCoHostOfAnAudienceMeetingTheUserAsksForItsAudience)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
+    Zq::RRtc::RRtcRoomComponent *component = Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet();
+    ASSERT_NE(component, nullptr);
+    component->getRoomCache()->update([](slothjson::RRoomInfo_t &r) { r.roomType = 1; });
+    // The library's own service requests trust the local service too.
+    Zq::Tls::setExtraCaFile(m_server.caCertificateFile());
+    ASSERT_TRUE(mc->drain(kLimit));
+    const int statusAsked = mc->count("ReqZQConfStatus");
+    m_server.clearRequests();
+
+    const std::uint64_t confid = conferenceOf(*mc);
+    const std::int32_t chair = bob;
+    mc->inject([confid, chair](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndSetCoHosts(confid, chair, 1, {5001}, 1);
+    });
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_TRUE(mc->waitFor("ReqZQConfStatus", statusAsked + 1, kLimit));
+    ASSERT_TRUE(m_server.waitForRequests(2, 30000));
+    // The service's paths, whatever API version this set-up names.
+    const auto endsWith = [](const std::string &text, const std::string &tail) {
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    std::string all, list;
+    bool statusAskedOfService = false;
+    for (const auto &r : m_server.requests()) {
+        all += r.path + " ";
+        if (endsWith(r.path, "/audient/list"))
+            list = r.body + "&" + r.query + "&";
+        statusAskedOfService |= endsWith(r.path, "/audient/getAskForPresidiumStatus");
+    }
+    ASSERT_FALSE(list.empty()) << "no audience list asked: " << all;
+    EXPECT_TRUE(statusAskedOfService) << all;
+    EXPECT_NE(list.find("terId=" + std::to_string(mc->ownTermId()) + "&"), std::string::npos)
+        << list;
+}
+
+// Another user made co-host: the own terminal asks nothing, and the
+// audience list it holds stays (asking anew would empty it first).
+TEST_F(RoomControlLoopback, AnotherUserMadeCoHostAsksNothingOfTheService)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    Zq::RRtc::RRtcRoomComponent *component = Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet();
+    ASSERT_NE(component, nullptr);
+    component->getRoomCache()->update([](slothjson::RRoomInfo_t &r) { r.roomType = 1; });
+    slothjson::RAudientListRsp_t members;
+    slothjson::RAudientItem_t alice;
+    alice.state.userId = "1001";
+    alice.state.terName = "Alice";
+    members.memberlist.push_back(alice);
+    cache()->updateAudientList(members);
+    ASSERT_EQ(cache()->selectAudientList().size(), 1u);
+
+    const std::uint64_t confid = conferenceOf(*mc);
+    const std::int32_t own = mc->ownTermId();
+    mc->inject([confid, own](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndSetCoHosts(confid, own, 1, {6001}, 1);
+    });
+    // The grant's own work is done before the room hears of it.
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_EQ(cache()->selectAudientList().size(), 1u);
 }
