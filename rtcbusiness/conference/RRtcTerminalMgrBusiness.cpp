@@ -205,20 +205,30 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
     rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:end");
 }
 
-void RRtcTerminalMgrBusiness::reportAudioPresence(RRazUvodaCache &c)
+bool RRtcTerminalMgrBusiness::recordingDevicesExist()
 {
-    // The others learn from the conference whether this terminal has a
-    // microphone at all; until a device changes nothing else tells them.
     // No audio-device interface counts as no microphone.
     std::list<std::string> names;
     RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
     if (RRtcAudioDevices *devices = bridge ? bridge->audioDevices() : nullptr)
         devices->getRecordDevNames(names);
+    return !names.empty();
+}
+
+bool RRtcTerminalMgrBusiness::audioDetached()
+{
     RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache();
+    return pub && pub->getMeetingIsDisAudioDev();
+}
+
+void RRtcTerminalMgrBusiness::reportAudioPresence(RRazUvodaCache &c)
+{
+    // The others learn from the conference whether this terminal has a
+    // microphone at all; until a device changes nothing else tells them.
     // Audio detached at the meeting's start: the microphone is not used.
-    const bool detached = pub && pub->getMeetingIsDisAudioDev();
+    const bool detached = audioDetached();
     RRtcConferenceEngine *conference = engine();
-    if (!names.empty() && !detached) {
+    if (recordingDevicesExist() && !detached) {
         conference->RunningStatusNotify(3, 2, "Exist");
         return;
     }
@@ -576,6 +586,10 @@ void RRtcTerminalMgrBusiness::updateAllMute(slothjson::RMessage_t *msg)
     const Zq::eAudioState muteState = mute ? Zq::Mute : Zq::UnMute;
     const std::uint32_t chair = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    // The own terminal follows only with its audio attached, and without a
+    // microphone it has none to mute or let on.
+    const bool ownFollows = !audioDetached();
+    const Zq::eAudioState ownState = recordingDevicesExist() ? muteState : Zq::NoAudioDevice;
     for (const Zq::RRazUvodaItemState &listed : c->selectOnlineTerms()) {
         const std::uint32_t termId = listed.terId();
         if (mute && termId == chair)
@@ -584,8 +598,12 @@ void RRtcTerminalMgrBusiness::updateAllMute(slothjson::RMessage_t *msg)
             continue;
         int audio = 0;
         c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &state) {
-            if (termId == own || state.audioState() != Zq::NoAudioDevice)
+            if (termId == own) {
+                if (ownFollows)
+                    state.setAudioState(ownState);
+            } else if (state.audioState() != Zq::NoAudioDevice) {
                 state.setAudioState(muteState);
+            }
             audio = static_cast<int>(state.audioState());
             return true;
         });

@@ -804,3 +804,54 @@ TEST_F(RoomControlLoopback, AnotherUserMadeCoHostAsksNothingOfTheService)
     ASSERT_TRUE(room.waitFor("coHost"));
     EXPECT_EQ(cache()->selectAudientList().size(), 1u);
 }
+
+namespace {
+
+// Until what the call server answered to the named command, and a
+// participant who joined after it, have been handled. Call through
+// ASSERT_NO_FATAL_FAILURE.
+void waitPastAnswer(IFOSTREL::LoopbackFostrel &mc, RecordingRoom &room, const char *command)
+{
+    ASSERT_TRUE(mc.waitFor(command, 1, kLimit));
+    mc.addBot(6002, "Cai");
+    ASSERT_TRUE(room.waitFor("userJoin", 2));
+}
+
+} // namespace
+
+// Everyone's microphone let on: the own row follows with a microphone, and
+// without one stays at none.
+TEST_F(RoomControlLoopback, EveryoneLetOnLeavesTheOwnRowWithoutAMicrophoneAtNone)
+{
+    ASSERT_TRUE(emvarin::removeAudioDevice(1, "Loopback Microphone"));
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    ASSERT_EQ(cache()->termState(own).audioState(), Zq::NoAudioDevice);
+    const RResult r = ctrl->allUnMuteAudio();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_NO_FATAL_FAILURE(waitPastAnswer(*mc, room, "MuteAudioAllTerm"));
+    EXPECT_EQ(cache()->termState(own).audioState(), Zq::NoAudioDevice);
+}
+
+TEST_F(RoomControlLoopback, EveryoneLetOnLetsTheOwnMicrophoneOn)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const RResult r = ctrl->allUnMuteAudio();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_NO_FATAL_FAILURE(waitPastAnswer(*mc, room, "MuteAudioAllTerm"));
+    EXPECT_EQ(cache()->termState(own).audioState(), Zq::UnMute);
+}
+
+// ... and with the audio detached from the meeting the own row is kept.
+TEST_F(RoomControlLoopback, EveryoneLetOnLeavesDetachedAudioAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair(true));
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const Zq::eAudioState before = cache()->termState(own).audioState();
+    ASSERT_NE(before, Zq::UnMute);
+    const RResult r = ctrl->allUnMuteAudio();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_NO_FATAL_FAILURE(waitPastAnswer(*mc, room, "MuteAudioAllTerm"));
+    EXPECT_EQ(cache()->termState(own).audioState(), before);
+}
