@@ -17,6 +17,8 @@
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/facade/RNetWorkCallback.h"
+#include "rtcbusiness/facade/RNetWorkMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -854,4 +856,45 @@ TEST_F(RoomControlLoopback, EveryoneLetOnLeavesDetachedAudioAlone)
     ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
     ASSERT_NO_FATAL_FAILURE(waitPastAnswer(*mc, room, "MuteAudioAllTerm"));
     EXPECT_EQ(cache()->termState(own).audioState(), before);
+}
+
+namespace {
+
+// The network callback's reports, counted.
+class CountingNetwork final : public rudvane::RNetWorkCallback
+{
+public:
+    void onNetworkStatusConfirm(rudvane::RNetWorkQuality) override
+    {
+        {
+            Zq::RMutexLocker guard(m_lock);
+            ++m_reports;
+        }
+        m_changed.notify_all();
+    }
+    bool waitForReport()
+    {
+        Zq::RUniqueLock lock(m_lock);
+        return lock.wait_for(m_changed, kLimit,
+                             [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_reports > 0; });
+    }
+
+private:
+    Zq::RMutex m_lock;
+    std::condition_variable m_changed;
+    int m_reports ZQ_GUARDED_BY(m_lock) = 0;
+};
+
+} // namespace
+
+// In the meeting the engine rates the network each second; the rating
+// reaches the facade's network callback.
+TEST_F(RoomControlLoopback, TheEnginesNetworkRatingReachesTheNetworkCallback)
+{
+    CountingNetwork network;
+    ASSERT_NE(facade->getNetWorkMgr(), nullptr);
+    facade->getNetWorkMgr()->setCallBack(&network);
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    EXPECT_TRUE(network.waitForReport()) << "no rating reached the network callback";
+    facade->getNetWorkMgr()->setCallBack(nullptr);
 }
