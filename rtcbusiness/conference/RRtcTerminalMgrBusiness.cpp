@@ -14,11 +14,15 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/enginebridge/RRtcAudioDevices.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 
+#include <list>
 #include <set>
 #include <string>
 
@@ -196,8 +200,51 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
         c->updateItems(collected);
     }
     rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:updateItems:end");
+    reportAudioPresence(*c);
     engine()->ReqZQLayoutInfo(1, 1);
     rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:end");
+}
+
+bool RRtcTerminalMgrBusiness::recordingDevicesExist()
+{
+    // No audio-device interface counts as no microphone.
+    std::list<std::string> names;
+    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
+    if (RRtcAudioDevices *devices = bridge ? bridge->audioDevices() : nullptr)
+        devices->getRecordDevNames(names);
+    return !names.empty();
+}
+
+bool RRtcTerminalMgrBusiness::audioDetached()
+{
+    RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache();
+    return pub && pub->getMeetingIsDisAudioDev();
+}
+
+void RRtcTerminalMgrBusiness::reportAudioPresence(RRazUvodaCache &c)
+{
+    // The others learn from the conference whether this terminal has a
+    // microphone at all; until a device changes nothing else tells them.
+    // Audio detached at the meeting's start: the microphone is not used.
+    const bool detached = audioDetached();
+    RRtcConferenceEngine *conference = engine();
+    if (recordingDevicesExist() && !detached) {
+        conference->RunningStatusNotify(3, 2, "Exist");
+        return;
+    }
+    const std::uint32_t own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+    // Changed where it is stored: the record's other fields may change on
+    // another thread meanwhile.
+    c.modifyTermState(own, [](Zq::RRazUvodaItemState &state) {
+        state.setAudioState(Zq::NoAudioDevice);
+        return true;
+    });
+    rtraceLog(2,
+              "RRtcTerminalMgrBusiness::terminalListChanged:changeTermState:termId:{0}, state:{1}",
+              own, static_cast<int>(Zq::NoAudioDevice));
+    if (c.selectConfActivity() == 2)
+        conference->MuteAudio(own, true);
+    conference->RunningStatusNotify(3, 1, "unExist");
 }
 
 void RRtcTerminalMgrBusiness::updatePaticipants(slothjson::RMessage_t *msg)
@@ -539,6 +586,10 @@ void RRtcTerminalMgrBusiness::updateAllMute(slothjson::RMessage_t *msg)
     const Zq::eAudioState muteState = mute ? Zq::Mute : Zq::UnMute;
     const std::uint32_t chair = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    // The own terminal follows only with its audio attached, and without a
+    // microphone it has none to mute or let on.
+    const bool ownFollows = !audioDetached();
+    const Zq::eAudioState ownState = recordingDevicesExist() ? muteState : Zq::NoAudioDevice;
     for (const Zq::RRazUvodaItemState &listed : c->selectOnlineTerms()) {
         const std::uint32_t termId = listed.terId();
         if (mute && termId == chair)
@@ -547,8 +598,12 @@ void RRtcTerminalMgrBusiness::updateAllMute(slothjson::RMessage_t *msg)
             continue;
         int audio = 0;
         c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &state) {
-            if (termId == own || state.audioState() != Zq::NoAudioDevice)
+            if (termId == own) {
+                if (ownFollows)
+                    state.setAudioState(ownState);
+            } else if (state.audioState() != Zq::NoAudioDevice) {
                 state.setAudioState(muteState);
+            }
             audio = static_cast<int>(state.audioState());
             return true;
         });

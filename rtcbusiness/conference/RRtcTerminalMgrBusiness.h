@@ -118,6 +118,14 @@ public:
 
 private:
     RRtcConferenceEngine *engine() const;
+    // Tells the conference whether this terminal has a microphone, and
+    // marks the own terminal without one when it has none.
+    void reportAudioPresence(RRazUvodaCache &c);
+    // The engine lists a recording device (none without its audio-device
+    // interface).
+    static bool recordingDevicesExist();
+    // The audio was detached at the meeting's start.
+    static bool audioDetached();
     void setTerminalLeave(std::uint32_t termId);
     bool isCoHost(int suid) const;
 

@@ -8,8 +8,10 @@
 #include "rtcbusiness/conference/RRtcExitReasons.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -297,6 +299,23 @@ void RRtcRoomCallback::OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &sta
     if (RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet())
         term->replaceCoHosts(std::list<unsigned>(status.cohosts.begin(), status.cohosts.end()));
     pushRoomReply(0, std::string(), getSignName());
+}
+
+void RRtcRoomCallback::OnMasterTransfer(int termId)
+{
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    RRtcTermComponent *term = mgr->getTermComponet();
+    RRtcPublicCache *pub = mgr->getPublicCache();
+    if (!term || !pub || termId < 1)
+        return;
+    const int64_t newChair = RRtcTermStateHelper::suidOfTerm(static_cast<unsigned>(termId));
+    const std::string own = pub->getUserId();
+    if (newChair < 1 || own != std::to_string(newChair))
+        return;
+    RRtcRoomComponent *component = room();
+    if (component &&
+        RRtcTermStateHelper::isHandUp(static_cast<unsigned>(component->getOwerTermId())))
+        term->setHandUp(false);
 }
 
 void RRtcRoomCallback::OnLockConf(bool lock)

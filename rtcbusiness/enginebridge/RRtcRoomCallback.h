@@ -35,6 +35,9 @@ public:
     void onChannelFailover(VimoroRtc::ZQFailoverState state) override;
     void OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
                          const VimoroRtc::ZQConferenceAbnormal &error) override;
+    // The chair handed to the own terminal: a hand it still has raised is
+    // lowered, at the conference too.
+    void OnMasterTransfer(int termId) override;
     void OnLockConf(bool lock) override;
     void OnIndFilterNoVideo(int value) override;
     void onServerError(int code) override;

@@ -413,6 +413,8 @@ void RRtcTermComponent::setCoHost(int op, const std::list<unsigned> &userIds, in
         // The terminal's state carries the role too, for the lists the
         // user interface reads.
         RRtcTermStateHelper::setCoHost(static_cast<int>(id), granted);
+        if (granted)
+            ReqAudientList(id);
         if (ui)
             ui->onUserToCoHostConfirm(static_cast<rudvane::eRCoHostCtrlOp>(op), id, notify != 0);
     }

@@ -110,6 +110,11 @@ public:
     virtual void replaceCoHosts(const std::list<unsigned> &userIds);
     virtual bool getIsCoHost(uint64_t userId);
     virtual bool getOwnIsCoHost();
+    // The local user made co-host: the conference status again and, in a
+    // meeting with an audience, its list and presidium switch from the
+    // service (RRtcTermComponentAudience.cpp). Another user's id asks
+    // nothing.
+    virtual void ReqAudientList(uint64_t userId);
     // The co-hosts' user ids, in ascending order (a copy).
     std::list<unsigned> coHostUserIds() const;
 

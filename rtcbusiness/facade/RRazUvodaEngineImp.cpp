@@ -179,6 +179,7 @@ void RRazUvodaEngineImp::createManagers()
     mgr->setSdkEngObserver(Zq::RRtc::eComponetRoom, &m_roomCallback);
     mgr->setSdkEngObserver(Zq::RRtc::eComponetTerm, &m_termCallback);
     mgr->setSdkEngObserver(Zq::RRtc::eComponetVideo, &m_videoCallback);
+    mgr->setSdkEngObserver(Zq::RRtc::eComponetNetWork, &m_netWorkCallback);
     // The room's REST subscriber lives as long as the plug-in manager that
     // holds it (the process); registering it again adds nothing.
     static Zq::RRtc::RRtcRoomRefulMsgSubscriber roomSubscriber;

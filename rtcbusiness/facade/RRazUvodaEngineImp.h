@@ -3,6 +3,7 @@
 #include "corvend_export.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 
+#include "rtcbusiness/devices/RRtcNetWorkCallback.h"
 #include "rtcbusiness/enginebridge/RRazUvodaCallback.h"
 #include "rtcbusiness/enginebridge/RRtcRoomCallback.h"
 #include "rtcbusiness/enginebridge/RRtcTermCallback.h"
@@ -93,6 +94,7 @@ private:
     Zq::RRtc::RRtcRoomCallback m_roomCallback;
     Zq::RRtc::RRtcTermCallback m_termCallback;
     Zq::RRtc::RRazUvodaCallback m_videoCallback;
+    Zq::RRtc::RRtcNetWorkCallback m_netWorkCallback;
     RRoomEngineOverZQSdk m_engine;
     bool m_engineInstalled = false;
 };

@@ -191,9 +191,13 @@ void LoopbackFostrel::answerConfStatus(const Command &, Answers &out)
 {
     ConfStatusRecord st;
     st.confname = "loopback";
-    for (const auto &t : roomLocked())
-        st.participants.push_back(t.suid);
+    // The chair as the room has it now (the own user until a hand-over).
     st.chairmansuid = ownSuid_;
+    for (const auto &t : roomLocked()) {
+        st.participants.push_back(t.suid);
+        if (chairId_ != 0 && t.termid == chairId_)
+            st.chairmansuid = t.suid;
+    }
     st.duovideoterid = sharerId_;
     st.isduovideostart = sharerId_ != 0;
     st.value21 = callWaiting_ ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 #include "programs/meeting/JolvernProgram.h"
 #include "programs/meeting/JolvernViews.h"
 #include "programs/meeting/MainManager.h"
@@ -78,6 +79,10 @@ struct JoinedMeeting
     // room is being entered, not yet shown.
     void enter()
     {
+        // A microphone and a speaker whatever the machine has: a terminal
+        // list that finds no microphone marks the own terminal without one
+        // and the window's Microphone button disabled.
+        emvarin::useLoopbackAudioDevices();
         ASSERT_TRUE(meeting.dir.isValid());
         meeting.stage(scene);
         if (!settings.empty()) {

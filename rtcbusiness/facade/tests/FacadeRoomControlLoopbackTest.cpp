@@ -7,16 +7,22 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
+#include "messages/RAudientListRsp_t.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/callserver/client/LoopbackRecorder.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/facade/RNetWorkCallback.h"
+#include "rtcbusiness/facade/RNetWorkMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/tables/RRtcRoomCache.h"
 #include "testsupport/HttpServer.h"
 
 #include <QTemporaryDir>
@@ -39,6 +45,17 @@ constexpr int kToBob = 6001 * 1000 + 5001;
 constexpr int kToMe = 5001 * 1000 + 6001;
 // The user named chair by the room's first terminal list (no previous one).
 constexpr int kFirstChair = 5001 * 1000;
+
+// The microphone notices the call server received (kind 3), as
+// "state,text", in order.
+std::vector<std::string> microphoneNotices(IFOSTREL::LoopbackFostrel &mc)
+{
+    std::vector<std::string> told;
+    for (const auto &cmd : mc.commands())
+        if (cmd.name == "RunningStatusNotify" && cmd.num("status_id") == 3)
+            told.push_back(std::to_string(cmd.num("status_sub_id")) + "," + cmd.str("status"));
+    return told;
+}
 
 class RoomControlLoopback : public ::testing::Test
 {
@@ -90,6 +107,18 @@ protected:
         mc->chairTransfer(mc->ownTermId());
         ASSERT_TRUE(room.waitForValue("chair", kToMe));
         ASSERT_TRUE(cache()->isMaster());
+        // The terminal list told the call server whether this terminal has
+        // a microphone: what a test counts from here comes after it.
+        ASSERT_TRUE(waitForMicrophoneNotices(1));
+    }
+    // Until the call server received `count` microphone notices in all.
+    bool waitForMicrophoneNotices(std::size_t count)
+    {
+        for (int n = mc->count("RunningStatusNotify") + 1; microphoneNotices(*mc).size() < count;
+             ++n)
+            if (!mc->waitFor("RunningStatusNotify", n, kLimit))
+                return false;
+        return true;
     }
     bool inRoom(int userId)
     {
@@ -511,10 +540,9 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
 {
     joinAsChair(true);
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
-    // The join's own notices (the camera control's power) come before the
-    // microphone's; only what follows is counted.
+    // Only the microphone's notices that follow the join's are counted.
     ASSERT_TRUE(mc->drain(kLimit));
-    const int before = mc->count("RunningStatusNotify");
+    const std::size_t before = microphoneNotices(*mc).size();
     const RResult attached = ctrl->connectAudio(true);
     ASSERT_TRUE(attached.bSuccess) << attached.iErrorCode << " " << attached.strErrorReason;
     EXPECT_FALSE(ctrl->getIsDisConnectAudio());
@@ -523,14 +551,14 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getAudioState(5001), 2);
     EXPECT_FALSE(ctrl->connectAudio(true).bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 1, kLimit));
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 1));
 
     const RResult detached = ctrl->disConnectAudio();
     ASSERT_TRUE(detached.bSuccess) << detached.iErrorCode << " " << detached.strErrorReason;
     EXPECT_TRUE(ctrl->getIsDisConnectAudio());
     EXPECT_EQ(terms->getAudioState(5001), 0);
     EXPECT_FALSE(ctrl->disConnectAudio().bSuccess);
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", before + 2, kLimit));
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 2));
     ASSERT_TRUE(mc->drain(kLimit));
     // The own camera's control power (none: no PTZ camera here) is told as
     // the meeting starts, in a note of its own (kind 6).
@@ -540,7 +568,8 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
             (c.num("status_id") == 6 ? powers : notes)
                 .push_back(std::to_string(c.num("status_id")) + "," +
                            std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
-    EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
+    // The join itself tells that the detached audio leaves no microphone.
+    EXPECT_EQ(notes, (std::vector<std::string>{"3,1,unExist", "3,2,Exist", "3,1,unExist"}));
     EXPECT_EQ(powers, (std::vector<std::string>{"6,3,defult"}));
 }
 
@@ -649,23 +678,276 @@ TEST_F(RoomControlLoopback, TheOthersHearWhetherTheMicrophoneIsThere)
 {
     joinAsChair();
     ASSERT_TRUE(mc->drain(kLimit));
-    const auto notes = [&] {
-        std::vector<std::string> out;
-        for (const auto &c : mc->commands())
-            if (c.name == "RunningStatusNotify" && c.num("status_id") == 3)
-                out.push_back(std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
-        return out;
-    };
-    const std::size_t before = notes().size();
+    const std::size_t before = microphoneNotices(*mc).size();
     const char *mic = "Loopback Microphone";
     ASSERT_TRUE(emvarin::removeAudioDevice(1, mic));
     emvarin::injectAudioPlug(8, mic, "");
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", mc->count("RunningStatusNotify") + 1, kLimit));
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 1));
     ASSERT_TRUE(emvarin::addAudioDevice(1, mic));
     emvarin::injectAudioPlug(5, mic, "");
-    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", mc->count("RunningStatusNotify") + 1, kLimit));
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 2));
     ASSERT_TRUE(mc->drain(kLimit));
-    std::vector<std::string> after = notes();
+    std::vector<std::string> after = microphoneNotices(*mc);
     after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ(after, (std::vector<std::string>{"1,unExist", "2,Exist"}));
+}
+
+// A terminal that joins without a microphone tells the call server so once
+// its terminal list came, before any device changes, and its own row shows
+// none; so does one whose audio is detached for the meeting.
+TEST_F(RoomControlLoopback, AJoinWithoutAMicrophoneTellsTheOthers)
+{
+    ASSERT_TRUE(emvarin::removeAudioDevice(1, "Loopback Microphone"));
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "1,unExist");
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    EXPECT_EQ(cache()->termState(own).audioState(), Zq::NoAudioDevice);
+}
+
+TEST_F(RoomControlLoopback, AJoinWithTheAudioDetachedTellsTheOthersOfNoMicrophone)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair(true));
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "1,unExist");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "2,Exist"), 0);
+}
+
+TEST_F(RoomControlLoopback, AJoinWithAMicrophoneTellsTheOthersItIsThere)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::vector<std::string> told = microphoneNotices(*mc);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "2,Exist");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "1,unExist"), 0);
+}
+
+// The chair handed to a user whose hand is raised: the raised hand is
+// lowered at the call server and in his own row.
+TEST_F(RoomControlLoopback, TheChairHandedToARaisedHandLowersIt)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
+    const RResult raised = ctrl->handUp();
+    ASSERT_TRUE(raised.bSuccess) << raised.iErrorCode << " " << raised.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("HandUp", 1, kLimit));
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    ASSERT_TRUE(cache()->termState(own).isHandup());
+
+    mc->chairTransfer(mc->ownTermId());
+    ASSERT_TRUE(room.waitForValue("chair", kToMe, 2));
+    ASSERT_TRUE(mc->waitFor("HandUp", 2, kLimit)) << "the new chair's hand stayed up";
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::vector<int64_t> hands;
+    for (const auto &cmd : mc->commands())
+        if (cmd.name == "HandUp")
+            hands.push_back(cmd.num("ishandup"));
+    EXPECT_EQ(hands, (std::vector<int64_t>{1, 0}));
+    // The conference's report of the lowered hand reaches the user's row.
+    EXPECT_TRUE(room.waitForValue("handUp", 5001 * 10 + 0));
+    EXPECT_FALSE(cache()->termState(own).isHandup());
+}
+
+// A hand-over between two other users leaves the own raised hand as it is.
+TEST_F(RoomControlLoopback, TheChairHandedToAnotherLeavesTheOwnHandRaised)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    const int32_t cai = mc->addBot(6002, "Cai");
+    ASSERT_TRUE(room.waitFor("userJoin", 2));
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
+    const RResult raised = ctrl->handUp();
+    ASSERT_TRUE(raised.bSuccess) << raised.iErrorCode << " " << raised.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("HandUp", 1, kLimit));
+    mc->chairTransfer(cai);
+    ASSERT_TRUE(room.waitForValue("chair", 6002 * 1000 + 6001));
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::vector<int64_t> hands;
+    for (const auto &cmd : mc->commands())
+        if (cmd.name == "HandUp")
+            hands.push_back(cmd.num("ishandup"));
+    EXPECT_EQ(hands, (std::vector<int64_t>{1}));
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    EXPECT_TRUE(cache()->termState(own).isHandup());
+}
+
+namespace {
+
+// The id of the conference the loopback call server runs.
+std::uint64_t conferenceOf(IFOSTREL::LoopbackFostrel &mc)
+{
+    for (const auto &cmd : mc.commands())
+        if (cmd.confid != 0)
+            return cmd.confid;
+    return 0;
+}
+
+} // namespace
+
+// The chair makes the user co-host: the conference status is asked again,
+// and in a meeting with an audience the service is asked for the audience
+// list (as the own terminal) and whether the audience may ask to speak.
+TEST_F(RoomControlLoopback, MadeCoHostOfAnAudienceMeetingTheUserAsksForItsAudience)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
+    Zq::RRtc::RRtcRoomComponent *component = Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet();
+    ASSERT_NE(component, nullptr);
+    component->getRoomCache()->update([](slothjson::RRoomInfo_t &r) { r.roomType = 1; });
+    // The library's own service requests trust the local service too.
+    Zq::Tls::setExtraCaFile(m_server.caCertificateFile());
+    ASSERT_TRUE(mc->drain(kLimit));
+    const int statusAsked = mc->count("ReqZQConfStatus");
+    m_server.clearRequests();
+
+    const std::uint64_t confid = conferenceOf(*mc);
+    const std::int32_t chair = bob;
+    mc->inject([confid, chair](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndSetCoHosts(confid, chair, 1, {5001}, 1);
+    });
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_TRUE(mc->waitFor("ReqZQConfStatus", statusAsked + 1, kLimit));
+    ASSERT_TRUE(m_server.waitForRequests(2, 30000));
+    // The service's paths, whatever API version this set-up names.
+    const auto endsWith = [](const std::string &text, const std::string &tail) {
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    std::string all, list;
+    bool statusAskedOfService = false;
+    for (const auto &r : m_server.requests()) {
+        all += r.path + " ";
+        if (endsWith(r.path, "/audient/list"))
+            list = r.body + "&" + r.query + "&";
+        statusAskedOfService |= endsWith(r.path, "/audient/getAskForPresidiumStatus");
+    }
+    ASSERT_FALSE(list.empty()) << "no audience list asked: " << all;
+    EXPECT_TRUE(statusAskedOfService) << all;
+    EXPECT_NE(list.find("terId=" + std::to_string(mc->ownTermId()) + "&"), std::string::npos)
+        << list;
+}
+
+// Another user made co-host: the own terminal asks nothing, and the
+// audience list it holds stays (asking anew would empty it first).
+TEST_F(RoomControlLoopback, AnotherUserMadeCoHostAsksNothingOfTheService)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    Zq::RRtc::RRtcRoomComponent *component = Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet();
+    ASSERT_NE(component, nullptr);
+    component->getRoomCache()->update([](slothjson::RRoomInfo_t &r) { r.roomType = 1; });
+    slothjson::RAudientListRsp_t members;
+    slothjson::RAudientItem_t alice;
+    alice.state.userId = "1001";
+    alice.state.terName = "Alice";
+    members.memberlist.push_back(alice);
+    cache()->updateAudientList(members);
+    ASSERT_EQ(cache()->selectAudientList().size(), 1u);
+
+    const std::uint64_t confid = conferenceOf(*mc);
+    const std::int32_t own = mc->ownTermId();
+    mc->inject([confid, own](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndSetCoHosts(confid, own, 1, {6001}, 1);
+    });
+    // The grant's own work is done before the room hears of it.
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_EQ(cache()->selectAudientList().size(), 1u);
+}
+
+namespace {
+
+// Until what the call server answered to the named command, and a
+// participant who joined after it, have been handled. Call through
+// ASSERT_NO_FATAL_FAILURE.
+void waitPastAnswer(IFOSTREL::LoopbackFostrel &mc, RecordingRoom &room, const char *command)
+{
+    ASSERT_TRUE(mc.waitFor(command, 1, kLimit));
+    mc.addBot(6002, "Cai");
+    ASSERT_TRUE(room.waitFor("userJoin", 2));
+}
+
+} // namespace
+
+// Everyone's microphone let on: the own row follows with a microphone, and
+// without one stays at none.
+TEST_F(RoomControlLoopback, EveryoneLetOnLeavesTheOwnRowWithoutAMicrophoneAtNone)
+{
+    ASSERT_TRUE(emvarin::removeAudioDevice(1, "Loopback Microphone"));
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    ASSERT_EQ(cache()->termState(own).audioState(), Zq::NoAudioDevice);
+    const RResult r = ctrl->allUnMuteAudio();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_NO_FATAL_FAILURE(waitPastAnswer(*mc, room, "MuteAudioAllTerm"));
+    EXPECT_EQ(cache()->termState(own).audioState(), Zq::NoAudioDevice);
+}
+
+TEST_F(RoomControlLoopback, EveryoneLetOnLetsTheOwnMicrophoneOn)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const RResult r = ctrl->allUnMuteAudio();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_NO_FATAL_FAILURE(waitPastAnswer(*mc, room, "MuteAudioAllTerm"));
+    EXPECT_EQ(cache()->termState(own).audioState(), Zq::UnMute);
+}
+
+// ... and with the audio detached from the meeting the own row is kept.
+TEST_F(RoomControlLoopback, EveryoneLetOnLeavesDetachedAudioAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair(true));
+    const auto own = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const Zq::eAudioState before = cache()->termState(own).audioState();
+    ASSERT_NE(before, Zq::UnMute);
+    const RResult r = ctrl->allUnMuteAudio();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_NO_FATAL_FAILURE(waitPastAnswer(*mc, room, "MuteAudioAllTerm"));
+    EXPECT_EQ(cache()->termState(own).audioState(), before);
+}
+
+namespace {
+
+// The network callback's reports, counted.
+class CountingNetwork final : public rudvane::RNetWorkCallback
+{
+public:
+    void onNetworkStatusConfirm(rudvane::RNetWorkQuality) override
+    {
+        {
+            Zq::RMutexLocker guard(m_lock);
+            ++m_reports;
+        }
+        m_changed.notify_all();
+    }
+    bool waitForReport()
+    {
+        Zq::RUniqueLock lock(m_lock);
+        return lock.wait_for(m_changed, kLimit,
+                             [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_reports > 0; });
+    }
+
+private:
+    Zq::RMutex m_lock;
+    std::condition_variable m_changed;
+    int m_reports ZQ_GUARDED_BY(m_lock) = 0;
+};
+
+} // namespace
+
+// In the meeting the engine rates the network each second; the rating
+// reaches the facade's network callback.
+TEST_F(RoomControlLoopback, TheEnginesNetworkRatingReachesTheNetworkCallback)
+{
+    CountingNetwork network;
+    ASSERT_NE(facade->getNetWorkMgr(), nullptr);
+    facade->getNetWorkMgr()->setCallBack(&network);
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    EXPECT_TRUE(network.waitForReport()) << "no rating reached the network callback";
+    facade->getNetWorkMgr()->setCallBack(nullptr);
 }

@@ -6,8 +6,11 @@
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
 #include "messages/RAudientListRsp_t.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -45,13 +48,25 @@ class UserQueries : public FacadeTest
 protected:
     void SetUp() override
     {
+        // A microphone whatever the machine has, and the audio attached as
+        // a join leaves it: a terminal list that finds no microphone marks
+        // the own terminal without one.
+        emvarin::useLoopbackAudioDevices();
         FacadeTest::SetUp();
         ASSERT_NE(hubCtrl(), nullptr);
+        Zq::RRtc::RRtcPublicCache *pub = Zq::RRtc::RRtcPluginMgr::instance()->getPublicCache();
+        ASSERT_NE(pub, nullptr);
+        pub->setMeetingIsDisAudioDev(false);
         hubCtrl()->cache()->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
         const auto answer = hubCtrl()->handleRMessage(RMessageTool::make_msg(
             RMessageTool::make_msg_header("terminals", "terminals", "razuvoda", "rtcengine", 0, 1),
             terminalList()));
         ASSERT_EQ(answer.result.code, 100u);
+    }
+    void TearDown() override
+    {
+        FacadeTest::TearDown();
+        emvarin::resetAudioDevices();
     }
     rudvane::RRoomControlMgr *mgr() { return facade->getRoomControlMgr(); }
 };
