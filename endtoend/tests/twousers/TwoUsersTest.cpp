@@ -258,7 +258,9 @@ std::vector<std::pair<int, int>> labelSpans(const QImage &image, const QRect &ba
             const QRgb c = image.pixel(x, y);
             const int high = std::max({qRed(c), qGreen(c), qBlue(c)});
             const int low = std::min({qRed(c), qGreen(c), qBlue(c)});
-            text = high < 170 && high - low < 30;
+            // Grey text, down to the lighter grey of a disabled button's
+            // label (the Microphone of a user without one).
+            text = high < 215 && high - low < 30;
         }
         if (text) {
             if (blank >= 10)
