@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace Zq::RRtc {
 
@@ -15,11 +16,12 @@ namespace pt = boost::property_tree;
 
 namespace {
 
-// A number attribute with its fraction cut off; 0 when it is no number.
+// A number attribute with its fraction cut off; 0 when it is no number or
+// no int holds it (the file is outside input: its text may be anything).
 int whole(const pt::ptree &attrs, const char *name)
 {
-    const double v = attrs.get<double>(name, 0.0);
-    return std::isfinite(v) ? static_cast<int>(v) : 0;
+    const double v = std::trunc(attrs.get<double>(name, 0.0));
+    return std::isfinite(v) && std::fabs(v) <= 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
 void putRect(pt::ptree &attrs, const slothjson::RRect_t &r)
@@ -79,8 +81,11 @@ int RScreenXmlConfig::styleOfText(const std::string &text)
 {
     if (text == "auto")
         return 0;
-    if (text.find("lecture_") != std::string::npos)
-        return 100 + Zq::RStringUtil::stringToint(text.size() > 8 ? text.substr(8) : "");
+    if (text.find("lecture_") != std::string::npos) {
+        const int n = Zq::RStringUtil::stringToint(text.size() > 8 ? text.substr(8) : "");
+        // A number no lecture style can hold is no style the file knows.
+        return n > std::numeric_limits<int>::max() - 100 ? 0 : 100 + n;
+    }
     if (text.find("fix_") != std::string::npos)
         return Zq::RStringUtil::stringToint(text.size() > 4 ? text.substr(4) : "");
     return 0;

@@ -845,7 +845,8 @@ TEST(ScreenFile, ReadWriteAndRoundTrip)
     write(file, R"(<root><screens count="2">)"
                 R"(<screen id="0" name="screen1" is_hidden="0" is_valid="1" x="12.9" y="-3.7")"
                 R"( w="1920" h="1080" modeid="10001"><ip_options ip="10.0.0.5" is_valid="1"/>)"
-                R"(</screen><screen id="1" name="screen2" modeid="10002" x="abc"/></screens>)"
+                R"(</screen><screen id="1" name="screen2" modeid="10002" x="abc" y="1e300")"
+                R"( w="-1e300" h="2147483648"/></screens>)"
                 R"(<modes count="1"><mode id="10001" pri="0" style="fix_4">)"
                 R"(<view pri="0" name="primaryScreen" is_valid="1" w="1920" h="1080"/></mode>)"
                 R"(<mode id="10002" pri="1" style="lecture_3"/></modes></root>)");
@@ -863,6 +864,10 @@ TEST(ScreenFile, ReadWriteAndRoundTrip)
     const auto &second = screens.screens[1].options;
     EXPECT_TRUE(second.is_hidden);
     EXPECT_EQ(second.resolution.top_left.x, 0);
+    // Numbers no int holds read as no number.
+    EXPECT_EQ(second.resolution.top_left.y, 0);
+    EXPECT_EQ(second.resolution.size.w, 0);
+    EXPECT_EQ(second.resolution.size.h, 0);
     // The second screen has no address of its own: it must not inherit
     // the first one's.
     EXPECT_FALSE(second.ip_options.is_valid);
@@ -906,7 +911,8 @@ TEST(ScreenFile, ReadWriteAndRoundTrip)
         int style;
     };
     for (const Style &s :
-         {Style{"auto", 0}, Style{"fix_9", 9}, Style{"lecture_3", 103}, Style{"gallery", 0}})
+         {Style{"auto", 0}, Style{"fix_9", 9}, Style{"lecture_3", 103}, Style{"gallery", 0},
+          Style{"lecture_2147483647", 0}, Style{"lecture_2147483547", 2147483647}})
         EXPECT_EQ(RScreenXmlConfig::styleOfText(s.text), s.style) << s.text;
 
     // The store hands the file's lists out.
