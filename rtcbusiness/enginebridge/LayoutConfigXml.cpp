@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -111,7 +112,7 @@ bool LayoutConfigXml::read()
     }
     try {
         pt::ptree tree;
-        pt::read_xml(m_path, tree, 0, std::locale());
+        readLayoutXml(m_path, tree, 0, std::locale());
         const pt::ptree &root = tree.get_child("root");
         for (const auto &list : root) {
             if (list.first != "list")

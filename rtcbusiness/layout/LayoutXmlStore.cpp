@@ -3,6 +3,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/enginebridge/LayoutConfigXml.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -179,7 +180,7 @@ void LayoutXmlStore::loadFixedLayout(const std::string &path, int key)
 {
     try {
         pt::ptree doc;
-        pt::read_xml(path, doc);
+        readLayoutXml(path, doc);
         for (const auto &[name, list] : doc.get_child("root")) {
             if (name != "list")
                 continue;
@@ -210,7 +211,7 @@ void LayoutXmlStore::loadLectureLayouts(const std::string &path)
 {
     try {
         pt::ptree doc;
-        pt::read_xml(path, doc);
+        readLayoutXml(path, doc);
         const pt::ptree &root = doc.get_child("root");
         LayoutItem lecture;
         readWindow(root.get_child("lecture"), defaultRectState(), true, lecture);

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -37,7 +38,7 @@ std::map<std::string, std::string> readAttributes(const std::string &file)
     std::map<std::string, std::string> out;
     try {
         pt::ptree tree;
-        pt::read_xml(file, tree);
+        readLayoutXml(file, tree);
         if (const auto attrs = tree.get_child_optional("root.<xmlattr>"))
             for (const auto &[name, value] : *attrs)
                 out[name] = value.data();

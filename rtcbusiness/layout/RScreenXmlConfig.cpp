@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -107,7 +108,7 @@ bool RScreenXmlConfig::read()
         return false;
     try {
         pt::ptree doc;
-        pt::read_xml(m_path, doc);
+        readLayoutXml(m_path, doc);
         const pt::ptree &root = doc.get_child("root");
         slothjson::RScreens_t screens;
         slothjson::RModes_t modes;

@@ -3,12 +3,14 @@
 
 #include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/LurmontBussiness.h"
 #include "rtcbusiness/layout/RAutoCalculate.h"
 #include "rtcbusiness/layout/RFixedCalculate.h"
 #include "rtcbusiness/layout/RLayoutModels.h"
 #include "rtcbusiness/layout/RNewLectureCalculate.h"
+#include "rtcbusiness/layout/RRtcXmlConfig.h"
 #include "rtcbusiness/layout/RScreenXmlConfig.h"
 #include "rtcbusiness/layout/RVerticalCalculate.h"
 #include "rtcbusiness/layout/RXmlHelper.h"
@@ -16,6 +18,8 @@
 #include "rtcbusiness/layout/ZQNewGridLayout.h"
 #include "rtcbusiness/layout/ZQNewLayout.h"
 
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -1096,5 +1100,104 @@ TEST(XmlHelper, AttributesAndConversions)
     EXPECT_TRUE(RXmlHelper::stringConvertToReal("-INFINITY", d));
     EXPECT_TRUE(std::isinf(d) && d < 0);
     EXPECT_FALSE(RXmlHelper::stringConvertToReal("1e", d));
+    std::filesystem::remove_all(dir);
+}
+
+// The nesting count passes over what the parser passes over, so that only
+// elements count, and a quoted "/>" or ">" neither closes nor opens one.
+TEST(LayoutFileNesting, OnlyElementsCountTowardTheLimit)
+{
+    const auto nested = [](int n, const std::string &open = "<a>",
+                           const std::string &close = "</a>") {
+        std::string t;
+        for (int i = 0; i < n; ++i)
+            t += open;
+        for (int i = 0; i < n; ++i)
+            t += close;
+        return t;
+    };
+    struct Case
+    {
+        std::string text;
+        bool within;
+    };
+    const Case cases[] = {
+        {nested(3), true},
+        {nested(4), false},
+        {"<a/><a/><a/><a/><a/>", true},
+        {"<a><b/><b/></a><a><b></b></a>", true},
+        {"<!--" + nested(9) + "--><a/>", true},
+        {"<a><![CDATA[" + nested(9) + "]]></a>", true},
+        {"<?xml version=\"1.0\"?><!DOCTYPE a><a/>", true},
+        // A quoted "/>" does not close the tag: each one opens an element.
+        {nested(4, "<a x=\"/>\">"), false},
+        {nested(4, "<a x='>'>"), false},
+        {nested(3, "<a x='/>'>"), true},
+        // A stray closing tag gives no room for deeper nesting after it.
+        {"</a></a></a></a>" + nested(4), false},
+        {"", true},
+        {"<a", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(layoutXmlNestingWithin(c.text, 3), c.within) << c.text;
+    EXPECT_TRUE(layoutXmlNestingWithin(nested(kLayoutXmlMaxNesting)));
+    EXPECT_FALSE(layoutXmlNestingWithin(nested(kLayoutXmlMaxNesting + 1)));
+}
+
+// Every reader of the layout folder and of the application configuration
+// takes a file nested without bound as a file it cannot read: it is
+// refused, logged, and the defaults stand. The parser would descend once
+// per level and exhaust the stack.
+TEST(LayoutFileNesting, AFileNestedWithoutBoundIsRefusedByEveryReader)
+{
+    std::string elements;
+    for (int i = 0; i < 200000; ++i)
+        elements += "<a>";
+    for (int i = 0; i < 200000; ++i)
+        elements += "</a>";
+    const std::string open = "<root>" + elements + "</root>";
+    const std::filesystem::path dir = tempDir();
+    for (const char *name : {"magiclayoutconfig.xml", "fixedScreen_3Count.xml", "lectureMode.xml",
+                             "changeScreen_5Count.xml", "layoutconfig.xml", "extensionalStyle.xml",
+                             "screen.xml", "gallery.xml", "box.xml"})
+        write(dir / name, open);
+
+    LayoutXmlStore store(dir.string());
+    EXPECT_TRUE(store.fileKeys().empty());
+    EXPECT_EQ(store.defaultRectState(), 5);
+    EXPECT_EQ(store.layout(3).items.size(), 3u);
+    EXPECT_TRUE(store.layout(1001).items.empty());
+    EXPECT_EQ(store.screens().screens.size(), 3u);
+    EXPECT_TRUE(store.modes().modes.empty());
+    EXPECT_EQ(store.screenLayouts().size(), 3u);
+    EXPECT_TRUE(store.styles().empty());
+
+    RScreenXmlConfig screens((dir / "screen.xml").string());
+    EXPECT_EQ(screens.screens().screens.size(), 3u);
+
+    RXmlHelper helper;
+    helper.setModeConfig((dir / "box.xml").string());
+    EXPECT_TRUE(helper.attribute("x").empty());
+
+    RAutoCalculate gallery((dir / "gallery.xml").string());
+    gallery.setItemAndGemotry(4, {0, 0, 1920, 1080});
+    EXPECT_EQ(gallery.itemRects().size(), 4u);
+    RVerticalCalculate box((dir / "box.xml").string());
+    box.setItemAndGemotry(2, {0, 0, 400, 900});
+    EXPECT_FALSE(box.itemRects().empty());
+
+    const std::filesystem::path config = dir / "config";
+    write(config / "deep.xml", "<ui>" + elements + "</ui>");
+    RRtcXmlConfig xml(config.string());
+    EXPECT_EQ(xml.groups().groups.count("deep"), 0u);
+
+    boost::property_tree::ptree tree;
+    try {
+        readLayoutXml((dir / "screen.xml").string(), tree);
+        ADD_FAILURE() << "a file nested without bound was read";
+    } catch (const boost::property_tree::xml_parser_error &e) {
+        EXPECT_NE(std::string(e.what()).find("nested deeper"), std::string::npos) << e.what();
+        EXPECT_EQ(e.filename(), (dir / "screen.xml").string());
+    }
     std::filesystem::remove_all(dir);
 }
