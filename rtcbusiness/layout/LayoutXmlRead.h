@@ -14,6 +14,12 @@ namespace Zq::RRtc {
 // file nested without bound would exhaust the stack before any error came.
 constexpr int kLayoutXmlMaxNesting = 256;
 
+// The largest margin, spacing or minimum side in pixels a layout file may
+// give: the width of the widest picture (8K) the system shows. The layouts
+// add and multiply these with the area's sides, where larger numbers
+// overflow; a file's number beyond it takes the setting's default.
+constexpr int kLayoutFileLargestSide = 7680;
+
 // Whether the elements of an XML text nest no deeper than the limit, counted
 // without recursion (comments, CDATA sections, declarations and quoted
 // attribute values are passed over, as the parser passes them over).

@@ -68,6 +68,17 @@ int firstOf(const std::map<std::string, std::string> &attrs, const char *a, cons
     return toInt(attrs, a, toInt(attrs, b, fallback));
 }
 
+// A margin, spacing or minimum side: a number of pixels from 0 to the
+// largest side, else the default.
+int pixels(int value, const char *name, int fallback)
+{
+    if (value >= 0 && value <= kLayoutFileLargestSide)
+        return value;
+    rtraceLog(4, "RVerticalCalculate: {0}={1} is no size in pixels, {2} used", name, value,
+              fallback);
+    return fallback;
+}
+
 } // namespace
 
 std::string RVerticalCalculate::defaultBoxFile()
@@ -122,12 +133,12 @@ void RVerticalCalculate::configure()
     // The sizes and the spacing under the names the default file is written
     // with; the older names still count where a file carries them.
     if (!m_minSize.isSet())
-        m_minSize = {firstOf(attrs, "width", "minWidth", 208),
-                     firstOf(attrs, "height", "minHeight", 117)};
+        m_minSize = {pixels(firstOf(attrs, "width", "minWidth", 208), "width", 208),
+                     pixels(firstOf(attrs, "height", "minHeight", 117), "height", 117)};
     m_box->setItemMinimumSize(m_minSize);
     m_box->setWidthHeightRation(16.0 / 9.0);
-    m_box->setMaxSpace(firstOf(attrs, "maxSpace", "minSpace", 8));
-    m_box->setMargin(toInt(attrs, "margin", 5));
+    m_box->setMaxSpace(pixels(firstOf(attrs, "maxSpace", "minSpace", 8), "maxSpace", 8));
+    m_box->setMargin(pixels(toInt(attrs, "margin", 5), "margin", 5));
 }
 
 void RVerticalCalculate::setGeometry(const RRect &area)

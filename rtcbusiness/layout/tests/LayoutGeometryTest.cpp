@@ -1201,3 +1201,40 @@ TEST(LayoutFileNesting, AFileNestedWithoutBoundIsRefusedByEveryReader)
     }
     std::filesystem::remove_all(dir);
 }
+
+// Margins, spacings and minimum sizes are outside input: a number no screen
+// has in pixels (negative, or past the widest picture) takes the setting's
+// default, so the windows stay inside the area (the layouts added such
+// numbers to the area's sides and overflowed).
+TEST(LayoutFiles, ExtremeMarginsSpacingsAndSizesInTheFilesKeepTheWindowsInTheArea)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string gallery = (dir / "gallery_withLayout.xml").string();
+    const std::string box = (dir / "boxLayout.xml").string();
+    const RRect area{0, 0, 1000, 900};
+    const auto inside = [&](const std::list<RRenderRect> &rects, const std::string &what) {
+        for (const RRenderRect &r : rects) {
+            const RRect p = r.rect();
+            EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.width >= 0 && p.height >= 0 &&
+                        static_cast<long long>(p.x) + p.width <= area.width &&
+                        static_cast<long long>(p.y) + p.height <= area.height)
+                << what << ": " << p.x << "," << p.y << "," << p.width << "," << p.height;
+        }
+    };
+    for (const char *value :
+         {"2147483647", "-2147483648", "1073741824", "-5", "16777215", "7681"}) {
+        for (const char *name : {"winBorder", "maxSpaceH", "maxSpaceV", "minWidth", "minHeight"}) {
+            std::ofstream(gallery) << "<root " << name << "=\"" << value << "\"/>";
+            RAutoCalculate calc(gallery);
+            calc.setItemAndGemotry(6, area);
+            inside(calc.itemRects(), std::string("gallery ") + name + "=" + value);
+        }
+        for (const char *name : {"margin", "maxSpace", "width", "height"}) {
+            std::ofstream(box) << "<root " << name << "=\"" << value << "\"/>";
+            RVerticalCalculate calc(box);
+            calc.setItemAndGemotry(3, area);
+            inside(calc.itemRects(), std::string("box ") + name + "=" + value);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
