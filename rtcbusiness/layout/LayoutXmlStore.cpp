@@ -264,8 +264,11 @@ LayoutDescription LayoutXmlStore::layout(int key)
 
 void LayoutXmlStore::readMagicLayout(const std::string &path)
 {
-    // A refused file leaves the built-in values (the reader logs why).
+    // A refused file leaves what the store holds: the built-in values, or
+    // those of a magic layout read before it (the reader logs why).
     MagicLayoutConfig read(path);
+    if (!read.loaded())
+        return;
     Zq::RMutexLocker lock(m_lock);
     m_magic = read;
 }

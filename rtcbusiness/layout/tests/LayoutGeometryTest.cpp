@@ -725,6 +725,18 @@ TEST(LayoutFiles, TheMagicLayoutSetsTheDefaultStateAndOptions)
         EXPECT_EQ(store.layout(2).items.front().state, 5) << text;
         EXPECT_TRUE(store.layout(2).options == MagicLayoutConfig()) << text;
     }
+    // A later magic layout (in a subfolder named *.xml) that is refused
+    // leaves the one read before it, not the built-in values.
+    write(dir / "magiclayoutconfig.xml",
+          R"(<magiclayout><layout leftmargin="11" rectType="3"/></magiclayout>)");
+    for (const std::string &text :
+         {std::string("<magiclayout><layout rectType=\"4\""), std::string("<root/>")}) {
+        write(dir / "sub.xml" / "magiclayoutconfig.xml", text);
+        LayoutXmlStore store(dir.string());
+        EXPECT_EQ(store.defaultRectState(), 3) << text;
+        EXPECT_TRUE(store.magicLayoutConfig().loaded()) << text;
+        EXPECT_EQ(store.layout(2).options.frame().leftmargin, 11) << text;
+    }
     std::filesystem::remove_all(dir);
 }
 
