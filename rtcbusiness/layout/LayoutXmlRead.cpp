@@ -4,6 +4,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -68,6 +69,12 @@ bool layoutXmlNestingWithin(const std::string &text, int limit)
 
 void readLayoutXml(const std::string &path, pt::ptree &tree, int flags, const std::locale &loc)
 {
+    // Only a plain file: a pipe would hold the reader until someone wrote
+    // to it, a device such as /dev/zero would never end.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw pt::xml_parser_error("not a plain file", path, 0);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw pt::xml_parser_error("cannot open file", path, 0);

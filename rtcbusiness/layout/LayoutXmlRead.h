@@ -29,7 +29,8 @@ RTCSHARED_EXPORT bool layoutXmlNestingWithin(const std::string &text,
 // Reads an XML file as boost property_tree's read_xml does (the same flags,
 // the same locale, the same xml_parser_error for a file that cannot be
 // opened or parsed), and refuses with that error, before parsing, a file
-// nested deeper than kLayoutXmlMaxNesting. The files are outside input.
+// nested deeper than kLayoutXmlMaxNesting and, before opening, anything but
+// a plain file (a pipe, a device). The files are outside input.
 RTCSHARED_EXPORT void readLayoutXml(const std::string &path, boost::property_tree::ptree &tree,
                                     int flags = 0, const std::locale &loc = std::locale());
 

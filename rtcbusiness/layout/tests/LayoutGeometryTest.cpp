@@ -24,10 +24,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -1117,7 +1120,7 @@ TEST(XmlHelper, AttributesAndConversions)
 
 // The nesting count passes over what the parser passes over, so that only
 // elements count, and a quoted "/>" or ">" neither closes nor opens one.
-TEST(LayoutFileNesting, OnlyElementsCountTowardTheLimit)
+TEST(LayoutFileInput, OnlyElementsCountTowardTheLimit)
 {
     const auto nested = [](int n, const std::string &open = "<a>",
                            const std::string &close = "</a>") {
@@ -1160,7 +1163,7 @@ TEST(LayoutFileNesting, OnlyElementsCountTowardTheLimit)
 // takes a file nested without bound as a file it cannot read: it is
 // refused, logged, and the defaults stand. The parser would descend once
 // per level and exhaust the stack.
-TEST(LayoutFileNesting, AFileNestedWithoutBoundIsRefusedByEveryReader)
+TEST(LayoutFileInput, AFileNestedWithoutBoundIsRefusedByEveryReader)
 {
     std::string elements;
     for (int i = 0; i < 200000; ++i)
@@ -1248,5 +1251,34 @@ TEST(LayoutFiles, ExtremeMarginsSpacingsAndSizesInTheFilesKeepTheWindowsInTheAre
             inside(calc.itemRects(), std::string("box ") + name + "=" + value);
         }
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A layout file that is a pipe is refused without being opened: opening it
+// would hold the store until something wrote to it. A writer is ready on the
+// pipe, so a store that opened it would read a valid two-window layout.
+TEST(LayoutFileInput, APipeNamedLikeALayoutFileIsNotRead)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string pipe = (dir / "fixedScreen_2Count.xml").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string text = "<root><list>" + itemsXml(2, 0.4) + "</list></root>";
+    std::thread writer([&] {
+        const int fd = ::open(pipe.c_str(), O_WRONLY);
+        if (fd >= 0) {
+            EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+            ::close(fd);
+        }
+    });
+    {
+        LayoutXmlStore store(dir.string());
+        EXPECT_TRUE(store.fileKeys().empty());
+        EXPECT_EQ(store.layout(2).items.size(), 2u);
+    }
+    // Let the writer go when the store did not take the pipe.
+    const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (fd >= 0)
+        ::close(fd);
     std::filesystem::remove_all(dir);
 }
