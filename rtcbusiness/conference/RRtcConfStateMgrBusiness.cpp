@@ -1099,7 +1099,9 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
         RRecursiveMutexLocker lock(m_chairLock);
         m_handOver = HandOver();
         std::uint32_t previous = 0;
-        if (setMaster(m, &previous))
+        const bool changed = setMaster(m, &previous);
+        makeaudientRequest(previous, c->selectConfTermIdByType(Zq::eTerminalType_Own), m);
+        if (changed)
             notfiyMsg(RTopic::kRoomStatesMaster, keyValue(suidOf(m), suidOf(previous)));
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
     }
@@ -1129,6 +1131,26 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
     }
     return RMessageTool::make_code_response(req, RMessage::eRazUvoda, "from is error");
+}
+
+void RRtcConfStateMgrBusiness::makeaudientRequest(std::uint32_t previousMaster, std::uint32_t own,
+                                                  std::uint32_t newMaster)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || own != newMaster || previousMaster == newMaster)
+        return;
+    // An audience conference only, and not while its entry is being made:
+    // the terminal list that confirms the entry asks for the list itself.
+    if (c->selectRestfulJoinMeetingRsp().conftype != "5" || c->selectJoinMeetState())
+        return;
+    RRtcMasterControl *ctrl = masterCtrl();
+    RRtcTerminalManagerSeam *terms = ctrl ? ctrl->getTermMgr() : nullptr;
+    if (!terms)
+        return;
+    rtraceLog(2, "RRtcConfStateMgrBusiness::makeaudientRequest:master:{0}", newMaster);
+    c->clearAudientList();
+    terms->makeconfEnterAskAudientList(c->selectConfTermIdByType(Zq::eTerminalType_Chair));
+    terms->get_AskForPresidiumStatus();
 }
 
 slothjson::RMessageResponse_t

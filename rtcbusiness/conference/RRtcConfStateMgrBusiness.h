@@ -118,6 +118,11 @@ public:
     void updateConfStatus(const slothjson::RConferences_t &conferences);
     void updateConfMode(slothjson::RMessage_t *message);
     slothjson::RMessageResponse_t updateMaster(slothjson::RMessage_t *request);
+    // When the own terminal has just become the master of an audience
+    // conference it did not enter as master: asks the service for the
+    // audience list and the presidium-ask switch.
+    void makeaudientRequest(std::uint32_t previousMaster, std::uint32_t own,
+                            std::uint32_t newMaster);
     slothjson::RMessageResponse_t getConferenceInfo(slothjson::RMessage_t *request);
     void setCallWaitState(bool waiting);
     slothjson::RMessageResponse_t updateCallWait(slothjson::RMessage_t *request);

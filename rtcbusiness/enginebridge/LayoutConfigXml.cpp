@@ -2,11 +2,13 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <optional>
 
@@ -42,8 +44,13 @@ std::optional<int> styleOf(const std::string &text)
     static const std::string fix = "fix_";
     if (text == "auto")
         return 0;
-    if (text.compare(0, lecture.size(), lecture) == 0)
-        return 100 + Zq::RStringUtil::stringToint(text.substr(lecture.size()));
+    if (text.compare(0, lecture.size(), lecture) == 0) {
+        const int n = Zq::RStringUtil::stringToint(text.substr(lecture.size()));
+        // A number no lecture style can hold names no style.
+        if (n > std::numeric_limits<int>::max() - 100)
+            return std::nullopt;
+        return 100 + n;
+    }
     if (text.compare(0, fix.size(), fix) == 0)
         return Zq::RStringUtil::stringToint(text.substr(fix.size()));
     return std::nullopt;
@@ -105,7 +112,7 @@ bool LayoutConfigXml::read()
     }
     try {
         pt::ptree tree;
-        pt::read_xml(m_path, tree, 0, std::locale());
+        readLayoutXml(m_path, tree, 0, std::locale());
         const pt::ptree &root = tree.get_child("root");
         for (const auto &list : root) {
             if (list.first != "list")

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 #include "rtcbusiness/layout/RXmlHelper.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -164,7 +165,7 @@ bool MagicLayoutConfig::load(const std::string &path)
     // instead.
     try {
         boost::property_tree::ptree doc;
-        boost::property_tree::read_xml(path, doc);
+        readLayoutXml(path, doc);
         if (!doc.get_child_optional("magiclayout")) {
             rtraceLog(
                 3, "MagicLayoutConfig: {0} refused: no magiclayout element, built-in values used",

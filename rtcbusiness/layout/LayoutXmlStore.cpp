@@ -3,6 +3,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/enginebridge/LayoutConfigXml.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -179,7 +180,7 @@ void LayoutXmlStore::loadFixedLayout(const std::string &path, int key)
 {
     try {
         pt::ptree doc;
-        pt::read_xml(path, doc);
+        readLayoutXml(path, doc);
         for (const auto &[name, list] : doc.get_child("root")) {
             if (name != "list")
                 continue;
@@ -210,7 +211,7 @@ void LayoutXmlStore::loadLectureLayouts(const std::string &path)
 {
     try {
         pt::ptree doc;
-        pt::read_xml(path, doc);
+        readLayoutXml(path, doc);
         const pt::ptree &root = doc.get_child("root");
         LayoutItem lecture;
         readWindow(root.get_child("lecture"), defaultRectState(), true, lecture);
@@ -263,8 +264,11 @@ LayoutDescription LayoutXmlStore::layout(int key)
 
 void LayoutXmlStore::readMagicLayout(const std::string &path)
 {
-    // A refused file leaves the built-in values (the reader logs why).
+    // A refused file leaves what the store holds: the built-in values, or
+    // those of a magic layout read before it (the reader logs why).
     MagicLayoutConfig read(path);
+    if (!read.loaded())
+        return;
     Zq::RMutexLocker lock(m_lock);
     m_magic = read;
 }

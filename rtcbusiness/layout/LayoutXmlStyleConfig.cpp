@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -27,7 +28,7 @@ bool LayoutXmlStyleConfig::load(const std::string &path)
     m_loaded = true;
     try {
         pt::ptree doc;
-        pt::read_xml(path, doc);
+        readLayoutXml(path, doc);
         const auto root = doc.get_child_optional("root");
         if (!root)
             return true;

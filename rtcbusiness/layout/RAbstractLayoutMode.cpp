@@ -6,6 +6,7 @@
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace Zq::RRtc {
@@ -191,9 +192,15 @@ const std::list<RRenderRect> &RAbstractLayoutMode::renderRectList() const
                 const RRenderRect last = out.back();
                 const RRect l = last.rect();
                 const RRectF lf = last.rectF();
-                extra = RRenderRect(index, {lf.x, lf.y + lf.h, lf.w, lf.h},
-                                    {l.x, l.y + l.height, l.width, l.height}, last.windowIndex(),
-                                    last.rectType());
+                // The last rectangle may end at the bottom of the int range
+                // (a layout file's windows are outside input): the one
+                // below it stays there.
+                const long long below = static_cast<long long>(l.y) + l.height;
+                const int y = static_cast<int>(std::clamp<long long>(
+                    below, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+                extra =
+                    RRenderRect(index, {lf.x, lf.y + lf.h, lf.w, lf.h}, {l.x, y, l.width, l.height},
+                                last.windowIndex(), last.rectType());
             } else {
                 extra =
                     RRenderRect(index, item.rect,

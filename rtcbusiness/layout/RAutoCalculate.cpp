@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -37,7 +38,7 @@ std::map<std::string, std::string> readAttributes(const std::string &file)
     std::map<std::string, std::string> out;
     try {
         pt::ptree tree;
-        pt::read_xml(file, tree);
+        readLayoutXml(file, tree);
         if (const auto attrs = tree.get_child_optional("root.<xmlattr>"))
             for (const auto &[name, value] : *attrs)
                 out[name] = value.data();
@@ -61,6 +62,17 @@ int toInt(const std::map<std::string, std::string> &attrs, const char *name, int
         rtraceLog(4, "RAutoCalculate: {0}=\"{1}\" is not a number", name, it->second);
         return fallback;
     }
+}
+
+// A margin, spacing or minimum side: a number of pixels from 0 to the
+// largest side, else the default.
+int pixels(const std::map<std::string, std::string> &attrs, const char *name, int fallback)
+{
+    const int value = toInt(attrs, name, fallback);
+    if (value >= 0 && value <= kLayoutFileLargestSide)
+        return value;
+    rtraceLog(4, "RAutoCalculate: {0}={1} is no size in pixels, {2} used", name, value, fallback);
+    return fallback;
 }
 
 std::string word(const std::map<std::string, std::string> &attrs, const char *name,
@@ -126,12 +138,12 @@ void RAutoCalculate::configure()
     const int rows = toInt(attrs, "maxRow", 5);
     m_grid->setRowColumnMaxCount(rows, columns);
     if (!m_minSize.isSet())
-        m_minSize = {toInt(attrs, "minWidth", 208), toInt(attrs, "minHeight", 117)};
+        m_minSize = {pixels(attrs, "minWidth", 208), pixels(attrs, "minHeight", 117)};
     m_grid->setItemMinimumSize(m_minSize);
     m_grid->setWidthHeightRation(16.0 / 9.0);
-    m_grid->setMaxHSpace(toInt(attrs, "maxSpaceH", 8));
-    m_grid->setMaxVSpace(toInt(attrs, "maxSpaceV", 8));
-    m_grid->setMargin(toInt(attrs, "winBorder", 5));
+    m_grid->setMaxHSpace(pixels(attrs, "maxSpaceH", 8));
+    m_grid->setMaxVSpace(pixels(attrs, "maxSpaceV", 8));
+    m_grid->setMargin(pixels(attrs, "winBorder", 5));
 }
 
 void RAutoCalculate::setGeometry(const RRect &area)

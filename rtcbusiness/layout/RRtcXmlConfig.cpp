@@ -4,6 +4,7 @@
 #include "platform/corelib/RFile.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -188,7 +189,7 @@ bool RRtcXmlConfig::parseUIConfigXml(const std::string &file)
     }
     try {
         pt::ptree doc;
-        pt::read_xml(file, doc, pt::xml_parser::trim_whitespace, std::locale());
+        readLayoutXml(file, doc, pt::xml_parser::trim_whitespace, std::locale());
         slothjson::RAppConfigGroup_t group;
         // The root is the first element; a comment before it is not.
         for (const auto &top : doc) {
@@ -313,7 +314,7 @@ bool RRtcXmlConfig::updateAppConfig(const std::string &group, const std::string 
     Zq::RMutexLocker lock(m_writeLock);
     try {
         pt::ptree doc;
-        pt::read_xml(file, doc, pt::xml_parser::trim_whitespace, std::locale());
+        readLayoutXml(file, doc, pt::xml_parser::trim_whitespace, std::locale());
         auto root = doc.find("ui");
         if (root == doc.not_found())
             throw pt::ptree_error("no ui root");

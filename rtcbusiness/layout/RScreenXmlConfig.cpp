@@ -2,12 +2,14 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace Zq::RRtc {
 
@@ -15,11 +17,12 @@ namespace pt = boost::property_tree;
 
 namespace {
 
-// A number attribute with its fraction cut off; 0 when it is no number.
+// A number attribute with its fraction cut off; 0 when it is no number or
+// no int holds it (the file is outside input: its text may be anything).
 int whole(const pt::ptree &attrs, const char *name)
 {
-    const double v = attrs.get<double>(name, 0.0);
-    return std::isfinite(v) ? static_cast<int>(v) : 0;
+    const double v = std::trunc(attrs.get<double>(name, 0.0));
+    return std::isfinite(v) && std::fabs(v) <= 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
 void putRect(pt::ptree &attrs, const slothjson::RRect_t &r)
@@ -79,8 +82,11 @@ int RScreenXmlConfig::styleOfText(const std::string &text)
 {
     if (text == "auto")
         return 0;
-    if (text.find("lecture_") != std::string::npos)
-        return 100 + Zq::RStringUtil::stringToint(text.size() > 8 ? text.substr(8) : "");
+    if (text.find("lecture_") != std::string::npos) {
+        const int n = Zq::RStringUtil::stringToint(text.size() > 8 ? text.substr(8) : "");
+        // A number no lecture style can hold is no style the file knows.
+        return n > std::numeric_limits<int>::max() - 100 ? 0 : 100 + n;
+    }
     if (text.find("fix_") != std::string::npos)
         return Zq::RStringUtil::stringToint(text.size() > 4 ? text.substr(4) : "");
     return 0;
@@ -102,7 +108,7 @@ bool RScreenXmlConfig::read()
         return false;
     try {
         pt::ptree doc;
-        pt::read_xml(m_path, doc);
+        readLayoutXml(m_path, doc);
         const pt::ptree &root = doc.get_child("root");
         slothjson::RScreens_t screens;
         slothjson::RModes_t modes;

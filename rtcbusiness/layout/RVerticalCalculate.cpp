@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -35,7 +36,7 @@ std::map<std::string, std::string> readAttributes(const std::string &file)
     std::map<std::string, std::string> out;
     try {
         pt::ptree tree;
-        pt::read_xml(file, tree);
+        readLayoutXml(file, tree);
         if (const auto attrs = tree.get_child_optional("root.<xmlattr>"))
             for (const auto &[name, value] : *attrs)
                 out[name] = value.data();
@@ -65,6 +66,17 @@ int firstOf(const std::map<std::string, std::string> &attrs, const char *a, cons
             int fallback)
 {
     return toInt(attrs, a, toInt(attrs, b, fallback));
+}
+
+// A margin, spacing or minimum side: a number of pixels from 0 to the
+// largest side, else the default.
+int pixels(int value, const char *name, int fallback)
+{
+    if (value >= 0 && value <= kLayoutFileLargestSide)
+        return value;
+    rtraceLog(4, "RVerticalCalculate: {0}={1} is no size in pixels, {2} used", name, value,
+              fallback);
+    return fallback;
 }
 
 } // namespace
@@ -121,12 +133,12 @@ void RVerticalCalculate::configure()
     // The sizes and the spacing under the names the default file is written
     // with; the older names still count where a file carries them.
     if (!m_minSize.isSet())
-        m_minSize = {firstOf(attrs, "width", "minWidth", 208),
-                     firstOf(attrs, "height", "minHeight", 117)};
+        m_minSize = {pixels(firstOf(attrs, "width", "minWidth", 208), "width", 208),
+                     pixels(firstOf(attrs, "height", "minHeight", 117), "height", 117)};
     m_box->setItemMinimumSize(m_minSize);
     m_box->setWidthHeightRation(16.0 / 9.0);
-    m_box->setMaxSpace(firstOf(attrs, "maxSpace", "minSpace", 8));
-    m_box->setMargin(toInt(attrs, "margin", 5));
+    m_box->setMaxSpace(pixels(firstOf(attrs, "maxSpace", "minSpace", 8), "maxSpace", 8));
+    m_box->setMargin(pixels(toInt(attrs, "margin", 5), "margin", 5));
 }
 
 void RVerticalCalculate::setGeometry(const RRect &area)

@@ -1,6 +1,7 @@
 #include "rtcbusiness/layout/RXmlHelper.h"
 
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 
 #include <boost/lexical_cast.hpp>
 #include <boost/property_tree/ptree.hpp>
@@ -32,7 +33,7 @@ std::string RXmlHelper::attributeAt(const std::string &element, const std::strin
 {
     try {
         pt::ptree doc;
-        pt::read_xml(m_path, doc);
+        RRtc::readLayoutXml(m_path, doc);
         const pt::ptree &node = doc.get_child(element);
         for (const auto &[key, child] : node) {
             if (key != "<xmlattr>")

@@ -313,3 +313,69 @@ TEST_F(MeetingAudience, TheAudienceListReachesTheCacheTheWindowAndTheRoom)
     ASSERT_TRUE(slothjson::load_from_string(relays[0].data, verdict)) << relays[0].data;
     EXPECT_EQ(verdict.code, 100u);
 }
+
+// The engine reports the own terminal as the new master of an audience
+// conference it did not enter as master: the hub asks the service for the
+// audience list (for the new chair) and for the presidium-ask switch. Other
+// reports ask nothing: checked by the count once a marker asked last was
+// served, since the meeting's REST thread serves its requests in order.
+TEST_F(MeetingAudience, TheOwnTerminalMadeMasterOfAnAudienceConferenceAsksForTheList)
+{
+    const auto engineReports = [&](std::uint32_t master) {
+        slothjson::RMessage_t report = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("conference", "conferences:id:index:master", "razuvoda",
+                                          "rtcengine", 0, 1),
+            R"({"value":)" + std::to_string(master) + "}");
+        return hub.handleRMessage(report).result.code;
+    };
+    slothjson::RSandripJoinMeetingRsp_t joined;
+    joined.confid = "5001";
+    struct Row
+    {
+        const char *name;
+        const char *conftype;
+        bool entering;
+        std::uint32_t chair;
+        std::uint32_t master;
+    };
+    const Row silent[] = {
+        {"another terminal made master", "5", false, 3, 9},
+        {"the own terminal named again", "5", false, 7, 7},
+        {"not an audience conference", "1", false, 3, 7},
+        {"while the entry is made", "5", true, 3, 7},
+    };
+    for (const Row &row : silent) {
+        SCOPED_TRACE(row.name);
+        joined.conftype = row.conftype;
+        cache.updateRestfulJoinMeetingRsp(joined);
+        cache.updateJoinMeetState(row.entering);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, row.chair);
+        EXPECT_EQ(engineReports(row.master), 100u);
+    }
+    joined.conftype = "5";
+    cache.updateRestfulJoinMeetingRsp(joined);
+    cache.updateJoinMeetState(false);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 3);
+    EXPECT_EQ(engineReports(7), 100u);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Chair), 7u);
+    // A marker asked last (a raised hand): once it is served, so is
+    // everything asked before it.
+    EXPECT_EQ(hub.handleRMessage(request("audiences:id:handup", 1, "{}")).result.code, 100u);
+    std::size_t n = 1;
+    while (service.http()->waitForRequests(n, 30000) &&
+           service.http()->requests().back().path != "/api/v3/audient/askForPresidium")
+        ++n;
+    std::vector<std::string> paths;
+    for (const auto &r : service.http()->requests())
+        paths.push_back(r.path);
+    ASSERT_EQ(paths.size(), 3u);
+    paths.pop_back();
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths[0], "/api/v3/audient/getAskForPresidiumStatus");
+    EXPECT_EQ(paths[1], "/api/v3/audient/list");
+    for (const auto &r : service.http()->requests())
+        if (r.path == "/api/v3/audient/list") {
+            EXPECT_NE(r.body.find("confId=5001&"), std::string::npos) << r.body;
+            EXPECT_NE(r.body.find("terId=7&"), std::string::npos) << r.body;
+        }
+}

@@ -75,8 +75,15 @@ TEST_F(LayoutConfigXmlTest, StylesArePrefixesAndBadAttributesKeepTheirDefaults)
     {
         const char *style;
         int expected;
-    } rows[] = {{"auto", 0},     {"lecture_2", 102}, {"fix_9", 9},
-                {"myfix_3", -1}, {"xlecture_4", -1}, {"Auto", -1}};
+    } rows[] = {{"auto", 0},
+                {"lecture_2", 102},
+                {"fix_9", 9},
+                {"myfix_3", -1},
+                {"xlecture_4", -1},
+                {"Auto", -1},
+                // Beyond what a lecture style holds (the sum overflowed).
+                {"lecture_2147483647", -1},
+                {"lecture_2147483547", 2147483647}};
     for (const auto &row : rows) {
         LayoutConfigXml xml(write(std::string(R"(<root><list><item name="a" style=")") + row.style +
                                   R"(" x="wide" pri="high"/></list></root>)"));

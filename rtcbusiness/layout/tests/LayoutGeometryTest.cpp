@@ -3,12 +3,14 @@
 
 #include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/layout/LayoutXmlRead.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/LurmontBussiness.h"
 #include "rtcbusiness/layout/RAutoCalculate.h"
 #include "rtcbusiness/layout/RFixedCalculate.h"
 #include "rtcbusiness/layout/RLayoutModels.h"
 #include "rtcbusiness/layout/RNewLectureCalculate.h"
+#include "rtcbusiness/layout/RRtcXmlConfig.h"
 #include "rtcbusiness/layout/RScreenXmlConfig.h"
 #include "rtcbusiness/layout/RVerticalCalculate.h"
 #include "rtcbusiness/layout/RXmlHelper.h"
@@ -16,14 +18,19 @@
 #include "rtcbusiness/layout/ZQNewGridLayout.h"
 #include "rtcbusiness/layout/ZQNewLayout.h"
 
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -721,6 +728,18 @@ TEST(LayoutFiles, TheMagicLayoutSetsTheDefaultStateAndOptions)
         EXPECT_EQ(store.layout(2).items.front().state, 5) << text;
         EXPECT_TRUE(store.layout(2).options == MagicLayoutConfig()) << text;
     }
+    // A later magic layout (in a subfolder named *.xml) that is refused
+    // leaves the one read before it, not the built-in values.
+    write(dir / "magiclayoutconfig.xml",
+          R"(<magiclayout><layout leftmargin="11" rectType="3"/></magiclayout>)");
+    for (const std::string &text :
+         {std::string("<magiclayout><layout rectType=\"4\""), std::string("<root/>")}) {
+        write(dir / "sub.xml" / "magiclayoutconfig.xml", text);
+        LayoutXmlStore store(dir.string());
+        EXPECT_EQ(store.defaultRectState(), 3) << text;
+        EXPECT_TRUE(store.magicLayoutConfig().loaded()) << text;
+        EXPECT_EQ(store.layout(2).options.frame().leftmargin, 11) << text;
+    }
     std::filesystem::remove_all(dir);
 }
 
@@ -845,7 +864,8 @@ TEST(ScreenFile, ReadWriteAndRoundTrip)
     write(file, R"(<root><screens count="2">)"
                 R"(<screen id="0" name="screen1" is_hidden="0" is_valid="1" x="12.9" y="-3.7")"
                 R"( w="1920" h="1080" modeid="10001"><ip_options ip="10.0.0.5" is_valid="1"/>)"
-                R"(</screen><screen id="1" name="screen2" modeid="10002" x="abc"/></screens>)"
+                R"(</screen><screen id="1" name="screen2" modeid="10002" x="abc" y="1e300")"
+                R"( w="-1e300" h="2147483648"/></screens>)"
                 R"(<modes count="1"><mode id="10001" pri="0" style="fix_4">)"
                 R"(<view pri="0" name="primaryScreen" is_valid="1" w="1920" h="1080"/></mode>)"
                 R"(<mode id="10002" pri="1" style="lecture_3"/></modes></root>)");
@@ -863,6 +883,10 @@ TEST(ScreenFile, ReadWriteAndRoundTrip)
     const auto &second = screens.screens[1].options;
     EXPECT_TRUE(second.is_hidden);
     EXPECT_EQ(second.resolution.top_left.x, 0);
+    // Numbers no int holds read as no number.
+    EXPECT_EQ(second.resolution.top_left.y, 0);
+    EXPECT_EQ(second.resolution.size.w, 0);
+    EXPECT_EQ(second.resolution.size.h, 0);
     // The second screen has no address of its own: it must not inherit
     // the first one's.
     EXPECT_FALSE(second.ip_options.is_valid);
@@ -906,7 +930,8 @@ TEST(ScreenFile, ReadWriteAndRoundTrip)
         int style;
     };
     for (const Style &s :
-         {Style{"auto", 0}, Style{"fix_9", 9}, Style{"lecture_3", 103}, Style{"gallery", 0}})
+         {Style{"auto", 0}, Style{"fix_9", 9}, Style{"lecture_3", 103}, Style{"gallery", 0},
+          Style{"lecture_2147483647", 0}, Style{"lecture_2147483547", 2147483647}})
         EXPECT_EQ(RScreenXmlConfig::styleOfText(s.text), s.style) << s.text;
 
     // The store hands the file's lists out.
@@ -1090,5 +1115,170 @@ TEST(XmlHelper, AttributesAndConversions)
     EXPECT_TRUE(RXmlHelper::stringConvertToReal("-INFINITY", d));
     EXPECT_TRUE(std::isinf(d) && d < 0);
     EXPECT_FALSE(RXmlHelper::stringConvertToReal("1e", d));
+    std::filesystem::remove_all(dir);
+}
+
+// The nesting count passes over what the parser passes over, so that only
+// elements count, and a quoted "/>" or ">" neither closes nor opens one.
+TEST(LayoutFileInput, OnlyElementsCountTowardTheLimit)
+{
+    const auto nested = [](int n, const std::string &open = "<a>",
+                           const std::string &close = "</a>") {
+        std::string t;
+        for (int i = 0; i < n; ++i)
+            t += open;
+        for (int i = 0; i < n; ++i)
+            t += close;
+        return t;
+    };
+    struct Case
+    {
+        std::string text;
+        bool within;
+    };
+    const Case cases[] = {
+        {nested(3), true},
+        {nested(4), false},
+        {"<a/><a/><a/><a/><a/>", true},
+        {"<a><b/><b/></a><a><b></b></a>", true},
+        {"<!--" + nested(9) + "--><a/>", true},
+        {"<a><![CDATA[" + nested(9) + "]]></a>", true},
+        {"<?xml version=\"1.0\"?><!DOCTYPE a><a/>", true},
+        // A quoted "/>" does not close the tag: each one opens an element.
+        {nested(4, "<a x=\"/>\">"), false},
+        {nested(4, "<a x='>'>"), false},
+        {nested(3, "<a x='/>'>"), true},
+        // A stray closing tag gives no room for deeper nesting after it.
+        {"</a></a></a></a>" + nested(4), false},
+        {"", true},
+        {"<a", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(layoutXmlNestingWithin(c.text, 3), c.within) << c.text;
+    EXPECT_TRUE(layoutXmlNestingWithin(nested(kLayoutXmlMaxNesting)));
+    EXPECT_FALSE(layoutXmlNestingWithin(nested(kLayoutXmlMaxNesting + 1)));
+}
+
+// Every reader of the layout folder and of the application configuration
+// takes a file nested without bound as a file it cannot read: it is
+// refused, logged, and the defaults stand. The parser would descend once
+// per level and exhaust the stack.
+TEST(LayoutFileInput, AFileNestedWithoutBoundIsRefusedByEveryReader)
+{
+    std::string elements;
+    for (int i = 0; i < 200000; ++i)
+        elements += "<a>";
+    for (int i = 0; i < 200000; ++i)
+        elements += "</a>";
+    const std::string open = "<root>" + elements + "</root>";
+    const std::filesystem::path dir = tempDir();
+    for (const char *name : {"magiclayoutconfig.xml", "fixedScreen_3Count.xml", "lectureMode.xml",
+                             "changeScreen_5Count.xml", "layoutconfig.xml", "extensionalStyle.xml",
+                             "screen.xml", "gallery.xml", "box.xml"})
+        write(dir / name, open);
+
+    LayoutXmlStore store(dir.string());
+    EXPECT_TRUE(store.fileKeys().empty());
+    EXPECT_EQ(store.defaultRectState(), 5);
+    EXPECT_EQ(store.layout(3).items.size(), 3u);
+    EXPECT_TRUE(store.layout(1001).items.empty());
+    EXPECT_EQ(store.screens().screens.size(), 3u);
+    EXPECT_TRUE(store.modes().modes.empty());
+    EXPECT_EQ(store.screenLayouts().size(), 3u);
+    EXPECT_TRUE(store.styles().empty());
+
+    RScreenXmlConfig screens((dir / "screen.xml").string());
+    EXPECT_EQ(screens.screens().screens.size(), 3u);
+
+    RXmlHelper helper;
+    helper.setModeConfig((dir / "box.xml").string());
+    EXPECT_TRUE(helper.attribute("x").empty());
+
+    RAutoCalculate gallery((dir / "gallery.xml").string());
+    gallery.setItemAndGemotry(4, {0, 0, 1920, 1080});
+    EXPECT_EQ(gallery.itemRects().size(), 4u);
+    RVerticalCalculate box((dir / "box.xml").string());
+    box.setItemAndGemotry(2, {0, 0, 400, 900});
+    EXPECT_FALSE(box.itemRects().empty());
+
+    const std::filesystem::path config = dir / "config";
+    write(config / "deep.xml", "<ui>" + elements + "</ui>");
+    RRtcXmlConfig xml(config.string());
+    EXPECT_EQ(xml.groups().groups.count("deep"), 0u);
+
+    boost::property_tree::ptree tree;
+    try {
+        readLayoutXml((dir / "screen.xml").string(), tree);
+        ADD_FAILURE() << "a file nested without bound was read";
+    } catch (const boost::property_tree::xml_parser_error &e) {
+        EXPECT_NE(std::string(e.what()).find("nested deeper"), std::string::npos) << e.what();
+        EXPECT_EQ(e.filename(), (dir / "screen.xml").string());
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Margins, spacings and minimum sizes are outside input: a number no screen
+// has in pixels (negative, or past the widest picture) takes the setting's
+// default, so the windows stay inside the area (the layouts added such
+// numbers to the area's sides and overflowed).
+TEST(LayoutFiles, ExtremeMarginsSpacingsAndSizesInTheFilesKeepTheWindowsInTheArea)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string gallery = (dir / "gallery_withLayout.xml").string();
+    const std::string box = (dir / "boxLayout.xml").string();
+    const RRect area{0, 0, 1000, 900};
+    const auto inside = [&](const std::list<RRenderRect> &rects, const std::string &what) {
+        for (const RRenderRect &r : rects) {
+            const RRect p = r.rect();
+            EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.width >= 0 && p.height >= 0 &&
+                        static_cast<long long>(p.x) + p.width <= area.width &&
+                        static_cast<long long>(p.y) + p.height <= area.height)
+                << what << ": " << p.x << "," << p.y << "," << p.width << "," << p.height;
+        }
+    };
+    for (const char *value :
+         {"2147483647", "-2147483648", "1073741824", "-5", "16777215", "7681"}) {
+        for (const char *name : {"winBorder", "maxSpaceH", "maxSpaceV", "minWidth", "minHeight"}) {
+            std::ofstream(gallery) << "<root " << name << "=\"" << value << "\"/>";
+            RAutoCalculate calc(gallery);
+            calc.setItemAndGemotry(6, area);
+            inside(calc.itemRects(), std::string("gallery ") + name + "=" + value);
+        }
+        for (const char *name : {"margin", "maxSpace", "width", "height"}) {
+            std::ofstream(box) << "<root " << name << "=\"" << value << "\"/>";
+            RVerticalCalculate calc(box);
+            calc.setItemAndGemotry(3, area);
+            inside(calc.itemRects(), std::string("box ") + name + "=" + value);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A layout file that is a pipe is refused without being opened: opening it
+// would hold the store until something wrote to it. A writer is ready on the
+// pipe, so a store that opened it would read a valid two-window layout.
+TEST(LayoutFileInput, APipeNamedLikeALayoutFileIsNotRead)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string pipe = (dir / "fixedScreen_2Count.xml").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string text = "<root><list>" + itemsXml(2, 0.4) + "</list></root>";
+    std::thread writer([&] {
+        const int fd = ::open(pipe.c_str(), O_WRONLY);
+        if (fd >= 0) {
+            EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+            ::close(fd);
+        }
+    });
+    {
+        LayoutXmlStore store(dir.string());
+        EXPECT_TRUE(store.fileKeys().empty());
+        EXPECT_EQ(store.layout(2).items.size(), 2u);
+    }
+    // Let the writer go when the store did not take the pipe.
+    const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (fd >= 0)
+        ::close(fd);
     std::filesystem::remove_all(dir);
 }
