@@ -114,6 +114,11 @@ MainManager::MainManager(QObject *parent)
     // The program's own texts (link tips, confirmations) in the configured
     // language; the plug-ins load their own catalogues.
     m_bIsChinese = isChineseLanguage();
+    // The business asks the service for its texts (error descriptions, the
+    // meeting lists' words) in the same language.
+    if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
+        if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
+            facade->setLangue(m_bIsChinese);
     loadTranslator();
     // The meeting client asks the service through the REST client, which
     // the plug-in core below it does not know.

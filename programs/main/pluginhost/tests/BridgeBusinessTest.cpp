@@ -6,6 +6,9 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
+#include "brokers/RBrokerSetting.h"
+#include "brokers/RDataBaseFactory.h"
+#include "brokers/RSysInfoBrokerFactory.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "programs/main/bridge/RAppProcess.h"
 #include "programs/main/pluginhost/tests/HostTestSupport.h"
@@ -13,6 +16,7 @@
 #include "programs/main/shell/RDonquilBusiness.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,3 +131,64 @@ TEST(BridgeBusiness, TheProgramsEndLeavesTheBusinessPushingIntoNothing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainManager::setFoldersForTest({});
 }
+
+namespace {
+
+// The program's own set-up over the application business, with the language
+// the program folder's settings name.
+class BusinessSetUp : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_NE(m_business.facade(), nullptr);
+        {
+            QSettings ini(m_dir.filePath("davevo.ini"), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Language/currentLanguage"),
+                         GetParam() ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
+        }
+        // The business starts from the other language, so only the program's
+        // hand-over can give it this one.
+        m_business.facade()->setLangue(!GetParam());
+        MainManager::setFoldersForTest({hosttest::pluginDir(),
+                                        QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
+                                        m_dir.filePath("davevo.ini"), &m_business});
+        m_parent = std::make_unique<QObject>();
+        MainManager::getInstance(m_parent.get());
+    }
+    void TearDown() override
+    {
+        m_parent.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainManager::setFoldersForTest({});
+    }
+
+    QTemporaryDir m_dir;
+    RDonquilBusiness m_business;
+    std::unique_ptr<QObject> m_parent;
+};
+
+TEST_P(BusinessSetUp, TheBusinessSpeaksTheProgramsLanguage)
+{
+    EXPECT_EQ(m_business.facade()->masterControl()->cache()->languageChinese(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BusinessSetUp, ::testing::Bool());
+
+// The brokers the program hands the business: its database, then the
+// system information, found under their interfaces' keys.
+TEST(BridgeBusiness, TheBusinessGetsTheDatabaseAndTheSystemInformation)
+{
+    RDonquilBusiness business;
+    ASSERT_NE(business.facade(), nullptr);
+    const Zq::RBrokerSetting setting = business.facade()->setting();
+    EXPECT_NE(dynamic_cast<Zq::RDataBaseFactory *>(
+                  setting.getBroker(Zq::RDataBaseFactory::getClassNameStatic())),
+              nullptr);
+    EXPECT_NE(dynamic_cast<Zq::RSysInfoBrokerFactory *>(
+                  setting.getBroker(Zq::RSysInfoBrokerFactory::getClassNameStatic())),
+              nullptr);
+}
+
+} // namespace
