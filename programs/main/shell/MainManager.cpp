@@ -1,5 +1,9 @@
-#include "programs/main/shell/MainManager.h"
+// Before any Qt header, which makes "slots" a word of its own: the cache
+// names a parameter so.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
 #include "platform/corelib/RApp.h"
+#include "programs/main/shell/MainManager.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -41,8 +45,11 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -404,6 +411,35 @@ QString MainManager::getServerAddress()
     return address.isEmpty() ? QString::fromLatin1(kDefaultServerAddress) : address;
 }
 
+QString MainManager::getClientVersion()
+{
+    Wendrill::RIniSettings settings(QString::fromStdString(Zq::RApp::appDir()) +
+                                    "/config/zqloginconfig.ini");
+    settings.setIniCodec("UTF-8");
+    return settings.value(QStringLiteral("/User/Version")).toString();
+}
+
+QString MainManager::systemInfoText(QString productName, int buildNumber,
+                                    const QString &displayVersion, const QString &kernelVersion)
+{
+    if (buildNumber > 21999)
+        productName.replace(QStringLiteral("10"), QStringLiteral("11"));
+    const QString version =
+        displayVersion.isEmpty() ? kernelVersion : displayVersion + " " + kernelVersion;
+    QJsonObject info;
+    info.insert(QStringLiteral("termType"), QStringLiteral("windows"));
+    info.insert(QStringLiteral("sysName"), productName);
+    info.insert(QStringLiteral("sysVersion"), version);
+    return QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented));
+}
+
+QString MainManager::getSystemInfo()
+{
+    // No registry here: the product name and the kernel as Qt reports them,
+    // with no build number or display version to add.
+    return systemInfoText(QSysInfo::prettyProductName(), 0, QString(), QSysInfo::kernelVersion());
+}
+
 bool MainManager::sendToBusiness(const char *sign, const char *endpoint, const char *to,
                                  const char *from, int action, const std::string &data,
                                  std::string *reply)
@@ -562,6 +598,22 @@ bool MainManager::sameAccount(const std::string &token, const std::string &accou
             !m_strSuid.empty() && m_strSuid != "null" && m_strSuid != "NULL" && m_strSuid == suid;
     }
     return same;
+}
+
+void MainManager::fillFromBusiness(RAccountInfo &account) const
+{
+    account.clientVersion = getClientVersion().toStdString();
+    account.systemInfo = getSystemInfo().toStdString();
+    auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface);
+    Zq::RAppBusiness::RRazuvodaInterface *facade = donquil ? donquil->facade() : nullptr;
+    Zq::RAppBusiness::RAppMasterControl *master = facade ? facade->masterControl() : nullptr;
+    if (Zq::RRtc::RRazUvodaCache *cache = master ? master->cache() : nullptr) {
+        // The service's answer to the login says whether its meetings run
+        // over an edge group and a version-6 server.
+        const slothjson::RSandripLoginRsp_t reply = cache->selectRestfulLoginRsp();
+        account.hasEdgeGroup = reply.hasEdgeGroup;
+        account.isSupportServer6 = reply.isSupportServer6;
+    }
 }
 
 void MainManager::cmdmMnage(slothjson::RCmds_t cmds, bool is706Cmd)
@@ -999,6 +1051,7 @@ void MainManager::cmd_enterMeet_fromLogin(const slothjson::RCmdConfData_t &conf,
                 account.serverAddress = conf.domain;
                 account.token = conf.restful.token;
                 account.customConfig = std::string(1, '\x01');
+                fillFromBusiness(account);
                 m_pDavevoClient->setLoginInfo(account);
             }
         }
@@ -1417,6 +1470,8 @@ void MainManager::slot_messageReceived(std::string message)
             account.token = result.token;
             account.proCompanyId = options.procompanyid;
             account.version = options.version;
+            account.customConfig = RAppCustomConfig::getInstance()->customConfig();
+            fillFromBusiness(account);
             m_pDavevoClient->setLoginInfo(account);
             m_pDavevoClient->setAccountName(options.account);
         }
