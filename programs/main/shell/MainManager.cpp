@@ -11,6 +11,7 @@
 #include "appmanagers/managers/RRazUvoda.h"
 #include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "messages/RAppState_t.h"
+#include "messages/RCompanyConfig_t.h"
 #include "messages/RCursorPos_t.h"
 #include "messages/RLoginResult_t.h"
 #include "messages/RMessageResponse_t.h"
@@ -52,6 +53,7 @@
 #include <QSysInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -1416,6 +1418,7 @@ void MainManager::quitApp()
     m_bNeedUpdateModule = true;
     m_strToken.clear();
     setNeedShowHomepage(true);
+    syncCmdJoinMeeting(false);
     unloadPlugins();
     resetCmdState();
     if (pGuiPluginManager && m_pGuiPluginConfigManager) {
@@ -1475,6 +1478,39 @@ void MainManager::slot_messageReceived(std::string message)
             m_pDavevoClient->setLoginInfo(account);
             m_pDavevoClient->setAccountName(options.account);
         }
+    } else if (e == "rrazuvoda:rapp:config:company") {
+        // The company's switch for live subtitles reaches the meetings.
+        slothjson::RCompanyConfig_t company;
+        if (!slothjson::load_from_string(msg.data, company)) {
+            rtraceLog(3, "MainManager::slot_messageReceived: the company configuration does not "
+                         "read; the subtitle display stays as it was");
+            return;
+        }
+        if (m_pDavevoClient)
+            m_pDavevoClient->setTranscriptionDisplay(company.isShowTranscription);
+    } else if (e == "conferences:id") {
+        // The meeting of a join command ended: a program started only for
+        // it (nothing or the login window was shown) ends with it.
+        if (hasCmdOfType(2, 3)) {
+            rtraceLog(2, " MainManager::slot_messageReceived CONFERENCES_ID state:{0}",
+                      m_iCmdAppState);
+            if (m_iCmdAppState == 0 || m_iCmdAppState == 1)
+                quitApp();
+            resetCmdState();
+        }
+    } else if (e == "app:cmd:entmeetingfaile") {
+        rtraceLog(2, " MainManager::slot_messageReceived APP_CMDENTMEETINGFAILE state:{0}",
+                  m_iCmdAppState);
+        // A join command that did not enter: unless the home window or a
+        // meeting was shown, the user is back at the login window.
+        if (hasCmdOfType(2, 3)) {
+            if (m_iCmdAppState != 2 && m_iCmdAppState != 3 && pGuiPluginManager) {
+                pGuiPluginManager->setLoginInfo(0, QString());
+                pGuiPluginManager->setLoginVisible(true, true);
+                unloadPlugins();
+            }
+            resetCmdState();
+        }
     } else if (e == "homepage:quit") {
         if (msg.header.from == "homepageplugin") {
             quitApp();
@@ -1491,10 +1527,31 @@ void MainManager::slot_messageReceived(std::string message)
                 m_clientTransform->withdrawCrashNotice();
             m_bNeedUpdateModule = true;
             m_strToken.clear();
+            // A login command still pending leaves the login module's form
+            // empty for the next user.
+            for (const slothjson::RCmd_t &cmd : m_cmds.cmds) {
+                if (cmd.type != 0 && cmd.type != 1)
+                    continue;
+                rtraceLog(2,
+                          " MainManager::slot_messageReceived HOMEPAGE_QUIT::SYSTERMSETTING_PLUGIN "
+                          "type:{0}",
+                          cmd.type);
+                if (pGuiPluginManager)
+                    pGuiPluginManager->setLoginInfo(0, QString());
+                break;
+            }
             setNeedShowHomepage(true);
+            syncCmdJoinMeeting(false);
             resetCmdState();
         }
     }
+}
+
+bool MainManager::hasCmdOfType(int first, int second) const
+{
+    return std::any_of(m_cmds.cmds.begin(), m_cmds.cmds.end(), [=](const slothjson::RCmd_t &cmd) {
+        return cmd.type == first || cmd.type == second;
+    });
 }
 
 void MainManager::slot_loginFinishedFromExternal(bool bSuc, const OstrevanModuleData &)

@@ -171,6 +171,8 @@ private:
     // What the meeting client's account record takes besides the login
     // itself: the client version, the system and the login reply's flags.
     void fillFromBusiness(RAccountInfo &account) const;
+    // Whether the command list holds a command of either type.
+    bool hasCmdOfType(int first, int second) const;
     bool sameDomain(const std::string &domain, const std::string &rawData);
     bool sameAccount(const std::string &token, const std::string &account,
                      const std::string &password, const std::string &suid);
