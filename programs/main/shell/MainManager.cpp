@@ -602,14 +602,19 @@ bool MainManager::sameAccount(const std::string &token, const std::string &accou
     return same;
 }
 
+Zq::RRtc::RRazUvodaCache *MainManager::businessCache() const
+{
+    auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface);
+    Zq::RAppBusiness::RRazuvodaInterface *facade = donquil ? donquil->facade() : nullptr;
+    Zq::RAppBusiness::RAppMasterControl *master = facade ? facade->masterControl() : nullptr;
+    return master ? master->cache() : nullptr;
+}
+
 void MainManager::fillFromBusiness(RAccountInfo &account) const
 {
     account.clientVersion = getClientVersion().toStdString();
     account.systemInfo = getSystemInfo().toStdString();
-    auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface);
-    Zq::RAppBusiness::RRazuvodaInterface *facade = donquil ? donquil->facade() : nullptr;
-    Zq::RAppBusiness::RAppMasterControl *master = facade ? facade->masterControl() : nullptr;
-    if (Zq::RRtc::RRazUvodaCache *cache = master ? master->cache() : nullptr) {
+    if (Zq::RRtc::RRazUvodaCache *cache = businessCache()) {
         // The service's answer to the login says whether its meetings run
         // over an edge group and a version-6 server.
         const slothjson::RSandripLoginRsp_t reply = cache->selectRestfulLoginRsp();
@@ -1115,6 +1120,10 @@ bool MainManager::cmdEnterMeet()
         std::string nickname = conf.nickname;
         if (conf.isLink && !isUtf8(conf.nickname.c_str()))
             nickname = QString::fromLocal8Bit(conf.nickname.c_str()).toStdString();
+        // A command without a name joins under the logged-in user's.
+        if (nickname.empty())
+            if (Zq::RRtc::RRazUvodaCache *cache = businessCache())
+                nickname = cache->selectRestfulLoginRsp().nickname;
         rtraceLog(2, "MainManager::cmdEnterMeet:nickName:{0}, strNickname:{1}", conf.nickname,
                   nickname);
         if (m_pDavevoClient) {

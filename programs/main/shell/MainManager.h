@@ -18,6 +18,9 @@
 namespace Zq::RAppBusiness {
 class RRtcAddressBookInterface;
 } // namespace Zq::RAppBusiness
+namespace Zq::RRtc {
+class RRazUvodaCache;
+} // namespace Zq::RRtc
 
 class GuiPluginConfigManager;
 class RConfirmBox;
@@ -171,6 +174,8 @@ private:
     // What the meeting client's account record takes besides the login
     // itself: the client version, the system and the login reply's flags.
     void fillFromBusiness(RAccountInfo &account) const;
+    // The application business's cache; null without the business.
+    Zq::RRtc::RRazUvodaCache *businessCache() const;
     // Whether the command list holds a command of either type.
     bool hasCmdOfType(int first, int second) const;
     bool sameDomain(const std::string &domain, const std::string &rawData);

@@ -294,3 +294,44 @@ TEST(MainManagerSystemInfo, TheProductNameAndVersionFollowTheBuildAndTheDisplayV
 }
 
 } // namespace
+
+namespace {
+
+// A join command without a name from the home window joins under the name
+// the service gave the logged-in user.
+TEST(BridgeBusiness, ANamelessJoinCommandJoinsUnderTheLoggedInUsersName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    RDonquilBusiness business;
+    ASSERT_NE(business.facade(), nullptr);
+    slothjson::RSandripLoginRsp_t reply;
+    reply.nickname = "Ann";
+    business.facade()->masterControl()->cache()->updateRestfulLoginRsp(reply);
+    MainManager::setFoldersForTest({hosttest::pluginDir(),
+                                    QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
+                                    dir.filePath("davevo.ini"), &business});
+    auto parent = std::make_unique<QObject>();
+    MainManager *manager = MainManager::getInstance(parent.get());
+    const struct
+    {
+        const char *data;
+        const char *nickname;
+    } cases[] = {
+        {R"({"meetid":"9001"})", "Ann"},
+        {R"({"meetid":"9002","nickname":"Bob"})", "Bob"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.data);
+        manager->setAppState(2);
+        ASSERT_EQ(manager->getAppState(), 2);
+        manager->cmdmMnage(hosttest::commands(2, c.data), false);
+        EXPECT_EQ(RDaveVOClient::getInstance()->lastRoom().nickName, c.nickname);
+    }
+    manager->setAppState(0);
+    parent.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainManager::setFoldersForTest({});
+}
+
+} // namespace
