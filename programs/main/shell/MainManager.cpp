@@ -41,6 +41,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -244,6 +245,7 @@ MainManager::~MainManager()
     delete pAppPluginConfig;
     pAppPluginConfig = nullptr;
     rtraceLog(2, "MainManager::~MainManager()pAppPluginConfig end------------------");
+    rtraceLog(2, "MainManager::~MainManager()m_pRtcInterface end------------------");
     if (m_pDavevoClient) {
         m_pDavevoClient->setCallBack(nullptr);
         RDaveVOClient::destoryVideoClient();
@@ -253,12 +255,16 @@ MainManager::~MainManager()
     // made after this one must not ask through it.
     RDaveVOClient::setService(nullptr);
     rtraceLog(2, "MainManager::~MainManager()m_pDavevoClient end------------------");
-    for (RConfirmBox *box : {_LinkTipWidget, _tokenLinkTipWidget}) {
-        if (box)
-            box->deleteLater();
+    if (_LinkTipWidget) {
+        _LinkTipWidget->deleteLater();
+        _LinkTipWidget = nullptr;
     }
-    _LinkTipWidget = nullptr;
-    _tokenLinkTipWidget = nullptr;
+    rtraceLog(2, "MainManager::~MainManager()_LinkTipWidget end------------------");
+    if (_tokenLinkTipWidget) {
+        _tokenLinkTipWidget->deleteLater();
+        _tokenLinkTipWidget = nullptr;
+    }
+    rtraceLog(2, "MainManager::~MainManager()_tokenLinkTipWidget end------------------");
     if (m_pLoginConfig) {
         m_pLoginConfig->deleteLater();
         m_pLoginConfig = nullptr;
@@ -272,6 +278,12 @@ MainManager::~MainManager()
     rtraceLog(2, "MainManager::~MainManager() m_translator end------------------");
     if (g_instance == this)
         g_instance = nullptr;
+    rtraceLog(2, "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<< app end: {0}",
+              QDateTime::currentDateTime()
+                  .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
+                  .toStdString());
+    // The program's end is the log's: what is still queued is written now.
+    Zq::RLog::quit();
 }
 
 MainManager *MainManager::getInstance(QObject *parent)
