@@ -282,8 +282,6 @@ MainManager::~MainManager()
               QDateTime::currentDateTime()
                   .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
                   .toStdString());
-    // The program's end is the log's: what is still queued is written now.
-    Zq::RLog::quit();
 }
 
 MainManager *MainManager::getInstance(QObject *parent)
