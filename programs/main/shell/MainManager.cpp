@@ -1,5 +1,9 @@
-#include "programs/main/shell/MainManager.h"
+// Before any Qt header, which makes "slots" a word of its own: the cache
+// names a parameter so.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
 #include "platform/corelib/RApp.h"
+#include "programs/main/shell/MainManager.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -7,6 +11,7 @@
 #include "appmanagers/managers/RRazUvoda.h"
 #include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "messages/RAppState_t.h"
+#include "messages/RCompanyConfig_t.h"
 #include "messages/RCursorPos_t.h"
 #include "messages/RLoginResult_t.h"
 #include "messages/RMessageResponse_t.h"
@@ -36,15 +41,20 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -114,6 +124,11 @@ MainManager::MainManager(QObject *parent)
     // The program's own texts (link tips, confirmations) in the configured
     // language; the plug-ins load their own catalogues.
     m_bIsChinese = isChineseLanguage();
+    // The business asks the service for its texts (error descriptions, the
+    // meeting lists' words) in the same language.
+    if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
+        if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
+            facade->setLangue(m_bIsChinese);
     loadTranslator();
     // The meeting client asks the service through the REST client, which
     // the plug-in core below it does not know.
@@ -230,6 +245,7 @@ MainManager::~MainManager()
     delete pAppPluginConfig;
     pAppPluginConfig = nullptr;
     rtraceLog(2, "MainManager::~MainManager()pAppPluginConfig end------------------");
+    rtraceLog(2, "MainManager::~MainManager()m_pRtcInterface end------------------");
     if (m_pDavevoClient) {
         m_pDavevoClient->setCallBack(nullptr);
         RDaveVOClient::destoryVideoClient();
@@ -239,12 +255,16 @@ MainManager::~MainManager()
     // made after this one must not ask through it.
     RDaveVOClient::setService(nullptr);
     rtraceLog(2, "MainManager::~MainManager()m_pDavevoClient end------------------");
-    for (RConfirmBox *box : {_LinkTipWidget, _tokenLinkTipWidget}) {
-        if (box)
-            box->deleteLater();
+    if (_LinkTipWidget) {
+        _LinkTipWidget->deleteLater();
+        _LinkTipWidget = nullptr;
     }
-    _LinkTipWidget = nullptr;
-    _tokenLinkTipWidget = nullptr;
+    rtraceLog(2, "MainManager::~MainManager()_LinkTipWidget end------------------");
+    if (_tokenLinkTipWidget) {
+        _tokenLinkTipWidget->deleteLater();
+        _tokenLinkTipWidget = nullptr;
+    }
+    rtraceLog(2, "MainManager::~MainManager()_tokenLinkTipWidget end------------------");
     if (m_pLoginConfig) {
         m_pLoginConfig->deleteLater();
         m_pLoginConfig = nullptr;
@@ -258,6 +278,10 @@ MainManager::~MainManager()
     rtraceLog(2, "MainManager::~MainManager() m_translator end------------------");
     if (g_instance == this)
         g_instance = nullptr;
+    rtraceLog(2, "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<< app end: {0}",
+              QDateTime::currentDateTime()
+                  .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
+                  .toStdString());
 }
 
 MainManager *MainManager::getInstance(QObject *parent)
@@ -397,6 +421,35 @@ QString MainManager::getServerAddress()
                                     "/config/zqloginconfig.ini");
     const QString address = settings.value(QStringLiteral("Server/Address")).toString();
     return address.isEmpty() ? QString::fromLatin1(kDefaultServerAddress) : address;
+}
+
+QString MainManager::getClientVersion()
+{
+    Wendrill::RIniSettings settings(QString::fromStdString(Zq::RApp::appDir()) +
+                                    "/config/zqloginconfig.ini");
+    settings.setIniCodec("UTF-8");
+    return settings.value(QStringLiteral("/User/Version")).toString();
+}
+
+QString MainManager::systemInfoText(QString productName, int buildNumber,
+                                    const QString &displayVersion, const QString &kernelVersion)
+{
+    if (buildNumber > 21999)
+        productName.replace(QStringLiteral("10"), QStringLiteral("11"));
+    const QString version =
+        displayVersion.isEmpty() ? kernelVersion : displayVersion + " " + kernelVersion;
+    QJsonObject info;
+    info.insert(QStringLiteral("termType"), QStringLiteral("windows"));
+    info.insert(QStringLiteral("sysName"), productName);
+    info.insert(QStringLiteral("sysVersion"), version);
+    return QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented));
+}
+
+QString MainManager::getSystemInfo()
+{
+    // No registry here: the product name and the kernel as Qt reports them,
+    // with no build number or display version to add.
+    return systemInfoText(QSysInfo::prettyProductName(), 0, QString(), QSysInfo::kernelVersion());
 }
 
 bool MainManager::sendToBusiness(const char *sign, const char *endpoint, const char *to,
@@ -557,6 +610,27 @@ bool MainManager::sameAccount(const std::string &token, const std::string &accou
             !m_strSuid.empty() && m_strSuid != "null" && m_strSuid != "NULL" && m_strSuid == suid;
     }
     return same;
+}
+
+Zq::RRtc::RRazUvodaCache *MainManager::businessCache() const
+{
+    auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface);
+    Zq::RAppBusiness::RRazuvodaInterface *facade = donquil ? donquil->facade() : nullptr;
+    Zq::RAppBusiness::RAppMasterControl *master = facade ? facade->masterControl() : nullptr;
+    return master ? master->cache() : nullptr;
+}
+
+void MainManager::fillFromBusiness(RAccountInfo &account) const
+{
+    account.clientVersion = getClientVersion().toStdString();
+    account.systemInfo = getSystemInfo().toStdString();
+    if (Zq::RRtc::RRazUvodaCache *cache = businessCache()) {
+        // The service's answer to the login says whether its meetings run
+        // over an edge group and a version-6 server.
+        const slothjson::RSandripLoginRsp_t reply = cache->selectRestfulLoginRsp();
+        account.hasEdgeGroup = reply.hasEdgeGroup;
+        account.isSupportServer6 = reply.isSupportServer6;
+    }
 }
 
 void MainManager::cmdmMnage(slothjson::RCmds_t cmds, bool is706Cmd)
@@ -994,6 +1068,7 @@ void MainManager::cmd_enterMeet_fromLogin(const slothjson::RCmdConfData_t &conf,
                 account.serverAddress = conf.domain;
                 account.token = conf.restful.token;
                 account.customConfig = std::string(1, '\x01');
+                fillFromBusiness(account);
                 m_pDavevoClient->setLoginInfo(account);
             }
         }
@@ -1055,6 +1130,10 @@ bool MainManager::cmdEnterMeet()
         std::string nickname = conf.nickname;
         if (conf.isLink && !isUtf8(conf.nickname.c_str()))
             nickname = QString::fromLocal8Bit(conf.nickname.c_str()).toStdString();
+        // A command without a name joins under the logged-in user's.
+        if (nickname.empty())
+            if (Zq::RRtc::RRazUvodaCache *cache = businessCache())
+                nickname = cache->selectRestfulLoginRsp().nickname;
         rtraceLog(2, "MainManager::cmdEnterMeet:nickName:{0}, strNickname:{1}", conf.nickname,
                   nickname);
         if (m_pDavevoClient) {
@@ -1358,6 +1437,7 @@ void MainManager::quitApp()
     m_bNeedUpdateModule = true;
     m_strToken.clear();
     setNeedShowHomepage(true);
+    syncCmdJoinMeeting(false);
     unloadPlugins();
     resetCmdState();
     if (pGuiPluginManager && m_pGuiPluginConfigManager) {
@@ -1412,8 +1492,43 @@ void MainManager::slot_messageReceived(std::string message)
             account.token = result.token;
             account.proCompanyId = options.procompanyid;
             account.version = options.version;
+            account.customConfig = RAppCustomConfig::getInstance()->customConfig();
+            fillFromBusiness(account);
             m_pDavevoClient->setLoginInfo(account);
             m_pDavevoClient->setAccountName(options.account);
+        }
+    } else if (e == "rrazuvoda:rapp:config:company") {
+        // The company's switch for live subtitles reaches the meetings.
+        slothjson::RCompanyConfig_t company;
+        if (!slothjson::load_from_string(msg.data, company)) {
+            rtraceLog(3, "MainManager::slot_messageReceived: the company configuration does not "
+                         "read; the subtitle display stays as it was");
+            return;
+        }
+        if (m_pDavevoClient)
+            m_pDavevoClient->setTranscriptionDisplay(company.isShowTranscription);
+    } else if (e == "conferences:id") {
+        // The meeting of a join command ended: a program started only for
+        // it (nothing or the login window was shown) ends with it.
+        if (hasCmdOfType(2, 3)) {
+            rtraceLog(2, " MainManager::slot_messageReceived CONFERENCES_ID state:{0}",
+                      m_iCmdAppState);
+            if (m_iCmdAppState == 0 || m_iCmdAppState == 1)
+                quitApp();
+            resetCmdState();
+        }
+    } else if (e == "app:cmd:entmeetingfaile") {
+        rtraceLog(2, " MainManager::slot_messageReceived APP_CMDENTMEETINGFAILE state:{0}",
+                  m_iCmdAppState);
+        // A join command that did not enter: unless the home window or a
+        // meeting was shown, the user is back at the login window.
+        if (hasCmdOfType(2, 3)) {
+            if (m_iCmdAppState != 2 && m_iCmdAppState != 3 && pGuiPluginManager) {
+                pGuiPluginManager->setLoginInfo(0, QString());
+                pGuiPluginManager->setLoginVisible(true, true);
+                unloadPlugins();
+            }
+            resetCmdState();
         }
     } else if (e == "homepage:quit") {
         if (msg.header.from == "homepageplugin") {
@@ -1431,10 +1546,31 @@ void MainManager::slot_messageReceived(std::string message)
                 m_clientTransform->withdrawCrashNotice();
             m_bNeedUpdateModule = true;
             m_strToken.clear();
+            // A login command still pending leaves the login module's form
+            // empty for the next user.
+            for (const slothjson::RCmd_t &cmd : m_cmds.cmds) {
+                if (cmd.type != 0 && cmd.type != 1)
+                    continue;
+                rtraceLog(2,
+                          " MainManager::slot_messageReceived HOMEPAGE_QUIT::SYSTERMSETTING_PLUGIN "
+                          "type:{0}",
+                          cmd.type);
+                if (pGuiPluginManager)
+                    pGuiPluginManager->setLoginInfo(0, QString());
+                break;
+            }
             setNeedShowHomepage(true);
+            syncCmdJoinMeeting(false);
             resetCmdState();
         }
     }
+}
+
+bool MainManager::hasCmdOfType(int first, int second) const
+{
+    return std::any_of(m_cmds.cmds.begin(), m_cmds.cmds.end(), [=](const slothjson::RCmd_t &cmd) {
+        return cmd.type == first || cmd.type == second;
+    });
 }
 
 void MainManager::slot_loginFinishedFromExternal(bool bSuc, const OstrevanModuleData &)

@@ -18,6 +18,9 @@
 namespace Zq::RAppBusiness {
 class RRtcAddressBookInterface;
 } // namespace Zq::RAppBusiness
+namespace Zq::RRtc {
+class RRazUvodaCache;
+} // namespace Zq::RRtc
 
 class GuiPluginConfigManager;
 class RConfirmBox;
@@ -27,6 +30,7 @@ class QTranslator;
 class RAppPluginConfig;
 class RDaveVOClientTransform;
 class RDonquilBusiness;
+struct RAccountInfo;
 class RAppProcess;
 class RDaveVOClient;
 class ZQLoginConfig;
@@ -79,6 +83,16 @@ public:
     static bool isUtf8(const char *text);
     // "Server/Address" of config/zqloginconfig.ini, or the built-in default.
     static QString getServerAddress();
+    // "/User/Version" of the same file, empty when absent.
+    static QString getClientVersion();
+    // The system the program runs on, as the meeting client hands it to the
+    // service: {"termType", "sysName", "sysVersion"} in indented JSON.
+    static QString getSystemInfo();
+    // The same from its parts: a build number above 21999 turns every "10"
+    // of the product name into "11", a display version goes before the
+    // kernel version.
+    static QString systemInfoText(QString productName, int buildNumber,
+                                  const QString &displayVersion, const QString &kernelVersion);
 
     // For tests: the last tip shown, the join state.
     QString lastTip() const { return m_lastTip; }
@@ -157,6 +171,13 @@ private:
     void cmd_enterMeet_jump(const slothjson::RCmdConfData_t &conf, bool isSameDomain,
                             bool bSameAccout);
     void showJumpConfirm();
+    // What the meeting client's account record takes besides the login
+    // itself: the client version, the system and the login reply's flags.
+    void fillFromBusiness(RAccountInfo &account) const;
+    // The application business's cache; null without the business.
+    Zq::RRtc::RRazUvodaCache *businessCache() const;
+    // Whether the command list holds a command of either type.
+    bool hasCmdOfType(int first, int second) const;
     bool sameDomain(const std::string &domain, const std::string &rawData);
     bool sameAccount(const std::string &token, const std::string &account,
                      const std::string &password, const std::string &suid);

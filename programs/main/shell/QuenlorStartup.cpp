@@ -193,26 +193,34 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     }
 
     // 23-24: the main manager.
-    QObject managerParent;
-    MainManager *manager = MainManager::getInstance(&managerParent);
-    manager->cmdmMnage(cmds, parser.cmdIs706());
-    // A crash of an earlier run is told once its window can be shown, in the
-    // program's language (the main manager installs the catalogue): the
-    // newest one (each note is kept, as reported, for whoever looks into it).
-    // A start that ends before (a quit command) leaves the notes to the next.
-    const QStringList earlierCrashes = reportEarlierCrashes(logFolder);
-    if (!earlierCrashes.isEmpty())
-        RCrashNotice::show(
-            QDir(logFolder).filePath(earlierCrashes.last() + QStringLiteral(".reported")));
-    rtraceLog(2, "maincpp: instance mainmanager use {0}ms---", timing.elapsed());
-    QObject::connect(&app, &ZQSingleApp::mouseKeyEvent, manager, &MainManager::slot_mouseKeyEvent);
-    QObject::connect(manager, &MainManager::signal_quitApp, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    rtraceLog(2, "maincpp: connect mouseKeyEvent signal use {0}ms---", timing.elapsed());
+    int exitCode = 0;
+    {
+        QObject managerParent;
+        MainManager *manager = MainManager::getInstance(&managerParent);
+        manager->cmdmMnage(cmds, parser.cmdIs706());
+        // A crash of an earlier run is told once its window can be shown, in the
+        // program's language (the main manager installs the catalogue): the
+        // newest one (each note is kept, as reported, for whoever looks into it).
+        // A start that ends before (a quit command) leaves the notes to the next.
+        const QStringList earlierCrashes = reportEarlierCrashes(logFolder);
+        if (!earlierCrashes.isEmpty())
+            RCrashNotice::show(
+                QDir(logFolder).filePath(earlierCrashes.last() + QStringLiteral(".reported")));
+        rtraceLog(2, "maincpp: instance mainmanager use {0}ms---", timing.elapsed());
+        QObject::connect(&app, &ZQSingleApp::mouseKeyEvent, manager,
+                         &MainManager::slot_mouseKeyEvent);
+        QObject::connect(manager, &MainManager::signal_quitApp, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        rtraceLog(2, "maincpp: connect mouseKeyEvent signal use {0}ms---", timing.elapsed());
 
-    if (hooks.onFirstEventLoopTurn)
-        QTimer::singleShot(0, &app, hooks.onFirstEventLoopTurn);
-    return app.exec();
+        if (hooks.onFirstEventLoopTurn)
+            QTimer::singleShot(0, &app, hooks.onFirstEventLoopTurn);
+        exitCode = app.exec();
+    }
+    // The manager has written the end of the run: the trace log ends with it
+    // (what is still queued is written now).
+    Zq::RLog::quit();
+    return exitCode;
 }
 
 } // namespace Quenlor

@@ -13,6 +13,7 @@ RDonquilBusiness::RDonquilBusiness()
     m_facade->addMsgCallback(this);
     Zq::RBrokerSetting setting;
     setting.appendBroker(&m_databases);
+    setting.appendBroker(&m_sysInfo);
     m_facade->setSetting(setting);
 }
 

@@ -4,15 +4,16 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/brokers/load/RSysInfoFactoryQt.h"
 #include "programs/main/bridge/RAppBusinessFacade.h"
 
 #include <string>
 
 // The main program's application business: the business library's facade,
-// made with the program's own database broker, behind the interface the
-// bridge talks to. Requests go in on the caller's thread; the business's
-// pushes come out on the thread that made them and are handed to the
-// bridge's callback, which queues them for the GUI thread.
+// made with the program's own database and system-information brokers,
+// behind the interface the bridge talks to. Requests go in on the caller's
+// thread; the business's pushes come out on the thread that made them and
+// are handed to the bridge's callback, which queues them for the GUI thread.
 class RDonquilBusiness final : public RAppBusinessFacade,
                                private Zq::RAppBusiness::RRazUvodaMsgCallback
 {
@@ -35,6 +36,7 @@ private:
 
     // Lives as long as the facade that reads and writes through it.
     Zq::RDataBaseFactoryQt m_databases;
+    Zq::RSysInfoFactoryQt m_sysInfo;
     Zq::RAppBusiness::RRazuvodaInterface *const m_facade;
     // Held while a push is handed to the callback, so that taking the
     // callback out waits for a delivery to it under way.

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <csignal>
 
 #include <fcntl.h>
@@ -497,6 +499,33 @@ TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
     // The name is free again: the next start is a primary.
     QProcess *next = startPrimary();
     EXPECT_EQ(next->state(), QProcess::Running);
+}
+
+// The program's end is written to its trace log, step by step, and the log
+// ends with the time of the end.
+TEST_F(QuenlorProcessTest, TheEndIsTracedStepByStepAndLastTheTimeOfTheEnd)
+{
+    QProcess *primary = startPrimary();
+    EXPECT_EQ(run({QStringLiteral("forcequit")}).code, 0);
+    ASSERT_TRUE(primary->waitForFinished(30000));
+    const QString log = logText();
+    const QStringList steps = {
+        QStringLiteral("MainManager::~MainManager() begin"),
+        QStringLiteral("MainManager::~MainManager()pAppPluginConfig end"),
+        QStringLiteral("MainManager::~MainManager()m_pRtcInterface end"),
+        QStringLiteral("MainManager::~MainManager()m_pDavevoClient end"),
+        QStringLiteral("MainManager::~MainManager()_LinkTipWidget end"),
+        QStringLiteral("MainManager::~MainManager()_tokenLinkTipWidget end"),
+        QStringLiteral("MainManager::~MainManager()m_pLoginConfig end"),
+        QStringLiteral("MainManager::~MainManager() m_translator end"),
+        QStringLiteral("<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<< app end: 20"),
+    };
+    int at = -1;
+    for (const QString &step : steps) {
+        const int next = log.indexOf(step, at + 1);
+        EXPECT_GT(next, at) << step.toStdString() << "\n" << log.toStdString();
+        at = std::max(at, next);
+    }
 }
 
 // The words of a failed start ("start failed, needs restarting") are for a

@@ -320,3 +320,107 @@ TEST(MainManagerUtf8Test, RecognisesUtf8ByteSequences)
 }
 
 } // namespace
+
+namespace {
+
+// A message as the bridge hands it to the plug-ins and the main manager.
+void heard(MainManager *manager, const char *endpoint, const char *from, const std::string &data)
+{
+    const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+        Zq::RMessage::RMessageTool::make_msg_header("conference", endpoint, "client", from,
+                                                    Zq::RMessage::eMessageSchemaPlain, 2),
+        data);
+    std::string text;
+    slothjson::dump_to_string(msg, text);
+    Q_EMIT manager->process()->messageReceived(text);
+}
+
+const char kTokenJoin[] = R"({"meetid":"1","isLink":true,"domain":"srv","restful":{"token":"t"}})";
+
+} // namespace
+
+// The company's subtitle switch goes to the meeting client; a configuration
+// that does not read changes nothing.
+TEST_F(MainManagerCommandTest, TheCompanysSubtitleSwitchReachesTheMeetingClient)
+{
+    heard(m_manager, "rrazuvoda:rapp:config:company", "razuvoda",
+          R"({"isShowWatermakrSpan":"0","isShowTranscription":"1"})");
+    EXPECT_TRUE(clientCalled("setTranscriptionDisplay 1"));
+    RDaveVOClient::getInstance()->clearCalls();
+    heard(m_manager, "rrazuvoda:rapp:config:company", "razuvoda", R"({"isShowTranscription":[]})");
+    EXPECT_TRUE(RDaveVOClient::getInstance()->calls().empty());
+}
+
+// The end of a join command's meeting: a program started for it (the login
+// window shown) quits; one whose home window was up stays; without a
+// pending join nothing happens.
+TEST_F(MainManagerCommandTest, TheEndOfACommandsMeetingQuitsOnlyAProgramStartedForIt)
+{
+    QSignalSpy quit(m_manager, &MainManager::signal_quitApp);
+    heard(m_manager, "conferences:id", "davevo", R"({"code":100})");
+    EXPECT_EQ(quit.count(), 0);
+
+    reachHome();
+    m_manager->cmdmMnage(commands(2, R"({"meetid":"9001"})"), false);
+    ASSERT_FALSE(m_manager->currentCmds().cmds.empty());
+    heard(m_manager, "conferences:id", "davevo", R"({"code":100})");
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(m_manager->currentCmds().cmds.empty());
+
+    // Last: the quit takes the login module down.
+    m_manager->setAppState(1);
+    m_manager->cmdmMnage(commands(2, kTokenJoin), false);
+    ASSERT_FALSE(m_manager->currentCmds().cmds.empty());
+    heard(m_manager, "conferences:id", "davevo", R"({"code":100})");
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_TRUE(m_manager->currentCmds().cmds.empty());
+    m_login = nullptr;
+}
+
+// A join command that did not enter: from the login window the user is back
+// there; from the home window only the command goes.
+TEST_F(MainManagerCommandTest, AJoinCommandThatDidNotEnterReturnsToWhereItCameFrom)
+{
+    m_manager->setAppState(1);
+    m_manager->cmdmMnage(commands(2, kTokenJoin), false);
+    ASSERT_FALSE(m_manager->currentCmds().cmds.empty());
+    m_login->setProperty("calls", QStringList());
+    m_login->hide();
+    heard(m_manager, "app:cmd:entmeetingfaile", "meetingplugin", std::string());
+    EXPECT_EQ(calls(m_login), QStringList({"setLoginInfo 0 ", "showLogin"}));
+    EXPECT_TRUE(m_login->isVisible());
+    EXPECT_FALSE(m_manager->homeLoaded());
+    EXPECT_TRUE(m_manager->currentCmds().cmds.empty());
+
+    reachHome();
+    m_manager->cmdmMnage(commands(2, R"({"meetid":"9001"})"), false);
+    ASSERT_FALSE(m_manager->currentCmds().cmds.empty());
+    m_login->setProperty("calls", QStringList());
+    heard(m_manager, "app:cmd:entmeetingfaile", "meetingplugin", std::string());
+    EXPECT_TRUE(calls(m_login).isEmpty());
+    EXPECT_TRUE(m_manager->homeLoaded());
+    EXPECT_TRUE(m_manager->currentCmds().cmds.empty());
+}
+
+// A logout from the settings page while a login command is still held
+// empties the login module's form and withdraws the business's pending
+// join, as the quit from the home window does.
+TEST_F(MainManagerCommandTest, ALogoutAndAQuitWithdrawThePendingJoin)
+{
+    m_manager->setAppState(1);
+    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+    m_manager->cmdmMnage(commands(1, R"({"domain":"srv","restful":{"token":"t"}})"), false);
+    ASSERT_TRUE(loaded.wait(20000));
+    ASSERT_FALSE(m_manager->currentCmds().cmds.empty());
+    m_login->setProperty("calls", QStringList());
+    m_business.endpoints.clear();
+    heard(m_manager, "homepage:quit", "systemsettingplugin", std::string());
+    EXPECT_TRUE(calls(m_login).contains("setLoginInfo 0 "));
+    EXPECT_TRUE(m_business.sent("app:cmd:joinmeeting"));
+    EXPECT_TRUE(m_manager->currentCmds().cmds.empty());
+
+    m_business.endpoints.clear();
+    heard(m_manager, "homepage:quit", "homepageplugin", std::string());
+    EXPECT_TRUE(m_business.sent("app:cmd:joinmeeting"));
+    m_login = nullptr;
+}
