@@ -260,6 +260,11 @@ public:
     virtual int getLayoutThumbnail() { return 0; }
     // The chair moved from the first terminal to the second.
     virtual void updateMaster(std::uint32_t, std::uint32_t) {}
+    // ---- what the room's reconnect handling asks of the mode manager -----
+    // The call server holds none of the layouts handed to it before (the
+    // connection to it was lost and is made again): the chair's layout is
+    // handed to it afresh, even where nothing in it changed.
+    virtual void forgetMasterSyncLayout() {}
 };
 
 // What the layout topics ask of the layout business, which a later part of

@@ -60,10 +60,19 @@ void ZQEngineConferenceControlCallback::OnIndReConnectRoomInfo(bool ok,
     // (its own earlier number taken for another member's, another's for
     // whoever holds it now); what that cycle recorded as asked for would
     // never be asked for again.
+    // The mode manager forgets the layout the engine last accepted at the
+    // same two points: the server holds no layout of this terminal, and a
+    // chair's layout compared with the one handed before (by terminal
+    // numbers the restart may well leave equal) would never reach it; a
+    // layout pass between the two went by the old table.
     const auto forget = [] {
-        if (Zq::RRtc::RRtcMasterControl *master = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl())
-            if (Zq::RRtc::RRtcSelectionThreadSeam *selection = master->getVideoThread())
-                selection->forgetSubscriptions();
+        Zq::RRtc::RRtcMasterControl *master = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl();
+        if (!master)
+            return;
+        if (Zq::RRtc::RRtcSelectionThreadSeam *selection = master->getVideoThread())
+            selection->forgetSubscriptions();
+        if (Zq::RRtc::RRtcModeManagerSeam *modes = master->getModeMgr())
+            modes->forgetMasterSyncLayout();
     };
     forget();
     if (Zq::RRtc::RRtcRoomComponent *room = Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet())

@@ -2782,6 +2782,13 @@ void RModeMgrBusinessV3::updateMaster(std::uint32_t from, std::uint32_t to)
     modeLayoutProcessLocked();
 }
 
+void RModeMgrBusinessV3::forgetMasterSyncLayout()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessV3::forgetMasterSyncLayout: the call server was connected again");
+    clearMasterSyncLayout();
+}
+
 bool RModeMgrBusinessV3::isChangedRectSelectBeans(const Beans &a, const Beans &b)
 {
     if (a.size() != b.size())

@@ -109,6 +109,11 @@ public:
     void updateLayoutFilterState() override { modeLayoutProcess(); }
     // A new chair: the engine's layout is offered afresh.
     void updateMaster(std::uint32_t from, std::uint32_t to) override;
+    // The call server the connection was made again to holds no layout of
+    // this terminal: the next pass hands the chair's layout to it even when
+    // the layout is the one it took before (a restarted server numbers the
+    // terminals afresh, and equal numbers would make it look unchanged).
+    void forgetMasterSyncLayout() override;
 
     // ---- queries ----------------------------------------------------------
     std::string getScreenInfo() override;

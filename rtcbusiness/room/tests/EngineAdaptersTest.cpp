@@ -3,6 +3,7 @@
 // the chair's end, a move to the waiting area is an exit first. Without an
 // engine every wrapper operation fails instead of pretending success.
 
+#include "messages/RScreen_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
@@ -183,18 +184,42 @@ TEST_F(EngineAdapters, TheStatusAndTheMembersOfAReJoinReachTheRoom)
         void forgetSubscriptions() override { events.push_back("forget"); }
         std::vector<std::string> &events;
     } selection(full.events);
+    // The mode manager forgets the layout the engine last accepted at the
+    // same two points, so that the chair's layout reaches the server the
+    // connection was made again to, even where the numbers came out equal;
+    // a layout pass between the two went by the old table.
+    struct Modes : Zq::RRtc::RRtcModeManagerSeam
+    {
+        explicit Modes(std::vector<std::string> &events)
+            : events(events)
+        {}
+        bool isScreenExist(const std::string &) override { return false; }
+        slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
+        bool addScreen(const slothjson::RScreen_t &) override { return false; }
+        void removeScreen(int) override {}
+        void removeScreenFinished() override {}
+        slothjson::RScreen_t selectScreenById(int) override { return {}; }
+        void storeScreen(const slothjson::RScreen_t &) override {}
+        int selectModeStyle(int) override { return -1; }
+        void updateModeStyleByModeId(int, int) override {}
+        void forgetMasterSyncLayout() override { events.push_back("forget layout"); }
+        std::vector<std::string> &events;
+    } modes(full.events);
     Zq::RRtc::RRazUvodaCache cache;
     Zq::RRtc::RRtcMasterControl ctrl(&cache);
     ctrl.setVideoThread(&selection);
+    Zq::RRtc::RRtcModeManagerSeam *ownModes = ctrl.getModeMgr();
+    ctrl.setModeManager(&modes);
     Zq::RRtc::RRtcPluginMgr::instance()->setMasterControl(&ctrl);
     adapter.OnIndReConnectRoomInfo(true, result, info, terms);
-    EXPECT_EQ(full.events,
-              (std::vector<std::string>{"forget", "status:ok:weekly", "list:5,7,5,7", "forget"}));
+    EXPECT_EQ(full.events, (std::vector<std::string>{"forget", "forget layout", "status:ok:weekly",
+                                                     "list:5,7,5,7", "forget", "forget layout"}));
 
     full.events.clear();
     std::deque<VimoroRtc::TermInfo> none;
     adapter.OnIndReConnectRoomInfo(true, result, VimoroRtc::ZQReConnectRoomInfo(), none);
     EXPECT_TRUE(full.events.empty());
+    ctrl.setModeManager(ownModes);
     ctrl.setVideoThread(nullptr);
     Zq::RRtc::RRtcPluginMgr::instance()->setMasterControl(nullptr);
 }

@@ -16,17 +16,20 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/RAutoCalculate.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/layout/ZQNewGridLayout.h"
+#include "rtcbusiness/room/ZQEngineConferenceControlCallback.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -584,6 +587,52 @@ TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)
     cache.updateConfStatus(status);
     manager()->updateMaster(1, 1);
     EXPECT_EQ(engine.layouts.size(), 4u);
+}
+
+// The call server restarted and the room was joined again with the same
+// numbers: the restarted server holds no layout, so the chair's layout,
+// unchanged as it is, is handed to it once more at the next pass; before
+// the reconnect an unchanged layout is not handed again.
+TEST_F(ModeManagerTest, AReconnectHandsTheUnchangedChairsLayoutToTheEngineAgain)
+{
+    RecordingEngine engine;
+    ctrl.setVideoProcess(&engine);
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    showMainScreen();
+    manager()->setMasterLayout(10001, 4, {modetest::fixedRect(1, 2)}, true, true, false);
+    ASSERT_EQ(engine.layouts, std::vector<int>{4});
+    manager()->terminalListChanged();
+    ASSERT_EQ(engine.layouts.size(), 1u) << "unchanged, so not handed again";
+
+    Zq::RRtc::RRtcPluginMgr::instance()->setMasterControl(&ctrl);
+    ZQ::ZQEngineConferenceControlCallback room;
+    VimoroRtc::ZQConferenceAbnormal ok;
+    VimoroRtc::ZQReConnectRoomInfo info;
+    info.ownId = 1;
+    info.chairId = 1;
+    std::deque<VimoroRtc::TermInfo> terms(3);
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        terms[i].termid = static_cast<int>(i) + 1;
+    room.OnIndReConnectRoomInfo(true, ok, info, terms);
+    Zq::RRtc::RRtcPluginMgr::instance()->setMasterControl(nullptr);
+    EXPECT_TRUE(manager()->masterSyncLayout().rectList.empty());
+
+    manager()->terminalListChanged();
+    ASSERT_EQ(engine.layouts, (std::vector<int>{4, 4}));
+    auto bound = [](const std::list<VimoroRtc::ZQPaneInfo> &panes) {
+        std::vector<std::pair<int, int>> out;
+        for (const auto &p : panes)
+            out.emplace_back(p.optype, p.terid);
+        return out;
+    };
+    EXPECT_EQ(bound(engine.panes[1]), bound(engine.panes[0]));
+    EXPECT_EQ(engine.steps[1], engine.steps[0]);
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 4);
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 2u) << "handed once per reconnect";
 }
 
 TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
