@@ -246,8 +246,10 @@ int orangePoints(const QImage &image, const QRect &area)
 }
 
 // The columns of the band where grey label text shows, as runs (first and
-// last column) apart by ten or more columns without: one run a label.
-std::vector<std::pair<int, int>> labelSpans(const QImage &image, const QRect &band)
+// last column) apart by ten or more columns without: one run a label. Text
+// is grey no lighter than `lightest` in its brightest channel.
+std::vector<std::pair<int, int>> labelSpans(const QImage &image, const QRect &band,
+                                            int lightest = 170)
 {
     std::vector<std::pair<int, int>> spans;
     const QRect inside = band.intersected(image.rect());
@@ -258,9 +260,7 @@ std::vector<std::pair<int, int>> labelSpans(const QImage &image, const QRect &ba
             const QRgb c = image.pixel(x, y);
             const int high = std::max({qRed(c), qGreen(c), qBlue(c)});
             const int low = std::min({qRed(c), qGreen(c), qBlue(c)});
-            // Grey text, down to the lighter grey of a disabled button's
-            // label (the Microphone of a user without one).
-            text = high < 215 && high - low < 30;
+            text = high < lightest && high - low < 30;
         }
         if (text) {
             if (blank >= 10)
@@ -656,7 +656,9 @@ protected:
             user.input.move(wake + QPoint(flip ? 2 : 0, 0));
             flip = !flip;
             barSeen = user.screen();
-            const std::vector<std::pair<int, int>> spans = labelSpans(barSeen, band);
+            // The lighter grey of a disabled button's label counts too (the
+            // Microphone of a user without one).
+            const std::vector<std::pair<int, int>> spans = labelSpans(barSeen, band, 215);
             m_barWhy = std::to_string(spans.size()) + " labels on the screen's bar, " +
                        std::to_string(buttons.size()) + " on the replica's";
             if (spans.size() != buttons.size())
@@ -1018,6 +1020,12 @@ protected:
 
 TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
 {
+    // Each user has a microphone (a sound server of its own): the steps
+    // below turn it on and off, which a program without one does not offer.
+    for (User *user : {&alice, &bob}) {
+        user->sound = std::make_unique<testsupport::PrivateSoundServer>();
+        ASSERT_TRUE(user->sound->started()) << user->sound->error();
+    }
     ASSERT_NO_FATAL_FAILURE(meet());
 
     // A chat line: alice opens her chat window from her control bar, types
