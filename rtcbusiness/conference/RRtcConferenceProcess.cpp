@@ -1251,6 +1251,8 @@ slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateAllMute(msg);
     postRequest(*msg);
+    // The meeting's views hear it on their own topic.
+    notify_davevo_subscribers(RTopic::kRoomStatesAllMute, msg->data);
     return success_result(*msg);
 }
 
@@ -1298,6 +1300,9 @@ slothjson::RMessageResponse_t P::update_conference_force_mute(slothjson::RMessag
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateForceMute(msg);
     postRequest(*msg);
+    // The meeting's views hear it on their own topic: the microphone and
+    // hand buttons follow the chair's forced mute and its end.
+    notify_davevo_subscribers(RTopic::kRoomStatesForceMute, msg->data);
     return success_result(*msg);
 }
 

@@ -845,10 +845,10 @@ TEST(MeetingFlow, TheRoomsLockReachesTheSharingChairsMoreMenu)
     }
 }
 
-// The chair's forced mute as the room reports it to the presenters, and its
-// end: a participant whose microphone is off loses the Microphone button and
-// gets "Raise Hand" in its place while it holds, and gets his Microphone
-// back, and no hand to raise, when it is lifted.
+// The chair's forced mute as the call server announces it, and its end: a
+// participant whose microphone is off loses the Microphone button and gets
+// "Raise Hand" in its place while it holds, and gets his Microphone back,
+// and no hand to raise, when it is lifted.
 TEST(MeetingFlow, TheChairsForcedMuteTakesTheMicrophoneAndItsEndGivesItBack)
 {
     JoinedMeeting m;
@@ -868,21 +868,14 @@ TEST(MeetingFlow, TheChairsForcedMuteTakesTheMicrophoneAndItsEndGivesItBack)
         QUENLOR_WAIT_UNTIL(m.ui->audio.micState() == zqview::Mic_Mute);
     }
 
-    auto *room = m.engine->param()->roomCallBack;
-    ASSERT_NE(room, nullptr);
     const std::uint64_t confid = conferenceId();
     const std::int32_t chair = termOf(kAdaSuid);
     for (const bool forced : {true, false}) {
         SCOPED_TRACE(forced ? "forced" : "lifted");
-        // The room as it stands, then its notice.
         callServer()->inject([confid, chair, forced](IFOSTREL::IFostrelInfoSink &s) {
             s.OnIndForceMute(confid, chair, forced);
         });
         QUENLOR_EXPECT_WAIT_UNTIL(context.isForceMute() == forced);
-        Zq::RDaveVOPresenter::RParticipantEvent notice;
-        notice.kind = Zq::RDaveVOPresenter::RParticipantEvent::ForceMute;
-        notice.flag = forced;
-        room->onParticipantEvent(notice);
         // On the bar or off it (the bar puts itself away when left alone).
         QUENLOR_EXPECT_WAIT_UNTIL(mic->isHidden() == forced && hand->isHidden() != forced);
         EXPECT_EQ(mic->isHidden(), forced) << "the Microphone button";
