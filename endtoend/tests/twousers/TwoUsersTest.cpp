@@ -595,6 +595,16 @@ protected:
               const QProcessEnvironment &bobsEnvironment = QProcessEnvironment())
     {
         ASSERT_NO_FATAL_FAILURE(startTheServers());
+        // Each user with a sound server of their own where the test gave
+        // none: a program that finds no microphone draws its bar's
+        // Microphone label in the disabled grey the scan of the bar's labels
+        // does not see.
+        for (User *user : {&alice, &bob}) {
+            if (user->sound)
+                continue;
+            user->sound = std::make_unique<testsupport::PrivateSoundServer>();
+            ASSERT_TRUE(user->sound->started()) << user->sound->error();
+        }
 
         ASSERT_NO_FATAL_FAILURE(startDriver(alice, alicesEnvironment));
         ASSERT_NO_FATAL_FAILURE(startDriver(bob, bobsEnvironment));
@@ -1900,13 +1910,6 @@ TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
 TEST_F(TwoUsers, TheCaptionsShowTheWordsOfTheSpeakingPeer)
 {
     m_peerVoices = true;
-    // Each user with a sound server of their own: a program that finds no
-    // microphone draws its bar's Microphone label in the disabled grey the
-    // scan of the bar's labels does not see.
-    for (User *user : {&alice, &bob}) {
-        user->sound = std::make_unique<testsupport::PrivateSoundServer>();
-        ASSERT_TRUE(user->sound->started()) << user->sound->error();
-    }
     ASSERT_NO_FATAL_FAILURE(meet());
     replica.showAsChair(true);
     const QRect captions = replica.captionsButton().area.translated(kWindow.topLeft());
