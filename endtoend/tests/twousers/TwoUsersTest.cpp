@@ -550,6 +550,11 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                    user.home.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), service.caFile());
+        // The service's push channel, on a port of its own, as run.sh tells
+        // the programs (the service's notices, the captions among them,
+        // come that way).
+        if (!service.pushAddress().isEmpty())
+            env.insert(QStringLiteral("QUENLOR_PUSH_ADDRESS"), service.pushAddress());
         env.insert(QStringLiteral("QUENLOR_CAMERA_HUE"),
                    QString::number(user.hue == Hue::Purple ? kPurpleDegrees : kGreenDegrees));
         // The user's own sound server, or none at all: a program of the test
@@ -592,6 +597,16 @@ protected:
               const QProcessEnvironment &bobsEnvironment = QProcessEnvironment())
     {
         ASSERT_NO_FATAL_FAILURE(startTheServers());
+        // Each user with a sound server of their own where the test gave
+        // none: a program that finds no microphone draws its bar's
+        // Microphone label in the disabled grey the scan of the bar's labels
+        // does not see.
+        for (User *user : {&alice, &bob}) {
+            if (user->sound)
+                continue;
+            user->sound = std::make_unique<testsupport::PrivateSoundServer>();
+            ASSERT_TRUE(user->sound->started()) << user->sound->error();
+        }
 
         ASSERT_NO_FATAL_FAILURE(startDriver(alice, alicesEnvironment));
         ASSERT_NO_FATAL_FAILURE(startDriver(bob, bobsEnvironment));
@@ -1902,13 +1917,7 @@ TEST_F(TwoUsers, TheCameraEachLayoutTheStatisticsAndTheCaptions)
 // alice turns the captions on from her bar: Ada, whose microphone is on,
 // says her chat line, and its words show in the captions' dark panel, light
 // text on it; turned off, the panel goes.
-// Off for now: the meeting program's subscription to the service's
-// speech-to-text notice goes out with an empty "confId" (the join answer it
-// keeps has none by then), the service answers "no such meeting", and the
-// program reports 104 ("RRtcConfStateMgrBusiness::reportTranscriptionSwitchOn:
-// subscription:104" in its trace): no words reach alice, and with the peers
-// speaking no panel shows at all.
-TEST_F(TwoUsers, DISABLED_TheCaptionsShowTheWordsOfTheSpeakingPeer)
+TEST_F(TwoUsers, TheCaptionsShowTheWordsOfTheSpeakingPeer)
 {
     m_peerVoices = true;
     ASSERT_NO_FATAL_FAILURE(meet());

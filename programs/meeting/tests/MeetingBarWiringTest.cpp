@@ -24,6 +24,7 @@
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/facade/RAudioDevCallBack.h"
@@ -37,6 +38,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -48,6 +51,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 using meetingtest::drawsPicture;
 using meetingtest::iconOf;
@@ -650,4 +654,46 @@ TEST(MeetingBarWiring, TheDressedWindowsAtRestAskForNoLayoutTurnAfterTurn)
         expectNoLayoutTurnAfterTurn(100);
         ASSERT_NO_FATAL_FAILURE(state.close());
     }
+}
+
+// The chair's Captions button in a meeting the engine joined: the program
+// follows the meeting's speech-to-text notice at the service for the
+// conference the join named (the service knows no meeting by an empty id).
+TEST(MeetingBarWiring, TheCaptionsButtonFollowsTheJoinedConferencesSpeechToText)
+{
+    JoinedMeeting m;
+    // The path's version is the one the service's version query named.
+    const std::string subscribe = "/confNotice/subscribe";
+    for (const char *api : {"/api", "/api/v3"})
+        m.meeting.server.route("POST", api + subscribe,
+                               testsupport::HttpResponse::json(R"({"isSuccess": true})"));
+    // The meeting's own REST requests trust the stand-in service as the
+    // engine's do.
+    Zq::Tls::setExtraCaFile(m.meeting.server.caCertificateFile());
+    struct Untrust
+    {
+        ~Untrust() { Zq::Tls::setExtraCaFile(""); }
+    } untrust;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    QWidget *captions = m.bar()->findChild<QWidget *>(QStringLiteral("btnSubTitle"));
+    ASSERT_NE(captions, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return captions->isVisible() && captions->isEnabled(); }, 30000))
+        << "the bar never showed its Captions button";
+    QTest::mouseClick(captions, Qt::LeftButton, {}, captions->rect().center());
+    const auto subscriptions = [&] {
+        std::vector<testsupport::HttpRequest> found;
+        for (const testsupport::HttpRequest &r : m.meeting.server.requests())
+            if (r.path.size() > subscribe.size() &&
+                r.path.compare(r.path.size() - subscribe.size(), subscribe.size(), subscribe) == 0)
+                found.push_back(r);
+        return found;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !subscriptions().empty(); }, 30000))
+        << "no speech-to-text subscription reached the service";
+    const QJsonObject body =
+        QJsonDocument::fromJson(QByteArray::fromStdString(subscriptions().front().body)).object();
+    EXPECT_EQ(body.value("type").toString().toStdString(), "audioToText");
+    // The conference of the service's join answer (testsupport::LoopbackMeeting).
+    EXPECT_EQ(body.value("confId").toString().toStdString(), "900000000001");
 }
