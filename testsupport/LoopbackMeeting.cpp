@@ -16,7 +16,7 @@ namespace {
 const char *const kJoinReply =
     R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
       "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "Weekly review",
         "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
         "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
         "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",

@@ -4,7 +4,6 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RUserShareOperate_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcExitReasons.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
@@ -18,7 +17,6 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/tables/RRazuvodarRestfulTable.h"
 
 namespace Zq {
 namespace RRtc {
@@ -71,24 +69,6 @@ void RRtcRoomCallback::pushShareEvent(uint64_t userId, int operate, int code)
     observerPush(RTopic::kRoomShare, data, getSignName());
 }
 
-// The meeting program is joined by the engine, not by a join request of its
-// own: the join answer it keeps holds only the room entered until the
-// engine's join names the conference. Every later request about the
-// conference (the speech-to-text notice, the audience, the invitations)
-// reads the conference id from that answer.
-void RRtcRoomCallback::keepJoinedConference(const VimoroRtc::GroupMeetingRoomInfo &roomInfo)
-{
-    if (roomInfo.confId == 0)
-        return;
-    RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
-    RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
-    if (!c)
-        return;
-    const std::string confId = std::to_string(roomInfo.confId);
-    c->restfulTable()->modify(
-        [&](RRazuvodarRestfulTable::Records &r) { r.joinRsp.confid = confId; });
-}
-
 void RRtcRoomCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnormal &abnormal,
                                      int termId, VimoroRtc::GroupMeetingRoomInfo &roomInfo)
 {
@@ -102,7 +82,6 @@ void RRtcRoomCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnor
     if (ok) {
         component->setOwerSuId(roomInfo.ownUserId);
         component->setApiRoomInfo(roomInfo);
-        keepJoinedConference(roomInfo);
         component->setRoomAction(6);
         component->setAudience(false);
         // The local camera is bound for the meeting's video.

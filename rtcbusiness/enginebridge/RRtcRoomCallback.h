@@ -77,8 +77,6 @@ public:
                              const std::string &sign);
 
 protected:
-    // Writes the conference id of the engine's join into the kept join answer.
-    static void keepJoinedConference(const VimoroRtc::GroupMeetingRoomInfo &roomInfo);
     // The room component, or null.
     static RRtcRoomComponent *room();
     void pushShareEvent(uint64_t userId, int operate, int code);

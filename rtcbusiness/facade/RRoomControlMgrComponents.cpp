@@ -115,8 +115,11 @@ RResult RRoomControlMgrImp::setTransEnable(int enable)
         slothjson::RConfNoticeUnSubscribeReq_t body;
         body.type = "audioToText";
         Zq::RRtc::RRtcMasterControl *ctrl = RRazUvodasEngineImp::instance()->masterCtrl();
-        if (Zq::RRtc::RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr)
-            body.confId = c->selectRestfulJoinMeetingRsp().confid;
+        // The same meeting number as the subscription named.
+        if (Zq::RRtc::RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr) {
+            const auto join = c->selectRestfulJoinMeetingRsp();
+            body.confId = join.confid.empty() ? join.thirdconfid : join.confid;
+        }
         std::string text;
         slothjson::dump_to_string(body, text);
         const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(

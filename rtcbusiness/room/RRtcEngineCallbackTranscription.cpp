@@ -66,8 +66,13 @@ void RRtcEngineCallback::OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType t
         slothjson::RConfNoticeSubscribeReq_t request;
         request.type = "audioToText";
         RRazUvodaCache *c = cache();
-        if (c)
-            request.confId = c->selectRestfulJoinMeetingRsp().confid;
+        // The meeting program is joined by the engine, so the join answer it
+        // keeps may hold only the room entered: the service knows the
+        // meeting by either number, as the vote and sign-in requests use it.
+        if (c) {
+            const auto join = c->selectRestfulJoinMeetingRsp();
+            request.confId = join.confid.empty() ? join.thirdconfid : join.confid;
+        }
         const slothjson::RMessageHeader_t header = RMessage::RMessageTool::make_msg_header(
             kTranscriptionSign, "restfuls:confnoticesubscribe", "razuvoda", "rtcengine", 0, 1);
         RRtcMasterControl *ctrl = m_control->masterCtrl();

@@ -598,9 +598,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(startTheServers());
         // Each user with a sound server of their own where the test gave
-        // none: a program that finds no microphone draws its bar's
-        // Microphone label in the disabled grey the scan of the bar's labels
-        // does not see.
+        // none: a program that finds no microphone disables its bar's
+        // Microphone button, which the steps that turn it on and off need.
         for (User *user : {&alice, &bob}) {
             if (user->sound)
                 continue;
@@ -1035,12 +1034,6 @@ protected:
 
 TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
 {
-    // Each user has a microphone (a sound server of its own): the steps
-    // below turn it on and off, which a program without one does not offer.
-    for (User *user : {&alice, &bob}) {
-        user->sound = std::make_unique<testsupport::PrivateSoundServer>();
-        ASSERT_TRUE(user->sound->started()) << user->sound->error();
-    }
     ASSERT_NO_FATAL_FAILURE(meet());
 
     // A chat line: alice opens her chat window from her control bar, types

@@ -694,6 +694,7 @@ TEST(MeetingBarWiring, TheCaptionsButtonFollowsTheJoinedConferencesSpeechToText)
     const QJsonObject body =
         QJsonDocument::fromJson(QByteArray::fromStdString(subscriptions().front().body)).object();
     EXPECT_EQ(body.value("type").toString().toStdString(), "audioToText");
-    // The conference of the service's join answer (testsupport::LoopbackMeeting).
-    EXPECT_EQ(body.value("confId").toString().toStdString(), "900000000001");
+    // The meeting the program entered (testsupport::LoopbackMeeting), by the
+    // number the service knows it by.
+    EXPECT_EQ(body.value("confId").toString().toStdString(), "8001");
 }

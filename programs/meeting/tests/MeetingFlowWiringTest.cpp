@@ -504,7 +504,7 @@ TEST(MeetingFlow, AUserTheChairMovesToTheWaitingAreaWaitsThereAndComesBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->currentPage() == 1; }, kWait))
         << "the window stayed on page " << window->currentPage();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->waitPage()->tipInfo().contains(QStringLiteral("weekly")))
+    EXPECT_TRUE(window->waitPage()->tipInfo().contains(QStringLiteral("Weekly review")))
         << window->waitPage()->tipInfo().toStdString();
     EXPECT_TRUE(callServer()->waitFor("IndAssistVideoClose", 1, kCallServerWait) ||
                 callServer()->count("IndSendAssistVideoRelease") > 0)
