@@ -125,7 +125,9 @@ public:
     // the loop's thread (the owner's destructor), before the input closes.
     void releaseLoop()
     {
-        if (!m_onLoop.load())
+        // Once: the destructor's own call, on whichever thread lets the
+        // reader go last, then finds nothing of the loop's left.
+        if (!m_onLoop.exchange(false))
             return;
         ZQ_RUN_ON(m_loop);
         m_notifier.reset();
