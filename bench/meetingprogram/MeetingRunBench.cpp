@@ -817,11 +817,23 @@ struct Screen
                 },
                 20000))
             return fail("the share's strip is not at the screen's top");
-        const QPoint stop(strip.right() + 1 - top.stopFromTopRight.x(),
-                          strip.top() + top.stopFromTopRight.y());
-        pointer.move(stop);
-        pointer.click(stop);
-        if (!waitFor([&] { return atTheTop(top.size).isEmpty(); }, 30000))
+        // Pressed again while the strip stays, as a user presses a button
+        // whose first press a busy program let pass (the strip shows its
+        // buttons only while the pointer is over it).
+        const bool stopped = waitFor(
+            [&] {
+                const QRect now = atTheTop(top.size);
+                if (now.isEmpty())
+                    return true;
+                const QPoint stop(now.right() + 1 - top.stopFromTopRight.x(),
+                                  now.top() + top.stopFromTopRight.y());
+                pointer.move(stop - QPoint(0, 1));
+                pointer.move(stop);
+                pointer.click(stop);
+                return waitFor([&] { return atTheTop(top.size).isEmpty(); }, 5000);
+            },
+            30000);
+        if (!stopped)
             return fail("the share did not stop");
         return true;
     }

@@ -301,7 +301,7 @@ void RMainScreenBusiness::setWindowTitleFor(const std::string &roomId, const std
     }
     QString title = QString::fromStdString(roomId);
     if (!name.isEmpty())
-        title = name + QLatin1Char(' ') + title;
+        title = name + QStringLiteral("  ") + title;
     if (screens > 1)
         title += tr(" (main screen)");
     window->setScreenTilte(title);
