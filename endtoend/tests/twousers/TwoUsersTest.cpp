@@ -613,9 +613,18 @@ protected:
         // Alice, the meeting's owner, comes first: her window shows her own
         // camera's picture, the scene's two peers in the strip and nobody else's
         // picture there.
+        // With the peers' voices the layout follows the speaking peer, who
+        // takes the big tile from the user's own: the pictures are then
+        // looked for anywhere in the window.
+        const auto shows = [this](const QImage &s, Hue own, const Hue *other) {
+            if (!m_peerVoices)
+                return stripShows(s, own, other);
+            return huePoints(s, kWindow, own) >= kTilePoints &&
+                   (!other || huePoints(s, kWindow, *other) >= kTilePoints);
+        };
         ASSERT_NO_FATAL_FAILURE(join(alice));
-        ASSERT_TRUE(waitForScreen(
-            alice, "alone", [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+        ASSERT_TRUE(waitForScreen(alice, "alone",
+                                  [&](const QImage &s) { return shows(s, Hue::Purple, nullptr); }))
             << "alice's window shows her camera and the scene's peers, no other picture\n"
             << said();
 
@@ -624,9 +633,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(join(bob));
         for (User *user : {&alice, &bob}) {
             const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
-            EXPECT_TRUE(
-                waitForScreen(*user, "together",
-                              [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
+            EXPECT_TRUE(waitForScreen(*user, "together",
+                                      [&](const QImage &s) { return shows(s, user->hue, &other); }))
                 << user->account << "'s window shows the other's picture beside the peers\n"
                 << said();
         }
