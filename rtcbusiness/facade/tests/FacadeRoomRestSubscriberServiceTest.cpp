@@ -81,6 +81,13 @@ TEST(FacadeRoomRestSubscriber, ARoomRequestOnTheRestThreadJoinsTheMeetingThrough
     // describes the code).
     room.clear();
     ASSERT_NO_FATAL_FAILURE(queueRoomRequest(on, Zq::RRtc::RTopic::kRoom, "not json"));
-    QUENLOR_EXPECT_WAIT_UNTIL(!room.events().empty());
-    EXPECT_EQ(room.events().front().result.iErrorCode, 104);
+    // The reply among whatever else the room reports meanwhile (its state,
+    // the network's quality), which may come first on a slow machine.
+    const auto replied104 = [&] {
+        for (const auto &e : room.events())
+            if (e.result.iErrorCode == 104)
+                return true;
+        return false;
+    };
+    QUENLOR_EXPECT_WAIT_UNTIL(replied104());
 }
