@@ -50,6 +50,7 @@
 #include "qtcore/views/RIStaticspageView.h"
 #include "qtcore/views/RIVideoView.h"
 #include "qtcore/views/RIVoteView.h"
+#include "testsupport/GtestWait.h"
 
 #include <QTest>
 
@@ -256,9 +257,11 @@ public:
     }
     // The condition comes true while events are handled (the adapters hand
     // their reports over through the event loop), within a generous bound.
+    // The bound only turns a hang into a failure: under the sanitizers on a
+    // loaded machine an effect may take a good part of it.
     static bool soon(const std::function<bool()> &condition)
     {
-        return QTest::qWaitFor(condition, 10000);
+        return QTest::qWaitFor(condition, testsupport::kWaitLimitMs);
     }
     // Events handled until nothing more is posted at once: what a queued
     // report leaves behind has run.

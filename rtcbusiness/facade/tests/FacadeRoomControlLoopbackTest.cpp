@@ -25,12 +25,14 @@
 #include "rtcbusiness/tables/RRtcRoomCache.h"
 #include "testsupport/HttpServer.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 using facadetest::RecordingRoom;
 using rudvane::RResult;
@@ -895,6 +897,14 @@ TEST_F(RoomControlLoopback, EveryoneLetOnLetsTheOwnMicrophoneOn)
     const RResult r = ctrl->allUnMuteAudio();
     ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
     ASSERT_NO_FATAL_FAILURE(waitPastAnswer(*mc, room, "MuteAudioAllTerm"));
+    // The call server's word on the mute of all comes after its answer, on
+    // the engine's thread (the bound only turns a hang into a failure).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (cache()->termState(own).audioState() != Zq::UnMute &&
+           std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(cache()->termState(own).audioState(), Zq::UnMute);
 }
 
