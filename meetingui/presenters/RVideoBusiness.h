@@ -83,6 +83,9 @@ private:
     void setCameraMirror(bool on);
     void setCameraFarMirror(bool on);
     void saveMirrors();
+    // The video devices, with the current camera read first where none is
+    // known yet; null without them.
+    rudvane::RVideoDeviceMgr *currentCameraDevices();
     void applyVideoState(int ownState);
     int localUserId() const;
 

@@ -67,28 +67,28 @@ void RVideoBusiness::connectDeviceSettings()
         [this](int power) { slot_setCameraCtrPower(power); }));
 }
 
+rudvane::RVideoDeviceMgr *RVideoBusiness::currentCameraDevices()
+{
+    rudvane::RVideoDeviceMgr *dev = m_param ? m_param->videoDeviceMgr : nullptr;
+    if (dev && m_currentDevice.empty())
+        slot_getCurrentDevice(m_currentDevice);
+    return dev;
+}
+
 void RVideoBusiness::setCameraMirror(bool on)
 {
     m_cameraMirror = on;
-    rudvane::RVideoDeviceMgr *dev = m_param ? m_param->videoDeviceMgr : nullptr;
-    if (dev) {
-        if (m_currentDevice.empty())
-            slot_getCurrentDevice(m_currentDevice);
+    if (rudvane::RVideoDeviceMgr *dev = currentCameraDevices())
         dev->setEnableLocalMirror(m_currentDevice, on);
-    }
     saveMirrors();
 }
 
 void RVideoBusiness::setCameraFarMirror(bool on)
 {
     m_cameraFarMirror = on;
-    rudvane::RVideoDeviceMgr *dev = m_param ? m_param->videoDeviceMgr : nullptr;
-    if (dev) {
-        if (m_currentDevice.empty())
-            slot_getCurrentDevice(m_currentDevice);
-        // The page's own switch: applied as chosen.
+    // The page's own switch: applied as chosen.
+    if (rudvane::RVideoDeviceMgr *dev = currentCameraDevices())
         dev->setEnableSendMirror(m_currentDevice, on);
-    }
     saveMirrors();
 }
 
