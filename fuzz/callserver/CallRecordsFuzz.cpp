@@ -48,12 +48,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <stdlib.h>
 #include <string>
 #include <thread>
@@ -62,40 +60,8 @@ using namespace IFOSTREL;
 
 namespace {
 
-constexpr auto kBound = std::chrono::seconds(20);
-
 // What ends a connection, as the sink hears it.
-class Sink : public IFostrelInfoSink
-{
-public:
-    void OnRspJoinConf(bool isok, const ReasonInfo &) override
-    {
-        if (!isok)
-            end();
-    }
-    void OnFiniStack(int32_t) override { end(); }
-    void OnIndTerLeaveConf(uint64_t, int32_t own, int32_t leaveid, const ReasonInfo &) override
-    {
-        if (own != 0 && leaveid == own)
-            end();
-    }
-    bool waitForEnd()
-    {
-        std::unique_lock<std::mutex> lock(m_);
-        return changed_.wait_for(lock, kBound, [this] { return ended_; });
-    }
-
-private:
-    void end()
-    {
-        std::lock_guard<std::mutex> lock(m_);
-        ended_ = true;
-        changed_.notify_all();
-    }
-    std::mutex m_;
-    std::condition_variable changed_;
-    bool ended_ = false;
-};
+using Sink = fuzzsupport::EndingSink<IFostrelInfoSink>;
 
 fuzzsupport::RecordServer *g_server = nullptr;
 

@@ -23,66 +23,17 @@
 #include "rtcengine/workcentre/ZQFostrelEvent.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <thread>
 
 namespace {
 
-constexpr auto kBound = std::chrono::seconds(20);
-
 // The engine's sink as the call server's client calls it, which also hears
-// where the connection ended: a refused join, the stack's end, or the own
-// terminal's leave.
-class EndingSink : public VimoroRtc::ZQFostrelEvent
-{
-public:
-    using ZQFostrelEvent::ZQFostrelEvent;
-
-    void OnRspJoinConf(bool isok, const IFOSTREL::ReasonInfo &reason) override
-    {
-        ZQFostrelEvent::OnRspJoinConf(isok, reason);
-        if (!isok)
-            end();
-    }
-    void OnFiniStack(int32_t type) override
-    {
-        ZQFostrelEvent::OnFiniStack(type);
-        end();
-    }
-    void OnIndTerLeaveConf(uint64_t confid, int32_t own, int32_t leaveid,
-                           const IFOSTREL::ReasonInfo &reason) override
-    {
-        ZQFostrelEvent::OnIndTerLeaveConf(confid, own, leaveid, reason);
-        if (own != 0 && leaveid == own)
-            end();
-    }
-    void reset()
-    {
-        std::lock_guard<std::mutex> lock(m_);
-        ended_ = false;
-    }
-    bool waitForEnd()
-    {
-        std::unique_lock<std::mutex> lock(m_);
-        return changed_.wait_for(lock, kBound, [this] { return ended_; });
-    }
-
-private:
-    void end()
-    {
-        std::lock_guard<std::mutex> lock(m_);
-        ended_ = true;
-        changed_.notify_all();
-    }
-    std::mutex m_;
-    std::condition_variable changed_;
-    bool ended_ = false;
-};
+// where the connection ended.
+using EndingSink = fuzzsupport::EndingSink<VimoroRtc::ZQFostrelEvent>;
 
 // The application's callback of the engine: its defaults, as a program that
 // listens to nothing.

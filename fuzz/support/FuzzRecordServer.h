@@ -13,6 +13,7 @@
 
 #include "fuzz/support/FuzzScratch.h"
 
+#include "platform/callserver/client/IFostrel.h"
 #include "platform/callserver/client/MediaWire.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/TestCertificates.h"
@@ -27,10 +28,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <stdlib.h>
 #include <string>
 
@@ -167,6 +171,57 @@ struct RecordServer
     SSL_CTX *context = nullptr;
     int listener = -1;
     std::uint16_t port = 0;
+};
+
+// A client's sink (`Base`: the call server client's own or one deriving
+// from it) that also hears where the connection ended: a refused join, the
+// stack's end, or the own terminal's leave; a target waits for that before
+// its next input.
+template <class Base> class EndingSink : public Base
+{
+public:
+    using Base::Base;
+
+    void OnRspJoinConf(bool isok, const IFOSTREL::ReasonInfo &reason) override
+    {
+        Base::OnRspJoinConf(isok, reason);
+        if (!isok)
+            end();
+    }
+    void OnFiniStack(int32_t type) override
+    {
+        Base::OnFiniStack(type);
+        end();
+    }
+    void OnIndTerLeaveConf(uint64_t confid, int32_t own, int32_t leaveid,
+                           const IFOSTREL::ReasonInfo &reason) override
+    {
+        Base::OnIndTerLeaveConf(confid, own, leaveid, reason);
+        if (own != 0 && leaveid == own)
+            end();
+    }
+    void reset()
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        ended_ = false;
+    }
+    // Whether the end came within the bound.
+    bool waitForEnd(std::chrono::seconds bound = std::chrono::seconds(20))
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        return changed_.wait_for(lock, bound, [this] { return ended_; });
+    }
+
+private:
+    void end()
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        ended_ = true;
+        changed_.notify_all();
+    }
+    std::mutex m_;
+    std::condition_variable changed_;
+    bool ended_ = false;
 };
 
 } // namespace fuzzsupport
