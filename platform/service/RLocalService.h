@@ -212,6 +212,9 @@ private:
     QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
     int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;
     void addPollRoutes();
+    // Tells the user's poll window to go back to its list (after the user's
+    // answer, or a poll the user made).
+    void backToTheListLocked(std::int64_t suid, const QString &confId) ZQ_REQUIRES(m_lock);
     // A logged-in operation of the sign-in and poll routes, under both API
     // prefixes; run is given the caller.
     void userRoute(const char *operation,

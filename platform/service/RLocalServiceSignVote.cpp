@@ -203,6 +203,16 @@ void RLocalService::addSignVoteRoutes()
     addPollRoutes();
 }
 
+void RLocalService::backToTheListLocked(std::int64_t suid, const QString &confId)
+{
+    if (m_push)
+        m_push->push(
+            suid, QJsonDocument(QJsonObject{{"type", "back"},
+                                            {"data", QJsonObject{{"userId", QString::number(suid)},
+                                                                 {"confid", confId}}}})
+                      .toJson(QJsonDocument::Compact));
+}
+
 RLocalService::Poll *RLocalService::pollLocked(const QString &confId, const QString &id)
 {
     for (Poll &p : m_polls)
@@ -222,9 +232,15 @@ void RLocalService::addPollRoutes()
             const QString id = QString::fromLatin1(QUrl::toPercentEncoding(p.id)) +
                                QStringLiteral("&confId=") +
                                QString::fromLatin1(QUrl::toPercentEncoding(p.confId));
+            // Only its maker is offered the manage page (the client shows
+            // "Manage" for a row with an address); the page refuses others
+            // all the same.
+            const QString manage = p.owner == suid
+                                       ? address() + QStringLiteral("/vote/page/manage?id=") + id
+                                       : QString();
             list.push_back(
                 QJsonObject{{"surveyName", p.name},
-                            {"opUrl", address() + QStringLiteral("/vote/page/manage?id=") + id},
+                            {"opUrl", manage},
                             {"voteUrl", address() + QStringLiteral("/vote/page/vote?id=") + id},
                             {"id", p.id},
                             {"createDate", p.created},
@@ -261,6 +277,9 @@ void RLocalService::addPollRoutes()
         p.options = options;
         p.multiple = c.value("multiple") == QLatin1String("1");
         m_polls.push_back(p);
+        // Its maker's poll window goes back to the list, where the new poll
+        // waits to be started.
+        backToTheListLocked(suid, confId);
         return reply(QJsonObject{{"id", p.id}});
     });
     // Started and ended by its maker only; everyone in the meeting hears it.
@@ -306,13 +325,7 @@ void RLocalService::addPollRoutes()
             return refusal(32008, QStringLiteral("one option only"));
         p->answers.insert(suid, chosen);
         // The answer goes back to its giver alone, in the meeting or not.
-        if (m_push)
-            m_push->push(
-                suid,
-                QJsonDocument(QJsonObject{{"type", "back"},
-                                          {"data", QJsonObject{{"userId", QString::number(suid)},
-                                                               {"confid", p->confId}}}})
-                    .toJson(QJsonDocument::Compact));
+        backToTheListLocked(suid, p->confId);
         return reply();
     });
     addPollDeleteRoute();

@@ -151,6 +151,7 @@ TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
     const QString bob = login("bob", "bob-local-2");
     ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, bob)["isSuccess"].toBool());
     auto bobs = open(bob);
+    auto alices = open(alice);
     const auto get = [&](const QString &address) {
         const QUrl url(address);
         Zq::Http::HttpRequest r;
@@ -189,12 +190,21 @@ TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
     made.addQueryItem("option2", "rice");
     const QString madePage = post("/vote/page/create", made);
     ASSERT_TRUE(madePage.contains("<p id=\"outcome\">The poll is made")) << madePage.toStdString();
+    // Its maker's window is sent back to the list, where it is started.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alices->types() == QStringList{"back"}; }, 30000))
+        << alices->types().join(',').toStdString();
 
     // Listed with its pages' addresses; the names stay text.
     const QJsonObject listed = call("/api/v3/vote/list", {}, alice)["data"].toObject();
     ASSERT_EQ(listed["data"].toArray().size(), 1);
     const QJsonObject poll = listed["data"].toArray()[0].toObject();
     const QString id = poll["id"].toString();
+    // Bob's list offers him no manage page of Alice's poll, only its vote
+    // page; the manage page itself refuses him all the same.
+    const QJsonObject bobsRow =
+        call("/api/v3/vote/list", {}, bob)["data"].toObject()["data"].toArray()[0].toObject();
+    EXPECT_EQ(bobsRow["opUrl"].toString(), QString());
+    EXPECT_EQ(bobsRow["voteUrl"].toString(), poll["voteUrl"].toString());
     QUrl manage(poll["opUrl"].toString());
     QUrlQuery manageQuery(manage);
     manageQuery.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(bob)));
@@ -445,8 +455,10 @@ TEST_F(ServiceSignPush, APollItsMakerDeletesLeavesTheListAndIsAnnounced)
 }
 
 // Signing in, making a poll or answering one does not put someone who never
-// joined the meeting among those who hear its notices: Carol signs in and
-// answers while outside it and hears only the answers given back to her.
+// joined the meeting among those who hear its notices: Carol signs in, makes
+// a poll and answers while outside it and hears only what is given back to
+// her (her window sent back to the list after the poll she made and after
+// each answer).
 TEST_F(ServiceSignPush, AnOutsiderWhoTakesPartHearsOnlyHerOwnAnswers)
 {
     const QString alice = login("alice", "alice-local-1");
@@ -476,13 +488,14 @@ TEST_F(ServiceSignPush, AnOutsiderWhoTakesPartHearsOnlyHerOwnAnswers)
         call("/api/v3/vote/answer", {{"id", polls[0]}, {"option", "rice"}}, carol)["isSuccess"]
             .toBool());
 
-    // Bob, in the meeting, hears all of it; Carol her two answers alone.
+    // Bob, in the meeting, hears all of it; Carol her poll and her two
+    // answers given back alone.
     const QStringList road{"SignStart", "SignAdd", "SignStop", "startVote", "startVote", "endVote"};
     ASSERT_TRUE(QTest::qWaitFor([&] { return bobs->types() == road; }, 30000))
         << bobs->types().join(',').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return carols->types().size() >= 2; }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return carols->types().size() >= 3; }, 30000))
         << carols->types().join(',').toStdString();
-    EXPECT_EQ(carols->types(), (QStringList{"back", "back"}))
+    EXPECT_EQ(carols->types(), (QStringList{"back", "back", "back"}))
         << carols->types().join(',').toStdString();
 }
 
