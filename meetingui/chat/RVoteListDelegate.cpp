@@ -20,20 +20,6 @@ RVoteListDelegate::~RVoteListDelegate()
     m_item->deleteLater();
 }
 
-QRect RVoteListDelegate::manageRect(const QRect &row, int buttonWidth, float ratio)
-{
-    if (ratio == 1.5f)
-        return QRect(row.left() + row.width() - 213, row.top() + 39, buttonWidth, 30);
-    return QRect(row.left() + row.width() - 142, row.top() + 18, buttonWidth, 20);
-}
-
-QRect RVoteListDelegate::voteRect(const QRect &row, int buttonWidth, float ratio)
-{
-    if (ratio == 1.5f)
-        return QRect(row.left() + row.width() - 105, row.top() + 39, buttonWidth, 30);
-    return QRect(row.left() + row.width() - 70, row.top() + 18, buttonWidth, 20);
-}
-
 void RVoteListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
@@ -56,12 +42,17 @@ bool RVoteListDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
     const RVoteListItemData *row = m_model ? m_model->voteAt(index.row()) : nullptr;
     if (!row || !event || event->type() != QEvent::MouseButtonPress)
         return true;
-    const QPoint at = static_cast<QMouseEvent *>(event)->pos();
-    const int width = m_item->manageButtonWidth();
-    if (manageRect(option.rect, width, m_ratio).contains(at)) {
+    // A press counts on a button where the row's picture shows it: the row
+    // widget, laid out for this row as it was painted, says where its
+    // buttons stand (their widths follow their texts, so the places differ
+    // by language; fixed offsets missed the narrower Chinese ones).
+    const QPoint at = static_cast<QMouseEvent *>(event)->pos() - option.rect.topLeft();
+    m_item->setVoteInfo(*row);
+    m_item->resize(option.rect.size());
+    if (m_item->manageButtonPlace().contains(at)) {
         if (!row->manageUrl.isEmpty())
             Q_EMIT signal_manage(2, row->manageUrl, row->id, 0);
-    } else if (voteRect(option.rect, width, m_ratio).contains(at)) {
+    } else if (m_item->voteButtonPlace().contains(at)) {
         // Only where the button is painted: a poll that has not started or
         // has ended shows none, and its place opens nothing.
         if (row->surveyState == 1 && (!row->voteUrl.isEmpty() || row->answerStatus == 1))

@@ -23,11 +23,6 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
-    // Where the painted buttons are in a row of that rectangle, at that
-    // display ratio, for a "manage" button of that width (used for both).
-    static QRect manageRect(const QRect &row, int buttonWidth, float ratio);
-    static QRect voteRect(const QRect &row, int buttonWidth, float ratio);
-
     RVoteListItem *rowWidget() const { return m_item; }
 
 Q_SIGNALS:

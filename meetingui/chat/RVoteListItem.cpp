@@ -170,3 +170,23 @@ int RVoteListItem::manageButtonWidth() const
 {
     return m_manage->width();
 }
+
+QRect RVoteListItem::buttonPlace(QPushButton *button)
+{
+    // The row is never shown, so its frames lay out only when it is
+    // grabbed: a grab of one pixel lays them out as the painting does.
+    grab(QRect(0, 0, 1, 1));
+    if (button->isHidden())
+        return QRect();
+    return QRect(button->mapTo(this, QPoint(0, 0)), button->size());
+}
+
+QRect RVoteListItem::manageButtonPlace()
+{
+    return buttonPlace(m_manage);
+}
+
+QRect RVoteListItem::voteButtonPlace()
+{
+    return buttonPlace(m_vote);
+}

@@ -2,6 +2,7 @@
 
 #include "meetingui/chat/RVoteListData.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include "mivarexwindow_export.h"
@@ -24,6 +25,10 @@ public:
     void setParticipateStatus(int value);
     void setVoteStatus(int value);
     int manageButtonWidth() const;
+    // Where the buttons stand in the row widget at its present size, as a
+    // grab of it paints them; empty for a hidden button.
+    QRect manageButtonPlace();
+    QRect voteButtonPlace();
 
     QLabel *nameLabel() const { return m_name; }
     QLabel *badgeLabel() const { return m_badge; }
@@ -33,6 +38,7 @@ public:
     QPushButton *voteButton() const { return m_vote; }
 
 private:
+    QRect buttonPlace(QPushButton *button);
     float m_ratio = 1.0f;
     QLabel *m_name = nullptr;
     QLabel *m_badge = nullptr;

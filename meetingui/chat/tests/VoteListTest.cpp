@@ -10,9 +10,11 @@
 #include "testsupport/GtestWait.h"
 
 #include <QAbstractItemModelTester>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpacerItem>
@@ -165,21 +167,68 @@ TEST(VoteList, TheRowShowsStateBadgeAndButtons)
               static_cast<int>(500 * ratio) + 1);
 }
 
-TEST(VoteList, ButtonPlacesAtBothRatios)
+// Where the row's picture shows a button a press on it counts, whatever the
+// language makes of the buttons' widths: the blue text of each button is
+// found in the painted row and pressed in its middle.
+TEST(VoteList, APressOnAPaintedButtonCountsInEitherLanguage)
 {
-    const QRect row(10, 100, 850, 56);
     struct Case
     {
-        float ratio;
-        QRect manage, vote;
-    } cases[] = {
-        {1.0f, QRect(10 + 850 - 142, 118, 40, 20), QRect(10 + 850 - 70, 118, 40, 20)},
-        {1.5f, QRect(10 + 850 - 213, 139, 40, 30), QRect(10 + 850 - 105, 139, 40, 30)},
-        {1.25f, QRect(10 + 850 - 142, 118, 40, 20), QRect(10 + 850 - 70, 118, 40, 20)},
-    };
+        const char *manage, *vote;
+    } cases[] = {{"manage", "vote"}, {"Manage", "Vote"}, {"管理", "投票"}};
     for (const Case &c : cases) {
-        EXPECT_EQ(RVoteListDelegate::manageRect(row, 40, c.ratio), c.manage) << c.ratio;
-        EXPECT_EQ(RVoteListDelegate::voteRect(row, 40, c.ratio), c.vote) << c.ratio;
+        RVoteListWidget page;
+        page.resize(900, 400);
+        RVoteListDelegate *delegate = page.delegate();
+        delegate->rowWidget()->manageButton()->setText(QString::fromUtf8(c.manage));
+        delegate->rowWidget()->voteButton()->setText(QString::fromUtf8(c.vote));
+        RVoteListCopy list;
+        list.items = {poll("ongoing", 1, 0)};
+        page.setVoteList(list);
+        QStyleOptionViewItem option;
+        option.rect = QRect(20, 0, 850, 56);
+        QImage picture(890, 56, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            delegate->paint(&painter, option, page.model()->index(0));
+        }
+        // The buttons' text is the list's blue (#1790FF), as is the running
+        // poll's state mark left of them: the last two runs of columns are
+        // "manage" and "vote".
+        std::vector<std::pair<int, int>> runs;
+        int top = picture.height(), bottom = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            bool blue = false;
+            for (int y = 0; y < picture.height(); ++y) {
+                const QColor px = picture.pixelColor(x, y);
+                if (px.blue() > 200 && px.red() < 120 && px.green() > 100 && px.green() < 190) {
+                    blue = true;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            if (blue && (runs.empty() || x > runs.back().second + 12))
+                runs.emplace_back(x, x);
+            else if (blue)
+                runs.back().second = x;
+        }
+        ASSERT_EQ(runs.size(), 3u) << c.manage;
+        runs.erase(runs.begin());
+        QSignalSpy manage(&page, &RVoteListWidget::signal_manage);
+        QSignalSpy vote(&page, &RVoteListWidget::signal_vote);
+        const auto press = [&](const std::pair<int, int> &run) {
+            QMouseEvent e(QEvent::MouseButtonPress,
+                          QPoint((run.first + run.second) / 2, (top + bottom) / 2), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            delegate->editorEvent(&e, page.model(), option, page.model()->index(0));
+        };
+        press(runs[0]);
+        EXPECT_EQ(manage.size(), 1) << c.manage;
+        EXPECT_EQ(vote.size(), 0) << c.manage;
+        press(runs[1]);
+        EXPECT_EQ(manage.size(), 1) << c.vote;
+        EXPECT_EQ(vote.size(), 1) << c.vote;
     }
 }
 
@@ -194,8 +243,6 @@ TEST(VoteList, PressesOnThePaintedButtonsAskForPages)
     list.items = {poll("ongoing", 1, 0), poll("answered", 1, 1, "", ""), poll("not started", 0, 0),
                   poll("no addresses", 1, 0, "", ""), poll("ended", 2, 1, "m", "v")};
     page.setVoteList(list);
-    const float ratio = 1.0f;
-    const int width = delegate->rowWidget()->manageButtonWidth();
     const QRect rect(0, 0, 850, 56);
     QStyleOptionViewItem option;
     option.rect = rect;
@@ -203,8 +250,15 @@ TEST(VoteList, PressesOnThePaintedButtonsAskForPages)
         QMouseEvent e(type, target.center(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         return delegate->editorEvent(&e, page.model(), option, page.model()->index(row));
     };
-    const QRect m = RVoteListDelegate::manageRect(rect, width, ratio);
-    const QRect v = RVoteListDelegate::voteRect(rect, width, ratio);
+    // Where a row showing both buttons has them.
+    RVoteListItem *row = delegate->rowWidget();
+    row->setVoteInfo(poll("both", 1, 0));
+    row->resize(rect.size());
+    const QRect m = row->manageButtonPlace();
+    const QRect v = row->voteButtonPlace();
+    ASSERT_FALSE(m.isEmpty());
+    ASSERT_FALSE(v.isEmpty());
+    ASSERT_FALSE(m.intersects(v));
     struct Case
     {
         const char *what;
