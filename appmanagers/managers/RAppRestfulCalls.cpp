@@ -8,6 +8,8 @@
 #include "messages/RDictionaryGetResponse_t.h"
 #include "messages/RDownloadRecordRequest_t.h"
 #include "messages/RGetCheckCodeReq_t.h"
+#include "messages/RGroupList_t.h"
+#include "messages/RMemberList_t.h"
 #include "messages/RMessageIntString_t.h"
 #include "messages/RRCreateRecorder_Response_t.h"
 #include "messages/RRecordPerminnionMember_t.h"
@@ -18,6 +20,9 @@
 #include "messages/RRecords_Response_t.h"
 #include "messages/RRosterGroupItem_Request_t.h"
 #include "messages/RRosterItemNew_Request_t.h"
+#include "messages/RRosterList_t.h"
+#include "messages/RRosters_Request_t.h"
+#include "messages/RRosters_Response_t.h"
 #include "messages/RRtcClientCheckConfigReq_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RRtcScheduleListRequest_t.h"
@@ -35,7 +40,9 @@
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace Zq::RAppBusiness {
 
@@ -123,6 +130,7 @@ bool RAppRestfulCalls::serves(const std::string &endpoint)
         "conferences:meetlist:scheduleList",
         "rrazuvoda:dictionary:get",
         "rrazuvoda:rrosters:count",
+        "conferences:schedulemeeting:terminals",
     };
     for (const char *topic : topics)
         if (endpoint == topic)
@@ -167,6 +175,8 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
         return get_DictionaryGet(msg);
     if (e == "rrazuvoda:rrosters:count")
         return get_BooksCount(msg);
+    if (e == "conferences:schedulemeeting:terminals")
+        return get_TermitInfo(msg);
     return RMessageTool::nonsupport_result(*msg);
 }
 
@@ -606,6 +616,137 @@ RMessageResponse_t RAppRestfulCalls::checkHomePageToken(RMessage_t *msg)
     rtraceLog(2, "RAppRestfulCalls::checkHomePageToken result:{0}", rsp.code);
     // The answer carries no token: only the outcome goes back.
     return resultReply(*msg, rsp, std::string());
+}
+
+} // namespace Zq::RAppBusiness
+
+namespace Zq::RAppBusiness {
+
+namespace {
+
+// The terminal collections are asked for a thousand entries a page.
+constexpr int kTerminalPageSize = 1000;
+
+// The page an answer says it is; the two lists spell the member apart.
+std::int64_t pageOf(const slothjson::RGroupList_t &list)
+{
+    return list.currentpage;
+}
+
+std::int64_t pageOf(const slothjson::RMemberList_t &list)
+{
+    return list.currentPage;
+}
+
+// One collection (groups or rooms) of one book, page after page from the
+// first. The answers end it: their total less their page times the page
+// size. The pages the first answer's total calls for bound it as well, and
+// so does a page that brings nothing, so a service whose page number does
+// not advance is not asked forever. False when a page failed or the bound
+// cut a collection short.
+template <typename List, typename Ask, typename Append>
+bool collectPages(slothjson::RRosterGroupItem_Request_t &request, slothjson::RResult_t &status,
+                  Ask &&ask, Append &&append)
+{
+    request.ui_Options.pageSize = std::to_string(kTerminalPageSize);
+    std::int64_t pages = 1;
+    for (std::int64_t page = 1;; ++page) {
+        request.ui_Options.currentPage = std::to_string(page);
+        const List list = ask(request, status);
+        if (!status.isok)
+            return false;
+        const std::int64_t total = list.total;
+        const std::int64_t answered = pageOf(list);
+        if (page == 1)
+            pages = std::max<std::int64_t>(1, (total + kTerminalPageSize - 1) / kTerminalPageSize);
+        const bool brought = append(list);
+        if (total - answered * kTerminalPageSize <= 0 || page >= pages)
+            return true;
+        if (!brought) {
+            rtraceLog(3, "RAppRestfulCalls::get_TermitInfo: page {0} of {1} brought nothing", page,
+                      pages);
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+RMessageResponse_t RAppRestfulCalls::get_TermitInfo(RMessage_t *msg)
+{
+    RMessageResponse_t response = RMessageTool::make_code_response(*msg, 104, std::string());
+    slothjson::RRosters_Request_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req)) {
+        response.result.code = 1001;
+        if (m_business)
+            response.result.des = m_business->getErrorMessage(1001);
+        response.data = encoded(slothjson::RRosters_Response_t());
+        return response;
+    }
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = secretKeySetting();
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+
+    const bool v3 = version3();
+    slothjson::RResult_t status;
+    slothjson::RRosters_Response_t answer;
+    const slothjson::RRosterList_t books =
+        v3 ? RRazUvodaRestfulMgr::get_BooksIdInfoV3(req, status)
+           : RRazUvodaRestfulMgrV6::get_BooksIdInfoV3(req, status);
+    bool complete = status.isok;
+    const auto groupsOf = [v3](const slothjson::RRosterGroupItem_Request_t &r,
+                               slothjson::RResult_t &s) {
+        return v3 ? RRazUvodaRestfulMgr::get_AllTerminalGroupsInfoV3(r, s)
+                  : RRazUvodaRestfulMgrV6::get_AllTerminalGroupsInfoV3(r, s);
+    };
+    const auto roomsOf = [v3](const slothjson::RRosterGroupItem_Request_t &r,
+                              slothjson::RResult_t &s) {
+        return v3 ? RRazUvodaRestfulMgr::get_AllTerminalRoomsInfoV3(r, s)
+                  : RRazUvodaRestfulMgrV6::get_AllTerminalRoomsInfoV3(r, s);
+    };
+    for (std::size_t i = 0; complete && i < books.roster_list.size(); ++i) {
+        const slothjson::RRosterOptions_t &book = books.roster_list[i];
+        slothjson::RRoster_t roster;
+        slothjson::RRosterGroupItem_Request_t groups;
+        groups.head = req.head;
+        groups.roster_id = book.roster_id;
+        complete = collectPages<slothjson::RGroupList_t>(
+            groups, status, groupsOf, [&roster](const slothjson::RGroupList_t &list) {
+                roster.groups.insert(roster.groups.end(), list.group_list.begin(),
+                                     list.group_list.end());
+                return !list.group_list.empty();
+            });
+        roster.roster_options = book;
+        slothjson::RRosterGroupItem_Request_t rooms;
+        rooms.head = req.head;
+        rooms.roster_id = book.roster_id;
+        complete = complete &&
+                   collectPages<slothjson::RMemberList_t>(
+                       rooms, status, roomsOf, [&roster](const slothjson::RMemberList_t &list) {
+                           roster.members.insert(roster.members.end(), list.member_list.begin(),
+                                                 list.member_list.end());
+                           return !list.member_list.empty();
+                       });
+        answer.rosters.rosters.push_back(roster);
+    }
+    if (complete) {
+        response.result.code = 200;
+        response.data = encoded(answer);
+        return response;
+    }
+    // Part of the books is no list: the stored rooms stay as they are.
+    unsigned code = static_cast<unsigned>(status.error.cur_error);
+    if (code == 0 || code == 200)
+        code = 104;
+    rtraceLog(3, "RAppRestfulCalls::get_TermitInfo: the terminal books did not all come, code {0}",
+              code);
+    response.result.code = code;
+    if (m_business)
+        response.result.des = m_business->getErrorMessage(static_cast<int>(code));
+    response.data = encoded(slothjson::RRosters_Response_t());
+    return response;
 }
 
 } // namespace Zq::RAppBusiness

@@ -55,6 +55,11 @@ public:
     slothjson::RMessageResponse_t get_DictionaryGet(slothjson::RMessage_t *msg);
     // The member count of one address book: 200 and the service's answer.
     slothjson::RMessageResponse_t get_BooksCount(slothjson::RMessage_t *msg);
+    // The terminal books as whole lists: every book's groups and then its
+    // rooms, page by page. 200 and the books when every page came; otherwise
+    // the failing page's code (104 when it gave none) and no books, so that
+    // a replacing list never takes the place of the stored rooms.
+    slothjson::RMessageResponse_t get_TermitInfo(slothjson::RMessage_t *msg);
 
     // The key the dictionary query carries in its head: a setting, whose
     // default is the service's published one.

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <mutex>
@@ -378,15 +379,14 @@ TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
     testsupport::HttpResponse refused;
     refused.body = R"({"code":"40004","isSuccess":false,"data":{}})";
     testsupport::HttpResponse unreadable;
-    unreadable.body =
-        R"({"code":"200","isSuccess":true,"data":{"groupId":"30","list":[{"id":"abc"}]}})";
+    unreadable.body = R"({"code":"200","isSuccess":true,"data":{"total":2,"list":[)";
     const std::pair<const char *, testsupport::HttpResponse> rows[] = {
         {"the rooms fail", failed},
         {"the rooms are refused", refused},
         {"the rooms do not read", unreadable},
     };
     for (const auto &row : rows) {
-        service.http()->route("*", "/api/v3/terminal/rooms", row.second);
+        service.http()->route("*", "/api/v3/terminal/allRooms", row.second);
         const std::size_t mark = pushes.texts().size();
         rosters()->UpdateTermitList();
         // Behind it on the same thread: its finished push says the
@@ -398,6 +398,76 @@ TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
         EXPECT_NE(storedTree().find("Room A"), std::string::npos) << row.first;
         EXPECT_NE(json(cache()->selectTermitss_V2()).find("Room A"), std::string::npos)
             << row.first;
+    }
+}
+
+// The terminal books come as whole lists, a thousand entries a page: the
+// groups and then the rooms of each book, with as many pages as the answers'
+// totals call for, also when an answer's page number does not advance.
+TEST_F(AddressBookLoad, TerminalBooksComeAsWholeListsPageByPage)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    constexpr const char *kTerminals = "conferences:schedulemeeting:terminals";
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(kTerminals, push));
+    EXPECT_NE(push.data.find("Room A"), std::string::npos);
+    EXPECT_NE(push.data.find("Room B"), std::string::npos);
+    const auto asked = [this](const std::string &path) {
+        std::vector<std::string> bodies;
+        for (const auto &r : service.http()->requests())
+            if (r.path == path)
+                bodies.push_back(r.body);
+        return bodies;
+    };
+    // One of each per book of the user's list, each book asked by its id.
+    const std::size_t books = asked("/api/v3/terminal/allGroups").size();
+    ASSERT_GT(books, 0u);
+    for (const char *path : {"/api/v3/terminal/allGroups", "/api/v3/terminal/allRooms"}) {
+        const std::vector<std::string> bodies = asked(path);
+        ASSERT_EQ(bodies.size(), books) << path;
+        for (const std::string &body : bodies) {
+            EXPECT_NE(body.find("currentPage=1"), std::string::npos) << body;
+            EXPECT_NE(body.find("pageSize=1000"), std::string::npos) << body;
+            EXPECT_NE(body.find("bookId="), std::string::npos) << body;
+        }
+    }
+    EXPECT_TRUE(asked("/api/v3/terminal/rooms").empty());
+    EXPECT_TRUE(asked("/api/v3/terminal/groups").empty());
+
+    // 2500 rooms: pages 2 and 3 follow the first, one room each here. The
+    // rows: the page the answer names is the one asked, or always the first.
+    for (const bool advancing : {true, false}) {
+        service.http()->route(
+            "*", "/api/v3/terminal/allRooms", [advancing](const Zq::Http::HttpRequest &r) {
+                const std::size_t at = r.body.find("currentPage=");
+                const int page = at == std::string::npos ? 0 : std::atoi(r.body.c_str() + at + 12);
+                testsupport::HttpResponse a;
+                a.headers = {{"Content-Type", "application/json"}};
+                a.body = "{\"code\":\"200\",\"isSuccess\":true,\"data\":{"
+                         "\"total\":2500,\"currentPage\":" +
+                         std::to_string(advancing ? page : 1) +
+                         ",\"timestamp\":1700000000000,\"list\":[{\"id\":" +
+                         std::to_string(4000 + page) + ",\"groupId\":30,\"name\":\"Paged " +
+                         std::to_string(page) +
+                         "\",\"account\":\"p\",\"type\":2,\"status\":\"1\"}]}}";
+                return a;
+            });
+        service.http()->clearRequests();
+        const std::size_t mark = pushes.texts().size();
+        rosters()->UpdateTermitList();
+        ASSERT_TRUE(pushes.waitFor(
+            kTerminals, push, [](const RMessage_t &) { return true; }, mark))
+            << advancing;
+        // Pages 1, 2 and 3 of each book, in this order.
+        const std::vector<std::string> bodies = asked("/api/v3/terminal/allRooms");
+        ASSERT_EQ(bodies.size(), 3 * books) << advancing;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            EXPECT_NE(bodies[i].find("currentPage=" + std::to_string(i % 3 + 1)), std::string::npos)
+                << bodies[i];
+        for (const char *room : {"Paged 1", "Paged 2", "Paged 3"})
+            EXPECT_NE(push.data.find(room), std::string::npos) << room << " " << advancing;
+        EXPECT_EQ(push.data.find("Room A"), std::string::npos) << advancing;
     }
 }
 
