@@ -401,6 +401,37 @@ TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
     }
 }
 
+// A start with complete terminal books in the table and nothing cached yet
+// asks the service only for their changes, from the table's timestamps.
+TEST_F(AddressBookLoad, StoredTerminalBooksAskOnlyForTheirChangesAtTheNextStart)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor("conferences:schedulemeeting:terminals", push));
+    // As after a restart: the books are in terminal.db, the cache is empty.
+    cache()->updateTermitsss_V2(slothjson::RRostersMapData_t());
+    cache()->updateTermitss(slothjson::RRosters_Response_t());
+    service.http()->clearRequests();
+    rosters()->getTerminals(true);
+    // Behind it on the same thread: its finished push says the terminal
+    // request has been handled.
+    const std::size_t mark = pushes.texts().size();
+    rosters()->getRostersAuthority_fromRestful();
+    ASSERT_TRUE(pushes.waitFor(
+        kFinished, push, [](const RMessage_t &) { return true; }, mark));
+    bool incremental = false;
+    for (const auto &r : service.http()->requests()) {
+        incremental = incremental || r.path == "/api/v3/terminal/groupDev";
+        EXPECT_NE(r.path, "/api/v3/terminal/allGroups");
+        EXPECT_NE(r.path, "/api/v3/terminal/allRooms");
+        if (r.path == "/api/v3/terminal/groupDev") {
+            EXPECT_NE(r.body.find("1700000000000"), std::string::npos) << r.body;
+        }
+    }
+    EXPECT_TRUE(incremental);
+}
+
 // The terminal books come as whole lists, a thousand entries a page: the
 // groups and then the rooms of each book, with as many pages as the answers'
 // totals call for, also when an answer's page number does not advance.
