@@ -746,10 +746,10 @@ RMessageResponse_t RRtcRostersMgrBusiness::getRosters(const RMessage_t *msg)
         reply = RMessageTool::make_code_response(*msg, 100, std::string());
         break;
     case 1:
-        reply = RMessageTool::make_code_response(*msg, 100, encoded(slothjson::RGroupList_t()));
+        reply = RMessageTool::make_code_response(*msg, 100, encoded(c->selectAllGroups()));
         break;
     case 2:
-        reply = RMessageTool::make_code_response(*msg, 100, encoded(slothjson::RMemberList_t()));
+        reply = RMessageTool::make_code_response(*msg, 100, encoded(c->selectAllMembers()));
         break;
     case 3: {
         slothjson::RRosters_Response_t rosters = c->selectRostersRemoveAttendees();
@@ -772,9 +772,10 @@ RMessageResponse_t RRtcRostersMgrBusiness::getMembers(const RMessage_t *msg)
     RRtc::RRazUvodaCache *c = cache();
     if (!c || !slothjson::load_from_string(msg->data, req))
         return RMessageTool::make_code_response(*msg, 104, std::string());
-    // This library's cache keeps no version-1 member lists: the address book
-    // lives in the store, which the address-book facade reads.
-    return RMessageTool::make_code_response(*msg, 100, encoded(slothjson::RMemberList_t()));
+    // The older one-answer list as the cache keeps it; the paged books live
+    // in the store, which the address-book facade reads.
+    return RMessageTool::make_code_response(
+        *msg, 100, encoded(c->selectMembersByGroupId(req.roster_id, req.groupid)));
 }
 
 RMessageResponse_t RRtcRostersMgrBusiness::getMembersDetailInfo(const RMessage_t *msg)

@@ -1,10 +1,14 @@
 #include "appmanagers/managers/tests/DonquilTestSupport.h"
 
 #include "appmanagers/managers/RRtcAddressBookInterface.h"
+#include "messages/RGroupList_t.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RLoginResultParam_t.h"
+#include "messages/RMemberList_t.h"
 #include "messages/RRosterFinishedNotice_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
 #include "messages/RRostersMapData_t.h"
+#include "messages/RRosters_Request_t.h"
 #include "messages/RRosters_Response_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
@@ -500,6 +504,58 @@ TEST_F(AddressBookLoad, TerminalBooksComeAsWholeListsPageByPage)
             EXPECT_NE(push.data.find(room), std::string::npos) << room << " " << advancing;
         EXPECT_EQ(push.data.find("Room A"), std::string::npos) << advancing;
     }
+}
+
+// The older one-answer list, once kept in the cache, is what the address-book
+// page reads back: all its groups, all its members, and a group's members.
+TEST_F(AddressBookLoad, TheCachedOlderListAnswersThePagesQuestions)
+{
+    logIn();
+    finished();
+    const auto ask = [this](const std::string &endpoint, const std::string &data) {
+        const RMessageResponse_t r = send(endpoint, 0, data, "addressbookplugin");
+        EXPECT_EQ(r.result.code, 100u) << endpoint;
+        return r.data;
+    };
+    slothjson::RRosters_Request_t groupsAsked;
+    groupsAsked.request_type = 1;
+    slothjson::RRosters_Request_t membersAsked;
+    membersAsked.request_type = 2;
+    slothjson::RRosterGroupItem_Request_t groupAsked;
+    groupAsked.roster_id = "3";
+    groupAsked.groupid = "12";
+    // Nothing kept yet: empty answers.
+    EXPECT_TRUE(decoded<slothjson::RGroupList_t>(ask("rrazuvoda:rrosters", json(groupsAsked)))
+                    .group_list.empty());
+
+    const std::size_t mark = pushes.texts().size();
+    rosters()->getAllRoster_fromRestful();
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:rrosters", push, [](const RMessage_t &) { return true; }, mark));
+
+    const auto groups =
+        decoded<slothjson::RGroupList_t>(ask("rrazuvoda:rrosters", json(groupsAsked)));
+    EXPECT_EQ(json(groups), json(cache()->selectAllGroups()));
+    std::vector<std::string> names;
+    for (const auto &g : groups.group_list)
+        names.push_back(g.name);
+    for (const char *name : {"Sales", "Sales East", "Engineering", "Vendors"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+
+    const auto members =
+        decoded<slothjson::RMemberList_t>(ask("rrazuvoda:rrosters", json(membersAsked)));
+    EXPECT_EQ(json(members), json(cache()->selectAllMembers()));
+    EXPECT_GE(members.member_list.size(), 5u);
+
+    const auto inGroup = decoded<slothjson::RMemberList_t>(
+        ask("rrazuvoda:rrosters:id:groups:id:members", json(groupAsked)));
+    EXPECT_EQ(json(inGroup), json(cache()->selectMembersByGroupId("3", "12")));
+    std::vector<std::string> people;
+    for (const auto &m : inGroup.member_list)
+        people.push_back(m.options.name);
+    EXPECT_NE(std::find(people.begin(), people.end(), "Bob"), people.end());
+    EXPECT_EQ(std::find(people.begin(), people.end(), "Alice"), people.end());
 }
 
 // The older one-answer list: every book with its groups and members, kept in
