@@ -18,6 +18,7 @@
 #include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecordRequest_t.h"
 #include "messages/RRecords_Response_t.h"
+#include "messages/RRosterDevRequests_t.h"
 #include "messages/RRosterGroupItem_Request_t.h"
 #include "messages/RRosterItemNew_Request_t.h"
 #include "messages/RRosterList_t.h"
@@ -43,6 +44,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <set>
 
 namespace Zq::RAppBusiness {
 
@@ -131,6 +134,8 @@ bool RAppRestfulCalls::serves(const std::string &endpoint)
         "rrazuvoda:dictionary:get",
         "rrazuvoda:rrosters:count",
         "conferences:schedulemeeting:terminals",
+        "conferences:schedulemeeting:terminalsdev",
+        "rrazuvoda:rrosters",
     };
     for (const char *topic : topics)
         if (endpoint == topic)
@@ -177,6 +182,11 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
         return get_BooksCount(msg);
     if (e == "conferences:schedulemeeting:terminals")
         return get_TermitInfo(msg);
+    if (e == "conferences:schedulemeeting:terminalsdev" || e == "rrazuvoda:rrosters") {
+        if (!version3())
+            return e == "rrazuvoda:rrosters" ? get_RostersInfoV6(msg) : get_TermitInfoDevV6(msg);
+        return m_business ? m_business->update(msg) : RMessageTool::nonsupport_result(*msg);
+    }
     return RMessageTool::nonsupport_result(*msg);
 }
 
@@ -747,6 +757,180 @@ RMessageResponse_t RAppRestfulCalls::get_TermitInfo(RMessage_t *msg)
         response.result.des = m_business->getErrorMessage(static_cast<int>(code));
     response.data = encoded(slothjson::RRosters_Response_t());
     return response;
+}
+
+} // namespace Zq::RAppBusiness
+
+namespace Zq::RAppBusiness {
+
+namespace {
+
+// Requests one older list may take: a walk the answers keep feeding (a group
+// listed under itself, a book without end) is cut off there.
+constexpr int kMaxWalkRequests = 20000;
+
+// The reply of a collection: 200 and the books when every call came, or
+// the last failing call's code (104 when it gave none) and no books.
+RMessageResponse_t collectionReply(const RMessage_t &msg, bool complete,
+                                   const slothjson::RResult_t &status,
+                                   const slothjson::RRosters_Response_t &answer,
+                                   RRtc::RRazUvodaRestfulBusiness *business)
+{
+    RMessageResponse_t response = RMessageTool::make_code_response(msg, 104, std::string());
+    if (complete) {
+        response.result.code = 200;
+        response.data = encoded(answer);
+        return response;
+    }
+    unsigned code = static_cast<unsigned>(status.error.cur_error);
+    if (code == 0 || code == 200)
+        code = 104;
+    response.result.code = code;
+    if (business)
+        response.result.des = business->getErrorMessage(static_cast<int>(code));
+    response.data = encoded(slothjson::RRosters_Response_t());
+    return response;
+}
+
+} // namespace
+
+RMessageResponse_t RAppRestfulCalls::get_RostersInfoV6(RMessage_t *msg)
+{
+    slothjson::RRosters_Request_t req;
+    slothjson::RResult_t status;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req)) {
+        status.error.cur_error = 1001;
+        return collectionReply(*msg, false, status, slothjson::RRosters_Response_t(), m_business);
+    }
+    completeHead(req.head);
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RRosters_Response_t answer;
+    const slothjson::RRosterList_t books = RRazUvodaRestfulMgrV6::get_BooksIdInfoV3(req, status);
+    bool complete = status.isok;
+    int requests = 1;
+    // One call of the walk; false once it failed or the walk is cut off.
+    const auto ask = [&](auto &&call) {
+        if (!complete || requests >= kMaxWalkRequests) {
+            complete = false;
+            return false;
+        }
+        ++requests;
+        call();
+        complete = status.isok;
+        return complete;
+    };
+    for (std::size_t b = 0; complete && b < books.roster_list.size(); ++b) {
+        const slothjson::RRosterOptions_t &book = books.roster_list[b];
+        slothjson::RRoster_t roster;
+        slothjson::RRosterGroupItem_Request_t top;
+        top.head = req.head;
+        top.roster_id = book.roster_id;
+        top.groupid = "0";
+        top.request_type = 0;
+        slothjson::RGroupList_t first;
+        if (!ask([&] { first = RRazUvodaRestfulMgrV6::get_GroupsInfoV3(top, status); }))
+            break;
+        // Level by level; a group the answers list again (under itself, or
+        // under two parents) is visited once.
+        std::set<std::string> visited{"0"};
+        for (const slothjson::RRosterGroup_t &g : first.group_list)
+            if (visited.insert(g.groupId).second)
+                roster.groups.push_back(g);
+        slothjson::RRosterGroupItem_Request_t walk;
+        walk.head = req.head;
+        walk.roster_id = book.roster_id;
+        for (std::size_t i = 0; complete && i < roster.groups.size(); ++i) {
+            walk.groupid = roster.groups[i].groupId;
+            walk.request_type = 0;
+            slothjson::RGroupList_t sub;
+            if (!ask([&] { sub = RRazUvodaRestfulMgrV6::get_GroupsInfoV3(walk, status); }))
+                break;
+            for (const slothjson::RRosterGroup_t &g : sub.group_list)
+                if (visited.insert(g.groupId).second)
+                    roster.groups.push_back(g);
+            walk.request_type = 1;
+            slothjson::RMemberList_t members;
+            if (!ask([&] { members = RRazUvodaRestfulMgrV6::get_MembersInfoV3(walk, status); }))
+                break;
+            roster.members.insert(roster.members.end(), members.member_list.begin(),
+                                  members.member_list.end());
+        }
+        roster.roster_options = book;
+        answer.rosters.rosters.push_back(roster);
+    }
+    if (!complete)
+        rtraceLog(3, "RAppRestfulCalls::get_RostersInfoV6: the walk broke off after {0} requests",
+                  requests);
+    return collectionReply(*msg, complete, status, answer, m_business);
+}
+
+RMessageResponse_t RAppRestfulCalls::get_TermitInfoDevV6(RMessage_t *msg)
+{
+    slothjson::RRosterDevRequests_t list;
+    slothjson::RResult_t status;
+    if (!m_cache || !slothjson::load_from_string(msg->data, list)) {
+        status.error.cur_error = 1001;
+        return collectionReply(*msg, false, status, slothjson::RRosters_Response_t(), m_business);
+    }
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RRosters_Response_t answer;
+    bool complete = true;
+    int requests = 0;
+    for (slothjson::RRosterGroupItem_Request_t item : list.roser_dev_requst) {
+        if (item.head.appId.empty())
+            item.head.appId = m_cache->rosterAppid();
+        if (item.head.token.empty())
+            item.head.token = m_cache->rosterToken();
+        slothjson::RRoster_t roster;
+        item.request_type = 2;
+        const slothjson::RGroupList_t groups =
+            RRazUvodaRestfulMgrV6::get_TerminalGroupsInfoDevV3(item, status);
+        ++requests;
+        if (!(complete = status.isok))
+            break;
+        roster.groups = groups.group_list;
+        item.request_type = 3;
+        slothjson::RMemberList_t rooms =
+            RRazUvodaRestfulMgrV6::get_TerminalRoomsInfoDevV3(item, status);
+        ++requests;
+        if (!(complete = status.isok))
+            break;
+        // Further pages when the answer tells how many rooms changed; a page
+        // size that is no positive number takes the first page alone.
+        const std::int64_t size = std::atoi(item.ui_Options.pageSize.c_str());
+        if (rooms.total != 0 && size > 0) {
+            const std::int64_t total = rooms.total;
+            const std::int64_t pages = total / size + (total % size != 0 ? 1 : 0);
+            for (std::int64_t page = std::int64_t(rooms.currentPage) + 1; complete && page <= pages;
+                 ++page) {
+                if (requests >= kMaxWalkRequests) {
+                    complete = false;
+                    break;
+                }
+                item.ui_Options.currentPage = std::to_string(page);
+                const slothjson::RMemberList_t more =
+                    RRazUvodaRestfulMgrV6::get_TerminalRoomsInfoDevV3(item, status);
+                ++requests;
+                complete = status.isok;
+                rooms.member_list.insert(rooms.member_list.end(), more.member_list.begin(),
+                                         more.member_list.end());
+            }
+        }
+        if (!complete)
+            break;
+        roster.members = rooms.member_list;
+        if (!roster.groups.empty() || !roster.members.empty()) {
+            roster.roster_options.roster_id = item.roster_id;
+            answer.rosters.rosters.push_back(roster);
+        }
+    }
+    // Changes of only some books would move the stored timestamps past the
+    // others' changes: a failure anywhere applies none of them.
+    if (!complete)
+        rtraceLog(3, "RAppRestfulCalls::get_TermitInfoDevV6: the changes did not all come");
+    return collectionReply(*msg, complete, status, answer, m_business);
 }
 
 } // namespace Zq::RAppBusiness

@@ -14,6 +14,7 @@
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseForTerminalRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
@@ -504,6 +505,69 @@ TEST_F(AddressBookLoad, TerminalBooksComeAsWholeListsPageByPage)
             EXPECT_NE(push.data.find(room), std::string::npos) << room << " " << advancing;
         EXPECT_EQ(push.data.find("Room A"), std::string::npos) << advancing;
     }
+}
+
+// A login of the other API generation asks its own paths: the older
+// one-answer list walks each book group by group there, and the changes of
+// the terminal books are asked there too.
+TEST_F(AddressBookLoad, TheOtherApiGenerationWalksTheOlderListAndAsksTerminalChangesOnItsPaths)
+{
+    logIn();
+    finished();
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor("conferences:schedulemeeting:terminals", push));
+    slothjson::RSandripDoamins_t domains = cache()->selectRestfulDomains();
+    domains.version = "v6";
+    cache()->updateRestfulDomains(domains);
+    ASSERT_EQ(cache()->selectLoginRestfulVersion(), 6);
+    // The local service answers the other generation's paths as its own.
+    namespace V3 = RestfulPaths::V3;
+    namespace V6 = RestfulPaths::V6;
+    const std::pair<std::string, std::string> paths[] = {
+        {V6::addrbookList(), V3::addrbookList()},
+        {V6::addrbookSubgroups(), V3::addrbookSubgroups()},
+        {V6::addrbookSubmembers(), V3::addrbookSubmembers()},
+        {V6::terminalGroupDev(), V3::terminalGroupDev()},
+        {V6::terminalRoomDev(), V3::terminalRoomDev()},
+    };
+    for (const auto &p : paths) {
+        ASSERT_NE(p.first, p.second);
+        service.http()->route("*", p.first,
+                              [this, v3 = p.second](const testsupport::HttpRequest &request) {
+                                  testsupport::HttpRequest asked = request;
+                                  asked.path = v3;
+                                  return service.handle(asked);
+                              });
+    }
+    service.http()->clearRequests();
+    std::size_t mark = pushes.texts().size();
+    rosters()->getAllRoster_fromRestful();
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:rrosters", push, [](const RMessage_t &) { return true; }, mark));
+    const auto list = decoded<slothjson::RRosters_Response_t>(push.data);
+    ASSERT_EQ(list.rosters.rosters.size(), 3u);
+    EXPECT_EQ(list.rosters.rosters[0].roster_options.roster_id, "3");
+    EXPECT_EQ(list.rosters.rosters[0].groups.size(), 3u);
+    EXPECT_EQ(list.rosters.rosters[0].members.size(), 5u);
+    std::size_t walked = 0;
+    for (const auto &r : service.http()->requests()) {
+        EXPECT_EQ(r.path.find("/api/v3/"), std::string::npos) << r.path;
+        walked += r.path == V6::addrbookSubgroups() ? 1 : 0;
+    }
+    // The top level and then each of the four groups of the three books.
+    EXPECT_EQ(walked, 3u + 4u);
+
+    service.http()->clearRequests();
+    rosters()->getTermitList();
+    bool rooms = false;
+    for (std::size_t n = 1; n <= 10 && !rooms; ++n) {
+        ASSERT_TRUE(service.http()->waitForRequests(n, 20000));
+        for (const auto &r : service.http()->requests())
+            rooms = rooms || r.path == V6::terminalRoomDev();
+    }
+    EXPECT_TRUE(rooms);
+    for (const auto &r : service.http()->requests())
+        EXPECT_EQ(r.path.find("/api/v3/"), std::string::npos) << r.path;
 }
 
 // The older one-answer list, once kept in the cache, is what the address-book
