@@ -371,6 +371,13 @@ RMessageResponse_t RAppRestfulCalls::get_RecordsInfo(RMessage_t *msg, bool share
             std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
     if (list.result.code != "200")
         return resultReply(*msg, list.result, encoded(list));
+    // The user's own recordings go to the page newest first; the shared ones
+    // keep the service's order.
+    if (!shared)
+        std::stable_sort(list.data.list.begin(), list.data.list.end(),
+                         [](const slothjson::RRecordItem_t &a, const slothjson::RRecordItem_t &b) {
+                             return a.startTimeNum > b.startTimeNum;
+                         });
     return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
                                            RMessageTool::code_text(100), encoded(list));
 }
