@@ -327,11 +327,22 @@ RMessageResponse_t RAppRestfulCalls::get_ClientCompanyConfig(RMessage_t *msg)
 {
     if (!m_cache)
         return RMessageTool::make_code_response(*msg, 104, std::string());
+    // The asker's own values stand; what it leaves empty is the session's.
+    // Data that is no request asks nothing.
     slothjson::RRtcClientCheckConfigReq_t req;
-    req.appid = m_cache->selectRestfulLoginReq().appid;
-    req.secretkey = m_cache->selectRestfulLoginReq().secretkey;
-    req.token = m_cache->selectRestfulLoginRsp().token;
-    req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    if (!slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    if (req.appid.empty())
+        req.appid = m_cache->selectRestfulLoginReq().appid;
+    if (req.secretkey.empty())
+        req.secretkey = m_cache->selectRestfulLoginReq().secretkey;
+    if (req.token.empty())
+        req.token = m_cache->selectRestfulLoginRsp().token;
+    if (req.i18n.empty())
+        req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    // The groups of settings the user interface applies.
+    req.type = "beforeMeetingSettings,contactsSettings,startExclusiveSettings,confInviteTemplate,"
+               "configConcurrencyCheckEnable";
     slothjson::RRtcClientConfigRsp_t rsp;
     if (useLoginDomain())
         rsp = (version3() ? RRazUvodaRestfulMgr::get_clientCompanyConfigV3(req)

@@ -1,5 +1,6 @@
 #include "appmanagers/managers/tests/DonquilTestSupport.h"
 
+#include "appmanagers/managers/RAppRestfulCalls.h"
 #include "appmanagers/managers/RRazUvodaMessageRouter.h"
 #include "appmanagers/managers/RRtcRecordsMgrBusiness.h"
 #include "appmanagers/managers/RRtcWebSocketForCloud.h"
@@ -18,6 +19,7 @@
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RUserOptions_t.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageProcessor.h"
@@ -415,6 +417,32 @@ TEST_F(LoginRoad, TheSmsCodeRequestAndTheCompanyConfigurationComeBack)
     ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:companyv3", push));
     EXPECT_EQ(decoded<slothjson::RRtcClientConfigRsp_t>(push.data).result.code, "200");
     EXPECT_EQ(cache()->selectClientConfigRsp_t().result.code, "200");
+    // The client configuration is asked for the groups of settings the user
+    // interface applies, with the session's credentials.
+    bool asked = false;
+    for (const auto &r : service.http()->requests()) {
+        if (r.path != RestfulPaths::V3::companyConfig() ||
+            r.body.find("type=") == std::string::npos)
+            continue;
+        asked = true;
+        for (const char *group :
+             {"beforeMeetingSettings", "contactsSettings", "startExclusiveSettings",
+              "confInviteTemplate", "configConcurrencyCheckEnable"})
+            EXPECT_NE(r.body.find(group), std::string::npos) << group << " " << r.body;
+        EXPECT_NE(r.body.find("appId=local-app"), std::string::npos) << r.body;
+    }
+    EXPECT_TRUE(asked);
+
+    // Data that is no request is answered at once, and nothing is asked.
+    service.http()->clearRequests();
+    RMessage_t odd;
+    odd.header.endpoint = "rrazuvoda:rapp:config:companyv3";
+    odd.data = "not json";
+    Zq::RAppBusiness::RAppRestfulCalls calls(cache(), nullptr);
+    const RMessageResponse_t reply = calls.update(&odd);
+    EXPECT_EQ(reply.result.code, 104u);
+    EXPECT_TRUE(reply.data.empty());
+    EXPECT_TRUE(service.http()->requests().empty());
 }
 
 // The home page hands over a session by its token: it counts only once the
