@@ -8,6 +8,8 @@
 #include "messages/RDictionaryGetResponse_t.h"
 #include "messages/RDownloadRecordRequest_t.h"
 #include "messages/RGetCheckCodeReq_t.h"
+#include "messages/RGroupList_t.h"
+#include "messages/RMemberList_t.h"
 #include "messages/RMessageIntString_t.h"
 #include "messages/RRCreateRecorder_Response_t.h"
 #include "messages/RRecordPerminnionMember_t.h"
@@ -16,8 +18,12 @@
 #include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecordRequest_t.h"
 #include "messages/RRecords_Response_t.h"
+#include "messages/RRosterDevRequests_t.h"
 #include "messages/RRosterGroupItem_Request_t.h"
 #include "messages/RRosterItemNew_Request_t.h"
+#include "messages/RRosterList_t.h"
+#include "messages/RRosters_Request_t.h"
+#include "messages/RRosters_Response_t.h"
 #include "messages/RRtcClientCheckConfigReq_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RRtcScheduleListRequest_t.h"
@@ -35,7 +41,11 @@
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
 
 namespace Zq::RAppBusiness {
 
@@ -123,6 +133,9 @@ bool RAppRestfulCalls::serves(const std::string &endpoint)
         "conferences:meetlist:scheduleList",
         "rrazuvoda:dictionary:get",
         "rrazuvoda:rrosters:count",
+        "conferences:schedulemeeting:terminals",
+        "conferences:schedulemeeting:terminalsdev",
+        "rrazuvoda:rrosters",
     };
     for (const char *topic : topics)
         if (endpoint == topic)
@@ -167,6 +180,13 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
         return get_DictionaryGet(msg);
     if (e == "rrazuvoda:rrosters:count")
         return get_BooksCount(msg);
+    if (e == "conferences:schedulemeeting:terminals")
+        return get_TermitInfo(msg);
+    if (e == "conferences:schedulemeeting:terminalsdev" || e == "rrazuvoda:rrosters") {
+        if (!version3())
+            return e == "rrazuvoda:rrosters" ? get_RostersInfoV6(msg) : get_TermitInfoDevV6(msg);
+        return m_business ? m_business->update(msg) : RMessageTool::nonsupport_result(*msg);
+    }
     return RMessageTool::nonsupport_result(*msg);
 }
 
@@ -307,11 +327,22 @@ RMessageResponse_t RAppRestfulCalls::get_ClientCompanyConfig(RMessage_t *msg)
 {
     if (!m_cache)
         return RMessageTool::make_code_response(*msg, 104, std::string());
+    // The asker's own values stand; what it leaves empty is the session's.
+    // Data that is no request asks nothing.
     slothjson::RRtcClientCheckConfigReq_t req;
-    req.appid = m_cache->selectRestfulLoginReq().appid;
-    req.secretkey = m_cache->selectRestfulLoginReq().secretkey;
-    req.token = m_cache->selectRestfulLoginRsp().token;
-    req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    if (!slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    if (req.appid.empty())
+        req.appid = m_cache->selectRestfulLoginReq().appid;
+    if (req.secretkey.empty())
+        req.secretkey = m_cache->selectRestfulLoginReq().secretkey;
+    if (req.token.empty())
+        req.token = m_cache->selectRestfulLoginRsp().token;
+    if (req.i18n.empty())
+        req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    // The groups of settings the user interface applies.
+    req.type = "beforeMeetingSettings,contactsSettings,startExclusiveSettings,confInviteTemplate,"
+               "configConcurrencyCheckEnable";
     slothjson::RRtcClientConfigRsp_t rsp;
     if (useLoginDomain())
         rsp = (version3() ? RRazUvodaRestfulMgr::get_clientCompanyConfigV3(req)
@@ -351,6 +382,13 @@ RMessageResponse_t RAppRestfulCalls::get_RecordsInfo(RMessage_t *msg, bool share
             std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
     if (list.result.code != "200")
         return resultReply(*msg, list.result, encoded(list));
+    // The user's own recordings go to the page newest first; the shared ones
+    // keep the service's order.
+    if (!shared)
+        std::stable_sort(list.data.list.begin(), list.data.list.end(),
+                         [](const slothjson::RRecordItem_t &a, const slothjson::RRecordItem_t &b) {
+                             return a.startTimeNum > b.startTimeNum;
+                         });
     return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
                                            RMessageTool::code_text(100), encoded(list));
 }
@@ -606,6 +644,311 @@ RMessageResponse_t RAppRestfulCalls::checkHomePageToken(RMessage_t *msg)
     rtraceLog(2, "RAppRestfulCalls::checkHomePageToken result:{0}", rsp.code);
     // The answer carries no token: only the outcome goes back.
     return resultReply(*msg, rsp, std::string());
+}
+
+} // namespace Zq::RAppBusiness
+
+namespace Zq::RAppBusiness {
+
+namespace {
+
+// The terminal collections are asked for a thousand entries a page.
+constexpr int kTerminalPageSize = 1000;
+
+// The page an answer says it is; the two lists spell the member apart.
+std::int64_t pageOf(const slothjson::RGroupList_t &list)
+{
+    return list.currentpage;
+}
+
+std::int64_t pageOf(const slothjson::RMemberList_t &list)
+{
+    return list.currentPage;
+}
+
+// One collection (groups or rooms) of one book, page after page from the
+// first. The answers end it: their total less their page times the page
+// size. The pages the first answer's total calls for bound it as well, and
+// so does a page that brings nothing, so a service whose page number does
+// not advance is not asked forever. False when a page failed or the bound
+// cut a collection short.
+template <typename List, typename Ask, typename Append>
+bool collectPages(slothjson::RRosterGroupItem_Request_t &request, slothjson::RResult_t &status,
+                  Ask &&ask, Append &&append)
+{
+    request.ui_Options.pageSize = std::to_string(kTerminalPageSize);
+    std::int64_t pages = 1;
+    for (std::int64_t page = 1;; ++page) {
+        request.ui_Options.currentPage = std::to_string(page);
+        const List list = ask(request, status);
+        if (!status.isok)
+            return false;
+        const std::int64_t total = list.total;
+        const std::int64_t answered = pageOf(list);
+        if (page == 1)
+            pages = std::max<std::int64_t>(1, (total + kTerminalPageSize - 1) / kTerminalPageSize);
+        const bool brought = append(list);
+        if (total - answered * kTerminalPageSize <= 0 || page >= pages)
+            return true;
+        if (!brought) {
+            rtraceLog(3, "RAppRestfulCalls::get_TermitInfo: page {0} of {1} brought nothing", page,
+                      pages);
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+RMessageResponse_t RAppRestfulCalls::get_TermitInfo(RMessage_t *msg)
+{
+    RMessageResponse_t response = RMessageTool::make_code_response(*msg, 104, std::string());
+    slothjson::RRosters_Request_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req)) {
+        response.result.code = 1001;
+        if (m_business)
+            response.result.des = m_business->getErrorMessage(1001);
+        response.data = encoded(slothjson::RRosters_Response_t());
+        return response;
+    }
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = secretKeySetting();
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+
+    const bool v3 = version3();
+    slothjson::RResult_t status;
+    slothjson::RRosters_Response_t answer;
+    const slothjson::RRosterList_t books =
+        v3 ? RRazUvodaRestfulMgr::get_BooksIdInfoV3(req, status)
+           : RRazUvodaRestfulMgrV6::get_BooksIdInfoV3(req, status);
+    bool complete = status.isok;
+    const auto groupsOf = [v3](const slothjson::RRosterGroupItem_Request_t &r,
+                               slothjson::RResult_t &s) {
+        return v3 ? RRazUvodaRestfulMgr::get_AllTerminalGroupsInfoV3(r, s)
+                  : RRazUvodaRestfulMgrV6::get_AllTerminalGroupsInfoV3(r, s);
+    };
+    const auto roomsOf = [v3](const slothjson::RRosterGroupItem_Request_t &r,
+                              slothjson::RResult_t &s) {
+        return v3 ? RRazUvodaRestfulMgr::get_AllTerminalRoomsInfoV3(r, s)
+                  : RRazUvodaRestfulMgrV6::get_AllTerminalRoomsInfoV3(r, s);
+    };
+    for (std::size_t i = 0; complete && i < books.roster_list.size(); ++i) {
+        const slothjson::RRosterOptions_t &book = books.roster_list[i];
+        slothjson::RRoster_t roster;
+        slothjson::RRosterGroupItem_Request_t groups;
+        groups.head = req.head;
+        groups.roster_id = book.roster_id;
+        complete = collectPages<slothjson::RGroupList_t>(
+            groups, status, groupsOf, [&roster](const slothjson::RGroupList_t &list) {
+                roster.groups.insert(roster.groups.end(), list.group_list.begin(),
+                                     list.group_list.end());
+                return !list.group_list.empty();
+            });
+        roster.roster_options = book;
+        slothjson::RRosterGroupItem_Request_t rooms;
+        rooms.head = req.head;
+        rooms.roster_id = book.roster_id;
+        complete = complete &&
+                   collectPages<slothjson::RMemberList_t>(
+                       rooms, status, roomsOf, [&roster](const slothjson::RMemberList_t &list) {
+                           roster.members.insert(roster.members.end(), list.member_list.begin(),
+                                                 list.member_list.end());
+                           return !list.member_list.empty();
+                       });
+        answer.rosters.rosters.push_back(roster);
+    }
+    if (complete) {
+        response.result.code = 200;
+        response.data = encoded(answer);
+        return response;
+    }
+    // Part of the books is no list: the stored rooms stay as they are.
+    unsigned code = static_cast<unsigned>(status.error.cur_error);
+    if (code == 0 || code == 200)
+        code = 104;
+    rtraceLog(3, "RAppRestfulCalls::get_TermitInfo: the terminal books did not all come, code {0}",
+              code);
+    response.result.code = code;
+    if (m_business)
+        response.result.des = m_business->getErrorMessage(static_cast<int>(code));
+    response.data = encoded(slothjson::RRosters_Response_t());
+    return response;
+}
+
+} // namespace Zq::RAppBusiness
+
+namespace Zq::RAppBusiness {
+
+namespace {
+
+// Requests one older list may take: a walk the answers keep feeding (a group
+// listed under itself, a book without end) is cut off there.
+constexpr int kMaxWalkRequests = 20000;
+
+// The reply of a collection: 200 and the books when every call came, or
+// the last failing call's code (104 when it gave none) and no books.
+RMessageResponse_t collectionReply(const RMessage_t &msg, bool complete,
+                                   const slothjson::RResult_t &status,
+                                   const slothjson::RRosters_Response_t &answer,
+                                   RRtc::RRazUvodaRestfulBusiness *business)
+{
+    RMessageResponse_t response = RMessageTool::make_code_response(msg, 104, std::string());
+    if (complete) {
+        response.result.code = 200;
+        response.data = encoded(answer);
+        return response;
+    }
+    unsigned code = static_cast<unsigned>(status.error.cur_error);
+    if (code == 0 || code == 200)
+        code = 104;
+    response.result.code = code;
+    if (business)
+        response.result.des = business->getErrorMessage(static_cast<int>(code));
+    response.data = encoded(slothjson::RRosters_Response_t());
+    return response;
+}
+
+} // namespace
+
+RMessageResponse_t RAppRestfulCalls::get_RostersInfoV6(RMessage_t *msg)
+{
+    slothjson::RRosters_Request_t req;
+    slothjson::RResult_t status;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req)) {
+        status.error.cur_error = 1001;
+        return collectionReply(*msg, false, status, slothjson::RRosters_Response_t(), m_business);
+    }
+    completeHead(req.head);
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RRosters_Response_t answer;
+    const slothjson::RRosterList_t books = RRazUvodaRestfulMgrV6::get_BooksIdInfoV3(req, status);
+    bool complete = status.isok;
+    int requests = 1;
+    // One call of the walk; false once it failed or the walk is cut off.
+    const auto ask = [&](auto &&call) {
+        if (!complete || requests >= kMaxWalkRequests) {
+            complete = false;
+            return false;
+        }
+        ++requests;
+        call();
+        complete = status.isok;
+        return complete;
+    };
+    for (std::size_t b = 0; complete && b < books.roster_list.size(); ++b) {
+        const slothjson::RRosterOptions_t &book = books.roster_list[b];
+        slothjson::RRoster_t roster;
+        slothjson::RRosterGroupItem_Request_t top;
+        top.head = req.head;
+        top.roster_id = book.roster_id;
+        top.groupid = "0";
+        top.request_type = 0;
+        slothjson::RGroupList_t first;
+        if (!ask([&] { first = RRazUvodaRestfulMgrV6::get_GroupsInfoV3(top, status); }))
+            break;
+        // Level by level; a group the answers list again (under itself, or
+        // under two parents) is visited once.
+        std::set<std::string> visited{"0"};
+        for (const slothjson::RRosterGroup_t &g : first.group_list)
+            if (visited.insert(g.groupId).second)
+                roster.groups.push_back(g);
+        slothjson::RRosterGroupItem_Request_t walk;
+        walk.head = req.head;
+        walk.roster_id = book.roster_id;
+        for (std::size_t i = 0; complete && i < roster.groups.size(); ++i) {
+            walk.groupid = roster.groups[i].groupId;
+            walk.request_type = 0;
+            slothjson::RGroupList_t sub;
+            if (!ask([&] { sub = RRazUvodaRestfulMgrV6::get_GroupsInfoV3(walk, status); }))
+                break;
+            for (const slothjson::RRosterGroup_t &g : sub.group_list)
+                if (visited.insert(g.groupId).second)
+                    roster.groups.push_back(g);
+            walk.request_type = 1;
+            slothjson::RMemberList_t members;
+            if (!ask([&] { members = RRazUvodaRestfulMgrV6::get_MembersInfoV3(walk, status); }))
+                break;
+            roster.members.insert(roster.members.end(), members.member_list.begin(),
+                                  members.member_list.end());
+        }
+        roster.roster_options = book;
+        answer.rosters.rosters.push_back(roster);
+    }
+    if (!complete)
+        rtraceLog(3, "RAppRestfulCalls::get_RostersInfoV6: the walk broke off after {0} requests",
+                  requests);
+    return collectionReply(*msg, complete, status, answer, m_business);
+}
+
+RMessageResponse_t RAppRestfulCalls::get_TermitInfoDevV6(RMessage_t *msg)
+{
+    slothjson::RRosterDevRequests_t list;
+    slothjson::RResult_t status;
+    if (!m_cache || !slothjson::load_from_string(msg->data, list)) {
+        status.error.cur_error = 1001;
+        return collectionReply(*msg, false, status, slothjson::RRosters_Response_t(), m_business);
+    }
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RRosters_Response_t answer;
+    bool complete = true;
+    int requests = 0;
+    for (slothjson::RRosterGroupItem_Request_t item : list.roser_dev_requst) {
+        if (item.head.appId.empty())
+            item.head.appId = m_cache->rosterAppid();
+        if (item.head.token.empty())
+            item.head.token = m_cache->rosterToken();
+        slothjson::RRoster_t roster;
+        item.request_type = 2;
+        const slothjson::RGroupList_t groups =
+            RRazUvodaRestfulMgrV6::get_TerminalGroupsInfoDevV3(item, status);
+        ++requests;
+        if (!(complete = status.isok))
+            break;
+        roster.groups = groups.group_list;
+        item.request_type = 3;
+        slothjson::RMemberList_t rooms =
+            RRazUvodaRestfulMgrV6::get_TerminalRoomsInfoDevV3(item, status);
+        ++requests;
+        if (!(complete = status.isok))
+            break;
+        // Further pages when the answer tells how many rooms changed; a page
+        // size that is no positive number takes the first page alone.
+        const std::int64_t size = std::atoi(item.ui_Options.pageSize.c_str());
+        if (rooms.total != 0 && size > 0) {
+            const std::int64_t total = rooms.total;
+            const std::int64_t pages = total / size + (total % size != 0 ? 1 : 0);
+            for (std::int64_t page = std::int64_t(rooms.currentPage) + 1; complete && page <= pages;
+                 ++page) {
+                if (requests >= kMaxWalkRequests) {
+                    complete = false;
+                    break;
+                }
+                item.ui_Options.currentPage = std::to_string(page);
+                const slothjson::RMemberList_t more =
+                    RRazUvodaRestfulMgrV6::get_TerminalRoomsInfoDevV3(item, status);
+                ++requests;
+                complete = status.isok;
+                rooms.member_list.insert(rooms.member_list.end(), more.member_list.begin(),
+                                         more.member_list.end());
+            }
+        }
+        if (!complete)
+            break;
+        roster.members = rooms.member_list;
+        if (!roster.groups.empty() || !roster.members.empty()) {
+            roster.roster_options.roster_id = item.roster_id;
+            answer.rosters.rosters.push_back(roster);
+        }
+    }
+    // Changes of only some books would move the stored timestamps past the
+    // others' changes: a failure anywhere applies none of them.
+    if (!complete)
+        rtraceLog(3, "RAppRestfulCalls::get_TermitInfoDevV6: the changes did not all come");
+    return collectionReply(*msg, complete, status, answer, m_business);
 }
 
 } // namespace Zq::RAppBusiness

@@ -55,6 +55,17 @@ public:
     slothjson::RMessageResponse_t get_DictionaryGet(slothjson::RMessage_t *msg);
     // The member count of one address book: 200 and the service's answer.
     slothjson::RMessageResponse_t get_BooksCount(slothjson::RMessage_t *msg);
+    // The terminal books as whole lists: every book's groups and then its
+    // rooms, page by page. 200 and the books when every page came; otherwise
+    // the failing page's code (104 when it gave none) and no books, so that
+    // a replacing list never takes the place of the stored rooms.
+    slothjson::RMessageResponse_t get_TermitInfo(slothjson::RMessage_t *msg);
+    // Logins of the other API generation: the older one-answer address-book
+    // list (every book walked group by group, each group's members with it)
+    // and the changes of the terminal books. A login of API version 3 has
+    // the shared REST business answer both.
+    slothjson::RMessageResponse_t get_RostersInfoV6(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_TermitInfoDevV6(slothjson::RMessage_t *msg);
 
     // The key the dictionary query carries in its head: a setting, whose
     // default is the service's published one.

@@ -746,10 +746,10 @@ RMessageResponse_t RRtcRostersMgrBusiness::getRosters(const RMessage_t *msg)
         reply = RMessageTool::make_code_response(*msg, 100, std::string());
         break;
     case 1:
-        reply = RMessageTool::make_code_response(*msg, 100, encoded(slothjson::RGroupList_t()));
+        reply = RMessageTool::make_code_response(*msg, 100, encoded(c->selectAllGroups()));
         break;
     case 2:
-        reply = RMessageTool::make_code_response(*msg, 100, encoded(slothjson::RMemberList_t()));
+        reply = RMessageTool::make_code_response(*msg, 100, encoded(c->selectAllMembers()));
         break;
     case 3: {
         slothjson::RRosters_Response_t rosters = c->selectRostersRemoveAttendees();
@@ -772,9 +772,10 @@ RMessageResponse_t RRtcRostersMgrBusiness::getMembers(const RMessage_t *msg)
     RRtc::RRazUvodaCache *c = cache();
     if (!c || !slothjson::load_from_string(msg->data, req))
         return RMessageTool::make_code_response(*msg, 104, std::string());
-    // This library's cache keeps no version-1 member lists: the address book
-    // lives in the store, which the address-book facade reads.
-    return RMessageTool::make_code_response(*msg, 100, encoded(slothjson::RMemberList_t()));
+    // The older one-answer list as the cache keeps it; the paged books live
+    // in the store, which the address-book facade reads.
+    return RMessageTool::make_code_response(
+        *msg, 100, encoded(c->selectMembersByGroupId(req.roster_id, req.groupid)));
 }
 
 RMessageResponse_t RRtcRostersMgrBusiness::getMembersDetailInfo(const RMessage_t *msg)
@@ -837,9 +838,59 @@ void RRtcRostersMgrBusiness::getTerminals(bool load)
     if (const auto table = getTerminalTable())
         load = table->getAllTerminalEnable();
     if (load)
-        getIncreaseTermitList_V2();
+        getIncreaseTermitList();
     else
         UpdateTermitList();
+}
+
+void RRtcRostersMgrBusiness::getTermitListFromRestful()
+{
+    sendTerminalList(0);
+}
+
+void RRtcRostersMgrBusiness::getIncreaseTermitList()
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::getIncreaseTermitList thred ID: {0}", threadId());
+    if (!cache())
+        return;
+    slothjson::RRosters_Response_t list = cache()->selectTermitss();
+    const auto table = getTerminalTable();
+    if (table)
+        list.rosters = table->getTerminals();
+    if (list.rosters.rosters.empty()) {
+        getTermitListFromRestful();
+        return;
+    }
+    slothjson::RRosterDevRequests_t wrapper;
+    for (const auto &book : list.rosters.rosters) {
+        slothjson::RRosterGroupItem_Request_t item;
+        item.roster_id = book.roster_options.roster_id;
+        if (table) {
+            item.timestamp_group = table->getTimeStampByType(0);
+            item.timestamp_member = table->getTimeStampByType(1);
+            if (item.timestamp_member.empty() && !item.timestamp_group.empty())
+                item.timestamp_member = item.timestamp_group;
+            // Nothing tells how new the stored books are: the whole list.
+            if (item.timestamp_group.empty() && item.timestamp_member.empty()) {
+                getTermitListFromRestful();
+                return;
+            }
+        }
+        item.ui_Options.pageSize = "500";
+        wrapper.roser_dev_requst.push_back(item);
+    }
+    sendTerminalIncrements(wrapper);
+}
+
+void RRtcRostersMgrBusiness::sendTerminalIncrements(const slothjson::RRosterDevRequests_t &requests)
+{
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
+    RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
+    if (!thread)
+        return;
+    const auto header = RMessageTool::make_msg_header(
+        "davevo", "conferences:schedulemeeting:terminalsdev", "razuvoda", "client", 0, 0);
+    thread->addRequst(RMessageTool::make_msg(header, encoded(requests)));
 }
 
 void RRtcRostersMgrBusiness::UpdateTermitList()
@@ -882,9 +933,7 @@ void RRtcRostersMgrBusiness::getIncreaseTermitList_V2()
         item.ui_Options.pageSize = "500";
         wrapper.roser_dev_requst.push_back(item);
     }
-    const auto header = RMessageTool::make_msg_header(
-        "davevo", "conferences:schedulemeeting:terminalsdev", "razuvoda", "client", 0, 0);
-    thread->addRequst(RMessageTool::make_msg(header, encoded(wrapper)));
+    sendTerminalIncrements(wrapper);
 }
 
 RMessageResponse_t RRtcRostersMgrBusiness::getTermitList(const RMessage_t *msg)

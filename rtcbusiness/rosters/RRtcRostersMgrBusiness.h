@@ -5,6 +5,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/ROkError_t.h"
+#include "messages/RRosterDevRequests_t.h"
 #include "messages/RRosterGroups_t.h"
 #include "messages/RRosterListNew_t.h"
 #include "messages/RRostersTreeData_t.h"
@@ -65,6 +66,10 @@ public:
     void getTerminals(bool load);
     void UpdateTermitList();
     virtual void getTermitList();
+    // Increments for the terminal books the terminal table holds, from the
+    // table's own timestamps; the merging full list when it holds none or
+    // cannot tell how new they are.
+    virtual void getIncreaseTermitList();
     virtual slothjson::RMessageResponse_t getTermitList(const slothjson::RMessage_t *msg);
     void updateTermitIds(const slothjson::RMessageResponse_t &answer);
     void updateIncreaseTerminal(const slothjson::RMessageResponse_t &answer);
@@ -161,6 +166,8 @@ private:
     void pushRosterFinishedMsg(const std::string &rid, bool fromDev, bool changed,
                                const slothjson::ROkError_t &result);
     void sendTerminalList(int action);
+    void getTermitListFromRestful();
+    void sendTerminalIncrements(const slothjson::RRosterDevRequests_t &requests);
     void getIncreaseTermitList_V2();
     std::shared_ptr<RRtcDataBaseTableForTerminal> getTerminalTable();
     void reportFailure(const std::string &rid, const slothjson::ROkError_t &result);

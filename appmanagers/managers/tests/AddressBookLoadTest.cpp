@@ -1,15 +1,20 @@
 #include "appmanagers/managers/tests/DonquilTestSupport.h"
 
 #include "appmanagers/managers/RRtcAddressBookInterface.h"
+#include "messages/RGroupList_t.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RLoginResultParam_t.h"
+#include "messages/RMemberList_t.h"
 #include "messages/RRosterFinishedNotice_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
 #include "messages/RRostersMapData_t.h"
+#include "messages/RRosters_Request_t.h"
 #include "messages/RRosters_Response_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseForTerminalRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
@@ -25,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <mutex>
@@ -378,15 +384,14 @@ TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
     testsupport::HttpResponse refused;
     refused.body = R"({"code":"40004","isSuccess":false,"data":{}})";
     testsupport::HttpResponse unreadable;
-    unreadable.body =
-        R"({"code":"200","isSuccess":true,"data":{"groupId":"30","list":[{"id":"abc"}]}})";
+    unreadable.body = R"({"code":"200","isSuccess":true,"data":{"total":2,"list":[)";
     const std::pair<const char *, testsupport::HttpResponse> rows[] = {
         {"the rooms fail", failed},
         {"the rooms are refused", refused},
         {"the rooms do not read", unreadable},
     };
     for (const auto &row : rows) {
-        service.http()->route("*", "/api/v3/terminal/rooms", row.second);
+        service.http()->route("*", "/api/v3/terminal/allRooms", row.second);
         const std::size_t mark = pushes.texts().size();
         rosters()->UpdateTermitList();
         // Behind it on the same thread: its finished push says the
@@ -399,6 +404,222 @@ TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
         EXPECT_NE(json(cache()->selectTermitss_V2()).find("Room A"), std::string::npos)
             << row.first;
     }
+}
+
+// A start with complete terminal books in the table and nothing cached yet
+// asks the service only for their changes, from the table's timestamps.
+TEST_F(AddressBookLoad, StoredTerminalBooksAskOnlyForTheirChangesAtTheNextStart)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor("conferences:schedulemeeting:terminals", push));
+    // As after a restart: the books are in terminal.db, the cache is empty.
+    cache()->updateTermitsss_V2(slothjson::RRostersMapData_t());
+    cache()->updateTermitss(slothjson::RRosters_Response_t());
+    service.http()->clearRequests();
+    rosters()->getTerminals(true);
+    // Behind it on the same thread: its finished push says the terminal
+    // request has been handled.
+    const std::size_t mark = pushes.texts().size();
+    rosters()->getRostersAuthority_fromRestful();
+    ASSERT_TRUE(pushes.waitFor(
+        kFinished, push, [](const RMessage_t &) { return true; }, mark));
+    bool incremental = false;
+    for (const auto &r : service.http()->requests()) {
+        incremental = incremental || r.path == "/api/v3/terminal/groupDev";
+        EXPECT_NE(r.path, "/api/v3/terminal/allGroups");
+        EXPECT_NE(r.path, "/api/v3/terminal/allRooms");
+        if (r.path == "/api/v3/terminal/groupDev") {
+            EXPECT_NE(r.body.find("1700000000000"), std::string::npos) << r.body;
+        }
+    }
+    EXPECT_TRUE(incremental);
+}
+
+// The terminal books come as whole lists, a thousand entries a page: the
+// groups and then the rooms of each book, with as many pages as the answers'
+// totals call for, also when an answer's page number does not advance.
+TEST_F(AddressBookLoad, TerminalBooksComeAsWholeListsPageByPage)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    constexpr const char *kTerminals = "conferences:schedulemeeting:terminals";
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(kTerminals, push));
+    EXPECT_NE(push.data.find("Room A"), std::string::npos);
+    EXPECT_NE(push.data.find("Room B"), std::string::npos);
+    const auto asked = [this](const std::string &path) {
+        std::vector<std::string> bodies;
+        for (const auto &r : service.http()->requests())
+            if (r.path == path)
+                bodies.push_back(r.body);
+        return bodies;
+    };
+    // One of each per book of the user's list, each book asked by its id.
+    const std::size_t books = asked("/api/v3/terminal/allGroups").size();
+    ASSERT_GT(books, 0u);
+    for (const char *path : {"/api/v3/terminal/allGroups", "/api/v3/terminal/allRooms"}) {
+        const std::vector<std::string> bodies = asked(path);
+        ASSERT_EQ(bodies.size(), books) << path;
+        for (const std::string &body : bodies) {
+            EXPECT_NE(body.find("currentPage=1"), std::string::npos) << body;
+            EXPECT_NE(body.find("pageSize=1000"), std::string::npos) << body;
+            EXPECT_NE(body.find("bookId="), std::string::npos) << body;
+        }
+    }
+    EXPECT_TRUE(asked("/api/v3/terminal/rooms").empty());
+    EXPECT_TRUE(asked("/api/v3/terminal/groups").empty());
+
+    // 2500 rooms: pages 2 and 3 follow the first, one room each here. The
+    // rows: the page the answer names is the one asked, or always the first.
+    for (const bool advancing : {true, false}) {
+        service.http()->route(
+            "*", "/api/v3/terminal/allRooms", [advancing](const Zq::Http::HttpRequest &r) {
+                const std::size_t at = r.body.find("currentPage=");
+                const int page = at == std::string::npos ? 0 : std::atoi(r.body.c_str() + at + 12);
+                testsupport::HttpResponse a;
+                a.headers = {{"Content-Type", "application/json"}};
+                a.body = "{\"code\":\"200\",\"isSuccess\":true,\"data\":{"
+                         "\"total\":2500,\"currentPage\":" +
+                         std::to_string(advancing ? page : 1) +
+                         ",\"timestamp\":1700000000000,\"list\":[{\"id\":" +
+                         std::to_string(4000 + page) + ",\"groupId\":30,\"name\":\"Paged " +
+                         std::to_string(page) +
+                         "\",\"account\":\"p\",\"type\":2,\"status\":\"1\"}]}}";
+                return a;
+            });
+        service.http()->clearRequests();
+        const std::size_t mark = pushes.texts().size();
+        rosters()->UpdateTermitList();
+        ASSERT_TRUE(pushes.waitFor(
+            kTerminals, push, [](const RMessage_t &) { return true; }, mark))
+            << advancing;
+        // Pages 1, 2 and 3 of each book, in this order.
+        const std::vector<std::string> bodies = asked("/api/v3/terminal/allRooms");
+        ASSERT_EQ(bodies.size(), 3 * books) << advancing;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            EXPECT_NE(bodies[i].find("currentPage=" + std::to_string(i % 3 + 1)), std::string::npos)
+                << bodies[i];
+        for (const char *room : {"Paged 1", "Paged 2", "Paged 3"})
+            EXPECT_NE(push.data.find(room), std::string::npos) << room << " " << advancing;
+        EXPECT_EQ(push.data.find("Room A"), std::string::npos) << advancing;
+    }
+}
+
+// A login of the other API generation asks its own paths: the older
+// one-answer list walks each book group by group there, and the changes of
+// the terminal books are asked there too.
+TEST_F(AddressBookLoad, TheOtherApiGenerationWalksTheOlderListAndAsksTerminalChangesOnItsPaths)
+{
+    logIn();
+    finished();
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor("conferences:schedulemeeting:terminals", push));
+    slothjson::RSandripDoamins_t domains = cache()->selectRestfulDomains();
+    domains.version = "v6";
+    cache()->updateRestfulDomains(domains);
+    ASSERT_EQ(cache()->selectLoginRestfulVersion(), 6);
+    // The local service answers the other generation's paths as its own.
+    namespace V3 = RestfulPaths::V3;
+    namespace V6 = RestfulPaths::V6;
+    const std::pair<std::string, std::string> paths[] = {
+        {V6::addrbookList(), V3::addrbookList()},
+        {V6::addrbookSubgroups(), V3::addrbookSubgroups()},
+        {V6::addrbookSubmembers(), V3::addrbookSubmembers()},
+        {V6::terminalGroupDev(), V3::terminalGroupDev()},
+        {V6::terminalRoomDev(), V3::terminalRoomDev()},
+    };
+    for (const auto &p : paths) {
+        ASSERT_NE(p.first, p.second);
+        service.http()->route("*", p.first,
+                              [this, v3 = p.second](const testsupport::HttpRequest &request) {
+                                  testsupport::HttpRequest asked = request;
+                                  asked.path = v3;
+                                  return service.handle(asked);
+                              });
+    }
+    service.http()->clearRequests();
+    std::size_t mark = pushes.texts().size();
+    rosters()->getAllRoster_fromRestful();
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:rrosters", push, [](const RMessage_t &) { return true; }, mark));
+    const auto list = decoded<slothjson::RRosters_Response_t>(push.data);
+    ASSERT_EQ(list.rosters.rosters.size(), 3u);
+    EXPECT_EQ(list.rosters.rosters[0].roster_options.roster_id, "3");
+    EXPECT_EQ(list.rosters.rosters[0].groups.size(), 3u);
+    EXPECT_EQ(list.rosters.rosters[0].members.size(), 5u);
+    std::size_t walked = 0;
+    for (const auto &r : service.http()->requests()) {
+        EXPECT_EQ(r.path.find("/api/v3/"), std::string::npos) << r.path;
+        walked += r.path == V6::addrbookSubgroups() ? 1 : 0;
+    }
+    // The top level and then each of the four groups of the three books.
+    EXPECT_EQ(walked, 3u + 4u);
+
+    service.http()->clearRequests();
+    rosters()->getTermitList();
+    bool rooms = false;
+    for (std::size_t n = 1; n <= 10 && !rooms; ++n) {
+        ASSERT_TRUE(service.http()->waitForRequests(n, 20000));
+        for (const auto &r : service.http()->requests())
+            rooms = rooms || r.path == V6::terminalRoomDev();
+    }
+    EXPECT_TRUE(rooms);
+    for (const auto &r : service.http()->requests())
+        EXPECT_EQ(r.path.find("/api/v3/"), std::string::npos) << r.path;
+}
+
+// The older one-answer list, once kept in the cache, is what the address-book
+// page reads back: all its groups, all its members, and a group's members.
+TEST_F(AddressBookLoad, TheCachedOlderListAnswersThePagesQuestions)
+{
+    logIn();
+    finished();
+    const auto ask = [this](const std::string &endpoint, const std::string &data) {
+        const RMessageResponse_t r = send(endpoint, 0, data, "addressbookplugin");
+        EXPECT_EQ(r.result.code, 100u) << endpoint;
+        return r.data;
+    };
+    slothjson::RRosters_Request_t groupsAsked;
+    groupsAsked.request_type = 1;
+    slothjson::RRosters_Request_t membersAsked;
+    membersAsked.request_type = 2;
+    slothjson::RRosterGroupItem_Request_t groupAsked;
+    groupAsked.roster_id = "3";
+    groupAsked.groupid = "12";
+    // Nothing kept yet: empty answers.
+    EXPECT_TRUE(decoded<slothjson::RGroupList_t>(ask("rrazuvoda:rrosters", json(groupsAsked)))
+                    .group_list.empty());
+
+    const std::size_t mark = pushes.texts().size();
+    rosters()->getAllRoster_fromRestful();
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:rrosters", push, [](const RMessage_t &) { return true; }, mark));
+
+    const auto groups =
+        decoded<slothjson::RGroupList_t>(ask("rrazuvoda:rrosters", json(groupsAsked)));
+    EXPECT_EQ(json(groups), json(cache()->selectAllGroups()));
+    std::vector<std::string> names;
+    for (const auto &g : groups.group_list)
+        names.push_back(g.name);
+    for (const char *name : {"Sales", "Sales East", "Engineering", "Vendors"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+
+    const auto members =
+        decoded<slothjson::RMemberList_t>(ask("rrazuvoda:rrosters", json(membersAsked)));
+    EXPECT_EQ(json(members), json(cache()->selectAllMembers()));
+    EXPECT_GE(members.member_list.size(), 5u);
+
+    const auto inGroup = decoded<slothjson::RMemberList_t>(
+        ask("rrazuvoda:rrosters:id:groups:id:members", json(groupAsked)));
+    EXPECT_EQ(json(inGroup), json(cache()->selectMembersByGroupId("3", "12")));
+    std::vector<std::string> people;
+    for (const auto &m : inGroup.member_list)
+        people.push_back(m.options.name);
+    EXPECT_NE(std::find(people.begin(), people.end(), "Bob"), people.end());
+    EXPECT_EQ(std::find(people.begin(), people.end(), "Alice"), people.end());
 }
 
 // The older one-answer list: every book with its groups and members, kept in

@@ -1,5 +1,6 @@
 #include "appmanagers/managers/tests/DonquilTestSupport.h"
 
+#include "appmanagers/managers/RAppRestfulCalls.h"
 #include "appmanagers/managers/RRazUvodaMessageRouter.h"
 #include "appmanagers/managers/RRtcRecordsMgrBusiness.h"
 #include "appmanagers/managers/RRtcWebSocketForCloud.h"
@@ -18,6 +19,7 @@
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RUserOptions_t.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageProcessor.h"
@@ -415,6 +417,32 @@ TEST_F(LoginRoad, TheSmsCodeRequestAndTheCompanyConfigurationComeBack)
     ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:companyv3", push));
     EXPECT_EQ(decoded<slothjson::RRtcClientConfigRsp_t>(push.data).result.code, "200");
     EXPECT_EQ(cache()->selectClientConfigRsp_t().result.code, "200");
+    // The client configuration is asked for the groups of settings the user
+    // interface applies, with the session's credentials.
+    bool asked = false;
+    for (const auto &r : service.http()->requests()) {
+        if (r.path != RestfulPaths::V3::companyConfig() ||
+            r.body.find("type=") == std::string::npos)
+            continue;
+        asked = true;
+        for (const char *group :
+             {"beforeMeetingSettings", "contactsSettings", "startExclusiveSettings",
+              "confInviteTemplate", "configConcurrencyCheckEnable"})
+            EXPECT_NE(r.body.find(group), std::string::npos) << group << " " << r.body;
+        EXPECT_NE(r.body.find("appId=local-app"), std::string::npos) << r.body;
+    }
+    EXPECT_TRUE(asked);
+
+    // Data that is no request is answered at once, and nothing is asked.
+    service.http()->clearRequests();
+    RMessage_t odd;
+    odd.header.endpoint = "rrazuvoda:rapp:config:companyv3";
+    odd.data = "not json";
+    Zq::RAppBusiness::RAppRestfulCalls calls(cache(), nullptr);
+    const RMessageResponse_t reply = calls.update(&odd);
+    EXPECT_EQ(reply.result.code, 104u);
+    EXPECT_TRUE(reply.data.empty());
+    EXPECT_TRUE(service.http()->requests().empty());
 }
 
 // The home page hands over a session by its token: it counts only once the
@@ -501,6 +529,61 @@ TEST_F(LoginRoad, TheRecordingListIsPushedOnlyWhenItChanged)
     EXPECT_FALSE(decoded<slothjson::RSingleValue_string_t>(push.data).value.empty());
     EXPECT_EQ(send("rrazuvoda:Record:id:downloadurl", 0, "not json", "livelistplugin").result.code,
               1001u);
+}
+
+// The user's own recordings reach the page newest first, whatever order the
+// service lists them in; the recordings shared with the user keep its order.
+TEST_F(LoginRoad, OwnRecordingsComeNewestFirstAndSharedOnesInTheServicesOrder)
+{
+    logIn("alice", "alice-local-1");
+    ASSERT_EQ(loginResult().code, "200");
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:Record:Records", push));
+    // Started at three times, listed neither oldest nor newest first.
+    const char *const starts[] = {"2029-01-01 09:00:00", "2029-06-01 09:00:00",
+                                  "2028-03-01 09:00:00"};
+    std::string own;
+    std::string shared;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        own += std::string(i ? "," : "") + R"({"recordIdString":")" + n +
+               R"(","reportIdString":")" + n + R"(","confName":"R)" + n + R"(","startTime":")" +
+               starts[i] + R"("})";
+        shared += std::string(i ? "," : "") + R"({"recordId":")" + n + R"(","confName":"R)" + n +
+                  R"(","startTime":")" + starts[i] + R"("})";
+    }
+    testsupport::HttpResponse ownList;
+    ownList.body = R"({"code":"200","isSuccess":true,"data":{"total":3,"pageSize":1000,)"
+                   R"("totalPage":1,"pageCurrent":1,"list":[)" +
+                   own + "]}}";
+    service.http()->route("*", "/api/v3/record/getRecordList", ownList);
+    testsupport::HttpResponse sharedList;
+    sharedList.body = R"({"code":"200","isSuccess":true,"data":{"total":3,"pageSize":100,)"
+                      R"("currentPage":1,"list":[)" +
+                      shared + "]}}";
+    service.http()->route("*", "/api/v3/record/recordList", sharedList);
+    const auto names = [](const RMessage_t &m) {
+        std::vector<std::string> out;
+        for (const auto &r : decoded<slothjson::RRecords_Response_t>(m.data).data.list)
+            out.push_back(r.confName);
+        return out;
+    };
+
+    std::size_t mark = pushes.texts().size();
+    facade->masterControl()->getRecordsMgr()->getRecords(true);
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:Record:Records", push, [](const RMessage_t &) { return true; }, mark));
+    EXPECT_EQ(names(push), (std::vector<std::string>{"R2", "R1", "R3"}));
+
+    slothjson::RRecordRequest_t asked;
+    asked.pageSize = 100;
+    asked.pageCurrent = 1;
+    mark = pushes.texts().size();
+    EXPECT_EQ(send("rrazuvoda:recording:recordings", 0, json(asked), "livelistplugin").result.code,
+              100u);
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:recording:recordings", push, [](const RMessage_t &) { return true; }, mark));
+    EXPECT_EQ(names(push), (std::vector<std::string>{"R1", "R2", "R3"}));
 }
 
 // The push client opens nothing: it exists once the program's setting brings
