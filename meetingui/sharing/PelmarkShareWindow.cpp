@@ -65,6 +65,8 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
     connect(this, &PelmarkShareWindow::signal_agree_share, this, &PelmarkShareWindow::onAgreeShare);
     connect(this, &PelmarkShareWindow::signal_markRectChanged, this,
             &PelmarkShareWindow::slot_markRectChanged, Qt::QueuedConnection);
+    connect(this, &PelmarkShareWindow::signal_shareAppState, this,
+            [this](int) { signal_captureResolutionChange(); });
     watchDisplays();
 }
 
@@ -170,7 +172,7 @@ void PelmarkShareWindow::watchSharedApp()
     }
     if (app.outerSize != m_lastAppSize) {
         if (m_lastAppSize.isValid())
-            signal_captureResolutionChange();
+            emit signal_shareAppState(-1);
         m_lastAppSize = app.outerSize;
     }
     followSharedApp(app);

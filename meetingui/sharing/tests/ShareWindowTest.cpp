@@ -375,6 +375,8 @@ protected:
         window->setNativeWindows(windows);
         RShareGlobalState::setSharedAppWindow(kApp);
         keep = window->signal_captureResolutionChange.connect([this] { ++resized; });
+        QObject::connect(window.get(), &PelmarkShareWindow::signal_shareAppState,
+                         [this](int state) { appStates.push_back(state); });
         shown(QSize(800, 600));
         window->startShare(true, 7, "ShareApp");
         heard->take();
@@ -397,6 +399,8 @@ protected:
     std::shared_ptr<Zq::RFakeNativeWindows> windows;
     boost::signals2::scoped_connection keep;
     int resized = 0;
+    // What the window's own signal said of the shared application.
+    std::vector<int> appStates;
 };
 
 TEST_F(ShareWindowWatch, RunsEveryHalfSecondOnlyWhileAnApplicationIsShared)
@@ -454,6 +458,9 @@ TEST_F(ShareWindowWatch, EachNewSizeOnceAndAWindowGoneEndsTheShare)
     shown(QSize(1024, 700));
     window->watchSharedApp();
     EXPECT_EQ(resized, 2);
+    // Each new size is told as the application's state -1 first, which the
+    // resolution change follows.
+    EXPECT_EQ(appStates, (std::vector<int>{-1, -1}));
     EXPECT_TRUE(heard->take().empty());
 
     for (bool closed : {true, false}) {
