@@ -9,6 +9,7 @@
 #include "meetingui/sharing/RShareGlobalState.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RMarkPopups.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RCustomRectLabel.h"
@@ -877,6 +878,11 @@ TEST_F(ShareWindow, ASkinChangeReloadsTheSheetOfEveryBar)
         EXPECT_NE(piece.second->styleSheet(), stale) << piece.first << " kept its old sheet";
     // A skin without sheets leaves the control bar with none.
     EXPECT_TRUE(bar->controlToolbar()->styleSheet().isEmpty());
+    // The annotation tools look for the sheets of the meeting's skin too.
+    EXPECT_EQ(Zq::RDaveVOView::markSheetPath(1.0f).toStdString(),
+              ":/no-such-skinQss/Resources/image/skin/no-such-skin/qss/PelmarkShare.qss");
+    EXPECT_EQ(Zq::RDaveVOView::markSheetPath(1.5f).toStdString(),
+              ":/no-such-skinQssHD/Resources/image/skin/no-such-skin/qssHD/PelmarkShareHD.qss");
     context.setMeetSkinName(skin);
 }
 
