@@ -12,44 +12,25 @@
 #include "qtcore/views/RVotePageAddress.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMovie>
 #include <QStackedWidget>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace {
 
-QString windowStyleSheet(double k)
+// The window's sheet, the HD one on a 1.5 display; one that cannot be read
+// leaves the window without a sheet.
+QString windowStyleSheet(float ratio)
 {
-    const auto px = [k](double v) { return QString::number(static_cast<int>(v * k)) + "px"; };
-    // The meeting's other panels' look: a white title strip over a hairline,
-    // a roomy header row lined up with the rows' columns, and the kit's
-    // rounded blue button with its own margin.
-    return QStringLiteral("QWidget{font-family:\"Microsoft YaHei\";}"
-                          "RVoteMainWidget{background:#FFFFFF;}"
-                          "RNomalTitleBar{min-height:%1;max-height:%1;min-width:%2;"
-                          "background:#FFFFFF;border-bottom:1px solid #E5E5E5;}"
-                          "QStackedWidget#stackedWidget{min-width:%2;max-width:%2;min-height:%3;"
-                          "max-height:%3;border:none;background:#FFFFFF;}"
-                          "QFrame#frame_VoteList{border:none;background:#FFFFFF;}"
-                          "QFrame#frame_ListHead{background:#F7F8FA;border:none;min-height:%4;"
-                          "max-height:%4;}"
-                          "QFrame#frame_ListHead QLabel{font-size:%5;color:#666666;}"
-                          "QLabel#label_Name{padding-left:%10;min-width:%11;max-width:%11;}"
-                          "QLabel#label_Status{min-width:%12;max-width:%12;}"
-                          "QListView#listView_VoteList{border:none;background:#FFFFFF;}"
-                          "QListView#listView_VoteList::item{min-height:%6;min-width:%7;}"
-                          "QPushButton#pushButton_CreateVote,QPushButton#pushButton_NewVote{"
-                          "background:#1D90FF;color:white;border:none;border-radius:%13;"
-                          "font-size:%5;min-height:%14;padding:0 %9;margin:%8 %10;}"
-                          "QPushButton#pushButton_CreateVote:hover,"
-                          "QPushButton#pushButton_NewVote:hover{background:#41A9FF;}"
-                          "QLabel#label_noVoteText{font-size:%15;color:#929292;}"
-                          "QPushButton#pushButton_CreateVote:pressed,"
-                          "QPushButton#pushButton_NewVote:pressed{background:#096DD9;}")
-        .arg(px(32), px(878), px(607), px(36), px(14), px(56), px(850), px(12), px(16))
-        .arg(px(20), px(570), px(140), px(4), px(28), px(12));
+    QFile file(ratio == 1.5f ? QStringLiteral(":/voteqss/votemainwidgetHD.qss")
+                             : QStringLiteral(":/voteqss/votemainwidget.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }
 
 QString masked(QUrl url)
@@ -78,7 +59,7 @@ RVoteMainWidget::RVoteMainWidget(QWidget *parent)
     // sheet came later, and the empty page's Create button drew in the
     // plain style.
     m_ratio = Wendrill::displayRadio();
-    setStyleSheet(windowStyleSheet(m_ratio == 1.5f ? 1.5 : 1.0));
+    setStyleSheet(windowStyleSheet(m_ratio));
     resize(400, 300);
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
@@ -114,6 +95,10 @@ RVoteMainWidget::RVoteMainWidget(QWidget *parent)
     m_loadingLabel = new QLabel(loading);
     m_loadingLabel->setObjectName(QStringLiteral("label_Loading"));
     m_loadingLabel->setAlignment(Qt::AlignCenter);
+    // The animation says it; the name is for whoever cannot see it.
+    m_loadingLabel->setAccessibleName(tr("Loading..."));
+    m_loadingMovie = new QMovie(QStringLiteral(":/image/vote_loading.gif"), QByteArray(), this);
+    m_loadingLabel->setMovie(m_loadingMovie);
     loadingColumn->addWidget(m_loadingLabel);
     loadingColumn->addStretch(1);
     m_stack->addWidget(m_create);
@@ -354,7 +339,10 @@ void RVoteMainWidget::closeEvent(QCloseEvent *event)
 void RVoteMainWidget::setLoading(bool on)
 {
     m_loading = on;
-    m_loadingLabel->setText(on ? tr("Loading...") : QString());
+    if (on && m_loadingMovie->state() != QMovie::Running)
+        m_loadingMovie->start();
+    else if (!on && m_loadingMovie->state() == QMovie::Running)
+        m_loadingMovie->stop();
 }
 
 void RVoteMainWidget::dropPageView()

@@ -14,6 +14,7 @@
 
 class LinkDialog;
 class QLabel;
+class QMovie;
 class QStackedWidget;
 class RCreateVoteWidget;
 class RNomalTitleBar;
@@ -61,6 +62,8 @@ public:
     bool pageOpen() const { return m_pageOpen; }
     bool listReceived() const { return m_listReceived; }
     bool isLoading() const { return m_loading; }
+    // The loading page's animation, running while a page loads.
+    QMovie *loadingMovie() const { return m_loadingMovie; }
     RVoteListWidget *listPage() const { return m_list; }
     RCreateVoteWidget *createPage() const { return m_create; }
     RVotePageView *pageView() const;
@@ -92,6 +95,7 @@ private:
     RVoteListWidget *m_list = nullptr;
     QWidget *m_webPage = nullptr;
     QLabel *m_loadingLabel = nullptr;
+    QMovie *m_loadingMovie = nullptr;
     QString m_createUrl;
     QString m_token;
     QString m_currentId;

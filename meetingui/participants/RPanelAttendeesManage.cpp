@@ -585,6 +585,26 @@ void RPanelAttendeesManage::setHandUpState(bool up)
     m_btnHandup->setText(up ? tr("Cancel a show of hands") : tr("Hands"));
 }
 
+void RPanelAttendeesManage::onHandup(bool up)
+{
+    emit signal_maincontrolbarApplySpeechBtnState(up);
+    emit signal_rmainwindowApplySpeechBtnState(up);
+    setHandUpState(up);
+    m_list->setFilterType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::setHandButtonVisible(int type, bool visible)
+{
+    if (type == 0)
+        m_btnHandup->setVisible(visible);
+}
+
+void RPanelAttendeesManage::onAttendeeHandup(int userId, bool up)
+{
+    m_list->setUserHandUp(userId, up);
+    m_list->listView()->viewport()->update();
+}
+
 void RPanelAttendeesManage::putAllHandsDown()
 {
     m_list->putAllHandsDown();

@@ -97,6 +97,14 @@ public:
     void applyForceMute(bool forced);
     void setForceMuteState(bool forced);
     void setHandUpState(bool up);
+    // The room's answer to the own hand: the meeting's other hand buttons
+    // follow through the two speech-button signals.
+    void onHandup(bool up);
+    // Type 0 is the own hand button; no other type has one here.
+    void setHandButtonVisible(int type, bool visible);
+    bool ownHandUp() const { return m_ownHandUp; }
+    // A row's hand mark without a recount.
+    void onAttendeeHandup(int userId, bool up);
     void putAllHandsDown();
     void showTip(const QString &text);
     void resetPanel();
@@ -185,6 +193,8 @@ Q_SIGNALS:
     void signal_forceUnMuteAudio();
     void signal_handup();
     void signal_handdown();
+    void signal_rmainwindowApplySpeechBtnState(bool handUp);
+    void signal_maincontrolbarApplySpeechBtnState(bool handUp);
     void signal_replyHandup(int userId, bool agree);
     void signal_agreeUsersFromCallWaitToRoom(std::list<int> userIds, bool agree);
     void signal_getAttendeeCountByType(int type);

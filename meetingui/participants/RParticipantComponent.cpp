@@ -419,6 +419,15 @@ void RParticipantComponent::showServiceTip()
 void RParticipantComponent::onAllUserMuteAudio(bool muted)
 {
     panel()->setAllAudioState(muted);
+    if (!(m_facts.isChair() && m_facts.isCoHost()))
+        updateMicState(localMicState(muted));
+}
+
+zqview::eMicState RParticipantComponent::localMicState(bool muted) const
+{
+    if (!m_facts.hasAudioDevice())
+        return zqview::Mic_Disable;
+    return muted ? zqview::Mic_Mute : zqview::Mic_Unmute;
 }
 
 void RParticipantComponent::onUserForceMuteAudio(bool forced)
@@ -478,6 +487,8 @@ void RParticipantComponent::onUserReplyHandUp(int userId, bool)
 void RParticipantComponent::onUserMuteAudio(int userId, bool muted)
 {
     panel()->participantList()->setUserAudioState(userId, muted ? 2u : 1u);
+    if (userId == localUserId())
+        updateMicState(localMicState(muted));
 }
 
 void RParticipantComponent::onAllMuteAudioResult(bool success)
@@ -504,18 +515,22 @@ void RParticipantComponent::onForceUnMuteAudioResult(bool success, const std::st
 
 void RParticipantComponent::onHandUpResult(bool success, const std::string &error)
 {
-    if (success)
-        panel()->setHandUpState(true);
-    else
+    if (success) {
+        panel()->onHandup(true);
+        m_panel->onAttendeeHandup(localUserId(), true);
+    } else {
         panel()->showTip(QString::fromStdString(error));
+    }
 }
 
 void RParticipantComponent::onHandDownResult(bool success, const std::string &error)
 {
-    if (success)
-        panel()->setHandUpState(false);
-    else
+    if (success) {
+        panel()->onHandup(false);
+        m_panel->onAttendeeHandup(localUserId(), false);
+    } else {
         panel()->showTip(QString::fromStdString(error));
+    }
 }
 
 void RParticipantComponent::setRoomDetailInfo(const rudvane::RRoomDetailInfo &detail)
@@ -569,6 +584,24 @@ void RParticipantComponent::setAttendeeCount(const int &count)
 void RParticipantComponent::updateMicState(zqview::eMicState state)
 {
     m_micState = state;
+    if (!m_panel)
+        return;
+    // The chair and a co-host give the word; they raise no hand.
+    if (m_facts.isChair() || m_facts.isCoHost()) {
+        m_panel->setHandButtonVisible(0, false);
+        return;
+    }
+    // A participant asks for the word only while the room holds his
+    // microphone shut and it is shut; the focus of a roll call has it.
+    if (m_facts.isForceMute() && !m_facts.isRollCallFocus()) {
+        if (state != zqview::Mic_Disable && state != zqview::Mic_Mute &&
+            state != zqview::Mic_Unmute)
+            return;
+        m_panel->setHandUpState(false);
+        m_panel->setHandButtonVisible(0, state == zqview::Mic_Mute);
+        return;
+    }
+    m_panel->setHandButtonVisible(0, false);
 }
 
 void RParticipantComponent::hideHandUpTip(int userId)

@@ -39,6 +39,14 @@ public:
     {
         std::function<bool()> isJoiningRoom = [] { return false; };
         std::function<bool()> isReconnecting = [] { return false; };
+        // What the own hand button follows: the role, the room's forced
+        // mute, a roll call that has the local video as its focus, and
+        // whether there is a microphone at all.
+        std::function<bool()> isChair = [] { return false; };
+        std::function<bool()> isCoHost = [] { return false; };
+        std::function<bool()> isForceMute = [] { return false; };
+        std::function<bool()> isRollCallFocus = [] { return false; };
+        std::function<bool()> hasAudioDevice = [] { return true; };
     };
     void setMeetingFacts(MeetingFacts facts) { m_facts = std::move(facts); }
 
@@ -125,6 +133,9 @@ private:
     bool askIsChair();
     bool chairOrCoHost();
     void refreshConfState();
+    // The own microphone's state from a mute flag: 0 without a microphone,
+    // 1 muted, 2 open.
+    zqview::eMicState localMicState(bool muted) const;
     void connectCameraControl(RPanelAttendeesManage *panel);
     void recount(int type);
     void showServiceTip();

@@ -1,11 +1,14 @@
 #include "meetingui/participants/RparticipantDelegate.h"
 
+#include "meetingui/participants/RPanelAttendeeItem.h"
 #include "meetingui/participants/RParticipantRowLook.h"
 
 #include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QAbstractItemModel>
+#include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,9 +45,15 @@ RparticipantDelegate::RparticipantDelegate(QAbstractItemModel *model, QObject *p
     : QStyledItemDelegate(parent)
     , m_model(model)
     , m_ratio(ratio > 0 ? ratio : Wendrill::displayRadio())
+    , m_item(new RPanelAttendeeItem(nullptr, false))
 {}
 
-RparticipantDelegate::~RparticipantDelegate() = default;
+// Deleted at once: the delegate often goes after the event loop that would
+// run a later deletion.
+RparticipantDelegate::~RparticipantDelegate()
+{
+    delete m_item;
+}
 
 QSize RparticipantDelegate::sizeHint(const QStyleOptionViewItem &option,
                                      const QModelIndex &index) const
@@ -58,20 +67,8 @@ int RparticipantDelegate::buttonSet(int audioState, bool online, bool master, bo
                                     bool special, bool haveFocus, bool haveShare, bool chairMode,
                                     bool rollCall, bool localCoHost)
 {
-    int set = 0;
-    if (master || localCoHost || self)
-        set |= Btn_More;
-    if (!online)
-        return set;
-    if ((master && !special) || self || (localCoHost && !special)) {
-        if (audioState == 1)
-            set |= Btn_Mute;
-        else if (audioState == 2)
-            set |= Btn_Unmute;
-    } else if (!special && !haveFocus && !haveShare && !chairMode && !rollCall) {
-        set |= Btn_More;
-    }
-    return set;
+    return RPanelAttendeeItem::buttonSet(audioState, online, master, self, special, haveFocus,
+                                         haveShare, chairMode, rollCall, localCoHost);
 }
 
 int RparticipantDelegate::audioPicture(int audioState, bool handUp, int voiceLevel)
@@ -80,56 +77,19 @@ int RparticipantDelegate::audioPicture(int audioState, bool handUp, int voiceLev
         return 2;
     if (audioState == 2 || handUp)
         return 0;
-    if (voiceLevel <= 2)
-        return 3;
-    if (voiceLevel >= 1600)
-        return 12;
-    // 3-199 -> 4, then one picture per 200 levels.
-    return 4 + voiceLevel / 200;
+    return RPanelAttendeeItem::volumePicture(voiceLevel);
 }
 
 QString RparticipantDelegate::identityText(bool self, bool chair, bool coHost, bool online,
                                            bool special)
 {
-    if (self && chair)
-        return tr("(Me, presenter)");
-    if (self && coHost)
-        return tr("(Me, cohost)");
-    if (self)
-        return tr("(Me, the participant)");
-    if (chair)
-        return tr("(presenter)");
-    if (coHost && online && !special)
-        return tr("(cohost)");
-    return {};
+    return RPanelAttendeeItem::suffixText(self, chair, coHost, online, special ? 1 : 0);
 }
 
 QString RparticipantDelegate::onlineText(bool online, int terminalType)
 {
-    if (!online)
-        return tr("[offline]");
-    switch (terminalType) {
-    case 1:
-        return tr("[PC online]");
-    case 2:
-    case 4:
-        return tr("[Terminal online]");
-    case 3:
-        return tr("[Standard Terminal online]");
-    case 5:
-    case 6:
-        return tr("[Monitor online]");
-    case 7:
-        return tr("[Mobile Online]");
-    case 8:
-        return tr("[MAC online]");
-    case 9:
-        return tr("[Webside online]");
-    case 10:
-        return tr("[WeChat online]");
-    default:
-        return tr("[online]");
-    }
+    const QString text = RPanelAttendeeItem::terminalText(online, terminalType);
+    return text.isEmpty() ? RPanelAttendeeItem::terminalText(true, 0) : text;
 }
 
 eAttendeeButton RparticipantDelegate::hitButton(QPoint p, QPoint rowTopLeft, int width, float ratio,
@@ -161,21 +121,31 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const int audio = index.data(AudioStateRole).toInt();
     const bool special = index.data(SpecialTerminalRole).toInt() != 0;
     const bool self = index.data(SelfRole).toBool();
-    const bool chair = index.data(ChairRole).toBool();
-    const bool coHost = index.data(CoHostRole).toBool();
-    const bool handUp = index.data(HandUpRole).toBool();
     const QRect r = option.rect;
     m_paintedWidth = r.width();
 
+    const bool hovered = (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) ||
+                         (index.row() == m_menuRow && m_menuShown);
+    // The row item decides what the row shows; the picture is drawn from it.
+    m_item->setApplyControlState(index.data(VideoControlStateRole).toInt());
+    m_item->resize(r.size());
+    m_item->updateFromIndex(index, r.width());
     bool master = false, focus = false, share = false, chairMode = false, rollCall = false;
     emit signal_getConfState(master, focus, share, chairMode, rollCall);
     const bool localCoHost = m_localCoHost ? m_localCoHost() : false;
-    const int buttons = buttonSet(audio, online, master, self, special, focus, share, chairMode,
+    m_item->setButtonsByConfState(audio, online, master, self, special, focus, share, chairMode,
                                   rollCall, localCoHost);
-    const bool hovered = (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) ||
-                         (index.row() == m_menuRow && m_menuShown);
+    m_item->setHoverState(hovered, false, false);
+    m_item->setStateIconsVisible(online, hovered, special);
     if (index.model() == m_model)
-        m_model->setData(index, hovered && (buttons & Btn_More), MoreButtonShownRole);
+        m_model->setData(index, m_item->isMoreButtonVisible(), MoreButtonShownRole);
+    const auto shown = [this](RPanelAttendeeItem::eButton b) {
+        return !m_item->buttonOf(b)->isHidden();
+    };
+    const bool marksShown = !m_item->stateFrame()->isHidden();
+    const bool buttonsShown = shown(RPanelAttendeeItem::eAttendeeButton_Mute) ||
+                              shown(RPanelAttendeeItem::eAttendeeButton_Unmute) ||
+                              shown(RPanelAttendeeItem::eAttendeeButton_More);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -193,7 +163,7 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setPen(online ? kText : kDimmed);
     const QRect nameRect(x, r.top(), metrics.horizontalAdvance(name), r.height());
     painter->drawText(nameRect, Qt::AlignVCenter | Qt::AlignLeft, name);
-    const QString identity = identityText(self, chair, coHost, online, special);
+    const QString identity = m_item->suffixLabel()->text();
     int after = nameRect.right() + scaled(6, m_ratio);
     if (!identity.isEmpty()) {
         painter->drawText(QRect(after, r.top(), metrics.horizontalAdvance(identity), r.height()),
@@ -205,8 +175,7 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setFont(small);
     painter->setPen(kDimmed);
     painter->drawText(QRect(after, r.top(), scaled(140, m_ratio), r.height()),
-                      Qt::AlignVCenter | Qt::AlignLeft,
-                      onlineText(online, index.data(TerminalTypeRole).toInt()));
+                      Qt::AlignVCenter | Qt::AlignLeft, m_item->terminalLabel()->text());
 
     const int top = r.top() + scaled(15, m_ratio);
     const int h = scaled(24, m_ratio);
@@ -221,9 +190,10 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->drawPixmap(QRect(left, markTop, markSize, markSize),
                             mark(icon, colour, markSize, pixelRatio));
     };
-    if (handUp)
+    // The hand gives way to the buttons, which take its place.
+    if (!buttonsShown && m_item->handShown())
         drawMark(micLeft - scaled(kMarkStep, m_ratio), QStringLiteral("meeting-hand"), kHand);
-    if (hovered && buttons) {
+    if (buttonsShown) {
         painter->setFont(small);
         const auto button = [&](int rightOffset, int width, const QString &text) {
             const QRect b(int(r.left() + r.width() - rightOffset * m_ratio), top,
@@ -234,29 +204,32 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
                                      4 * m_ratio);
             painter->drawText(b, Qt::AlignCenter, text);
         };
-        if (buttons & Btn_Mute)
+        if (shown(RPanelAttendeeItem::eAttendeeButton_Mute))
             button(128, 45, tr("Mute"));
-        if (buttons & Btn_Unmute)
+        if (shown(RPanelAttendeeItem::eAttendeeButton_Unmute))
             button(143, 60, tr("Unmute"));
-        if (buttons & Btn_More)
+        if (shown(RPanelAttendeeItem::eAttendeeButton_More))
             button(62, 40, tr("More"));
-    } else if (online && !special) {
+    }
+    if (marksShown && !m_item->muteState()->isHidden()) {
         // The microphone: struck through in red when muted, green while the
-        // participant speaks, pale without one; the camera beside it.
-        const int picture = audioPicture(audio, handUp, index.data(VoiceLevelRole).toInt());
+        // participant speaks, pale without one.
+        const int picture = m_item->muteState()->property("AudioState").toInt();
         if (picture == 2)
             drawMark(micLeft, QStringLiteral("meeting-mic-off"), kAbsent);
         else if (picture == 0)
             drawMark(micLeft, QStringLiteral("meeting-mic-off"), kOff);
         else
             drawMark(micLeft, QStringLiteral("meeting-mic"), picture > 3 ? kSpeaking : kIdle);
-        // The row's video state: 1 on, 2 off, 0 no camera.
-        const int camera = index.data(VideoStateRole).toInt();
+    }
+    if (marksShown && !m_item->cameraState()->isHidden()) {
+        // The camera beside it: 1 on, 0 off, 2 none.
+        const int camera = m_item->cameraState()->property("CameraState").toInt();
         if (camera == 1)
             drawMark(cameraLeft, QStringLiteral("meeting-camera"), kIdle);
         else
             drawMark(cameraLeft, QStringLiteral("meeting-camera-off"),
-                     camera == 2 ? kOff : kAbsent);
+                     camera == 0 ? kOff : kAbsent);
     }
     painter->restore();
 }

@@ -13,11 +13,13 @@
 class QAbstractItemModel;
 
 namespace Zq::RDaveVOView {
+class RPanelAttendeeItem;
 
-// Paints each participant row (name, identity, online text, hand, focus and
-// state marks; the row's buttons while it is hovered or its menu is open)
-// and turns presses on a row's mute, unmute and More areas into button
-// events. The row holds no widget: the buttons are areas of the picture.
+// Paints each participant row (name, identity, online text, hand and state
+// marks; the row's buttons while it is hovered or its menu is open) and
+// turns presses on a row's mute, unmute and More areas into button events.
+// What a row shows is decided by the one row item the delegate owns, filled
+// from each row before it is painted; the buttons are areas of the picture.
 // GUI thread only.
 class MIVAREXWINDOW_EXPORT RparticipantDelegate : public QStyledItemDelegate
 {
@@ -43,6 +45,8 @@ public:
     // set).
     void setLocalCoHost(std::function<bool()> coHost) { m_localCoHost = std::move(coHost); }
 
+    // The row item the rows are filled into.
+    RPanelAttendeeItem *rowItem() const { return m_item; }
     // The buttons a row offers, as a set of eAttendeeButton bits.
     static int buttonSet(int audioState, bool online, bool master, bool self, bool special,
                          bool haveFocus, bool haveShare, bool chairMode, bool rollCall,
@@ -75,6 +79,7 @@ private:
     mutable QHash<QString, QPixmap> m_marks;
     QPixmap mark(const QString &icon, const QColor &colour, int size, qreal pixelRatio) const;
     std::function<bool()> m_localCoHost;
+    RPanelAttendeeItem *m_item = nullptr;
 };
 
 } // namespace Zq::RDaveVOView

@@ -1,5 +1,6 @@
 #include "meetingui/sharing/PelmarkShareWindow.h"
 
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
@@ -8,6 +9,7 @@
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/RShareGlobalState.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RMarkPopups.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
@@ -60,11 +62,16 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
     m_barHideTimer->setSingleShot(true);
     m_barHideTimer->setInterval(5000);
     connect(m_barHideTimer, &QTimer::timeout, this, &PelmarkShareWindow::slot_onHideBarWidget);
+    // The annotation tools draw with the meeting's skin, as the bars do.
+    setMarkSkinSource(
+        [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().meetSkinName(); });
     m_marks = std::make_unique<RShareMarkController>(this);
     initConnect();
     connect(this, &PelmarkShareWindow::signal_agree_share, this, &PelmarkShareWindow::onAgreeShare);
     connect(this, &PelmarkShareWindow::signal_markRectChanged, this,
             &PelmarkShareWindow::slot_markRectChanged, Qt::QueuedConnection);
+    connect(this, &PelmarkShareWindow::signal_shareAppState, this,
+            [this](int) { signal_captureResolutionChange(); });
     watchDisplays();
 }
 
@@ -170,7 +177,7 @@ void PelmarkShareWindow::watchSharedApp()
     }
     if (app.outerSize != m_lastAppSize) {
         if (m_lastAppSize.isValid())
-            signal_captureResolutionChange();
+            emit signal_shareAppState(-1);
         m_lastAppSize = app.outerSize;
     }
     followSharedApp(app);

@@ -258,6 +258,9 @@ Q_SIGNALS:
     void signal_markRectChanged(int width, int heigh);
     // A received mark was placed over the shared screen.
     void signal_raisewgt();
+    // The shared application window took a new size (-1); the capture
+    // follows it through the view's resolution change.
+    void signal_shareAppState(int state);
 
 public Q_SLOTS:
     void slot_onCtrlBarClicked(int type);

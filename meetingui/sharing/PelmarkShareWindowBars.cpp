@@ -124,7 +124,9 @@ void PelmarkShareWindow::slot_onCtrlBarClicked(int type)
 
 void PelmarkShareWindow::slot_onMoreButtonClicked(int type)
 {
-    if (!m_shareBar || m_context.isJoiningRoom() || m_context.isReconnecting())
+    // A release that ends a drag of the bar over an entry is no choice.
+    if (!m_shareBar || m_context.isJoiningRoom() || m_context.isReconnecting() ||
+        m_shareBar->isDragging())
         return;
     PelmarkShareMoreBarWidget *more = m_shareBar->moreWidget();
     switch (type) {
@@ -155,7 +157,11 @@ void PelmarkShareWindow::slot_onMoreButtonClicked(int type)
             signal_meetingShareControlState(State(type));
         break;
     }
+    // The more bar sat over the annotation tools: they come back on top,
+    // ready for the pen.
     m_shareBar->raise();
+    if (PelmarkShareMarkControlWidget *control = m_marks->markControlWidget())
+        control->raiseToolBar();
 }
 
 bool PelmarkShareWindow::hostsOwnShare()

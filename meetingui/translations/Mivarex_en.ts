@@ -2822,6 +2822,101 @@
     </message>
 </context>
 <context>
+    <name>Zq::RDaveVOView::RPanelAttendeeItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>解除静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>选中视频</source>
+        <translation>Select video</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>接入</source>
+        <translation>Admit</translation>
+    </message>
+    <message>
+        <source>(Me, presenter)</source>
+        <translation>(me, host)</translation>
+    </message>
+    <message>
+        <source>(Me, cohost)</source>
+        <translation>(me, co-host)</translation>
+    </message>
+    <message>
+        <source>(Me, the participant)</source>
+        <translation>(me, participant)</translation>
+    </message>
+    <message>
+        <source>(presenter)</source>
+        <translation>(host)</translation>
+    </message>
+    <message>
+        <source>(cohost)</source>
+        <translation>(co-host)</translation>
+    </message>
+    <message>
+        <source>[offline]</source>
+        <translation>[Offline]</translation>
+    </message>
+    <message>
+        <source>[online]</source>
+        <translation>[online]</translation>
+    </message>
+    <message>
+        <source>[PC online]</source>
+        <translation>[PC online]</translation>
+    </message>
+    <message>
+        <source>[Terminal online]</source>
+        <translation>[Terminal online]</translation>
+    </message>
+    <message>
+        <source>[Standard Terminal online]</source>
+        <translation>[Standard terminal online]</translation>
+    </message>
+    <message>
+        <source>[Monitor online]</source>
+        <translation>[Monitor online]</translation>
+    </message>
+    <message>
+        <source>[Mobile Online]</source>
+        <translation>[Mobile online]</translation>
+    </message>
+    <message>
+        <source>[MAC online]</source>
+        <translation>[Mac online]</translation>
+    </message>
+    <message>
+        <source>[Webside online]</source>
+        <translation>[Web online]</translation>
+    </message>
+    <message>
+        <source>[WeChat online]</source>
+        <translation>[WeChat online]</translation>
+    </message>
+</context>
+<context>
     <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
         <source>On Line</source>
@@ -3533,66 +3628,6 @@
 </context>
 <context>
     <name>Zq::RDaveVOView::RparticipantDelegate</name>
-    <message>
-        <source>(Me, presenter)</source>
-        <translation>(me, host)</translation>
-    </message>
-    <message>
-        <source>(Me, cohost)</source>
-        <translation>(me, co-host)</translation>
-    </message>
-    <message>
-        <source>(Me, the participant)</source>
-        <translation>(me, participant)</translation>
-    </message>
-    <message>
-        <source>(presenter)</source>
-        <translation>(host)</translation>
-    </message>
-    <message>
-        <source>(cohost)</source>
-        <translation>(co-host)</translation>
-    </message>
-    <message>
-        <source>[offline]</source>
-        <translation>[Offline]</translation>
-    </message>
-    <message>
-        <source>[PC online]</source>
-        <translation>[PC online]</translation>
-    </message>
-    <message>
-        <source>[Terminal online]</source>
-        <translation>[Terminal online]</translation>
-    </message>
-    <message>
-        <source>[Standard Terminal online]</source>
-        <translation>[Standard terminal online]</translation>
-    </message>
-    <message>
-        <source>[Monitor online]</source>
-        <translation>[Monitor online]</translation>
-    </message>
-    <message>
-        <source>[Mobile Online]</source>
-        <translation>[Mobile online]</translation>
-    </message>
-    <message>
-        <source>[MAC online]</source>
-        <translation>[Mac online]</translation>
-    </message>
-    <message>
-        <source>[Webside online]</source>
-        <translation>[Web online]</translation>
-    </message>
-    <message>
-        <source>[WeChat online]</source>
-        <translation>[WeChat online]</translation>
-    </message>
-    <message>
-        <source>[online]</source>
-        <translation>[online]</translation>
-    </message>
     <message>
         <source>Mute</source>
         <translation>Mute</translation>

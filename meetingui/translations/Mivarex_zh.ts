@@ -2824,6 +2824,101 @@
     </message>
 </context>
 <context>
+    <name>Zq::RDaveVOView::RPanelAttendeeItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>解除静音</source>
+        <translation>解除静音</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>选中视频</source>
+        <translation>选中视频</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>接入</source>
+        <translation>接入</translation>
+    </message>
+    <message>
+        <source>(Me, presenter)</source>
+        <translation>(我，主持人)</translation>
+    </message>
+    <message>
+        <source>(Me, cohost)</source>
+        <translation>(我，联席主持人)</translation>
+    </message>
+    <message>
+        <source>(Me, the participant)</source>
+        <translation>(我，参会者)</translation>
+    </message>
+    <message>
+        <source>(presenter)</source>
+        <translation>(主持人)</translation>
+    </message>
+    <message>
+        <source>(cohost)</source>
+        <translation>(联席主持人)</translation>
+    </message>
+    <message>
+        <source>[offline]</source>
+        <translation>[离线]</translation>
+    </message>
+    <message>
+        <source>[online]</source>
+        <translation>[在线]</translation>
+    </message>
+    <message>
+        <source>[PC online]</source>
+        <translation>[PC在线]</translation>
+    </message>
+    <message>
+        <source>[Terminal online]</source>
+        <translation>[终端在线]</translation>
+    </message>
+    <message>
+        <source>[Standard Terminal online]</source>
+        <translation>[标准终端在线]</translation>
+    </message>
+    <message>
+        <source>[Monitor online]</source>
+        <translation>[监控在线]</translation>
+    </message>
+    <message>
+        <source>[Mobile Online]</source>
+        <translation>[手机在线]</translation>
+    </message>
+    <message>
+        <source>[MAC online]</source>
+        <translation>[MAC在线]</translation>
+    </message>
+    <message>
+        <source>[Webside online]</source>
+        <translation>[网页在线]</translation>
+    </message>
+    <message>
+        <source>[WeChat online]</source>
+        <translation>[微信在线]</translation>
+    </message>
+</context>
+<context>
     <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
         <source>On Line</source>
@@ -3535,66 +3630,6 @@
 </context>
 <context>
     <name>Zq::RDaveVOView::RparticipantDelegate</name>
-    <message>
-        <source>(Me, presenter)</source>
-        <translation>(我，主持人)</translation>
-    </message>
-    <message>
-        <source>(Me, cohost)</source>
-        <translation>(我，联席主持人)</translation>
-    </message>
-    <message>
-        <source>(Me, the participant)</source>
-        <translation>(我，参会者)</translation>
-    </message>
-    <message>
-        <source>(presenter)</source>
-        <translation>(主持人)</translation>
-    </message>
-    <message>
-        <source>(cohost)</source>
-        <translation>(联席主持人)</translation>
-    </message>
-    <message>
-        <source>[offline]</source>
-        <translation>[离线]</translation>
-    </message>
-    <message>
-        <source>[PC online]</source>
-        <translation>[PC在线]</translation>
-    </message>
-    <message>
-        <source>[Terminal online]</source>
-        <translation>[终端在线]</translation>
-    </message>
-    <message>
-        <source>[Standard Terminal online]</source>
-        <translation>[标准终端在线]</translation>
-    </message>
-    <message>
-        <source>[Monitor online]</source>
-        <translation>[监控在线]</translation>
-    </message>
-    <message>
-        <source>[Mobile Online]</source>
-        <translation>[手机在线]</translation>
-    </message>
-    <message>
-        <source>[MAC online]</source>
-        <translation>[MAC在线]</translation>
-    </message>
-    <message>
-        <source>[Webside online]</source>
-        <translation>[网页在线]</translation>
-    </message>
-    <message>
-        <source>[WeChat online]</source>
-        <translation>[微信在线]</translation>
-    </message>
-    <message>
-        <source>[online]</source>
-        <translation>[在线]</translation>
-    </message>
     <message>
         <source>Mute</source>
         <translation>静音</translation>

@@ -169,7 +169,11 @@ void feedMeetingFacts(RAudientComponent &audience)
 
 void feedMeetingFacts(RParticipantComponent &participants)
 {
-    participants.setMeetingFacts(roleAndRoomFacts<RParticipantComponent::MeetingFacts>());
+    auto facts = roleAndRoomFacts<RParticipantComponent::MeetingFacts>();
+    facts.isForceMute = [] { return context().isForceMute(); };
+    facts.isRollCallFocus = [] { return context().isRollCalling() && context().isLocalFocus(); };
+    facts.hasAudioDevice = [] { return context().localHasAudioDevice(); };
+    participants.setMeetingFacts(std::move(facts));
 }
 
 void feedContextMenuFacts(RMainWindow &window)

@@ -9,9 +9,11 @@
 #include "meetingui/chat/RVotePageView.h"
 #include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -520,4 +522,35 @@ TEST(CreateVotePage, TheButtonAsksForTheCreatePageOnceAndHidesAlone)
     EXPECT_TRUE(page.textLabel()->isVisible());
     page.setManagePower(true);
     EXPECT_TRUE(page.createButton()->isVisible());
+}
+
+// The loading page turns its animation while a page loads and stands still
+// otherwise; the window's look is the skin's sheet for the display, which
+// sizes the animation's label.
+TEST_F(VoteWindow, TheLoadingPageAnimatesOnlyWhileAPageLoads)
+{
+    auto *label = window.findChild<QLabel *>(QStringLiteral("label_Loading"));
+    ASSERT_NE(label, nullptr);
+    QMovie *movie = window.loadingMovie();
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(label->movie(), movie);
+    ASSERT_TRUE(movie->isValid()) << "the animation cannot be read";
+    EXPECT_GT(movie->frameCount(), 1);
+    EXPECT_EQ(movie->state(), QMovie::NotRunning) << "it turned before any page was asked";
+
+    window.updateVoteList(list(1));
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "loaded" : "failed");
+        window.loadVoteUI(1, "https://svc.example/vote?id=1", "1", 0);
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(window.currentPage(), RVoteMainWidget::LoadingPage);
+        EXPECT_EQ(movie->state(), QMovie::Running);
+        page()->finish(ok);
+        EXPECT_EQ(movie->state(), QMovie::NotRunning);
+    }
+
+    label->ensurePolished();
+    const int side = Wendrill::displayRadio() == 1.5f ? 60 : 40;
+    EXPECT_EQ(label->minimumSize(), QSize(side, side));
+    EXPECT_EQ(label->maximumSize(), QSize(side, side));
 }

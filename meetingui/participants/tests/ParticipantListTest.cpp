@@ -1,12 +1,16 @@
 // The participant list and its row delegate: pinned order, filters, the
 // speaking animation, the rows' buttons and hit areas.
+#include "meetingui/participants/RPanelAttendeeItem.h"
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "testsupport/GtestWait.h"
 
 #include <QAbstractItemModelTester>
+#include <QFrame>
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -538,4 +542,224 @@ TEST(ParticipantList, TheRoomsRecordSaysWhoIsACoHost)
         EXPECT_EQ(row.data(Qt::DisplayRole).toString(), QStringLiteral("Dan"));
         EXPECT_EQ(row.data(AudioStateRole).toUInt(), 2u);
     }
+}
+
+namespace {
+
+// One row's data as the lists hold it.
+struct RowData
+{
+    QString name = QStringLiteral("Ada");
+    bool online = true;
+    int camera = 1, audio = 1, special = 0, terminal = 1, level = 0;
+    bool hand = false, presenter = false, self = false, waiting = false, coHost = false;
+};
+
+RowData with(void (*change)(RowData &))
+{
+    RowData d;
+    change(d);
+    return d;
+}
+
+std::unique_ptr<QStandardItem> rowItem(const RowData &d)
+{
+    auto item = std::make_unique<QStandardItem>(d.name);
+    item->setData(7, UserIdRole);
+    item->setData(d.online, OnlineRole);
+    item->setData(d.camera, VideoStateRole);
+    item->setData(d.audio, AudioStateRole);
+    item->setData(d.hand, HandUpRole);
+    item->setData(d.special, SpecialTerminalRole);
+    item->setData(d.terminal, TerminalTypeRole);
+    item->setData(d.presenter, ChairRole);
+    item->setData(d.self, SelfRole);
+    item->setData(d.waiting, WaitingRole);
+    item->setData(d.level, VoiceLevelRole);
+    item->setData(d.coHost, CoHostRole);
+    return item;
+}
+
+} // namespace
+
+// What one filled row shows: the microphone picture by state, hand and
+// level, the camera, the role suffix and the terminal's text.
+TEST(AttendeeItem, ARowShowsWhatItsDataSays)
+{
+    const struct
+    {
+        const char *what;
+        RowData d;
+        int audioPicture, cameraPicture;
+        const char *suffix, *terminal;
+    } cases[] = {
+        {"level 2", with([](RowData &d) { d.level = 2; }), 3, 1, "", "[PC online]"},
+        {"level 3", with([](RowData &d) { d.level = 3; }), 4, 1, "", "[PC online]"},
+        {"level 1599", with([](RowData &d) { d.level = 1599; }), 11, 1, "", "[PC online]"},
+        {"level 1600", with([](RowData &d) { d.level = 1600; }), 12, 1, "", "[PC online]"},
+        {"a negative level", with([](RowData &d) { d.level = -4; }), 3, 1, "", "[PC online]"},
+        {"a raised hand shuts the picture", with([](RowData &d) {
+             d.hand = true;
+             d.level = 900;
+         }),
+         0, 1, "", "[PC online]"},
+        {"muted", with([](RowData &d) { d.audio = 2; }), 0, 1, "", "[PC online]"},
+        {"no microphone, no camera", with([](RowData &d) {
+             d.camera = 0;
+             d.audio = 0;
+         }),
+         2, 2, "", "[PC online]"},
+        {"camera off", with([](RowData &d) { d.camera = 2; }), 3, 0, "", "[PC online]"},
+        {"me, presenter and co-host", with([](RowData &d) {
+             d.presenter = true;
+             d.self = true;
+             d.coHost = true;
+         }),
+         3, 1, "(Me, presenter)", "[PC online]"},
+        {"me, co-host", with([](RowData &d) {
+             d.self = true;
+             d.coHost = true;
+         }),
+         3, 1, "(Me, cohost)", "[PC online]"},
+        {"me", with([](RowData &d) { d.self = true; }), 3, 1, "(Me, the participant)",
+         "[PC online]"},
+        {"the presenter", with([](RowData &d) { d.presenter = true; }), 3, 1, "(presenter)",
+         "[PC online]"},
+        {"a co-host", {.coHost = true}, 3, 1, "(cohost)", "[PC online]"},
+        {"a special co-host", with([](RowData &d) {
+             d.special = 1;
+             d.coHost = true;
+         }),
+         -1, -1, "", "[PC online]"},
+        {"an offline co-host", with([](RowData &d) {
+             d.online = false;
+             d.coHost = true;
+         }),
+         -1, -1, "", "[offline]"},
+        {"a mobile", with([](RowData &d) { d.terminal = 7; }), 3, 1, "", "[Mobile Online]"},
+        {"a terminal of no known type", with([](RowData &d) { d.terminal = 11; }), 3, 1, "",
+         "[online]"},
+    };
+    RPanelAttendeeItem item(nullptr, false);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // A row painted before with other values leaves nothing behind.
+        RowData before;
+        before.terminal = 8;
+        before.presenter = true;
+        item.updateFromItem(rowItem(before).get(), 438);
+        item.updateFromItem(rowItem(c.d).get(), 438);
+        if (c.audioPicture >= 0) {
+            EXPECT_EQ(item.muteState()->property("AudioState").toInt(), c.audioPicture);
+            EXPECT_EQ(item.cameraState()->property("CameraState").toInt(), c.cameraPicture);
+        }
+        EXPECT_EQ(item.suffixLabel()->text(), QLatin1String(c.suffix));
+        EXPECT_EQ(item.terminalLabel()->text(), QLatin1String(c.terminal));
+        EXPECT_EQ(item.handShown(), c.d.hand);
+        EXPECT_EQ(item.specialShown(), c.d.special == 1);
+        EXPECT_EQ(item.nameLabel()->property("CurStyle").toInt(), c.d.online ? 0 : 1);
+    }
+    EXPECT_NO_FATAL_FAILURE(item.updateFromItem(nullptr, 438));
+}
+
+// A waiting-room row keeps the suffix label as it was and is always greyed,
+// online or not.
+TEST(AttendeeItem, AWaitingRowKeepsTheSuffixAndIsGreyed)
+{
+    RPanelAttendeeItem item(nullptr, true);
+    RowData presenter;
+    presenter.presenter = true;
+    item.updateFromItem(rowItem(presenter).get(), 438);
+    ASSERT_EQ(item.suffixLabel()->text(), "(presenter)");
+    RowData waiting;
+    waiting.waiting = true;
+    item.updateFromItem(rowItem(waiting).get(), 438);
+    EXPECT_EQ(item.suffixLabel()->text(), "(presenter)");
+    EXPECT_EQ(item.nameLabel()->property("CurStyle").toInt(), 1);
+    EXPECT_EQ(item.suffixLabel()->property("CurStyle").toInt(), 1);
+}
+
+// The buttons and the marks while the row is highlighted and after.
+TEST(AttendeeItem, ButtonsTakeTheMarksPlaceOnlyWhileHighlighted)
+{
+    RPanelAttendeeItem item(nullptr, false);
+    QWidget *mute = item.buttonOf(RPanelAttendeeItem::eAttendeeButton_Mute);
+    QWidget *more = item.buttonOf(RPanelAttendeeItem::eAttendeeButton_More);
+    const int set =
+        RPanelAttendeeItem::eAttendeeButton_Mute | RPanelAttendeeItem::eAttendeeButton_More;
+    item.setButtonsByConfState(1, true, true, false, false, false, false, false, false, false);
+    ASSERT_EQ(item.buttons(), set);
+    item.setHoverState(true, false, false);
+    item.setStateIconsVisible(true, true, false);
+    EXPECT_FALSE(mute->isHidden());
+    EXPECT_TRUE(item.isMoreButtonVisible());
+    EXPECT_TRUE(item.stateFrame()->isHidden());
+    EXPECT_TRUE(item.muteState()->isHidden()) << "the marks show on a highlighted row";
+    // The set in force hides nothing; showState leaves the buttons' place.
+    item.setButtons(set);
+    EXPECT_FALSE(mute->isHidden());
+    item.showState();
+    EXPECT_TRUE(item.stateFrame()->isHidden());
+    // A new set hides the row's buttons until they are shown again.
+    item.setButtons(RPanelAttendeeItem::eAttendeeButton_More);
+    EXPECT_TRUE(mute->isHidden());
+    EXPECT_TRUE(more->isHidden());
+    item.showButtons(true);
+    EXPECT_FALSE(more->isHidden());
+    EXPECT_TRUE(mute->isHidden());
+    // A plain row again: its marks, no buttons.
+    item.setHoverState(false, false, false);
+    item.setStateIconsVisible(true, false, false);
+    EXPECT_TRUE(more->isHidden());
+    EXPECT_FALSE(item.isMoreButtonVisible());
+    EXPECT_FALSE(item.stateFrame()->isHidden());
+    EXPECT_FALSE(item.muteState()->isHidden());
+
+    // Without buttons a highlight leaves the marks' place, and a place
+    // hidden before comes back.
+    item.setButtons(0);
+    item.showButtons(true);
+    item.stateFrame()->hide();
+    item.showState();
+    EXPECT_FALSE(item.stateFrame()->isHidden());
+}
+
+TEST(AttendeeItem, TheWaitingRowsBatchShowsTheCheckBoxInsteadOfTheAnswers)
+{
+    RPanelAttendeeItem item(nullptr, true);
+    QWidget *allow = item.buttonOf(RPanelAttendeeItem::eAttendeeButton_Allow);
+    QWidget *reject = item.buttonOf(RPanelAttendeeItem::eAttendeeButton_Reject);
+    QWidget *check = item.buttonOf(RPanelAttendeeItem::eAttendeeButton_Check);
+    item.setHoverState(true, true, false);
+    EXPECT_FALSE(allow->isHidden());
+    EXPECT_FALSE(reject->isHidden());
+    EXPECT_TRUE(check->isHidden());
+    item.setHoverState(true, true, true);
+    EXPECT_TRUE(allow->isHidden());
+    EXPECT_TRUE(reject->isHidden());
+    EXPECT_FALSE(check->isHidden());
+}
+
+// The list's rows are filled into the delegate's one row item before each
+// is painted.
+TEST(AttendeeItem, TheParticipantListPaintsEachRowFromTheItem)
+{
+    RparticipantListWidget list;
+    list.resize(438, 300);
+    rudvane::RUserInfo ada = user(1, "Ada");
+    list.setUserList({ada, user(2, "Bo", true, false, 2)}, 1, 1, 0);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
+    RPanelAttendeeItem *item = list.delegate()->rowItem();
+    ASSERT_NE(item, nullptr);
+    const auto painted = [&] {
+        QPixmap picture(list.listView()->viewport()->size());
+        QPainter painter(&picture);
+        QStyleOptionViewItem option;
+        option.rect = list.listView()->visualRect(list.findIndexByUserId(1));
+        list.delegate()->paint(&painter, option, list.findIndexByUserId(1));
+    };
+    painted();
+    EXPECT_EQ(item->nameLabel()->text(), "Ada");
+    EXPECT_EQ(item->suffixLabel()->text(), "(Me, presenter)");
 }

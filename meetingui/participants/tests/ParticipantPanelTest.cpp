@@ -775,3 +775,93 @@ TEST(ParticipantsComponent, TheButtonWaitsForTheRoom)
     EXPECT_TRUE(k.c.existingPanel()->isVisible());
     EXPECT_EQ(notices, 1);
 }
+
+// The own hand button after a mute of the own microphone, alone or with
+// everybody's: an ordinary participant may raise a hand only while the
+// room holds the microphones shut and his is shut; the chair and a co-host
+// never, nor the focus of a roll call, nor a participant without a
+// microphone. A mute of somebody else leaves the button alone.
+TEST(ParticipantsComponent, TheOwnHandButtonFollowsTheOwnMuteUnderTheForcedMute)
+{
+    const struct
+    {
+        const char *name;
+        bool chair, coHost, forced, rollCallFocus, device, muted, everybody;
+        bool shown;
+    } cases[] = {
+        {"forced, muted", false, false, true, false, true, true, false, true},
+        {"forced, all muted", false, false, true, false, true, true, true, true},
+        {"forced, opened", false, false, true, false, true, false, false, false},
+        {"forced, no microphone", false, false, true, false, false, true, false, false},
+        {"not forced, muted", false, false, false, false, true, true, false, false},
+        {"the roll call's focus", false, false, true, true, true, true, false, false},
+        {"co-host", false, true, true, false, true, true, false, false},
+        {"chair", true, false, true, false, true, true, false, false},
+        // The chair who is a co-host too is not told of the all-mute.
+        {"chair and co-host, all muted", true, true, true, false, true, true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Component k;
+        k.chair = c.chair;
+        RParticipantComponent::MeetingFacts facts;
+        facts.isChair = [&c] { return c.chair; };
+        facts.isCoHost = [&c] { return c.coHost; };
+        facts.isForceMute = [&c] { return c.forced; };
+        facts.isRollCallFocus = [&c] { return c.rollCallFocus; };
+        facts.hasAudioDevice = [&c] { return c.device; };
+        k.c.setMeetingFacts(facts);
+        k.c.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 2, 0);
+        RPanelAttendeesManage *panel = k.c.existingPanel();
+        ASSERT_NE(panel, nullptr);
+        auto *hand = panel->findChild<QPushButton *>(QStringLiteral("btnHandup"));
+        ASSERT_NE(hand, nullptr);
+        panel->setHandButtonVisible(0, true);
+        panel->setHandUpState(true);
+        k.c.onUserMuteAudio(2, c.muted);
+        EXPECT_FALSE(hand->isHidden()) << "Bo's mute moved the own hand button";
+        if (c.everybody)
+            k.c.onAllUserMuteAudio(c.muted);
+        else
+            k.c.onUserMuteAudio(1, c.muted);
+        EXPECT_EQ(!hand->isHidden(), c.shown);
+        if (c.forced && !c.rollCallFocus && !c.chair && !c.coHost) {
+            EXPECT_EQ(hand->text(), "Hands") << "the shut microphone starts without a hand";
+        }
+    }
+}
+
+// The room's answer to the own raised or lowered hand marks the own row at
+// once, turns the hand button, and tells the meeting's other hand buttons.
+TEST(ParticipantsComponent, TheAnswerToTheOwnHandMarksTheOwnRowAndTellsTheBars)
+{
+    Component k;
+    k.chair = false;
+    k.c.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 2, 0);
+    RPanelAttendeesManage *panel = k.c.existingPanel();
+    ASSERT_NE(panel, nullptr);
+    auto *hand = panel->findChild<QPushButton *>(QStringLiteral("btnHandup"));
+    ASSERT_NE(hand, nullptr);
+    QSignalSpy bar(panel, &RPanelAttendeesManage::signal_maincontrolbarApplySpeechBtnState);
+    QSignalSpy window(panel, &RPanelAttendeesManage::signal_rmainwindowApplySpeechBtnState);
+    RparticipantListWidget *list = panel->participantList();
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "raised" : "lowered");
+        if (up)
+            k.c.onHandUpResult(true, std::string());
+        else
+            k.c.onHandDownResult(true, std::string());
+        EXPECT_EQ(list->findIndexByUserId(1).data(HandUpRole).toBool(), up);
+        EXPECT_FALSE(list->findIndexByUserId(2).data(HandUpRole).toBool());
+        EXPECT_EQ(hand->text(), up ? "Cancel a show of hands" : "Hands");
+        ASSERT_EQ(bar.count(), 1);
+        EXPECT_EQ(bar.takeFirst().at(0).toBool(), up);
+        ASSERT_EQ(window.count(), 1);
+        EXPECT_EQ(window.takeFirst().at(0).toBool(), up);
+    }
+    // A refused request changes nothing but says why.
+    k.c.onHandUpResult(false, "busy");
+    EXPECT_FALSE(list->findIndexByUserId(1).data(HandUpRole).toBool());
+    EXPECT_EQ(hand->text(), "Hands");
+    EXPECT_EQ(bar.count(), 0);
+}

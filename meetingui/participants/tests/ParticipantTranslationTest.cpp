@@ -85,7 +85,7 @@ TEST(MeetingCatalogues, ThePanelAndItsMenuShowTheCataloguesLanguage)
         EXPECT_EQ(s.title, c.expected.title);
         EXPECT_EQ(s.focusEntry, c.expected.focusEntry);
     }
-    // A row's role and terminal texts, which the delegate translates in its
+    // A row's role and terminal texts, which the row item translates in its
     // own class, follow the catalogue too.
     Installed chinese(builtCatalogue(QStringLiteral("Mivarex_zh.qm")));
     ASSERT_TRUE(chinese.loaded);

@@ -19,8 +19,13 @@ namespace Zq::RDaveVOView {
 
 namespace {
 
-// The meeting skin the sharing windows draw with.
-const char *const kSkin = "default";
+// Where the meeting's current skin name comes from (GUI thread only); the
+// default skin until the meeting says.
+std::function<QString()> &skinSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
 
 float ratioOr(float ratio)
 {
@@ -43,9 +48,16 @@ QPushButton *plainButton(QWidget *parent, const char *name)
 
 } // namespace
 
+void setMarkSkinSource(std::function<QString()> source)
+{
+    skinSource() = std::move(source);
+}
+
 QString markSheetPath(float ratio)
 {
-    const QString skin = QString::fromLatin1(kSkin);
+    QString skin = skinSource() ? skinSource()() : QString();
+    if (skin.isEmpty())
+        skin = QStringLiteral("default");
     return ratio == 1.5f
                ? QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/PelmarkShareHD.qss")
                      .arg(skin, skin)

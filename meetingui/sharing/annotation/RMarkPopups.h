@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -14,8 +16,10 @@ class QHBoxLayout;
 namespace Zq::RDaveVOView {
 
 // The skin sheet of the annotation tool bar and its pop-ups (the HD sheet at
-// display ratio 1.5).
+// display ratio 1.5), of the meeting's current skin.
 MIVAREXANNOTATION_EXPORT QString markSheetPath(float ratio);
+// Tells where the meeting's current skin name comes from (GUI thread only).
+MIVAREXANNOTATION_EXPORT void setMarkSkinSource(std::function<QString()> source);
 // Gives `widget` the skin sheet, or none when the file cannot be read.
 MIVAREXANNOTATION_EXPORT void applyMarkSheet(QWidget *widget, float ratio);
 // Sets the look property and gives the widget the application style again,

@@ -422,3 +422,35 @@ TEST_F(ShareWindowMarks, TheSharedPictureSizeArrivesThroughTheQueue)
 }
 
 } // namespace
+
+namespace {
+
+// A choice on the more bar while annotating brings the annotation tools
+// back over the bars, ready for the pen; a release that ends a drag of the
+// bar is no choice.
+TEST_F(ShareWindowMarks, AMoreBarChoiceBringsTheToolsBackAndADragChoosesNothing)
+{
+    int statistics = 0;
+    keep(window->signal_showStaticspageWidget.connect([&statistics] { ++statistics; }));
+    share();
+    click(PelmarkShareControlBar::eMark);
+    PelmarkShareMarkControlBar *tools = window->marks()->markContrlToolBar();
+    ASSERT_NE(tools, nullptr);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    more(PelmarkShareMoreBarWidget::eStatistics);
+    EXPECT_EQ(statistics, 1);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == tools->window(); }, 30000))
+        << "the annotation tools stayed behind the window that had the focus";
+
+    Q_EMIT window->shareBar()->controlToolbar()->signal_shareControlBarMove(10, 10, true);
+    ASSERT_TRUE(window->shareBar()->isDragging());
+    more(PelmarkShareMoreBarWidget::eStatistics);
+    EXPECT_EQ(statistics, 1) << "the drag's release chose the entry under it";
+}
+
+} // namespace

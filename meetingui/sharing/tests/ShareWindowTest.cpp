@@ -9,6 +9,7 @@
 #include "meetingui/sharing/RShareGlobalState.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RMarkPopups.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RCustomRectLabel.h"
@@ -375,6 +376,8 @@ protected:
         window->setNativeWindows(windows);
         RShareGlobalState::setSharedAppWindow(kApp);
         keep = window->signal_captureResolutionChange.connect([this] { ++resized; });
+        QObject::connect(window.get(), &PelmarkShareWindow::signal_shareAppState,
+                         [this](int state) { appStates.push_back(state); });
         shown(QSize(800, 600));
         window->startShare(true, 7, "ShareApp");
         heard->take();
@@ -397,6 +400,8 @@ protected:
     std::shared_ptr<Zq::RFakeNativeWindows> windows;
     boost::signals2::scoped_connection keep;
     int resized = 0;
+    // What the window's own signal said of the shared application.
+    std::vector<int> appStates;
 };
 
 TEST_F(ShareWindowWatch, RunsEveryHalfSecondOnlyWhileAnApplicationIsShared)
@@ -454,6 +459,9 @@ TEST_F(ShareWindowWatch, EachNewSizeOnceAndAWindowGoneEndsTheShare)
     shown(QSize(1024, 700));
     window->watchSharedApp();
     EXPECT_EQ(resized, 2);
+    // Each new size is told as the application's state -1 first, which the
+    // resolution change follows.
+    EXPECT_EQ(appStates, (std::vector<int>{-1, -1}));
     EXPECT_TRUE(heard->take().empty());
 
     for (bool closed : {true, false}) {
@@ -870,6 +878,11 @@ TEST_F(ShareWindow, ASkinChangeReloadsTheSheetOfEveryBar)
         EXPECT_NE(piece.second->styleSheet(), stale) << piece.first << " kept its old sheet";
     // A skin without sheets leaves the control bar with none.
     EXPECT_TRUE(bar->controlToolbar()->styleSheet().isEmpty());
+    // The annotation tools look for the sheets of the meeting's skin too.
+    EXPECT_EQ(Zq::RDaveVOView::markSheetPath(1.0f).toStdString(),
+              ":/no-such-skinQss/Resources/image/skin/no-such-skin/qss/PelmarkShare.qss");
+    EXPECT_EQ(Zq::RDaveVOView::markSheetPath(1.5f).toStdString(),
+              ":/no-such-skinQssHD/Resources/image/skin/no-such-skin/qssHD/PelmarkShareHD.qss");
     context.setMeetSkinName(skin);
 }
 
