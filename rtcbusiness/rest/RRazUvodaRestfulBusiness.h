@@ -74,6 +74,11 @@ public:
     virtual slothjson::RMessageResponse_t update_domains(slothjson::RMessage_t *msg);
     virtual slothjson::RSandripGetVersionRsp_t
     getRestfulVersion(const slothjson::RSandripGetVersionReq_t &req, const std::string &base);
+    // The version question put to the login domain, answered on the bus:
+    // the reply's code as the result, no data, and the versioned paths left
+    // as they are.
+    virtual slothjson::RMessageResponse_t
+    update_restful_version(const slothjson::RSandripGetVersionReq_t &req);
 
     // Login-time queries.
     virtual slothjson::RMessageResponse_t update_certCode(slothjson::RMessage_t *msg);

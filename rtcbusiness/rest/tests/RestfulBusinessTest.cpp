@@ -487,6 +487,41 @@ TEST_F(HostileService, MalformedSystemConfigurationKeepsTheStoredOne)
     EXPECT_EQ(cache.selectSystemConfigRsp().configPlatformUrls, "https://b.example");
 }
 
+TEST_F(HostileService, VersionQuestionOnTheBusLeavesTheVersionedPaths)
+{
+    struct Case
+    {
+        const char *name;
+        testsupport::HttpResponse answer;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"answered", testsupport::HttpResponse::json(R"({"code":"200","data":{"version":"v9"}})"),
+         200},
+        {"service code", testsupport::HttpResponse::json(R"({"code":"5001"})"), 5001},
+        // A failed exchange is no answer at all.
+        {"404", testsupport::HttpResponse::json("{}", 404), 0},
+        {"500", testsupport::HttpResponse::json("{}", 500), 0},
+        {"unreadable code", testsupport::HttpResponse::json(R"({"code":{"a":1}})"), 808},
+    };
+    slothjson::RSandripGetVersionReq_t req;
+    req.companyid = "c-7";
+    for (const Case &c : cases) {
+        server.clearRequests();
+        server.setDefault([&c](const testsupport::HttpRequest &) { return c.answer; });
+        const auto rsp = business.update_restful_version(req);
+        EXPECT_EQ(rsp.result.code, c.code) << c.name;
+        // The answer carries no data of its own: the record's default stays.
+        EXPECT_EQ(rsp.data, slothjson::RMessageResponse_t().data) << c.name;
+        ASSERT_EQ(server.requestCount(), 1u) << c.name;
+        EXPECT_EQ(server.requests().front().path, "/api/version/get") << c.name;
+        EXPECT_NE(server.requests().front().body.find("companyID=c-7&"), std::string::npos)
+            << c.name;
+        // Only the domain check's own question moves the versioned paths.
+        EXPECT_EQ(Zq::RRtc::RSandripTool::api_version(server.baseUrl()), "") << c.name;
+    }
+}
+
 TEST_F(HostileService, LanguagePairAndExactPath)
 {
     server.setDefault([](const testsupport::HttpRequest &) {
