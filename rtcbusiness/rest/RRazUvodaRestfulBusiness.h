@@ -151,6 +151,24 @@ public:
     virtual slothjson::RMessageResponse_t get_BookMembersByPage(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_MemberInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_BooksAuthority(slothjson::RMessage_t *msg);
+    // The forms no topic leads to. The groups and members right under one
+    // group, or right under one book: `isok` and the error in `result`.
+    virtual slothjson::RRoster_t
+    get_GroupsAndMembersFromGroupV3(const slothjson::RRosterGroupItem_Request_t &req,
+                                    slothjson::RResult_t &result);
+    virtual slothjson::RRoster_t
+    get_GroupsAndMembersFromRosterV3(const slothjson::RRosterItem_Request_t &req,
+                                     slothjson::RResult_t &result);
+    // The member count of one book: the service's answer text into `text`,
+    // its code and error text into `result`.
+    virtual void get_BooksIdCountV3(const slothjson::RRosterItemNew_Request_t &req,
+                                    std::string &text, slothjson::RMessageResult_t &result);
+    // The second API generation has no address-book service: empty answers,
+    // no request.
+    virtual slothjson::RRosters_Response_t
+    get_RostersInfoV2(const slothjson::RRosters_Request_t &req);
+    virtual slothjson::RRosterGroupMember_Response_t
+    get_MemberInfoV2(const slothjson::RRosterMember_Request_t &req);
 
     // Terminal books and incremental book changes.
     virtual slothjson::RMessageResponse_t get_TermitInfo(slothjson::RMessage_t *msg);

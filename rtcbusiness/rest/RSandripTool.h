@@ -11,6 +11,8 @@
 #include "messages/RRosterGroupItemNew_Request_t.h"
 #include "messages/RRosterGroupItem_Request_t.h"
 #include "messages/RRosterGroupMember_Response_t.h"
+#include "messages/RRosterItemNew_Request_t.h"
+#include "messages/RRosterItem_Request_t.h"
 #include "messages/RRosterList_t.h"
 #include "messages/RRosterMember_Request_t.h"
 #include "messages/RRoster_t.h"
@@ -192,6 +194,11 @@ public:
                              const slothjson::RRosterGroupItemNew_Request_t &req);
     static std::string make_path_query_fragment(const std::string &path,
                                                 const slothjson::RRosterMember_Request_t &req);
+    // One book: "token", "appId", "bookId".
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterItem_Request_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterItemNew_Request_t &req);
     // `ownParents` / `ownGroups`: the items carry their own parent / group ids.
     static void parse_response_json2rmessage(const std::string &text, slothjson::RGroupList_t &list,
                                              slothjson::RResult_t &result, bool ownParents);
@@ -203,6 +210,10 @@ public:
                                              slothjson::RResult_t &result);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RRosterList_t &list,
+                                             slothjson::RResult_t &result);
+    // The groups and members right under one book or group, read from the
+    // answer's root; every member is filed under the answer's "groupId".
+    static void parse_response_json2rmessage(const std::string &text, slothjson::RRoster_t &roster,
                                              slothjson::RResult_t &result);
 
     // One listed meeting; `detail` reads every non-text member from text.

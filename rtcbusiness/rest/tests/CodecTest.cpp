@@ -153,6 +153,75 @@ TEST(RestCodec, HostileAnswersReadAsNoObject)
     }
 }
 
+TEST(RestCodec, GroupsAndMembersReaderFilesEveryMemberUnderTheAskedGroup)
+{
+    struct Case
+    {
+        const char *name;
+        const char *reply;
+        std::size_t groups;
+        std::size_t members;
+        const char *memberGroup;
+        bool isok;
+    };
+    const Case cases[] = {
+        {"right under a group",
+         R"({"isSuccess":true,"groupId":"10","groups":[{"id":11,"name":"East"}],
+             "members":[{"id":1001,"name":"Alice","type":2,"phone":"138","email":"a@x",
+                         "account":"alice"}]})",
+         1, 1, "10", true},
+        // Also "0", the book itself, is the group a member is filed under.
+        {"right under the book", R"({"isSuccess":true,"groupId":"0","members":[{"id":7}]})", 0, 1,
+         "0", true},
+        {"no groupId", R"({"isSuccess":true,"members":[{"id":7}]})", 0, 1, "", true},
+        {"lists that are no arrays", R"({"isSuccess":true,"groups":{},"members":"x"})", 0, 0, "",
+         true},
+        {"refused", R"({"isSuccess":false,"errorCode":40004})", 0, 0, "", false},
+    };
+    for (const Case &c : cases) {
+        slothjson::RRoster_t roster;
+        slothjson::RResult_t result;
+        RSandripTool::parse_response_json2rmessage(c.reply, roster, result);
+        EXPECT_EQ(result.isok, c.isok) << c.name;
+        ASSERT_EQ(roster.groups.size(), c.groups) << c.name;
+        ASSERT_EQ(roster.members.size(), c.members) << c.name;
+        for (const auto &m : roster.members) {
+            ASSERT_EQ(m.groups.size(), 1u) << c.name;
+            EXPECT_EQ(m.groups[0].groupId, c.memberGroup) << c.name;
+        }
+    }
+    slothjson::RRoster_t roster;
+    slothjson::RResult_t result;
+    RSandripTool::parse_response_json2rmessage(cases[0].reply, roster, result);
+    EXPECT_EQ(roster.groups[0].groupId, "11");
+    EXPECT_EQ(roster.groups[0].pid, "10");
+    EXPECT_EQ(roster.groups[0].name, "East");
+    const auto &alice = roster.members[0];
+    EXPECT_EQ(alice.member_id, "1001");
+    EXPECT_EQ(alice.options.type, "2");
+    EXPECT_EQ(alice.options.phone, "138");
+    EXPECT_EQ(alice.options.email, "a@x");
+    EXPECT_EQ(alice.options.account, "alice");
+    // An id that is no number is a conversion error for the operation to take.
+    slothjson::RRoster_t broken;
+    EXPECT_ANY_THROW(
+        RSandripTool::parse_response_json2rmessage(R"({"groups":[{"id":"x"}]})", broken, result));
+}
+
+TEST(RestCodec, BookItemBodies)
+{
+    slothjson::RRosterItem_Request_t older;
+    older.head.token = "t&1";
+    older.head.appId = "a";
+    older.roster_id = "3";
+    slothjson::RRosterItemNew_Request_t newer;
+    newer.head = older.head;
+    newer.roster_id = "3";
+    EXPECT_EQ(RSandripTool::make_path_query_fragment("", older), "token=t%261&appId=a&bookId=3&");
+    EXPECT_EQ(RSandripTool::make_path_query_fragment("", newer),
+              RSandripTool::make_path_query_fragment("", older));
+}
+
 TEST(RestCodec, JoinAnswerReader)
 {
     slothjson::RSandripJoinMeetingRsp_t rsp;
