@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/PelmarkLists_t.h"
+#include "messages/RConferenceCallInvite_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RMessage_t.h"
@@ -11,11 +12,13 @@
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
 #include "messages/RSandripGetVersionRsp_t.h"
+#include "messages/RSandripInviteOnLineRsp_t.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripMeetinghasPwsRsp_t.h"
 #include "messages/RSandripResult_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
@@ -120,6 +123,14 @@ public:
     virtual slothjson::RMessageResponse_t update_inviteon(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_inviteCallOn(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_DialUpInvitedInfo(slothjson::RMessage_t *msg);
+    // The second API generation's forms, which no topic leads to: the
+    // password check and the online invitation at the login domain, and no
+    // call invitation at all (answered 3 without a request).
+    virtual slothjson::RSandripMeetinghasPwsRsp_t
+    update_getconferencehaspwsV2(const slothjson::RSandripMeetinghasPwsReq_t &req);
+    virtual slothjson::RSandripInviteOnLineRsp_t
+    update_inviteonlineV2(const slothjson::RSandripInviteOnLineReq_t &req);
+    virtual int update_inviteCallonlineV2(const slothjson::RConferenceCallInvite_t &req);
 
     // Presidium and audience.
     virtual slothjson::RMessageResponse_t get_askForPresidium(slothjson::RMessage_t *msg);

@@ -677,4 +677,29 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     persons("rooms", rsp.data.room);
 }
 
+std::string
+RSandripTool::make_path_query_fragmentV2(const std::string &,
+                                         const slothjson::RSandripMeetinghasPwsReq_t &req)
+{
+    return append_query("token", req.paastoken) + append_query("subject", req.thirdconfid) +
+           append_query("confId", req.confid);
+}
+
+std::string RSandripTool::make_path_query_fragmentV2(const std::string &,
+                                                     const slothjson::RSandripInviteOnLineReq_t &r)
+{
+    return append_query("token", r.token) + append_query("appId", r.appid) +
+           append_query("secretKey", r.secretKey) + append_query("terName", r.terName) +
+           append_query("terid", r.terId) + append_query("participants", r.participants) +
+           append_query("confPws", r.confPws) + append_query("confId", r.confId) +
+           append_query("rooms", r.rooms) + append_query("msgType", r.msgType) +
+           append_query("callOption", r.callOption) + append_query("jsonp", r.jsonp);
+}
+
+std::string RSandripTool::make_path_query_fragmentV2(const std::string &path,
+                                                     const slothjson::RSandripInviteReq_t &req)
+{
+    return make_path_query_fragmentV2(path, req.invite_t) + append_query("sendMsg", req.sendMsg);
+}
+
 } // namespace Zq::RRtc

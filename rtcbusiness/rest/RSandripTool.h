@@ -24,11 +24,14 @@
 #include "messages/RSandripGetSystemConfigReq_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
 #include "messages/RSandripGetVersionRsp_t.h"
+#include "messages/RSandripInviteOnLineReq_t.h"
+#include "messages/RSandripInviteReq_t.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "messages/RSandripModifyUserReq_t.h"
 #include "messages/RSandripModifyUserRsp_t.h"
 #include "messages/RSandripResetPasswordReq_t.h"
@@ -153,6 +156,15 @@ public:
                                              slothjson::RMeetListDetialResponse_t &rsp,
                                              slothjson::RResult_t &result,
                                              const slothjson::RSandripLoginRsp_t &login);
+
+    // The second API generation's password check and invitations: form
+    // bodies in its own key order, the terminal id as "terid", no company id.
+    static std::string make_path_query_fragmentV2(const std::string &path,
+                                                  const slothjson::RSandripMeetinghasPwsReq_t &req);
+    static std::string make_path_query_fragmentV2(const std::string &path,
+                                                  const slothjson::RSandripInviteOnLineReq_t &req);
+    static std::string make_path_query_fragmentV2(const std::string &path,
+                                                  const slothjson::RSandripInviteReq_t &req);
 
     // Account and login-time queries (RSandripToolAccount.cpp).
     static std::string make_path_query_fragment(const std::string &path,
