@@ -116,6 +116,9 @@ public:
     virtual slothjson::RMessageResponse_t get_MeetingDetial(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t create_ScheduleMeetingList(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_editMeetingList(slothjson::RMessage_t *msg);
+    // The second API generation has no meeting list: an empty one, no request.
+    slothjson::PelmarkLists_t get_MeetingListV2(const slothjson::RMeetListRequest_t &req,
+                                                slothjson::RResult_t result);
 
     // Password check and invitations.
     virtual slothjson::RMessageResponse_t update_conferencehaspws(slothjson::RMessage_t *msg);

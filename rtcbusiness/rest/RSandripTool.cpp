@@ -647,6 +647,33 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     parse_json_field(root, "isSuccess", rsp.result.isSuccess);
 }
 
+std::string
+RSandripTool::make_path_query_fragment(const std::string &,
+                                       const slothjson::RScheduleMeetingTerminals_Request_t &req)
+{
+    return append_query("token", req.head.token) + append_query("appId", req.head.appId);
+}
+
+void RSandripTool::parse_response_json2rmessage(
+    const std::string &text, slothjson::RScheduleMeetingTerminals_Response_t &rsp,
+    slothjson::RResult_t &result)
+{
+    const Json::Value root = parse_reply_object(text);
+    parse_json_fieldSuccess(root, "isSuccess", result.isok, result.error.cur_error);
+    Json::Value terminals;
+    if (!parse_json_field(root, "terminals", terminals) || !terminals.isArray())
+        return;
+    for (const Json::Value &e : terminals) {
+        slothjson::RScheduleTerminalItem_t t;
+        int id = 0;
+        parse_json_field(e, "id", id); // an id that is no number raises
+        t.id = std::to_string(id);
+        parse_json_field(e, "name", t.name);
+        parse_json_field(e, "type", t.type);
+        rsp.terminals.push_back(t);
+    }
+}
+
 void RSandripTool::parse_response_json2rmessage(const std::string &text,
                                                 slothjson::RMeetListDetialResponse_t &rsp,
                                                 slothjson::RResult_t &result,

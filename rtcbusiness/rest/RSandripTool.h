@@ -36,6 +36,8 @@
 #include "messages/RSandripModifyUserRsp_t.h"
 #include "messages/RSandripResetPasswordReq_t.h"
 #include "messages/RSandripResetPasswordRsp_t.h"
+#include "messages/RScheduleMeetingTerminals_Request_t.h"
+#include "messages/RScheduleMeetingTerminals_Response_t.h"
 #include "rtcshared_export.h"
 
 #include <json/value.h>
@@ -149,6 +151,14 @@ public:
                                              const slothjson::RSandripLoginRsp_t &login);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripMeetListResponse_t &rsp,
+                                             slothjson::RResult_t &result);
+    // The terminals a meeting can be scheduled with: "token", "appId"; the
+    // answer's "terminals", each id as its decimal text.
+    static std::string
+    make_path_query_fragment(const std::string &path,
+                             const slothjson::RScheduleMeetingTerminals_Request_t &req);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RScheduleMeetingTerminals_Response_t &rsp,
                                              slothjson::RResult_t &result);
     // The detail: "participates" are the invited persons (sent as
     // "participants" by the builder, kept in `termit`), "rooms" the rooms.

@@ -7,6 +7,7 @@
 #include <json/value.h>
 
 #include <string>
+#include <vector>
 
 using Zq::RRtc::RRazUvodaRestfulBusiness;
 using Zq::RRtc::RSandripTool;
@@ -220,6 +221,53 @@ TEST(RestCodec, BookItemBodies)
     EXPECT_EQ(RSandripTool::make_path_query_fragment("", older), "token=t%261&appId=a&bookId=3&");
     EXPECT_EQ(RSandripTool::make_path_query_fragment("", newer),
               RSandripTool::make_path_query_fragment("", older));
+}
+
+TEST(RestCodec, ScheduleTerminalsQueryAndAnswer)
+{
+    slothjson::RScheduleMeetingTerminals_Request_t req;
+    req.head.token = "t=1";
+    req.head.appId = "a";
+    req.head.secretKey = "never sent";
+    EXPECT_EQ(RSandripTool::make_path_query_fragment("", req), "token=t%3D1&appId=a&");
+
+    struct Case
+    {
+        const char *name;
+        const char *reply;
+        std::vector<std::string> ids;
+        bool isok;
+        int error;
+    };
+    const Case cases[] = {
+        {"listed",
+         R"({"isSuccess":true,"terminals":[{"id":12,"name":"Room A","type":3},{"id":7}]})",
+         {"12", "7"},
+         true,
+         0},
+        {"no array", R"({"isSuccess":true,"terminals":{"id":1}})", {}, true, 0},
+        {"refused", R"({"isSuccess":false,"errorCode":321})", {}, false, 321},
+        {"no json", "<html>", {}, false, 0},
+    };
+    for (const Case &c : cases) {
+        slothjson::RScheduleMeetingTerminals_Response_t rsp;
+        slothjson::RResult_t result;
+        RSandripTool::parse_response_json2rmessage(c.reply, rsp, result);
+        std::vector<std::string> ids;
+        for (const auto &t : rsp.terminals)
+            ids.push_back(t.id);
+        EXPECT_EQ(ids, c.ids) << c.name;
+        EXPECT_EQ(result.isok, c.isok) << c.name;
+        EXPECT_EQ(result.error.cur_error, c.error) << c.name;
+    }
+    slothjson::RScheduleMeetingTerminals_Response_t rsp;
+    slothjson::RResult_t result;
+    RSandripTool::parse_response_json2rmessage(cases[0].reply, rsp, result);
+    EXPECT_EQ(rsp.terminals[0].name, "Room A");
+    EXPECT_EQ(rsp.terminals[0].type, 3);
+    EXPECT_EQ(rsp.terminals[1].type, 0); // a missing number reads as 0
+    EXPECT_ANY_THROW(RSandripTool::parse_response_json2rmessage(
+        R"({"terminals":[{"id":"twelve"}]})", rsp, result));
 }
 
 TEST(RestCodec, JoinAnswerReader)

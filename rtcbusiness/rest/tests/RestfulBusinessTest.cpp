@@ -5,6 +5,7 @@
 #include "messages/RDomainsLoginRsp_t.h"
 #include "messages/RLivesRequest_t.h"
 #include "messages/RLives_Response_t.h"
+#include "messages/RMeetListRequest_t.h"
 #include "messages/RSandripGetSystemConfigReq_t.h"
 #include "messages/RSandripGetSystemConfigRsp_t.h"
 #include "messages/RSandripInviteOnLineReq_t.h"
@@ -589,6 +590,18 @@ TEST_F(HostileService, SecondGenerationPasswordCheckAndInvitations)
     const auto asked = server.requestCount();
     EXPECT_EQ(business.update_inviteCallonlineV2(slothjson::RConferenceCallInvite_t()), 3);
     EXPECT_EQ(server.requestCount(), asked);
+}
+
+TEST_F(HostileService, SecondGenerationHasNoMeetingList)
+{
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(
+            R"({"isSuccess":true,"data":{"list":[{"confId":"1","confName":"m"}]}})");
+    });
+    const auto lists =
+        business.get_MeetingListV2(slothjson::RMeetListRequest_t(), slothjson::RResult_t());
+    EXPECT_TRUE(lists.meetlists.empty());
+    EXPECT_EQ(server.requestCount(), 0u);
 }
 
 TEST_F(HostileService, LanguagePairAndExactPath)
