@@ -2,6 +2,7 @@
 
 #include "messages/PelmarkLists_t.h"
 #include "messages/RConferenceCallInvite_t.h"
+#include "messages/RLivesRequest_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RMessage_t.h"
@@ -221,6 +222,8 @@ public:
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_live_url(slothjson::RMessage_t *msg);
+    // The second API generation has no live list: an empty one, no request.
+    slothjson::RLives_t get_LivesInfoV2(const slothjson::RLivesRequest_t &req);
 
     // Results and errors.
     static bool response_success(const slothjson::RSandripResult_t &result);

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace Zq::RRtc {
 
@@ -645,6 +646,46 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     parse_json_field(root, "errorCode", rsp.result.errorCode);
     parse_json_field(root, "code", rsp.result.code);
     parse_json_field(root, "isSuccess", rsp.result.isSuccess);
+}
+
+void RSandripTool::parse_response_json2rmessage(const std::string &text, slothjson::RLives_t &lives,
+                                                slothjson::RResult_t &result)
+{
+    const Json::Value root = parse_reply_object(text);
+    parse_json_fieldSuccess(root, "isSuccess", result.isok, result.error.cur_error);
+    Json::Value data;
+    Json::Value list;
+    if (!parse_json_field(root, "data", data) || !data.isObject() ||
+        !parse_json_field(data, "list", list) || !list.isArray())
+        return;
+    for (const Json::Value &e : list) {
+        slothjson::RLiveOptionNew_t live;
+        parse_json_field(e, "startTime", live.startTime);
+        parse_json_field(e, "subject", live.subject);
+        parse_json_field(e, "chairman", live.chairman);
+        parse_json_field(e, "synopsis", live.synopsis);
+        parse_json_field(e, "watchRelatedAddr", live.watchRelatedAddr);
+        parse_json_field(e, "watchAddr", live.watchAddr);
+        parse_json_field(e, "livePwd", live.livePwd);
+        parse_json_field(e, "streamAddr", live.streamAddr);
+        parse_json_field(e, "thirdConfId", live.thirdConfId);
+        parse_json_field(e, "isPublic", live.isPublic);
+        std::string liveId;
+        parse_json_field(e, "liveId", liveId); // a number comes as its decimal text
+        if (!liveId.empty()) {
+            std::size_t used = 0;
+            live.liveId = std::stoll(liveId, &used); // text that is no number raises
+            if (used != liveId.size())
+                throw std::invalid_argument("RSandripTool: liveId is no number");
+        }
+        std::uint64_t confId = 0;
+        parse_json_field(e, "confId", confId);
+        live.confId = static_cast<std::int64_t>(confId);
+        std::uint64_t serviceType = 0;
+        parse_json_field(e, "serviceType", serviceType);
+        live.serviceType = static_cast<int>(serviceType);
+        lives.list.push_back(live);
+    }
 }
 
 std::string

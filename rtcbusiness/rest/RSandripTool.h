@@ -2,6 +2,7 @@
 
 #include "messages/PelmarkLists_t.h"
 #include "messages/RGroupList_t.h"
+#include "messages/RLives_t.h"
 #include "messages/RMeetListDetialResponse_t.h"
 #include "messages/RMeetListRequest_t.h"
 #include "messages/RMemberList_t.h"
@@ -151,6 +152,10 @@ public:
                                              const slothjson::RSandripLoginRsp_t &login);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripMeetListResponse_t &rsp,
+                                             slothjson::RResult_t &result);
+    // The plain live list of "data"."list". The live id is read as a number
+    // or as the text of one, so the answer need not be rewritten first.
+    static void parse_response_json2rmessage(const std::string &text, slothjson::RLives_t &lives,
                                              slothjson::RResult_t &result);
     // The terminals a meeting can be scheduled with: "token", "appId"; the
     // answer's "terminals", each id as its decimal text.

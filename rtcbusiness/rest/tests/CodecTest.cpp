@@ -6,6 +6,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,61 @@ TEST(RestCodec, ScheduleTerminalsQueryAndAnswer)
     EXPECT_EQ(rsp.terminals[1].type, 0); // a missing number reads as 0
     EXPECT_ANY_THROW(RSandripTool::parse_response_json2rmessage(
         R"({"terminals":[{"id":"twelve"}]})", rsp, result));
+}
+
+TEST(RestCodec, PlainLiveListReadsTheLiveIdAsNumberOrText)
+{
+    struct Case
+    {
+        const char *name;
+        const char *reply;
+        std::vector<std::int64_t> liveIds;
+        bool isok;
+    };
+    const Case cases[] = {
+        // A number followed by another member, the form the service sends.
+        {"number",
+         R"({"isSuccess":true,"data":{"list":[{"liveId":123,"subject":"s"}]}})",
+         {123},
+         true},
+        {"text",
+         R"({"isSuccess":true,"data":{"list":[{"subject":"s","liveId":"77"}]}})",
+         {77},
+         true},
+        // The last member of its object: no comma after it.
+        {"last member", R"({"isSuccess":true,"data":{"list":[{"liveId":5}]}})", {5}, true},
+        {"no list", R"({"isSuccess":true,"data":{}})", {}, true},
+        {"refused", R"({"isSuccess":false,"errorCode":9})", {}, false},
+    };
+    for (const Case &c : cases) {
+        slothjson::RLives_t lives;
+        slothjson::RResult_t result;
+        RSandripTool::parse_response_json2rmessage(c.reply, lives, result);
+        std::vector<std::int64_t> ids;
+        for (const auto &l : lives.list)
+            ids.push_back(l.liveId);
+        EXPECT_EQ(ids, c.liveIds) << c.name;
+        EXPECT_EQ(result.isok, c.isok) << c.name;
+    }
+    slothjson::RLives_t lives;
+    slothjson::RResult_t result;
+    RSandripTool::parse_response_json2rmessage(
+        R"({"isSuccess":true,"data":{"list":[{"startTime":"t","subject":"s","chairman":"c",
+            "synopsis":"y","watchRelatedAddr":"r","watchAddr":"w","livePwd":"p",
+            "streamAddr":"a","thirdConfId":"3","isPublic":1,"confId":9007199254740993,
+            "serviceType":2,"liveId":8}]}})",
+        lives, result);
+    ASSERT_EQ(lives.list.size(), 1u);
+    const auto &l = lives.list[0];
+    EXPECT_EQ(l.startTime + l.subject + l.chairman + l.synopsis + l.watchRelatedAddr + l.watchAddr +
+                  l.livePwd + l.streamAddr + l.thirdConfId,
+              "tscyrwpa3");
+    EXPECT_EQ(l.isPublic, 1);
+    EXPECT_EQ(l.confId, 9007199254740993LL);
+    EXPECT_EQ(l.serviceType, 2);
+    // A live id that is no number is a conversion error for the operation.
+    EXPECT_ANY_THROW(RSandripTool::parse_response_json2rmessage(
+        R"({"data":{"list":[{"liveId":"12ab"}]}})", lives, result));
 }
 
 TEST(RestCodec, JoinAnswerReader)

@@ -592,7 +592,7 @@ TEST_F(HostileService, SecondGenerationPasswordCheckAndInvitations)
     EXPECT_EQ(server.requestCount(), asked);
 }
 
-TEST_F(HostileService, SecondGenerationHasNoMeetingList)
+TEST_F(HostileService, SecondGenerationHasNoMeetingOrLiveList)
 {
     server.setDefault([](const testsupport::HttpRequest &) {
         return testsupport::HttpResponse::json(
@@ -601,6 +601,7 @@ TEST_F(HostileService, SecondGenerationHasNoMeetingList)
     const auto lists =
         business.get_MeetingListV2(slothjson::RMeetListRequest_t(), slothjson::RResult_t());
     EXPECT_TRUE(lists.meetlists.empty());
+    EXPECT_TRUE(business.get_LivesInfoV2(slothjson::RLivesRequest_t()).list.empty());
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
