@@ -10,6 +10,8 @@
 #include "messages/RRoster_t.h"
 #include "messages/RRosters_Request_t.h"
 #include "messages/RRosters_Response_t.h"
+#include "messages/RRtcUpdateConferenceInfoReq_t.h"
+#include "messages/RRtcUpdateConferenceInfoRsp_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
 #include "messages/RSandripGetVersionRsp_t.h"
@@ -218,6 +220,12 @@ public:
     virtual slothjson::RMessageResponse_t get_persoanlConferenceInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_confNotice_subscribe(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_confNotice_unsubscribe(slothjson::RMessage_t *msg);
+    // The second API generation cannot change a conference: the default
+    // answer, no request.
+    virtual slothjson::RRtcUpdateConferenceInfoRsp_t
+    update_ConferenceInfoV2(const slothjson::RRtcUpdateConferenceInfoReq_t &req);
+    virtual slothjson::RRtcUpdateConferenceInfoRsp_t
+    update_ConferenceInfoV2Qt(const slothjson::RRtcUpdateConferenceInfoReq_t &req);
 
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);

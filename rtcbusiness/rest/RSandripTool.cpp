@@ -770,4 +770,11 @@ std::string RSandripTool::make_path_query_fragmentV2(const std::string &path,
     return make_path_query_fragmentV2(path, req.invite_t) + append_query("sendMsg", req.sendMsg);
 }
 
+std::string
+RSandripTool::make_path_query_fragmentV2(const std::string &,
+                                         const slothjson::RRtcUpdateConferenceInfoReq_t &)
+{
+    return std::string();
+}
+
 } // namespace Zq::RRtc

@@ -17,6 +17,7 @@
 #include "messages/RRosterList_t.h"
 #include "messages/RRosterMember_Request_t.h"
 #include "messages/RRoster_t.h"
+#include "messages/RRtcUpdateConferenceInfoReq_t.h"
 #include "messages/RSandripGetCertCodeReq_t.h"
 #include "messages/RSandripGetCertCodeRsp_t.h"
 #include "messages/RSandripGetClientConfigReq_t.h"
@@ -180,6 +181,10 @@ public:
                                                   const slothjson::RSandripInviteOnLineReq_t &req);
     static std::string make_path_query_fragmentV2(const std::string &path,
                                                   const slothjson::RSandripInviteReq_t &req);
+    // The second generation has no conference update: the empty text.
+    static std::string
+    make_path_query_fragmentV2(const std::string &path,
+                               const slothjson::RRtcUpdateConferenceInfoReq_t &req);
 
     // Account and login-time queries (RSandripToolAccount.cpp).
     static std::string make_path_query_fragment(const std::string &path,

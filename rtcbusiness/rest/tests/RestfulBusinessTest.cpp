@@ -592,7 +592,7 @@ TEST_F(HostileService, SecondGenerationPasswordCheckAndInvitations)
     EXPECT_EQ(server.requestCount(), asked);
 }
 
-TEST_F(HostileService, SecondGenerationHasNoMeetingOrLiveList)
+TEST_F(HostileService, SecondGenerationHasNoMeetingListLiveListOrConferenceUpdate)
 {
     server.setDefault([](const testsupport::HttpRequest &) {
         return testsupport::HttpResponse::json(
@@ -602,6 +602,11 @@ TEST_F(HostileService, SecondGenerationHasNoMeetingOrLiveList)
         business.get_MeetingListV2(slothjson::RMeetListRequest_t(), slothjson::RResult_t());
     EXPECT_TRUE(lists.meetlists.empty());
     EXPECT_TRUE(business.get_LivesInfoV2(slothjson::RLivesRequest_t()).list.empty());
+    slothjson::RRtcUpdateConferenceInfoReq_t update;
+    update.thirdConfId = "8001";
+    update.confName = "n";
+    EXPECT_TRUE(business.update_ConferenceInfoV2(update).code.empty());
+    EXPECT_TRUE(Zq::RRtc::RSandripTool::make_path_query_fragmentV2("", update).empty());
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
