@@ -21,6 +21,7 @@
 #include "messages/RTermListRsp_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
@@ -176,8 +177,9 @@ bool RRtcConfStateMgrBusiness::chairOrCoHost()
 
 bool RRtcConfStateMgrBusiness::queueRest(const slothjson::RMessage_t &msg)
 {
-    RRtcMasterControl *ctrl = masterCtrl();
-    RRestfulThread *rest = ctrl ? ctrl->getRestfulThread() : nullptr;
+    // The meeting program's hub has no general REST thread: its meeting's
+    // thread carries the start and the join (and so every rejoin).
+    RRestfulThread *rest = audienceRestThread(masterCtrl(), false);
     if (!rest) {
         rtraceLog(3, "RRtcConfStateMgrBusiness::queueRest:no restful thread:{0}",
                   msg.header.endpoint);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "messages/PelmarkLists_t.h"
+#include "messages/RConferenceCallInvite_t.h"
+#include "messages/RLivesRequest_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RMessage_t.h"
@@ -8,14 +10,18 @@
 #include "messages/RRoster_t.h"
 #include "messages/RRosters_Request_t.h"
 #include "messages/RRosters_Response_t.h"
+#include "messages/RRtcUpdateConferenceInfoReq_t.h"
+#include "messages/RRtcUpdateConferenceInfoRsp_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
 #include "messages/RSandripGetVersionRsp_t.h"
+#include "messages/RSandripInviteOnLineRsp_t.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripMeetinghasPwsRsp_t.h"
 #include "messages/RSandripResult_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
@@ -74,6 +80,11 @@ public:
     virtual slothjson::RMessageResponse_t update_domains(slothjson::RMessage_t *msg);
     virtual slothjson::RSandripGetVersionRsp_t
     getRestfulVersion(const slothjson::RSandripGetVersionReq_t &req, const std::string &base);
+    // The version question put to the login domain, answered on the bus:
+    // the reply's code as the result, no data, and the versioned paths left
+    // as they are.
+    virtual slothjson::RMessageResponse_t
+    update_restful_version(const slothjson::RSandripGetVersionReq_t &req);
 
     // Login-time queries.
     virtual slothjson::RMessageResponse_t update_certCode(slothjson::RMessage_t *msg);
@@ -108,6 +119,9 @@ public:
     virtual slothjson::RMessageResponse_t get_MeetingDetial(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t create_ScheduleMeetingList(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_editMeetingList(slothjson::RMessage_t *msg);
+    // The second API generation has no meeting list: an empty one, no request.
+    slothjson::PelmarkLists_t get_MeetingListV2(const slothjson::RMeetListRequest_t &req,
+                                                slothjson::RResult_t result);
 
     // Password check and invitations.
     virtual slothjson::RMessageResponse_t update_conferencehaspws(slothjson::RMessage_t *msg);
@@ -115,6 +129,14 @@ public:
     virtual slothjson::RMessageResponse_t update_inviteon(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_inviteCallOn(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_DialUpInvitedInfo(slothjson::RMessage_t *msg);
+    // The second API generation's forms, which no topic leads to: the
+    // password check and the online invitation at the login domain, and no
+    // call invitation at all (answered 3 without a request).
+    virtual slothjson::RSandripMeetinghasPwsRsp_t
+    update_getconferencehaspwsV2(const slothjson::RSandripMeetinghasPwsReq_t &req);
+    virtual slothjson::RSandripInviteOnLineRsp_t
+    update_inviteonlineV2(const slothjson::RSandripInviteOnLineReq_t &req);
+    virtual int update_inviteCallonlineV2(const slothjson::RConferenceCallInvite_t &req);
 
     // Presidium and audience.
     virtual slothjson::RMessageResponse_t get_askForPresidium(slothjson::RMessage_t *msg);
@@ -146,6 +168,24 @@ public:
     virtual slothjson::RMessageResponse_t get_BookMembersByPage(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_MemberInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_BooksAuthority(slothjson::RMessage_t *msg);
+    // The forms no topic leads to. The groups and members right under one
+    // group, or right under one book: `isok` and the error in `result`.
+    virtual slothjson::RRoster_t
+    get_GroupsAndMembersFromGroupV3(const slothjson::RRosterGroupItem_Request_t &req,
+                                    slothjson::RResult_t &result);
+    virtual slothjson::RRoster_t
+    get_GroupsAndMembersFromRosterV3(const slothjson::RRosterItem_Request_t &req,
+                                     slothjson::RResult_t &result);
+    // The member count of one book: the service's answer text into `text`,
+    // its code and error text into `result`.
+    virtual void get_BooksIdCountV3(const slothjson::RRosterItemNew_Request_t &req,
+                                    std::string &text, slothjson::RMessageResult_t &result);
+    // The second API generation has no address-book service: empty answers,
+    // no request.
+    virtual slothjson::RRosters_Response_t
+    get_RostersInfoV2(const slothjson::RRosters_Request_t &req);
+    virtual slothjson::RRosterGroupMember_Response_t
+    get_MemberInfoV2(const slothjson::RRosterMember_Request_t &req);
 
     // Terminal books and incremental book changes.
     virtual slothjson::RMessageResponse_t get_TermitInfo(slothjson::RMessage_t *msg);
@@ -180,10 +220,18 @@ public:
     virtual slothjson::RMessageResponse_t get_persoanlConferenceInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_confNotice_subscribe(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_confNotice_unsubscribe(slothjson::RMessage_t *msg);
+    // The second API generation cannot change a conference: the default
+    // answer, no request.
+    virtual slothjson::RRtcUpdateConferenceInfoRsp_t
+    update_ConferenceInfoV2(const slothjson::RRtcUpdateConferenceInfoReq_t &req);
+    virtual slothjson::RRtcUpdateConferenceInfoRsp_t
+    update_ConferenceInfoV2Qt(const slothjson::RRtcUpdateConferenceInfoReq_t &req);
 
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_live_url(slothjson::RMessage_t *msg);
+    // The second API generation has no live list: an empty one, no request.
+    slothjson::RLives_t get_LivesInfoV2(const slothjson::RLivesRequest_t &req);
 
     // Results and errors.
     static bool response_success(const slothjson::RSandripResult_t &result);

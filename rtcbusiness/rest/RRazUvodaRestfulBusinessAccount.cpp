@@ -70,6 +70,27 @@ RRazUvodaRestfulBusiness::getRestfulVersionQt(const slothjson::RSandripGetVersio
     return rsp;
 }
 
+RMessageResponse_t
+RRazUvodaRestfulBusiness::update_restful_version(const slothjson::RSandripGetVersionReq_t &req)
+{
+    RMessageResponse_t response;
+    RRazUvodaCache *c = cache();
+    const std::string base = c ? c->selectRestfulLoginDomain() : std::string();
+    slothjson::RSandripGetVersionRsp_t rsp;
+    try {
+        const std::string body = RSandripTool::make_path_query_fragment(std::string(), req);
+        const std::string reply =
+            post(base, RestfulPaths::V3::version(), body, rsp.result, !req.token.empty());
+        if (!response_success(rsp.result))
+            return response;
+        RSandripTool::parse_response_json2rmessage(reply, rsp);
+    } catch (...) {
+        rsp.result = handle_exception(std::current_exception());
+    }
+    response.result = conver_result_restful2message(rsp.result);
+    return response;
+}
+
 // ---- typed domain check ----------------------------------------------------
 
 unsigned RRazUvodaRestfulBusiness::update_domains(const RSandripDoamins_t &d)

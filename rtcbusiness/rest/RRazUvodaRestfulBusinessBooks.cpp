@@ -5,6 +5,8 @@
 #include "messages/RRosterGroupItemNew_Request_t.h"
 #include "messages/RRosterGroupItem_Request_t.h"
 #include "messages/RRosterGroupMember_Response_t.h"
+#include "messages/RRosterItemNew_Request_t.h"
+#include "messages/RRosterItem_Request_t.h"
 #include "messages/RRosterMember_Request_t.h"
 #include "messages/RRostersNew_Request_t.h"
 #include "platform/corelib/RLog.h"
@@ -246,6 +248,75 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_BooksAuthority(RMessage_t *msg)
     const std::string base = c ? c->selectRestfulLoginDomain() : std::string();
     return bookText<slothjson::RRostersNew_Request_t>(msg, Q::make_api_path(base, "/authority/get"),
                                                       false);
+}
+
+namespace {
+
+// One exchange whose answer is the groups and members right under a book or
+// group; an answer that does not read to its end keeps what was read.
+template <typename Post>
+slothjson::RRoster_t groupsAndMembers(Post &&post, slothjson::RResult_t &result)
+{
+    slothjson::RRoster_t roster;
+    try {
+        slothjson::RSandripResult_t transport;
+        const std::string reply = post(transport);
+        if (RRazUvodaRestfulBusiness::response_success(transport))
+            Q::parse_response_json2rmessage(reply, roster, result);
+    } catch (...) {
+        RRazUvodaRestfulBusiness::handle_exception(std::current_exception());
+    }
+    return roster;
+}
+
+} // namespace
+
+slothjson::RRoster_t RRazUvodaRestfulBusiness::get_GroupsAndMembersFromGroupV3(
+    const slothjson::RRosterGroupItem_Request_t &req, slothjson::RResult_t &result)
+{
+    RRazUvodaCache *c = cache();
+    const std::string base = c ? c->selectRestfulLoginDomain() : std::string();
+    return groupsAndMembers(
+        [&](slothjson::RSandripResult_t &transport) {
+            return post(base, RestfulPaths::V3::addrbookGroup(),
+                        Q::make_path_query_fragment(std::string(), req), transport);
+        },
+        result);
+}
+
+slothjson::RRoster_t RRazUvodaRestfulBusiness::get_GroupsAndMembersFromRosterV3(
+    const slothjson::RRosterItem_Request_t &req, slothjson::RResult_t &result)
+{
+    RRazUvodaCache *c = cache();
+    const std::string base = c ? c->selectRestfulLoginDomain() : std::string();
+    return groupsAndMembers(
+        [&](slothjson::RSandripResult_t &transport) {
+            return post(base, RestfulPaths::V3::addrbookRoot(),
+                        Q::make_path_query_fragment(std::string(), req), transport);
+        },
+        result);
+}
+
+void RRazUvodaRestfulBusiness::get_BooksIdCountV3(const slothjson::RRosterItemNew_Request_t &req,
+                                                  std::string &text,
+                                                  slothjson::RMessageResult_t &result)
+{
+    RRazUvodaCache *c = cache();
+    bookTextExchange(c ? c->selectRestfulLoginDomain() : std::string(),
+                     RestfulPaths::V3::addrbookCount(),
+                     Q::make_path_query_fragment(std::string(), req), true, text, result);
+}
+
+slothjson::RRosters_Response_t
+RRazUvodaRestfulBusiness::get_RostersInfoV2(const slothjson::RRosters_Request_t &)
+{
+    return slothjson::RRosters_Response_t();
+}
+
+slothjson::RRosterGroupMember_Response_t
+RRazUvodaRestfulBusiness::get_MemberInfoV2(const slothjson::RRosterMember_Request_t &)
+{
+    return slothjson::RRosterGroupMember_Response_t();
 }
 
 RMessageResponse_t RRazUvodaRestfulBusiness::get_MemberInfo(RMessage_t *msg)

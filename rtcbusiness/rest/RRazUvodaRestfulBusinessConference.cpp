@@ -69,6 +69,18 @@ void setExclusiveConf(RRazUvodaCache &c, const std::string &number)
 
 } // namespace
 
+slothjson::RRtcUpdateConferenceInfoRsp_t RRazUvodaRestfulBusiness::update_ConferenceInfoV2(
+    const slothjson::RRtcUpdateConferenceInfoReq_t &req)
+{
+    return update_ConferenceInfoV2Qt(req);
+}
+
+slothjson::RRtcUpdateConferenceInfoRsp_t RRazUvodaRestfulBusiness::update_ConferenceInfoV2Qt(
+    const slothjson::RRtcUpdateConferenceInfoReq_t &)
+{
+    return slothjson::RRtcUpdateConferenceInfoRsp_t();
+}
+
 RMessageResponse_t RRazUvodaRestfulBusiness::update_ConferenceInfo(RMessage_t *msg)
 {
     RMessageResponse_t response =

@@ -11,6 +11,7 @@
 #include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "messages/RSandripMeetinghasPwsRsp_t.h"
 #include "platform/corelib/RLog.h"
+#include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
@@ -105,6 +106,17 @@ std::string callInviteBody(const slothjson::RConferenceCallInvite_t &r)
     return b;
 }
 
+// The answer of the password check, of both generations.
+void readHasPwdAnswer(const std::string &reply, slothjson::RSandripMeetinghasPwsRsp_t &rsp)
+{
+    const Json::Value root = Q::parse_reply_object(reply);
+    Q::parse_json_field(root, "code", rsp.result.code);
+    Q::parse_json_field(root, "token", rsp.paastoken);
+    Q::parse_json_field(root, "hasPwd", rsp.hasPwd);
+    Q::parse_json_field(root, "confId", rsp.confid);
+    Q::parse_json_fieldSuccess(root, "isSuccess", rsp.result.isSuccess, rsp.result.errorCode);
+}
+
 } // namespace
 
 // ---- password check ----------------------------------------------------------
@@ -135,15 +147,8 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_conferencehaspws(RMessage_t 
                 Q::append_query("companyID", req.companyid) + Q::append_query("jsonp", req.jsonp);
             const std::string reply =
                 post(base, Q::make_api_path(base, "/conference/haspwd"), body, rsp.result);
-            if (response_success(rsp.result)) {
-                const Json::Value root = Q::parse_reply_object(reply);
-                Q::parse_json_field(root, "code", rsp.result.code);
-                Q::parse_json_field(root, "token", rsp.paastoken);
-                Q::parse_json_field(root, "hasPwd", rsp.hasPwd);
-                Q::parse_json_field(root, "confId", rsp.confid);
-                Q::parse_json_fieldSuccess(root, "isSuccess", rsp.result.isSuccess,
-                                           rsp.result.errorCode);
-            }
+            if (response_success(rsp.result))
+                readHasPwdAnswer(reply, rsp);
         } catch (...) {
             rsp.result = handle_exception(std::current_exception());
         }
@@ -152,6 +157,23 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_conferencehaspws(RMessage_t 
         rsp.result.des = getErrorMessage(rsp.result.errorCode);
     response.data = jsonOf(rsp);
     return response;
+}
+
+slothjson::RSandripMeetinghasPwsRsp_t RRazUvodaRestfulBusiness::update_getconferencehaspwsV2(
+    const slothjson::RSandripMeetinghasPwsReq_t &req)
+{
+    slothjson::RSandripMeetinghasPwsRsp_t rsp;
+    try {
+        RRazUvodaCache *c = cache();
+        const std::string reply = post(
+            c ? c->selectRestfulLoginDomain() : std::string(), RestfulPaths::V3::hasPasswordV2(),
+            Q::make_path_query_fragmentV2(std::string(), req), rsp.result);
+        if (response_success(rsp.result))
+            readHasPwdAnswer(reply, rsp);
+    } catch (...) {
+        rsp.result = handle_exception(std::current_exception());
+    }
+    return rsp;
 }
 
 // ---- invitations -------------------------------------------------------------
@@ -186,6 +208,23 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_inviteonline(RMessage_t *msg
     RMessageResponse_t response = RMessage::RMessageTool::noerror_result(*msg);
     response.data = jsonOf(rsp);
     return response;
+}
+
+slothjson::RSandripInviteOnLineRsp_t
+RRazUvodaRestfulBusiness::update_inviteonlineV2(const slothjson::RSandripInviteOnLineReq_t &req)
+{
+    slothjson::RSandripInviteOnLineRsp_t rsp;
+    try {
+        RRazUvodaCache *c = cache();
+        const std::string reply = post(
+            c ? c->selectRestfulLoginDomain() : std::string(), RestfulPaths::V3::inviteOnlineV2(),
+            Q::make_path_query_fragmentV2(std::string(), req), rsp.result);
+        if (response_success(rsp.result))
+            Q::parse_json_field(Q::parse_reply_object(reply), "code", rsp.result.code);
+    } catch (...) {
+        rsp.result = handle_exception(std::current_exception());
+    }
+    return rsp;
 }
 
 RMessageResponse_t RRazUvodaRestfulBusiness::update_inviteon(RMessage_t *msg)
@@ -251,6 +290,11 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_inviteCallOn(RMessage_t *msg
     response.result.code = static_cast<unsigned>(code);
     response.result.des = getErrorMessage(code);
     return response;
+}
+
+int RRazUvodaRestfulBusiness::update_inviteCallonlineV2(const slothjson::RConferenceCallInvite_t &)
+{
+    return 3;
 }
 
 // ---- dial-up capabilities ----------------------------------------------------

@@ -65,6 +65,11 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_LivesInfo(RMessage_t *msg)
     return response;
 }
 
+slothjson::RLives_t RRazUvodaRestfulBusiness::get_LivesInfoV2(const slothjson::RLivesRequest_t &)
+{
+    return slothjson::RLives_t();
+}
+
 RMessageResponse_t RRazUvodaRestfulBusiness::get_live_url(RMessage_t *msg)
 {
     RMessageResponse_t response =

@@ -409,6 +409,13 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_NamePlatUrl(RMessage_t *msg)
 // ---- meeting list ----------------------------------------------------------
 
 slothjson::PelmarkLists_t
+RRazUvodaRestfulBusiness::get_MeetingListV2(const slothjson::RMeetListRequest_t &,
+                                            slothjson::RResult_t)
+{
+    return slothjson::PelmarkLists_t();
+}
+
+slothjson::PelmarkLists_t
 RRazUvodaRestfulBusiness::get_MeetingListV3(const slothjson::RMeetListRequest_t &req,
                                             slothjson::RResult_t &result)
 {

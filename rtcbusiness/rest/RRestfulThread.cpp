@@ -237,7 +237,8 @@ bool RRestfulThread::restfulProcess()
 {
     if (m_stopped)
         return false;
-    for (;;) {
+    for (std::size_t size = queuedCount(); size != 0; size = queuedCount()) {
+        rtraceLog(1, "RRestfulThread::restfulProcess:size:{0}", size);
         if (m_stopped)
             return false;
         RMessage_t msg;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace Zq::RRtc {
 
@@ -647,6 +648,73 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     parse_json_field(root, "isSuccess", rsp.result.isSuccess);
 }
 
+void RSandripTool::parse_response_json2rmessage(const std::string &text, slothjson::RLives_t &lives,
+                                                slothjson::RResult_t &result)
+{
+    const Json::Value root = parse_reply_object(text);
+    parse_json_fieldSuccess(root, "isSuccess", result.isok, result.error.cur_error);
+    Json::Value data;
+    Json::Value list;
+    if (!parse_json_field(root, "data", data) || !data.isObject() ||
+        !parse_json_field(data, "list", list) || !list.isArray())
+        return;
+    for (const Json::Value &e : list) {
+        slothjson::RLiveOptionNew_t live;
+        parse_json_field(e, "startTime", live.startTime);
+        parse_json_field(e, "subject", live.subject);
+        parse_json_field(e, "chairman", live.chairman);
+        parse_json_field(e, "synopsis", live.synopsis);
+        parse_json_field(e, "watchRelatedAddr", live.watchRelatedAddr);
+        parse_json_field(e, "watchAddr", live.watchAddr);
+        parse_json_field(e, "livePwd", live.livePwd);
+        parse_json_field(e, "streamAddr", live.streamAddr);
+        parse_json_field(e, "thirdConfId", live.thirdConfId);
+        parse_json_field(e, "isPublic", live.isPublic);
+        std::string liveId;
+        parse_json_field(e, "liveId", liveId); // a number comes as its decimal text
+        if (!liveId.empty()) {
+            std::size_t used = 0;
+            live.liveId = std::stoll(liveId, &used); // text that is no number raises
+            if (used != liveId.size())
+                throw std::invalid_argument("RSandripTool: liveId is no number");
+        }
+        std::uint64_t confId = 0;
+        parse_json_field(e, "confId", confId);
+        live.confId = static_cast<std::int64_t>(confId);
+        std::uint64_t serviceType = 0;
+        parse_json_field(e, "serviceType", serviceType);
+        live.serviceType = static_cast<int>(serviceType);
+        lives.list.push_back(live);
+    }
+}
+
+std::string
+RSandripTool::make_path_query_fragment(const std::string &,
+                                       const slothjson::RScheduleMeetingTerminals_Request_t &req)
+{
+    return append_query("token", req.head.token) + append_query("appId", req.head.appId);
+}
+
+void RSandripTool::parse_response_json2rmessage(
+    const std::string &text, slothjson::RScheduleMeetingTerminals_Response_t &rsp,
+    slothjson::RResult_t &result)
+{
+    const Json::Value root = parse_reply_object(text);
+    parse_json_fieldSuccess(root, "isSuccess", result.isok, result.error.cur_error);
+    Json::Value terminals;
+    if (!parse_json_field(root, "terminals", terminals) || !terminals.isArray())
+        return;
+    for (const Json::Value &e : terminals) {
+        slothjson::RScheduleTerminalItem_t t;
+        int id = 0;
+        parse_json_field(e, "id", id); // an id that is no number raises
+        t.id = std::to_string(id);
+        parse_json_field(e, "name", t.name);
+        parse_json_field(e, "type", t.type);
+        rsp.terminals.push_back(t);
+    }
+}
+
 void RSandripTool::parse_response_json2rmessage(const std::string &text,
                                                 slothjson::RMeetListDetialResponse_t &rsp,
                                                 slothjson::RResult_t &result,
@@ -675,6 +743,38 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     };
     persons("participates", rsp.data.termit);
     persons("rooms", rsp.data.room);
+}
+
+std::string
+RSandripTool::make_path_query_fragmentV2(const std::string &,
+                                         const slothjson::RSandripMeetinghasPwsReq_t &req)
+{
+    return append_query("token", req.paastoken) + append_query("subject", req.thirdconfid) +
+           append_query("confId", req.confid);
+}
+
+std::string RSandripTool::make_path_query_fragmentV2(const std::string &,
+                                                     const slothjson::RSandripInviteOnLineReq_t &r)
+{
+    return append_query("token", r.token) + append_query("appId", r.appid) +
+           append_query("secretKey", r.secretKey) + append_query("terName", r.terName) +
+           append_query("terid", r.terId) + append_query("participants", r.participants) +
+           append_query("confPws", r.confPws) + append_query("confId", r.confId) +
+           append_query("rooms", r.rooms) + append_query("msgType", r.msgType) +
+           append_query("callOption", r.callOption) + append_query("jsonp", r.jsonp);
+}
+
+std::string RSandripTool::make_path_query_fragmentV2(const std::string &path,
+                                                     const slothjson::RSandripInviteReq_t &req)
+{
+    return make_path_query_fragmentV2(path, req.invite_t) + append_query("sendMsg", req.sendMsg);
+}
+
+std::string
+RSandripTool::make_path_query_fragmentV2(const std::string &,
+                                         const slothjson::RRtcUpdateConferenceInfoReq_t &)
+{
+    return std::string();
 }
 
 } // namespace Zq::RRtc

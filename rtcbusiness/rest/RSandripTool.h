@@ -2,6 +2,7 @@
 
 #include "messages/PelmarkLists_t.h"
 #include "messages/RGroupList_t.h"
+#include "messages/RLives_t.h"
 #include "messages/RMeetListDetialResponse_t.h"
 #include "messages/RMeetListRequest_t.h"
 #include "messages/RMemberList_t.h"
@@ -11,9 +12,12 @@
 #include "messages/RRosterGroupItemNew_Request_t.h"
 #include "messages/RRosterGroupItem_Request_t.h"
 #include "messages/RRosterGroupMember_Response_t.h"
+#include "messages/RRosterItemNew_Request_t.h"
+#include "messages/RRosterItem_Request_t.h"
 #include "messages/RRosterList_t.h"
 #include "messages/RRosterMember_Request_t.h"
 #include "messages/RRoster_t.h"
+#include "messages/RRtcUpdateConferenceInfoReq_t.h"
 #include "messages/RSandripGetCertCodeReq_t.h"
 #include "messages/RSandripGetCertCodeRsp_t.h"
 #include "messages/RSandripGetClientConfigReq_t.h"
@@ -22,15 +26,20 @@
 #include "messages/RSandripGetSystemConfigReq_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
 #include "messages/RSandripGetVersionRsp_t.h"
+#include "messages/RSandripInviteOnLineReq_t.h"
+#include "messages/RSandripInviteReq_t.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "messages/RSandripModifyUserReq_t.h"
 #include "messages/RSandripModifyUserRsp_t.h"
 #include "messages/RSandripResetPasswordReq_t.h"
 #include "messages/RSandripResetPasswordRsp_t.h"
+#include "messages/RScheduleMeetingTerminals_Request_t.h"
+#include "messages/RScheduleMeetingTerminals_Response_t.h"
 #include "rtcshared_export.h"
 
 #include <json/value.h>
@@ -145,12 +154,37 @@ public:
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripMeetListResponse_t &rsp,
                                              slothjson::RResult_t &result);
+    // The plain live list of "data"."list". The live id is read as a number
+    // or as the text of one, so the answer need not be rewritten first.
+    static void parse_response_json2rmessage(const std::string &text, slothjson::RLives_t &lives,
+                                             slothjson::RResult_t &result);
+    // The terminals a meeting can be scheduled with: "token", "appId"; the
+    // answer's "terminals", each id as its decimal text.
+    static std::string
+    make_path_query_fragment(const std::string &path,
+                             const slothjson::RScheduleMeetingTerminals_Request_t &req);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RScheduleMeetingTerminals_Response_t &rsp,
+                                             slothjson::RResult_t &result);
     // The detail: "participates" are the invited persons (sent as
     // "participants" by the builder, kept in `termit`), "rooms" the rooms.
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RMeetListDetialResponse_t &rsp,
                                              slothjson::RResult_t &result,
                                              const slothjson::RSandripLoginRsp_t &login);
+
+    // The second API generation's password check and invitations: form
+    // bodies in its own key order, the terminal id as "terid", no company id.
+    static std::string make_path_query_fragmentV2(const std::string &path,
+                                                  const slothjson::RSandripMeetinghasPwsReq_t &req);
+    static std::string make_path_query_fragmentV2(const std::string &path,
+                                                  const slothjson::RSandripInviteOnLineReq_t &req);
+    static std::string make_path_query_fragmentV2(const std::string &path,
+                                                  const slothjson::RSandripInviteReq_t &req);
+    // The second generation has no conference update: the empty text.
+    static std::string
+    make_path_query_fragmentV2(const std::string &path,
+                               const slothjson::RRtcUpdateConferenceInfoReq_t &req);
 
     // Account and login-time queries (RSandripToolAccount.cpp).
     static std::string make_path_query_fragment(const std::string &path,
@@ -192,6 +226,11 @@ public:
                              const slothjson::RRosterGroupItemNew_Request_t &req);
     static std::string make_path_query_fragment(const std::string &path,
                                                 const slothjson::RRosterMember_Request_t &req);
+    // One book: "token", "appId", "bookId".
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterItem_Request_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterItemNew_Request_t &req);
     // `ownParents` / `ownGroups`: the items carry their own parent / group ids.
     static void parse_response_json2rmessage(const std::string &text, slothjson::RGroupList_t &list,
                                              slothjson::RResult_t &result, bool ownParents);
@@ -203,6 +242,10 @@ public:
                                              slothjson::RResult_t &result);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RRosterList_t &list,
+                                             slothjson::RResult_t &result);
+    // The groups and members right under one book or group, read from the
+    // answer's root; every member is filed under the answer's "groupId".
+    static void parse_response_json2rmessage(const std::string &text, slothjson::RRoster_t &roster,
                                              slothjson::RResult_t &result);
 
     // One listed meeting; `detail` reads every non-text member from text.

@@ -78,6 +78,20 @@ std::string RSandripTool::make_path_query_fragment(const std::string &,
            append_query("bookId", req.roster_id) + append_query("id", req.member_id);
 }
 
+std::string RSandripTool::make_path_query_fragment(const std::string &,
+                                                   const slothjson::RRosterItem_Request_t &req)
+{
+    return append_query("token", req.head.token) + append_query("appId", req.head.appId) +
+           append_query("bookId", req.roster_id);
+}
+
+std::string RSandripTool::make_path_query_fragment(const std::string &,
+                                                   const slothjson::RRosterItemNew_Request_t &req)
+{
+    return append_query("token", req.head.token) + append_query("appId", req.head.appId) +
+           append_query("bookId", req.roster_id);
+}
+
 void RSandripTool::parse_response_json2rmessage(const std::string &text,
                                                 slothjson::RGroupList_t &list,
                                                 slothjson::RResult_t &result, bool ownParents)
@@ -198,6 +212,45 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
         o.roster_id = idText(e, "id");
         parse_json_field(e, "name", o.roster_name);
         list.roster_list.push_back(o);
+    }
+}
+
+void RSandripTool::parse_response_json2rmessage(const std::string &text,
+                                                slothjson::RRoster_t &roster,
+                                                slothjson::RResult_t &result)
+{
+    const Json::Value root = parse_reply_object(text);
+    readVerdict(root, result);
+    std::string parent;
+    parse_json_field(root, "groupId", parent);
+    Json::Value groups;
+    if (parse_json_field(root, "groups", groups) && groups.isArray()) {
+        for (const Json::Value &e : groups) {
+            slothjson::RRosterGroup_t g;
+            g.groupId = idText(e, "id");
+            parse_json_field(e, "name", g.name);
+            g.pid = parent;
+            roster.groups.push_back(g);
+        }
+    }
+    Json::Value members;
+    if (!parse_json_field(root, "members", members) || !members.isArray())
+        return;
+    for (const Json::Value &e : members) {
+        slothjson::RRosterMember_t m;
+        auto &o = m.options;
+        m.member_id = idText(e, "id");
+        parse_json_field(e, "name", o.name);
+        o.type = idText(e, "type");
+        parse_json_field(e, "phone", o.phone);
+        parse_json_field(e, "email", o.email);
+        parse_json_field(e, "account", o.account);
+        // Also a member right under the book ("0") or under no named group
+        // carries the group it was asked for.
+        slothjson::RRosterGroup_t g;
+        g.groupId = parent;
+        m.groups.push_back(g);
+        roster.members.push_back(m);
     }
 }
 

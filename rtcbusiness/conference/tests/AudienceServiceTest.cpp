@@ -9,6 +9,7 @@
 #include "messages/AcceptToPresidium_t.h"
 #include "messages/RAskForPresidiumStatusRsp_t.h"
 #include "messages/RAudientListRsp_t.h"
+#include "messages/RBeforeJoiningOtherInfos_t.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RSandripDoamins_t.h"
@@ -16,6 +17,7 @@
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -378,4 +380,29 @@ TEST_F(MeetingAudience, TheOwnTerminalMadeMasterOfAnAudienceConferenceAsksForThe
             EXPECT_NE(r.body.find("confId=5001&"), std::string::npos) << r.body;
             EXPECT_NE(r.body.find("terId=7&"), std::string::npos) << r.body;
         }
+}
+
+// The same hub for the conference's own requests.
+using MeetingHub = MeetingAudience;
+
+TEST_F(MeetingHub, AJoinOfTheConferenceStateReachesTheServiceAndComesBack)
+{
+    slothjson::RBeforeJoiningOtherInfos_t infos;
+    infos.subject = "80018001";
+    infos.appid = "local-app";
+    infos.paastoken = cache.selectRestfulLoginRsp().token;
+    infos.nickname = "Alice";
+    const auto queued = hub.handleRMessage(request("conferences:id:join", 1, json(infos)));
+    EXPECT_EQ(queued.result.code, 100u);
+    EXPECT_EQ(pathsAfter(1).back(), "/api/v3/conference/joinmeeting");
+    EXPECT_NE(lastBody().find("thirdConfId=80018001&"), std::string::npos) << lastBody();
+    // The answer comes back to the conference state, which tells the client
+    // how the entry went.
+    ASSERT_TRUE(ui.waitFor([](const std::vector<slothjson::RMessage_t> &all) {
+        return std::any_of(all.begin(), all.end(), [](const slothjson::RMessage_t &m) {
+            return m.header.endpoint == "conferences:id:join" && m.header.to == "client";
+        });
+    }));
+    EXPECT_NE(cache.selectConfActivity(), eRtcConfActivity_Joining);
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().thirdconfid, "80018001");
 }

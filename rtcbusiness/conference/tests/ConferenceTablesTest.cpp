@@ -16,6 +16,7 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
 
 #include <gtest/gtest.h>
 
@@ -535,10 +536,12 @@ TEST_F(TablesTest, ResetClearsTheSpeaker)
     }
 }
 
-// A rejoin whose joins cannot be queued (no REST thread) does not hang
-// with a rejoin requested for ever: it announces no attempt and gives up.
+// A rejoin whose joins cannot be queued (the REST thread stopped) does not
+// hang with a rejoin requested for ever: it announces no attempt and gives up.
 TEST_F(TablesTest, RejoinWithoutRestThreadEnds)
 {
+    ASSERT_NE(ctrl.meetingRestful(), nullptr);
+    ctrl.meetingRestful()->stop();
     cache.updateReJoinCount(3);
     cache.updateRequestRejoin(true);
     conf().rejoinConference();

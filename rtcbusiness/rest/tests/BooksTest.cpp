@@ -1,6 +1,8 @@
 #include "RestFixture.h"
 
 #include "messages/RRosterGroupMember_Response_t.h"
+#include "messages/RRosterItemNew_Request_t.h"
+#include "messages/RRosterItem_Request_t.h"
 #include "messages/RRosters_Request_t.h"
 #include "messages/RRosters_Response_t.h"
 #include "testsupport/HttpServer.h"
@@ -75,6 +77,80 @@ TEST_F(Books, MemberDetailAndPages)
     const auto refused = business->update(&garbage);
     EXPECT_EQ(refused.result.code, 104u);
     EXPECT_EQ(refused.data, "not json");
+}
+
+TEST_F(Books, GroupsAndMembersRightUnderABookOrAGroupAndTheBookCount)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    const std::string token = cache.selectRestfulLoginRsp().token;
+    service.http()->clearRequests();
+
+    slothjson::RRosterItem_Request_t book;
+    book.head.appId = "local-app";
+    book.head.token = token;
+    book.roster_id = "3";
+    slothjson::RResult_t status;
+    const auto root = business->get_GroupsAndMembersFromRosterV3(book, status);
+    EXPECT_TRUE(status.isok);
+    std::vector<std::string> top;
+    for (const auto &g : root.groups) {
+        top.push_back(g.groupId);
+        EXPECT_EQ(g.pid, "0") << g.groupId;
+    }
+    EXPECT_EQ(top, (std::vector<std::string>{"10", "12"}));
+    EXPECT_TRUE(root.members.empty());
+    ASSERT_EQ(service.http()->requestCount(), 1u);
+    EXPECT_EQ(service.http()->requests().back().path, "/api/v3/addrbook/getroot");
+    EXPECT_EQ(service.http()->requests().back().body.find("token=" + token +
+                                                          "&appId=local-app&"
+                                                          "bookId=3&"),
+              0u);
+
+    slothjson::RRosterGroupItem_Request_t group;
+    group.head = book.head;
+    group.roster_id = "3";
+    group.groupid = "10";
+    status = slothjson::RResult_t();
+    const auto sales = business->get_GroupsAndMembersFromGroupV3(group, status);
+    EXPECT_TRUE(status.isok);
+    ASSERT_EQ(sales.groups.size(), 1u);
+    EXPECT_EQ(sales.groups[0].groupId, "11");
+    EXPECT_EQ(sales.groups[0].pid, "10");
+    ASSERT_EQ(sales.members.size(), 1u);
+    EXPECT_EQ(sales.members[0].member_id, "1001");
+    EXPECT_EQ(sales.members[0].options.phone, "13800000001");
+    ASSERT_EQ(sales.members[0].groups.size(), 1u);
+    EXPECT_EQ(sales.members[0].groups[0].groupId, "10");
+    EXPECT_EQ(service.http()->requests().back().path, "/api/v3/addrbook/getgroup");
+
+    // A book the user does not have: the service's refusal, nothing read.
+    book.roster_id = "999";
+    status = slothjson::RResult_t();
+    const auto none = business->get_GroupsAndMembersFromRosterV3(book, status);
+    EXPECT_FALSE(status.isok);
+    EXPECT_EQ(status.error.cur_error, 40004);
+    EXPECT_TRUE(none.groups.empty());
+
+    slothjson::RRosterItemNew_Request_t count;
+    count.head = book.head;
+    count.roster_id = "3";
+    std::string text;
+    slothjson::RMessageResult_t result;
+    business->get_BooksIdCountV3(count, text, result);
+    EXPECT_EQ(result.code, 200u);
+    EXPECT_NE(text.find("\"count\":4"), std::string::npos) << text;
+    EXPECT_EQ(service.http()->requests().back().path, "/api/v3/addrbook/getcount");
+    count.roster_id = "999";
+    business->get_BooksIdCountV3(count, text, result);
+    EXPECT_EQ(result.code, 40004u);
+
+    // The second generation asks nothing.
+    const auto asked = service.http()->requestCount();
+    EXPECT_TRUE(
+        business->get_RostersInfoV2(slothjson::RRosters_Request_t()).rosters.rosters.empty());
+    EXPECT_TRUE(
+        business->get_MemberInfoV2(slothjson::RRosterMember_Request_t()).member.member_id.empty());
+    EXPECT_EQ(service.http()->requestCount(), asked);
 }
 
 TEST(BookWalk, EndsOnACycleInTheServiceAnswers)

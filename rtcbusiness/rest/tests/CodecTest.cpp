@@ -6,7 +6,9 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 using Zq::RRtc::RRazUvodaRestfulBusiness;
 using Zq::RRtc::RSandripTool;
@@ -151,6 +153,177 @@ TEST(RestCodec, HostileAnswersReadAsNoObject)
         EXPECT_TRUE(o.isObject());
         EXPECT_TRUE(o.empty() || o.isMember("a")) << text.substr(0, 40);
     }
+}
+
+TEST(RestCodec, GroupsAndMembersReaderFilesEveryMemberUnderTheAskedGroup)
+{
+    struct Case
+    {
+        const char *name;
+        const char *reply;
+        std::size_t groups;
+        std::size_t members;
+        const char *memberGroup;
+        bool isok;
+    };
+    const Case cases[] = {
+        {"right under a group",
+         R"({"isSuccess":true,"groupId":"10","groups":[{"id":11,"name":"East"}],
+             "members":[{"id":1001,"name":"Alice","type":2,"phone":"138","email":"a@x",
+                         "account":"alice"}]})",
+         1, 1, "10", true},
+        // Also "0", the book itself, is the group a member is filed under.
+        {"right under the book", R"({"isSuccess":true,"groupId":"0","members":[{"id":7}]})", 0, 1,
+         "0", true},
+        {"no groupId", R"({"isSuccess":true,"members":[{"id":7}]})", 0, 1, "", true},
+        {"lists that are no arrays", R"({"isSuccess":true,"groups":{},"members":"x"})", 0, 0, "",
+         true},
+        {"refused", R"({"isSuccess":false,"errorCode":40004})", 0, 0, "", false},
+    };
+    for (const Case &c : cases) {
+        slothjson::RRoster_t roster;
+        slothjson::RResult_t result;
+        RSandripTool::parse_response_json2rmessage(c.reply, roster, result);
+        EXPECT_EQ(result.isok, c.isok) << c.name;
+        ASSERT_EQ(roster.groups.size(), c.groups) << c.name;
+        ASSERT_EQ(roster.members.size(), c.members) << c.name;
+        for (const auto &m : roster.members) {
+            ASSERT_EQ(m.groups.size(), 1u) << c.name;
+            EXPECT_EQ(m.groups[0].groupId, c.memberGroup) << c.name;
+        }
+    }
+    slothjson::RRoster_t roster;
+    slothjson::RResult_t result;
+    RSandripTool::parse_response_json2rmessage(cases[0].reply, roster, result);
+    EXPECT_EQ(roster.groups[0].groupId, "11");
+    EXPECT_EQ(roster.groups[0].pid, "10");
+    EXPECT_EQ(roster.groups[0].name, "East");
+    const auto &alice = roster.members[0];
+    EXPECT_EQ(alice.member_id, "1001");
+    EXPECT_EQ(alice.options.type, "2");
+    EXPECT_EQ(alice.options.phone, "138");
+    EXPECT_EQ(alice.options.email, "a@x");
+    EXPECT_EQ(alice.options.account, "alice");
+    // An id that is no number is a conversion error for the operation to take.
+    slothjson::RRoster_t broken;
+    EXPECT_ANY_THROW(
+        RSandripTool::parse_response_json2rmessage(R"({"groups":[{"id":"x"}]})", broken, result));
+}
+
+TEST(RestCodec, BookItemBodies)
+{
+    slothjson::RRosterItem_Request_t older;
+    older.head.token = "t&1";
+    older.head.appId = "a";
+    older.roster_id = "3";
+    slothjson::RRosterItemNew_Request_t newer;
+    newer.head = older.head;
+    newer.roster_id = "3";
+    EXPECT_EQ(RSandripTool::make_path_query_fragment("", older), "token=t%261&appId=a&bookId=3&");
+    EXPECT_EQ(RSandripTool::make_path_query_fragment("", newer),
+              RSandripTool::make_path_query_fragment("", older));
+}
+
+TEST(RestCodec, ScheduleTerminalsQueryAndAnswer)
+{
+    slothjson::RScheduleMeetingTerminals_Request_t req;
+    req.head.token = "t=1";
+    req.head.appId = "a";
+    req.head.secretKey = "never sent";
+    EXPECT_EQ(RSandripTool::make_path_query_fragment("", req), "token=t%3D1&appId=a&");
+
+    struct Case
+    {
+        const char *name;
+        const char *reply;
+        std::vector<std::string> ids;
+        bool isok;
+        int error;
+    };
+    const Case cases[] = {
+        {"listed",
+         R"({"isSuccess":true,"terminals":[{"id":12,"name":"Room A","type":3},{"id":7}]})",
+         {"12", "7"},
+         true,
+         0},
+        {"no array", R"({"isSuccess":true,"terminals":{"id":1}})", {}, true, 0},
+        {"refused", R"({"isSuccess":false,"errorCode":321})", {}, false, 321},
+        {"no json", "<html>", {}, false, 0},
+    };
+    for (const Case &c : cases) {
+        slothjson::RScheduleMeetingTerminals_Response_t rsp;
+        slothjson::RResult_t result;
+        RSandripTool::parse_response_json2rmessage(c.reply, rsp, result);
+        std::vector<std::string> ids;
+        for (const auto &t : rsp.terminals)
+            ids.push_back(t.id);
+        EXPECT_EQ(ids, c.ids) << c.name;
+        EXPECT_EQ(result.isok, c.isok) << c.name;
+        EXPECT_EQ(result.error.cur_error, c.error) << c.name;
+    }
+    slothjson::RScheduleMeetingTerminals_Response_t rsp;
+    slothjson::RResult_t result;
+    RSandripTool::parse_response_json2rmessage(cases[0].reply, rsp, result);
+    EXPECT_EQ(rsp.terminals[0].name, "Room A");
+    EXPECT_EQ(rsp.terminals[0].type, 3);
+    EXPECT_EQ(rsp.terminals[1].type, 0); // a missing number reads as 0
+    EXPECT_ANY_THROW(RSandripTool::parse_response_json2rmessage(
+        R"({"terminals":[{"id":"twelve"}]})", rsp, result));
+}
+
+TEST(RestCodec, PlainLiveListReadsTheLiveIdAsNumberOrText)
+{
+    struct Case
+    {
+        const char *name;
+        const char *reply;
+        std::vector<std::int64_t> liveIds;
+        bool isok;
+    };
+    const Case cases[] = {
+        // A number followed by another member, the form the service sends.
+        {"number",
+         R"({"isSuccess":true,"data":{"list":[{"liveId":123,"subject":"s"}]}})",
+         {123},
+         true},
+        {"text",
+         R"({"isSuccess":true,"data":{"list":[{"subject":"s","liveId":"77"}]}})",
+         {77},
+         true},
+        // The last member of its object: no comma after it.
+        {"last member", R"({"isSuccess":true,"data":{"list":[{"liveId":5}]}})", {5}, true},
+        {"no list", R"({"isSuccess":true,"data":{}})", {}, true},
+        {"refused", R"({"isSuccess":false,"errorCode":9})", {}, false},
+    };
+    for (const Case &c : cases) {
+        slothjson::RLives_t lives;
+        slothjson::RResult_t result;
+        RSandripTool::parse_response_json2rmessage(c.reply, lives, result);
+        std::vector<std::int64_t> ids;
+        for (const auto &l : lives.list)
+            ids.push_back(l.liveId);
+        EXPECT_EQ(ids, c.liveIds) << c.name;
+        EXPECT_EQ(result.isok, c.isok) << c.name;
+    }
+    slothjson::RLives_t lives;
+    slothjson::RResult_t result;
+    RSandripTool::parse_response_json2rmessage(
+        R"({"isSuccess":true,"data":{"list":[{"startTime":"t","subject":"s","chairman":"c",
+            "synopsis":"y","watchRelatedAddr":"r","watchAddr":"w","livePwd":"p",
+            "streamAddr":"a","thirdConfId":"3","isPublic":1,"confId":9007199254740993,
+            "serviceType":2,"liveId":8}]}})",
+        lives, result);
+    ASSERT_EQ(lives.list.size(), 1u);
+    const auto &l = lives.list[0];
+    EXPECT_EQ(l.startTime + l.subject + l.chairman + l.synopsis + l.watchRelatedAddr + l.watchAddr +
+                  l.livePwd + l.streamAddr + l.thirdConfId,
+              "tscyrwpa3");
+    EXPECT_EQ(l.isPublic, 1);
+    EXPECT_EQ(l.confId, 9007199254740993LL);
+    EXPECT_EQ(l.serviceType, 2);
+    // A live id that is no number is a conversion error for the operation.
+    EXPECT_ANY_THROW(RSandripTool::parse_response_json2rmessage(
+        R"({"data":{"list":[{"liveId":"12ab"}]}})", lives, result));
 }
 
 TEST(RestCodec, JoinAnswerReader)

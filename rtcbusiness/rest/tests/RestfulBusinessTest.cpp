@@ -5,8 +5,12 @@
 #include "messages/RDomainsLoginRsp_t.h"
 #include "messages/RLivesRequest_t.h"
 #include "messages/RLives_Response_t.h"
+#include "messages/RMeetListRequest_t.h"
 #include "messages/RSandripGetSystemConfigReq_t.h"
 #include "messages/RSandripGetSystemConfigRsp_t.h"
+#include "messages/RSandripInviteOnLineReq_t.h"
+#include "messages/RSandripInviteReq_t.h"
+#include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "messages/RSandripModifyUserReq_t.h"
 
 #include "platform/corelib/RLog.h"
@@ -485,6 +489,125 @@ TEST_F(HostileService, MalformedSystemConfigurationKeepsTheStoredOne)
     });
     business.get_systemConfig(&msg);
     EXPECT_EQ(cache.selectSystemConfigRsp().configPlatformUrls, "https://b.example");
+}
+
+TEST_F(HostileService, VersionQuestionOnTheBusLeavesTheVersionedPaths)
+{
+    struct Case
+    {
+        const char *name;
+        testsupport::HttpResponse answer;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"answered", testsupport::HttpResponse::json(R"({"code":"200","data":{"version":"v9"}})"),
+         200},
+        {"service code", testsupport::HttpResponse::json(R"({"code":"5001"})"), 5001},
+        // A failed exchange is no answer at all.
+        {"404", testsupport::HttpResponse::json("{}", 404), 0},
+        {"500", testsupport::HttpResponse::json("{}", 500), 0},
+        {"unreadable code", testsupport::HttpResponse::json(R"({"code":{"a":1}})"), 808},
+    };
+    slothjson::RSandripGetVersionReq_t req;
+    req.companyid = "c-7";
+    for (const Case &c : cases) {
+        server.clearRequests();
+        server.setDefault([&c](const testsupport::HttpRequest &) { return c.answer; });
+        const auto rsp = business.update_restful_version(req);
+        EXPECT_EQ(rsp.result.code, c.code) << c.name;
+        // The answer carries no data of its own: the record's default stays.
+        EXPECT_EQ(rsp.data, slothjson::RMessageResponse_t().data) << c.name;
+        ASSERT_EQ(server.requestCount(), 1u) << c.name;
+        EXPECT_EQ(server.requests().front().path, "/api/version/get") << c.name;
+        EXPECT_NE(server.requests().front().body.find("companyID=c-7&"), std::string::npos)
+            << c.name;
+        // Only the domain check's own question moves the versioned paths.
+        EXPECT_EQ(Zq::RRtc::RSandripTool::api_version(server.baseUrl()), "") << c.name;
+    }
+}
+
+TEST_F(HostileService, SecondGenerationPasswordCheckAndInvitations)
+{
+    server.setDefault([](const testsupport::HttpRequest &r) {
+        if (r.path == "/api/v2/conference/haspwd")
+            return testsupport::HttpResponse::json(
+                R"({"code":"200","isSuccess":true,"hasPwd":1,"confId":"c-9","token":"pt"})");
+        return testsupport::HttpResponse::json(R"({"code":"200"})");
+    });
+    slothjson::RSandripMeetinghasPwsReq_t pws;
+    pws.appid = "app";
+    pws.paastoken = "t 1";
+    pws.thirdconfid = "8001";
+    pws.confid = "c-9";
+    pws.companyid = "co";
+    const auto checked = business.update_getconferencehaspwsV2(pws);
+    EXPECT_EQ(checked.result.code, "200");
+    EXPECT_EQ(checked.hasPwd, 1);
+    EXPECT_EQ(checked.confid, "c-9");
+    EXPECT_EQ(checked.paastoken, "pt");
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requests().back().path, "/api/v2/conference/haspwd");
+    // The number goes as "subject"; no application or company id.
+    EXPECT_EQ(server.requests().back().body, "token=t%201&subject=8001&confId=c-9&i18n=cn&");
+
+    slothjson::RSandripInviteOnLineReq_t invite;
+    invite.token = "t";
+    invite.appid = "app";
+    invite.secretKey = "k";
+    invite.terName = "Room";
+    invite.terId = "42";
+    invite.participants = "5,7,";
+    invite.confPws = "p";
+    invite.confId = "c-9";
+    invite.rooms = "9,";
+    invite.msgType = "1";
+    invite.companyId = "co";
+    invite.callOption = "o";
+    invite.jsonp = "j";
+    invite.inviteType = "2";
+    EXPECT_EQ(business.update_inviteonlineV2(invite).result.code, "200");
+    EXPECT_EQ(server.requests().back().path, "/api/v2/conference/inviteOnline");
+    EXPECT_EQ(server.requests().back().body,
+              "token=t&appId=app&secretKey=k&terName=Room&terid=42&participants=5%2C7%2C&"
+              "confPws=p&confId=c-9&rooms=9%2C&msgType=1&callOption=o&jsonp=j&i18n=cn&");
+    slothjson::RSandripInviteReq_t terminals;
+    terminals.invite_t = invite;
+    terminals.sendMsg = "1";
+    EXPECT_EQ(Zq::RRtc::RSandripTool::make_path_query_fragmentV2("", terminals),
+              Zq::RRtc::RSandripTool::make_path_query_fragmentV2("", invite) + "sendMsg=1&");
+
+    // A refused invitation keeps the service's code; a failed exchange the transport's.
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(R"({"code":"5003"})");
+    });
+    EXPECT_EQ(business.update_inviteonlineV2(invite).result.code, "5003");
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json("{}", 500);
+    });
+    EXPECT_EQ(business.update_getconferencehaspwsV2(pws).result.code, "808");
+
+    // The second generation has no call invitation: 3, and nothing is sent.
+    const auto asked = server.requestCount();
+    EXPECT_EQ(business.update_inviteCallonlineV2(slothjson::RConferenceCallInvite_t()), 3);
+    EXPECT_EQ(server.requestCount(), asked);
+}
+
+TEST_F(HostileService, SecondGenerationHasNoMeetingListLiveListOrConferenceUpdate)
+{
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(
+            R"({"isSuccess":true,"data":{"list":[{"confId":"1","confName":"m"}]}})");
+    });
+    const auto lists =
+        business.get_MeetingListV2(slothjson::RMeetListRequest_t(), slothjson::RResult_t());
+    EXPECT_TRUE(lists.meetlists.empty());
+    EXPECT_TRUE(business.get_LivesInfoV2(slothjson::RLivesRequest_t()).list.empty());
+    slothjson::RRtcUpdateConferenceInfoReq_t update;
+    update.thirdConfId = "8001";
+    update.confName = "n";
+    EXPECT_TRUE(business.update_ConferenceInfoV2(update).code.empty());
+    EXPECT_TRUE(Zq::RRtc::RSandripTool::make_path_query_fragmentV2("", update).empty());
+    EXPECT_EQ(server.requestCount(), 0u);
 }
 
 TEST_F(HostileService, LanguagePairAndExactPath)

@@ -1,11 +1,16 @@
 #include "RestFixture.h"
 
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
+
+#include <spdlog/spdlog.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -140,6 +145,34 @@ TEST_F(ThreadTest, ListRefreshesMergeAndEverythingElseKeepsItsOrder)
     EXPECT_EQ(got[1].call, "updateMeetingList");
     EXPECT_EQ(got[2].request.data, "delete 2");
     EXPECT_EQ(got[3].call, "updateEditMeetingList");
+}
+
+TEST_F(ThreadTest, EachServedRequestLogsTheQueueItWasTakenFrom)
+{
+    Zq::RLog::setTraceLevel(0);
+    ASSERT_TRUE(Zq::RLog::traceLogger());
+    const auto logText = [] {
+        Zq::RLog::traceLogger()->flush();
+        std::ifstream file(Zq::RLog::currentLogFile());
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    ASSERT_EQ(thread.addRequst(busMessage("hold", 0, "")), 0);
+    ASSERT_TRUE(gate.waitArrived(1));
+    const std::size_t before = logText().size();
+    for (int i = 0; i < 3; ++i)
+        thread.addRequst(busMessage("conferences:meetlist:id", 2, std::to_string(i)));
+    gate.open();
+    ASSERT_TRUE(lists.waitFor(3));
+    const std::string log = logText().substr(before);
+    std::size_t last = 0;
+    for (const char *size : {"size:3", "size:2", "size:1"}) {
+        const auto at = log.find(std::string("RRestfulThread::restfulProcess:") + size, last);
+        ASSERT_NE(at, std::string::npos) << size;
+        last = at;
+    }
+    Zq::RLog::setTraceLevel(2);
 }
 
 TEST_F(ThreadTest, ReplacingARosterLoadClearsTheFinishedFlag)
