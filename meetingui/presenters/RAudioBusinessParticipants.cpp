@@ -52,22 +52,10 @@ void RAudioBusiness::connectParticipants()
             m_param->participantView->onForceUnMuteAudioResult(result.bSuccess,
                                                                result.strErrorReason);
     }));
-    keepConnection(roster->signal_handup.connect([this] {
-        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
-        if (!room)
-            return;
-        const rudvane::RResult result = room->handUp();
-        if (m_param->participantView)
-            m_param->participantView->onHandUpResult(result.bSuccess, result.strErrorReason);
-    }));
-    keepConnection(roster->signal_handDown.connect([this] {
-        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
-        if (!room)
-            return;
-        const rudvane::RResult result = room->handDown();
-        if (m_param->participantView)
-            m_param->participantView->onHandDownResult(result.bSuccess, result.strErrorReason);
-    }));
+    // The roster's own hand buttons are the hand-up button's: the answer
+    // reaches the hand view and the share bar as well.
+    keepConnection(roster->signal_handup.connect([this] { slot_handup(); }));
+    keepConnection(roster->signal_handDown.connect([this] { slot_handDown(); }));
     keepConnection(roster->signal_replyHandup.connect([this](int userId, bool agree) {
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)

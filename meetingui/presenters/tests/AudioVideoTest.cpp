@@ -110,6 +110,16 @@ public:
         return {};
     }
     bool getIsRollCallIng() override { return rollCall; }
+    rudvane::RResult handUp() override
+    {
+        note("handUp");
+        return {};
+    }
+    rudvane::RResult handDown() override
+    {
+        note("handDown");
+        return {};
+    }
     rudvane::RResult replyHandUp(int id, bool agree) override
     {
         note("replyHandUp " + n(id) + " " + (agree ? "1" : "0"));
@@ -579,6 +589,46 @@ TEST_F(RoomNotices, HandsAndAnswersReachTheMicrophoneTheHandAndTheBar)
         deliver(RParticipantEvent::ReplyHandUp, c.user, c.agree);
         EXPECT_EQ(bar.calls(), c.bar);
         EXPECT_EQ(roster.count("audio 8 1"), c.user == 8 ? 1 : 0);
+    }
+}
+
+// The roster's hand buttons raise and lower the own hand as the hand-up
+// button does: the room is asked, and the roster, the hand view and the
+// share bar show the answer.
+TEST_F(Presenters, TheRostersHandButtonsActAsTheHandButton)
+{
+    Roster roster;
+    HandView hand;
+    Bar bar;
+    auto own = std::make_shared<Param>(*param);
+    own->participantView = &roster;
+    own->handupView = &hand;
+    own->shareControlView = &bar;
+    RAudioBusiness presenter;
+    presenter.init(own);
+    struct Case
+    {
+        const char *what;
+        bool up;
+        const char *request, *rosterResult, *handResult, *barStyle;
+    } cases[] = {
+        {"raised", true, "handUp", "onHandUpResult", "onHandUpResult", "handStyle 2"},
+        {"lowered", false, "handDown", "onHandDownResult", "onHandDownResult", "handStyle 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        room.forget();
+        roster.forget();
+        hand.forget();
+        bar.forget();
+        if (c.up)
+            roster.signal_handup();
+        else
+            roster.signal_handDown();
+        EXPECT_EQ(room.count(c.request), 1);
+        EXPECT_EQ(roster.count(c.rosterResult), 1);
+        EXPECT_EQ(hand.count(c.handResult), 1);
+        EXPECT_EQ(bar.calls(), std::vector<std::string>(1, c.barStyle));
     }
 }
 
