@@ -509,10 +509,16 @@ bool ZQPaasEngineImpl::isInMeeting()
 
 bool ZQPaasEngineImpl::quitModule()
 {
-    // Without a meeting window there is no leave panel to show: a quit
-    // during a meeting leaves it.
     if (!isInMeeting())
         return true;
+    // The user decides on the leave panel: leave or end the meeting, or
+    // cancel the quit, which the host then hears of.
+    if (m_param && m_param->mainWindowView) {
+        m_param->mainWindowView->showLeaveWidget(true);
+        return false;
+    }
+    // Without a meeting window there is no leave panel to show: a quit
+    // during a meeting leaves it.
     leaveRoom();
     return false;
 }
