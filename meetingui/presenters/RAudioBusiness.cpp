@@ -379,9 +379,11 @@ void RAudioBusiness::slot_DisconnectAudio()
     rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
     if (!room)
         return;
+    // The raised hand goes down first, as its button would put it down: the
+    // hand's views show it.
     rudvane::RUserInfo me;
     if (room->getUserInfo(me, localUserId()).bSuccess && me.isHandup)
-        room->handDown();
+        slot_handDown();
     const rudvane::RResult result = room->disConnectAudio();
     rtraceLog(2, "RAudioBusiness::slot_DisconnectAudio::result:{0}", result.bSuccess);
     if (!result.bSuccess)

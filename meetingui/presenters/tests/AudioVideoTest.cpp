@@ -120,6 +120,12 @@ public:
         note("handDown");
         return {};
     }
+    rudvane::RResult disconnectAnswer;
+    rudvane::RResult disConnectAudio() override
+    {
+        note("disConnectAudio");
+        return disconnectAnswer;
+    }
     rudvane::RResult replyHandUp(int id, bool agree) override
     {
         note("replyHandUp " + n(id) + " " + (agree ? "1" : "0"));
@@ -629,6 +635,29 @@ TEST_F(Presenters, TheRostersHandButtonsActAsTheHandButton)
         EXPECT_EQ(roster.count(c.rosterResult), 1);
         EXPECT_EQ(hand.count(c.handResult), 1);
         EXPECT_EQ(bar.calls(), std::vector<std::string>(1, c.barStyle));
+    }
+}
+
+// Disconnecting the audio with a raised hand puts the hand down first, as
+// its button does (the hand view and the share bar show it), even when the
+// disconnection then fails.
+TEST_F(Presenters, DisconnectingTheAudioLowersARaisedHandFirst)
+{
+    HandView hand;
+    auto own = std::make_shared<Param>(*param);
+    own->handupView = &hand;
+    RAudioBusiness presenter;
+    presenter.init(own);
+    for (const bool disconnects : {true, false}) {
+        SCOPED_TRACE(disconnects);
+        room.users[7].isHandup = true;
+        room.disconnectAnswer.bSuccess = disconnects;
+        clearAll();
+        hand.forget();
+        presenter.slot_DisconnectAudio();
+        EXPECT_EQ(room.calls(), (std::vector<std::string>{"handDown", "disConnectAudio"}));
+        EXPECT_EQ(hand.count("onHandDownResult"), 1);
+        EXPECT_EQ(bar.count("handStyle 1"), 1);
     }
 }
 
