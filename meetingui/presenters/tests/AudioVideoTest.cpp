@@ -1,4 +1,5 @@
 #include "meetingui/meetingcore/RParticipantEvent.h"
+#include "meetingui/meetingcore/RRtcAudioDevCallBack.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
@@ -178,6 +179,23 @@ public:
     {
         note("setRecordDevice " + id);
         return {};
+    }
+    std::list<rudvane::RAudioInfo> speakers;
+    rudvane::RResult getPlayDevList(std::list<rudvane::RAudioInfo> &list) override
+    {
+        list = speakers;
+        return {};
+    }
+    rudvane::RResult testAnswer;
+    rudvane::RResult startPlayoutDeviceTest(const std::string &id, const char *) override
+    {
+        note("startPlayoutDeviceTest " + id);
+        return testAnswer;
+    }
+    rudvane::RResult stopPlayoutDeviceTest() override
+    {
+        note("stopPlayoutDeviceTest");
+        return testAnswer;
     }
 };
 
@@ -658,6 +676,54 @@ TEST_F(Presenters, DisconnectingTheAudioLowersARaisedHandFirst)
         EXPECT_EQ(room.calls(), (std::vector<std::string>{"handDown", "disConnectAudio"}));
         EXPECT_EQ(hand.count("onHandDownResult"), 1);
         EXPECT_EQ(bar.count("handStyle 1"), 1);
+    }
+}
+
+// The speaker test runs from a start the manager took to a stop it took: a
+// refused start or stop leaves it as it was, and so does the removal of the
+// last speaker when the manager refuses to stop the test.
+TEST_F(Presenters, TheSpeakerTestEndsOnlyWithAStopTheManagerTook)
+{
+    FakeDeviceSettingView settings;
+    RRtcAudioDevCallBack adapter;
+    auto own = std::make_shared<Param>(*param);
+    own->deviceSettingView = &settings;
+    own->audioDevCallBack = &adapter;
+    RAudioBusiness presenter;
+    presenter.init(own);
+    const auto testing = [&] {
+        bool running = false;
+        settings.signal_isAudioOutputTest(running);
+        return running;
+    };
+    const auto request = [&](bool start, bool taken) {
+        devices.testAnswer.bSuccess = taken;
+        settings.signal_testAudioOutputDevice("spk-1", "ring.wav", start);
+    };
+    request(true, false);
+    EXPECT_FALSE(testing()) << "a refused start";
+    request(true, true);
+    EXPECT_TRUE(testing());
+    request(false, false);
+    EXPECT_TRUE(testing()) << "a refused stop";
+
+    // The last speaker goes while the manager refuses the stop: the test
+    // stays; once it takes the stop, the test ends.
+    devices.speakers.clear();
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken);
+        devices.testAnswer.bSuccess = taken;
+        devices.forget();
+        settings.forget();
+        std::thread([&] {
+            rudvane::RAudioInfo gone;
+            gone.audioId = "spk-1";
+            adapter.onAudioPlayOutDevRemoveConfirm(gone);
+        }).join();
+        QUENLOR_WAIT_EQ(settings.count("onPlayoutDeviceRemoved"), 1);
+        EXPECT_EQ(devices.count("stopPlayoutDeviceTest"), 1);
+        EXPECT_EQ(testing(), !taken);
+        EXPECT_EQ(settings.count("setSpeakerTestState"), taken ? 1 : 0);
     }
 }
 
