@@ -16,6 +16,7 @@
 #include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/RReflectBase.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIDeviceSettingView.h"
@@ -223,6 +224,11 @@ bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
     m_param->engine = this;
     m_param->rtcEngine = m_rtcEngine;
     m_param->engineCallBack = m_callBack;
+    // The library's own texts (its error descriptions, the dial-out
+    // capabilities the push login brings) in the language of the meeting.
+    if (rudvane::RRazUvodaEngine *root = m_rtcEngine->rtcRoot())
+        root->switchLanguage(Wendrill::getAppLanguageIsChinese(QStringLiteral("davevo.ini")) ? 0
+                                                                                             : 1);
     logInPush();
     m_param->roomCallBack = new RRtcRoomCallBack();
     m_rtcEngine->setRoomCallBack(m_param->roomCallBack);
@@ -509,10 +515,16 @@ bool ZQPaasEngineImpl::isInMeeting()
 
 bool ZQPaasEngineImpl::quitModule()
 {
-    // Without a meeting window there is no leave panel to show: a quit
-    // during a meeting leaves it.
     if (!isInMeeting())
         return true;
+    // The user decides on the leave panel: leave or end the meeting, or
+    // cancel the quit, which the host then hears of.
+    if (m_param && m_param->mainWindowView) {
+        m_param->mainWindowView->showLeaveWidget(true);
+        return false;
+    }
+    // Without a meeting window there is no leave panel to show: a quit
+    // during a meeting leaves it.
     leaveRoom();
     return false;
 }

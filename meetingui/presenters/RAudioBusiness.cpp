@@ -114,6 +114,27 @@ bool RAudioBusiness::hasAudioDevice() const
     return room && room->getOwnAudioState() != rudvane::eRDevNone;
 }
 
+bool RAudioBusiness::localIsSpecialTerminal() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    rudvane::RUserInfo me;
+    return room && room->getUserInfo(me, localUserId()).bSuccess && me.isProScreen;
+}
+
+bool RAudioBusiness::localInMeeting() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    rudvane::RRoomInfo info;
+    return room && room->getRoomInfo(info).bSuccess && info.roomState == 2;
+}
+
+zqview::eMicState RAudioBusiness::micStateFromMuteFlag(bool muted) const
+{
+    if (!hasAudioDevice())
+        return zqview::Mic_Disable;
+    return muted ? zqview::Mic_Mute : zqview::Mic_Unmute;
+}
+
 void RAudioBusiness::showTip(const QString &tip)
 {
     if (m_param && m_param->mainWindowView && !tip.isEmpty())
@@ -125,7 +146,10 @@ void RAudioBusiness::updateShareBarAudioState(zqview::eMicState state)
     RIMeetingShareControlView *bar = m_param ? m_param->shareControlView : nullptr;
     if (!bar)
         return;
-    if (isChairOrCoHost()) {
+    if (localIsSpecialTerminal()) {
+        bar->setAudioBtnVisible(false);
+        bar->setApplySpeechBtnVisible(false);
+    } else if (isChairOrCoHost()) {
         bar->setApplySpeechBtnVisible(false);
         bar->setAudioBtnVisible(true);
         bar->updateAudioState(state);
@@ -288,9 +312,42 @@ void RAudioBusiness::slot_UserMuteAudioConfirm(int userId, bool isMute)
     if (m_param->handupView)
         m_param->handupView->onUserMuteAudio(userId, isMute);
     if (userId == localUserId())
-        updateShareBarAudioState(!hasAudioDevice() ? zqview::Mic_Disable
-                                 : isMute          ? zqview::Mic_Mute
-                                                   : zqview::Mic_Unmute);
+        updateShareBarAudioState(micStateFromMuteFlag(isMute));
+}
+
+void RAudioBusiness::onForceMuteNotice(bool isMute)
+{
+    // A notice of a room the user is not in (still entering, or left).
+    if (!m_param || !localInMeeting())
+        return;
+    if (RIParticipantView *roster = m_param->participantView)
+        roster->onUserForceMuteAudio(isMute);
+    // A participant under the forced mute raises his hand to speak; once it
+    // is lifted his microphone is his own again.
+    if (RIAudioView *mic = m_param->audioView)
+        mic->onUserForceMuteAudio(isMute);
+    if (RIHnadupView *hand = m_param->handupView)
+        hand->onUserForceMuteAudio(isMute);
+    rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+    const bool chair = room && room->getIsChair();
+    // The chair, a co-host and a projection screen are not bound by it, and
+    // a roll call speaks for itself.
+    if (m_param->mainWindowView && !chair && !localIsSpecialTerminal() && !isChairOrCoHost() &&
+        !(room && room->getIsRollCallIng()))
+        showTip(isMute
+                    ? tr("The moderator has been forced to mute. Please raise your hand to speak")
+                    : tr("The moderator has been unmuted"));
+    if (chair)
+        return;
+    zqview::eMicState state = zqview::Mic_Mute;
+    if (!hasAudioDevice()) {
+        state = zqview::Mic_Disable;
+    } else if (!isMute) {
+        rudvane::RUserInfo me;
+        room->getUserInfo(me, localUserId());
+        state = micStateOf(me.audioState);
+    }
+    updateShareBarAudioState(state);
 }
 
 void RAudioBusiness::slot_ConnectAudio(bool mute)
@@ -322,9 +379,11 @@ void RAudioBusiness::slot_DisconnectAudio()
     rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
     if (!room)
         return;
+    // The raised hand goes down first, as its button would put it down: the
+    // hand's views show it.
     rudvane::RUserInfo me;
     if (room->getUserInfo(me, localUserId()).bSuccess && me.isHandup)
-        room->handDown();
+        slot_handDown();
     const rudvane::RResult result = room->disConnectAudio();
     rtraceLog(2, "RAudioBusiness::slot_DisconnectAudio::result:{0}", result.bSuccess);
     if (!result.bSuccess)

@@ -96,7 +96,15 @@ private:
     bool forcedMute() const;
     bool audioConnected() const;
     bool hasAudioDevice() const;
+    // A projection-screen terminal: no microphone nor raise-hand button.
+    bool localIsSpecialTerminal() const;
+    // The room's state is "in meeting" (2).
+    bool localInMeeting() const;
+    // The microphone state a mute flag gives: none without an audio device.
+    zqview::eMicState micStateFromMuteFlag(bool muted) const;
     void updateShareBarAudioState(zqview::eMicState state);
+    void onForceMuteNotice(bool isMute);
+    void onReplyHandUpNotice(int userId, bool agree);
     void showTip(const QString &tip);
 };
 

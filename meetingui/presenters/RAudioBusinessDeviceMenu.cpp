@@ -210,8 +210,9 @@ void RAudioBusiness::onDeviceNotice(DeviceNotice notice, const rudvane::RAudioIn
         std::list<rudvane::RAudioInfo> speakers;
         if (devices)
             devices->getPlayDevList(speakers);
-        if (speakers.empty() && m_speakerTesting && devices) {
-            devices->stopPlayoutDeviceTest();
+        // A stop the manager refused leaves the test running.
+        if (speakers.empty() && m_speakerTesting && devices &&
+            devices->stopPlayoutDeviceTest().bSuccess) {
             m_speakerTesting = false;
             if (settings)
                 settings->setSpeakerTestState(false);
@@ -276,14 +277,17 @@ void RAudioBusiness::connectDeviceSettings()
         }));
     keepConnection(view->signal_testAudioOutputDevice.connect(
         [this, manager, view](const std::string &id, const std::string &file, bool start) {
+            // The file of the latest request, which a change of speaker
+            // plays again.
+            m_playoutTestFile = file;
             auto *d = manager();
             if (!d)
                 return;
             const rudvane::RResult r =
                 start ? d->startPlayoutDeviceTest(id, file.c_str()) : d->stopPlayoutDeviceTest();
-            m_speakerTesting = start && r.bSuccess;
-            if (start)
-                m_playoutTestFile = file;
+            // A refused start or stop leaves the test as it was.
+            if (r.bSuccess)
+                m_speakerTesting = start;
             view->setSpeakerTestState(m_speakerTesting);
         }));
     keepConnection(view->signal_testAudioInputDevice.connect(
@@ -293,7 +297,8 @@ void RAudioBusiness::connectDeviceSettings()
                 return;
             const rudvane::RResult r =
                 start ? d->startRecordDeviceTest(id) : d->stopRecordDeviceTest();
-            m_micTesting = start && r.bSuccess;
+            if (r.bSuccess)
+                m_micTesting = start;
             unsigned int volume = 0;
             if (m_micTesting && d->getTestRecordingVolume(&volume).bSuccess)
                 level = int(volume);

@@ -7,6 +7,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIHnadupView.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
@@ -51,22 +52,10 @@ void RAudioBusiness::connectParticipants()
             m_param->participantView->onForceUnMuteAudioResult(result.bSuccess,
                                                                result.strErrorReason);
     }));
-    keepConnection(roster->signal_handup.connect([this] {
-        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
-        if (!room)
-            return;
-        const rudvane::RResult result = room->handUp();
-        if (m_param->participantView)
-            m_param->participantView->onHandUpResult(result.bSuccess, result.strErrorReason);
-    }));
-    keepConnection(roster->signal_handDown.connect([this] {
-        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
-        if (!room)
-            return;
-        const rudvane::RResult result = room->handDown();
-        if (m_param->participantView)
-            m_param->participantView->onHandDownResult(result.bSuccess, result.strErrorReason);
-    }));
+    // The roster's own hand buttons are the hand-up button's: the answer
+    // reaches the hand view and the share bar as well.
+    keepConnection(roster->signal_handup.connect([this] { slot_handup(); }));
+    keepConnection(roster->signal_handDown.connect([this] { slot_handDown(); }));
     keepConnection(roster->signal_replyHandup.connect([this](int userId, bool agree) {
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
@@ -83,31 +72,70 @@ void RAudioBusiness::connectParticipants()
     }));
 }
 
+void RAudioBusiness::onReplyHandUpNotice(int userId, bool agree)
+{
+    if (!m_param)
+        return;
+    rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+    if (RIParticipantView *roster = m_param->participantView) {
+        roster->onUserReplyHandUp(userId, agree);
+        // The row shows the microphone the answer left that user with.
+        rudvane::RUserInfo user;
+        if (room && room->getUserInfo(user, userId).bSuccess)
+            roster->updateUserAudioState(userId, user.audioState);
+    }
+    // The answer to the own raised hand: the microphone is given, or the
+    // hand goes down. Another's answer is the roster's alone.
+    if (userId != localUserId())
+        return;
+    if (RIAudioView *mic = m_param->audioView)
+        mic->onUserReplyHandUp(userId, agree);
+    if (RIHnadupView *hand = m_param->handupView)
+        hand->onUserReplyHandUp(userId, agree);
+    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
+        bar->setApplySpeechBtnVisible(!agree);
+        bar->setAudioBtnVisible(agree);
+        if (agree)
+            bar->updateAudioState(zqview::Mic_Unmute);
+        else
+            bar->updateHnadupStyle(zqview::Handup_Down);
+    }
+}
+
 void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
 {
     RIParticipantView *roster = m_param ? m_param->participantView : nullptr;
     switch (event.kind) {
-    case RParticipantEvent::HandUp:
+    case RParticipantEvent::HandUp: {
+        // Named as the room knows the user (no name for one it does not).
+        rudvane::RUserInfo user;
+        rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+        if (!room || !room->getUserInfo(user, event.userId).bSuccess)
+            user.userName.clear();
         if (roster)
-            roster->onUserHandUp(event.userId, event.flag, std::string());
+            roster->onUserHandUp(event.userId, event.flag, user.userName);
+        if (RIAudioView *mic = m_param ? m_param->audioView : nullptr)
+            mic->onUserHandUp(event.userId, event.flag, user.userName);
+        if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
+            hand->onUserHandUp(event.userId, event.flag, user.userName);
         break;
+    }
     case RParticipantEvent::ReplyHandUp:
-        if (roster)
-            roster->onUserReplyHandUp(event.userId, event.flag);
-        // The answer to the own raised hand: the microphone is given, or
-        // the hand goes down. Another's answer is the roster's alone.
-        if (m_param && event.userId == localUserId()) {
-            if (RIAudioView *mic = m_param->audioView)
-                mic->onUserReplyHandUp(event.userId, event.flag);
-            if (RIHnadupView *hand = m_param->handupView)
-                hand->onUserReplyHandUp(event.userId, event.flag);
-        }
+        onReplyHandUpNotice(event.userId, event.flag);
         break;
     case RParticipantEvent::AllHandsDown:
         if (roster)
             roster->onAllUserHandDown();
+        if (RIAudioView *mic = m_param ? m_param->audioView : nullptr)
+            mic->onAllUserHandDown();
         if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
             hand->onAllUserHandDown();
+        // No hand is up any more: the bar's raise-hand button is not pressed.
+        if (RIMeetingShareControlView *bar = m_param ? m_param->shareControlView : nullptr) {
+            rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+            if (!(room && room->getIsChair()))
+                bar->setApplySpeechBtnState(false);
+        }
         break;
     case RParticipantEvent::UserMute:
         slot_UserMuteAudioConfirm(event.userId, event.flag);
@@ -122,16 +150,12 @@ void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
         }
         if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
             hand->onAllUserMuteAudio(event.flag);
+        // The chair's and the co-hosts' bars keep their microphone button.
+        if (m_param && !isChairOrCoHost())
+            updateShareBarAudioState(micStateFromMuteFlag(event.flag));
         break;
     case RParticipantEvent::ForceMute:
-        if (roster)
-            roster->onUserForceMuteAudio(event.flag);
-        // A participant under the forced mute raises his hand to speak;
-        // once it is lifted his microphone is his own again.
-        if (RIAudioView *mic = m_param ? m_param->audioView : nullptr)
-            mic->onUserForceMuteAudio(event.flag);
-        if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
-            hand->onUserForceMuteAudio(event.flag);
+        onForceMuteNotice(event.flag);
         break;
     case RParticipantEvent::AudioState:
         // The own microphone's report reaches its buttons too: after an

@@ -362,6 +362,9 @@ private:
     // withRecord: the bar's record button follows the role too (a change of
     // chair; a co-host's record button is the record view's).
     void updateShareBarForRole(bool privileged, bool withRecord = false);
+    // A whiteboard the local user shares covers the window: the components'
+    // pages come back above it for the controls a new role brings.
+    void raiseComponentsOverOwnWhiteBoard(RIMainWindowView *window);
     void connectWaitArea();
     void onUserJoinWaitArea(int userId);
     void onUserLeaveWaitArea(int userId);

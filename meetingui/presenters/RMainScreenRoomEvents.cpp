@@ -8,6 +8,7 @@
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
+#include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
@@ -299,8 +300,16 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     room->getRoomDetailInfo(detail);
     rudvane::RRoomInfo info;
     room->getRoomInfo(info);
-    window->onChairTransfer(newUserId, oldUserId, localUserId(), detail.roomMode == 1,
-                            info.isAudience);
+    const int local = localUserId();
+    const bool chairMode = detail.roomMode == 1;
+    window->onChairTransfer(newUserId, oldUserId, local, chairMode, info.isAudience);
+    // Giving the chair away in a chair-controlled room takes the layout
+    // choice with it: its window closes.
+    if (chairMode && newUserId != local && oldUserId == local && m_param->layoutView &&
+        m_param->layoutView->isLayoutWidgetVisible())
+        m_param->layoutView->hideLayoutWidget();
+    if (newUserId == local)
+        raiseComponentsOverOwnWhiteBoard(window);
     // The share, vote and sign-in windows offer the chair's controls to the
     // new chair only; the share bar follows the local user's role.
     if (m_param->meetingShareView)

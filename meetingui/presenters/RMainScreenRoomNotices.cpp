@@ -5,6 +5,7 @@
 // mode, a participant's leave (a camera under control ends with it) and an
 // audience member's move to the guest seats.
 #include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RDaveVOMeetingData.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
@@ -128,6 +129,8 @@ void RMainScreenBusiness::slot_UserToCoHostConfirm(int op, std::uint64_t userId,
         window->onCoHostTransfer(detail.roomMode == kChairControlledMode, info.isAudience);
         window->hideContextMenu();
         window->hideSubTitleWidget();
+        if (room)
+            raiseComponentsOverOwnWhiteBoard(window);
     }
     updateShareBarForRole(coHost);
     if (m_param->chatView)
@@ -136,6 +139,13 @@ void RMainScreenBusiness::slot_UserToCoHostConfirm(int op, std::uint64_t userId,
         m_param->voteView->updateVoteCoHostPower();
     if (m_param->signView)
         m_param->signView->updateSignCoHostPower();
+}
+
+void RMainScreenBusiness::raiseComponentsOverOwnWhiteBoard(RIMainWindowView *window)
+{
+    if (RDaveVOContext::instance().shareState() != 0 &&
+        RDaveVOMeetingData::instance()->isWhiteBoardRequest())
+        window->raiseAllCompHomePageWidget();
 }
 
 void RMainScreenBusiness::updateShareBarForRole(bool privileged, bool withRecord)

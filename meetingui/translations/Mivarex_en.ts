@@ -1431,6 +1431,14 @@
         <source>The host has shut up your microphone</source>
         <translation>The host has muted your microphone</translation>
     </message>
+    <message>
+        <source>The moderator has been forced to mute. Please raise your hand to speak</source>
+        <translation>The host has muted everyone. Please raise your hand to speak</translation>
+    </message>
+    <message>
+        <source>The moderator has been unmuted</source>
+        <translation>The host has lifted the forced mute</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RMainScreenBusiness</name>

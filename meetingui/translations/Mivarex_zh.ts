@@ -1431,6 +1431,14 @@
         <source>The host has shut up your microphone</source>
         <translation>主持人已关闭您的麦克风</translation>
     </message>
+    <message>
+        <source>The moderator has been forced to mute. Please raise your hand to speak</source>
+        <translation>主持人已开启全员禁言，请举手发言</translation>
+    </message>
+    <message>
+        <source>The moderator has been unmuted</source>
+        <translation>主持人已解除全员禁言</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RMainScreenBusiness</name>

@@ -10,6 +10,9 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -69,6 +72,28 @@ void JolvernProgram::keepRecordsIn(Zq::RDataBaseFactory *databases)
     Zq::RBrokerSetting setting = ctrl->setting();
     setting.appendBroker(databases);
     ctrl->setSetting(setting);
+}
+
+int JolvernProgram::installToolkitTranslations(const QString &qtFolder, const QString &language,
+                                               QObject *parent)
+{
+    const QDir folder(qtFolder);
+    QStringList files = folder.entryList({QStringLiteral("*%1.qm").arg(language)}, QDir::Files);
+    if (files.isEmpty())
+        files = folder.entryList({QStringLiteral("*%1.qm").arg(QLocale(language).bcp47Name())},
+                                 QDir::Files);
+    int installed = 0;
+    for (const QString &file : files) {
+        auto *translator = new QTranslator(parent);
+        if (translator->load(file, qtFolder) && QCoreApplication::installTranslator(translator)) {
+            ++installed;
+        } else {
+            rtraceLog(3, "JolvernProgram: the toolkit's translation {0} could not be installed",
+                      file.toStdString());
+            delete translator;
+        }
+    }
+    return installed;
 }
 
 void JolvernProgram::start()

@@ -11,6 +11,7 @@
 #include "programs/meeting/RMeetingWindowDriver.h"
 
 #include <QMetaObject>
+#include <QString>
 
 class MainManager;
 class ZQPaasEngine;
@@ -34,6 +35,13 @@ public:
     // program keeps its own: made through `databases`, which outlives the
     // meeting's engine. Called once, before the engine starts.
     static void keepRecordsIn(Zq::RDataBaseFactory *databases);
+
+    // The toolkit's own translations of the language (its dialogs' buttons,
+    // the edit fields' menus), from qtFolder: the files "*<language>.qm",
+    // else those of the language's BCP 47 name. Each that loads is
+    // installed, owned by parent; their number is returned.
+    static int installToolkitTranslations(const QString &qtFolder, const QString &language,
+                                          QObject *parent);
 
     JolvernViews &ui() { return m_ui; }
     RMeetingWindowDriver &driver() { return m_driver; }

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -111,13 +112,16 @@ int main(int argc, char *argv[])
         language = language.contains("zh") ? "zh_CN" : "en_CN";
     }
     // The program's own translation is installed whether or not Qt's own
-    // translations of the language are there.
+    // translations of the language are there; those that are come with it.
     QTranslator translator;
-    if (translator.load("Mivarex_" + language, programFolder + "/translations/"))
+    if (translator.load("Mivarex_" + language, programFolder + "/translations/")) {
         app.installTranslator(&translator);
-    else
+        JolvernProgram::installToolkitTranslations(
+            QLibraryInfo::location(QLibraryInfo::TranslationsPath), language, &app);
+    } else {
         rtraceLog(3, "main: no translation Mivarex_{0} in {1}/translations, texts stay in English",
                   language.toStdString(), programFolder.toStdString());
+    }
     // Every window of this run shows this language; a later choice waits
     // for the next start.
     Wendrill::pinProgramLanguage();

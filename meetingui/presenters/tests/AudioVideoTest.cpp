@@ -1,4 +1,5 @@
 #include "meetingui/meetingcore/RParticipantEvent.h"
+#include "meetingui/meetingcore/RRtcAudioDevCallBack.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
@@ -69,6 +70,19 @@ public:
     {
         note(std::string("disconnectBtn ") + (v ? "1" : "0"));
     }
+    void setApplySpeechBtnState(bool up) override
+    {
+        note(std::string("speechBtnState ") + (up ? "1" : "0"));
+    }
+    void updateHnadupStyle(zqview::eHnadupState s) override { note("handStyle " + n(s)); }
+};
+class HandView : public FakeHandupView
+{
+public:
+    void onUserHandUp(int id, bool up, const std::string &name) override
+    {
+        note("onUserHandUp " + n(id) + (up ? " 1 " : " 0 ") + name);
+    }
 };
 class Window : public FakeMainWindow
 {
@@ -88,10 +102,30 @@ public:
     }
     bool getIsDisConnectAudio() override { return disconnected; }
     bool audience = false;
+    int roomState = 2;
+    bool rollCall = false;
     rudvane::RResult getRoomInfo(rudvane::RRoomInfo &info) override
     {
         info.isAudience = audience;
+        info.roomState = roomState;
         return {};
+    }
+    bool getIsRollCallIng() override { return rollCall; }
+    rudvane::RResult handUp() override
+    {
+        note("handUp");
+        return {};
+    }
+    rudvane::RResult handDown() override
+    {
+        note("handDown");
+        return {};
+    }
+    rudvane::RResult disconnectAnswer;
+    rudvane::RResult disConnectAudio() override
+    {
+        note("disConnectAudio");
+        return disconnectAnswer;
     }
     rudvane::RResult replyHandUp(int id, bool agree) override
     {
@@ -145,6 +179,23 @@ public:
     {
         note("setRecordDevice " + id);
         return {};
+    }
+    std::list<rudvane::RAudioInfo> speakers;
+    rudvane::RResult getPlayDevList(std::list<rudvane::RAudioInfo> &list) override
+    {
+        list = speakers;
+        return {};
+    }
+    rudvane::RResult testAnswer;
+    rudvane::RResult startPlayoutDeviceTest(const std::string &id, const char *) override
+    {
+        note("startPlayoutDeviceTest " + id);
+        return testAnswer;
+    }
+    rudvane::RResult stopPlayoutDeviceTest() override
+    {
+        note("stopPlayoutDeviceTest");
+        return testAnswer;
     }
 };
 
@@ -331,6 +382,364 @@ TEST_F(Presenters, AChangeOfChairReachesTheMicrophoneAndTheHand)
     adapter.onParticipantEvent(chairTransfer(8, 7));
     QUENLOR_WAIT_EQ(hand.count("onChairTransfer"), 1);
     EXPECT_EQ(mic.count("onChairTransfer"), 1);
+}
+
+// The room's mute and hand notices, from the room's adapter: the views
+// hear them, a participant reads the forced mute's tip, and the share bar
+// offers the microphone or the raised hand as the role and the notice say.
+class RoomNotices : public Presenters
+{
+protected:
+    void SetUp() override
+    {
+        Presenters::SetUp();
+        // The record as the other presenters got it, with the room's adapter.
+        own = std::make_shared<Param>(*param);
+        own->roomCallBack = &adapter;
+        own->handupView = &hand;
+        presenter.init(own);
+    }
+    void deliver(RParticipantEvent::Kind kind, int user, bool flag)
+    {
+        clearAll();
+        hand.forget();
+        RParticipantEvent e;
+        e.kind = kind;
+        e.userId = user;
+        e.flag = flag;
+        adapter.onParticipantEvent(e);
+        // The roster hears every one of these notices: its call says the
+        // queued notice has been handled.
+        QUENLOR_WAIT_EQ(roster.count(rosterCall(kind)), 1);
+    }
+    static std::string rosterCall(RParticipantEvent::Kind kind)
+    {
+        switch (kind) {
+        case RParticipantEvent::ForceMute:
+            return "onUserForceMuteAudio";
+        case RParticipantEvent::AllHandsDown:
+            return "onAllUserHandDown";
+        case RParticipantEvent::HandUp:
+            return "onUserHandUp";
+        case RParticipantEvent::ReplyHandUp:
+            return "onUserReplyHandUp";
+        default:
+            return "onAllUserMuteAudio";
+        }
+    }
+    RRtcRoomCallBack adapter;
+    HandView hand;
+    std::shared_ptr<Param> own;
+    RAudioBusiness presenter;
+};
+
+TEST_F(RoomNotices, AForcedMuteTellsAParticipantAndTurnsHisShareBar)
+{
+    const std::string forced =
+        "tip The moderator has been forced to mute. Please raise your hand to speak";
+    const std::string lifted = "tip The moderator has been unmuted";
+    struct Case
+    {
+        const char *what;
+        bool isMute;
+        int roomState;
+        bool chair, coHost, projection, rollCall;
+        rudvane::eRDevSate own, ownReported;
+        const char *tip; // null: no tip
+        std::vector<std::string> bar;
+    } cases[] = {
+        {"a participant is forced to mute",
+         true,
+         2,
+         false,
+         false,
+         false,
+         false,
+         rudvane::eRDevOn,
+         rudvane::eRDevOn,
+         "forced",
+         {"speechBtn 1", "audioBtn 0", "speechBtnState 0", "mic 1"}},
+        {"lifted: his own microphone again",
+         false,
+         2,
+         false,
+         false,
+         false,
+         false,
+         rudvane::eRDevOn,
+         rudvane::eRDevOn,
+         "lifted",
+         {"speechBtn 0", "audioBtn 1", "mic 2"}},
+        {"lifted while he is muted",
+         false,
+         2,
+         false,
+         false,
+         false,
+         false,
+         rudvane::eRDevOn,
+         rudvane::eRDevOff,
+         "lifted",
+         {"speechBtn 0", "audioBtn 1", "mic 1"}},
+        {"without a microphone",
+         true,
+         2,
+         false,
+         false,
+         false,
+         false,
+         rudvane::eRDevNone,
+         rudvane::eRDevNone,
+         "forced",
+         {"speechBtn 0", "audioBtn 1", "mic 0"}},
+        {"during a roll call: no tip",
+         true,
+         2,
+         false,
+         false,
+         false,
+         true,
+         rudvane::eRDevOn,
+         rudvane::eRDevOn,
+         nullptr,
+         {"speechBtn 1", "audioBtn 0", "speechBtnState 0", "mic 1"}},
+        {"a co-host: no tip, his microphone stays",
+         true,
+         2,
+         false,
+         true,
+         false,
+         false,
+         rudvane::eRDevOn,
+         rudvane::eRDevOn,
+         nullptr,
+         {"speechBtn 0", "audioBtn 1", "mic 1"}},
+        {"a projection screen: no tip, no buttons",
+         true,
+         2,
+         false,
+         false,
+         true,
+         false,
+         rudvane::eRDevOn,
+         rudvane::eRDevOn,
+         nullptr,
+         {"audioBtn 0", "speechBtn 0"}},
+        {"the chair: nothing",
+         true,
+         2,
+         true,
+         false,
+         false,
+         false,
+         rudvane::eRDevOn,
+         rudvane::eRDevOn,
+         nullptr,
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        room.roomState = c.roomState;
+        room.chair = c.chair;
+        room.coHost = c.coHost;
+        room.users[7].isProScreen = c.projection;
+        room.rollCall = c.rollCall;
+        room.forced = c.isMute;
+        room.ownAudio = c.own;
+        room.users[7].audioState = c.ownReported;
+        deliver(RParticipantEvent::ForceMute, 0, c.isMute);
+        EXPECT_EQ(mic.count("onUserForceMuteAudio"), 1);
+        EXPECT_EQ(hand.count("onUserForceMuteAudio"), 1);
+        const std::string tip = !c.tip ? "" : std::string(c.tip) == "forced" ? forced : lifted;
+        EXPECT_EQ(window.calls(),
+                  tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{tip});
+        EXPECT_EQ(bar.calls(), c.bar);
+    }
+    room.users[7].isProScreen = false;
+}
+
+// A notice of a room the user is not in yet reaches no view.
+TEST_F(RoomNotices, AForcedMuteOutsideTheMeetingIsDropped)
+{
+    room.roomState = 1;
+    clearAll();
+    RParticipantEvent e;
+    e.kind = RParticipantEvent::ForceMute;
+    e.flag = true;
+    adapter.onParticipantEvent(e);
+    // A notice after it, handled in order, says the first one was handled.
+    deliver(RParticipantEvent::AllHandsDown, 0, false);
+    EXPECT_EQ(roster.count("onUserForceMuteAudio"), 0);
+    EXPECT_EQ(mic.count("onUserForceMuteAudio"), 0);
+    EXPECT_EQ(window.calls(), std::vector<std::string>{});
+}
+
+TEST_F(RoomNotices, HandsAndAnswersReachTheMicrophoneTheHandAndTheBar)
+{
+    // A raised hand, named as the room knows the user.
+    deliver(RParticipantEvent::HandUp, 8, true);
+    EXPECT_EQ(hand.calls(), std::vector<std::string>{"onUserHandUp 8 1 Peer"});
+    EXPECT_EQ(mic.count("onUserHandUp"), 1);
+
+    // All hands down: the participant's bar button is released, the
+    // chair's has none to release.
+    for (const bool chair : {false, true}) {
+        SCOPED_TRACE(chair);
+        room.chair = chair;
+        deliver(RParticipantEvent::AllHandsDown, 0, false);
+        EXPECT_EQ(mic.count("onAllUserHandDown"), 1);
+        EXPECT_EQ(hand.count("onAllUserHandDown"), 1);
+        EXPECT_EQ(bar.calls(), chair ? std::vector<std::string>()
+                                     : std::vector<std::string>(1, "speechBtnState 0"));
+    }
+    room.chair = false;
+
+    // The answer to the own hand turns the bar; another's answer only
+    // shows in his row, with the microphone it left him.
+    struct Case
+    {
+        const char *what;
+        int user;
+        bool agree;
+        std::vector<std::string> bar;
+    } cases[] = {
+        {"own hand granted", 7, true, {"speechBtn 0", "audioBtn 1", "mic 2"}},
+        {"own hand refused", 7, false, {"speechBtn 1", "audioBtn 0", "handStyle 1"}},
+        {"another's hand granted", 8, true, {}},
+    };
+    room.users[8].audioState = rudvane::eRDevOn;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        deliver(RParticipantEvent::ReplyHandUp, c.user, c.agree);
+        EXPECT_EQ(bar.calls(), c.bar);
+        EXPECT_EQ(roster.count("audio 8 1"), c.user == 8 ? 1 : 0);
+    }
+}
+
+// The roster's hand buttons raise and lower the own hand as the hand-up
+// button does: the room is asked, and the roster, the hand view and the
+// share bar show the answer.
+TEST_F(Presenters, TheRostersHandButtonsActAsTheHandButton)
+{
+    Roster roster;
+    HandView hand;
+    Bar bar;
+    auto own = std::make_shared<Param>(*param);
+    own->participantView = &roster;
+    own->handupView = &hand;
+    own->shareControlView = &bar;
+    RAudioBusiness presenter;
+    presenter.init(own);
+    struct Case
+    {
+        const char *what;
+        bool up;
+        const char *request, *rosterResult, *handResult, *barStyle;
+    } cases[] = {
+        {"raised", true, "handUp", "onHandUpResult", "onHandUpResult", "handStyle 2"},
+        {"lowered", false, "handDown", "onHandDownResult", "onHandDownResult", "handStyle 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        room.forget();
+        roster.forget();
+        hand.forget();
+        bar.forget();
+        if (c.up)
+            roster.signal_handup();
+        else
+            roster.signal_handDown();
+        EXPECT_EQ(room.count(c.request), 1);
+        EXPECT_EQ(roster.count(c.rosterResult), 1);
+        EXPECT_EQ(hand.count(c.handResult), 1);
+        EXPECT_EQ(bar.calls(), std::vector<std::string>(1, c.barStyle));
+    }
+}
+
+// Disconnecting the audio with a raised hand puts the hand down first, as
+// its button does (the hand view and the share bar show it), even when the
+// disconnection then fails.
+TEST_F(Presenters, DisconnectingTheAudioLowersARaisedHandFirst)
+{
+    HandView hand;
+    auto own = std::make_shared<Param>(*param);
+    own->handupView = &hand;
+    RAudioBusiness presenter;
+    presenter.init(own);
+    for (const bool disconnects : {true, false}) {
+        SCOPED_TRACE(disconnects);
+        room.users[7].isHandup = true;
+        room.disconnectAnswer.bSuccess = disconnects;
+        clearAll();
+        hand.forget();
+        presenter.slot_DisconnectAudio();
+        EXPECT_EQ(room.calls(), (std::vector<std::string>{"handDown", "disConnectAudio"}));
+        EXPECT_EQ(hand.count("onHandDownResult"), 1);
+        EXPECT_EQ(bar.count("handStyle 1"), 1);
+    }
+}
+
+// The speaker test runs from a start the manager took to a stop it took: a
+// refused start or stop leaves it as it was, and so does the removal of the
+// last speaker when the manager refuses to stop the test.
+TEST_F(Presenters, TheSpeakerTestEndsOnlyWithAStopTheManagerTook)
+{
+    FakeDeviceSettingView settings;
+    RRtcAudioDevCallBack adapter;
+    auto own = std::make_shared<Param>(*param);
+    own->deviceSettingView = &settings;
+    own->audioDevCallBack = &adapter;
+    RAudioBusiness presenter;
+    presenter.init(own);
+    const auto testing = [&] {
+        bool running = false;
+        settings.signal_isAudioOutputTest(running);
+        return running;
+    };
+    const auto request = [&](bool start, bool taken) {
+        devices.testAnswer.bSuccess = taken;
+        settings.signal_testAudioOutputDevice("spk-1", "ring.wav", start);
+    };
+    request(true, false);
+    EXPECT_FALSE(testing()) << "a refused start";
+    request(true, true);
+    EXPECT_TRUE(testing());
+    request(false, false);
+    EXPECT_TRUE(testing()) << "a refused stop";
+
+    // The last speaker goes while the manager refuses the stop: the test
+    // stays; once it takes the stop, the test ends.
+    devices.speakers.clear();
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken);
+        devices.testAnswer.bSuccess = taken;
+        devices.forget();
+        settings.forget();
+        std::thread([&] {
+            rudvane::RAudioInfo gone;
+            gone.audioId = "spk-1";
+            adapter.onAudioPlayOutDevRemoveConfirm(gone);
+        }).join();
+        QUENLOR_WAIT_EQ(settings.count("onPlayoutDeviceRemoved"), 1);
+        EXPECT_EQ(devices.count("stopPlayoutDeviceTest"), 1);
+        EXPECT_EQ(testing(), !taken);
+        EXPECT_EQ(settings.count("setSpeakerTestState"), taken ? 1 : 0);
+    }
+}
+
+// The chair's mute of all turns a participant's bar; the chair's and a
+// co-host's keep their microphone button.
+TEST_F(RoomNotices, AMuteOfAllTurnsAParticipantsBar)
+{
+    room.forced = true;
+    for (const bool coHost : {false, true}) {
+        SCOPED_TRACE(coHost);
+        room.coHost = coHost;
+        deliver(RParticipantEvent::AllMute, 0, true);
+        const std::vector<std::string> participant = {"speechBtn 1", "audioBtn 0",
+                                                      "speechBtnState 0", "mic 1"};
+        EXPECT_EQ(bar.calls(), coHost ? std::vector<std::string>() : participant);
+    }
 }
 
 TEST_F(Presenters, UnmutingARaisedHandGrantsIt)

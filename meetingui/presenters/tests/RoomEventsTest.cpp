@@ -1,10 +1,17 @@
+#include "meetingui/meetingcore/RDaveVOContext.h"
+#include "meetingui/meetingcore/RDaveVOMeetingData.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/ParticipantEvents.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "messages/PelmarkShareReq_t.h"
 #include "testsupport/GtestWait.h"
+
+// After the render fakes: its names of the facade records would make theirs
+// ambiguous.
+#include "meetingui/presenters/tests/LayoutFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -467,6 +474,88 @@ TEST_F(RoomEvents, EachChairChangeReachesTheWindowOnce)
     adapter.onRoomJoinConfirm(joined, RFacadeRoomInfo());
     chairChange(9, 7);
     QUENLOR_WAIT_EQ(other.count("onChairTransfer"), 4);
+}
+
+// A new role's window: the layout choice closes when the local user gives
+// the chair away in a chair-controlled room, and the components' pages come
+// back above a whiteboard the local user shares.
+TEST_F(RoomEvents, ARoleChangeClosesTheLayoutChoiceAndRaisesThePagesOverTheWhiteBoard)
+{
+    struct Case
+    {
+        const char *what;
+        bool chairMode;
+        int newChair;
+        int oldChair;
+        bool layoutShown;
+        int shareState;
+        const char *shareName;
+        bool layoutClosed;
+        bool pagesRaised;
+    };
+    const Case cases[] = {
+        {"chair given away, chair mode", true, 8, 7, true, 0, "WhiteBoard", true, false},
+        {"chair given away, layout hidden", true, 8, 7, false, 0, "", false, false},
+        {"chair given away, free mode", false, 8, 7, true, 0, "", false, false},
+        {"chair moved between others", true, 9, 8, true, 0, "", false, false},
+        {"chair taken, own whiteboard", true, 7, 8, true, 1, "WhiteBoard", false, true},
+        {"chair taken, paused whiteboard", false, 7, 8, false, 2, "WhiteBoard", false, true},
+        {"chair taken, own screen", false, 7, 8, false, 1, "screen", false, false},
+        {"chair taken, no share", false, 7, 8, false, 0, "WhiteBoard", false, false},
+        {"chair given away, own whiteboard", false, 8, 7, false, 1, "WhiteBoard", false, false},
+    };
+    RDaveVOContext::instance().setEngine(param);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RRtcRoomCallBack adapter;
+        Window other;
+        LayoutView layout;
+        layout.visible = c.layoutShown;
+        auto own = std::make_shared<Param>(*param);
+        own->roomCallBack = &adapter;
+        own->mainWindowView = &other;
+        own->layoutView = &layout;
+        RMainScreenBusiness presenter;
+        presenter.setSettingsPath(ini);
+        presenter.init(own);
+        room.chairMode = c.chairMode;
+        share.state = c.shareState;
+        slothjson::PelmarkShareReq_t request;
+        request.screenname = c.shareName;
+        RDaveVOMeetingData::instance()->setShareRequest(request);
+
+        adapter.onParticipantEvent(chairTransfer(c.newChair, c.oldChair));
+        QUENLOR_WAIT_EQ(other.count("onChairTransfer"), 1);
+        EXPECT_EQ(layout.count("hideLayoutWidget"), c.layoutClosed ? 1 : 0);
+        EXPECT_EQ(other.count("raiseAllCompHomePageWidget"), c.pagesRaised ? 1 : 0);
+    }
+
+    // Made a co-host while sharing the whiteboard: the same pages come up.
+    for (const bool whiteBoard : {true, false}) {
+        SCOPED_TRACE(whiteBoard);
+        RRtcRoomCallBack adapter;
+        Window other;
+        auto own = std::make_shared<Param>(*param);
+        own->roomCallBack = &adapter;
+        own->mainWindowView = &other;
+        RMainScreenBusiness presenter;
+        presenter.setSettingsPath(ini);
+        presenter.init(own);
+        share.state = 1;
+        slothjson::PelmarkShareReq_t request;
+        request.screenname = whiteBoard ? "WhiteBoard" : "screen";
+        RDaveVOMeetingData::instance()->setShareRequest(request);
+        RParticipantEvent made;
+        made.kind = RParticipantEvent::CoHost;
+        made.userId = room.local;
+        made.state = 1;
+        adapter.onParticipantEvent(made);
+        QUENLOR_WAIT_EQ(other.count("onCoHostTransfer"), 1);
+        EXPECT_EQ(other.count("raiseAllCompHomePageWidget"), whiteBoard ? 1 : 0);
+    }
+    share.state = 0;
+    RDaveVOMeetingData::instance()->setShareRequest(slothjson::PelmarkShareReq_t());
+    RDaveVOContext::instance().setEngine(nullptr);
 }
 
 TEST_F(RoomEvents, AdapterReportsFromAWorkerThreadArriveInOrder)

@@ -279,6 +279,43 @@ TEST(MeetingFlow, TheLeavePanelsLeaveEndsTheOwnShareBeforeTheRoom)
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
 }
 
+// The host's quit during a meeting leaves the choice to the user: the leave
+// panel shows and the room is not left. Its Cancel tells the host the quit
+// was cancelled and the meeting goes on; its leave leaves the room. Out of
+// a meeting the module may quit at once.
+TEST(MeetingFlow, TheHostsQuitDuringAMeetingAsksOnTheLeavePanel)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    callServer()->clearCommands();
+    EXPECT_FALSE(m.engine->quitModule());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->leavePanel() && window->leavePanel()->isVisible(); }, kWait))
+        << "the quit showed no leave panel";
+    QPushButton *cancel =
+        window->leavePanel()->findChild<QPushButton *>(QStringLiteral("cancelmeet"));
+    ASSERT_NE(cancel, nullptr);
+    press(cancel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.quitCancelled > 0; }, kWait))
+        << "the host never heard the quit was cancelled";
+    EXPECT_EQ(m.meeting.answers.left, 0);
+    EXPECT_TRUE(RDaveVOContext::instance().isInMeeting());
+    EXPECT_EQ(firstIndexOf({"IndExitConf"}), -1) << "the quit left the room unasked";
+
+    EXPECT_FALSE(m.engine->quitModule());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->leavePanel()->isVisible(); }, kWait));
+    QPushButton *leave =
+        window->leavePanel()->findChild<QPushButton *>(QStringLiteral("leavemeeting"));
+    ASSERT_NE(leave, nullptr);
+    press(leave);
+    ASSERT_TRUE(callServer()->waitFor("IndExitConf", 1, kCallServerWait))
+        << "the leave never reached the call server";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.meeting.answers.left > 0; }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !RDaveVOContext::instance().isInMeeting(); }, kWait));
+    EXPECT_TRUE(m.engine->quitModule());
+}
+
 // The leave panel's leave takes the meeting's side windows with the window:
 // the small video window, the speaker label, the running caption with its
 // settings window and the panel that steers a participant's camera do not
