@@ -4,6 +4,7 @@
 // the job does nothing.
 
 #include "platform/webrtckit/tsk_debug.h"
+#include "rtcengine/jobs/ZQJobUserSelectVideo.h"
 #include "rtcengine/jobs/ZQJobUserStartSendDualVideo.h"
 #include "rtcengine/jobs/ZQJobUserStopSendDualVideo.h"
 #include "rtcengine/jobs/ZQJobUserToAppCallback.h"
@@ -188,5 +189,37 @@ TEST(EngineJobLines, EachJobOpensAndClosesItsRun)
                 l = l.substr(0, colon + 10) + "%d" + l.substr(space);
         }
         EXPECT_EQ(lines, c.want);
+    }
+}
+
+TEST(EngineJobLines, AVideoSelectionSaysWhetherItGoesToTheMediaController)
+{
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "joined twice" : "joined once");
+        ZQEngineContext config;
+        config.fake_engine = true;
+        ShareWorkCenter wc(nullptr, &config);
+        wc.SetEngStatus(GSTATUS_INCONF);
+        wc.SetOwnTermId(2);
+        wc.sameJoinTwice = twice;
+        TermInfo *bob = wc.TermAt(3);
+        bob->termid = 3;
+        bob->suid = 6001;
+        TermDeviceInfo camera;
+        camera.sources.push_back(ZQSourceInfo{0, "cam", 0, true});
+        bob->devices.push_back(camera);
+        ZQJobUserSelectVideo job(&wc);
+        VideoStreamRequest r;
+        r.userId = 6001;
+        r.streamId = 0;
+        r.profileType = 9;
+        job.items.push_back(r);
+        job.subscribe = true;
+        const std::string cls = "ZQJobUserSelectVideo";
+        EXPECT_EQ(
+            linesOf(job),
+            (std::vector<std::string>{
+                start(cls), twice ? "Join Twice Select Not To MC..." : "Send Select cnt(1) to MC.",
+                "ZQJobUserSelectVideo Current total number of selected streams:0", end(cls)}));
     }
 }
