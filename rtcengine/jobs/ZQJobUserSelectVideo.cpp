@@ -40,9 +40,8 @@ int ZQJobUserSelectVideo::Execute()
     RudvaneCallback *confCb = wc->GetConferenceCallback();
     for (const VideoStreamRequest &r : items) {
         const int termId = wc->TermIdOfUser(r.userId);
-        // Streams 0..31; -1 stands for stream 0, and only when closing.
-        const bool idOk = (r.streamId >= 0 && r.streamId < TermInfo::kSourceSlots) ||
-                          (r.streamId == -1 && !subscribe);
+        // Streams 0..31; -1 stands for stream 0.
+        const bool idOk = (r.streamId >= -1 && r.streamId < TermInfo::kSourceSlots);
         if (termId <= 0 || !idOk) {
             if (subscribe && streamCb)
                 streamCb->onUserVideoSubscribe(r.userId, r.streamId, 2);
@@ -56,11 +55,20 @@ int ZQJobUserSelectVideo::Execute()
             // The own terminal is never selected.
             if (subscribe) {
                 ZQ_INFO("subscribeVideo Failed...");
-                if (streamCb)
+                if (streamCb) {
+                    ZQ_INFO("ZQJobUserSelectVideo %s: call "
+                            "conference->event_stream_callback->onUserVideoSubscribe.",
+                            "ZQJobUserSelectVideo::isSubscribeVideo");
                     streamCb->onUserVideoSubscribe(r.userId, r.streamId, 1);
+                }
             }
-            if (confCb)
+            if (confCb) {
+                if (subscribe)
+                    ZQ_INFO("ZQJobUserSelectVideo %s: call "
+                            "conference->event_conference_callback->onUserVideoSubscribe.",
+                            "ZQJobUserSelectVideo::isSubscribeVideo");
                 confCb->onUserVideoSubscribe(r.userId, 1);
+            }
             ZQ_WARN("SubscribeVideo userId=%llu streamId=%d  error. ",
                     static_cast<unsigned long long>(r.userId), r.streamId);
             continue;
@@ -83,6 +91,8 @@ int ZQJobUserSelectVideo::Execute()
         const bool on = subscribe && r.profileType != kZQProfileClose;
         const int key = termId << 8 | streamId;
         if (on) {
+            // A subscription to -1 is one to stream 0: its slot takes the frames of the channel
+            // opened below.
             wc->SetStreamSubscription(termId, streamId, true, sink);
             bool open = false;
             for (int i = 0; i < ShareWorkCenter::kMaxTerms && !open; ++i)
@@ -99,8 +109,9 @@ int ZQJobUserSelectVideo::Execute()
                 }
             }
         } else {
-            // The slot waits for frames in flight before it lets the sink go.
-            wc->SetStreamSubscription(termId, streamId, false, nullptr);
+            // The slot waits for frames in flight before it lets the sink go; -1 lets every
+            // stream of the member go.
+            wc->SetStreamSubscription(termId, r.streamId, false, nullptr);
             for (int i = 0; i < ShareWorkCenter::kMaxTerms; ++i) {
                 if (wc->termIdList[i] == key) {
                     wc->termIdList[i] = -1;
@@ -117,16 +128,28 @@ int ZQJobUserSelectVideo::Execute()
         item.videotype = on ? ConvertVideoType(r.profileType) : 0;
         selection.push_back(item);
         if (subscribe) {
-            ZQ_INFO("subscribeVideo Success...");
-            if (streamCb)
+            if (streamCb) {
+                ZQ_INFO("subscribeVideo Success...");
                 streamCb->onUserVideoSubscribe(r.userId, r.streamId, 0);
-            if (confCb)
+            }
+            if (confCb) {
+                ZQ_INFO("subscribeVideo Success...");
                 confCb->onUserVideoSubscribe(r.userId, 0);
+            }
         }
     }
     ZQFostrelEvent *sinkEvents = wc->GetFostrelEvent();
-    if (!selection.empty() && !wc->sameJoinTwice && sinkEvents && sinkEvents->GetClient())
-        sinkEvents->GetClient()->SelectVideo(wc->GetConfId(), wc->GetOwnTermId(), selection);
+    if (!selection.empty()) {
+        // The other login of this account selects for both: this one tells the MC nothing.
+        if (wc->sameJoinTwice) {
+            ZQ_INFO("Join Twice Select Not To MC...");
+        } else {
+            ZQ_INFO("Send Select cnt(%d) to MC.", static_cast<int>(selection.size()));
+            if (sinkEvents && sinkEvents->GetClient())
+                sinkEvents->GetClient()->SelectVideo(wc->GetConfId(), wc->GetOwnTermId(),
+                                                     selection);
+        }
+    }
     ZQ_INFO("ZQJobUserSelectVideo Current total number of selected streams:%d",
             wc->selectedStreamCount);
     ZQ_INFO("Call ZQJobUserSelectVideo ZQJobUserSelectVideo::Execute End.");

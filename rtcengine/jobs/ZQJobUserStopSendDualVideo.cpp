@@ -22,6 +22,7 @@ int ZQJobUserStopSendDualVideo::Execute()
     if (wc->GetEngStatus() != GSTATUS_INCONF) {
         ZQ_ERROR("ZQJobUserStopSendDualVideo %s:%d eng_sts err, eng->eng_status=%d", kFn, __LINE__,
                  wc->GetEngStatus());
+        ZQ_INFO("Call ZQJobUserStopSendDualVideo %s End.", kFn);
         return 0;
     }
     wc->DualStreamSafeChangeStatusHander(0, 0);

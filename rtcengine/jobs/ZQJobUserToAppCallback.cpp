@@ -13,13 +13,16 @@ ZQJobUserToAppCallback::ZQJobUserToAppCallback(ShareWorkCenter *conference)
 
 int ZQJobUserToAppCallback::Execute()
 {
+    static const char *const kFn = "ZQJobUserToAppCallback::Execute";
+    ZQ_INFO("Call ZQJobUserToAppCallback %s Start.", kFn);
     const int state = conference->GetEngStatus();
-    if (state != GSTATUS_INCONF && state != GSTATUS_INCAS)
-        return 0;
-    if (type == 1)
-        conference->ReConnectProcessCallBack(2);
-    else if (type == 2)
-        conference->ReConnectProcessCallBack(1);
+    if (state == GSTATUS_INCONF || state == GSTATUS_INCAS) {
+        if (type == 1)
+            conference->ReConnectProcessCallBack(2);
+        else if (type == 2)
+            conference->ReConnectProcessCallBack(1);
+    }
+    ZQ_INFO("Call ZQJobUserToAppCallback %s End.", kFn);
     return 0;
 }
 

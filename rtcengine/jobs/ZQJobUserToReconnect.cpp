@@ -13,12 +13,14 @@ ZQJobUserToReconnect::ZQJobUserToReconnect(ShareWorkCenter *conference)
 
 int ZQJobUserToReconnect::Execute()
 {
+    static const char *const kFn = "ZQJobUserToReconnect::Execute";
+    ZQ_INFO("Call ZQJobUserToReconnect %s Start.", kFn);
     if (conference->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobUserToReconnect "
-                "ZQJobUserToReconnect::Execute ");
+        ZQ_INFO("User exit conference, ignore this  ZQJobUserToReconnect %s ", kFn);
         return 0;
     }
     conference->ReAutoConnectToWork();
+    ZQ_INFO("Call ZQJobUserToReconnect %s End.", kFn);
     return 0;
 }
 

@@ -13,12 +13,14 @@ ZQJobUserToRetryJoin::ZQJobUserToRetryJoin(ShareWorkCenter *conference)
 
 int ZQJobUserToRetryJoin::Execute()
 {
+    static const char *const kFn = "ZQJobUserToRetryJoin::Execute";
+    ZQ_INFO("Call ZQJobUserToRetryJoin %s Start.", kFn);
     if (conference->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobUserToRetryJoin "
-                "ZQJobUserToRetryJoin::Execute ");
+        ZQ_INFO("User exit conference, ignore this  ZQJobUserToRetryJoin %s ", kFn);
         return 0;
     }
     conference->ReTryJoinConfence();
+    ZQ_INFO("Call ZQJobUserToRetryJoin %s End.", kFn);
     return 0;
 }
 

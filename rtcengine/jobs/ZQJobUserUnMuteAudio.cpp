@@ -22,6 +22,7 @@ int ZQJobUserUnMuteAudio::Execute()
     if (state != GSTATUS_INCONF) {
         ZQ_ERROR("ZQJobUserUnMuteAudio %s:%d eng_sts err, eng->eng_status=%d", kFn, __LINE__,
                  state);
+        ZQ_INFO("Call ZQJobUserUnMuteAudio %s End.", kFn);
         return 0;
     }
     if (stermid == wc->GetOwnTermId()) {

@@ -576,6 +576,8 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             if (c.relayserveraddrs_with_public_addr.empty() && !c.stun_server_addrs.empty()) {
                 ZQ_INFO("relayserveraddrs_with_public_addr is null, stun is not null, Set stun");
                 wc->GetMedia()->MediaSetStunRelayServerAddress(c.stun_server_addrs.c_str());
+            } else if (!c.relayserveraddrs_with_public_addr.empty()) {
+                ZQ_INFO("relayserveraddrs_with_public_addr is not null, not set stun");
             }
         }
         auto *job = new ZQJobUserInitMC(wc);
@@ -622,7 +624,7 @@ int ZQEngineImp::joinCascade(const ConfereceRestfulTool::JoinMeetingInfo &info)
     int firstIPv6 = -1;
     if (!ShareWorkCenter::SplitCascadeList(joined, entries, firstIPv6)) {
         ZQ_ERROR("cas  addr incorrect, Please check...");
-        return -3;
+        return -1;
     }
     const bool useIPv6 = firstIPv6 >= 0;
     const int ipv4Entries = useIPv6 ? firstIPv6 : static_cast<int>(entries.size());

@@ -101,7 +101,8 @@ TEST(EngineCascadeJoin, CascadeAddressesSplitAtTheLastColon)
         SCOPED_TRACE(bad);
         Meeting m(audienceReply(bad));
         ASSERT_TRUE(m.ready());
-        EXPECT_EQ(m.join(), -3);
+        // An address list the cascade stack cannot use fails the join itself.
+        EXPECT_EQ(m.join(), -1);
         ASSERT_TRUE(m.settle());
         EXPECT_EQ(m.mc->count("InitStackPresidium"), 0);
     }

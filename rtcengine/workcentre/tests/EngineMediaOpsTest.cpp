@@ -336,15 +336,17 @@ TEST(EngineSelectVideo, RefusedRequestsAreReportedAndTheRestGoInOneSelection)
            true);
     EXPECT_EQ(streams.get(),
               (std::vector<std::string>{"6001:0=0", std::to_string(own) + ":0=1", "6002:0=0",
-                                        "7777:0=2", "6001:32=2", "6001:-1=2"}));
+                                        "7777:0=2", "6001:32=2", "6001:-1=0"}));
     EXPECT_EQ(m.journal.lines(),
-              (std::vector<std::string>{
-                  "conf.onUserVideoSubscribe(6001,0)",
-                  "conf.onUserVideoSubscribe(" + std::to_string(own) + ",1)",
-                  "conf.onUserVideoSubscribe(6002,0)", "conf.onUserVideoSubscribe(7777,2)",
-                  "conf.onUserVideoSubscribe(6001,1)", "conf.onUserVideoSubscribe(6001,1)",
-                  // bob's camera has no source 3
-                  "conf.onUserVideoSubscribe(6001,1)"}));
+              (std::vector<std::string>{"conf.onUserVideoSubscribe(6001,0)",
+                                        "conf.onUserVideoSubscribe(" + std::to_string(own) + ",1)",
+                                        "conf.onUserVideoSubscribe(6002,0)",
+                                        "conf.onUserVideoSubscribe(7777,2)",
+                                        "conf.onUserVideoSubscribe(6001,1)",
+                                        // -1 stands for stream 0, which bob's camera has
+                                        "conf.onUserVideoSubscribe(6001,0)",
+                                        // bob's camera has no source 3
+                                        "conf.onUserVideoSubscribe(6001,1)"}));
     ASSERT_EQ(m.mc->count("SelectVideo"), 1) << "one selection for the whole job";
     EXPECT_EQ(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6001), 0), 0);
     EXPECT_EQ(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6002), 0), 0);
@@ -356,5 +358,12 @@ TEST(EngineSelectVideo, RefusedRequestsAreReportedAndTheRestGoInOneSelection)
     select(m, {request(6001, -1, 14)}, false);
     EXPECT_EQ(m.mc->count("SelectVideo"), 1);
     EXPECT_NE(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6001), 0), 0) << "closed";
+
+    // Subscribing -1 is subscribing stream 0: sent, and its channel opened.
+    m.mc->clearCommands();
+    select(m, {request(6001, -1)}, true);
+    EXPECT_EQ(m.mc->count("SelectVideo"), 1);
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6001), 0), 0);
+    EXPECT_EQ(streams.get().back(), "6001:-1=0");
     m.wc->SetStreamCallBack(nullptr);
 }
