@@ -9,8 +9,10 @@
 // meeting window's Microphone button (the join leaves it muted), and the
 // other's speakers play what their microphone hears (a tone of their own in
 // syllables): its frequency is measured, and the share of 20 ms frames
-// carrying it. Everything is waited for by what the programs say, show or
-// play, never for a time.
+// carrying it. Alice then mutes and unmutes while she speaks (her
+// microphone's stream opens again at the unmute): the first two seconds bob
+// hears of her are as whole as the two after. Everything is waited for by what the programs say,
+// show or play, never for a time.
 #include "platform/system/RXcbWindowSource.h"
 #include "testsupport/LogTails.h"
 #include "testsupport/MeetingWindowReplica.h"
@@ -306,6 +308,29 @@ protected:
         ASSERT_TRUE(user.main->waitForStarted(kStepLimitMs)) << user.account;
     }
 
+    // Clicks the Microphone button of the user's control bar once the bar
+    // shows it (it hides while the pointer rests: a move beside its buttons
+    // brings it back).
+    void clickTheMicrophone(User &user)
+    {
+        replica.showAsChair(&user == &alice);
+        const QRect mic = replica.microphoneButton().area.translated(kWindow.topLeft());
+        const QPoint wake = kWindow.topLeft() + replica.besideTheButtons();
+        ASSERT_FALSE(mic.isEmpty());
+        bool flip = false;
+        QImage screen;
+        ASSERT_TRUE(waitFor([&] {
+            user.input.move(wake + QPoint(flip ? 2 : 0, 0));
+            flip = !flip;
+            screen = testsupport::rootImage(user.display.name());
+            return testsupport::drawnOver(screen, mic);
+        })) << user.account
+            << "'s control bar\n"
+            << said();
+        keep(screen, &user == &alice ? "two-users-road-alice-bar" : "two-users-road-bob-bar");
+        user.input.click(mic.center());
+    }
+
     // The user's main program's windows on the display now.
     std::set<quint64> windowsOf(const User &user)
     {
@@ -442,22 +467,7 @@ TEST_F(TwoUsersRoad, EachHearsTheOthersMicrophoneThroughTheCallServer)
     // bar shows while the pointer moves over it), and the user's sound
     // server has a capture stream open.
     for (User *user : {&alice, &bob}) {
-        replica.showAsChair(user == &alice);
-        const QRect mic = replica.microphoneButton().area.translated(kWindow.topLeft());
-        const QPoint wake = kWindow.topLeft() + replica.besideTheButtons();
-        ASSERT_FALSE(mic.isEmpty());
-        bool flip = false;
-        QImage screen;
-        ASSERT_TRUE(waitFor([&] {
-            user->input.move(wake + QPoint(flip ? 2 : 0, 0));
-            flip = !flip;
-            screen = testsupport::rootImage(user->display.name());
-            return testsupport::drawnOver(screen, mic);
-        })) << user->account
-            << "'s control bar\n"
-            << said();
-        keep(screen, user == &alice ? "two-users-road-alice-joined" : "two-users-road-bob-joined");
-        user->input.click(mic.center());
+        ASSERT_NO_FATAL_FAILURE(clickTheMicrophone(*user));
         ASSERT_TRUE(waitFor([&] { return !user->sound->captureStreams().empty(); }))
             << user->account << "'s microphone did not open\n"
             << said();
@@ -498,6 +508,51 @@ TEST_F(TwoUsersRoad, EachHearsTheOthersMicrophoneThroughTheCallServer)
         EXPECT_GE(h.share(), 0.50) << listener->account;
         EXPECT_LE(h.share(), 0.70) << listener->account;
     }
+
+    // Alice mutes and, speaking on, unmutes: her microphone's stream opens
+    // again at the unmute. Bob hears her as whole in the first two seconds
+    // as in the two after.
+    ASSERT_NO_FATAL_FAILURE(clickTheMicrophone(alice));
+    ASSERT_TRUE(waitFor([&] { return alice.sound->captureStreams().empty(); }))
+        << "alice's microphone stayed open after her mute\n"
+        << said();
+    ASSERT_TRUE(waitFor([&] {
+        const std::vector<int16_t> last =
+            testsupport::lastSamples(bob.speakers->samples(), size_t(testsupport::kSoundRate / 2));
+        return last.size() == size_t(testsupport::kSoundRate / 2) &&
+               testsupport::peakOf(last) < 100;
+    })) << "bob's speakers still play after alice's mute\n"
+        << said();
+    bob.speakers->clear();
+    ASSERT_NO_FATAL_FAILURE(clickTheMicrophone(alice));
+    ASSERT_TRUE(waitFor([&] { return !alice.sound->captureStreams().empty(); }))
+        << "alice's microphone did not open at her unmute\n"
+        << said();
+    ASSERT_TRUE(bob.speakers->waitFor(
+        [](const std::vector<int16_t> &s) { return s.size() >= 8 * testsupport::kSoundRate; },
+        kStepLimitMs));
+    std::vector<int16_t> s = bob.speakers->samples();
+    s.resize(8 * testsupport::kSoundRate);
+    const Heard whole = measure(s, alice.toneHz);
+    const std::vector<double> a = toneByFrame(s, alice.toneHz);
+    size_t first = 0;
+    while (first < a.size() && a[first] < whole.loudest / 2)
+        ++first;
+    ASSERT_LE(first + 200, a.size()) << "bob heard alice too late after her unmute\n" << said();
+    const auto share = [&](size_t from) {
+        int n = 0;
+        for (size_t f = from; f < from + 100; ++f)
+            n += a[f] >= whole.loudest / 2 ? 1 : 0;
+        return n / 100.0;
+    };
+    const double early = share(first);
+    const double steady = share(first + 100);
+    std::fprintf(stderr,
+                 "bob hears alice %zu ms after her unmute was clicked: the tone in %.0f %% of the "
+                 "first two seconds' frames, %.0f %% of the next two's\n",
+                 first * 20, 100 * early, 100 * steady);
+    EXPECT_GE(steady, 0.5);
+    EXPECT_GE(early, steady * 0.9) << "the first two seconds " << early << ", then " << steady;
 }
 
 } // namespace
