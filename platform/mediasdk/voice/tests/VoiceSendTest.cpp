@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -253,6 +254,12 @@ struct Microphone
                        std::vector<std::string> &)>
         make;
 };
+
+// Named by its name in the test's output.
+void PrintTo(const Microphone &microphone, std::ostream *out)
+{
+    *out << microphone.name;
+}
 
 class UnmuteOf : public ::testing::TestWithParam<Microphone>
 {
