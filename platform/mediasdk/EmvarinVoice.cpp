@@ -119,6 +119,10 @@ private:
     Zq::RMutex m_hearing;
     bool m_mixed ZQ_GUARDED_BY(m_hearing) = false;
     std::set<int32_t> m_heard ZQ_GUARDED_BY(m_hearing);
+    // The packet each received one is copied into on its way to its
+    // stream: its payload's room, taken once, serves every packet after.
+    Zq::RMutex m_incomingLock;
+    VoicePacket m_incoming ZQ_GUARDED_BY(m_incomingLock);
 
     // The own voice's level over the frames since the last report (the
     // sound thread of whatever sends the voice).
@@ -152,6 +156,8 @@ Voice::Voice()
 {
     m_pipeline.setAccepts([this](int32_t termid, int) { return hears(termid); });
     m_pipeline.setSending(false);
+    Zq::RMutexLocker lock(m_incomingLock);
+    m_incoming.payload.reserve(kMaxPayload);
 }
 
 bool Voice::hears(int32_t termid)
@@ -203,10 +209,10 @@ bool Voice::receive(const emvarin::NetworkAudio &a)
 {
     if (!m_talkingNow.load() || !a.payload || a.length == 0 || !hears(a.termid))
         return false;
-    VoicePacket p;
-    copyPacketFields(p, a);
-    p.payload.assign(a.payload, a.payload + a.length);
-    m_pipeline.receive(p);
+    Zq::RMutexLocker lock(m_incomingLock);
+    copyPacketFields(m_incoming, a);
+    m_incoming.payload.assign(a.payload, a.payload + a.length);
+    m_pipeline.receive(m_incoming);
     return true;
 }
 

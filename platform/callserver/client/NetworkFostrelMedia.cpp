@@ -101,7 +101,9 @@ struct NetworkFostrelMedia::Outbox
     uint32_t audioDropped ZQ_GUARDED_BY(m) = 0;
     int audioReceived ZQ_GUARDED_BY(m) = 0;
     bool ownAudio ZQ_GUARDED_BY(m) = false;
-    AudioReceiver audioReceiver ZQ_GUARDED_BY(m);
+    // Shared rather than copied for each packet received: a copy of a
+    // function of some size allocates.
+    std::shared_ptr<const AudioReceiver> audioReceiver ZQ_GUARDED_BY(m);
     SpeakersReceiver speakersReceiver ZQ_GUARDED_BY(m);
     bool loggedBadAudio ZQ_GUARDED_BY(m) = false;
     bool sdkAttached ZQ_GUARDED_BY(m) = false;
@@ -256,12 +258,15 @@ void NetworkFostrelMedia::setOwnMedia(FrameReceiver receiver)
 
 void NetworkFostrelMedia::setOwnAudio(AudioReceiver receiver, SpeakersReceiver speakers)
 {
-    AudioReceiver replaced;
+    std::shared_ptr<const AudioReceiver> replaced;
     SpeakersReceiver replacedSpeakers;
+    std::shared_ptr<const AudioReceiver> shared;
+    if (receiver)
+        shared = std::make_shared<const AudioReceiver>(std::move(receiver));
     Zq::RUniqueLock lock(outbox_->m);
     replaced.swap(outbox_->audioReceiver);
     replacedSpeakers.swap(outbox_->speakersReceiver);
-    outbox_->audioReceiver = std::move(receiver);
+    outbox_->audioReceiver = std::move(shared);
     outbox_->speakersReceiver = std::move(speakers);
     outbox_->ownAudio = true;
     if (outbox_->receivingOn != std::this_thread::get_id())
@@ -421,7 +426,7 @@ void NetworkFostrelMedia::onAudio(const uint8_t *body, size_t length)
     const char *why = nullptr;
     const bool ok = MediaWire::readAudioHeader(body, length, h, &why) && h.termid > 0;
     AudioPacket a;
-    AudioReceiver receiver;
+    std::shared_ptr<const AudioReceiver> receiver;
     {
         Zq::RMutexLocker lock(outbox_->m);
         if (!ok) {
@@ -452,8 +457,8 @@ void NetworkFostrelMedia::onAudio(const uint8_t *body, size_t length)
         emvarin::receiveNetworkAudio(n);
         return;
     }
-    receiver(a);
-    receiver = nullptr;
+    (*receiver)(a);
+    receiver.reset();
     Zq::RMutexLocker lock(outbox_->m);
     if (--outbox_->receiving == 0) {
         outbox_->receivingOn = std::thread::id();

@@ -402,8 +402,10 @@ void RScenePeers::sendVoices()
         Voice &v = *peer.voice;
         // A server held up longer than this does not make up for it: the
         // frames it missed are a pause, as a terminal's would be.
-        if (now > v.nextUs + 200000)
+        if (now > v.nextUs + 200000) {
             v.nextUs = now;
+            v.transport.restart(kVoiceSource);
+        }
         while (v.nextUs <= now) {
             v.synth.next(v.frame);
             v.synth.next(v.frame + kBlock);

@@ -7,6 +7,14 @@
 
 namespace emvarin::voice {
 
+namespace {
+
+// The slots are the stream's own: the buffer lets go of a pointer without
+// anything to free.
+void keepSlot(void *) {}
+
+} // namespace
+
 VoiceJitterBuffer::VoiceJitterBuffer(Settings settings)
     : m_buffer(jitter_buffer_init(kFrame))
 {
@@ -16,6 +24,10 @@ VoiceJitterBuffer::VoiceJitterBuffer(Settings settings)
     spx_int32_t late = std::clamp(settings.maxLateRate, 1, 50);
     jitter_buffer_ctl(m_buffer, JITTER_BUFFER_SET_MARGIN, &margin);
     jitter_buffer_ctl(m_buffer, JITTER_BUFFER_SET_MAX_LATE_RATE, &late);
+    // With a destroy callback the buffer keeps the pointers it is given
+    // rather than a copy of each packet it allocates.
+    void (*keep)(void *) = keepSlot;
+    jitter_buffer_ctl(m_buffer, JITTER_BUFFER_SET_DESTROY_CALLBACK, reinterpret_cast<void *>(keep));
 }
 
 VoiceJitterBuffer::~VoiceJitterBuffer()
@@ -28,22 +40,21 @@ void VoiceJitterBuffer::put(const VoicePacket &packet)
 {
     if (packet.payload.empty() || packet.payload.size() > size_t(kMaxPayload))
         return;
+    Zq::RMutexLocker lock(m_lock);
+    ++m_put;
+    Slot &r = m_slots[(packet.timestamp / kFrame) % kDepth];
+    r.held = true;
+    r.timestamp = packet.timestamp;
+    r.length = packet.payload.size();
+    std::memcpy(r.data, packet.payload.data(), r.length);
     JitterBufferPacket p{};
-    // The buffer copies the bytes; it never writes through this pointer.
-    p.data = reinterpret_cast<char *>(const_cast<uint8_t *>(packet.payload.data()));
-    p.len = static_cast<spx_uint32_t>(packet.payload.size());
+    p.data = reinterpret_cast<char *>(r.data);
+    p.len = static_cast<spx_uint32_t>(r.length);
     p.timestamp = packet.timestamp;
     p.span = kFrame;
     p.sequence = static_cast<spx_uint16_t>(packet.sequence & 0xffff);
     // The whole number, which the buffer keeps untouched.
     p.user_data = packet.sequence;
-    Zq::RMutexLocker lock(m_lock);
-    ++m_put;
-    Recent &r = m_recent[(packet.timestamp / kFrame) % kRecent];
-    r.held = true;
-    r.timestamp = packet.timestamp;
-    r.length = packet.payload.size();
-    std::memcpy(r.data, packet.payload.data(), r.length);
     jitter_buffer_put(m_buffer, &p);
 }
 
@@ -60,23 +71,27 @@ VoiceJitterBuffer::Result VoiceJitterBuffer::take(std::vector<uint8_t> &payload,
         jitter_buffer_remaining_span(m_buffer, static_cast<spx_uint32_t>(m_inserting));
         return Result::Insertion;
     }
-    char data[kMaxPayload];
     JitterBufferPacket p{};
-    p.data = data;
-    p.len = sizeof data;
     spx_int32_t offset = 0;
     const int got = jitter_buffer_get(m_buffer, &p, kFrame, &offset);
     jitter_buffer_tick(m_buffer);
-    if (got == JITTER_BUFFER_OK && p.len > 0) {
-        payload.assign(data, data + p.len);
-        sequence = p.user_data;
-        return Result::Packet;
+    if (got == JITTER_BUFFER_OK && p.data) {
+        // The buffer hands back the slot's pointer: still this packet's
+        // unless a later one took the slot over.
+        const Slot &r = m_slots[(p.timestamp / kFrame) % kDepth];
+        if (r.held && r.timestamp == p.timestamp && r.data == reinterpret_cast<uint8_t *>(p.data) &&
+            r.length > 0) {
+            payload.assign(r.data, r.data + r.length);
+            sequence = p.user_data;
+            return Result::Packet;
+        }
+        return Result::Missing;
     }
     if (got == JITTER_BUFFER_MISSING && p.span > 0) {
         // The frame lost (its timestamp is where the buffer stands): the
         // next packet, come already, carries it in its FEC.
         const uint32_t next = p.timestamp + kFrame;
-        const Recent &r = m_recent[(next / kFrame) % kRecent];
+        const Slot &r = m_slots[(next / kFrame) % kDepth];
         if (r.held && r.timestamp == next) {
             payload.assign(r.data, r.data + r.length);
             return Result::FromNext;
@@ -97,7 +112,7 @@ void VoiceJitterBuffer::reset()
     Zq::RMutexLocker lock(m_lock);
     jitter_buffer_reset(m_buffer);
     m_inserting = 0;
-    for (Recent &r : m_recent)
+    for (Slot &r : m_slots)
         r.held = false;
 }
 

@@ -70,11 +70,18 @@ public:
     // Packets put so far.
     int64_t putCount();
 
+    // Packets the buffer holds at most, by their timestamps' frame: 1.28 s
+    // of sound, past any delay worth keeping in a conversation.
+    static constexpr int kDepth = 64;
+
 private:
-    // The last packets put, by their timestamps' frame (a copy the buffer
-    // keeps apart from its own, for a lost frame's FEC).
-    static constexpr int kRecent = 16;
-    struct Recent
+    // The packets put, each in the slot of its timestamp's frame: the
+    // speexdsp buffer holds pointers into these slots (never a copy of its
+    // own), so a packet received allocates nothing. A slot taken over by a
+    // packet kDepth frames later is no longer the one the buffer points at:
+    // its timestamp says so, and that frame is missing. The slots also give
+    // a lost frame the next packet for its FEC.
+    struct Slot
     {
         bool held = false;
         uint32_t timestamp = 0;
@@ -83,7 +90,7 @@ private:
     };
 
     Zq::RMutex m_lock;
-    Recent m_recent[kRecent] ZQ_GUARDED_BY(m_lock);
+    Slot m_slots[kDepth] ZQ_GUARDED_BY(m_lock);
     JitterBuffer_ *const m_buffer ZQ_PT_GUARDED_BY(m_lock);
     int64_t m_put ZQ_GUARDED_BY(m_lock) = 0;
     // Samples of an insertion still to stand in, frame by frame.

@@ -83,6 +83,8 @@ bool VoicePipeline::openCapture(const std::string &device)
     // What the new stream hands over from before it opened is not sent.
     m_sendFromUs = nowUs();
     m_restart = true;
+    // Its first packet after the time the switch took.
+    m_transport.restart(kVoiceSource);
     wake();
     const bool opened = m_capture.open(device);
     m_processor.setEchoCancelling(opened && m_output.isOpen());

@@ -17,7 +17,15 @@ void VoiceTransport::setSending(bool on)
     // Taken under the lock: a frame about to be numbered either was before
     // the switch or sees it.
     Zq::RMutexLocker lock(m_lock);
+    if (on && !m_sending.load())
+        m_sources[kVoiceSource].afresh = true;
     m_sending = on;
+}
+
+void VoiceTransport::restart(int source)
+{
+    if (source == kVoiceSource || source == kShareSoundSource)
+        m_sources[source].afresh = true;
 }
 
 void VoiceTransport::send(int source, std::vector<uint8_t> payload, int level, uint64_t takenUs)
@@ -43,14 +51,16 @@ void VoiceTransport::send(int source, const uint8_t *payload, size_t length, int
     } else {
         ++m_sent;
     }
+    const bool afresh = s.afresh.exchange(false) || source == kShareSoundSource;
     if (!s.started) {
         s.started = true;
     } else {
         ++s.sequence;
-        // Frames follow each other every 20 ms; a longer pause moves the
-        // clock on by the frames it would have held.
+        // A new run's first frame (or the shared sound's after its silent
+        // frames) comes after the frames the pause would have held, by the
+        // capture times; within a run of the voice, the next frame.
         const double frames =
-            takenUs > s.takenUs ? double(takenUs - s.takenUs) / (kFrameMs * 1000.0) : 1.0;
+            afresh && takenUs > s.takenUs ? double(takenUs - s.takenUs) / (kFrameMs * 1000.0) : 1.0;
         s.timestamp += uint32_t(kFrame) * uint32_t(frames >= 1.5 ? std::lround(frames) : 1L);
     }
     s.takenUs = takenUs;

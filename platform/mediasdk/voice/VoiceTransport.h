@@ -15,9 +15,16 @@ namespace emvarin::voice {
 // Stage 4, both ways. Out: each encoded frame becomes a VoicePacket,
 // numbered (one more per packet of its source) and timed (its first
 // sample's number at 48 kHz, and when it was captured), with its speech
-// level, and goes to the network at once; a pause in the sending (a
-// microphone opened again) moves the timestamps on by the time that passed,
-// so that the receivers' jitter buffers see a pause and not a late burst.
+// level, and goes to the network at once. While the voice goes on, each of
+// its packets is the next frame, whatever its capture time says: the times
+// follow the sound server's latency reports, which swing by tens of ms a
+// block while a stream settles (a device's just opened), and a frame taken
+// for a pause there would be a hole in the receivers' sound and a frame more
+// of delay in their jitter buffers. A new run of the voice (sending switched
+// on, a microphone opened: restart()) moves the timestamps on by the time
+// that passed since its last packet, so that the receivers see a pause and
+// not a late burst; the shared media's sound, which leaves out its silent
+// frames, moves them on by any pause of its capture times.
 // The voice goes only while sending is on: mute takes effect from the next
 // frame, and once setSending(false) has returned no more voice is numbered
 // to go (a frame numbered just before may still be on its way into the
@@ -38,6 +45,8 @@ public:
     VoiceTransport(Send send, Deliver deliver);
 
     void setSending(bool on);
+    // The source's next packet starts a new run (its capture opened again).
+    void restart(int source);
     bool sending() const { return m_sending.load(); }
     void send(int source, std::vector<uint8_t> payload, int level, uint64_t takenUs);
     // The same without an allocation: the source's packet is filled anew.
@@ -58,6 +67,8 @@ private:
         uint32_t sequence ZQ_GUARDED_BY(sending) = 0;
         uint32_t timestamp ZQ_GUARDED_BY(sending) = 0;
         uint64_t takenUs ZQ_GUARDED_BY(sending) = 0;
+        // Set by setSending(true) and restart(), taken by the next packet.
+        std::atomic<bool> afresh{false};
         VoicePacket packet ZQ_GUARDED_BY(sending);
     };
 

@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdio>
+#include <functional>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -234,10 +237,39 @@ namespace {
 // every 20 ms. Of the frames after the first syllable came, as many carry
 // the tone in the first two seconds as later on, for each of three
 // unmutes.
-TEST(VoiceSend, TheFirstSecondsAfterAnUnmuteAreWhole)
+// The microphones an unmute opens: the server's pipe source (the sound
+// comes as it is fed, its latency a few ms), and one with a latency like a
+// real device's just woken, which the server shrinks over the stream's
+// first second (the monitor of a sink a loopback plays the pipe source
+// into, both made afresh for each unmute), its capture times from the
+// server's reports moving with it by tens of ms a block meanwhile.
+struct Microphone
+{
+    const char *name;
+    // The frames within which the first syllable is heard after the unmute.
+    size_t firstWithin;
+    // Loads what it needs on the server before an unmute (the modules'
+    // numbers, unloaded after it); the device to open.
+    std::function<bool(testsupport::PrivateSoundServer &, std::string &,
+                       std::vector<std::string> &)>
+        make;
+};
+
+// Named by its name in the test's output.
+void PrintTo(const Microphone &microphone, std::ostream *out)
+{
+    *out << microphone.name;
+}
+
+class UnmuteOf : public ::testing::TestWithParam<Microphone>
+{
+};
+
+TEST_P(UnmuteOf, TheFirstSecondsAfterAnUnmuteAreWhole)
 {
     testsupport::PrivateSoundServer sound;
     ASSERT_TRUE(sound.started()) << sound.error();
+    std::string device;
     std::vector<int16_t> syllable = tone(1000, 0.25, size_t(kRate) / 4);
     std::fill(syllable.begin() + kRate * 15 / 100, syllable.end(), int16_t(0));
     VoicePipeline listener(
@@ -284,24 +316,30 @@ TEST(VoiceSend, TheFirstSecondsAfterAnUnmuteAreWhole)
     };
     std::vector<size_t> unmutes;
     for (int i = 0; i < 3; ++i) {
+        std::vector<std::string> modules;
+        ASSERT_TRUE(GetParam().make(sound, device, modules)) << sound.error();
         sound.playSilence();
         ASSERT_TRUE(until(frames() + 50)) << "a second muted";
         unmutes.push_back(frames());
         sound.playSamples(syllable, true);
         sender.setSending(true);
-        ASSERT_TRUE(sender.openCapture(""));
+        ASSERT_TRUE(sender.openCapture(device));
         ASSERT_TRUE(until(unmutes.back() + 260));
         sender.setSending(false);
         sender.closeCapture();
+        // The loopback first: the sink it plays into goes after it.
+        for (auto m = modules.rbegin(); m != modules.rend(); ++m)
+            ASSERT_TRUE(sound.pactl({"unload-module", *m})) << sound.error();
     }
     stop = true;
     speakers.join();
     for (size_t at : unmutes) {
         // The first syllable's arrival: mouth to ear after the unmute.
         size_t first = at;
-        while (first < at + 50 && !heard[first])
+        const size_t within = GetParam().firstWithin;
+        while (first < at + within && !heard[first])
             ++first;
-        ASSERT_LT(first, at + 50) << "nothing heard after the unmute at frame " << at;
+        ASSERT_LT(first, at + within) << "nothing heard after the unmute at frame " << at;
         auto share = [&](size_t from, size_t count) {
             int n = 0;
             for (size_t f = from; f < from + count; ++f)
@@ -310,10 +348,42 @@ TEST(VoiceSend, TheFirstSecondsAfterAnUnmuteAreWhole)
         };
         const double early = share(first, 100);
         const double steady = share(first + 100, 100);
+        std::fprintf(stderr,
+                     "%s: unmute at frame %zu, first heard %zu frames on; the tone in %.0f %% of "
+                     "the first two seconds' frames, %.0f %% of the next two's\n",
+                     GetParam().name, at, first - at, 100 * early, 100 * steady);
         EXPECT_GT(steady, 0.5) << "unmute at frame " << at;
         EXPECT_GE(early, steady * 0.9) << "unmute at frame " << at << ": the first two seconds "
                                        << early << ", then " << steady;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    VoiceSend, UnmuteOf,
+    ::testing::Values(Microphone{"PipeSource", 50,
+                                 [](testsupport::PrivateSoundServer &, std::string &device,
+                                    std::vector<std::string> &) {
+                                     device.clear();
+                                     return true;
+                                 }},
+                      Microphone{"DeviceLatency", 150,
+                                 [](testsupport::PrivateSoundServer &sound, std::string &device,
+                                    std::vector<std::string> &modules) {
+                                     device = "device_like.monitor";
+                                     const auto load = [&](std::vector<std::string> args) {
+                                         std::string out;
+                                         args.insert(args.begin(), "load-module");
+                                         if (!sound.pactl(args, &out))
+                                             return false;
+                                         modules.push_back(out.substr(0, out.find('\n')));
+                                         return true;
+                                     };
+                                     return load({"module-null-sink", "sink_name=device_like",
+                                                  "rate=48000", "channels=1"}) &&
+                                            load({"module-loopback",
+                                                  std::string("source=") + sound.microphone(),
+                                                  "sink=device_like", "latency_msec=120"});
+                                 }}),
+    [](const ::testing::TestParamInfo<Microphone> &info) { return std::string(info.param.name); });
 
 } // namespace

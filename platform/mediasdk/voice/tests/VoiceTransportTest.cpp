@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 using namespace voicetest;
@@ -19,7 +21,9 @@ TEST(VoiceTransport, NumbersAndTimesEachSourcesPackets)
     const std::vector<uint8_t> payload{1, 2, 3};
     for (int n = 0; n < 3; ++n)
         t.send(kVoiceSource, payload, 40 + n, start + uint64_t(n) * 20000);
-    // Half a second muted-like pause: nothing sent, the clock goes on.
+    // Half a second muted: nothing sent, the clock goes on.
+    t.setSending(false);
+    t.setSending(true);
     t.send(kVoiceSource, payload, 50, start + 2 * 20000 + 500000);
     // Frames a little early or late are still the next frame.
     t.send(kVoiceSource, payload, 50, start + 2 * 20000 + 500000 + 26000);
@@ -38,6 +42,33 @@ TEST(VoiceTransport, NumbersAndTimesEachSourcesPackets)
     EXPECT_EQ(sent[5].sequence, 0u);
     EXPECT_EQ(sent[6].sequence, 1u);
     EXPECT_EQ(sent[6].timestamp, 960u);
+}
+
+// While the voice goes on, its capture times swing as the latency reports
+// of a stream that settles do (a frame's time 46 ms after the last, then
+// 20, 36, ...): each packet is still the next frame. Its microphone opened
+// again 300 ms on, the clock moves on by the time; the shared media's
+// sound, which leaves its silent frames out, moves on by any pause.
+TEST(VoiceTransport, AVoicesRunIsWholeWhateverItsCaptureTimesAndANewRunMovesTheClockOn)
+{
+    std::vector<VoicePacket> sent;
+    VoiceTransport t([&](const VoicePacket &p) { sent.push_back(p); }, nullptr);
+    const std::vector<uint8_t> payload{4, 5};
+    const uint64_t steps[] = {0, 46000, 20000, 36000, 56000, 20000, 46000, 36000, 2000, 20000};
+    uint64_t at = 1000000;
+    for (uint64_t step : steps)
+        t.send(kVoiceSource, payload, 30, at += step);
+    ASSERT_EQ(sent.size(), std::size(steps));
+    for (size_t n = 0; n < sent.size(); ++n)
+        EXPECT_EQ(sent[n].timestamp, uint32_t(n) * uint32_t(kFrame)) << "packet " << n;
+    t.restart(kVoiceSource);
+    t.send(kVoiceSource, payload, 30, at + 300000);
+    EXPECT_EQ(sent.back().timestamp, uint32_t(std::size(steps) - 1 + 15) * uint32_t(kFrame));
+    t.send(kVoiceSource, payload, 30, at + 300000 + 46000);
+    EXPECT_EQ(sent.back().timestamp, uint32_t(std::size(steps) + 15) * uint32_t(kFrame));
+    t.send(kShareSoundSource, payload, 10, at);
+    t.send(kShareSoundSource, payload, 10, at + 100000);
+    EXPECT_EQ(sent.back().timestamp, 5u * uint32_t(kFrame));
 }
 
 TEST(VoiceTransport, MuteStopsTheVoiceAtOnceButNotTheSharedMediasSound)
