@@ -263,8 +263,8 @@ TEST(MeetingEnglishTexts, TheCataloguesSayWhatAUserReads)
         const char *source;
         const char *english;
     } texts[] = {
-        {&meeting, "Zq::RDaveVOView::RparticipantDelegate", "(Me, presenter)", "(me, host)"},
-        {&meeting, "Zq::RDaveVOView::RparticipantDelegate", "(presenter)", "(host)"},
+        {&meeting, "Zq::RDaveVOView::RPanelAttendeeItem", "(Me, presenter)", "(me, host)"},
+        {&meeting, "Zq::RDaveVOView::RPanelAttendeeItem", "(presenter)", "(host)"},
         {&meeting, "Zq::RDaveVOView::RMainTopBarWidget", "GreenModel", "Exit lecture mode"},
         {&meeting, "Zq::RDaveVOView::RFullScreenTopWidget", "GreenModel", "Exit lecture mode"},
         {&layout, "MeetLayoutWidget", "Filter no imagevideo", "Hide participants without video"},

@@ -16,18 +16,22 @@
 #include "programs/main/shell/MainManager.h"
 #include "programs/main/shell/RDonquilBusiness.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,16 +275,26 @@ TEST(UlmavinProgram, ARecordingTheCallServerEndedIsOnTheRecordsPage)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 2; }, 30000))
         << "the seed's recording and the call server's";
-    // Its row, by its start.
+    // Its row, by its start. The list paints every row with one row widget,
+    // which shows the row painted last: each row is painted in turn here
+    // (own recordings come newest first, so this one leads), and the widget
+    // looked at after each.
     QWidget *row = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            for (QWidget *w : QApplication::allWidgets()) {
-                auto *time = w->objectName() == QLatin1String("RRecordlistWidgetItem")
-                                 ? w->findChild<QLabel *>(QStringLiteral("labTime"))
-                                 : nullptr;
-                if (time && time->text().contains(QStringLiteral("2030.01.07 09:05")))
-                    row = w;
+            for (int i = 0; i < list->model()->rowCount() && !row; ++i) {
+                QImage picture(list->viewport()->width(), 80, QImage::Format_ARGB32);
+                QPainter painter(&picture);
+                QStyleOptionViewItem option;
+                option.rect = picture.rect();
+                list->itemDelegate()->paint(&painter, option, list->model()->index(i, 0));
+                for (QWidget *w : QApplication::allWidgets()) {
+                    auto *time = w->objectName() == QLatin1String("RRecordlistWidgetItem")
+                                     ? w->findChild<QLabel *>(QStringLiteral("labTime"))
+                                     : nullptr;
+                    if (time && time->text().contains(QStringLiteral("2030.01.07 09:05")))
+                        row = w;
+                }
             }
             return row != nullptr;
         },
