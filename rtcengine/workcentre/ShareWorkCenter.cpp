@@ -1091,6 +1091,71 @@ int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
     return -1;
 }
 
+void ShareWorkCenter::StopScreenToMcNoMedia()
+{
+    ZQ_INFO("Send IndAssistVideoClose IndSendAssistVideoRelease to mc...");
+    IFOSTREL::IFostrel *client = fostrelEvent_ ? fostrelEvent_->GetClient() : nullptr;
+    if (!client)
+        return;
+    client->IndAssistVideoClose(GetConfId(), GetOwnTermId());
+    client->IndSendAssistVideoRelease(GetConfId(), GetOwnTermId());
+}
+
+// Idles the share and forgets its properties, then clears the sender's
+// record and tells the application that its screen stopped. Only the state
+// the caller names is idled: anything else means the list and the local
+// state disagree in a way this clean-up does not own.
+static void stopShareOfTerminal(ShareWorkCenter *wc, const char *name, int sender, bool own)
+{
+    ZQ_INFO("%s Started.", name);
+    const int status = wc->sharedep_status.load();
+    if (status != (own ? 1 : 2)) {
+        ZQ_ERROR("sharedep_status=%d  error.", status);
+        return;
+    }
+    if (own ? sender != wc->GetOwnTermId() : sender < 1) {
+        ZQ_ERROR("screen_share sharedId=%d  error.", sender);
+        return;
+    }
+    if (!own)
+        ZQ_INFO("Close desktop share %d ", sender);
+    wc->shareProperties.avtype = 0;
+    wc->shareProperties.sharedaudio = 0;
+    wc->shareProperties.isPauseSendDualVideo = false;
+    wc->shareProperties.isAllowMark = false;
+    wc->shareIdResetPending = true;
+    wc->DualStreamSafeChangeStatusHander(0, 0);
+    if (wc->shareIdResetPending)
+        wc->sharedId = 0;
+    TermInfo *t = wc->TermAt(sender);
+    if (t && t->termid > 0) {
+        t->sharing = false;
+        t->screen.clear();
+        ZQ_INFO("css or master(cohost) Close myself desktop shareavtermid=%d,tername=%s,suid=%u ",
+                sender, t->term_name.c_str(), t->suid);
+        if (ZQEngineImp *engine = wc->GetEngine())
+            engine->setLocalSharing(false);
+        wc->m_bStartLocalScreen = false;
+        if (RudvaneCallback *cb = wc->GetConferenceCallback()) {
+            ZQ_INFO("%s: call conference->app_event_conference_callback->onUserScreenStop.", name);
+            cb->onUserScreenStop(t->suid);
+        }
+    }
+    ZQ_INFO("%s End.", name);
+}
+
+void ShareWorkCenter::StopMyShareWhenRspConfTermList()
+{
+    stopShareOfTerminal(this, "VimoroRtc::ShareWorkCenter::StopMyShareWhenRspConfTermList",
+                        sharedId.load(), true);
+}
+
+void ShareWorkCenter::StopOtherShareWhenRspConfTermList()
+{
+    stopShareOfTerminal(this, "VimoroRtc::ShareWorkCenter::StopOtherShareWhenRspConfTermList",
+                        sharedId.load(), false);
+}
+
 int ShareWorkCenter::AddAudioRecvChannel(int termId, bool secondType)
 {
     static const char *const kFn = "ShareWorkCenter::AddAudioRecvChannel";

@@ -252,6 +252,13 @@ public:
     // media SDK what stopped and what started.
     int DualStreamSafeChangeStatusHander(int status, int kind);
     int DualStreamSetIdleStatusHander();
+    // The terminal list's share clean-ups (worker thread). The first tells
+    // the MC that the own share is released without touching the media; the
+    // other two idle a share the list no longer shows: the own one being
+    // sent, or the one of another terminal being received.
+    void StopScreenToMcNoMedia();
+    void StopMyShareWhenRspConfTermList();
+    void StopOtherShareWhenRspConfTermList();
 
     // Receive channels (worker thread). Audio: one per terminal, the own
     // terminal's kept when all are removed (-1); stream type 5 for the
