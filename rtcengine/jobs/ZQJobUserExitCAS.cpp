@@ -49,6 +49,7 @@ int ZQJobUserExitCAS::Execute()
             sink->UserUnInitMC(false);
         wc->mpInfoList.clear();
         wc->PublishMpInfoList();
+        wc->KeepDevicesForRejoin();
         if (media) {
             media->MediaSendAudioEnable(false);
             media->MediaStopTransportRelay();

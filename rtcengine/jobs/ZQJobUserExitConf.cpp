@@ -64,10 +64,13 @@ int ZQJobUserExitConf::Execute()
             client->IndExitConf(confId, termId, reason.c_str());
         if (sink)
             sink->UserUnInitMC(callWaiting);
-        if (media) {
-            if (callWaiting) {
+        if (callWaiting) {
+            wc->ClearLiveSources();
+            if (media)
                 media->MediaCleanTransportRun();
-            } else {
+        } else {
+            wc->KeepDevicesForRejoin();
+            if (media) {
                 media->MediaSendAudioEnable(false);
                 media->MediaStopTransportRelay();
             }

@@ -420,6 +420,26 @@ ShareWorkCenter::JoinParameters ShareWorkCenter::KeptJoinParameters() const
     return joinParameters_;
 }
 
+void ShareWorkCenter::KeepDevicesForRejoin()
+{
+    std::list<TermDeviceInfo> devices;
+    {
+        Zq::RMutexLocker guard(devLock_);
+        devices.swap(m_devinfos);
+    }
+    Zq::RMutexLocker guard(joinLock_);
+    joinParameters_.preInfo.devinfos = std::move(devices);
+}
+
+void ShareWorkCenter::ClearLiveSources()
+{
+    Zq::RMutexLocker guard(devLock_);
+    for (TermDeviceInfo &d : m_devinfos)
+        if (d.kind == 1)
+            for (ZQSourceInfo &s : d.sources)
+                s.isOnLive = false;
+}
+
 int ShareWorkCenter::SetRoomPreInfo(const ZQRoomPreInfo &info)
 {
     if (!config_)

@@ -332,6 +332,14 @@ public:
     };
     void KeepJoinParameters(const JoinParameters &parameters);
     JoinParameters KeptJoinParameters() const;
+    // An exit that leaves the conference hands the local devices, as they
+    // stand now, to the kept join parameters, so a re-join announces them
+    // rather than those of the first join, and empties the list for the next
+    // join's own description.
+    void KeepDevicesForRejoin();
+    // An exit into the waiting room keeps the devices but no camera is live
+    // there.
+    void ClearLiveSources();
 
     // The application's description of the local terminal before a join:
     // checks everything first (-3 for a source with a negative id, -4 when
