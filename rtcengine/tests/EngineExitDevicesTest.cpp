@@ -1,8 +1,11 @@
-// What the exits do with the local terminal's devices: a leave hands them,
-// as they stand, to the re-join and empties the list; a move to the waiting
-// room keeps them with no camera live.
+// The local terminal's devices around a conference: the cameras a join
+// announces as live send once admitted; a leave hands the devices, as they
+// stand, to the re-join and empties the list; a move to the waiting room
+// keeps them with no camera live.
 
 #include "rtcengine/tests/EngineSceneFixture.h"
+
+#include "rtcengine/managers/InnerCameraManager.h"
 
 using namespace scenes;
 
@@ -16,13 +19,13 @@ TermDeviceInfo exitCamera(int srcid, const std::string &name, bool live)
     return d;
 }
 
-int joinWithCamera(Meeting &m)
+int joinWithCamera(Meeting &m, bool live = false)
 {
     ZentrolJoinOptions options;
     options.userName = "me";
     ZQRoomPreInfo pre;
     pre.termtype = 274;
-    pre.devinfos.push_back(exitCamera(0, "front", false));
+    pre.devinfos.push_back(exitCamera(0, "front", live));
     return m.engine->joinChannel("token", "8001", kUserId, &options, &pre);
 }
 
@@ -36,6 +39,19 @@ std::vector<int64_t> announcedSourceCounts(Meeting &m)
 }
 
 } // namespace
+
+TEST(EngineExitDevices, ACameraAnnouncedLiveSendsOnceAdmitted)
+{
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "live" : "not live");
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(joinWithCamera(m, live), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.wc->GetCameraManager()->HasChannel(0), live);
+    }
+}
 
 TEST(EngineExitDevices, AReJoinAnnouncesTheDevicesAsTheyStoodAtTheLoss)
 {
