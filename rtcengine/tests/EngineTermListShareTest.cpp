@@ -1,6 +1,6 @@
 // The conference terminal list settles the share state against what the call
 // server lists, and tells the application of each listed member's screen,
-// camera and microphone.
+// camera and microphone; a member joining later is told the same way.
 
 #include "rtcengine/tests/EngineSceneFixture.h"
 
@@ -312,4 +312,42 @@ TEST(EngineTermListShare, AReJoinTakesUpTheWantedOwnShareOrReleasesAnEndedOne)
         EXPECT_EQ(lines[1], "conf.onTermListConfirm(0)");
         EXPECT_EQ(lines[2].rfind("room.OnIndReConnectRoomInfo(true,7000,1,1)", 0), 0u);
     }
+}
+
+TEST(EngineTermListShare, AJoiningMemberIsReportedWithItsLiveCamerasThenItsMicrophone)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    ListStreamJournal streams;
+    m.wc->SetStreamCallBack(&streams);
+    joinAndAdmit(m);
+    m.journal.clear();
+    m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+        IFOSTREL::TermRecord bob = listedTerminal(2, 6001, "bob");
+        bob.ismuted = true;
+        IFOSTREL::DeviceRecord camera;
+        camera.sources = {{0, "front", 0, true}, {1, "side", 0, true}, {2, "off", 0, false}};
+        IFOSTREL::DeviceRecord card;
+        card.type = 2;
+        card.sources = {{3, "card", 0, true}};
+        bob.devices = {card, camera};
+        s.OnIndNewTerJoinConf(1, 2, bob);
+        // A member without a live camera is reported without a video start.
+        s.OnIndNewTerJoinConf(1, 3, listedTerminal(3, 6002, "ann"));
+        // The own terminal's join is stored, and told to nobody.
+        s.OnIndNewTerJoinConf(1, kListOwnTermId,
+                              listedTerminal(kListOwnTermId, kListOwnSuid, "me"));
+    });
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf(3"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "conf.onUserJoinIndication(6001,bob)", "conf.onUserVideoStart(6001,6)",
+                  "conf.onUserAudioMute(6001)", "room.OnNewTermJoinConf(2,bob)",
+                  "conf.onUserJoinIndication(6002,ann)", "room.OnNewTermJoinConf(3,ann)"}));
+    EXPECT_EQ(streams.lines(), (std::vector<std::string>{"stream.onUserVideoStart(6001,0,6)",
+                                                         "stream.onUserVideoStart(6001,1,6)"}))
+        << "the live sources of camera devices, the card left out";
+    EXPECT_FALSE(m.wc->IsAudioRecvChannelOpen(kListOwnTermId)) << "nobody listens to oneself";
+    EXPECT_TRUE(m.wc->IsAudioRecvChannelOpen(2));
 }
