@@ -66,7 +66,10 @@ int ZQJobSessionOnRspConfTermList::Execute()
                 known->second.isCoHost = known->second.isCoHost || t.isCoHost;
             }
         }
-        *wc->TermAt(t.termid) = t;
+        // Only a member that is online holds a place in the table; one that
+        // is not waits in the participants not online.
+        if (t.isonline)
+            *wc->TermAt(t.termid) = t;
         if (t.isonline && wc->GetTermCache())
             wc->GetTermCache()->TermCacheAddTermHander(t.termid);
         if (t.isonline && t.termid != wc->GetOwnTermId() && t.specialtype != 1) {

@@ -251,6 +251,17 @@ TEST(EngineTermListShare, ListedMembersCamerasAndMicrophonesAreReported)
                                    "stream.onUserVideoStop(6002,0)",
                                }));
 
+    // The member not online holds no place in the terminal table: nobody
+    // finds it there to select or to name.
+    int awayTermId = 0;
+    int awayFound = 0;
+    ASSERT_TRUE(m.onWorker([&] {
+        awayTermId = m.wc->TermAt(4)->termid;
+        awayFound = m.wc->TermIdOfUser(6003);
+    }));
+    EXPECT_EQ(awayTermId, 0);
+    EXPECT_EQ(awayFound, -1);
+
     // Without the native reports the conference callback hears nothing.
     m.journal.clear();
     m.wc->NativeCallbackEnable = false;
