@@ -24,7 +24,7 @@ int ZQJobUserStopSendDualVideo::Execute()
                  wc->GetEngStatus());
         return 0;
     }
-    wc->DualStreamSafeChangeStatusHander(0, 0);
+    wc->DualStreamSafeChangeStatusHander(0, 0, 0);
     if (wc->shareProperties.sharedaudio && wc->ismuted && wc->GetMedia())
         wc->GetMedia()->MediaSendAudioEnable(false);
     wc->shareProperties = ZQConfigureDualVideo();

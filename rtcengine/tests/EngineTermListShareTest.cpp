@@ -4,6 +4,7 @@
 
 #include "rtcengine/tests/EngineSceneFixture.h"
 
+#include "rtcengine/jobs/ZQJobUserSelectScreen.h"
 #include "rtcengine/managers/ZQEngineImp.h"
 
 using namespace scenes;
@@ -361,4 +362,35 @@ TEST(EngineTermListShare, AJoiningMemberIsReportedWithItsLiveCamerasThenItsMicro
         << "the live sources of camera devices, the card left out";
     EXPECT_FALSE(m.wc->IsAudioRecvChannelOpen(kListOwnTermId)) << "nobody listens to oneself";
     EXPECT_TRUE(m.wc->IsAudioRecvChannelOpen(2));
+}
+
+TEST(EngineTermListShare, AnEncodedScreenSubscriptionAsksForTheFullSizeShare)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    m.mc->botShare(bob, true, 2);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRecvDualVideoOpen"));
+    ASSERT_TRUE(m.settle());
+    m.mc->clearCommands();
+    emvarin::clearCalls();
+    auto *job = new ZQJobUserSelectScreen(m.wc);
+    job->userId = 6001;
+    job->subscribe = true;
+    job->operation = 15;
+    job->streamType = 1;
+    m.wc->PostUserJob(job, true);
+    ASSERT_TRUE(m.settle());
+    std::vector<IFOSTREL::LoopbackCommand> asks;
+    for (const auto &cmd : m.mc->commands())
+        if (cmd.name == "CmdTermSelectAssistVideo")
+            asks.push_back(cmd);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0].num("type"), 11) << "the share's size, not its frame kind";
+    EXPECT_EQ(asks[0].num("sharedId"), bob);
+    const auto receives = emvarin::callsNamed("MediaCoreMulTalkStartDataShareReceive");
+    ASSERT_EQ(receives.size(), 1u);
+    EXPECT_EQ(receives[0].num("mode"), 6) << "encoded frames";
 }

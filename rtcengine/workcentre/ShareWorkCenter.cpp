@@ -1066,7 +1066,7 @@ int ShareWorkCenter::DualStreamSetIdleStatusHander()
     return 0;
 }
 
-int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
+int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int assistType, int kind)
 {
     const char *name = "VimoroRtc::ShareWorkCenter::DualStreamSafeChangeStatusHander";
     if (status == 0) {
@@ -1097,15 +1097,15 @@ int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
         DualStreamSetIdleStatusHander();
         if (media_)
             media_->MediaStartRecvDeskShared(sharedId, 0, static_cast<int>(shareProperties.avtype),
-                                             static_cast<int>(shareProperties.sharedaudio),
-                                             kind ? 6 : 4);
+                                             static_cast<int>(shareProperties.sharedaudio), kind);
         sharedep_status = 2;
         ZQ_INFO("%s Zqengine CmdTermSelectAssistVideo Send.", name);
         // The MC sends the share's pictures only to those who ask, at the
         // size the assist type asks (1920x1080 when none is given).
         if (client)
-            client->CmdTermSelectAssistVideo(GetConfId(), own, 0, kind != 0 ? kind : 11, sharedId,
-                                             0);
+            client->CmdTermSelectAssistVideo(GetConfId(), own, 0, assistType != 0 ? assistType : 11,
+                                             sharedId, 0);
+        ZQ_INFO("%s kDualStatusRecvingStream.", name);
         return 0;
     }
     return -1;
@@ -1144,7 +1144,7 @@ static void stopShareOfTerminal(ShareWorkCenter *wc, const char *name, int sende
     wc->shareProperties.isPauseSendDualVideo = false;
     wc->shareProperties.isAllowMark = false;
     wc->shareIdResetPending = true;
-    wc->DualStreamSafeChangeStatusHander(0, 0);
+    wc->DualStreamSafeChangeStatusHander(0, 0, 0);
     if (wc->shareIdResetPending)
         wc->sharedId = 0;
     TermInfo *t = wc->TermAt(sender);

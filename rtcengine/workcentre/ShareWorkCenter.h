@@ -249,8 +249,10 @@ public:
 
     // The share state machine (worker thread): idle 0, sending the own
     // share 1, receiving sharedId's share 2. Each change tells the MC and the
-    // media SDK what stopped and what started.
-    int DualStreamSafeChangeStatusHander(int status, int kind);
+    // media SDK what stopped and what started. A receive asks the MC for the
+    // share at the assist type's size (11, 1920x1080, when 0) and takes
+    // encoded frames when kind is set.
+    int DualStreamSafeChangeStatusHander(int status, int assistType, int kind);
     int DualStreamSetIdleStatusHander();
     // The terminal list's share clean-ups (worker thread). The first tells
     // the MC that the own share is released without touching the media; the
