@@ -88,6 +88,7 @@ int ZQJobUserReqJoinConf::Execute()
         ctx.termUID = uid;
         ctx.OCI = OCI;
         ctx.user_version = c ? c->user_version : std::string();
+        ZQ_INFO("userinfo parameters user_version2222  is %s", ctx.user_version.c_str());
         ctx.userCorpId = userCorpId;
         ctx.producttype = producttype;
         ctx.isRecMuted = isRecMuted;
@@ -111,6 +112,7 @@ int ZQJobUserReqJoinConf::Execute()
         ctx.mediagroupid = mediagroupid;
         ctx.specialtype = specialtype;
         ctx.user_appendinfo = c ? c->user_appendinfo : std::string();
+        ZQ_INFO("userinfo parameters user_appendinfo222 is %s", ctx.user_appendinfo.c_str());
         ctx.terminalmd5 = terminalmd5;
         if (wantMapped && mapped.type != 0) {
             auto textOf = [](const EmvP2pEntry &e) {

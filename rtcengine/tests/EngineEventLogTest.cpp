@@ -6,6 +6,7 @@
 
 #include "platform/webrtckit/tsk_debug.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -36,7 +37,9 @@ TEST(EngineEventLog, LeavesStackEventsAndSharesAreLoggedAsTheyCame)
     {
         const char *name;
         std::function<void(Meeting &, int bob)> play;
-        std::vector<std::string> lines; // in this order among the engine's lines
+        // In this order among the engine's lines; a wanted line without its
+        // line end stands for any line that begins with it.
+        std::vector<std::string> lines;
     };
     const Case cases[] = {
         {"another terminal leaves",
@@ -66,6 +69,18 @@ TEST(EngineEventLog, LeavesStackEventsAndSharesAreLoggedAsTheyCame)
          },
          {"*INFO: Cur avtype:2,sharedaudio:0,isPauseSendDualVideo:false,isAllowMark:false,"
           "allow_share_actor:2 shareLimitTimes:0,isWaterMark=false\n"}},
+        {"a terminal that joins again",
+         [](Meeting &m, int) {
+             ASSERT_EQ(m.engine->leaveChannel(), 0);
+             ASSERT_TRUE(m.waitState(GSTATUS_READY));
+             m.journal.clear();
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+         },
+         {"*INFO: ZQJobUserInitMC ZQJobUserInitMC::Execute isUseIPv6= false",
+          "*INFO: ipv4 ip_and_port, ip=", "*INFO: Use V3 InitStackV3..\n",
+          "*INFO: userinfo parameters user_version2222  is ",
+          "*INFO: userinfo parameters user_appendinfo222 is "}},
         {"the user leaves",
          [](Meeting &m, int) {
              ASSERT_EQ(m.engine->leaveChannel(), 0);
@@ -101,7 +116,8 @@ TEST(EngineEventLog, LeavesStackEventsAndSharesAreLoggedAsTheyCame)
         }
         auto at = lines.begin();
         for (const std::string &want : c.lines) {
-            at = std::find(at, lines.end(), want);
+            at = std::find_if(at, lines.end(),
+                              [&want](const std::string &l) { return l.rfind(want, 0) == 0; });
             EXPECT_NE(at, lines.end()) << "missing or out of order: " << want;
             if (at == lines.end())
                 break;
