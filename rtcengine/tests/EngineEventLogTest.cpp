@@ -5,6 +5,7 @@
 #include "rtcengine/tests/EngineSceneFixture.h"
 
 #include "platform/webrtckit/tsk_debug.h"
+#include "rtcengine/jobs/ZQJobUserSelectVideo.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -124,5 +125,80 @@ TEST(EngineEventLog, LeavesStackEventsAndSharesAreLoggedAsTheyCame)
             ++at;
         }
     }
+    tsk_debug_set_level(level);
+}
+
+namespace {
+
+std::mutex s_recordLock;
+std::vector<std::string> s_records;
+
+int takeRecord(const void *, const char *format, ...)
+{
+    char text[2048];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> g(s_recordLock);
+    s_records.emplace_back(text);
+    return 0;
+}
+
+bool recorded(const std::string &part)
+{
+    std::lock_guard<std::mutex> g(s_recordLock);
+    return std::any_of(s_records.begin(), s_records.end(),
+                       [&part](const std::string &r) { return r.find(part) != std::string::npos; });
+}
+
+} // namespace
+
+TEST(EngineEventLog, AMissingCameraOrStreamIsNamedInTheLog)
+{
+    const int level = tsk_debug_get_level();
+    const tsk_debug_f keptWarn = tsk_debug_get_warn_cb();
+    const tsk_debug_f keptError = tsk_debug_get_error_cb();
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+    {
+        std::lock_guard<std::mutex> g(s_recordLock);
+        s_records.clear();
+    }
+    tsk_debug_set_warn_cb(&takeRecord);
+    tsk_debug_set_error_cb(&takeRecord);
+    {
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        // A camera announced as live that was never opened (the fixture opens
+        // camera 0 only).
+        ZentrolJoinOptions options;
+        options.userName = "me";
+        ZQRoomPreInfo pre;
+        pre.termtype = 274;
+        TermDeviceInfo camera;
+        camera.kind = 1;
+        camera.sources.push_back({3, "side", 0, true});
+        pre.devinfos.push_back(camera);
+        ASSERT_EQ(m.engine->joinChannel("token", "8001", kUserId, &options, &pre), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+        const int bob = m.mc->addBot(6001, "bob");
+        ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+        ASSERT_TRUE(m.settle());
+        // A stream bob's camera does not have.
+        auto *job = new ZQJobUserSelectVideo(m.wc);
+        VideoStreamRequest r;
+        r.userId = 6001;
+        r.streamId = 5;
+        r.profileType = kZQProfile1280x720;
+        job->items.push_back(r);
+        job->subscribe = true;
+        m.wc->PostUserJob(job, true);
+        ASSERT_TRUE(m.settle());
+        EXPECT_TRUE(recorded("MSG:  open camera not found side "));
+        EXPECT_TRUE(
+            recorded("MSG: Sui=6001,iTermId=" + std::to_string(bob) + ",iStreamId=5 not found..."));
+    }
+    tsk_debug_set_warn_cb(keptWarn);
+    tsk_debug_set_error_cb(keptError);
     tsk_debug_set_level(level);
 }

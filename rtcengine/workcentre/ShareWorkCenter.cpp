@@ -839,6 +839,9 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
                     src.srcid, src.name.c_str(), src.priority, src.isOnLive ? "true" : "false");
             if (src.srcid < 0)
                 ZQ_ERROR(" Device srcid < 0 ");
+            else if (src.isOnLive && cameraManager_ &&
+                     !cameraManager_->FindSrcidInOpenDevices(src.srcid))
+                ZQ_ERROR(" open camera not found %s ", src.name.c_str());
         }
     }
     job->srcinfos = devinfos;
