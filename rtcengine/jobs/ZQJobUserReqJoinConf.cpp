@@ -38,25 +38,19 @@ int ZQJobUserReqJoinConf::Execute()
                             config->relayserveraddrs_with_public_addr.empty();
     EmvP2pEntry mapped{};
     EmvP2pEntry seen{};
-    if (media) {
-        if (wantMapped) {
-            bool found = false;
-            for (int attempt = 0; attempt < 3 && !found; ++attempt) {
-                if (attempt > 0)
-                    wc->SleepMilliseconds(200);
-                media->MediaGetP2pAddress();
-                const uint8_t type = media->GetMediaState()->p2pAddress.entries[0].type;
-                if (type != 0) {
-                    ZQ_INFO("Get Self Mapped Addr....ip_typ = %d", type);
-                    found = true;
-                }
+    if (media && wantMapped) {
+        bool found = false;
+        for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+            if (attempt > 0)
+                wc->SleepMilliseconds(200);
+            media->MediaReadP2pAddress(&mapped, &seen);
+            if (mapped.type != 0) {
+                ZQ_INFO("Get Self Mapped Addr....ip_typ = %d", mapped.type);
+                found = true;
             }
-            if (!found)
-                ZQ_WARN("Get Self Mapped Addr No Addr.... ip_typ = %d ",
-                        media->GetMediaState()->p2pAddress.entries[0].type);
         }
-        mapped = media->GetMediaState()->p2pAddress.entries[0];
-        seen = media->GetMediaState()->p2pAddress.entries[1];
+        if (!found)
+            ZQ_WARN("Get Self Mapped Addr No Addr.... ip_typ = %d ", mapped.type);
     }
     mapped.text[sizeof mapped.text - 1] = '\0';
     seen.text[sizeof seen.text - 1] = '\0';
