@@ -15,6 +15,8 @@ ZQJobSessionOnFiniStack::ZQJobSessionOnFiniStack(ShareWorkCenter *conference)
 
 int ZQJobSessionOnFiniStack::Execute()
 {
+    static const char *const kFn = "ZQJobSessionOnFiniStack::Execute";
+    ZQ_INFO("ZQJobSessionOnFiniStack %s Start", kFn);
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
         ZQ_INFO("user exit conference, ignore this  ZQJobSessionOnFiniStack "
@@ -33,22 +35,35 @@ int ZQJobSessionOnFiniStack::Execute()
     case 1:
         break;
     case 2:
-        if (room)
+        if (room) {
+            ZQ_INFO("ZQJobSessionOnFiniStack %s: call eng->app_event_conference_callback->"
+                    "onServerError ERR_STACK_CONNECT_ERROR .",
+                    kFn);
             room->onServerError(50);
+        }
         break;
     case 3:
-        if (room)
+        if (room) {
+            ZQ_INFO("ZQJobSessionOnFiniStack %s: call eng->app_event_conference_callback->"
+                    "onServerError ERR_STACK_RECONNECT_DOREQUESTTERMLIST .",
+                    kFn);
             room->onServerError(52);
+        }
         if (wc->GetEngStatus() == GSTATUS_INCONF && wc->GetMedia())
             wc->GetMedia()->MediaNetWorkChange(0);
         break;
     case 4:
-        if (room)
+        if (room) {
+            ZQ_INFO("ZQJobSessionOnFiniStack %s: call eng->app_event_conference_callback->"
+                    "onServerOk ZQ_STACK_RECONNECT_OK .",
+                    kFn);
             room->onServerOk(1200);
+        }
         break;
     default:
         break;
     }
+    ZQ_INFO("ZQJobSessionOnFiniStack %s End", kFn);
     return 0;
 }
 

@@ -38,6 +38,13 @@ int ZQJobSessionOnIndAssistVideoOn::Execute()
     wc->shareProperties.sharedaudio = sharedaudio;
     wc->shareProperties.isPauseSendDualVideo = false;
     wc->shareProperties.isAllowMark = false;
+    const ZQConfigureDualVideo &p = wc->shareProperties;
+    ZQ_INFO("Cur avtype:%d,sharedaudio:%d,isPauseSendDualVideo:%s,isAllowMark:%s,"
+            "allow_share_actor:%d shareLimitTimes:%d,isWaterMark=%s",
+            static_cast<int>(p.avtype), static_cast<int>(p.sharedaudio),
+            p.isPauseSendDualVideo ? "true" : "false", p.isAllowMark ? "true" : "false",
+            static_cast<int>(p.allow_share_actor), static_cast<int>(p.shareLimitTimes),
+            p.isWaterMark ? "true" : "false");
     TermInfo *t = wc->TermAt(sharedid);
     t->sharing = true;
     if (wc->GetEngine())

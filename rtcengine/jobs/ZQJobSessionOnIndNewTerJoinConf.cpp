@@ -3,6 +3,7 @@
 #include "rtcengine/jobs/ZQJobRecycler.h"
 #include "rtcengine/managers/RudvaneCallback.h"
 #include "rtcengine/managers/TermCache.h"
+#include "rtcengine/managers/ZQVideSteamCallback.h"
 #include "rtcengine/workcentre/ShareWorkCenter.h"
 #include "rtcengine/workcentre/ZQFostrelEvent.h"
 #include "rtcengine/workcentre/ZQLog.h"
@@ -85,19 +86,36 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
     ZQFostrelEvent::AssignTermInfo(term, std::move(record));
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheAddTermHander(term.termid);
+    // The own terminal's join is only stored: nobody is told of it, and no
+    // one listens to it.
+    if (term.termid == wc->GetOwnTermId()) {
+        ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute End");
+        return 0;
+    }
     // A terminal of special type 1 sends no audio.
     if (term.specialtype != 1)
         wc->AddAudioRecvChannel(term.termid, false);
-    if (RudvaneCallback *cb = wc->GetConferenceCallback()) {
+    RudvaneCallback *cb = wc->GetConferenceCallback();
+    if (cb)
         cb->onUserJoinIndication(term.suid, term.term_name.c_str());
-        if (term.ismuted)
-            cb->onUserAudioMute(term.suid);
-        bool video = false;
-        for (const auto &d : term.devices)
-            video = video || (d.kind != 0 && !d.sources.empty());
-        if (video)
-            cb->onUserVideoStart(term.suid, 6);
+    // Each live source of a camera device is announced: to the stream
+    // callback by its source id, to the conference callback only the main
+    // camera (source 0).
+    ZQVideSteamCallback *streamCb = wc->getStreamCallBack();
+    for (const TermDeviceInfo &d : term.devices) {
+        if (d.kind != 1)
+            continue;
+        for (const ZQSourceInfo &src : d.sources) {
+            if (!src.isOnLive)
+                continue;
+            if (streamCb)
+                streamCb->onUserVideoStart(term.suid, src.srcid, kZQProfile640x360);
+            if (cb && src.srcid == 0)
+                cb->onUserVideoStart(term.suid, kZQProfile640x360);
+        }
     }
+    if (cb && term.ismuted)
+        cb->onUserAudioMute(term.suid);
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack()) {
         TermInfo copy = term;
         copy.termid = wc->ReportId(term.termid);

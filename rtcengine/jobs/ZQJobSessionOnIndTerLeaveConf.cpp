@@ -14,6 +14,16 @@ ZQJobSessionOnIndTerLeaveConf::ZQJobSessionOnIndTerLeaveConf(ShareWorkCenter *co
     jobType = 4008;
 }
 
+namespace {
+
+void logToApp(const char *fn, const ZQConferenceAbnormal &reason)
+{
+    ZQ_INFO("ZQJobSessionOnIndTerLeaveConf %s: toappreason=%s  errorcode=%05x", fn,
+            reason.reason.c_str(), static_cast<unsigned>(reason.errorcode));
+}
+
+} // namespace
+
 int ZQJobSessionOnIndTerLeaveConf::Execute()
 {
     ZQ_INFO("ZQJobSessionOnIndTerLeaveConf ZQJobSessionOnIndTerLeaveConf::Execute Start");
@@ -25,6 +35,14 @@ int ZQJobSessionOnIndTerLeaveConf::Execute()
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
         return 0;
+    static const char *const kFn = "ZQJobSessionOnIndTerLeaveConf::Execute";
+    ZQ_INFO("ZQJobSessionOnIndTerLeaveConf %s: confid=%llu,leaveid=%d", kFn,
+            static_cast<unsigned long long>(confid), leaveid);
+    if (reason.reason == "default")
+        ZQ_INFO("ZQJobSessionOnIndTerLeaveConf %s: leave_reason=%s ", kFn, reason.reason.c_str());
+    else
+        ZQ_INFO("ZQJobSessionOnIndTerLeaveConf %s: leave_reason=%s  errorcode=%05x", kFn,
+                reason.reason.c_str(), static_cast<unsigned>(reason.errorcode));
     if (!wc->AcceptTermId(leaveid, "ZQJobSessionOnIndTerLeaveConf"))
         return -1;
     RudvaneCallback *cb = wc->GetConferenceCallback();
@@ -54,8 +72,10 @@ int ZQJobSessionOnIndTerLeaveConf::Execute()
             wc->ReConnectProcessCallBack(4);
             if (cb)
                 cb->onUserLeaveIndication(suid, 0);
-            if (room)
+            if (room) {
+                logToApp(kFn, reason);
                 room->OnTermLeave(reported, reason);
+            }
         } else if (text == "ccs del participants and join cas conf" || code == 0x40084 ||
                    code == 0x40085) {
             ZQ_INFO("ccs del participants and join cas conf");
@@ -78,8 +98,10 @@ int ZQJobSessionOnIndTerLeaveConf::Execute()
         wc->RemoveVideoStreamChannel(false, true, leaveid, 0);
         if (cb)
             cb->onUserLeaveIndication(suid, 0);
-        if (room)
+        if (room) {
+            logToApp(kFn, reason);
             room->OnTermLeave(reported, reason);
+        }
         // The participant is kept as one that is not online, with its order
         // number and co-host flag, until it joins again.
         if (wc->notOnlineParticipants.count(t->suid)) {

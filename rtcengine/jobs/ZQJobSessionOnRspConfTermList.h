@@ -22,6 +22,9 @@ public:
     int chairid = 0;
     int duoTermId = 0;
     std::list<TermInfo> terms;
+
+private:
+    void stopOwnShareAtServer(int line);
 };
 
 } // namespace VimoroRtc

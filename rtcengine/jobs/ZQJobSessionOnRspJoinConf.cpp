@@ -1,5 +1,6 @@
 #include "rtcengine/jobs/ZQJobSessionOnRspJoinConf.h"
 
+#include "rtcengine/managers/InnerCameraManager.h"
 #include "rtcengine/managers/RudvaneCallback.h"
 #include "rtcengine/managers/ZQEngineCallback.h"
 #include "rtcengine/managers/ZQEngineImp.h"
@@ -90,8 +91,20 @@ void ZQJobSessionOnRspJoinConf::doMediaWork()
     media->MediaAddRecStream(4095, 0, 0, nullptr);
     ZQ_INFO("ZQJobSessionOnRspJoinConf %s :Local sTermId=%d",
             "ZQJobSessionOnRspJoinConf::doMediaWork", sTermId);
+    if (wc->ismuted)
+        ZQ_INFO("ZQJobSessionOnRspJoinConf  Set Mute");
+    else
+        ZQ_INFO("ZQJobSessionOnRspJoinConf  Set UnMute");
     media->MediaSendAudioEnable(!wc->ismuted);
     media->MediaPlayOutAudioEnable(wc->isSpeaker);
+    ZQ_INFO("ZQJobSessionOnRspJoinConf  Set Speaker isSpeaker = %s",
+            wc->isSpeaker ? "true" : "false");
+    // The cameras the join announced as live start sending at once.
+    const std::list<TermDeviceInfo> devices = wc->GetDevInfos();
+    if (!devices.empty() && wc->GetCameraManager()) {
+        ZQ_INFO("ZQJobSessionOnRspJoinConf   m_devinfos is not empty");
+        wc->GetCameraManager()->AccordingSrcidToCreateChannel(devices);
+    }
 }
 
 int ZQJobSessionOnRspJoinConf::Execute()

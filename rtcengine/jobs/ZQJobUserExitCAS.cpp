@@ -49,6 +49,7 @@ int ZQJobUserExitCAS::Execute()
             sink->UserUnInitMC(false);
         wc->mpInfoList.clear();
         wc->PublishMpInfoList();
+        wc->KeepDevicesForRejoin();
         if (media) {
             media->MediaSendAudioEnable(false);
             media->MediaStopTransportRelay();
@@ -59,7 +60,7 @@ int ZQJobUserExitCAS::Execute()
         wc->RemoveAudioStreamChannel(-1);
         if (media)
             media->MediaRemoveRecStream(4095, 0, 0);
-        wc->DualStreamSafeChangeStatusHander(0, 0);
+        wc->DualStreamSafeChangeStatusHander(0, 0, 0);
         if (media)
             media->MediaStreamStop();
         wc->exitPending = false;

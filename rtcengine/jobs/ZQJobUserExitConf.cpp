@@ -64,10 +64,13 @@ int ZQJobUserExitConf::Execute()
             client->IndExitConf(confId, termId, reason.c_str());
         if (sink)
             sink->UserUnInitMC(callWaiting);
-        if (media) {
-            if (callWaiting) {
+        if (callWaiting) {
+            wc->ClearLiveSources();
+            if (media)
                 media->MediaCleanTransportRun();
-            } else {
+        } else {
+            wc->KeepDevicesForRejoin();
+            if (media) {
                 media->MediaSendAudioEnable(false);
                 media->MediaStopTransportRelay();
             }
@@ -78,7 +81,7 @@ int ZQJobUserExitConf::Execute()
         wc->RemoveAudioStreamChannel(-1);
         if (media)
             media->MediaRemoveRecStream(4095, 0, 0);
-        wc->DualStreamSafeChangeStatusHander(0, 0);
+        wc->DualStreamSafeChangeStatusHander(0, 0, 0);
         if (media) {
             media->MediaStreamStop();
         }

@@ -35,6 +35,21 @@ int ZQJobUserInitMC::Execute()
         wc->GetAudioChannelCache()->TermCacheInitHander(TermCache::kSize);
     ZQ_INFO("ZQJobUserInitMC %s isUseIPv6= %s, u_id=%d,mcip_port=%llu", "ZQJobUserInitMC::Execute",
             isUseIPv6 ? "true" : "false", u_id, static_cast<unsigned long long>(mcip_port));
+    // The MC's address: for IPv4 its octets sit above bit 32, first octet
+    // lowest, with the port in the low 16 bits; for IPv6 the value is the
+    // port alone.
+    const auto octet = [this](int n) {
+        return static_cast<int>((mcip_port >> (32 + 8 * n)) & 0xFF);
+    };
+    const int port = static_cast<int>(mcip_port & 0xFFFF);
+    if (!isUseIPv6)
+        ZQ_INFO("ipv4 ip_and_port, ip=%d.%d.%d.%d, port =%d.", octet(0), octet(1), octet(2),
+                octet(3), port);
+    else if (!mcIPv6.empty())
+        ZQ_INFO("ipv6 mc_ipv6=%s, port =%d.", mcIPv6.c_str(), port);
+    else
+        ZQ_INFO("ipv6 to ipv4 ip_and_port, ip=%d.%d.%d.%d, port =%d.", octet(0), octet(1), octet(2),
+                octet(3), port);
     if (!v2List.empty())
         ZQ_INFO("Use V2 InitStackV2..");
     int errnbr = 0;

@@ -1,6 +1,8 @@
 #include "rtcengine/jobs/ZQJobUserReqJoinConf.h"
 
 #include "platform/callserver/client/IFostrel.h"
+#include "rtcengine/workcentre/EngineUtils.h"
+#include "rtcengine/workcentre/MediaBase.h"
 #include "rtcengine/workcentre/ShareWorkCenter.h"
 #include "rtcengine/workcentre/ZQFostrelEvent.h"
 #include "rtcengine/workcentre/ZQLog.h"
@@ -27,8 +29,42 @@ int ZQJobUserReqJoinConf::Execute()
                 "ZQJobUserReqJoinConf::Execute ");
         return 0;
     }
+    // The own address as the network outside maps it, for the peers' direct
+    // media path: asked of the media SDK when a STUN server is known and no
+    // relay with a public address carries the media.
+    const ZQEngineContext *config = wc->GetConfig();
+    MediaBase *media = wc->GetMedia();
+    const bool wantMapped = config && !config->stun_server_addrs.empty() &&
+                            config->relayserveraddrs_with_public_addr.empty();
+    EmvP2pEntry mapped{};
+    EmvP2pEntry seen{};
+    if (media && wantMapped) {
+        bool found = false;
+        for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+            if (attempt > 0)
+                wc->SleepMilliseconds(200);
+            media->MediaReadP2pAddress(&mapped, &seen);
+            if (mapped.type != 0) {
+                ZQ_INFO("Get Self Mapped Addr....ip_typ = %d", mapped.type);
+                found = true;
+            }
+        }
+        if (!found)
+            ZQ_WARN("Get Self Mapped Addr No Addr.... ip_typ = %d ", mapped.type);
+    }
+    mapped.text[sizeof mapped.text - 1] = '\0';
+    seen.text[sizeof seen.text - 1] = '\0';
+    if (mapped.type == 1 && (mapped.ip == 0 || mapped.port == 0)) {
+        ZQ_INFO("ipv4 Self Mapped Addr is Null....");
+        mapped.type = 0;
+    } else if (mapped.type == 2 && (mapped.text[0] == '\0' || mapped.port == 0)) {
+        ZQ_INFO("ipv6 Self Mapped Addr is Null....");
+        mapped.type = 0;
+    }
     const std::string uid = std::to_string(termUID);
     wc->sharedId = 0;
+    wc->shareIdResetPending = false;
+    wc->skipAssistRelease = false;
     ZQ_INFO("conf_id=%llu,termUID=%s,isRecMuted=%s,termtype=0x%04x,fromtype=%d,usertype=%d,"
             "mediagroupid=%d,specialtype=%d,producttype=0x%04x",
             static_cast<unsigned long long>(confId), uid.c_str(), isRecMuted ? "true" : "false",
@@ -46,6 +82,7 @@ int ZQJobUserReqJoinConf::Execute()
         ctx.termUID = uid;
         ctx.OCI = OCI;
         ctx.user_version = c ? c->user_version : std::string();
+        ZQ_INFO("userinfo parameters user_version2222  is %s", ctx.user_version.c_str());
         ctx.userCorpId = userCorpId;
         ctx.producttype = producttype;
         ctx.isRecMuted = isRecMuted;
@@ -69,11 +106,34 @@ int ZQJobUserReqJoinConf::Execute()
         ctx.mediagroupid = mediagroupid;
         ctx.specialtype = specialtype;
         ctx.user_appendinfo = c ? c->user_appendinfo : std::string();
+        ZQ_INFO("userinfo parameters user_appendinfo222 is %s", ctx.user_appendinfo.c_str());
         ctx.terminalmd5 = terminalmd5;
+        if (wantMapped && mapped.type != 0) {
+            auto textOf = [](const EmvP2pEntry &e) {
+                if (e.type == 1)
+                    return IpIntToString(e.ip);
+                if (e.type == 2)
+                    return std::string(e.text);
+                return std::string();
+            };
+            IFOSTREL::AddressInfo own;
+            own.kind = 0;
+            own.flag = 1;
+            own.addr = textOf(mapped);
+            own.port = mapped.port;
+            ZQ_INFO("Get Self Mapped Addr..ip:%s port:%d", own.addr.c_str(), own.port);
+            ctx.mappedAddrs.push_back(own);
+            ctx.stun.kind = 4;
+            ctx.stun.flag = 1;
+            ctx.stun.addr = textOf(seen);
+            ctx.stun.port = seen.port;
+            ZQ_INFO("Get Self stun Addr..ip:%s port:%d", ctx.stun.addr.c_str(), ctx.stun.port);
+        }
         client->ReqJoinConf(confId, ctx);
         wc->SetEngStatus(GSTATUS_JOINING);
         wc->SetConfId(confId);
         wc->SetOwnUserId(termUID);
+        wc->ownIsCoHost = false;
     }
     for (int i = 0; i < ShareWorkCenter::kMaxTerms; ++i) {
         wc->termIdList[i] = -1;

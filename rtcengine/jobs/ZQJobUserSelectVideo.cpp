@@ -76,11 +76,19 @@ int ZQJobUserSelectVideo::Execute()
         const int streamId = r.streamId < 0 ? 0 : r.streamId;
         // Only a stream the member's camera device (kind 1) has.
         bool hasSource = false;
-        if (const TermInfo *t = wc->TermAt(termId))
-            for (const TermDeviceInfo &d : t->devices)
-                if (d.kind == 1)
-                    for (const ZQSourceInfo &src : d.sources)
-                        hasSource = hasSource || src.srcid == streamId;
+        if (const TermInfo *t = wc->TermAt(termId)) {
+            for (const TermDeviceInfo &d : t->devices) {
+                if (d.kind != 1)
+                    continue;
+                bool inDevice = false;
+                for (const ZQSourceInfo &src : d.sources)
+                    inDevice = inDevice || src.srcid == streamId;
+                if (!inDevice)
+                    ZQ_WARN("Sui=%lld,iTermId=%d,iStreamId=%d not found...",
+                            static_cast<long long>(r.userId), termId, streamId);
+                hasSource = hasSource || inDevice;
+            }
+        }
         if (!hasSource && subscribe) {
             if (confCb)
                 confCb->onUserVideoSubscribe(r.userId, 1);

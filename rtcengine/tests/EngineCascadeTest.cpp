@@ -311,3 +311,44 @@ TEST(EngineCascadeJoin, TheRoomControlJoinsTheCascadeFromItsRequest)
     ASSERT_TRUE(m.settle());
     EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
 }
+
+TEST(EngineCascadeJoin, ACascadeShareIsAskedForAtTheRequestedSize)
+{
+    struct Case
+    {
+        const char *name;
+        int size;     // the request's receive size
+        bool encoded; // the application takes encoded frames
+        int wantType; // the assist type the MC is asked for
+        int wantMode; // the media SDK's receive mode
+    };
+    const Case cases[] = {
+        {"a size asked for", 8, false, 8, 4},
+        {"no size: full size", 0, false, 11, 4},
+        {"encoded frames", 8, true, 8, 6},
+    };
+    int encodedMark = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+        ASSERT_TRUE(m.ready());
+        joinTheCascade(m);
+        m.wc->sharedId = 900;
+        RequestVideoParam open = request(900, 0, 15);
+        open.value = c.size;
+        open.encodedSink = c.encoded ? &encodedMark : nullptr;
+        EXPECT_EQ(m.wc->SelectVideo({open}), 0);
+        ASSERT_TRUE(m.settle());
+        std::vector<IFOSTREL::LoopbackCommand> asks;
+        for (const auto &cmd : m.mc->commands())
+            if (cmd.name == "CmdTermSelectAssistVideo")
+                asks.push_back(cmd);
+        ASSERT_EQ(asks.size(), 1u);
+        EXPECT_EQ(asks[0].num("type"), c.wantType);
+        EXPECT_EQ(asks[0].num("sharedId"), 900);
+        const auto receives = emvarin::callsNamed("MediaCoreMulTalkStartDataShareReceive");
+        ASSERT_EQ(receives.size(), 1u);
+        EXPECT_EQ(receives[0].num("mode"), c.wantMode);
+        EXPECT_EQ(m.wc->sharedep_status.load(), 2);
+    }
+}

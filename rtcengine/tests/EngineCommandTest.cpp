@@ -698,7 +698,9 @@ TEST(EngineLocalMedia, MicrophoneSpeakerAndCameras)
 {
     Meeting m;
     ASSERT_TRUE(m.ready());
-    m.wc->SetDevInfos({TermDeviceInfo{1, {{0, "cam", 0, true}, {1, "hdmi", 0, true}}}});
+    // The camera is live, so the join opens its send channel; the capture
+    // card is not.
+    m.wc->SetDevInfos({TermDeviceInfo{1, {{0, "cam", 0, true}, {1, "hdmi", 0, false}}}});
     joinWithBob(m);
     const int me = m.wc->GetOwnTermId();
     emvarin::clearCalls();
@@ -729,7 +731,8 @@ TEST(EngineLocalMedia, MicrophoneSpeakerAndCameras)
         << "another terminal's speaker is not ours to switch";
     EXPECT_TRUE(names(m).empty()) << "the speaker tells the MC nothing";
     // The own cameras: closed here, the MC told by IndCloseCamera.
-    m.wc->GetCameraManager()->AddChannel(0);
+    EXPECT_TRUE(m.wc->GetCameraManager()->HasChannel(0));
+    EXPECT_FALSE(m.wc->GetCameraManager()->HasChannel(1));
     auto stopOwn = own<ZQJobUserMuteVideo>(m, me);
     stopOwn->srcids = {0, 1};
     EXPECT_EQ(runOnWorker(m, std::move(stopOwn)), 0);

@@ -357,7 +357,7 @@ TEST(EngineReconnect, ALostSessionRejoinsAfterRefusedAttemptsSpacedByTheInterval
                   "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,6)",
                   "conf.onChannelReConnectNum(2,6)", "conf.onChannelReConnectNum(3,6)",
                   "engine.onChannelJoinIndication(0,5001)", "conf.onChannelFailover(1)",
-                  "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+                  "conf.onTermListConfirm(0)", "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
     // The status answered during the re-join is kept, not reported, and
     // handed over with the re-join's terminals.
     const std::vector<ConfStatus> handed = m.journal.rejoinStatuses();
@@ -399,12 +399,12 @@ TEST(EngineReconnect, ALossBetweenARejoinsAdmissionAndItsListGoesOnWithTheSeries
     m.mc->dropSession(1);
     ASSERT_TRUE(m.journal.waitFor("room.OnIndReConnectRoomInfo", 20s));
     ASSERT_TRUE(m.settle());
-    EXPECT_EQ(m.journal.lines(),
-              (std::vector<std::string>{
-                  "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(2,6)",
-                  "engine.onChannelJoinIndication(0,5001)", "conf.onChannelFailover(1)",
-                  // The third terminal id: each admission gives a new one.
-                  "room.OnIndReConnectRoomInfo(true,7000,3,1)"}));
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(2,6)",
+                                     "engine.onChannelJoinIndication(0,5001)",
+                                     "conf.onChannelFailover(1)", "conf.onTermListConfirm(0)",
+                                     // The third terminal id: each admission gives a new one.
+                                     "room.OnIndReConnectRoomInfo(true,7000,3,1)"}));
     EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
     EXPECT_FALSE(m.engine->isDisconnectLeave());
     // Once the series has ended, one loss is still one notice.
@@ -439,7 +439,7 @@ TEST(EngineReconnect, AnAdmissionMarkFromBeforeTheSeriesMakesNoSecondLoss)
               (std::vector<std::string>{
                   "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,6)",
                   "engine.onChannelJoinIndication(0,5001)", "conf.onChannelFailover(1)",
-                  "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+                  "conf.onTermListConfirm(0)", "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
     EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
     EXPECT_FALSE(m.engine->isDisconnectLeave());
 }
@@ -463,7 +463,7 @@ TEST(EngineReconnect, TheOwnHeartBeatStoppedRejoinsThroughTheSeries)
                   "conf.onChannelFailover(0)", "conf.onUserLeaveIndication(5001,0)",
                   "room.OnTermLeave(1,262224)", "conf.onChannelReConnectNum(1,6)",
                   "engine.onChannelJoinIndication(0,5001)", "conf.onChannelFailover(1)",
-                  "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+                  "conf.onTermListConfirm(0)", "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
     EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
     EXPECT_FALSE(m.engine->isDisconnectLeave());
 }

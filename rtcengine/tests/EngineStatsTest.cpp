@@ -5,7 +5,11 @@
 #include "rtcengine/managers/ZQMediaStatsObserver.h"
 #include "rtcengine/tests/EngineSceneFixture.h"
 
+#include "platform/webrtckit/tsk_debug.h"
+
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <thread>
 
 using namespace scenes;
@@ -243,4 +247,69 @@ TEST(EngineStats, RemovingTheObserverWaitsForTheReportInProgress)
     EXPECT_EQ(held.order(),
               (std::vector<std::string>{"removal called", "report ended", "removal returned"}));
     ASSERT_EQ(m.engine->stopMediaStats(), 0);
+}
+
+namespace {
+
+std::mutex s_statsLogLock;
+std::vector<std::string> s_statsLog;
+
+int takeStatsLogLine(const void *, const char *format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> g(s_statsLogLock);
+    s_statsLog.emplace_back(text);
+    return 0;
+}
+
+} // namespace
+
+TEST(EngineStats, EachReportIsWrittenToTheLog)
+{
+    StatsMeeting s;
+    Meeting &m = s.m;
+    ASSERT_TRUE(m.ready());
+    StatsJournal stats;
+    m.wc->SetMediaStatsObserver(&stats);
+    ASSERT_NO_FATAL_FAILURE(s.joinWithBob());
+    const int level = tsk_debug_get_level();
+    const tsk_debug_f kept = tsk_debug_get_info_cb();
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+    {
+        std::lock_guard<std::mutex> g(s_statsLogLock);
+        s_statsLog.clear();
+    }
+    tsk_debug_set_info_cb(&takeStatsLogLine);
+    ASSERT_EQ(m.engine->startMediaStats(), 0);
+    ASSERT_TRUE(stats.waitPeriods(1));
+    ASSERT_EQ(m.engine->stopMediaStats(), 0);
+    tsk_debug_set_info_cb(kept);
+    tsk_debug_set_level(level);
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> g(s_statsLogLock);
+        lines = s_statsLog;
+    }
+    // In the order of the report.
+    const std::vector<std::string> wanted = {
+        "*INFO:  Recv audio  (opus)",
+        "*INFO:  Recv datashare (userId:0 codecType:1)(recvBitrate:0 loseRate:",
+        "*INFO: conference->m_pMediaStatObserver->onAudioSendStats SendAudioStatsInfo start\n",
+        "*INFO: conference->m_pMediaStatObserver->onAudioSendStats SendAudioStatsInfo end\n",
+        "*INFO:  Send video  (codecType:1)(L framerate:",
+    };
+    auto at = lines.begin();
+    for (const std::string &want : wanted) {
+        at = std::find_if(at, lines.end(),
+                          [&want](const std::string &l) { return l.rfind(want, 0) == 0; });
+        EXPECT_NE(at, lines.end()) << "missing or out of order: " << want;
+        if (at == lines.end())
+            break;
+        ++at;
+    }
+    m.wc->SetMediaStatsObserver(nullptr);
 }

@@ -280,6 +280,15 @@ int FakeMediaEngine::MediaSetP2pAvailable(bool)
     return 0;
 }
 
+int FakeMediaEngine::MediaReadP2pAddress(EmvP2pEntry *mapped, EmvP2pEntry *seen)
+{
+    if (mapped)
+        *mapped = EmvP2pEntry{};
+    if (seen)
+        *seen = EmvP2pEntry{};
+    return 0;
+}
+
 int FakeMediaEngine::MediaGetP2pAddress()
 {
     return 0;

@@ -167,6 +167,10 @@ public:
     virtual const EmvStatus *MediaGetStatus() = 0;
     virtual int MediaSetP2pAvailable(bool available) = 0;
     virtual int MediaGetP2pAddress() = 0;
+    // The same two addresses (the own mapped one, the one the STUN server
+    // sees) into the caller's copy, leaving the media state alone: for a
+    // thread other than the one that owns it.
+    virtual int MediaReadP2pAddress(EmvP2pEntry *mapped, EmvP2pEntry *seen) = 0;
     virtual int MediaSetPeerP2pAddress(const EmvP2pAddress *address) = 0;
     virtual int MediaSetStreamTimeOutStateCallback(EmvStreamTimeOutCallback callback,
                                                    void *user) = 0;

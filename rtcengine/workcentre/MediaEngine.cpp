@@ -367,6 +367,17 @@ const EmvStatus *MediaEngine::MediaGetStatus()
     return MediaCoreMulTalkGetStatus();
 }
 
+int MediaEngine::MediaReadP2pAddress(EmvP2pEntry *mapped, EmvP2pEntry *seen)
+{
+    EmvP2pAddress buffer{};
+    GetP2pAddress(&buffer);
+    if (mapped)
+        *mapped = buffer.entries[0];
+    if (seen)
+        *seen = buffer.entries[1];
+    return 0;
+}
+
 int MediaEngine::MediaGetP2pAddress()
 {
     EmvP2pAddress buffer{};

@@ -68,6 +68,7 @@ public:
     const EmvStatus *MediaGetStatus() override;
     int MediaSetP2pAvailable(bool available) override;
     int MediaGetP2pAddress() override;
+    int MediaReadP2pAddress(EmvP2pEntry *mapped, EmvP2pEntry *seen) override;
     int MediaSetPeerP2pAddress(const EmvP2pAddress *address) override;
     int MediaSetStreamTimeOutStateCallback(EmvStreamTimeOutCallback callback, void *user) override;
     int MediaSetP2pStateCallback(EmvP2pStateCallback callback, void *user) override;

@@ -209,9 +209,17 @@ void ProcessesTimer::ReportTo(ShareWorkCenter *conference, const EmvStatus &stat
         v.framerate = screen.framerate;
         v.codecType = 1;
         v.mediaKind = 2;
+        ZQ_INFO(" Recv datashare (userId:%llu codecType:%d)(recvBitrate:%lld, loseRate:%f)(%d, %d, "
+                "%d)",
+                static_cast<unsigned long long>(v.userId), v.codecType,
+                static_cast<long long>(v.recvBitrate), v.loseRate, v.framerate, v.width, v.height);
         videos.push_back(v);
     }
     observer->onVideoRecvStats(videos);
+    ZQ_INFO(" Recv datashare (userId:%llu codecType:%d)(recvBitrate:%lld loseRate:%f)(%d, %d, %d)",
+            static_cast<unsigned long long>(screen.userId), screen.codecType,
+            static_cast<long long>(screen.recvBitrate), screen.loseRate, screen.framerate,
+            screen.width, screen.height);
     observer->onScreenRecvStats(screen);
     ZQAudioSendStats audio;
     audio.sendBitrate = st->audioSendBitrate;
@@ -219,7 +227,9 @@ void ProcessesTimer::ReportTo(ShareWorkCenter *conference, const EmvStatus &stat
     audio.sampleRate = sampleRate;
     ZQ_INFO(" Send audio  (codecType:%d),(sampleRate:%d sendBitrate:%d)", audio.codecType,
             audio.sampleRate, st->audioSendBitrate);
+    ZQ_INFO("conference->m_pMediaStatObserver->onAudioSendStats SendAudioStatsInfo start");
     observer->onAudioSendStats(audio);
+    ZQ_INFO("conference->m_pMediaStatObserver->onAudioSendStats SendAudioStatsInfo end");
     ZQVideoSendStats layers[3];
     for (int i = 0; i < 3; ++i) {
         layers[i].bitrate = st->layers[i].bitrate;
@@ -227,8 +237,15 @@ void ProcessesTimer::ReportTo(ShareWorkCenter *conference, const EmvStatus &stat
         layers[i].height = st->layers[i].height;
         layers[i].framerate = st->layers[i].fps;
         layers[i].codecType = 1;
-        observer->onVideoSendStats(static_cast<ZQStreamType>(i), layers[i]);
     }
+    ZQ_INFO(" Send video  (codecType:%d)(L framerate:%d,bitrate:%d,%d, %d)(M framerate:%d,"
+            "bitrate:%d,%d, %d) (H framerate:%d,bitrate:%d,%d, %d)",
+            1, layers[0].framerate, static_cast<int>(layers[0].bitrate), layers[0].width,
+            layers[0].height, layers[1].framerate, static_cast<int>(layers[1].bitrate),
+            layers[1].width, layers[1].height, layers[2].framerate,
+            static_cast<int>(layers[2].bitrate), layers[2].width, layers[2].height);
+    for (int i = 0; i < 3; ++i)
+        observer->onVideoSendStats(static_cast<ZQStreamType>(i), layers[i]);
     observer->onVideoSendStatsDone(layers[2]);
     ZQScreenSendStats share;
     share.sendBitrate = st->screenSend.bitrate;
@@ -237,6 +254,10 @@ void ProcessesTimer::ReportTo(ShareWorkCenter *conference, const EmvStatus &stat
     share.framerate = st->screenSend.fps;
     share.codecType = 1;
     observer->onScreenSendStats(share);
+    if (share.width > 0)
+        ZQ_INFO(" Send datashare  (codecType:%d)(framerate:%d,sendBitrate:%d,width:%d, height:%d)",
+                share.codecType, share.framerate, static_cast<int>(share.sendBitrate), share.width,
+                share.height);
     ZQVideoSendBweStats sendBwe;
     sendBwe.estimate = st->sendBandwidth;
     observer->onVideoSendBweStats(sendBwe);

@@ -420,6 +420,26 @@ ShareWorkCenter::JoinParameters ShareWorkCenter::KeptJoinParameters() const
     return joinParameters_;
 }
 
+void ShareWorkCenter::KeepDevicesForRejoin()
+{
+    std::list<TermDeviceInfo> devices;
+    {
+        Zq::RMutexLocker guard(devLock_);
+        devices.swap(m_devinfos);
+    }
+    Zq::RMutexLocker guard(joinLock_);
+    joinParameters_.preInfo.devinfos = std::move(devices);
+}
+
+void ShareWorkCenter::ClearLiveSources()
+{
+    Zq::RMutexLocker guard(devLock_);
+    for (TermDeviceInfo &d : m_devinfos)
+        if (d.kind == 1)
+            for (ZQSourceInfo &s : d.sources)
+                s.isOnLive = false;
+}
+
 int ShareWorkCenter::SetRoomPreInfo(const ZQRoomPreInfo &info)
 {
     if (!config_)
@@ -819,6 +839,9 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
                     src.srcid, src.name.c_str(), src.priority, src.isOnLive ? "true" : "false");
             if (src.srcid < 0)
                 ZQ_ERROR(" Device srcid < 0 ");
+            else if (src.isOnLive && cameraManager_ &&
+                     !cameraManager_->FindSrcidInOpenDevices(src.srcid))
+                ZQ_ERROR(" open camera not found %s ", src.name.c_str());
         }
     }
     job->srcinfos = devinfos;
@@ -1046,7 +1069,7 @@ int ShareWorkCenter::DualStreamSetIdleStatusHander()
     return 0;
 }
 
-int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
+int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int assistType, int kind)
 {
     const char *name = "VimoroRtc::ShareWorkCenter::DualStreamSafeChangeStatusHander";
     if (status == 0) {
@@ -1077,18 +1100,83 @@ int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
         DualStreamSetIdleStatusHander();
         if (media_)
             media_->MediaStartRecvDeskShared(sharedId, 0, static_cast<int>(shareProperties.avtype),
-                                             static_cast<int>(shareProperties.sharedaudio),
-                                             kind ? 6 : 4);
+                                             static_cast<int>(shareProperties.sharedaudio), kind);
         sharedep_status = 2;
         ZQ_INFO("%s Zqengine CmdTermSelectAssistVideo Send.", name);
         // The MC sends the share's pictures only to those who ask, at the
         // size the assist type asks (1920x1080 when none is given).
         if (client)
-            client->CmdTermSelectAssistVideo(GetConfId(), own, 0, kind != 0 ? kind : 11, sharedId,
-                                             0);
+            client->CmdTermSelectAssistVideo(GetConfId(), own, 0, assistType != 0 ? assistType : 11,
+                                             sharedId, 0);
+        ZQ_INFO("%s kDualStatusRecvingStream.", name);
         return 0;
     }
     return -1;
+}
+
+void ShareWorkCenter::StopScreenToMcNoMedia()
+{
+    ZQ_INFO("Send IndAssistVideoClose IndSendAssistVideoRelease to mc...");
+    IFOSTREL::IFostrel *client = fostrelEvent_ ? fostrelEvent_->GetClient() : nullptr;
+    if (!client)
+        return;
+    client->IndAssistVideoClose(GetConfId(), GetOwnTermId());
+    client->IndSendAssistVideoRelease(GetConfId(), GetOwnTermId());
+}
+
+// Idles the share and forgets its properties, then clears the sender's
+// record and tells the application that its screen stopped. Only the state
+// the caller names is idled: anything else means the list and the local
+// state disagree in a way this clean-up does not own.
+static void stopShareOfTerminal(ShareWorkCenter *wc, const char *name, int sender, bool own)
+{
+    ZQ_INFO("%s Started.", name);
+    const int status = wc->sharedep_status.load();
+    if (status != (own ? 1 : 2)) {
+        ZQ_ERROR("sharedep_status=%d  error.", status);
+        return;
+    }
+    if (own ? sender != wc->GetOwnTermId() : sender < 1) {
+        ZQ_ERROR("screen_share sharedId=%d  error.", sender);
+        return;
+    }
+    if (!own)
+        ZQ_INFO("Close desktop share %d ", sender);
+    wc->shareProperties.avtype = 0;
+    wc->shareProperties.sharedaudio = 0;
+    wc->shareProperties.isPauseSendDualVideo = false;
+    wc->shareProperties.isAllowMark = false;
+    wc->shareIdResetPending = true;
+    wc->DualStreamSafeChangeStatusHander(0, 0, 0);
+    if (wc->shareIdResetPending)
+        wc->sharedId = 0;
+    TermInfo *t = wc->TermAt(sender);
+    if (t && t->termid > 0) {
+        t->sharing = false;
+        t->screen.clear();
+        ZQ_INFO("css or master(cohost) Close myself desktop shareavtermid=%d,tername=%s,suid=%u ",
+                sender, t->term_name.c_str(), t->suid);
+        if (ZQEngineImp *engine = wc->GetEngine())
+            engine->setLocalSharing(false);
+        wc->m_bStartLocalScreen = false;
+        if (RudvaneCallback *cb = wc->GetConferenceCallback()) {
+            ZQ_INFO("%s: call conference->app_event_conference_callback->onUserScreenStop.", name);
+            cb->onUserScreenStop(t->suid);
+        }
+    }
+    ZQ_INFO("%s End.", name);
+}
+
+void ShareWorkCenter::StopMyShareWhenRspConfTermList()
+{
+    stopShareOfTerminal(this, "VimoroRtc::ShareWorkCenter::StopMyShareWhenRspConfTermList",
+                        sharedId.load(), true);
+}
+
+void ShareWorkCenter::StopOtherShareWhenRspConfTermList()
+{
+    stopShareOfTerminal(this, "VimoroRtc::ShareWorkCenter::StopOtherShareWhenRspConfTermList",
+                        sharedId.load(), false);
 }
 
 int ShareWorkCenter::AddAudioRecvChannel(int termId, bool secondType)

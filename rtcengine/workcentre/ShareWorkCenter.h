@@ -249,9 +249,18 @@ public:
 
     // The share state machine (worker thread): idle 0, sending the own
     // share 1, receiving sharedId's share 2. Each change tells the MC and the
-    // media SDK what stopped and what started.
-    int DualStreamSafeChangeStatusHander(int status, int kind);
+    // media SDK what stopped and what started. A receive asks the MC for the
+    // share at the assist type's size (11, 1920x1080, when 0) and takes
+    // encoded frames when kind is set.
+    int DualStreamSafeChangeStatusHander(int status, int assistType, int kind);
     int DualStreamSetIdleStatusHander();
+    // The terminal list's share clean-ups (worker thread). The first tells
+    // the MC that the own share is released without touching the media; the
+    // other two idle a share the list no longer shows: the own one being
+    // sent, or the one of another terminal being received.
+    void StopScreenToMcNoMedia();
+    void StopMyShareWhenRspConfTermList();
+    void StopOtherShareWhenRspConfTermList();
 
     // Receive channels (worker thread). Audio: one per terminal, the own
     // terminal's kept when all are removed (-1); stream type 5 for the
@@ -325,6 +334,14 @@ public:
     };
     void KeepJoinParameters(const JoinParameters &parameters);
     JoinParameters KeptJoinParameters() const;
+    // An exit that leaves the conference hands the local devices, as they
+    // stand now, to the kept join parameters, so a re-join announces them
+    // rather than those of the first join, and empties the list for the next
+    // join's own description.
+    void KeepDevicesForRejoin();
+    // An exit into the waiting room keeps the devices but no camera is live
+    // there.
+    void ClearLiveSources();
 
     // The application's description of the local terminal before a join:
     // checks everything first (-3 for a source with a negative id, -4 when

@@ -315,9 +315,12 @@ int ZQFostrelEvent::UserUnInitMC(bool bCallwaiting)
         conference_->GetTermCache()->TermCacheClearHander();
     if (conference_->GetAudioChannelCache())
         conference_->GetAudioChannelCache()->TermCacheClearHander();
-    if (IFOSTREL::IFostrel *client = GetClient(); !bCallwaiting && client)
+    if (IFOSTREL::IFostrel *client = GetClient(); !bCallwaiting && client) {
+        ZQ_INFO("%s FiniStack", "ZQFostrelEvent::UserUnInitMC");
         client->FiniStack(!wasReady);
+    }
     conference_->SetEngStatus(bCallwaiting ? GSTATUS_CALLWAITING : GSTATUS_READY);
+    ZQ_INFO("%s End", "ZQFostrelEvent::UserUnInitMC");
     return 0;
 }
 

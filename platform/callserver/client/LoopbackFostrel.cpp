@@ -179,6 +179,14 @@ void LoopbackFostrel::describe(Command &c, const joinconf_context &v)
     c.add("specialtype", v.specialtype);
     c.add("isRecMuted", v.isRecMuted);
     c.add("srcinfos", static_cast<int64_t>(v.srcinfos.size()));
+    c.add("mappedAddrs", static_cast<int64_t>(v.mappedAddrs.size()));
+    if (!v.mappedAddrs.empty()) {
+        c.addText("mapped", v.mappedAddrs.front().addr);
+        c.add("mappedPort", v.mappedAddrs.front().port);
+    }
+    c.add("stunKind", v.stun.kind);
+    c.addText("stun", v.stun.addr);
+    c.add("stunPort", v.stun.port);
 }
 
 void LoopbackFostrel::describe(Command &c, const joincas_context &v)

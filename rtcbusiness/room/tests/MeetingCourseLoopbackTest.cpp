@@ -329,9 +329,14 @@ TEST_F(MeetingCourse, FromInitialisationToOwnExit)
 
     // The room callback heard it all in the order it happened.
     std::vector<std::string> order;
-    for (const std::string &name : room.names())
-        if (order.empty() || order.back() != name)
-            order.push_back(name);
+    for (const RecordingRoom::Event &e : room.events()) {
+        // A member's camera is told as open with the member's join; the
+        // camera state that happens here is Ada's close.
+        if (e.name == "videoState" && e.value % 10 == rudvane::eRDevOn)
+            continue;
+        if (order.empty() || order.back() != e.name)
+            order.push_back(e.name);
+    }
     const std::vector<std::string> wanted = {"join",       "userJoin",  "audioMute",
                                              "videoState", "userLeave", "leave"};
     std::vector<std::string> seen;
