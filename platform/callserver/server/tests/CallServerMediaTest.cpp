@@ -536,13 +536,14 @@ TEST_F(CallServerMediaTest, TheEnginesScreenReachesAnotherUserAndTheirsReachesTh
     QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOff").empty());
     ASSERT_TRUE(m.settle());
 
-    // Bob shares; the engine's application subscribes to it at 1280x720.
+    // Bob shares; the engine's application subscribes to it, decoded: a
+    // screen share is always asked for at its full size.
     bob.client->ReqSendAssistantVideo(kMediaConf, b);
     QUENLOR_WAIT_UNTIL(!bob.sink.of("shareAnswer").empty());
     bob.client->IndAssistVideoOpen(kMediaConf, b, 1, 0);
     ASSERT_TRUE(m.journal.waitFor("conf.onUserScreenStart(1002)"));
     ASSERT_TRUE(m.settle());
-    ASSERT_EQ(m.engine->subscribeScreen({1002, &screenSink, 10}), 0);
+    ASSERT_EQ(m.engine->subscribeScreen({1002, &screenSink, 0}), 0);
     ASSERT_TRUE(m.journal.waitFor("conf.onUserScreenSubscribe(1002,0)")) << [&] {
         std::string all;
         for (const std::string &l : m.journal.lines())
@@ -555,8 +556,8 @@ TEST_F(CallServerMediaTest, TheEnginesScreenReachesAnotherUserAndTheirsReachesTh
         << serverLog.constData();
     std::lock_guard<std::mutex> g(engineSaw.m);
     EXPECT_TRUE(engineSaw.allMatch) << "the engine shows bob's screen";
-    EXPECT_EQ(engineSaw.width, 1280);
-    EXPECT_EQ(engineSaw.height, 720);
+    EXPECT_EQ(engineSaw.width, 1920);
+    EXPECT_EQ(engineSaw.height, 1080);
 }
 
 TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRefused)
