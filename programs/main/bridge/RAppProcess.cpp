@@ -538,6 +538,14 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::PushOn:
             break;
         case Handling::ManagerOrDefault:
+            if (RAppSettingMgrBusiness *setting = settingMgr()) {
+                const std::string text = setting->getRecvStreams(request);
+                qDebug().noquote() << "RAppProcess::sendMessage---INFO_RECVSTREAMS_1"
+                                   << QString::fromStdString(text);
+                if (!text.empty())
+                    push(text);
+                return QString();
+            }
             break;
         case Handling::ManagerOrNothing:
             if (RAppMeetingMgrBusiness *meeting = meetingMgr()) {
