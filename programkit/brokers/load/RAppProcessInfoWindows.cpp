@@ -4,6 +4,7 @@
 #include <QDebug>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace Zq {
@@ -33,13 +34,13 @@ RAppProcessCounters RAppProcessInfoWindows::r_appProcessInfo()
 {
     const RProcLoadReader::ProcessSample first = m_reader.readProcess();
     if (!first.valid) {
-        qWarning() << "RAppProcessInfoWindows::r_appProcessInfo(): Open Query Error!!!";
+        std::cout << "RAppProcessInfoWindows::r_appProcessInfo(): Open Query Error!!!" << std::endl;
         return {};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(m_intervalMs));
     const RProcLoadReader::ProcessSample second = m_reader.readProcess();
     if (!second.valid) {
-        qWarning() << "RAppProcessInfoWindows::r_appProcessInfo(): Get Value Error";
+        std::cout << "RAppProcessInfoWindows::r_appProcessInfo(): Get Value Error" << std::endl;
         return {};
     }
     return RProcLoadReader::processCounters(first, second);

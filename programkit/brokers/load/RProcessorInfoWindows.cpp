@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace Zq {
@@ -84,9 +85,9 @@ RProcessorCounters RProcessorInfoWindows::r_processorInfo(const std::string &ins
     const bool accepted = !initProcessorCounter(QString::fromStdString(instanceName)).isEmpty();
     const RProcLoadReader::ProcessorSample first = m_reader.readProcessors();
     if (!first.valid) {
-        qWarning().noquote() << "RProcessorInfoWindows::r_processorInfo(const std::string &name): "
-                                "Open Query Error!!!" +
-                                    QString::fromStdString(instanceName);
+        std::cout << "RProcessorInfoWindows::r_processorInfo(const std::string &name): "
+                     "Open Query Error!!!"
+                  << instanceName << std::endl;
         return {};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(m_intervalMs));
@@ -101,7 +102,7 @@ std::list<RProcessorCounters> RProcessorInfoWindows::r_processorInfo()
     const std::list<std::string> names = r_processorNames();
     const RProcLoadReader::ProcessorSample first = m_reader.readProcessors();
     if (!first.valid) {
-        qWarning() << "RProcessorInfoWindows::r_processorInfo(): Open Query Error!!!";
+        std::cout << "RProcessorInfoWindows::r_processorInfo(): Open Query Error!!!" << std::endl;
         return {};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(m_allIntervalMs));

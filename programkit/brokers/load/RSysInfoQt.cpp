@@ -1,9 +1,9 @@
 #include "programkit/brokers/load/RSysInfoQt.h"
 
-#include <QDebug>
 #include <QSysInfo>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace Zq {
@@ -82,14 +82,14 @@ bool RSysInfoQt::r_processorAndAppLoadInfo(RProcessorCounters &processor,
     const RProcLoadReader::ProcessorSample cpuFirst = m_reader.readProcessors();
     const RProcLoadReader::ProcessSample procFirst = m_reader.readProcess();
     if (!procFirst.valid || !cpuFirst.valid) {
-        qWarning() << "RSysInfoQt::r_processorAndAppLoadInfo(): Open Query Error!!!";
+        std::cout << "RSysInfoQt::r_processorAndAppLoadInfo(): Open Query Error!!!" << std::endl;
         return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(m_intervalMs));
     const RProcLoadReader::ProcessorSample cpuSecond = m_reader.readProcessors();
     const RProcLoadReader::ProcessSample procSecond = m_reader.readProcess();
     if (!procSecond.valid || !cpuSecond.valid) {
-        qWarning() << "RSysInfoQt::r_processorAndAppLoadInfo(): Get Value Error";
+        std::cout << "RSysInfoQt::r_processorAndAppLoadInfo(): Get Value Error" << std::endl;
         return false;
     }
     if (accepted)

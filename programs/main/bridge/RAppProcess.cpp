@@ -7,12 +7,15 @@
 #include "programs/main/bridge/RDavevoBusiness.h"
 
 #include "messages/RMessageResult_t.h"
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RError.h"
 #include "platform/corelib/RLog.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "rtcbusiness/enginebridge/RRtcBusiness.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
@@ -315,9 +318,17 @@ RAppProcess::RAppProcess(QObject *parent)
     connect(this, &RAppProcess::receive_msg, this, &RAppProcess::slot_deliver,
             Qt::QueuedConnection);
     m_worker.moveToThread(&m_restThread);
+    qDebug() << "threadid =================" << QThread::currentThreadId();
     connect(&m_restThread, &QThread::started, &m_worker, &RRestfulCpprestThread::slot_start);
     connect(&m_restThread, &QThread::finished, &m_worker,
             &RRestfulCpprestThread::slot_onThreadFinished, Qt::DirectConnection);
+    // The shipped error table is read once here, so a broken one shows in
+    // the trace at start-up; the business keeps its own copy of the texts.
+    const QString errorTable =
+        QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/errorCode.json");
+    if (QFileInfo::exists(errorTable))
+        Zq::RError::getErrorInfoVector(errorTable.toLocal8Bit().toStdString(),
+                                       Zq::RError::kJsonFile);
 }
 
 RAppProcess::~RAppProcess()
@@ -527,6 +538,14 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::PushOn:
             break;
         case Handling::ManagerOrDefault:
+            if (RAppSettingMgrBusiness *setting = settingMgr()) {
+                const std::string text = setting->getRecvStreams(request);
+                qDebug().noquote() << "RAppProcess::sendMessage---INFO_RECVSTREAMS_1"
+                                   << QString::fromStdString(text);
+                if (!text.empty())
+                    push(text);
+                return QString();
+            }
             break;
         case Handling::ManagerOrNothing:
             if (RAppMeetingMgrBusiness *meeting = meetingMgr()) {

@@ -4,8 +4,11 @@
 
 #include "programs/main/bridge/RAppSettingMgrBusiness.h"
 
+#include "messages/RMessage_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RServerDomainInfo_t.h"
+#include "programkit/messagetool/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 RAppSettingMgrBusiness::RAppSettingMgrBusiness(Zq::RRtc::RRtcBusinessConfig config)
     : RRtcBusiness(config)
@@ -81,5 +84,21 @@ std::string RAppSettingMgrBusiness::getServerInfo()
     record.server_info = server;
     std::string text;
     slothjson::dump_to_string(record, text);
+    return text;
+}
+
+std::string RAppSettingMgrBusiness::getRecvStreams(std::string request)
+{
+    slothjson::RMessage_t msg;
+    if (!slothjson::load_from_string(request, msg))
+        return std::string();
+    slothjson::RMessage_t reply;
+    if (Zq::RRtc::RRtcMasterControl *ctrl = m_config.ctrl()) {
+        const slothjson::RMessageResponse_t response = ctrl->handleRMessage(msg);
+        if (response.result.code == 100)
+            reply = Zq::RMessage::RMessageTool::make_msg(response.header, std::string());
+    }
+    std::string text;
+    slothjson::dump_to_string(reply, text);
     return text;
 }

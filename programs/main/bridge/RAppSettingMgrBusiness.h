@@ -21,6 +21,11 @@ public:
     std::string getGeneralSetJoinInfo();
     std::string getPersonalInfo();
     std::string getServerInfo();
+    // Hands the received-streams query to the business and answers with an
+    // envelope of the business's header and empty data when the business
+    // took it (code 100); otherwise with the envelope's defaults, which the
+    // pages ignore. "" for a request that is no envelope.
+    std::string getRecvStreams(std::string request);
 
 private:
     const Zq::RRtc::RRtcBusinessConfig m_config;

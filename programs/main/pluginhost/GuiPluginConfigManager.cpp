@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <iostream>
+
 namespace DD = Zq::Cadrimo::Config::DD;
 namespace Varnost = Zq::Cadrimo::Config::DD::AppUI::Varnost;
 
@@ -116,6 +118,10 @@ GuiPluginConfigManager::getModuleFromAppUiGroupConfig(const std::string &moduleI
     const auto it = m_group.group.modules.find(moduleId);
     if (it == m_group.group.modules.end())
         return slothjson::RAppConfigModule_t();
+    // Straight to the console, apart from the Qt log: which top-level
+    // modules the configuration held shows even where Qt's output is off.
+    std::cout << "GuiPluginConfigManager::getModuleFromAppUiGroupConfig---------moduleId===="
+              << moduleId << std::endl;
     return it->second;
 }
 

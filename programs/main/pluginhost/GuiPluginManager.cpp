@@ -16,6 +16,7 @@
 #include "programs/main/bridge/RAppRestfulMgrBusiness.h"
 #include "programs/main/bridge/RAppSettingMgrBusiness.h"
 #include "programs/main/bridge/RDavevoBusiness.h"
+#include "programs/main/bridge/UmbrastBusiness.h"
 #include "programs/main/pluginhost/GuiPluginConfigManager.h"
 #include "programs/main/pluginhost/RPluginFile.h"
 
@@ -75,12 +76,14 @@ GuiPluginManager::~GuiPluginManager()
     if (m_bridge) {
         m_bridge->removeBusiness(m_settingBusiness);
         m_bridge->removeBusiness(m_meetingBusiness);
+        m_bridge->removeBusiness(m_sharingBusiness);
     }
     delete m_configBusiness;
     delete m_restfulBusiness;
     delete m_davevoBusiness;
     delete m_settingBusiness;
     delete m_meetingBusiness;
+    delete m_sharingBusiness;
     qDeleteAll(m_replaced);
 }
 
@@ -108,6 +111,11 @@ void GuiPluginManager::registerPageManagers(const QString &fileName)
             m_bridge->addBusiness(davevo);
         m_replaced.append(m_davevoBusiness);
         m_davevoBusiness = davevo;
+    } else if (fileName == m_configManager->kestivaDllName()) {
+        m_sharingBusiness =
+            new UmbrastBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_daveVOClient);
+        if (m_bridge)
+            m_bridge->addBusiness(m_sharingBusiness);
     }
 }
 

@@ -22,6 +22,7 @@ class RDavevoBusiness;
 class RAppSettingMgrBusiness;
 class RAppRestfulMgrBusiness;
 class RAppMeetingMgrBusiness;
+class UmbrastBusiness;
 class RPluginConfig;
 class VarnostPlugin;
 
@@ -112,6 +113,7 @@ public:
     RDavevoBusiness *davevoBusiness() const { return m_davevoBusiness; }
     RAppSettingMgrBusiness *settingBusiness() const { return m_settingBusiness; }
     RAppMeetingMgrBusiness *meetingBusiness() const { return m_meetingBusiness; }
+    UmbrastBusiness *sharingBusiness() const { return m_sharingBusiness; }
 
 Q_SIGNALS:
     void signal_loginInitFinished(bool bSuc, std::string msg);
@@ -153,6 +155,7 @@ private:
     RDavevoBusiness *m_davevoBusiness = nullptr;
     RAppSettingMgrBusiness *m_settingBusiness = nullptr;
     RAppMeetingMgrBusiness *m_meetingBusiness = nullptr;
+    UmbrastBusiness *m_sharingBusiness = nullptr;
     const QString m_iniFile;
     // Page files whose managers were made: once each, whatever the loads do.
     QSet<QString> m_managedFiles;

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace Zq;
@@ -285,6 +286,41 @@ TEST(SysInfo, UnreadableProcLeavesBothRecordsAlone)
     EXPECT_FALSE(info.r_processorAndAppLoadInfo(processor, process));
     EXPECT_DOUBLE_EQ(processor.percentIdleTime, 7);
     EXPECT_DOUBLE_EQ(process.workingSet, 9);
+}
+
+// Without a readable tree every sampler says so once, on standard output,
+// where the load samplers' failures have always gone.
+TEST(LoadSamplers, AnUnreadableTreeIsOneLineOnStandardOutput)
+{
+    QTemporaryDir empty;
+    RAppProcessInfoWindows process(empty.path(), 1);
+    RProcessorInfoWindows processors(empty.path(), 1, 1);
+    RSysInfoQt joint("_Total", empty.path(), 1);
+    struct SamplerCase
+    {
+        const char *line;
+        std::function<void()> sample;
+    };
+    const SamplerCase cases[] = {
+        {"RAppProcessInfoWindows::r_appProcessInfo(): Open Query Error!!!\n",
+         [&] { process.r_appProcessInfo(); }},
+        {"RProcessorInfoWindows::r_processorInfo(const std::string &name): Open Query "
+         "Error!!!_Total\n",
+         [&] { processors.r_processorInfo(std::string("_Total")); }},
+        {"RProcessorInfoWindows::r_processorInfo(): Open Query Error!!!\n",
+         [&] { processors.r_processorInfo(); }},
+        {"RSysInfoQt::r_processorAndAppLoadInfo(): Open Query Error!!!\n",
+         [&] {
+             RProcessorCounters processor;
+             RAppProcessCounters counters;
+             joint.r_processorAndAppLoadInfo(processor, counters);
+         }},
+    };
+    for (const SamplerCase &c : cases) {
+        testing::internal::CaptureStdout();
+        c.sample();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    }
 }
 
 TEST(SysInfoFactory, SharedBrokersAndTheirRelease)

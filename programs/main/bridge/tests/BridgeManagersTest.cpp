@@ -11,6 +11,7 @@
 #include "programs/main/bridge/RDavevoBusiness.h"
 #include "restclient/operations/RMeetingClientRest.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <QFile>
 #include <QSettings>
@@ -215,6 +216,73 @@ TEST(RAppSettingMgrBusinessTest, SettingsTopicsAreAnsweredByTheManagerOnceRegist
     process.sendMessage(request("rrazuvoda:rapp:action:generalsetjoininfo", 1, ""));
     EXPECT_EQ(pushes.size(), 1u);
     process.removeBusiness(&manager);
+}
+
+// The business's side of the received-streams query: answers with the
+// code it is given and the request's header sent back by the business.
+class StreamsBusiness : public Zq::RRtc::RRtcMasterControl
+{
+public:
+    int code = 100;
+    std::vector<slothjson::RMessage_t> asked;
+    slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg) override
+    {
+        asked.push_back(msg);
+        slothjson::RMessageResponse_t response =
+            Zq::RMessage::RMessageTool::make_code_response(msg, code, "{\"streams\":[1]}");
+        response.header.from = "razuvoda";
+        response.header.to = "generalsetting";
+        return response;
+    }
+};
+
+TEST(RAppSettingMgrBusinessTest, TheReceivedStreamsQueryGoesToTheBusinessAndItsAnswerIsPushed)
+{
+    const std::string query = request("conferences:id:infos:recvstreams", 0, "{}");
+    {
+        RAppProcess process;
+        std::vector<std::string> pushes;
+        QObject context;
+        QObject::connect(&process, &RQtProcess::messageReceived, &context,
+                         [&pushes](const std::string &text) { pushes.push_back(text); });
+        EXPECT_EQ(process.sendMessage(query), QString());
+        ASSERT_EQ(pushes.size(), 1u);
+        EXPECT_EQ(pushes[0], query) << "without the manager it goes on to every plug-in";
+    }
+    struct StreamsCase
+    {
+        int code;
+        const char *endpoint; // of the pushed answer
+        const char *to;
+    };
+    const StreamsCase cases[] = {
+        {100, "conferences:id:infos:recvstreams", "generalsetting"},
+        {104, "rinvalidendpoint", "rinvalidto"},
+    };
+    for (const StreamsCase &c : cases) {
+        StreamsBusiness business;
+        business.code = c.code;
+        RAppSettingMgrBusiness manager{Zq::RRtc::RRtcBusinessConfig(&business)};
+        RAppProcess process;
+        process.addBusiness(&manager);
+        std::vector<std::string> pushes;
+        QObject context;
+        QObject::connect(&process, &RQtProcess::messageReceived, &context,
+                         [&pushes](const std::string &text) { pushes.push_back(text); });
+        EXPECT_EQ(process.sendMessage(query), QString()) << c.code;
+        ASSERT_EQ(business.asked.size(), 1u) << c.code;
+        EXPECT_EQ(business.asked[0].header.endpoint, "conferences:id:infos:recvstreams");
+        ASSERT_EQ(pushes.size(), 1u) << c.code;
+        slothjson::RMessage_t pushed;
+        ASSERT_TRUE(slothjson::load_from_string(pushes[0], pushed)) << pushes[0];
+        EXPECT_EQ(pushed.header.endpoint, c.endpoint) << c.code;
+        EXPECT_EQ(pushed.header.to, c.to) << c.code;
+        // The answer says the query was taken; the streams come by their own push.
+        EXPECT_EQ(pushed.data, c.code == 100 ? "" : "rinvaliddata") << c.code;
+        process.removeBusiness(&manager);
+    }
+    RAppSettingMgrBusiness manager{Zq::RRtc::RRtcBusinessConfig()};
+    EXPECT_EQ(manager.getRecvStreams("no envelope"), "");
 }
 
 } // namespace

@@ -1,17 +1,23 @@
 #include "programs/main/bridge/RAppProcess.h"
 #include "messages/RMessageResponse_t.h"
+#include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "rtcbusiness/enginebridge/RRtcBusiness.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <stdexcept>
@@ -120,6 +126,56 @@ struct DispatchCase
     bool forwarded;
     std::vector<Push> pushes;
 };
+
+std::vector<QString> g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_debugLines.push_back(text);
+}
+
+std::string traceLogText()
+{
+    Zq::RLog::flush();
+    std::ifstream in(Zq::RLog::currentLogFile());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RAppProcessTest, ConstructionNamesItsThreadAndReadsTheShippedErrorTable)
+{
+    QTemporaryDir app;
+    ASSERT_TRUE(QDir(app.path()).mkpath(QStringLiteral("config")));
+    const QString table = app.filePath(QStringLiteral("config/errorCode.json"));
+    {
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"errors\": [");
+    }
+    const QByteArray previousDir = qgetenv("QUENLOR_APP_DIR");
+    qputenv("QUENLOR_APP_DIR", QFile::encodeName(app.path()));
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    {
+        RAppProcess process;
+    }
+    qInstallMessageHandler(previous);
+    if (previousDir.isEmpty())
+        qunsetenv("QUENLOR_APP_DIR");
+    else
+        qputenv("QUENLOR_APP_DIR", previousDir);
+
+    const auto named = std::find_if(g_debugLines.begin(), g_debugLines.end(), [](const QString &l) {
+        return l.startsWith(QStringLiteral("threadid ================= "));
+    });
+    EXPECT_NE(named, g_debugLines.end());
+    // The broken table is read, and says so in the trace.
+    EXPECT_NE(
+        traceLogText().find("RError::getErrorInfoVector malformed file: " + table.toStdString()),
+        std::string::npos);
+}
 
 TEST(RAppProcessTest, DispatchFollowsTheRuleOfTheTopicAndAction)
 {

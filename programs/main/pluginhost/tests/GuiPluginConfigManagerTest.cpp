@@ -126,6 +126,22 @@ TEST(GuiPluginConfigManagerTest, PagesAreChildrenOfTheHomeFrameOnly)
     EXPECT_TRUE(manager.getModuleFromAppUiGroupConfig("Nothing").name.empty());
 }
 
+TEST(GuiPluginConfigManagerTest, TopLevelModulesFoundAreNamedOnTheConsole)
+{
+    const std::string line =
+        "GuiPluginConfigManager::getModuleFromAppUiGroupConfig---------moduleId====";
+    Fixture f;
+    f.process.reply = reply(module("Varnost", "true") + "," + module("Belvord", "true"));
+    testing::internal::CaptureStdout();
+    GuiPluginConfigManager manager(&f.config, nullptr, f.defaults());
+    // The login module is absent: only the home frame is named.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line + "Varnost\n");
+    testing::internal::CaptureStdout();
+    manager.getModuleFromAppUiGroupConfig("Belvord");
+    manager.getModuleFromAppUiGroupConfig("Nothing");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line + "Belvord\n");
+}
+
 TEST(GuiPluginConfigManagerTest, EveryPageFlagReadsItsOwnModule)
 {
     struct PageCase

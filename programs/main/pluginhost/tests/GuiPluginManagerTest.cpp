@@ -7,6 +7,7 @@
 #include "programs/main/bridge/RAppProcess.h"
 #include "programs/main/bridge/RAppSettingMgrBusiness.h"
 #include "programs/main/bridge/RDavevoBusiness.h"
+#include "programs/main/bridge/UmbrastBusiness.h"
 #include "programs/main/pluginhost/GuiPluginConfigManager.h"
 #include "programs/main/pluginhost/tests/HostTestSupport.h"
 
@@ -374,6 +375,32 @@ TEST(GuiPluginManagerManagersTest, PagesBringTheirManagersToTheBridgeOnce)
     host.unloadPlugin("Pelmark.dll");
     host.unloadModule("Varnost.dll");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(GuiPluginManagerManagersTest, TheScreenSharingPageBringsItsManagerWithTheMeetingClient)
+{
+    RAppProcess bridge;
+    FakeConfig config(&bridge);
+    GuiPluginConfigManager configManager(&config, nullptr, QStringLiteral("/nonexistent"));
+    QTemporaryDir dir;
+    {
+        GuiPluginManager host(nullptr, &configManager, &config, dir.path(),
+                              dir.filePath("davevo.ini"));
+        host.setDaveVOClient(RDaveVOClient::getInstance());
+        EXPECT_EQ(bridge.business("UmbrastBusiness"), nullptr);
+        // The library is missing here: the manager comes all the same, once.
+        EXPECT_FALSE(host.loadPlugin("Kestiva.dll"));
+        auto *sharing = dynamic_cast<UmbrastBusiness *>(bridge.business("UmbrastBusiness"));
+        ASSERT_NE(sharing, nullptr);
+        EXPECT_EQ(sharing, host.sharingBusiness());
+        EXPECT_EQ(sharing->client(), RDaveVOClient::getInstance());
+        EXPECT_FALSE(host.loadPlugin("Kestiva.dll"));
+        EXPECT_EQ(bridge.business("UmbrastBusiness"), sharing);
+        // Other pages bring no sharing manager.
+        EXPECT_FALSE(host.loadPlugin("Belvord.dll"));
+        EXPECT_EQ(bridge.business("UmbrastBusiness"), sharing);
+    }
+    EXPECT_EQ(bridge.business("UmbrastBusiness"), nullptr) << "the host takes it along";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/plugincore/VarnostPlugin.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "programs/main/bridge/RAppProcess.h"
+#include "programs/main/bridge/UmbrastBusiness.h"
 #include "programs/main/pluginhost/GuiPluginConfigManager.h"
 #include "programs/main/pluginhost/GuiPluginManager.h"
 #include "programs/main/pluginhost/tests/HostTestSupport.h"
@@ -182,6 +183,21 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(home);
     EXPECT_FALSE(login);
+}
+
+// The screen-sharing page is enabled in the shipped group: loading the
+// pages after a login gives the bridge its manager, with the meeting client,
+// even where the page's library is missing (as here).
+TEST_F(MainManagerStartTest, TheLoadedPagesGiveTheBridgeTheScreenSharingManager)
+{
+    EXPECT_EQ(m_manager->process()->business("UmbrastBusiness"), nullptr);
+    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+    pushLoginResult("200");
+    ASSERT_TRUE(loaded.wait(20000));
+    auto *sharing =
+        dynamic_cast<UmbrastBusiness *>(m_manager->process()->business("UmbrastBusiness"));
+    ASSERT_NE(sharing, nullptr);
+    EXPECT_EQ(sharing->client(), RDaveVOClient::getInstance());
 }
 
 // The program's end takes every plug-in window down before it returns, and so
