@@ -97,7 +97,7 @@ RRtcScreenLayoutBean itemOf(const pt::ptree &item)
             const std::string ip = required(o, "ip");
             const auto valid = o.get_optional<bool>("is_valid");
             required(o, "is_valid");
-            bean.setOption(ip, valid ? *valid : bean.option().second);
+            bean.setIpOptions(RRtcIpOptionsBean(ip, valid ? *valid : bean.ipOptions().isValid()));
         }
     }
     return bean;
