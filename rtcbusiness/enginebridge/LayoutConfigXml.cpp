@@ -11,6 +11,7 @@
 #include <limits>
 #include <locale>
 #include <optional>
+#include <stdexcept>
 
 namespace Zq::RRtc {
 
@@ -56,6 +57,16 @@ std::optional<int> styleOf(const std::string &text)
     return std::nullopt;
 }
 
+// An attribute the format cannot do without: its absence makes the whole file
+// unusable (the caller catches and leaves no items).
+std::string required(const pt::ptree &attrs, const char *key)
+{
+    const auto text = attrs.get_optional<std::string>(key);
+    if (!text)
+        throw std::runtime_error(std::string("the attribute \"") + key + "\" is missing");
+    return *text;
+}
+
 RRtcScreenLayoutBean itemOf(const pt::ptree &item)
 {
     RRtcScreenLayoutBean bean;
@@ -64,8 +75,9 @@ RRtcScreenLayoutBean itemOf(const pt::ptree &item)
             const pt::ptree &a = child.second;
             if (auto v = intOf(a, "id"))
                 bean.setId(*v);
-            if (auto v = a.get_optional<std::string>("name"))
-                bean.setName(*v);
+            // A screen without its name or style says nothing usable: the
+            // file is refused whole rather than opening an unnamed window.
+            bean.setName(required(a, "name"));
             if (auto v = a.get_optional<bool>("is_hidden"))
                 bean.setHidden(*v);
             RRtcStreamInfo r = bean.rect();
@@ -76,17 +88,16 @@ RRtcScreenLayoutBean itemOf(const pt::ptree &item)
             bean.setRect(RRtcStreamInfo(static_cast<uint32_t>(x), y, w, h));
             if (auto v = intOf(a, "pri"))
                 bean.setPri(*v);
-            if (auto s = a.get_optional<std::string>("style"))
-                if (auto v = styleOf(*s))
-                    bean.setStyle(*v);
+            if (auto v = styleOf(required(a, "style")))
+                bean.setStyle(*v);
         } else if (child.first == "options") {
+            static const pt::ptree none;
             const auto attrs = child.second.get_child_optional(kAttributes);
-            if (!attrs)
-                continue;
-            const auto option = bean.option();
-            const auto ip = attrs->get_optional<std::string>("ip");
-            const auto valid = attrs->get_optional<bool>("is_valid");
-            bean.setOption(ip ? *ip : option.first, valid ? *valid : option.second);
+            const pt::ptree &o = attrs ? *attrs : none;
+            const std::string ip = required(o, "ip");
+            const auto valid = o.get_optional<bool>("is_valid");
+            required(o, "is_valid");
+            bean.setIpOptions(RRtcIpOptionsBean(ip, valid ? *valid : bean.ipOptions().isValid()));
         }
     }
     return bean;

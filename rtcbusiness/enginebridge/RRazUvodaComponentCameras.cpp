@@ -61,6 +61,10 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::cameraDevices(bool refresh, std:
         camera.devname = name;
         listed.videsInfo.push_back(camera);
     }
+    rtraceLog(2,
+              "******* RRazUvodaComponent::getCameraDevices: call sdk getCameraDevices, "
+              "videolist.size: {0}  ******",
+              listed.videsInfo.size());
     // Channel 0's camera: the configured one (the camera manager's choice
     // for the first channel, else the camera settings') while it is listed,
     // else the first.

@@ -612,8 +612,11 @@ void RRtcTermComponent::updateLocalCameraDevices(const slothjson::RVideosDevInfo
                 t->videoDev.push_back(closedCamera(camera));
             if (t->videoDev.empty())
                 t->videostate = 0;
+            rtraceLog(2,
+                      "******* RRtcTermComponent::updateLocalCameraDevices() begin, 222222******");
         }
     }
+    rtraceLog(2, "******* RRtcTermComponent::updateLocalCameraDevices() begin, 33333 ******");
     printTermList();
 }
 

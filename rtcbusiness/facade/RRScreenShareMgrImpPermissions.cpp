@@ -44,7 +44,7 @@ RResult RRScreenShareMgrImp::changePermissions(const char *topic, RScreenConfig 
 
 RResult RRScreenShareMgrImp::setScreenSharePower(eScreenSharePower power)
 {
-    rtraceLog(2, "RRScreenShareMgrImp::setScreenSharePower {0}", int(power));
+    rtraceLog(2, "RRScreenShareMgrImp::setScreenSharePower");
     // The other two stay as the room has them.
     RScreenConfig wanted;
     getScreenConfig(wanted);
@@ -54,7 +54,7 @@ RResult RRScreenShareMgrImp::setScreenSharePower(eScreenSharePower power)
 
 RResult RRScreenShareMgrImp::setScreenShareLimitTimes(int seconds)
 {
-    rtraceLog(2, "RRScreenShareMgrImp::setScreenShareLimitTimes {0}", seconds);
+    rtraceLog(2, "RRScreenShareMgrImp::setScreenShareLimitTimes");
     RScreenConfig wanted;
     getScreenConfig(wanted);
     wanted.shareLimitTimes = seconds;
@@ -63,7 +63,7 @@ RResult RRScreenShareMgrImp::setScreenShareLimitTimes(int seconds)
 
 RResult RRScreenShareMgrImp::setScreenShareWaterMark(bool on)
 {
-    rtraceLog(2, "RRScreenShareMgrImp::setScreenShareWaterMark {0}", on);
+    rtraceLog(2, "RRScreenShareMgrImp::setScreenShareWaterMark");
     RScreenConfig wanted;
     getScreenConfig(wanted);
     wanted.isWaterMark = on;

@@ -1,7 +1,7 @@
 #include "rtcbusiness/hub/RMessageRoute.h"
 
 #include "rtcbusiness/hub/RMessageProcessorInterface.h"
-#include "rtcbusiness/hub/RMessageRouteTree.h"
+#include "rtcbusiness/hub/RMessageRouteTable.h"
 #include "rtcbusiness/hub/Reflector.h"
 
 namespace Zq {
@@ -14,7 +14,7 @@ const Reflector g_reflectRoute("RMessageRoute", &Reflector::create<RMessageRoute
 }
 
 RMessageRoute::RMessageRoute()
-    : m_tree(new RMessageRouteTree)
+    : m_tree(new RMessageRouteTable)
 {}
 
 RMessageRoute::~RMessageRoute() = default;
@@ -31,17 +31,17 @@ slothjson::RMessageResponse_t RMessageRoute::handleMessage(slothjson::RMessage_t
 
 RMessageProcessorInterface *RMessageRoute::getRoute(const std::string &topic)
 {
-    return m_tree->lookup(topic);
+    return m_tree->findProcessor(topic);
 }
 
 int RMessageRoute::addRoute(const std::string &topic, RMessageProcessorInterface *processor)
 {
-    return m_tree->insert(topic, processor);
+    return m_tree->addRoute(topic, processor);
 }
 
 int RMessageRoute::addRoute(const std::string &topic, const std::string &className)
 {
-    return m_tree->insert(topic, className);
+    return m_tree->addRouteByClass(topic, className);
 }
 
 } // namespace RRtc

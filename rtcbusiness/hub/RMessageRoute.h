@@ -8,7 +8,7 @@
 namespace Zq {
 namespace RRtc {
 
-class RMessageRouteTree;
+class RMessageRouteTable;
 
 // The bus's route: a topic tree of processors.
 class RTCSHARED_EXPORT RMessageRoute : public RMessageRouteInterface
@@ -25,7 +25,7 @@ public:
     int addRoute(const std::string &topic, const std::string &className) override;
 
 private:
-    const std::unique_ptr<RMessageRouteTree> m_tree;
+    const std::unique_ptr<RMessageRouteTable> m_tree;
 };
 
 } // namespace RRtc

@@ -23,6 +23,7 @@ public:
     ~RMessageRouteNode();
 
     const std::string &topic() const { return m_topic; }
+    void setTopic(const std::string &topic) { m_topic = topic; }
     const std::string &segment() const { return m_segment; }
     RMessageRouteNode *parent() const { return m_parent; }
     RMessageProcessorInterface *processor() const { return m_processor; }

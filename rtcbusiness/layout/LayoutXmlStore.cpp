@@ -122,14 +122,9 @@ void LayoutXmlStore::load(const std::string &folder)
     if (!screensRead) {
         m_screenLayouts.clear();
         for (int id = 0; id < 3; ++id) {
-            RRtcScreenLayoutBean screen;
-            screen.setName("screen" + std::to_string(id + 1));
-            screen.setId(id);
-            screen.setRect(RRtcStreamInfo(0, 0, 1920, 1080));
-            screen.setHidden(true);
-            screen.setStyle(id == 0 ? 0 : 1);
-            screen.setPri(id);
-            m_screenLayouts.push_back(screen);
+            m_screenLayouts.emplace_back(id, "screen" + std::to_string(id + 1), true, false,
+                                         RRtcStreamInfo(0, 0, 1920, 1080), id == 0 ? 0 : 1, id,
+                                         RRtcIpOptionsBean());
         }
     }
 }

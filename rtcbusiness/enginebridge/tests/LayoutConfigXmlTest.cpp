@@ -111,4 +111,30 @@ TEST_F(LayoutConfigXmlTest, FilesThatDoNotReadLeaveNoItems)
     EXPECT_FALSE(LayoutConfigXml((dir / "missing.xml").string()).isValid());
 }
 
+// A screen needs its name and style, and an option its address and flag:
+// a file that leaves one out is refused whole, even when other screens in
+// it are complete.
+TEST_F(LayoutConfigXmlTest, AMissingRequiredAttributeRefusesTheFile)
+{
+    const char *const complete = R"(<item id="1" name="Main" style="auto"/>)";
+    const char *const rows[] = {
+        R"(<item id="2" style="auto"/>)",
+        R"(<item id="2" name="Side"/>)",
+        R"(<item id="2" name="Side" style="auto"><options is_valid="true"/></item>)",
+        R"(<item id="2" name="Side" style="auto"><options ip="10.0.0.5"/></item>)",
+        R"(<item id="2" name="Side" style="auto"><options/></item>)",
+    };
+    for (const char *row : rows) {
+        LayoutConfigXml xml(write(std::string("<root><list>") + complete + row + "</list></root>"));
+        EXPECT_FALSE(xml.isValid()) << row;
+        EXPECT_TRUE(xml.items().empty()) << row;
+    }
+    LayoutConfigXml whole(write(std::string("<root><list>") + complete +
+                                R"(<item id="2" name="Side" style="fix_1">)"
+                                R"(<options ip="10.0.0.5" is_valid="false"/></item>)"
+                                "</list></root>"));
+    EXPECT_TRUE(whole.isValid());
+    EXPECT_EQ(whole.items().size(), 2u);
+}
+
 } // namespace

@@ -414,6 +414,26 @@ TEST_F(FacadeTest, AnOlderCameraListDoesNotReplaceANewerOne)
     EXPECT_EQ(cameras.asked.load(), 2);
 }
 
+// A refresh of the camera list says what the SDK listed and that the own
+// terminal's record took the cameras, in the trace.
+TEST_F(FacadeTest, ACameraRefreshIsTracedUpToTheOwnRecord)
+{
+    joinConfirmed();
+    term()->initLocalTermInfo(7);
+    TwoCamerasEngine cameras;
+    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    ASSERT_EQ(video()->getCameraDevices(true).videsInfo.size(), 2u);
+    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    const std::string log = logText();
+    for (const char *line :
+         {"******* RRazUvodaComponent::getCameraDevices: call sdk getCameraDevices, "
+          "videolist.size: 2  ******",
+          "******* RRtcTermComponent::updateLocalCameraDevices() begin, videoLists.size: 2 ******",
+          "******* RRtcTermComponent::updateLocalCameraDevices() begin, 222222******",
+          "******* RRtcTermComponent::updateLocalCameraDevices() begin, 33333 ******"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
 namespace {
 
 // Lists two cameras and records the previews it is asked for; refuses them

@@ -373,3 +373,48 @@ TEST_F(FacadeTest, TheSharesFramesGoAtTheRateOfWhatItCarries)
     ctrl()->setVideoProcess(own);
     ctrl()->setConferenceEngine(nullptr);
 }
+
+// Each share request the caller makes leaves one trace line that names it,
+// whatever it then sends or refuses; the argument-less start names itself
+// too. Only the name: the values stay in the request.
+TEST_F(FacadeTest, EveryShareRequestNamesItselfInTheTrace)
+{
+    joinConfirmed();
+    RecordingConference conference;
+    ctrl()->setConferenceEngine(&conference);
+    rudvane::RRScreenShareMgr *share = facade->getScreenShareMgr();
+    ASSERT_NE(share, nullptr);
+    const struct
+    {
+        const char *name;
+        std::function<void()> call;
+    } rows[] = {
+        {"startScreen", [&] { share->startScreen(); }},
+        {"setScreenConfig", [&] { share->setScreenConfig(rudvane::RScreenConfig()); }},
+        {"setScreenSharePower",
+         [&] { share->setScreenSharePower(static_cast<rudvane::eScreenSharePower>(2)); }},
+        {"setScreenShareLimitTimes", [&] { share->setScreenShareLimitTimes(300); }},
+        {"setScreenShareWaterMark", [&] { share->setScreenShareWaterMark(true); }},
+        {"muteScreen", [&] { share->muteScreen(); }},
+        {"unmuteScreen", [&] { share->unmuteScreen(); }},
+        {"stopScreen", [&] { share->stopScreen(); }},
+        {"rspUserScreenApply", [&] { share->rspUserScreenApply(2002, false); }},
+        {"sendAnnotation", [&] { share->sendAnnotation(rudvane::RAnnotationInfo()); }},
+        {"setIsAllowMark", [&] { share->setIsAllowMark(true); }},
+        {"stopScreenByChair", [&] { share->stopScreenByChair(); }},
+        {"updateScreenConfig", [&] { share->updateScreenConfig(1, true); }},
+    };
+    for (const auto &row : rows) {
+        row.call();
+        const std::string line = std::string("RRScreenShareMgrImp::") + row.name;
+        const std::string log = logText();
+        bool whole = false;
+        for (auto at = log.find(line); at != std::string::npos && !whole;
+             at = log.find(line, at + 1)) {
+            const std::size_t end = at + line.size();
+            whole = end == log.size() || log[end] == '\n' || log[end] == '\r';
+        }
+        EXPECT_TRUE(whole) << "no line that is just " << line;
+    }
+    ctrl()->setConferenceEngine(nullptr);
+}

@@ -830,11 +830,12 @@ TEST(LayoutFiles, TheScreenLayoutFileOrTheDefaultScreens)
     const std::vector<Expected> defaults = {
         {"screen1", 0, true, 0, 0}, {"screen2", 1, true, 1, 1}, {"screen3", 2, true, 1, 2}};
     check(LayoutXmlStore(dir.string()).screenLayouts(), defaults);
-    write(dir / "layoutconfig.xml", "<root><list>"
-                                    R"(<item id="7" name="Main" is_hidden="false" w="1920" )"
-                                    R"(h="1080" pri="0" style="fix_4"/>)"
-                                    R"(<item id="8" name="Side" w="1920" h="1080" pri="1"/>)"
-                                    "</list></root>");
+    write(dir / "layoutconfig.xml",
+          "<root><list>"
+          R"(<item id="7" name="Main" is_hidden="false" w="1920" )"
+          R"(h="1080" pri="0" style="fix_4"/>)"
+          R"(<item id="8" name="Side" w="1920" h="1080" pri="1" style="auto"/>)"
+          "</list></root>");
     const auto read = LayoutXmlStore(dir.string()).screenLayouts();
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read.front().name(), "Main");

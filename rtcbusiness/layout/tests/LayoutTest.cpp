@@ -1,6 +1,7 @@
 #include "rtcbusiness/layout/LayoutXmlBuiltins.h"
 #include "rtcbusiness/layout/LayoutXmlStyleConfig.h"
 #include "rtcbusiness/layout/RFixedCalculate.h"
+#include "rtcbusiness/layout/RRtcScreenLayoutBean.h"
 #include "rtcbusiness/layout/RScreenTable.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +178,40 @@ TEST(ScreenTable, ShownModesAreTheScreensNotHiddenInTheirOrder)
         t.readShownModes(shown);
         EXPECT_EQ(shown, cases[i].shown) << "case " << i;
     }
+}
+
+// A screen record: a fresh one is hidden and names no screen; one built
+// whole keeps every value through a copy, the second id and flag included.
+TEST(ScreenLayoutRecord, DefaultsAndAWholeRecordCopied)
+{
+    const RRtcScreenLayoutBean fresh;
+    EXPECT_TRUE(fresh.isHidden());
+    EXPECT_EQ(fresh.id(), -1);
+    EXPECT_EQ(fresh.secondId(), -1);
+    EXPECT_EQ(fresh.style(), -1);
+    EXPECT_EQ(fresh.pri(), -1);
+    EXPECT_EQ(fresh.rect().width(), 0);
+    EXPECT_FALSE(fresh.secondFlag());
+    EXPECT_FALSE(fresh.ipOptions().isValid());
+
+    RRtcIpOptionsBean address;
+    address.setIp("10.0.0.9");
+    address.setIsValid(true);
+    const RRtcScreenLayoutBean whole(4, "Side", false, true, RRtcStreamInfo(10, 20, 640, 360), 103,
+                                     2, address);
+    const RRtcScreenLayoutBean copy(whole);
+    EXPECT_EQ(copy.id(), 4);
+    EXPECT_EQ(copy.secondId(), -1);
+    EXPECT_EQ(copy.name(), "Side");
+    EXPECT_FALSE(copy.isHidden());
+    EXPECT_TRUE(copy.secondFlag());
+    EXPECT_EQ(copy.rect().tId(), 10u);
+    EXPECT_EQ(copy.rect().flag(), 20);
+    EXPECT_EQ(copy.rect().width(), 640);
+    EXPECT_EQ(copy.rect().height(), 360);
+    EXPECT_EQ(copy.style(), 103);
+    EXPECT_EQ(copy.pri(), 2);
+    EXPECT_EQ(copy.ipOptions().ip(), "10.0.0.9");
+    EXPECT_TRUE(copy.ipOptions().isValid());
+    EXPECT_EQ(copy.option(), std::make_pair(std::string("10.0.0.9"), true));
 }

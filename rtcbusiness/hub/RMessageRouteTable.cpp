@@ -1,4 +1,4 @@
-#include "rtcbusiness/hub/RMessageRouteTree.h"
+#include "rtcbusiness/hub/RMessageRouteTable.h"
 
 #include "rtcbusiness/hub/RMessageProcessorInterface.h"
 #include "rtcbusiness/hub/RMessageRouteInterface.h"
@@ -29,11 +29,11 @@ template <typename Fn> void forEachSegment(std::string_view topic, Fn &&fn)
 
 } // namespace
 
-RMessageRouteTree::RMessageRouteTree()
+RMessageRouteTable::RMessageRouteTable()
     : m_root(std::string(), std::string(), nullptr)
 {}
 
-RMessageRouteTree::~RMessageRouteTree()
+RMessageRouteTable::~RMessageRouteTable()
 {
     RMutexLocker hold(m_lock);
     for (RMessageProcessorInterface *p : m_owned)
@@ -42,15 +42,25 @@ RMessageRouteTree::~RMessageRouteTree()
     m_processors.clear();
 }
 
-int RMessageRouteTree::insert(const std::string &topic, RMessageProcessorInterface *processor)
+std::list<std::string> RMessageRouteTable::splitTopic(const std::string &topic)
+{
+    std::list<std::string> segments;
+    forEachSegment(topic, [&](std::string_view segment, bool) {
+        segments.emplace_back(segment);
+        return true;
+    });
+    return segments;
+}
+
+int RMessageRouteTable::addRoute(const std::string &topic, RMessageProcessorInterface *processor)
 {
     if (!processor)
         return RMessage::eRouteNotAdded;
     RMutexLocker hold(m_lock);
-    return insertLocked(topic, processor);
+    return addRouteLocked(topic, processor);
 }
 
-int RMessageRouteTree::insert(const std::string &topic, const std::string &className)
+int RMessageRouteTable::addRouteByClass(const std::string &topic, const std::string &className)
 {
     {
         RMutexLocker hold(m_lock);
@@ -65,7 +75,7 @@ int RMessageRouteTree::insert(const std::string &topic, const std::string &class
     }
     processor->setInternal(true);
     RMutexLocker hold(m_lock);
-    const int result = insertLocked(topic, processor);
+    const int result = addRouteLocked(topic, processor);
     if (result == RMessage::eRouteAdded)
         m_owned.insert(processor);
     else
@@ -73,40 +83,51 @@ int RMessageRouteTree::insert(const std::string &topic, const std::string &class
     return result;
 }
 
-int RMessageRouteTree::insertLocked(const std::string &topic, RMessageProcessorInterface *processor)
+int RMessageRouteTable::addRouteLocked(const std::string &topic,
+                                       RMessageProcessorInterface *processor)
 {
     const std::string &key = processor->className();
     if (m_processors.count(key))
         return RMessage::eRouteAlreadyPresent;
     RMessageRouteNode *node = &m_root;
-    forEachSegment(topic, [&](std::string_view segment, bool last) {
+    for (const std::string &segment : splitTopic(topic)) {
         RMessageRouteNode *next = node->child(segment);
         if (!next)
-            next = node->addChild(topic, std::string(segment));
-        if (last)
-            next->setProcessor(processor);
+            next = node->addChild(topic, segment);
         node = next;
-        return true;
-    });
+    }
+    // The node the route ends at serves it, and names it from now on.
+    node->setTopic(topic);
+    node->setProcessor(processor);
     m_processors[key] = processor;
     return RMessage::eRouteAdded;
 }
 
-RMessageProcessorInterface *RMessageRouteTree::lookup(const std::string &topic) const
+const RMessageRouteNode *RMessageRouteTable::findNode(const std::string &topic) const
 {
     RMutexLocker hold(m_lock);
     const RMessageRouteNode *node = &m_root;
-    RMessageProcessorInterface *found = nullptr;
+    const RMessageRouteNode *found = nullptr;
+    // Segments are compared in place: a lookup runs for every message.
     forEachSegment(topic, [&](std::string_view segment, bool) {
         const RMessageRouteNode *next = node->child(segment);
         if (!next)
             return false;
         node = next;
         if (node->processor())
-            found = node->processor();
+            found = node;
         return true;
     });
     return found;
+}
+
+RMessageProcessorInterface *RMessageRouteTable::findProcessor(const std::string &topic) const
+{
+    const RMessageRouteNode *node = findNode(topic);
+    // Read under the lock: a later route that ends at the same node
+    // replaces its processor.
+    RMutexLocker hold(m_lock);
+    return node ? node->processor() : nullptr;
 }
 
 } // namespace RRtc

@@ -4,6 +4,7 @@
 #include "rtcbusiness/hub/RMessageRouteNode.h"
 #include "rtcshared_export.h"
 
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -17,22 +18,28 @@ class RMessageProcessorInterface;
 // processor of its longest registered prefix of whole segments. One processor
 // per class name. Destroys the processors it made by class name (internal)
 // when it goes, whether or not a node still holds them; a processor added as
-// an object stays its owner's. Safe from any thread.
-class RTCSHARED_EXPORT RMessageRouteTree
+// an object stays its owner's. Safe from any thread; nodes live as long as
+// the table.
+class RTCSHARED_EXPORT RMessageRouteTable
 {
 public:
-    RMessageRouteTree();
-    RMessageRouteTree(const RMessageRouteTree &) = delete;
-    RMessageRouteTree &operator=(const RMessageRouteTree &) = delete;
-    ~RMessageRouteTree();
+    RMessageRouteTable();
+    RMessageRouteTable(const RMessageRouteTable &) = delete;
+    RMessageRouteTable &operator=(const RMessageRouteTable &) = delete;
+    ~RMessageRouteTable();
+
+    // The segments of a topic, split at every ":", empty ones included.
+    static std::list<std::string> splitTopic(const std::string &topic);
 
     // eRouteAddResult values.
-    int insert(const std::string &topic, RMessageProcessorInterface *processor);
-    int insert(const std::string &topic, const std::string &className);
-    RMessageProcessorInterface *lookup(const std::string &topic) const;
+    int addRoute(const std::string &topic, RMessageProcessorInterface *processor);
+    int addRouteByClass(const std::string &topic, const std::string &className);
+    // The deepest node on the topic's path that holds a processor, or null.
+    const RMessageRouteNode *findNode(const std::string &topic) const;
+    RMessageProcessorInterface *findProcessor(const std::string &topic) const;
 
 private:
-    int insertLocked(const std::string &topic, RMessageProcessorInterface *processor)
+    int addRouteLocked(const std::string &topic, RMessageProcessorInterface *processor)
         ZQ_REQUIRES(m_lock);
 
     mutable RMutex m_lock;
