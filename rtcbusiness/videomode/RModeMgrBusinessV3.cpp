@@ -284,14 +284,14 @@ bool RModeMgrBusinessV3::addScreen(const slothjson::RScreen_t &screen)
     return true;
 }
 
-void RModeMgrBusinessV3::removeScreen(int modeId)
+int RModeMgrBusinessV3::removeScreen(int modeId)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     rtraceLog(2, "RModeMgrBusinessBase::removeScreen:start modeid:{0}", modeId);
     RRazUvodaCache *c = cache();
     if (!c || !validModeId(modeId)) {
         rtraceLog(4, "RModeMgrBusinessBase::removeScreen:mode err");
-        return;
+        return -1;
     }
     slothjson::RScreens_t screens = c->selectScreens();
     std::stable_sort(
@@ -301,12 +301,19 @@ void RModeMgrBusinessV3::removeScreen(int modeId)
                                       [&](const auto &s) { return s.options.modeid == modeId; });
     if (removed == screens.screens.end()) {
         rtraceLog(4, "RModeMgrBusinessBase::removeScreen:mode err");
-        return;
+        return -1;
     }
     const int count = m_screenCount.load();
+    // The highest shown screen only hides: no other moves, so no new mode
+    // id comes of it.
+    int newMode = -1;
     if (count == 1 || (count == 2 && modeId == 10002) || (count == 3 && modeId == 10003)) {
         removed->options.is_init = false;
         removed->options.is_hidden = true;
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::removeScreen:delScreen:modeid:{0}, id:{1}, ip:{2}, "
+                  "m_nScreenCount:{3}",
+                  removed->options.modeid, removed->id, removed->options.ip_options.ip, count);
     } else {
         slothjson::RScreen_t gone = *removed;
         gone.options.is_init = false;
@@ -335,17 +342,30 @@ void RModeMgrBusinessV3::removeScreen(int modeId)
                 kMainMode;
         gone.options.modeid = result;
         gone.options.name = "screen" + std::to_string(result - 10000);
+        rtraceLog(2, "RModeMgrBusinessBase::removeScreen:delScreen:modeid:{0}, id:{1}", result,
+                  gone.id);
+        newMode = result;
         kept.push_back(gone);
         kept.insert(kept.end(), aside.begin(), aside.end());
         screens.screens.assign(kept.begin(), kept.end());
     }
+    for (const slothjson::RScreen_t &s : screens.screens)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::removeScreen::before:id:{0}, modeid:{1}, ip:{2}, "
+                  "size:[width:{3}, height:{4}]",
+                  s.id, s.options.modeid, s.options.ip_options.ip, s.options.resolution.size.w,
+                  s.options.resolution.size.h);
     c->updateAllScreens(screens);
     const slothjson::RScreens_t stored = c->selectScreens();
     const int shown = static_cast<int>(
         std::count_if(stored.screens.begin(), stored.screens.end(),
                       [](const slothjson::RScreen_t &s) { return !s.options.is_hidden; }));
     rtraceLog(2, "RModeMgrBusinessBase::removeScreen:screenCount:{0}, oldCout:{1}", shown, count);
-    m_screenCount.store(shown);
+    if (shown != count) {
+        m_screenCount.store(shown);
+        rtraceLog(2, "RModeMgrBusinessBase::removeScreen:end");
+    }
+    return newMode;
 }
 
 void RModeMgrBusinessV3::removeScreenFinished()

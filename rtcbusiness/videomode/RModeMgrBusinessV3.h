@@ -51,7 +51,7 @@ public:
     bool isScreenExist(const std::string &ip) override;
     slothjson::RScreen_t updateScreen(const std::string &ip, int width, int height) override;
     bool addScreen(const slothjson::RScreen_t &screen) override;
-    void removeScreen(int modeId) override;
+    int removeScreen(int modeId) override;
     void removeScreenFinished() override;
     // The user interface finished the screens of these modes: they are
     // shown, counted and laid out. A mode id outside 0 to 11000 refuses the
@@ -109,6 +109,15 @@ public:
     void updateLayoutFilterState() override { modeLayoutProcess(); }
     // A new chair: the engine's layout is offered afresh.
     void updateMaster(std::uint32_t from, std::uint32_t to) override;
+    // A new speaker moves tiles only where a layout still places every
+    // terminal; else the engine is offered the chair's layout again.
+    void updateSpeakerStateChanged(const std::string &text) override;
+    // With the no-video filter the locked terminal may change what shows: a
+    // pass; else the chair's layout goes to the engine again.
+    void updateLockVideoState(const std::string &text) override;
+    // A roll call started on one screen shows the local layout of one
+    // automatic place, unless the main screen shows that style already.
+    void updateRollCallState(bool started) override;
     // The call server the connection was made again to holds no layout of
     // this terminal: the next pass hands the chair's layout to it even when
     // the layout is the one it took before (a restarted server numbers the

@@ -3045,7 +3045,7 @@ public:
     bool isScreenExist(const std::string &) override { return false; }
     slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
     bool addScreen(const slothjson::RScreen_t &) override { return false; }
-    void removeScreen(int) override {}
+    int removeScreen(int) override { return -1; }
     void removeScreenFinished() override {}
     void reset() override { m_log.steps.push_back("modes reset"); }
     slothjson::RScreen_t selectScreenById(int) override { return {}; }

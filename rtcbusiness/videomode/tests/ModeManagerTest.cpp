@@ -10,6 +10,7 @@
 #include "messages/RRtcLayoutAllDatas_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RRtcRollCallStateOption_t.h"
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RTermMenuOptions_t.h"
@@ -589,6 +590,101 @@ TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)
     EXPECT_EQ(engine.layouts.size(), 4u);
 }
 
+// The conference's own reports of a new speaker and of a locked video reach
+// the layouts: the chair's layout the engine refused is offered to it again
+// at each, as at any event that moves no tile of a fixed layout.
+TEST_F(ModeManagerTest, ANewSpeakerOrALockedVideoOffersTheChairsLayoutAgain)
+{
+    RecordingEngine engine;
+    ctrl.setVideoProcess(&engine);
+    showMainScreen();
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    slothjson::RRtcLayoutInfo_t info;
+    info.toSet = "2";
+    info.layouttype = 4;
+    engine.result = -1;
+    ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
+    ASSERT_EQ(engine.layouts, std::vector<int>{4});
+    const struct
+    {
+        const char *endpoint;
+        const char *data;
+    } reports[] = {
+        {"conferences:id:index:speaker", R"({"voice_acives":[{"talk_id":2,"energy":10}]})"},
+        {"conferences:id:index:focus", R"({"termid":3,"videoids":[-1],"islock":true})"},
+        {"conferences:id:index:speaker", R"({"voice_acives":[{"talk_id":3,"energy":10}]})"},
+    };
+    std::size_t offered = 1;
+    for (const auto &report : reports) {
+        SCOPED_TRACE(report.data);
+        ASSERT_EQ(send(report.endpoint, 1, report.data, "rtcengine").result.code, 100u);
+        EXPECT_EQ(engine.layouts.size(), ++offered);
+    }
+    // The same speaker named again changes nothing: nothing is offered.
+    ASSERT_EQ(send("conferences:id:index:speaker", 1, reports[2].data, "rtcengine").result.code,
+              100u);
+    EXPECT_EQ(engine.layouts.size(), offered);
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, -1) << "none was accepted";
+}
+
+// A roll call the engine reports started on one screen shows the local
+// layout of one automatic place; on two screens, or when it ends, the
+// layout stays.
+TEST_F(ModeManagerTest, ARollCallOnOneScreenShowsOneAutomaticPlace)
+{
+    const struct
+    {
+        int screens;
+        bool started;
+        bool single;
+    } cases[] = {{1, true, true}, {1, false, false}, {2, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screens << " screens, started " << c.started);
+        cache.updateRollCallStatus(slothjson::RRtcRollCallStateOption_t());
+        slothjson::RScreens_t screens;
+        for (int pri = 0; pri < c.screens; ++pri) {
+            slothjson::RScreen_t screen;
+            screen.id = pri;
+            screen.options.id = pri;
+            screen.options.modeid = 10001 + pri;
+            screen.options.is_hidden = false;
+            screens.screens.push_back(screen);
+        }
+        ASSERT_EQ(send(kLayouts + ":screens", 1, encoded(screens)).result.code, 100u);
+        for (int pri = 0; pri < c.screens; ++pri) {
+            slothjson::Lurmont_t geometry;
+            geometry.modeid = 10001 + pri;
+            geometry.pri = pri;
+            geometry.geo.size.w = 1920;
+            geometry.geo.size.h = 1080;
+            ASSERT_EQ(send(kLayouts + ":id:geometry", 1, encoded(geometry)).result.code, 100u);
+        }
+        ASSERT_EQ(send(kLayouts + ":screens:finished", 1).result.code, 100u);
+        setLocalStyle(4);
+        ASSERT_EQ(manager()->selectLayoutStyle(10001), 4);
+        if (!c.started) {
+            // A running roll call first, reported by the call server.
+            cache.updateRollCallStatus([] {
+                slothjson::RRtcRollCallStateOption_t running;
+                running.rollcalloption.isrollcall = true;
+                return running;
+            }());
+        }
+        const std::string report = c.started ? R"({"rollcalloption":{"isrollcall":true}})"
+                                             : R"({"rollcalloption":{"isrollcall":false}})";
+        ASSERT_EQ(send("conferences:id:rollcallstates:startup", 1, report, "rtcengine").result.code,
+                  100u);
+        EXPECT_EQ(manager()->selectLayoutStyle(10001), c.single ? 1 : 4);
+        if (c.single) {
+            const auto places = cache.selectRect(10001);
+            ASSERT_EQ(places.size(), 1u);
+        }
+    }
+}
+
 // The call server restarted and the room was joined again with the same
 // numbers: the restarted server holds no layout, so the chair's layout,
 // unchanged as it is, is handed to it once more at the next pass; before
@@ -660,8 +756,8 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     EXPECT_FALSE(m->isScreenExist(""));
 
     // The middle screen leaves: the one above it moves down to 10002 and
-    // the leaving one goes to the end, hidden.
-    m->removeScreen(10002);
+    // the leaving one goes to the end, hidden, under the mode it answers.
+    EXPECT_EQ(m->removeScreen(10002), 10003);
     EXPECT_EQ(m->getScreenCount(), 2);
     const auto after = cache.selectScreens().screens;
     auto byId = [&](int id) {
@@ -689,9 +785,44 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     EXPECT_TRUE(added.options.is_hidden);
     EXPECT_TRUE(added.options.is_init);
     // Out of range: nothing happens.
-    m->removeScreen(20000);
-    m->removeScreen(10050);
+    EXPECT_EQ(m->removeScreen(20000), -1);
+    EXPECT_EQ(m->removeScreen(10050), -1);
     EXPECT_EQ(cache.selectScreens().screens.size(), 4u);
+}
+
+// What a removal answers: the mode id the removed screen moved to, or -1
+// when the highest shown screen only hid or the mode was refused.
+TEST_F(ModeManagerTest, ARemovedScreenAnswersTheModeItMovedTo)
+{
+    struct Case
+    {
+        int screens;
+        int removed;
+        int answer;
+    };
+    const Case cases[] = {{3, 10002, 10003}, {3, 10003, -1},    {2, 10002, -1}, {1, 10001, -1},
+                          {3, 10001, 10003}, {2, 10001, 10002}, {3, 12000, -1}, {2, 10003, -1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screens << " screens, removing " << c.removed);
+        slothjson::RScreens_t list;
+        for (int pri = 0; pri < c.screens; ++pri) {
+            slothjson::RScreen_t s;
+            s.id = pri;
+            s.options.id = pri;
+            s.options.modeid = 10001 + pri;
+            s.options.is_hidden = false;
+            s.options.is_init = true;
+            s.options.ip_options.ip = "10.0.0." + std::to_string(pri + 1);
+            list.screens.push_back(s);
+        }
+        RModeMgrBusinessV3 *m = manager();
+        ASSERT_NE(m, nullptr);
+        m->screenCountChanged(encoded(list));
+        ASSERT_EQ(m->getScreenCount(), c.screens);
+        EXPECT_EQ(m->removeScreen(c.removed), c.answer);
+        const bool refused = c.removed > 10000 + c.screens;
+        EXPECT_EQ(m->getScreenCount(), refused ? c.screens : c.screens - 1);
+    }
 }
 
 // The conference process reports the screens the user interface finished:
