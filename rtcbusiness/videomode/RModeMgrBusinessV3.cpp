@@ -1072,6 +1072,13 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     RRazUvodaCache *c = cache();
     if (!m_running.load() || !c)
         return;
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::start");
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::lock end");
+    if (!handleCheckValid(*c)) {
+        rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return");
+        return;
+    }
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end");
     // The pass's steps read the cache it started with; an inner pass's
     // end leaves the outer one's as it was.
     struct HeldCache
@@ -1084,7 +1091,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         RRazUvodaCache *&m_home;
         RRazUvodaCache *m_outer;
     } held(m_passCache, c);
-    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
     m_shareRelayFixed = false;
     layoutPassStarting();
     // The shown modes as the screens list them (read into kept storage),
@@ -1179,7 +1185,28 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         handlePassSendMsg(shownBefore, shown, screensAtStart);
     else
         handleLayoutSendMsg(*before);
-    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+bool RModeMgrBusinessV3::handleCheckValid(RRazUvodaCache &c)
+{
+    // Outside a conference, without a terminal to show or without a screen
+    // there is nothing to lay out, and nothing is announced.
+    rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start");
+    if (c.selectConfActivity() == 0) {
+        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1");
+        return false;
+    }
+    if (c.layoutOnlineTermSrcCount() == 0) {
+        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::2");
+        return false;
+    }
+    if (m_screenCount.load() == 0) {
+        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::3");
+        return false;
+    }
+    rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end");
+    return true;
 }
 
 void RModeMgrBusinessV3::removeHiddenMode(int mode)

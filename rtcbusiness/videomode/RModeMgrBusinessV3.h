@@ -482,6 +482,9 @@ protected:
     void runDecision(Decision decision) ZQ_REQUIRES(m_lock);
     // After a video state or speaker change.
     void handleLayout() ZQ_REQUIRES(m_lock);
+    // Whether a pass has anything to lay out: a conference, a terminal to
+    // show and a screen.
+    bool handleCheckValid(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
     // The changes against the selections before, and the current layouts
     // announced when the main mode changed or a message is forced.
     void handleLayoutSendMsg(const std::map<int, std::list<RRtcRectSelectBean>> &before)

@@ -1296,10 +1296,13 @@ TEST_F(SelectionTest, TheModeManagerWritesItsLayoutsIntoTheSelectionsStepLog)
     status.setConfMode(1);
     cache.updateConfStatus(status);
     cache.updateConfTermIdByType(Zq::eTerminalType_Chair, kOwn);
+    // The mode manager lays out only in a conference.
+    cache.updateConfActivity(2);
     slothjson::RScreens_t screens;
     slothjson::RScreen_t screen;
     screen.id = 0;
     screen.options.modeid = kMode;
+    screen.options.is_hidden = false;
     screens.screens = {screen};
     std::string text;
     slothjson::dump_to_string(screens, text);

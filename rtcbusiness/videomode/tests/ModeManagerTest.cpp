@@ -94,6 +94,8 @@ protected:
     {
         ctrl.setDaveVOCallback(&ui);
         cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        // The layouts are laid out only in a conference.
+        cache.updateConfActivity(2);
         for (uint32_t id = 1; id <= 3; ++id)
             join(id);
     }
@@ -788,6 +790,64 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     EXPECT_EQ(m->removeScreen(20000), -1);
     EXPECT_EQ(m->removeScreen(10050), -1);
     EXPECT_EQ(cache.selectScreens().screens.size(), 4u);
+}
+
+// A pass lays out and announces nothing outside a conference, without a
+// terminal to show or without a shown screen; the same screens in a
+// conference with terminals are laid out and announced.
+TEST(ModeManagerPassTest, NothingIsLaidOutWithoutAConferenceTerminalsOrAScreen)
+{
+    const struct
+    {
+        const char *name;
+        int activity;
+        bool terminals;
+        bool shown;
+        bool laidOut;
+    } cases[] = {
+        {"outside a conference", 0, true, true, false},
+        {"without a terminal", 2, false, true, false},
+        {"without a shown screen", 2, true, false, false},
+        {"in a conference", 2, true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RRazUvodaCache cache;
+        RRtcMasterControl ctrl{&cache};
+        hubtest::RecordingUi ui;
+        ctrl.setDaveVOCallback(&ui);
+        cache.updateConfActivity(c.activity);
+        if (c.terminals) {
+            cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+            for (uint32_t id = 1; id <= 3; ++id)
+                modetest::joinTerminal(cache, id);
+        }
+        const auto send = [&](const std::string &endpoint, const std::string &data) {
+            return ctrl
+                .handleRMessage(RMessageTool::make_msg(
+                    RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", "client",
+                                                  0, 1),
+                    data))
+                .result.code;
+        };
+        slothjson::RScreens_t screens;
+        slothjson::RScreen_t screen;
+        screen.id = 0;
+        screen.options.id = 0;
+        screen.options.modeid = 10001;
+        screen.options.is_hidden = !c.shown;
+        screens.screens.push_back(screen);
+        ASSERT_EQ(send(kLayouts + ":screens", encoded(screens)), 100u);
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = 10001;
+        geometry.geo.size.w = 1920;
+        geometry.geo.size.h = 1080;
+        ASSERT_EQ(send(kLayouts + ":id:geometry", encoded(geometry)), 100u);
+        ASSERT_EQ(send(kLayouts + ":screens:finished", std::string()), 100u);
+        EXPECT_EQ(!ui.pushesOf(kLayouts + ":id:current").empty(), c.laidOut);
+        EXPECT_EQ(!cache.selectVideoModeBean(10001).rects().empty(), c.laidOut);
+        ctrl.setDaveVOCallback(nullptr);
+    }
 }
 
 // What a removal answers: the mode id the removed screen moved to, or -1
