@@ -374,9 +374,11 @@ void RModeMgrBusinessV3::removeScreenFinished()
     m_forceLayoutMessage = true;
     if (m_screenCount.load() != 0)
         modeLayoutProcessLocked();
+    // Each shown screen the pass did not announce is told its layout.
     if (RRazUvodaCache *c = cache())
         for (int mode : c->modes())
-            sendLayoutChanged_V2(mode);
+            if (m_changedModes.count(mode) == 0)
+                sendLayoutChanged_V2(mode);
     sendFilterNoVideoChanged();
     m_forceLayoutMessage = false;
 }
@@ -423,9 +425,11 @@ void RModeMgrBusinessV3::screenFinished(const std::vector<int> &modeIds)
     modeLayoutProcessLocked();
     sendFilterNoVideoChanged();
     m_forceLayoutMessage = false;
-    // Every shown screen is told its layout, as after a removal.
+    // Every shown screen the pass did not announce is told its layout, as
+    // after a removal.
     for (int mode : c->modes())
-        sendLayoutChanged_V2(mode);
+        if (m_changedModes.count(mode) == 0)
+            sendLayoutChanged_V2(mode);
     rtraceLog(2, "RModeMgrBusinessBase::screenFinished:end");
 }
 
@@ -1092,6 +1096,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         RRazUvodaCache *m_outer;
     } held(m_passCache, c);
     m_shareRelayFixed = false;
+    m_changedModes.clear();
     layoutPassStarting();
     // The shown modes as the screens list them (read into kept storage),
     // and in order without repeats, a list of its own only when they are
@@ -1293,9 +1298,18 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
         std::uint64_t ownPlaces = LurmontTable::kNoRevision;
         if (changed || m_resetPending)
             ownPlaces = updateVideoModeBeanV3(id, laid);
+        // A layout asked anew changes the mode's selections as well.
+        const auto applied = m_appliedSelections.find(id);
+        const bool newRequest =
+            found && (applied == m_appliedSelections.end() || !applied->second.applied ||
+                      !(applied->second.selects == selects));
         if (found)
             applySelections(id, *object, selects,
                             &laid == object ? ownPlaces : LurmontTable::kNoRevision);
+        if (changed || m_resetPending || newRequest) {
+            m_changedModes.insert(id);
+            sendLayoutChanged_V2(id);
+        }
         // What follows changes only the fixed, share, speaker and extra
         // places of the mode and of its saved layouts, and the main mode's
         // own selections of a lecture or another non-gallery layout: a mode

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -849,6 +850,8 @@ private:
     slothjson::RMessage_t m_layoutPush ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
+    // The modes the last pass laid out anew and announced with their rects.
+    std::set<int> m_changedModes ZQ_GUARDED_BY(m_lock);
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;
     slothjson::RRtcLayoutInfo_t m_masterSyncLayout ZQ_GUARDED_BY(m_lock);
     int m_syncLayoutStep ZQ_GUARDED_BY(m_lock) = 1;

@@ -918,6 +918,53 @@ TEST_F(ModeManagerTest, FinishedScreensAreShownCountedAndLaidOut)
     EXPECT_GT(ui.pushesOf(kLayouts + ":id:rects").size(), told);
 }
 
+// A pass that lays a mode out anew announces that mode's rectangles; a pass
+// that changes nothing announces none, and finished screens are each told
+// their layout once, by the pass or after it.
+TEST_F(ModeManagerTest, APassAnnouncesTheRectanglesOfEachModeItLaidOutAnew)
+{
+    const auto rectsOf = [&](int mode) {
+        std::size_t n = 0;
+        for (const auto &push : ui.pushesOf(kLayouts + ":id:rects"))
+            if (decoded<slothjson::Lurmont_t>(push.data).modeid == mode)
+                ++n;
+        return n;
+    };
+    showMainScreen();
+    EXPECT_EQ(rectsOf(10001), 1u) << "the finished screen, once";
+    setLocalStyle(0);
+    const std::size_t gallery = rectsOf(10001);
+    EXPECT_GE(gallery, 2u) << "the gallery asked for";
+    // Nothing moved: nothing is announced.
+    manager()->terminalListChanged();
+    EXPECT_EQ(rectsOf(10001), gallery);
+    // A fourth terminal: the gallery lays out four tiles and says so.
+    join(4);
+    manager()->terminalListChanged();
+    ASSERT_EQ(rectsOf(10001), gallery + 1);
+    const auto last =
+        decoded<slothjson::Lurmont_t>(ui.pushesOf(kLayouts + ":id:rects").back().data);
+    EXPECT_EQ(last.rects.size(), 4u);
+    // Two screens finished: each is told its layout once.
+    slothjson::RScreens_t screens;
+    for (int pri = 0; pri < 2; ++pri) {
+        slothjson::RScreen_t screen;
+        screen.id = pri;
+        screen.options.id = pri;
+        screen.options.modeid = 10001 + pri;
+        screen.options.is_hidden = pri != 0;
+        screen.options.is_init = pri == 0;
+        screen.options.ip_options.ip = pri == 0 ? "" : "10.0.0.2";
+        screens.screens.push_back(screen);
+    }
+    ASSERT_EQ(send(kLayouts + ":screens", 1, encoded(screens)).result.code, 100u);
+    const std::size_t main = rectsOf(10001);
+    const std::size_t side = rectsOf(10002);
+    manager()->screenFinished({10001, 10002});
+    EXPECT_EQ(rectsOf(10001), main + 1);
+    EXPECT_EQ(rectsOf(10002), side + 1);
+}
+
 // Screens that exchanged their modes: each exchanged mode's layout goes to
 // the user interface again.
 TEST_F(ModeManagerTest, ExchangedScreensAreToldTheirLayouts)
