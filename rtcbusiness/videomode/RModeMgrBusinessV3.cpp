@@ -1182,14 +1182,17 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // pass: nothing the pass writes takes part in them.
     ValidSources valid(c);
     removeAllHiddenMode(shown);
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::process::start");
     handleAllModeLayout(shown, placeHolder, valid);
     m_resetPending = false;
     print_select_result();
-    handOverMasterLayout();
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start");
     if (outermost)
         handlePassSendMsg(shownBefore, shown, screensAtStart);
     else
         handleLayoutSendMsg(*before);
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::end");
+    handOverMasterLayout();
     rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::end");
 }
 
@@ -1244,6 +1247,11 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
     RRazUvodaCache *c = passCache();
     if (!c)
         return;
+    rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout start ");
+    struct EndLine
+    {
+        ~EndLine() { rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout end "); }
+    } endLine;
     for (int id : shown) {
         // The mode's record, read again only when the screen table changed
         // since it was (the revision is read first: a change made meanwhile
@@ -1329,9 +1337,13 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
         *current = stored;
         if (!requested)
             adjustOwnSelections(id, style, *current);
+        rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout::updateFixedRectV2 start ");
         updateFixedRectV2(*current, valid);
+        rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout::updateFixedRectV2 end ");
         updateRectSelectBeans(id, *current, &stored);
+        rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout::updateRectSelectBeans end ");
         updateLocalFixedRectV2(id, valid);
+        rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout::updateLocalFixedRectV2 end ");
     }
 }
 
@@ -1524,6 +1536,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
     RRazUvodaCache *c = passCache();
     if (!c)
         return;
+    rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start");
     clearChangedRectSelects();
     // The screens as the pass found them while their table has not changed
     // since; otherwise read again, in order without repeats.
@@ -1584,6 +1597,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
         // one storage for the next read.
         std::swap(atStart, seen);
     }
+    rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::end");
     sendLayoutIfChanged();
 }
 
@@ -1594,7 +1608,9 @@ void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
         return;
     Scratch<std::map<int, Beans>> after(m_selectionsAfter);
     readShownSelections(c->modes(), *after);
+    rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start");
     handleRectSelectBeanChangd(before, *after);
+    rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::end");
     sendLayoutIfChanged();
 }
 
@@ -2158,12 +2174,14 @@ void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &i
         // to the engine.
         if (!checkLayoutStyleLegal(style))
             return;
+        rtraceLog(2, "RModeMgrBusinessBase::setSdkMasterLayout:saveMasterLayout");
         saveMasterLayout(kMainMode, style, info.rectList);
         slothjson::RRtcLayoutInfo_t copy = info;
         copy.layouttype = style;
         setMasterSyncLayout(copy);
         return;
     }
+    rtraceLog(2, "RModeMgrBusinessBase::setSdkMasterLayout:setMasterLayout");
     setMasterLayoutLocked(kMainMode, style, info.rectList, markChanged, true);
 }
 
@@ -2818,6 +2836,7 @@ std::string RModeMgrBusinessV3::getlayouts_V2(const LayoutIds &ids)
 void RModeMgrBusinessV3::updateMaster(std::uint32_t from, std::uint32_t to)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::updateMaster:start");
     rtraceLog(2, "RModeMgrBusinessBase::updateMaster:from:{0},to:{1}", from, to);
     // The next chair's layout is offered to the engine afresh.
     m_syncLayoutStep = 0;
@@ -3024,6 +3043,7 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
                   info.layouttype);
         return false;
     }
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::getZqConfLayoutByELayoutSytle:: end ");
     rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::setMasterSyncLayout:layout:{0}",
               encoded(info));
     slothjson::RRtcLayoutInfo_t copy = info;
@@ -3031,13 +3051,22 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
         getDefaultRectSelectBeans(copy.layouttype == 100 ? 104 : copy.layouttype, copy.rectList);
     else
         handleSpeicalRect(copy.layouttype, copy.rectList);
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::getMasterSyncLayout:: end ");
     handleAutoPanes(copy);
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::handleAutoPanes:: end ");
     RRtcJsonAdapter::make_r_type_from_json_t(copy.rectList, RRtcJsonAdapter::Fields(),
                                              request.layout.panes);
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::make_r_type_from_json_t:: end ");
     int count = 0;
     const bool stepChanged = getSyncLayoutStep(copy.layouttype, copy.rectList, count);
-    if (!isSysLayoutOrStepIsChanged(stepChanged, copy.layouttype, copy.rectList))
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::getSyncLayoutStep:: end ");
+    rtraceLog(2, "RModeMgrBusinessV3::setSDKSyncLayout::start ");
+    const bool changed = isSysLayoutOrStepIsChanged(stepChanged, copy.layouttype, copy.rectList);
+    rtraceLog(2, "RModeMgrBusinessV3::setSDKSyncLayout::isSysLayoutOrStepIsChanged::end ");
+    if (!changed)
         return false;
+    rtraceLog(2, "RModeMgrBusinessBase::setSDKSyncLayout:bChanged:{0}, bShareRepalyFixed:{1}",
+              changed, m_shareRelayFixed);
     request.steplength = m_syncLayoutStep;
     RRtcMasterControl *ctrl = masterCtrl();
     RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
@@ -3048,6 +3077,13 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
               "RModeMgrBusinessBase::setScreenZQLayout:SetScreenZQLayout:layoutmode:{0}, "
               "step:{1}, result:{2}",
               request.layout.layoutmode, m_syncLayoutStep, result);
+    int pane = 0;
+    for (const auto &p : request.layout.panes)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::setScreenZQLayout:SetScreenZQLayout:rectId:{0}, "
+                  "rectType:{1}, termId:{2}, videoId:{3}, termName:{4}",
+                  pane++, p.optype, p.terid, p.vsrcid, p.tername);
+    rtraceLog(2, "RModeMgrBusinessBase::setSDKSyncLayout:end");
     resetSysLayout(result, copy, copy.rectList);
     return result == 0;
 }

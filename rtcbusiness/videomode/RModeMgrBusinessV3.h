@@ -105,9 +105,9 @@ public:
     int getLayoutThumbnail() override;
 
     // ---- conference events: each lays the screens out again ---------------
-    void updateVideos() override { modeLayoutProcess(); }
-    void terminalListChanged() override { modeLayoutProcess(); }
-    void updateLayoutFilterState() override { modeLayoutProcess(); }
+    void updateVideos() override;
+    void terminalListChanged() override;
+    void updateLayoutFilterState() override;
     // A new chair: the engine's layout is offered afresh.
     void updateMaster(std::uint32_t from, std::uint32_t to) override;
     // A new speaker moves tiles only where a layout still places every

@@ -166,6 +166,30 @@ void RModeMgrBusinessV3::terminalVideoStateChanged(int terminal)
     rtraceLog(1, "RModeMgrBusinessBase::terminalVideoStateChanged:end");
 }
 
+void RModeMgrBusinessV3::terminalListChanged()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(1, "RModeMgrBusinessBase::terminalListChanged:start");
+    modeLayoutProcessLocked();
+    rtraceLog(1, "RModeMgrBusinessBase::terminalListChanged:end");
+}
+
+void RModeMgrBusinessV3::updateVideos()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(1, "RModeMgrBusinessBase::updateVideos:start");
+    modeLayoutProcessLocked();
+    rtraceLog(1, "RModeMgrBusinessBase::updateVideos:end");
+}
+
+void RModeMgrBusinessV3::updateLayoutFilterState()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::setLayoutFilter:start");
+    modeLayoutProcessLocked();
+    rtraceLog(2, "RModeMgrBusinessBase::setLayoutFilter:end");
+}
+
 void RModeMgrBusinessV3::updateSpeakerStateChanged(const std::string &)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);

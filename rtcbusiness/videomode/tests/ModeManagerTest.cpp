@@ -33,6 +33,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -1365,6 +1366,106 @@ TEST_F(ModeManagerTest, APassLogsTheSelectionsOfEveryShownMode)
     EXPECT_NE(mode.find("rectId:4,terminal:[terId:0,srcId:0,suid:0],nickname:, isBig:true"),
               std::string::npos)
         << mode;
+}
+
+// The trace of a pass and of the events that run one, in order: each step
+// of the pass, the events' own lines around it, and the line that says why
+// a pass ended early.
+TEST_F(ModeManagerTest, ThePassAndTheEventsTraceTheirSteps)
+{
+    if (!Zq::RLog::traceLogger()) {
+        ASSERT_TRUE(Zq::RLog::init(s_appDir + "/log"));
+        ASSERT_FALSE(Zq::RLog::CreateTraceCache(0, 1, "").empty());
+    }
+    const int level = Zq::RLog::traceLevel();
+    Zq::RLog::setTraceLevel(1);
+    showMainScreen();
+    const std::vector<std::string> pass = {
+        "RModeMgrBusinessV3::modeLayoutProcess::start",
+        "RModeMgrBusinessV3::modeLayoutProcess::lock end",
+        "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start",
+        "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end",
+        "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end",
+        "RModeMgrBusinessV3::modeLayoutProcess::process::start",
+        "RModeMgrBusinessV3::handleAllModeLayout start ",
+        "RModeMgrBusinessV3::handleAllModeLayout end ",
+        "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start",
+        "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start",
+        "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::end",
+        "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::end",
+        "RModeMgrBusinessV3::modeLayoutProcess::end",
+    };
+    const auto around = [&](const std::string &start, const std::string &end) {
+        std::vector<std::string> lines{start};
+        lines.insert(lines.end(), pass.begin(), pass.end());
+        lines.push_back(end);
+        return lines;
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"terminal list", [&] { manager()->terminalListChanged(); },
+         around("RModeMgrBusinessBase::terminalListChanged:start",
+                "RModeMgrBusinessBase::terminalListChanged:end")},
+        {"videos", [&] { manager()->updateVideos(); },
+         around("RModeMgrBusinessBase::updateVideos:start",
+                "RModeMgrBusinessBase::updateVideos:end")},
+        {"filter", [&] { manager()->updateLayoutFilterState(); },
+         around("RModeMgrBusinessBase::setLayoutFilter:start",
+                "RModeMgrBusinessBase::setLayoutFilter:end")},
+        {"speaker",
+         [&] { manager()->updateSpeakerStateChanged(std::string()); },
+         {"RModeMgrBusinessBase::updateSpeakerStateChanged:start",
+          "RModeMgrBusinessBase::updateSpeakerStateChanged:end"}},
+        {"lock",
+         [&] { manager()->updateLockVideoState(std::string()); },
+         {"RModeMgrBusinessBase::updateLockVideoState:start",
+          "RModeMgrBusinessBase::updateLockVideoState:end"}},
+        {"master", [&] { manager()->updateMaster(1, 2); },
+         [&] {
+             std::vector<std::string> lines{"RModeMgrBusinessBase::updateMaster:start"};
+             lines.insert(lines.end(), pass.begin(), pass.end());
+             return lines;
+         }()},
+        {"the engine's layout while the local one shows",
+         [&] {
+             cache.updateIsShowLocalLayout(true);
+             slothjson::RRtcLayoutInfo_t info;
+             info.layouttype = 4;
+             manager()->setSdkMasterLayout(info, true);
+         },
+         {"RModeMgrBusinessBase::setSdkMasterLayout:saveMasterLayout",
+          "RModeMgrBusinessBase::saveMasterLayout: mode:10001, layout:4"}},
+        {"outside a conference",
+         [&] {
+             cache.updateConfActivity(0);
+             manager()->terminalListChanged();
+             cache.updateConfActivity(2);
+         },
+         {"RModeMgrBusinessBase::terminalListChanged:start",
+          "RModeMgrBusinessV3::modeLayoutProcess::start",
+          "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1",
+          "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return",
+          "RModeMgrBusinessBase::terminalListChanged:end"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Zq::RLog::flush());
+        const std::size_t start = readFile(Zq::RLog::currentLogFile()).size();
+        c.act();
+        ASSERT_TRUE(Zq::RLog::flush());
+        const std::string log = readFile(Zq::RLog::currentLogFile()).substr(start);
+        std::size_t at = 0;
+        for (const std::string &line : c.lines) {
+            const std::size_t found = log.find(line, at);
+            ASSERT_NE(found, std::string::npos) << line << " after " << at << " in\n" << log;
+            at = found + line.size();
+        }
+    }
+    Zq::RLog::setTraceLevel(level);
 }
 
 // The gateway's layout among the current layouts: its engine mode as a
