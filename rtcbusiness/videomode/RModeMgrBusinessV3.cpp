@@ -197,23 +197,35 @@ slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int
     slothjson::RScreens_t screens = c->selectScreens();
     auto found = std::find_if(screens.screens.begin(), screens.screens.end(),
                               [&](const auto &s) { return s.options.ip_options.ip == ip; });
+    rtraceLog(2, "RModeMgrBusinessBase::updateScreen:oldScreen::is_hidden:{0},is_init:{1}",
+              found != screens.screens.end() && found->options.is_hidden,
+              found != screens.screens.end() && found->options.is_init);
     if (found == screens.screens.end())
         return slothjson::RScreen_t();
     if (!found->options.is_hidden || found->options.is_init)
         return *found;
     slothjson::RScreen_t updated = *found;
     const int oldMode = updated.options.modeid;
+    rtraceLog(2, "RModeMgrBusinessBase::updateScreen:oldModeId::{0}", oldMode);
     updated.options.ip_options.ip = ip;
     updated.options.is_init = true;
     updated.options.is_hidden = false;
     updated.options.resolution.size.w = width;
     updated.options.resolution.size.h = height;
     int count = m_screenCount.load();
-    if (c->selectConfActivity() == 0)
+    const bool inConference = c->selectConfActivity() != 0;
+    if (!inConference)
         count = static_cast<int>(std::count_if(screens.screens.begin(), screens.screens.end(),
                                                [](const auto &s) { return s.options.is_init; }));
     const int newMode = count + kMainMode;
     updated.options.name = "screen" + std::to_string(count + 1);
+    if (inConference)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::updateScreen:oldScreen::oldScreen.options.name:{0},"
+                  "modeid:{1}",
+                  updated.options.name, newMode);
+    else
+        rtraceLog(2, "RModeMgrBusinessBase::updateScreen:iScreenCount:{0}", count);
     auto holderOf = [&](int mode) {
         return std::find_if(screens.screens.begin(), screens.screens.end(),
                             [&](const auto &s) { return s.options.modeid == mode; });
@@ -232,6 +244,16 @@ slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int
             holder->options.modeid = oldMode;
             updated.options.modeid = newMode;
             *self = updated;
+            rtraceLog(2,
+                      "RModeMgrBusinessBase::updateScreen:oldMode::modeid:{0}, id:{1}, ip:{2}, "
+                      "size:[width:{3}, height:{4}]",
+                      holder->options.modeid, holder->id, holder->options.ip_options.ip,
+                      holder->options.resolution.size.w, holder->options.resolution.size.h);
+            rtraceLog(2,
+                      "RModeMgrBusinessBase::updateScreen:newMode::modeid:{0}, id:{1}, ip:{2}, "
+                      "size:[width:{3}, height:{4}]",
+                      updated.options.modeid, updated.id, updated.options.ip_options.ip,
+                      updated.options.resolution.size.w, updated.options.resolution.size.h);
         }
     }
     c->updateAllScreens(screens);
@@ -246,6 +268,12 @@ slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int
         break;
     }
     m_resetPending = false;
+    for (const auto &s : c->selectScreens().screens)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::updateScreen:modeid:{0}, id:{1}, ip:{2}, "
+                  "size:[width:{3}, height:{4}]",
+                  s.options.modeid, s.id, s.options.ip_options.ip, s.options.resolution.size.w,
+                  s.options.resolution.size.h);
     rtraceLog(2, "RModeMgrBusinessBase::updateScreen:end");
     return updated;
 }

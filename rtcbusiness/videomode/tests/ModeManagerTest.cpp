@@ -774,8 +774,30 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     m->removeScreenFinished();
     EXPECT_EQ(cache.selectModeLayoutStyle(10002), 1);
 
-    // It comes back: re-initialised under the next free mode with its size.
+    // It comes back: re-initialised under the next free mode with its size,
+    // each step traced.
+    if (!Zq::RLog::traceLogger()) {
+        ASSERT_TRUE(Zq::RLog::init(s_appDir + "/log"));
+        ASSERT_FALSE(Zq::RLog::CreateTraceCache(0, 1, "").empty());
+    }
+    ASSERT_TRUE(Zq::RLog::flush());
+    const std::size_t logged = readFile(Zq::RLog::currentLogFile()).size();
     const slothjson::RScreen_t back = m->updateScreen("10.0.0.2", 1280, 720);
+    ASSERT_TRUE(Zq::RLog::flush());
+    const std::string log = readFile(Zq::RLog::currentLogFile()).substr(logged);
+    std::size_t at = 0;
+    for (const char *line :
+         {"RModeMgrBusinessBase::updateScreen:start ip:10.0.0.2,w:1280, h:720",
+          "RModeMgrBusinessBase::updateScreen:oldScreen::is_hidden:true,is_init:false",
+          "RModeMgrBusinessBase::updateScreen:oldModeId::10003",
+          "RModeMgrBusinessBase::updateScreen:oldScreen::oldScreen.options.name:screen3,modeid:"
+          "10003",
+          "RModeMgrBusinessBase::updateScreen:modeid:10003, id:1, ip:10.0.0.2, "
+          "size:[width:1280, height:720]",
+          "RModeMgrBusinessBase::updateScreen:end"}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " in\n" << log;
+    }
     EXPECT_FALSE(back.options.is_hidden);
     EXPECT_EQ(back.options.resolution.size.w, 1280);
 
