@@ -711,10 +711,24 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, bool is
                   mode, isShow, hasObject);
     if (!isShow)
         return false;
+    const bool local = hasObject && c->isShowLocalLayout();
     const std::map<int, StyleBeans> &from =
-        hasObject ? (c->isShowLocalLayout() ? m_localLayouts : m_masterLayouts) : m_pendingLayouts;
+        hasObject ? (local ? m_localLayouts : m_masterLayouts) : m_pendingLayouts;
     const auto it = from.find(mode);
-    if (it == from.end() || it->second.empty())
+    const bool found = it != from.end();
+    if (Zq::RLog::isEnabled(1)) {
+        if (hasObject)
+            rtraceLog(1,
+                      "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowModeV2::"
+                      "findFromCurrent::bFind:{0},isShowLocalLayout:{1}",
+                      found, local);
+        else
+            rtraceLog(1,
+                      "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowModeV2::"
+                      "findFromSave::bFind:{0}",
+                      found);
+    }
+    if (!found || it->second.empty())
         return false;
     style = it->second.begin()->first;
     selects = it->second.begin()->second;

@@ -1410,6 +1410,7 @@ TEST_F(ModeManagerTest, ThePassAndTheEventsTraceTheirSteps)
         "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end",
         "RModeMgrBusinessV3::modeLayoutProcess::process::start",
         "RModeMgrBusinessV3::handleAllModeLayout start ",
+        "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowModeV2::findFromCurrent::bFind:",
         "RModeMgrBusinessV3::handleAllModeLayout end ",
         "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start",
         "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start",
