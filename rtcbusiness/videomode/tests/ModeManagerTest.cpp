@@ -877,16 +877,27 @@ TEST(ModeManagerPassTest, NothingIsLaidOutWithoutAConferenceTerminalsOrAScreen)
 // when the highest shown screen only hid or the mode was refused.
 TEST_F(ModeManagerTest, ARemovedScreenAnswersTheModeItMovedTo)
 {
+    // Outside a conference the removed screen goes after the screens that
+    // moved down; in one, after the screens still shown. A third screen not
+    // yet initialised moves for neither.
     struct Case
     {
         int screens;
         int removed;
+        int activity;
+        bool thirdInitialised;
         int answer;
     };
-    const Case cases[] = {{3, 10002, 10003}, {3, 10003, -1},    {2, 10002, -1}, {1, 10001, -1},
-                          {3, 10001, 10003}, {2, 10001, 10002}, {3, 12000, -1}, {2, 10003, -1}};
+    const Case cases[] = {
+        {3, 10002, 2, true, 10003},  {3, 10003, 2, true, -1},     {2, 10002, 2, true, -1},
+        {1, 10001, 2, true, -1},     {3, 10001, 2, true, 10003},  {2, 10001, 2, true, 10002},
+        {3, 12000, 2, true, -1},     {2, 10003, 2, true, -1},     {3, 10002, 0, true, 10003},
+        {3, 10001, 0, false, 10002}, {3, 10001, 2, false, 10003},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screens << " screens, removing " << c.removed);
+        SCOPED_TRACE(testing::Message() << c.screens << " screens, removing " << c.removed
+                                        << ", activity " << c.activity);
+        cache.updateConfActivity(c.activity);
         slothjson::RScreens_t list;
         for (int pri = 0; pri < c.screens; ++pri) {
             slothjson::RScreen_t s;
@@ -894,7 +905,7 @@ TEST_F(ModeManagerTest, ARemovedScreenAnswersTheModeItMovedTo)
             s.options.id = pri;
             s.options.modeid = 10001 + pri;
             s.options.is_hidden = false;
-            s.options.is_init = true;
+            s.options.is_init = pri != 2 || c.thirdInitialised;
             s.options.ip_options.ip = "10.0.0." + std::to_string(pri + 1);
             list.screens.push_back(s);
         }
@@ -906,6 +917,7 @@ TEST_F(ModeManagerTest, ARemovedScreenAnswersTheModeItMovedTo)
         const bool refused = c.removed > 10000 + c.screens;
         EXPECT_EQ(m->getScreenCount(), refused ? c.screens : c.screens - 1);
     }
+    cache.updateConfActivity(2);
 }
 
 // The conference process reports the screens the user interface finished:
