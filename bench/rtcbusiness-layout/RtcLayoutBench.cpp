@@ -197,6 +197,8 @@ RModeMgrBusinessV3 *startManager(RRtcMasterControl &ctrl, RRazUvodaCache &cache,
     auto *modes = dynamic_cast<RModeMgrBusinessV3 *>(ctrl.getModeMgr());
     if (!modes)
         return nullptr;
+    // The screens are laid out only in a conference.
+    cache.updateConfActivity(2);
     for (uint32_t id = 1; id <= 25; ++id) {
         Zq::RRazUvodaItemState s;
         s.setTerId(id);

@@ -351,8 +351,16 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::roll_call(slothjson::RMessa
     const std::string &e = msg->header.endpoint;
     if (e == "conferences:id:rollcallstates")
         return conf->updateRollCallStatus(msg);
-    if (e == "conferences:id:rollcallstates:startup")
-        return conf->updateRollCallState(msg);
+    if (e == "conferences:id:rollcallstates:startup") {
+        RRazUvodaCache *c = masterControl()->cache();
+        const bool before = c && c->selectRollCallStatus().rollcalloption.isrollcall;
+        slothjson::RMessageResponse_t answer = conf->updateRollCallState(msg);
+        const bool now = c && c->selectRollCallStatus().rollcalloption.isrollcall;
+        if (now != before)
+            if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr())
+                modes->updateRollCallState(now);
+        return answer;
+    }
     if (e == "conferences:id:rollcallstates:terminal")
         return conf->updateRollCallTermInfo(msg);
     if (e == "conferences:id:rollcallstates:terminal:result")

@@ -106,6 +106,8 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::speaker_update(slothjson::R
         c->updateOldSpeakerIdToInfo(RTermSrcId(before, c->termState(before).selectPrimryVideoId()));
         rtraceLog(2, "RRtcConferenceProcess::update::INDEXS_SPEAKER::newId:{0}, oldId:{1}", now,
                   before);
+        if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr())
+            modes->updateSpeakerStateChanged(msg->data);
     }
     // The room's user interface hears of the speaker each time the engine
     // names one (its speaker label goes back to "none" when no one is

@@ -3,6 +3,7 @@
 #include "messages/RConfContent_t.h"
 #include "messages/RConfModeResult_t.h"
 #include "messages/RConferences_t.h"
+#include "messages/RLockVideoOptions_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RPlatformConf_t.h"
 #include "messages/RRtcRspJoinCASConf_t.h"
@@ -1273,7 +1274,21 @@ slothjson::RMessageResponse_t P::mark_changed(slothjson::RMessage_t *msg)
 slothjson::RMessageResponse_t P::update_focus(slothjson::RMessage_t *msg)
 {
     RRtcConfStateMgrBusiness *conf = confMgr();
-    return conf ? conf->updateFocusVideoState(msg) : RMessageTool::nonsupport_result(*msg);
+    if (!conf)
+        return RMessageTool::nonsupport_result(*msg);
+    RRazUvodaCache *c = masterControl()->cache();
+    const slothjson::RLockVideoOptions_t before =
+        c ? c->selectLockVideo() : slothjson::RLockVideoOptions_t();
+    slothjson::RMessageResponse_t answer = conf->updateFocusVideoState(msg);
+    // The layouts hear of a lock that changed, whoever asked for it.
+    if (c) {
+        const slothjson::RLockVideoOptions_t now = c->selectLockVideo();
+        if (now.termid != before.termid || now.islock != before.islock ||
+            now.videoids != before.videoids)
+            if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr())
+                modes->updateLockVideoState(msg->data);
+    }
+    return answer;
 }
 
 slothjson::RMessageResponse_t P::update_conference_force_mute(slothjson::RMessage_t *msg)

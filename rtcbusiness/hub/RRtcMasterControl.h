@@ -174,7 +174,9 @@ public:
     virtual slothjson::RScreen_t updateScreen(const std::string &ip, int width, int height) = 0;
     // False when the mode manager refuses the screen.
     virtual bool addScreen(const slothjson::RScreen_t &screen) = 0;
-    virtual void removeScreen(int modeId) = 0;
+    // The mode id the removed screen moved to, or -1 when it only hid (or
+    // was refused).
+    virtual int removeScreen(int modeId) = 0;
     virtual void removeScreenFinished() = 0;
     virtual void terminalVideoStateChanged(int) {}
     virtual void updateVideos() {}
@@ -260,6 +262,11 @@ public:
     virtual int getLayoutThumbnail() { return 0; }
     // The chair moved from the first terminal to the second.
     virtual void updateMaster(std::uint32_t, std::uint32_t) {}
+    // The conference named another speaker, locked or unlocked a video, or
+    // started or ended a roll call (the texts are the messages' data).
+    virtual void updateSpeakerStateChanged(const std::string &) {}
+    virtual void updateLockVideoState(const std::string &) {}
+    virtual void updateRollCallState(bool /*started*/) {}
     // ---- what the room's reconnect handling asks of the mode manager -----
     // The call server holds none of the layouts handed to it before (the
     // connection to it was lost and is made again): the chair's layout is

@@ -129,7 +129,7 @@ public:
     // the engine hand-over.
     // A terminal's video or the speaker changed.
     void terminalVideoStateChanged(int terminal) override;
-    void updateSpeakerStateChanged(const std::string &text);
+    void updateSpeakerStateChanged(const std::string &text) override;
     // A fixed layout recomputes only where places are kept for departed
     // users.
     void terminalJoin(const std::string &terminal) override;
@@ -141,7 +141,7 @@ public:
     // With the no-video filter the locked terminal may change what shows: a
     // pass; else the chair's layout goes to the engine again (also when
     // there is none, which the engine hand-over refuses).
-    void updateLockVideoState(const std::string &text);
+    void updateLockVideoState(const std::string &text) override;
 
     // ---- the chair's layout as the engine takes it ------------------------
     // Mode 10001's master layout as a layout info for the engine (layout 2,

@@ -1,6 +1,7 @@
 // The version-3 manager's steps the older manager also runs on its own
 // occasions (its conference layouts read and stored without a layout pass).
 
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
@@ -19,6 +20,7 @@ bool RModeMgrBusinessV3::masterLayoutOf(int mode, int &style,
 
 void RModeMgrBusinessV3::saveMasterLayout(int mode, int style, const Rects &rects)
 {
+    rtraceLog(2, "RModeMgrBusinessBase::saveMasterLayout: mode:{0}, layout:{1}", mode, style);
     if (style == 100)
         style = 104;
     if (!checkLayoutStyleLegal(style))

@@ -197,23 +197,35 @@ slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int
     slothjson::RScreens_t screens = c->selectScreens();
     auto found = std::find_if(screens.screens.begin(), screens.screens.end(),
                               [&](const auto &s) { return s.options.ip_options.ip == ip; });
+    rtraceLog(2, "RModeMgrBusinessBase::updateScreen:oldScreen::is_hidden:{0},is_init:{1}",
+              found != screens.screens.end() && found->options.is_hidden,
+              found != screens.screens.end() && found->options.is_init);
     if (found == screens.screens.end())
         return slothjson::RScreen_t();
     if (!found->options.is_hidden || found->options.is_init)
         return *found;
     slothjson::RScreen_t updated = *found;
     const int oldMode = updated.options.modeid;
+    rtraceLog(2, "RModeMgrBusinessBase::updateScreen:oldModeId::{0}", oldMode);
     updated.options.ip_options.ip = ip;
     updated.options.is_init = true;
     updated.options.is_hidden = false;
     updated.options.resolution.size.w = width;
     updated.options.resolution.size.h = height;
     int count = m_screenCount.load();
-    if (c->selectConfActivity() == 0)
+    const bool inConference = c->selectConfActivity() != 0;
+    if (!inConference)
         count = static_cast<int>(std::count_if(screens.screens.begin(), screens.screens.end(),
                                                [](const auto &s) { return s.options.is_init; }));
     const int newMode = count + kMainMode;
     updated.options.name = "screen" + std::to_string(count + 1);
+    if (inConference)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::updateScreen:oldScreen::oldScreen.options.name:{0},"
+                  "modeid:{1}",
+                  updated.options.name, newMode);
+    else
+        rtraceLog(2, "RModeMgrBusinessBase::updateScreen:iScreenCount:{0}", count);
     auto holderOf = [&](int mode) {
         return std::find_if(screens.screens.begin(), screens.screens.end(),
                             [&](const auto &s) { return s.options.modeid == mode; });
@@ -232,6 +244,16 @@ slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int
             holder->options.modeid = oldMode;
             updated.options.modeid = newMode;
             *self = updated;
+            rtraceLog(2,
+                      "RModeMgrBusinessBase::updateScreen:oldMode::modeid:{0}, id:{1}, ip:{2}, "
+                      "size:[width:{3}, height:{4}]",
+                      holder->options.modeid, holder->id, holder->options.ip_options.ip,
+                      holder->options.resolution.size.w, holder->options.resolution.size.h);
+            rtraceLog(2,
+                      "RModeMgrBusinessBase::updateScreen:newMode::modeid:{0}, id:{1}, ip:{2}, "
+                      "size:[width:{3}, height:{4}]",
+                      updated.options.modeid, updated.id, updated.options.ip_options.ip,
+                      updated.options.resolution.size.w, updated.options.resolution.size.h);
         }
     }
     c->updateAllScreens(screens);
@@ -246,6 +268,12 @@ slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int
         break;
     }
     m_resetPending = false;
+    for (const auto &s : c->selectScreens().screens)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::updateScreen:modeid:{0}, id:{1}, ip:{2}, "
+                  "size:[width:{3}, height:{4}]",
+                  s.options.modeid, s.id, s.options.ip_options.ip, s.options.resolution.size.w,
+                  s.options.resolution.size.h);
     rtraceLog(2, "RModeMgrBusinessBase::updateScreen:end");
     return updated;
 }
@@ -284,14 +312,14 @@ bool RModeMgrBusinessV3::addScreen(const slothjson::RScreen_t &screen)
     return true;
 }
 
-void RModeMgrBusinessV3::removeScreen(int modeId)
+int RModeMgrBusinessV3::removeScreen(int modeId)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     rtraceLog(2, "RModeMgrBusinessBase::removeScreen:start modeid:{0}", modeId);
     RRazUvodaCache *c = cache();
     if (!c || !validModeId(modeId)) {
         rtraceLog(4, "RModeMgrBusinessBase::removeScreen:mode err");
-        return;
+        return -1;
     }
     slothjson::RScreens_t screens = c->selectScreens();
     std::stable_sort(
@@ -301,12 +329,19 @@ void RModeMgrBusinessV3::removeScreen(int modeId)
                                       [&](const auto &s) { return s.options.modeid == modeId; });
     if (removed == screens.screens.end()) {
         rtraceLog(4, "RModeMgrBusinessBase::removeScreen:mode err");
-        return;
+        return -1;
     }
     const int count = m_screenCount.load();
+    // The highest shown screen only hides: no other moves, so no new mode
+    // id comes of it.
+    int newMode = -1;
     if (count == 1 || (count == 2 && modeId == 10002) || (count == 3 && modeId == 10003)) {
         removed->options.is_init = false;
         removed->options.is_hidden = true;
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::removeScreen:delScreen:modeid:{0}, id:{1}, ip:{2}, "
+                  "m_nScreenCount:{3}",
+                  removed->options.modeid, removed->id, removed->options.ip_options.ip, count);
     } else {
         slothjson::RScreen_t gone = *removed;
         gone.options.is_init = false;
@@ -335,17 +370,30 @@ void RModeMgrBusinessV3::removeScreen(int modeId)
                 kMainMode;
         gone.options.modeid = result;
         gone.options.name = "screen" + std::to_string(result - 10000);
+        rtraceLog(2, "RModeMgrBusinessBase::removeScreen:delScreen:modeid:{0}, id:{1}", result,
+                  gone.id);
+        newMode = result;
         kept.push_back(gone);
         kept.insert(kept.end(), aside.begin(), aside.end());
         screens.screens.assign(kept.begin(), kept.end());
     }
+    for (const slothjson::RScreen_t &s : screens.screens)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::removeScreen::before:id:{0}, modeid:{1}, ip:{2}, "
+                  "size:[width:{3}, height:{4}]",
+                  s.id, s.options.modeid, s.options.ip_options.ip, s.options.resolution.size.w,
+                  s.options.resolution.size.h);
     c->updateAllScreens(screens);
     const slothjson::RScreens_t stored = c->selectScreens();
     const int shown = static_cast<int>(
         std::count_if(stored.screens.begin(), stored.screens.end(),
                       [](const slothjson::RScreen_t &s) { return !s.options.is_hidden; }));
     rtraceLog(2, "RModeMgrBusinessBase::removeScreen:screenCount:{0}, oldCout:{1}", shown, count);
-    m_screenCount.store(shown);
+    if (shown != count) {
+        m_screenCount.store(shown);
+        rtraceLog(2, "RModeMgrBusinessBase::removeScreen:end");
+    }
+    return newMode;
 }
 
 void RModeMgrBusinessV3::removeScreenFinished()
@@ -354,9 +402,11 @@ void RModeMgrBusinessV3::removeScreenFinished()
     m_forceLayoutMessage = true;
     if (m_screenCount.load() != 0)
         modeLayoutProcessLocked();
+    // Each shown screen the pass did not announce is told its layout.
     if (RRazUvodaCache *c = cache())
         for (int mode : c->modes())
-            sendLayoutChanged_V2(mode);
+            if (m_changedModes.count(mode) == 0)
+                sendLayoutChanged_V2(mode);
     sendFilterNoVideoChanged();
     m_forceLayoutMessage = false;
 }
@@ -403,9 +453,11 @@ void RModeMgrBusinessV3::screenFinished(const std::vector<int> &modeIds)
     modeLayoutProcessLocked();
     sendFilterNoVideoChanged();
     m_forceLayoutMessage = false;
-    // Every shown screen is told its layout, as after a removal.
+    // Every shown screen the pass did not announce is told its layout, as
+    // after a removal.
     for (int mode : c->modes())
-        sendLayoutChanged_V2(mode);
+        if (m_changedModes.count(mode) == 0)
+            sendLayoutChanged_V2(mode);
     rtraceLog(2, "RModeMgrBusinessBase::screenFinished:end");
 }
 
@@ -659,10 +711,24 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, bool is
                   mode, isShow, hasObject);
     if (!isShow)
         return false;
+    const bool local = hasObject && c->isShowLocalLayout();
     const std::map<int, StyleBeans> &from =
-        hasObject ? (c->isShowLocalLayout() ? m_localLayouts : m_masterLayouts) : m_pendingLayouts;
+        hasObject ? (local ? m_localLayouts : m_masterLayouts) : m_pendingLayouts;
     const auto it = from.find(mode);
-    if (it == from.end() || it->second.empty())
+    const bool found = it != from.end();
+    if (Zq::RLog::isEnabled(1)) {
+        if (hasObject)
+            rtraceLog(1,
+                      "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowModeV2::"
+                      "findFromCurrent::bFind:{0},isShowLocalLayout:{1}",
+                      found, local);
+        else
+            rtraceLog(1,
+                      "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowModeV2::"
+                      "findFromSave::bFind:{0}",
+                      found);
+    }
+    if (!found || it->second.empty())
         return false;
     style = it->second.begin()->first;
     selects = it->second.begin()->second;
@@ -1052,6 +1118,13 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     RRazUvodaCache *c = cache();
     if (!m_running.load() || !c)
         return;
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::start");
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::lock end");
+    if (!handleCheckValid(*c)) {
+        rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return");
+        return;
+    }
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end");
     // The pass's steps read the cache it started with; an inner pass's
     // end leaves the outer one's as it was.
     struct HeldCache
@@ -1064,8 +1137,8 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         RRazUvodaCache *&m_home;
         RRazUvodaCache *m_outer;
     } held(m_passCache, c);
-    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
     m_shareRelayFixed = false;
+    m_changedModes.clear();
     layoutPassStarting();
     // The shown modes as the screens list them (read into kept storage),
     // and in order without repeats, a list of its own only when they are
@@ -1151,15 +1224,39 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // pass: nothing the pass writes takes part in them.
     ValidSources valid(c);
     removeAllHiddenMode(shown);
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::process::start");
     handleAllModeLayout(shown, placeHolder, valid);
     m_resetPending = false;
     print_select_result();
-    handOverMasterLayout();
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start");
     if (outermost)
         handlePassSendMsg(shownBefore, shown, screensAtStart);
     else
         handleLayoutSendMsg(*before);
-    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::end");
+    handOverMasterLayout();
+    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+bool RModeMgrBusinessV3::handleCheckValid(RRazUvodaCache &c)
+{
+    // Outside a conference, without a terminal to show or without a screen
+    // there is nothing to lay out, and nothing is announced.
+    rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start");
+    if (c.selectConfActivity() == 0) {
+        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1");
+        return false;
+    }
+    if (c.layoutOnlineTermSrcCount() == 0) {
+        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::2");
+        return false;
+    }
+    if (m_screenCount.load() == 0) {
+        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::3");
+        return false;
+    }
+    rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end");
+    return true;
 }
 
 void RModeMgrBusinessV3::removeHiddenMode(int mode)
@@ -1192,6 +1289,11 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
     RRazUvodaCache *c = passCache();
     if (!c)
         return;
+    rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout start ");
+    struct EndLine
+    {
+        ~EndLine() { rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout end "); }
+    } endLine;
     for (int id : shown) {
         // The mode's record, read again only when the screen table changed
         // since it was (the revision is read first: a change made meanwhile
@@ -1246,9 +1348,18 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
         std::uint64_t ownPlaces = LurmontTable::kNoRevision;
         if (changed || m_resetPending)
             ownPlaces = updateVideoModeBeanV3(id, laid);
+        // A layout asked anew changes the mode's selections as well.
+        const auto applied = m_appliedSelections.find(id);
+        const bool newRequest =
+            found && (applied == m_appliedSelections.end() || !applied->second.applied ||
+                      !(applied->second.selects == selects));
         if (found)
             applySelections(id, *object, selects,
                             &laid == object ? ownPlaces : LurmontTable::kNoRevision);
+        if (changed || m_resetPending || newRequest) {
+            m_changedModes.insert(id);
+            sendLayoutChanged_V2(id);
+        }
         // What follows changes only the fixed, share, speaker and extra
         // places of the mode and of its saved layouts, and the main mode's
         // own selections of a lecture or another non-gallery layout: a mode
@@ -1268,9 +1379,13 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
         *current = stored;
         if (!requested)
             adjustOwnSelections(id, style, *current);
+        rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout::updateFixedRectV2 start ");
         updateFixedRectV2(*current, valid);
+        rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout::updateFixedRectV2 end ");
         updateRectSelectBeans(id, *current, &stored);
+        rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout::updateRectSelectBeans end ");
         updateLocalFixedRectV2(id, valid);
+        rtraceLog(1, "RModeMgrBusinessV3::handleAllModeLayout::updateLocalFixedRectV2 end ");
     }
 }
 
@@ -1463,6 +1578,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
     RRazUvodaCache *c = passCache();
     if (!c)
         return;
+    rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start");
     clearChangedRectSelects();
     // The screens as the pass found them while their table has not changed
     // since; otherwise read again, in order without repeats.
@@ -1523,6 +1639,7 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
         // one storage for the next read.
         std::swap(atStart, seen);
     }
+    rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::end");
     sendLayoutIfChanged();
 }
 
@@ -1533,7 +1650,9 @@ void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
         return;
     Scratch<std::map<int, Beans>> after(m_selectionsAfter);
     readShownSelections(c->modes(), *after);
+    rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start");
     handleRectSelectBeanChangd(before, *after);
+    rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::end");
     sendLayoutIfChanged();
 }
 
@@ -2097,12 +2216,14 @@ void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &i
         // to the engine.
         if (!checkLayoutStyleLegal(style))
             return;
+        rtraceLog(2, "RModeMgrBusinessBase::setSdkMasterLayout:saveMasterLayout");
         saveMasterLayout(kMainMode, style, info.rectList);
         slothjson::RRtcLayoutInfo_t copy = info;
         copy.layouttype = style;
         setMasterSyncLayout(copy);
         return;
     }
+    rtraceLog(2, "RModeMgrBusinessBase::setSdkMasterLayout:setMasterLayout");
     setMasterLayoutLocked(kMainMode, style, info.rectList, markChanged, true);
 }
 
@@ -2757,6 +2878,7 @@ std::string RModeMgrBusinessV3::getlayouts_V2(const LayoutIds &ids)
 void RModeMgrBusinessV3::updateMaster(std::uint32_t from, std::uint32_t to)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::updateMaster:start");
     rtraceLog(2, "RModeMgrBusinessBase::updateMaster:from:{0},to:{1}", from, to);
     // The next chair's layout is offered to the engine afresh.
     m_syncLayoutStep = 0;
@@ -2963,6 +3085,7 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
                   info.layouttype);
         return false;
     }
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::getZqConfLayoutByELayoutSytle:: end ");
     rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::setMasterSyncLayout:layout:{0}",
               encoded(info));
     slothjson::RRtcLayoutInfo_t copy = info;
@@ -2970,13 +3093,22 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
         getDefaultRectSelectBeans(copy.layouttype == 100 ? 104 : copy.layouttype, copy.rectList);
     else
         handleSpeicalRect(copy.layouttype, copy.rectList);
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::getMasterSyncLayout:: end ");
     handleAutoPanes(copy);
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::handleAutoPanes:: end ");
     RRtcJsonAdapter::make_r_type_from_json_t(copy.rectList, RRtcJsonAdapter::Fields(),
                                              request.layout.panes);
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::make_r_type_from_json_t:: end ");
     int count = 0;
     const bool stepChanged = getSyncLayoutStep(copy.layouttype, copy.rectList, count);
-    if (!isSysLayoutOrStepIsChanged(stepChanged, copy.layouttype, copy.rectList))
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::getSyncLayoutStep:: end ");
+    rtraceLog(2, "RModeMgrBusinessV3::setSDKSyncLayout::start ");
+    const bool changed = isSysLayoutOrStepIsChanged(stepChanged, copy.layouttype, copy.rectList);
+    rtraceLog(2, "RModeMgrBusinessV3::setSDKSyncLayout::isSysLayoutOrStepIsChanged::end ");
+    if (!changed)
         return false;
+    rtraceLog(2, "RModeMgrBusinessBase::setSDKSyncLayout:bChanged:{0}, bShareRepalyFixed:{1}",
+              changed, m_shareRelayFixed);
     request.steplength = m_syncLayoutStep;
     RRtcMasterControl *ctrl = masterCtrl();
     RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
@@ -2987,6 +3119,13 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
               "RModeMgrBusinessBase::setScreenZQLayout:SetScreenZQLayout:layoutmode:{0}, "
               "step:{1}, result:{2}",
               request.layout.layoutmode, m_syncLayoutStep, result);
+    int pane = 0;
+    for (const auto &p : request.layout.panes)
+        rtraceLog(2,
+                  "RModeMgrBusinessBase::setScreenZQLayout:SetScreenZQLayout:rectId:{0}, "
+                  "rectType:{1}, termId:{2}, videoId:{3}, termName:{4}",
+                  pane++, p.optype, p.terid, p.vsrcid, p.tername);
+    rtraceLog(2, "RModeMgrBusinessBase::setSDKSyncLayout:end");
     resetSysLayout(result, copy, copy.rectList);
     return result == 0;
 }

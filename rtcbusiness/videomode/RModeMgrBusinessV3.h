@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,7 +52,7 @@ public:
     bool isScreenExist(const std::string &ip) override;
     slothjson::RScreen_t updateScreen(const std::string &ip, int width, int height) override;
     bool addScreen(const slothjson::RScreen_t &screen) override;
-    void removeScreen(int modeId) override;
+    int removeScreen(int modeId) override;
     void removeScreenFinished() override;
     // The user interface finished the screens of these modes: they are
     // shown, counted and laid out. A mode id outside 0 to 11000 refuses the
@@ -104,11 +105,20 @@ public:
     int getLayoutThumbnail() override;
 
     // ---- conference events: each lays the screens out again ---------------
-    void updateVideos() override { modeLayoutProcess(); }
-    void terminalListChanged() override { modeLayoutProcess(); }
-    void updateLayoutFilterState() override { modeLayoutProcess(); }
+    void updateVideos() override;
+    void terminalListChanged() override;
+    void updateLayoutFilterState() override;
     // A new chair: the engine's layout is offered afresh.
     void updateMaster(std::uint32_t from, std::uint32_t to) override;
+    // A new speaker moves tiles only where a layout still places every
+    // terminal; else the engine is offered the chair's layout again.
+    void updateSpeakerStateChanged(const std::string &text) override;
+    // With the no-video filter the locked terminal may change what shows: a
+    // pass; else the chair's layout goes to the engine again.
+    void updateLockVideoState(const std::string &text) override;
+    // A roll call started on one screen shows the local layout of one
+    // automatic place, unless the main screen shows that style already.
+    void updateRollCallState(bool started) override;
     // The call server the connection was made again to holds no layout of
     // this terminal: the next pass hands the chair's layout to it even when
     // the layout is the one it took before (a restarted server numbers the
@@ -473,6 +483,9 @@ protected:
     void runDecision(Decision decision) ZQ_REQUIRES(m_lock);
     // After a video state or speaker change.
     void handleLayout() ZQ_REQUIRES(m_lock);
+    // Whether a pass has anything to lay out: a conference, a terminal to
+    // show and a screen.
+    bool handleCheckValid(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
     // The changes against the selections before, and the current layouts
     // announced when the main mode changed or a message is forced.
     void handleLayoutSendMsg(const std::map<int, std::list<RRtcRectSelectBean>> &before)
@@ -837,6 +850,8 @@ private:
     slothjson::RMessage_t m_layoutPush ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
+    // The modes the last pass laid out anew and announced with their rects.
+    std::set<int> m_changedModes ZQ_GUARDED_BY(m_lock);
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;
     slothjson::RRtcLayoutInfo_t m_masterSyncLayout ZQ_GUARDED_BY(m_lock);
     int m_syncLayoutStep ZQ_GUARDED_BY(m_lock) = 1;

@@ -18,6 +18,7 @@ namespace {
 // At this many terminals beyond one per screen the gallery is full: one more
 // or less moves no tile.
 constexpr int kFullGallery = 25;
+constexpr int kMainMode = 10001;
 
 } // namespace
 
@@ -163,6 +164,61 @@ void RModeMgrBusinessV3::terminalVideoStateChanged(int terminal)
               static_cast<int>(c->termState(static_cast<uint32_t>(terminal)).videoState()));
     handleLayout();
     rtraceLog(1, "RModeMgrBusinessBase::terminalVideoStateChanged:end");
+}
+
+void RModeMgrBusinessV3::terminalListChanged()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(1, "RModeMgrBusinessBase::terminalListChanged:start");
+    modeLayoutProcessLocked();
+    rtraceLog(1, "RModeMgrBusinessBase::terminalListChanged:end");
+}
+
+void RModeMgrBusinessV3::updateVideos()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(1, "RModeMgrBusinessBase::updateVideos:start");
+    modeLayoutProcessLocked();
+    rtraceLog(1, "RModeMgrBusinessBase::updateVideos:end");
+}
+
+void RModeMgrBusinessV3::updateLayoutFilterState()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::setLayoutFilter:start");
+    modeLayoutProcessLocked();
+    rtraceLog(2, "RModeMgrBusinessBase::setLayoutFilter:end");
+}
+
+void RModeMgrBusinessV3::updateSpeakerStateChanged(const std::string &)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::updateSpeakerStateChanged:start");
+    handleLayout();
+    rtraceLog(2, "RModeMgrBusinessBase::updateSpeakerStateChanged:end");
+}
+
+void RModeMgrBusinessV3::updateLockVideoState(const std::string &)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::updateLockVideoState:start");
+    RRazUvodaCache *c = cache();
+    if (c && c->isFilterNoVideo())
+        modeLayoutProcessLocked();
+    else if (c)
+        handleSDKLayout();
+    rtraceLog(2, "RModeMgrBusinessBase::updateLockVideoState:end");
+}
+
+void RModeMgrBusinessV3::updateRollCallState(bool started)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (!started || m_screenCount.load() != 1 || selectLayoutStyle(kMainMode) == 1)
+        return;
+    slothjson::RRtcLayoutInfoRect_t automatic;
+    automatic.rectid = 0;
+    automatic.recttype = 3;
+    setLocalLayoutLocked(kMainMode, 1, Rects{automatic}, false);
 }
 
 void RModeMgrBusinessV3::handleLayout()

@@ -188,8 +188,16 @@ void RModeMgrBusinessV3::handleLayoutSelectBeans(int mode, int style,
 
 bool RModeMgrBusinessV3::handleMode1RollLayoutBeans(std::list<RRtcRectSelectBean> &selects)
 {
+    rtraceLog(1, "RModeMgrBusinessBase::handleMode1RollLayoutBeans start ");
+    rtraceLog(1, "RModeMgrBusinessBase::handleMode1RollLayoutBeans lock end ");
+    struct EndLine
+    {
+        ~EndLine() { rtraceLog(1, "RModeMgrBusinessBase::handleMode1RollLayoutBeans end "); }
+    } endLine;
     RRazUvodaCache *c = cache();
-    if (!c || !c->selectRollCallStatus().rollcalloption.isrollcall || m_screenCount.load() != 1)
+    const bool rollCall = c && c->selectRollCallStatus().rollcalloption.isrollcall;
+    rtraceLog(1, "RModeMgrBusinessBase::handleMode1RollLayoutBeans rollCallState end ");
+    if (!rollCall || m_screenCount.load() != 1)
         return false;
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
     bool changed = false;

@@ -126,10 +126,11 @@ public:
         byIp[screen.options.ip_options.ip] = screen;
         return true;
     }
-    void removeScreen(int modeId) override
+    int removeScreen(int modeId) override
     {
         for (auto it = byIp.begin(); it != byIp.end();)
             it = it->second.options.modeid == modeId ? byIp.erase(it) : std::next(it);
+        return -1;
     }
     void removeScreenFinished() override {}
     slothjson::RScreen_t selectScreenById(int id) override

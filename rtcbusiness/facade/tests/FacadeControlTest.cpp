@@ -80,7 +80,7 @@ public:
     bool isScreenExist(const std::string &) override { return false; }
     slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
     bool addScreen(const slothjson::RScreen_t &) override { return false; }
-    void removeScreen(int) override {}
+    int removeScreen(int) override { return -1; }
     void removeScreenFinished() override {}
     slothjson::RScreen_t selectScreenById(int) override { return {}; }
     void storeScreen(const slothjson::RScreen_t &) override {}

@@ -37,7 +37,11 @@ public:
         byIp[screen.options.ip_options.ip] = screen;
         return true;
     }
-    void removeScreen(int modeId) override { removed.push_back(modeId); }
+    int removeScreen(int modeId) override
+    {
+        removed.push_back(modeId);
+        return -1;
+    }
     void removeScreenFinished() override { ++finished; }
     slothjson::RScreen_t selectScreenById(int id) override
     {

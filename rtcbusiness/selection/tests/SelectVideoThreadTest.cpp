@@ -1296,10 +1296,13 @@ TEST_F(SelectionTest, TheModeManagerWritesItsLayoutsIntoTheSelectionsStepLog)
     status.setConfMode(1);
     cache.updateConfStatus(status);
     cache.updateConfTermIdByType(Zq::eTerminalType_Chair, kOwn);
+    // The mode manager lays out only in a conference.
+    cache.updateConfActivity(2);
     slothjson::RScreens_t screens;
     slothjson::RScreen_t screen;
     screen.id = 0;
     screen.options.modeid = kMode;
+    screen.options.is_hidden = false;
     screens.screens = {screen};
     std::string text;
     slothjson::dump_to_string(screens, text);
@@ -3045,7 +3048,7 @@ public:
     bool isScreenExist(const std::string &) override { return false; }
     slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
     bool addScreen(const slothjson::RScreen_t &) override { return false; }
-    void removeScreen(int) override {}
+    int removeScreen(int) override { return -1; }
     void removeScreenFinished() override {}
     void reset() override { m_log.steps.push_back("modes reset"); }
     slothjson::RScreen_t selectScreenById(int) override { return {}; }

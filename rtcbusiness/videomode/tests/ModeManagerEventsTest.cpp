@@ -242,7 +242,9 @@ TEST_F(ModeManagerEventsTest, AConferenceLayoutOfAnotherStyleEndsTheThumbnail)
     const std::size_t rects = ui.pushesOf(kLayouts + ":id:rects").size();
     manager->setMasterLayout(10001, 4, {}, true, true, false);
     EXPECT_EQ(manager->getLayoutThumbnail(), 0);
-    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:rects").size(), rects + 1);
+    // Announced by the thumbnail's reset and again by the pass that lays
+    // the new style out.
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:rects").size(), rects + 2);
     manager->setMasterLayout(10001, 104, {}, true, true, false);
     EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
     // Told not to reset, it stays.

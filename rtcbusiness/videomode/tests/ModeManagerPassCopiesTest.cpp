@@ -65,6 +65,8 @@ struct Side
         ctrl.setDaveVOCallback(&ui);
         ctrl.setVideoProcess(&engine);
         cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        // The layouts are laid out only in a conference.
+        cache.updateConfActivity(2);
         for (uint32_t id = 1; id <= 8; ++id)
             modetest::joinTerminal(cache, id);
         manager = std::make_unique<RModeMgrBusinessV3>(RRtcBusinessConfig(&ctrl));

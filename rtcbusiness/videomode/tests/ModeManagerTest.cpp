@@ -10,6 +10,7 @@
 #include "messages/RRtcLayoutAllDatas_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RRtcRollCallStateOption_t.h"
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RTermMenuOptions_t.h"
@@ -32,6 +33,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -93,6 +95,8 @@ protected:
     {
         ctrl.setDaveVOCallback(&ui);
         cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        // The layouts are laid out only in a conference.
+        cache.updateConfActivity(2);
         for (uint32_t id = 1; id <= 3; ++id)
             join(id);
     }
@@ -589,6 +593,101 @@ TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)
     EXPECT_EQ(engine.layouts.size(), 4u);
 }
 
+// The conference's own reports of a new speaker and of a locked video reach
+// the layouts: the chair's layout the engine refused is offered to it again
+// at each, as at any event that moves no tile of a fixed layout.
+TEST_F(ModeManagerTest, ANewSpeakerOrALockedVideoOffersTheChairsLayoutAgain)
+{
+    RecordingEngine engine;
+    ctrl.setVideoProcess(&engine);
+    showMainScreen();
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    slothjson::RRtcLayoutInfo_t info;
+    info.toSet = "2";
+    info.layouttype = 4;
+    engine.result = -1;
+    ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
+    ASSERT_EQ(engine.layouts, std::vector<int>{4});
+    const struct
+    {
+        const char *endpoint;
+        const char *data;
+    } reports[] = {
+        {"conferences:id:index:speaker", R"({"voice_acives":[{"talk_id":2,"energy":10}]})"},
+        {"conferences:id:index:focus", R"({"termid":3,"videoids":[-1],"islock":true})"},
+        {"conferences:id:index:speaker", R"({"voice_acives":[{"talk_id":3,"energy":10}]})"},
+    };
+    std::size_t offered = 1;
+    for (const auto &report : reports) {
+        SCOPED_TRACE(report.data);
+        ASSERT_EQ(send(report.endpoint, 1, report.data, "rtcengine").result.code, 100u);
+        EXPECT_EQ(engine.layouts.size(), ++offered);
+    }
+    // The same speaker named again changes nothing: nothing is offered.
+    ASSERT_EQ(send("conferences:id:index:speaker", 1, reports[2].data, "rtcengine").result.code,
+              100u);
+    EXPECT_EQ(engine.layouts.size(), offered);
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, -1) << "none was accepted";
+}
+
+// A roll call the engine reports started on one screen shows the local
+// layout of one automatic place; on two screens, or when it ends, the
+// layout stays.
+TEST_F(ModeManagerTest, ARollCallOnOneScreenShowsOneAutomaticPlace)
+{
+    const struct
+    {
+        int screens;
+        bool started;
+        bool single;
+    } cases[] = {{1, true, true}, {1, false, false}, {2, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screens << " screens, started " << c.started);
+        cache.updateRollCallStatus(slothjson::RRtcRollCallStateOption_t());
+        slothjson::RScreens_t screens;
+        for (int pri = 0; pri < c.screens; ++pri) {
+            slothjson::RScreen_t screen;
+            screen.id = pri;
+            screen.options.id = pri;
+            screen.options.modeid = 10001 + pri;
+            screen.options.is_hidden = false;
+            screens.screens.push_back(screen);
+        }
+        ASSERT_EQ(send(kLayouts + ":screens", 1, encoded(screens)).result.code, 100u);
+        for (int pri = 0; pri < c.screens; ++pri) {
+            slothjson::Lurmont_t geometry;
+            geometry.modeid = 10001 + pri;
+            geometry.pri = pri;
+            geometry.geo.size.w = 1920;
+            geometry.geo.size.h = 1080;
+            ASSERT_EQ(send(kLayouts + ":id:geometry", 1, encoded(geometry)).result.code, 100u);
+        }
+        ASSERT_EQ(send(kLayouts + ":screens:finished", 1).result.code, 100u);
+        setLocalStyle(4);
+        ASSERT_EQ(manager()->selectLayoutStyle(10001), 4);
+        if (!c.started) {
+            // A running roll call first, reported by the call server.
+            cache.updateRollCallStatus([] {
+                slothjson::RRtcRollCallStateOption_t running;
+                running.rollcalloption.isrollcall = true;
+                return running;
+            }());
+        }
+        const std::string report = c.started ? R"({"rollcalloption":{"isrollcall":true}})"
+                                             : R"({"rollcalloption":{"isrollcall":false}})";
+        ASSERT_EQ(send("conferences:id:rollcallstates:startup", 1, report, "rtcengine").result.code,
+                  100u);
+        EXPECT_EQ(manager()->selectLayoutStyle(10001), c.single ? 1 : 4);
+        if (c.single) {
+            const auto places = cache.selectRect(10001);
+            ASSERT_EQ(places.size(), 1u);
+        }
+    }
+}
+
 // The call server restarted and the room was joined again with the same
 // numbers: the restarted server holds no layout, so the chair's layout,
 // unchanged as it is, is handed to it once more at the next pass; before
@@ -660,8 +759,8 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     EXPECT_FALSE(m->isScreenExist(""));
 
     // The middle screen leaves: the one above it moves down to 10002 and
-    // the leaving one goes to the end, hidden.
-    m->removeScreen(10002);
+    // the leaving one goes to the end, hidden, under the mode it answers.
+    EXPECT_EQ(m->removeScreen(10002), 10003);
     EXPECT_EQ(m->getScreenCount(), 2);
     const auto after = cache.selectScreens().screens;
     auto byId = [&](int id) {
@@ -675,8 +774,30 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     m->removeScreenFinished();
     EXPECT_EQ(cache.selectModeLayoutStyle(10002), 1);
 
-    // It comes back: re-initialised under the next free mode with its size.
+    // It comes back: re-initialised under the next free mode with its size,
+    // each step traced.
+    if (!Zq::RLog::traceLogger()) {
+        ASSERT_TRUE(Zq::RLog::init(s_appDir + "/log"));
+        ASSERT_FALSE(Zq::RLog::CreateTraceCache(0, 1, "").empty());
+    }
+    ASSERT_TRUE(Zq::RLog::flush());
+    const std::size_t logged = readFile(Zq::RLog::currentLogFile()).size();
     const slothjson::RScreen_t back = m->updateScreen("10.0.0.2", 1280, 720);
+    ASSERT_TRUE(Zq::RLog::flush());
+    const std::string log = readFile(Zq::RLog::currentLogFile()).substr(logged);
+    std::size_t at = 0;
+    for (const char *line :
+         {"RModeMgrBusinessBase::updateScreen:start ip:10.0.0.2,w:1280, h:720",
+          "RModeMgrBusinessBase::updateScreen:oldScreen::is_hidden:true,is_init:false",
+          "RModeMgrBusinessBase::updateScreen:oldModeId::10003",
+          "RModeMgrBusinessBase::updateScreen:oldScreen::oldScreen.options.name:screen3,modeid:"
+          "10003",
+          "RModeMgrBusinessBase::updateScreen:modeid:10003, id:1, ip:10.0.0.2, "
+          "size:[width:1280, height:720]",
+          "RModeMgrBusinessBase::updateScreen:end"}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " in\n" << log;
+    }
     EXPECT_FALSE(back.options.is_hidden);
     EXPECT_EQ(back.options.resolution.size.w, 1280);
 
@@ -689,9 +810,114 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     EXPECT_TRUE(added.options.is_hidden);
     EXPECT_TRUE(added.options.is_init);
     // Out of range: nothing happens.
-    m->removeScreen(20000);
-    m->removeScreen(10050);
+    EXPECT_EQ(m->removeScreen(20000), -1);
+    EXPECT_EQ(m->removeScreen(10050), -1);
     EXPECT_EQ(cache.selectScreens().screens.size(), 4u);
+}
+
+// A pass lays out and announces nothing outside a conference, without a
+// terminal to show or without a shown screen; the same screens in a
+// conference with terminals are laid out and announced.
+TEST(ModeManagerPassTest, NothingIsLaidOutWithoutAConferenceTerminalsOrAScreen)
+{
+    const struct
+    {
+        const char *name;
+        int activity;
+        bool terminals;
+        bool shown;
+        bool laidOut;
+    } cases[] = {
+        {"outside a conference", 0, true, true, false},
+        {"without a terminal", 2, false, true, false},
+        {"without a shown screen", 2, true, false, false},
+        {"in a conference", 2, true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RRazUvodaCache cache;
+        RRtcMasterControl ctrl{&cache};
+        hubtest::RecordingUi ui;
+        ctrl.setDaveVOCallback(&ui);
+        cache.updateConfActivity(c.activity);
+        if (c.terminals) {
+            cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+            for (uint32_t id = 1; id <= 3; ++id)
+                modetest::joinTerminal(cache, id);
+        }
+        const auto send = [&](const std::string &endpoint, const std::string &data) {
+            return ctrl
+                .handleRMessage(RMessageTool::make_msg(
+                    RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", "client",
+                                                  0, 1),
+                    data))
+                .result.code;
+        };
+        slothjson::RScreens_t screens;
+        slothjson::RScreen_t screen;
+        screen.id = 0;
+        screen.options.id = 0;
+        screen.options.modeid = 10001;
+        screen.options.is_hidden = !c.shown;
+        screens.screens.push_back(screen);
+        ASSERT_EQ(send(kLayouts + ":screens", encoded(screens)), 100u);
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = 10001;
+        geometry.geo.size.w = 1920;
+        geometry.geo.size.h = 1080;
+        ASSERT_EQ(send(kLayouts + ":id:geometry", encoded(geometry)), 100u);
+        ASSERT_EQ(send(kLayouts + ":screens:finished", std::string()), 100u);
+        EXPECT_EQ(!ui.pushesOf(kLayouts + ":id:current").empty(), c.laidOut);
+        EXPECT_EQ(!cache.selectVideoModeBean(10001).rects().empty(), c.laidOut);
+        ctrl.setDaveVOCallback(nullptr);
+    }
+}
+
+// What a removal answers: the mode id the removed screen moved to, or -1
+// when the highest shown screen only hid or the mode was refused.
+TEST_F(ModeManagerTest, ARemovedScreenAnswersTheModeItMovedTo)
+{
+    // Outside a conference the removed screen goes after the screens that
+    // moved down; in one, after the screens still shown. A third screen not
+    // yet initialised moves for neither.
+    struct Case
+    {
+        int screens;
+        int removed;
+        int activity;
+        bool thirdInitialised;
+        int answer;
+    };
+    const Case cases[] = {
+        {3, 10002, 2, true, 10003},  {3, 10003, 2, true, -1},     {2, 10002, 2, true, -1},
+        {1, 10001, 2, true, -1},     {3, 10001, 2, true, 10003},  {2, 10001, 2, true, 10002},
+        {3, 12000, 2, true, -1},     {2, 10003, 2, true, -1},     {3, 10002, 0, true, 10003},
+        {3, 10001, 0, false, 10002}, {3, 10001, 2, false, 10003},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screens << " screens, removing " << c.removed
+                                        << ", activity " << c.activity);
+        cache.updateConfActivity(c.activity);
+        slothjson::RScreens_t list;
+        for (int pri = 0; pri < c.screens; ++pri) {
+            slothjson::RScreen_t s;
+            s.id = pri;
+            s.options.id = pri;
+            s.options.modeid = 10001 + pri;
+            s.options.is_hidden = false;
+            s.options.is_init = pri != 2 || c.thirdInitialised;
+            s.options.ip_options.ip = "10.0.0." + std::to_string(pri + 1);
+            list.screens.push_back(s);
+        }
+        RModeMgrBusinessV3 *m = manager();
+        ASSERT_NE(m, nullptr);
+        m->screenCountChanged(encoded(list));
+        ASSERT_EQ(m->getScreenCount(), c.screens);
+        EXPECT_EQ(m->removeScreen(c.removed), c.answer);
+        const bool refused = c.removed > 10000 + c.screens;
+        EXPECT_EQ(m->getScreenCount(), refused ? c.screens : c.screens - 1);
+    }
+    cache.updateConfActivity(2);
 }
 
 // The conference process reports the screens the user interface finished:
@@ -725,6 +951,53 @@ TEST_F(ModeManagerTest, FinishedScreensAreShownCountedAndLaidOut)
     EXPECT_NE(std::find(shown.begin(), shown.end(), 10002), shown.end());
     EXPECT_EQ(cache.selectModeLayoutStyle(10002), 1);
     EXPECT_GT(ui.pushesOf(kLayouts + ":id:rects").size(), told);
+}
+
+// A pass that lays a mode out anew announces that mode's rectangles; a pass
+// that changes nothing announces none, and finished screens are each told
+// their layout once, by the pass or after it.
+TEST_F(ModeManagerTest, APassAnnouncesTheRectanglesOfEachModeItLaidOutAnew)
+{
+    const auto rectsOf = [&](int mode) {
+        std::size_t n = 0;
+        for (const auto &push : ui.pushesOf(kLayouts + ":id:rects"))
+            if (decoded<slothjson::Lurmont_t>(push.data).modeid == mode)
+                ++n;
+        return n;
+    };
+    showMainScreen();
+    EXPECT_EQ(rectsOf(10001), 1u) << "the finished screen, once";
+    setLocalStyle(0);
+    const std::size_t gallery = rectsOf(10001);
+    EXPECT_GE(gallery, 2u) << "the gallery asked for";
+    // Nothing moved: nothing is announced.
+    manager()->terminalListChanged();
+    EXPECT_EQ(rectsOf(10001), gallery);
+    // A fourth terminal: the gallery lays out four tiles and says so.
+    join(4);
+    manager()->terminalListChanged();
+    ASSERT_EQ(rectsOf(10001), gallery + 1);
+    const auto last =
+        decoded<slothjson::Lurmont_t>(ui.pushesOf(kLayouts + ":id:rects").back().data);
+    EXPECT_EQ(last.rects.size(), 4u);
+    // Two screens finished: each is told its layout once.
+    slothjson::RScreens_t screens;
+    for (int pri = 0; pri < 2; ++pri) {
+        slothjson::RScreen_t screen;
+        screen.id = pri;
+        screen.options.id = pri;
+        screen.options.modeid = 10001 + pri;
+        screen.options.is_hidden = pri != 0;
+        screen.options.is_init = pri == 0;
+        screen.options.ip_options.ip = pri == 0 ? "" : "10.0.0.2";
+        screens.screens.push_back(screen);
+    }
+    ASSERT_EQ(send(kLayouts + ":screens", 1, encoded(screens)).result.code, 100u);
+    const std::size_t main = rectsOf(10001);
+    const std::size_t side = rectsOf(10002);
+    manager()->screenFinished({10001, 10002});
+    EXPECT_EQ(rectsOf(10001), main + 1);
+    EXPECT_EQ(rectsOf(10002), side + 1);
 }
 
 // Screens that exchanged their modes: each exchanged mode's layout goes to
@@ -1127,6 +1400,107 @@ TEST_F(ModeManagerTest, APassLogsTheSelectionsOfEveryShownMode)
     EXPECT_NE(mode.find("rectId:4,terminal:[terId:0,srcId:0,suid:0],nickname:, isBig:true"),
               std::string::npos)
         << mode;
+}
+
+// The trace of a pass and of the events that run one, in order: each step
+// of the pass, the events' own lines around it, and the line that says why
+// a pass ended early.
+TEST_F(ModeManagerTest, ThePassAndTheEventsTraceTheirSteps)
+{
+    if (!Zq::RLog::traceLogger()) {
+        ASSERT_TRUE(Zq::RLog::init(s_appDir + "/log"));
+        ASSERT_FALSE(Zq::RLog::CreateTraceCache(0, 1, "").empty());
+    }
+    const int level = Zq::RLog::traceLevel();
+    Zq::RLog::setTraceLevel(1);
+    showMainScreen();
+    const std::vector<std::string> pass = {
+        "RModeMgrBusinessV3::modeLayoutProcess::start",
+        "RModeMgrBusinessV3::modeLayoutProcess::lock end",
+        "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start",
+        "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end",
+        "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end",
+        "RModeMgrBusinessV3::modeLayoutProcess::process::start",
+        "RModeMgrBusinessV3::handleAllModeLayout start ",
+        "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowModeV2::findFromCurrent::bFind:",
+        "RModeMgrBusinessV3::handleAllModeLayout end ",
+        "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start",
+        "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start",
+        "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::end",
+        "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::end",
+        "RModeMgrBusinessV3::modeLayoutProcess::end",
+    };
+    const auto around = [&](const std::string &start, const std::string &end) {
+        std::vector<std::string> lines{start};
+        lines.insert(lines.end(), pass.begin(), pass.end());
+        lines.push_back(end);
+        return lines;
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"terminal list", [&] { manager()->terminalListChanged(); },
+         around("RModeMgrBusinessBase::terminalListChanged:start",
+                "RModeMgrBusinessBase::terminalListChanged:end")},
+        {"videos", [&] { manager()->updateVideos(); },
+         around("RModeMgrBusinessBase::updateVideos:start",
+                "RModeMgrBusinessBase::updateVideos:end")},
+        {"filter", [&] { manager()->updateLayoutFilterState(); },
+         around("RModeMgrBusinessBase::setLayoutFilter:start",
+                "RModeMgrBusinessBase::setLayoutFilter:end")},
+        {"speaker",
+         [&] { manager()->updateSpeakerStateChanged(std::string()); },
+         {"RModeMgrBusinessBase::updateSpeakerStateChanged:start",
+          "RModeMgrBusinessBase::updateSpeakerStateChanged:end"}},
+        {"lock",
+         [&] { manager()->updateLockVideoState(std::string()); },
+         {"RModeMgrBusinessBase::updateLockVideoState:start",
+          "RModeMgrBusinessBase::updateLockVideoState:end"}},
+        {"master", [&] { manager()->updateMaster(1, 2); },
+         [&] {
+             std::vector<std::string> lines{"RModeMgrBusinessBase::updateMaster:start"};
+             lines.insert(lines.end(), pass.begin(), pass.end());
+             return lines;
+         }()},
+        {"the engine's layout while the local one shows",
+         [&] {
+             cache.updateIsShowLocalLayout(true);
+             slothjson::RRtcLayoutInfo_t info;
+             info.layouttype = 4;
+             manager()->setSdkMasterLayout(info, true);
+         },
+         {"RModeMgrBusinessBase::setSdkMasterLayout:saveMasterLayout",
+          "RModeMgrBusinessBase::saveMasterLayout: mode:10001, layout:4"}},
+        {"outside a conference",
+         [&] {
+             cache.updateConfActivity(0);
+             manager()->terminalListChanged();
+             cache.updateConfActivity(2);
+         },
+         {"RModeMgrBusinessBase::terminalListChanged:start",
+          "RModeMgrBusinessV3::modeLayoutProcess::start",
+          "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1",
+          "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return",
+          "RModeMgrBusinessBase::terminalListChanged:end"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Zq::RLog::flush());
+        const std::size_t start = readFile(Zq::RLog::currentLogFile()).size();
+        c.act();
+        ASSERT_TRUE(Zq::RLog::flush());
+        const std::string log = readFile(Zq::RLog::currentLogFile()).substr(start);
+        std::size_t at = 0;
+        for (const std::string &line : c.lines) {
+            const std::size_t found = log.find(line, at);
+            ASSERT_NE(found, std::string::npos) << line << " after " << at << " in\n" << log;
+            at = found + line.size();
+        }
+    }
+    Zq::RLog::setTraceLevel(level);
 }
 
 // The gateway's layout among the current layouts: its engine mode as a

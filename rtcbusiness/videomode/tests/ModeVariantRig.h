@@ -42,6 +42,8 @@ struct Rig
     {
         ctrl.setDaveVOCallback(&ui);
         cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        // The layouts are laid out only in a conference.
+        cache.updateConfActivity(2);
         for (uint32_t id = 1; id <= 3; ++id)
             joinTerminal(cache, id);
         const RRtcBusinessConfig config(&ctrl);
