@@ -1741,12 +1741,12 @@ void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int local
             setModeButtons(true, false);
         if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
             m_pLeaveWidget->setLeaveType(3);
-        // A chair handed over, not one the user had on joining.
-        if (previousChairId != newChairId && previousChairId != 0) {
+        // A chair handed over, not one the user had on joining, is told.
+        if (previousChairId != newChairId && previousChairId != 0)
             showShowTipWidget(tr("Get host permission").toStdString());
-            raise();
-            activateWindow();
-        }
+        // The host's controls are in this window: it comes to the front.
+        raise();
+        activateWindow();
     } else if (lost) {
         m_bShownAsChair = false;
         if (chairmanMode)
@@ -2279,17 +2279,39 @@ void RMainWindow::closeEvent(QCloseEvent *event)
 void RMainWindow::showEvent(QShowEvent *event)
 {
     signal_mainWindowShow();
+    // The small video window floated on its own while this window was away.
+    if (m_pSmallVideoWidget && m_pSmallVideoWidget->parentWidget() != this)
+        m_pSmallVideoWidget->setParent(this, m_pSmallVideoWidget->windowFlags());
+    showSubTitleOnShow();
     if (m_pControlBarWidget && !m_bMarking) {
         setControBarVisible(true, m_bFullScreen);
         startMouseHoverMonitor();
     }
+    if (m_pFullTitleBarWidget) {
+        bool flag = false;
+        m_pFullTitleBarWidget->updateMeetingInfoVisibility(
+            QString::fromStdString(getConfInviteTemplate(flag)));
+    }
+    startMeetingIsShowShareWaterMark();
     QWidget::showEvent(event);
-    showSubTitleOnShow();
+    if (m_bFullScreen)
+        moveSmallVideoWidget(m_smallVideoFullPos, true);
+    else
+        moveSmallVideoWidget();
     // Back from minimised (or shown anew): the small video window that was
     // put away with its video turned off shows its video again.
     if (m_bShowSmallVideoOnShow && m_pSmallVideoWidget) {
         QMetaObject::invokeMethod(m_pSmallVideoWidget, "slot_showVideoBtnClicked");
         m_bShowSmallVideoOnShow = false;
+    }
+    // An audience member watches a running share in the small window.
+    if (m_bIsAudience && m_pSmallVideoWidget && m_shareState && m_shareState() == 1)
+        QMetaObject::invokeMethod(m_pSmallVideoWidget, "slot_showVideoBtnClicked");
+    if (m_bIsCallWait) {
+        hideVideoWaterMarkWgt();
+        m_bIsCallWait = false;
+    } else if (!m_videoWaterMarkOrder.isEmpty()) {
+        showVideoWaterMarkWgtByConf();
     }
     // Mouse activity over any child counts for the bars.
     qApp->installEventFilter(this);
@@ -2304,9 +2326,18 @@ void RMainWindow::hideEvent(QHideEvent *event)
     if (m_pControlBarWidget && m_pControlBarWidget->isVisible())
         m_pControlBarWidget->hide();
     signal_plugHide();
+    hideWaterMarkWidget();
     if (m_pSubTitleLabel && m_pSubTitleLabel->isVisible())
         m_pSubTitleLabel->hide();
     QWidget::hideEvent(event);
+    // While the user shares, the small video window stays on screen on its
+    // own when this window is minimised or hidden.
+    const int share = m_shareState ? m_shareState() : 0;
+    if (m_pSmallVideoWidget && isLocalSharing() && !m_isLocalSpecialType() &&
+        (share == 1 || share == 2)) {
+        m_pSmallVideoWidget->setParent(nullptr, m_pSmallVideoWidget->windowFlags());
+        m_pSmallVideoWidget->show();
+    }
 }
 
 // ---- render-view operations the meeting window has no use for, and role changes ----

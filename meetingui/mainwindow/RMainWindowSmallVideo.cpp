@@ -152,8 +152,14 @@ void RMainWindow::moveSmallVideoWidget()
     // drift a pixel per move.
     if (!m_bFullScreen)
         moveSmallVideoWidget(pos() + m_smallVideoOffset, false);
-    if (m_pSmallVideoWidget)
-        m_pSmallVideoWidget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Changing a window's flags hides it: a small window on screen stays so.
+    const Qt::WindowFlags tool = Qt::Tool | Qt::FramelessWindowHint;
+    if (m_pSmallVideoWidget && m_pSmallVideoWidget->windowFlags() != tool) {
+        const bool shown = m_pSmallVideoWidget->isVisible();
+        m_pSmallVideoWidget->setWindowFlags(tool);
+        if (shown)
+            m_pSmallVideoWidget->show();
+    }
 }
 
 void RMainWindow::closeSmallVideoWidget()

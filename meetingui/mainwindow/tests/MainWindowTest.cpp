@@ -708,6 +708,46 @@ TEST_F(MainWindowTest, HostChangeTipsAndPanelFace)
     }
 }
 
+// The full-screen strip offers the meeting information only when the
+// meeting has an invitation to show; the window looks again at each showing.
+TEST_F(MainWindowTest, TheFullScreenStripOffersTheMeetingInformationWithAnInvitation)
+{
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    std::string invitation;
+    boost::signals2::scoped_connection link = view->signal_getConfInviteTemplate.connect(
+        [&invitation](bool, std::string &text) { text = invitation; });
+    view->showMainPage(std::string(), std::string(), false);
+    QLabel *info = window->fullTitleBar()->label("meetingInfoLabel");
+    ASSERT_NE(info, nullptr);
+    for (const char *text : {"", "Join the meeting 800 1234", ""}) {
+        invitation = text;
+        window->show();
+        EXPECT_EQ(info->isHidden(), invitation.empty()) << text;
+        window->hide();
+    }
+}
+
+// Whoever becomes host, by a hand-over or as the first host of the room,
+// finds the meeting window in front of the window they were in.
+TEST_F(MainWindowTest, TheNewHostsWindowComesToTheFront)
+{
+    for (int previousChair : {3, 0}) {
+        auto window = makeWindow();
+        RIMainWindowView *view = window.get();
+        view->showTransitionPage(RIMainWindowView::ePage_Loading, 1);
+        view->showMainPage(std::string(), std::string(), false);
+        window->show();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere.isActiveWindow(); }, 30000));
+        view->onChairTransfer(7, previousChair, 7, true, false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 30000))
+            << previousChair;
+    }
+}
+
 // The window serves the next meeting too: that the user was chair in the
 // last one says nothing of who loses the chair in this one.
 TEST_F(MainWindowTest, ANewMeetingForgetsThatTheUserWasChair)

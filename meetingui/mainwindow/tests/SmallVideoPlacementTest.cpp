@@ -162,3 +162,41 @@ TEST(SmallVideoPlacement, ShownOnTheMainPageWithRectanglesClosedWithout)
     s.view->clearSmallWidget();
     EXPECT_EQ(widget->rectCount(), 0);
 }
+
+// While the user shares, hiding (or minimising) the meeting window leaves the
+// small window on screen by itself; showing the window takes it back. Without
+// a running or paused share of the user's, or on a special terminal, it stays
+// the window's.
+TEST(SmallVideoPlacement, WhileSharingItFloatsWhenTheWindowHides)
+{
+    struct Case
+    {
+        const char *name;
+        bool sharing;
+        int shareState;
+        bool special;
+        bool floats;
+    };
+    const Case cases[] = {
+        {"sharing", true, 1, false, true},          {"share paused", true, 2, false, true},
+        {"share stopped", true, 0, false, false},   {"someone else shares", false, 1, false, false},
+        {"special terminal", true, 1, true, false},
+    };
+    for (const Case &c : cases) {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        s.sharing = c.sharing;
+        const int state = c.shareState;
+        const bool special = c.special;
+        s.window.setShareStateSource([state] { return state; });
+        s.window.setLocalSpecialTypeSource([special] { return special; });
+        s.view->updateSmallVideoVisibleState();
+        s.window.hide();
+        EXPECT_EQ(s.small->parentWidget() == nullptr, c.floats) << c.name;
+        if (c.floats) {
+            EXPECT_TRUE(s.small->isVisible()) << c.name;
+        }
+        s.window.show();
+        EXPECT_EQ(s.small->parentWidget(), &s.window) << c.name;
+    }
+}
