@@ -2287,10 +2287,15 @@ void RMainWindow::showEvent(QShowEvent *event)
         setControBarVisible(true, m_bFullScreen);
         startMouseHoverMonitor();
     }
+    // Without an invitation template the full-screen strip has no meeting
+    // information to offer; with one it offers it where the meeting's
+    // information state last allowed it (the title-bar mode may forbid it).
     if (m_pFullTitleBarWidget) {
         bool flag = false;
-        m_pFullTitleBarWidget->updateMeetingInfoVisibility(
-            QString::fromStdString(getConfInviteTemplate(flag)));
+        if (getConfInviteTemplate(flag).empty())
+            m_pFullTitleBarWidget->setMeetingInfoVisible(false);
+        else if (m_bMeetingInfoOffered)
+            m_pFullTitleBarWidget->setMeetingInfoVisible(true);
     }
     startMeetingIsShowShareWaterMark();
     QWidget::showEvent(event);

@@ -752,6 +752,8 @@ private:
     int m_renameUserId = 0;
     std::function<IMeetingInfoDisplay *(QWidget *)> m_infoDisplayFactory;
     MeetingInfoHooks m_infoHooks;
+    // The last word of updateMeetingInfoState on the title bars' item.
+    bool m_bMeetingInfoOffered = false;
 
     // ---- the speaker label (RMainWindowVoice.cpp) ----
 public:

@@ -708,23 +708,38 @@ TEST_F(MainWindowTest, HostChangeTipsAndPanelFace)
     }
 }
 
-// The full-screen strip offers the meeting information only when the
-// meeting has an invitation to show; the window looks again at each showing.
+// The full-screen strip offers the meeting information only while the
+// meeting has an invitation template: each showing of the window looks
+// again. Where the title-bar mode keeps the item away, a showing does not
+// bring it.
 TEST_F(MainWindowTest, TheFullScreenStripOffersTheMeetingInformationWithAnInvitation)
 {
-    auto window = makeWindow();
-    RIMainWindowView *view = window.get();
-    std::string invitation;
-    boost::signals2::scoped_connection link = view->signal_getConfInviteTemplate.connect(
-        [&invitation](bool, std::string &text) { text = invitation; });
-    view->showMainPage(std::string(), std::string(), false);
-    QLabel *info = window->fullTitleBar()->label("meetingInfoLabel");
-    ASSERT_NE(info, nullptr);
-    for (const char *text : {"", "Join the meeting 800 1234", ""}) {
-        invitation = text;
-        window->show();
-        EXPECT_EQ(info->isHidden(), invitation.empty()) << text;
-        window->hide();
+    for (int mode : {1, 0}) {
+        writeConfig(mode);
+        auto window = makeWindow();
+        RIMainWindowView *view = window.get();
+        std::string invitation = "Join the meeting {thirdConfId}";
+        boost::signals2::scoped_connection link = view->signal_getConfInviteTemplate.connect(
+            [&invitation](bool, std::string &text) { text = invitation; });
+        RMainWindow::MeetingInfoHooks hooks;
+        hooks.inviteText = [](QString &text, bool &flag) {
+            text = QStringLiteral("Join the meeting 800 1234");
+            flag = true;
+            return true;
+        };
+        window->setMeetingInfoHooks(std::move(hooks));
+        view->showMainPage(std::string(), std::string(), false);
+        view->updateMeetingInfoState(true);
+        QLabel *info = window->fullTitleBar()->label("meetingInfoLabel");
+        ASSERT_NE(info, nullptr);
+        const bool offered = mode != 0;
+        EXPECT_EQ(info->isHidden(), !offered) << mode;
+        for (const char *text : {"", "Join the meeting {thirdConfId}"}) {
+            invitation = text;
+            window->show();
+            EXPECT_EQ(info->isHidden(), invitation.empty() || !offered) << mode << " " << text;
+            window->hide();
+        }
     }
 }
 
