@@ -492,6 +492,8 @@ void RMainWindow::setAudientWidget(QWidget *audience)
         m_pMainTopBarWidget = new RMainTopBarWidget(this);
         connect(m_pMainTopBarWidget, &RMainTopBarWidget::signal_buttonClicked, this,
                 &RMainWindow::slot_onTopWidgetButtonClicked);
+        connect(m_pMainTopBarWidget, &RMainTopBarWidget::signal_changeLayoutbuttonClicked, this,
+                &RMainWindow::slot_onTopWidgetButtonThumbnailStateChanged);
     }
     m_meetingLayout->setContentsMargins(0, 0, 0, 0);
     m_pAudiencePage = new QWidget(this);
@@ -1199,6 +1201,12 @@ void RMainWindow::slot_onFullTopWidgetButtonClicked(int type)
         break;
     case RFullScreenTopWidget::eMore:
         slot_showMenuBarWidget();
+        break;
+    case RFullScreenTopWidget::eHideThumbnail:
+        slot_onTopWidgetButtonThumbnailStateChanged(false);
+        break;
+    case RFullScreenTopWidget::eShowThumbnail:
+        slot_onTopWidgetButtonThumbnailStateChanged(true);
         break;
     default:
         break;

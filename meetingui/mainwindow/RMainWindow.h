@@ -281,6 +281,10 @@ public Q_SLOTS:
     void slot_onSmallVideoChangeSize();
     void slot_onSmallVideoTitleBarShow(bool) {}
     void onSmallVideoWgtTimerOut();
+    // The thumbnails (the small video window's videos) shown or hidden: a
+    // shown window is pulled up into the window (or its screen while the
+    // user shares); a hidden one takes its context menu with it.
+    void slot_onTopWidgetButtonThumbnailStateChanged(bool bShowThumbnail);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -441,6 +445,9 @@ public:
 
 private Q_SLOTS:
     void slot_audienceSizeChanged(int width, int height);
+    // The small video window's audience picture (render view pri): its size
+    // goes to the presenters as the audience size.
+    void slot_audienceSizeChanged2(int width, int height, int pri, bool blReSelectVideo);
 
 private:
     // The audience view found by name, or an empty stand-in without it.
