@@ -1143,6 +1143,7 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
         break;
     case 2:
         onShowFullScreen(QSize());
+        hideMeetingInfoPopup();
         break;
     case 3:
         if (currentPage() == 1)
@@ -1190,14 +1191,15 @@ void RMainWindow::slot_onFullTopWidgetButtonClicked(int type)
 {
     switch (type) {
     case RFullScreenTopWidget::eLecture:
-        changeLayoutModel(true);
+        changeLayoutModelUnlessJoining(true);
         break;
     case RFullScreenTopWidget::eGreen:
-        changeLayoutModel(false);
+        changeLayoutModelUnlessJoining(false);
         break;
     case RFullScreenTopWidget::eExitFullScreen:
         qCDebug(lcMainWindow) << "RMainWindow::slot_onFullTopWidgetButtonClicked::exitFullScreen";
         exitFullScreen(QRect());
+        hideMeetingInfoPopup();
         break;
     case RFullScreenTopWidget::eMore:
         slot_showMenuBarWidget();
@@ -1213,9 +1215,22 @@ void RMainWindow::slot_onFullTopWidgetButtonClicked(int type)
     }
 }
 
+void RMainWindow::changeLayoutModelUnlessJoining(bool lectureModel)
+{
+    // While the room is still being entered there is no layout to change:
+    // the user is told the service is still connecting.
+    if (m_isJoiningRoom && m_isJoiningRoom())
+        showReconnectWidget();
+    else
+        changeLayoutModel(lectureModel);
+}
+
 void RMainWindow::slot_onTopWidgetButtonClicked(bool bLectureModel)
 {
-    changeLayoutModel(bLectureModel);
+    changeLayoutModelUnlessJoining(bLectureModel);
+    // The view under a controlled camera changes: its control ends.
+    if (!bLectureModel)
+        showCtrPTZAbnormalTip(5, 0);
 }
 
 void RMainWindow::slot_showMenuBarWidget()

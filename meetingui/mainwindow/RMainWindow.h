@@ -510,6 +510,9 @@ public:
     // The room's share state (rudvane::eShareState: 1 running, 2 paused);
     // Escape leaves full screen only without a share on.
     void setShareStateSource(std::function<int()> source) { m_shareState = std::move(source); }
+    // Whether the room is still being entered (the layout buttons then only
+    // tell the user so).
+    void setJoiningRoomSource(std::function<bool()> source) { m_isJoiningRoom = std::move(source); }
 
 public Q_SLOTS:
     void slot_updateMark(const QRect &rect, bool bStopMark);
@@ -529,6 +532,8 @@ private:
     std::function<bool()> m_isLocalSpecialType = [] { return false; };
     std::function<bool()> m_isCoHost;
     std::function<int()> m_shareState;
+    std::function<bool()> m_isJoiningRoom;
+    void changeLayoutModelUnlessJoining(bool lectureModel);
     // The lecture (13) and green (14) mode buttons of both top bars.
     void setModeButtons(bool green, bool lecture);
 

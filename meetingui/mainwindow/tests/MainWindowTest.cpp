@@ -743,6 +743,29 @@ TEST_F(MainWindowTest, TheFullScreenStripOffersTheMeetingInformationWithAnInvita
     }
 }
 
+// The layout-mode buttons of both top bars change the layout once the room
+// is entered; while it is still being entered they only say the service is
+// connecting.
+TEST_F(MainWindowTest, LayoutModeButtonsWaitForTheRoom)
+{
+    for (bool joining : {true, false}) {
+        auto window = makeWindow();
+        RIMainWindowView *view = window.get();
+        window->setJoiningRoomSource([joining] { return joining; });
+        view->showMainPage(std::string(), std::string(), false);
+        window->show();
+        std::vector<bool> changes;
+        boost::signals2::scoped_connection link = view->signal_changeLayoutModel.connect(
+            [&changes](bool lecture) { changes.push_back(lecture); });
+        window->slot_onTopWidgetButtonClicked(true);
+        window->slot_onFullTopWidgetButtonClicked(RFullScreenTopWidget::eGreen);
+        EXPECT_EQ(changes, joining ? std::vector<bool>{} : (std::vector<bool>{true, false}))
+            << joining;
+        EXPECT_EQ(window->reconnectTip() && window->reconnectTip()->isVisible(), joining)
+            << joining;
+    }
+}
+
 // Whoever becomes host, by a hand-over or as the first host of the room,
 // finds the meeting window in front of the window they were in.
 TEST_F(MainWindowTest, TheNewHostsWindowComesToTheFront)
