@@ -1973,8 +1973,15 @@ void RMainWindow::rtc_show(int, int, int, int)
         show();
     if (currentPage() == 1)
         return;
-    showNetLabel(true);
-    showMoreLabel(true);
+    // A user put in a waiting group sees no video and so no video mark;
+    // the title bar's network and more items are for those in the meeting.
+    if (m_isInWaitGroup && m_isInWaitGroup()) {
+        hideVideoWaterMarkWgt();
+        setMinizedshowVideoWaterMarkwgt(false);
+    } else {
+        showNetLabel(true);
+        showMoreLabel(true);
+    }
     if (m_pRenderView && m_pCentreWidget)
         m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
     activateWindow();

@@ -513,6 +513,8 @@ public:
     // Whether the room is still being entered (the layout buttons then only
     // tell the user so).
     void setJoiningRoomSource(std::function<bool()> source) { m_isJoiningRoom = std::move(source); }
+    // Whether the local user waits in a waiting group of the meeting.
+    void setWaitGroupSource(std::function<bool()> source) { m_isInWaitGroup = std::move(source); }
 
 public Q_SLOTS:
     void slot_updateMark(const QRect &rect, bool bStopMark);
@@ -533,6 +535,7 @@ private:
     std::function<bool()> m_isCoHost;
     std::function<int()> m_shareState;
     std::function<bool()> m_isJoiningRoom;
+    std::function<bool()> m_isInWaitGroup;
     void changeLayoutModelUnlessJoining(bool lectureModel);
     // The lecture (13) and green (14) mode buttons of both top bars.
     void setModeButtons(bool green, bool lecture);

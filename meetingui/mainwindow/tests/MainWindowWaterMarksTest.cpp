@@ -455,3 +455,23 @@ TEST(WaterMarks, TheWindowTakesItsMarksDownWhenHiddenAndBackWhenShown)
     s.window->show();
     EXPECT_NE(s.window->videoWaterMark(), nullptr);
 }
+
+// Shown for a user the host put in a waiting group, the window shows no
+// video mark (it shows no video); shown for one in the meeting it keeps it.
+TEST(WaterMarks, AShowingForAWaitingGroupTakesTheVideoMarkAway)
+{
+    for (bool waiting : {true, false}) {
+        Scene s(true);
+        rudvane::RVideoWaterMarkInfo on;
+        on.isEnable = true;
+        on.userNickname = "0";
+        s.view->updateVideoWaterMarkInfo(on);
+        s.view->showVideoWaterMarkWgtByConf();
+        s.view->setMinizedshowVideoWaterMarkwgt(true);
+        ASSERT_NE(s.window->videoWaterMark(), nullptr);
+        s.window->setWaitGroupSource([waiting] { return waiting; });
+        s.view->rtc_show(0, 0, 0, 0);
+        EXPECT_EQ(s.window->videoWaterMark() == nullptr, waiting) << waiting;
+        EXPECT_EQ(s.window->minimizedShowVideoWaterMark(), !waiting) << waiting;
+    }
+}
