@@ -1158,9 +1158,14 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
         if (currentPage() != 4)
             signal_showStaticspageWidget();
         break;
-    case 6:
+    case 6: {
         getMeetInfo(true);
+        bool flag = false;
+        const std::string invite = getConfInviteTemplate(flag);
+        qDebug() << "RMainWindow::slot_onTitleBarButtonClicked" << QString::fromStdString(invite);
         if (m_pMeetingInfoDisplay) {
+            // The panel shows the rows the company's invitation names.
+            m_pMeetingInfoDisplay->setTemplate(QString::fromStdString(invite));
             // Under the title bar's button: a panel inside the window is
             // placed in the window's coordinates, one of its own on the screen.
             const QPoint under = m_fRadio == 1.0f ? QPoint(10, 31) : QPoint(15, 45);
@@ -1168,6 +1173,7 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
                                                                           : under);
         }
         break;
+    }
     default:
         break;
     }
