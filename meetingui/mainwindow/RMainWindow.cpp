@@ -492,6 +492,8 @@ void RMainWindow::setAudientWidget(QWidget *audience)
         m_pMainTopBarWidget = new RMainTopBarWidget(this);
         connect(m_pMainTopBarWidget, &RMainTopBarWidget::signal_buttonClicked, this,
                 &RMainWindow::slot_onTopWidgetButtonClicked);
+        connect(m_pMainTopBarWidget, &RMainTopBarWidget::signal_changeLayoutbuttonClicked, this,
+                &RMainWindow::slot_onTopWidgetButtonThumbnailStateChanged);
     }
     m_meetingLayout->setContentsMargins(0, 0, 0, 0);
     m_pAudiencePage = new QWidget(this);
@@ -1141,6 +1143,7 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
         break;
     case 2:
         onShowFullScreen(QSize());
+        hideMeetingInfoPopup();
         break;
     case 3:
         if (currentPage() == 1)
@@ -1155,9 +1158,14 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
         if (currentPage() != 4)
             signal_showStaticspageWidget();
         break;
-    case 6:
+    case 6: {
         getMeetInfo(true);
+        bool flag = false;
+        const std::string invite = getConfInviteTemplate(flag);
+        qDebug() << "RMainWindow::slot_onTitleBarButtonClicked" << QString::fromStdString(invite);
         if (m_pMeetingInfoDisplay) {
+            // The panel shows the rows the company's invitation names.
+            m_pMeetingInfoDisplay->setTemplate(QString::fromStdString(invite));
             // Under the title bar's button: a panel inside the window is
             // placed in the window's coordinates, one of its own on the screen.
             const QPoint under = m_fRadio == 1.0f ? QPoint(10, 31) : QPoint(15, 45);
@@ -1165,6 +1173,7 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
                                                                           : under);
         }
         break;
+    }
     default:
         break;
     }
@@ -1188,26 +1197,46 @@ void RMainWindow::slot_onFullTopWidgetButtonClicked(int type)
 {
     switch (type) {
     case RFullScreenTopWidget::eLecture:
-        changeLayoutModel(true);
+        changeLayoutModelUnlessJoining(true);
         break;
     case RFullScreenTopWidget::eGreen:
-        changeLayoutModel(false);
+        changeLayoutModelUnlessJoining(false);
         break;
     case RFullScreenTopWidget::eExitFullScreen:
         qCDebug(lcMainWindow) << "RMainWindow::slot_onFullTopWidgetButtonClicked::exitFullScreen";
         exitFullScreen(QRect());
+        hideMeetingInfoPopup();
         break;
     case RFullScreenTopWidget::eMore:
         slot_showMenuBarWidget();
+        break;
+    case RFullScreenTopWidget::eHideThumbnail:
+        slot_onTopWidgetButtonThumbnailStateChanged(false);
+        break;
+    case RFullScreenTopWidget::eShowThumbnail:
+        slot_onTopWidgetButtonThumbnailStateChanged(true);
         break;
     default:
         break;
     }
 }
 
+void RMainWindow::changeLayoutModelUnlessJoining(bool lectureModel)
+{
+    // While the room is still being entered there is no layout to change:
+    // the user is told the service is still connecting.
+    if (m_isJoiningRoom && m_isJoiningRoom())
+        showReconnectWidget();
+    else
+        changeLayoutModel(lectureModel);
+}
+
 void RMainWindow::slot_onTopWidgetButtonClicked(bool bLectureModel)
 {
-    changeLayoutModel(bLectureModel);
+    changeLayoutModelUnlessJoining(bLectureModel);
+    // The view under a controlled camera changes: its control ends.
+    if (!bLectureModel)
+        showCtrPTZAbnormalTip(5, 0);
 }
 
 void RMainWindow::slot_showMenuBarWidget()
@@ -1741,12 +1770,12 @@ void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int local
             setModeButtons(true, false);
         if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
             m_pLeaveWidget->setLeaveType(3);
-        // A chair handed over, not one the user had on joining.
-        if (previousChairId != newChairId && previousChairId != 0) {
+        // A chair handed over, not one the user had on joining, is told.
+        if (previousChairId != newChairId && previousChairId != 0)
             showShowTipWidget(tr("Get host permission").toStdString());
-            raise();
-            activateWindow();
-        }
+        // The host's controls are in this window: it comes to the front.
+        raise();
+        activateWindow();
     } else if (lost) {
         m_bShownAsChair = false;
         if (chairmanMode)
@@ -1950,8 +1979,15 @@ void RMainWindow::rtc_show(int, int, int, int)
         show();
     if (currentPage() == 1)
         return;
-    showNetLabel(true);
-    showMoreLabel(true);
+    // A user put in a waiting group sees no video and so no video mark;
+    // the title bar's network and more items are for those in the meeting.
+    if (m_isInWaitGroup && m_isInWaitGroup()) {
+        hideVideoWaterMarkWgt();
+        setMinizedshowVideoWaterMarkwgt(false);
+    } else {
+        showNetLabel(true);
+        showMoreLabel(true);
+    }
     if (m_pRenderView && m_pCentreWidget)
         m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
     activateWindow();
@@ -2279,17 +2315,44 @@ void RMainWindow::closeEvent(QCloseEvent *event)
 void RMainWindow::showEvent(QShowEvent *event)
 {
     signal_mainWindowShow();
+    // The small video window floated on its own while this window was away.
+    if (m_pSmallVideoWidget && m_pSmallVideoWidget->parentWidget() != this)
+        m_pSmallVideoWidget->setParent(this, m_pSmallVideoWidget->windowFlags());
+    showSubTitleOnShow();
     if (m_pControlBarWidget && !m_bMarking) {
         setControBarVisible(true, m_bFullScreen);
         startMouseHoverMonitor();
     }
+    // Without an invitation template the full-screen strip has no meeting
+    // information to offer; with one it offers it where the meeting's
+    // information state last allowed it (the title-bar mode may forbid it).
+    if (m_pFullTitleBarWidget) {
+        bool flag = false;
+        if (getConfInviteTemplate(flag).empty())
+            m_pFullTitleBarWidget->setMeetingInfoVisible(false);
+        else if (m_bMeetingInfoOffered)
+            m_pFullTitleBarWidget->setMeetingInfoVisible(true);
+    }
+    startMeetingIsShowShareWaterMark();
     QWidget::showEvent(event);
-    showSubTitleOnShow();
+    if (m_bFullScreen)
+        moveSmallVideoWidget(m_smallVideoFullPos, true);
+    else
+        moveSmallVideoWidget();
     // Back from minimised (or shown anew): the small video window that was
     // put away with its video turned off shows its video again.
     if (m_bShowSmallVideoOnShow && m_pSmallVideoWidget) {
         QMetaObject::invokeMethod(m_pSmallVideoWidget, "slot_showVideoBtnClicked");
         m_bShowSmallVideoOnShow = false;
+    }
+    // An audience member watches a running share in the small window.
+    if (m_bIsAudience && m_pSmallVideoWidget && m_shareState && m_shareState() == 1)
+        QMetaObject::invokeMethod(m_pSmallVideoWidget, "slot_showVideoBtnClicked");
+    if (m_bIsCallWait) {
+        hideVideoWaterMarkWgt();
+        m_bIsCallWait = false;
+    } else if (!m_videoWaterMarkOrder.isEmpty()) {
+        showVideoWaterMarkWgtByConf();
     }
     // Mouse activity over any child counts for the bars.
     qApp->installEventFilter(this);
@@ -2304,9 +2367,18 @@ void RMainWindow::hideEvent(QHideEvent *event)
     if (m_pControlBarWidget && m_pControlBarWidget->isVisible())
         m_pControlBarWidget->hide();
     signal_plugHide();
+    hideWaterMarkWidget();
     if (m_pSubTitleLabel && m_pSubTitleLabel->isVisible())
         m_pSubTitleLabel->hide();
     QWidget::hideEvent(event);
+    // While the user shares, the small video window stays on screen on its
+    // own when this window is minimised or hidden.
+    const int share = m_shareState ? m_shareState() : 0;
+    if (m_pSmallVideoWidget && isLocalSharing() && !m_isLocalSpecialType() &&
+        (share == 1 || share == 2)) {
+        m_pSmallVideoWidget->setParent(nullptr, m_pSmallVideoWidget->windowFlags());
+        m_pSmallVideoWidget->show();
+    }
 }
 
 // ---- render-view operations the meeting window has no use for, and role changes ----

@@ -281,6 +281,10 @@ public Q_SLOTS:
     void slot_onSmallVideoChangeSize();
     void slot_onSmallVideoTitleBarShow(bool) {}
     void onSmallVideoWgtTimerOut();
+    // The thumbnails (the small video window's videos) shown or hidden: a
+    // shown window is pulled up into the window (or its screen while the
+    // user shares); a hidden one takes its context menu with it.
+    void slot_onTopWidgetButtonThumbnailStateChanged(bool bShowThumbnail);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -441,6 +445,9 @@ public:
 
 private Q_SLOTS:
     void slot_audienceSizeChanged(int width, int height);
+    // The small video window's audience picture (render view pri): its size
+    // goes to the presenters as the audience size.
+    void slot_audienceSizeChanged2(int width, int height, int pri, bool blReSelectVideo);
 
 private:
     // The audience view found by name, or an empty stand-in without it.
@@ -503,6 +510,11 @@ public:
     // The room's share state (rudvane::eShareState: 1 running, 2 paused);
     // Escape leaves full screen only without a share on.
     void setShareStateSource(std::function<int()> source) { m_shareState = std::move(source); }
+    // Whether the room is still being entered (the layout buttons then only
+    // tell the user so).
+    void setJoiningRoomSource(std::function<bool()> source) { m_isJoiningRoom = std::move(source); }
+    // Whether the local user waits in a waiting group of the meeting.
+    void setWaitGroupSource(std::function<bool()> source) { m_isInWaitGroup = std::move(source); }
 
 public Q_SLOTS:
     void slot_updateMark(const QRect &rect, bool bStopMark);
@@ -522,6 +534,9 @@ private:
     std::function<bool()> m_isLocalSpecialType = [] { return false; };
     std::function<bool()> m_isCoHost;
     std::function<int()> m_shareState;
+    std::function<bool()> m_isJoiningRoom;
+    std::function<bool()> m_isInWaitGroup;
+    void changeLayoutModelUnlessJoining(bool lectureModel);
     // The lecture (13) and green (14) mode buttons of both top bars.
     void setModeButtons(bool green, bool lecture);
 
@@ -752,6 +767,8 @@ private:
     int m_renameUserId = 0;
     std::function<IMeetingInfoDisplay *(QWidget *)> m_infoDisplayFactory;
     MeetingInfoHooks m_infoHooks;
+    // The last word of updateMeetingInfoState on the title bars' item.
+    bool m_bMeetingInfoOffered = false;
 
     // ---- the speaker label (RMainWindowVoice.cpp) ----
 public:

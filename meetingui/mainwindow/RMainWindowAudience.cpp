@@ -89,4 +89,9 @@ void RMainWindow::slot_audienceSizeChanged(int width, int height)
     emit m_screenSignals.signal_sizeChanged(width, height);
 }
 
+void RMainWindow::slot_audienceSizeChanged2(int width, int height, int pri, bool)
+{
+    signal_audienceSizeChanged(width, height, pri);
+}
+
 } // namespace Zq::RDaveVOView

@@ -174,6 +174,7 @@ void RMainWindow::updateMeetingInfoState(bool state)
     if (!m_infoHooks.inviteText || !m_infoHooks.inviteText(text, flag))
         text.clear();
     const bool visible = !text.isEmpty() && state && m_nTitleBarVisible != 0 && flag;
+    m_bMeetingInfoOffered = visible;
     m_titleBar->setMeetingTitleVisible(visible);
     if (m_pFullTitleBarWidget)
         m_pFullTitleBarWidget->setMeetingInfoVisible(visible);

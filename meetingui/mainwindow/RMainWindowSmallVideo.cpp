@@ -104,6 +104,10 @@ void RMainWindow::initSmallVideoWidget(RISmallVideoView *view)
             SLOT(slot_onSmallVideoTitleBarShow(bool)));
     connect(widget, SIGNAL(signal_appendExcludedWin(WId, bool)), this,
             SLOT(appendExcludedWin(WId, bool)));
+    connect(widget, SIGNAL(signal_showSmallVideo(bool)), this,
+            SLOT(slot_onTopWidgetButtonThumbnailStateChanged(bool)));
+    connect(widget, SIGNAL(signal_sizeChanged(int, int, int, bool)), this,
+            SLOT(slot_audienceSizeChanged2(int, int, int, bool)));
     // Its right-click menu is the meeting window's, on the participant
     // under the cursor in the small window's video.
     connect(widget, SIGNAL(signal_getAttendeeInfoByCurrentPos(QPoint, bool)), this,
@@ -152,8 +156,14 @@ void RMainWindow::moveSmallVideoWidget()
     // drift a pixel per move.
     if (!m_bFullScreen)
         moveSmallVideoWidget(pos() + m_smallVideoOffset, false);
-    if (m_pSmallVideoWidget)
-        m_pSmallVideoWidget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Changing a window's flags hides it: a small window on screen stays so.
+    const Qt::WindowFlags tool = Qt::Tool | Qt::FramelessWindowHint;
+    if (m_pSmallVideoWidget && m_pSmallVideoWidget->windowFlags() != tool) {
+        const bool shown = m_pSmallVideoWidget->isVisible();
+        m_pSmallVideoWidget->setWindowFlags(tool);
+        if (shown)
+            m_pSmallVideoWidget->show();
+    }
 }
 
 void RMainWindow::closeSmallVideoWidget()
@@ -374,6 +384,31 @@ void RMainWindow::setSmallVideoWidgetInit(bool init)
     if (m_pSmallVideoWidget)
         QMetaObject::invokeMethod(m_pSmallVideoWidget, "setVideoShown", Qt::DirectConnection,
                                   Q_ARG(bool, init));
+}
+
+void RMainWindow::slot_onTopWidgetButtonThumbnailStateChanged(bool bShowThumbnail)
+{
+    if (!m_bSmallVideoViewInited)
+        return;
+    if (bShowThumbnail && m_pSmallVideoWidget) {
+        QWidget *small = m_pSmallVideoWidget;
+        QPoint point = small->pos();
+        if (!isLocalSharing()) {
+            // Its bottom not below the window's (full screen) or the
+            // control bar's top.
+            const int bottom = m_bFullScreen ? y() + height() : y() + height() - controlBarHeight();
+            if (point.y() + small->height() > bottom)
+                point.setY(bottom - small->height());
+            moveSmallVideoWidget(point, m_bFullScreen);
+        } else {
+            const QRect screen = screenOf(small);
+            if (point.y() + small->height() > screen.y() + screen.height())
+                point.setY(screen.y() + screen.height() - small->height());
+            small->move(point);
+        }
+    }
+    if (m_pContextMenu && m_pContextMenu->isSmallWidget() && !bShowThumbnail)
+        m_pContextMenu->hide();
 }
 
 } // namespace Zq::RDaveVOView

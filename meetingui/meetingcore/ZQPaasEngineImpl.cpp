@@ -11,6 +11,7 @@
 #include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/RSmallVideoBusiness.h"
@@ -180,6 +181,8 @@ bool ZQPaasEngineImpl::initializeAgain(const zqpaas::Configuration &configuratio
     requestCompanySettings();
     if (m_mainScreenBusiness)
         m_mainScreenBusiness->setConfiguration(m_configuration);
+    if (m_presenters && m_presenters->participants())
+        m_presenters->participants()->setConfiguration(m_configuration);
     RDaveVOContext::instance().setDomains(m_configuration.domains);
     RDaveVOContext::instance().setProxyDomains(m_configuration.proxyDomains);
     RDaveVOContext::instance().setUseProxyDomains(m_configuration.bUserProDomain);
@@ -290,6 +293,10 @@ bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
     m_presenters = std::make_unique<RMeetingPresenters>(m_param);
     m_mainScreenBusiness = m_presenters->mainScreen();
     m_mainScreenBusiness->setConfiguration(m_configuration);
+    // The meeting link the participant panel copies is made of the account's
+    // addresses and page.
+    if (RParticipantBusiness *participants = m_presenters->participants())
+        participants->setConfiguration(m_configuration);
     m_layoutBusiness =
         std::make_unique<LurmontBusiness>(dynamic_cast<RILayoutView *>(m_layoutComponent.get()));
     m_layoutBusiness->init(m_param);

@@ -421,8 +421,14 @@ void RModeratorManageBusiness::slot_onRoomModeConfirm(int roomMode)
 {
     const bool chair = isChair();
     const bool chairMode = roomMode == 1;
-    if (chair && m_pLayoutView && m_pLayoutView->isLayoutWidgetVisible() && chairMode)
-        m_pLayoutView->refreshLayoutOptionTab();
+    // The open layout window offers the synchronous/chairman tab only while
+    // the chair controls the layout; in free mode that choice is gone.
+    if (chair && m_pLayoutView && m_pLayoutView->isLayoutWidgetVisible()) {
+        if (chairMode)
+            m_pLayoutView->refreshLayoutOptionTab();
+        else
+            m_pLayoutView->resetLayoutActive();
+    }
     if (room() && !chair) {
         if (m_pMainWindowView)
             m_pMainWindowView->showShowRoomModeTipWidget(static_cast<rudvane::eRoomMode>(roomMode));

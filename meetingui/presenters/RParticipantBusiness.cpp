@@ -1,8 +1,10 @@
 #include "meetingui/presenters/RParticipantBusiness.h"
 
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RStringIpVerify.h"
 #include "qtcore/reflect/Reflector.h"
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -65,7 +67,19 @@ rudvane::RUserInfo waitingUser(const RFacadeUserInfo &reported)
 
 RParticipantBusiness::RParticipantBusiness(QObject *parent)
     : RBusinessBase(parent)
+    , m_isCoHost([] { return RDaveVOContext::instance().isCoHost(); })
+    , m_inviteText([] {
+        QString text;
+        bool flag = false;
+        return RDaveVOContext::instance().inviteText(text, flag) ? text.toStdString()
+                                                                 : std::string();
+    })
 {}
+
+void RParticipantBusiness::setConfiguration(zqpaas::Configuration configuration)
+{
+    m_configuration = std::move(configuration);
+}
 
 RParticipantBusiness::~RParticipantBusiness() = default;
 
@@ -796,11 +810,26 @@ QString RParticipantBusiness::meetingLinkText() const
     rudvane::RRoomInfo info;
     if (room())
         room()->getRoomInfo(info);
+    const zqpaas::Configuration &c = m_configuration;
     const QString domain = QString::fromStdString(info.domain);
-    const QString query = ".html?id=" + QString::fromStdString(info.roomId) +
-                          "&pwd=" + QString::fromStdString(info.roomPwd);
-    return tr("Click the link to join the meeting") + "\n" + domain + "/portal/static/pages/join" +
-           query;
+    const QString id = QString::fromStdString(info.roomId);
+    const QString pwd = QString::fromStdString(info.roomPwd);
+    // Without a page name the address would lead nowhere: the service's
+    // join page then.
+    const QString page =
+        c.linkType.empty() ? QStringLiteral("join") : QString::fromStdString(c.linkType);
+    if (c.domainVersion == "v2")
+        return domain + "/" + page + ".html?id=" + id + "&pwd=" + pwd;
+    const QString path = "/portal/static/pages/" + page + ".html?id=";
+    if (c.proxyDomains.empty() || c.proxyCompanyId.empty())
+        return tr("Click the link to join the meeting") + "\n" +
+               QString::fromStdString(
+                   Zq::RStringIpVerify::ipv6StringTransitionForReq(info.domain)) +
+               path + id + "&pwd=" + pwd;
+    return tr("Click the link to join the meeting") + "\n" + tr("Main link") + " " + domain + path +
+           id + "&pwd=" + pwd + "\n" + tr("Backup link") + " " +
+           QString::fromStdString(c.proxyDomains) + path + id + "@" +
+           QString::fromStdString(c.proxyCompanyId) + "&pwd=" + pwd;
 }
 
 void RParticipantBusiness::copyMeetingLink()

@@ -33,12 +33,16 @@ public:
 
     void init(std::shared_ptr<Param> param) override;
 
-    // Whether the local user is a co-host (the meeting context's answer;
-    // false until set).
+    // Whether the local user is a co-host; the meeting context's answer
+    // unless set.
     void setCoHostQuery(std::function<bool()> coHost) { m_isCoHost = std::move(coHost); }
     // The meeting's invitation text (empty: the link is built from the
-    // room); the clipboard the link goes to is the application's.
+    // room); the meeting context's unless set. The clipboard the link goes
+    // to is the application's.
     void setInviteTextSource(std::function<std::string()> text) { m_inviteText = std::move(text); }
+    // The account the engine was set up with: its page name, address form
+    // and backup address shape the meeting link.
+    void setConfiguration(zqpaas::Configuration configuration) override;
 
     // The attendee count: online participants and audience members; -1 when
     // the room does not know how many are online.
@@ -108,6 +112,7 @@ private:
 
     std::function<bool()> m_isCoHost;
     std::function<std::string()> m_inviteText;
+    zqpaas::Configuration m_configuration;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -298,7 +298,11 @@ void RScreenControlBusiness::slot_screen_count_changed(int monitors, std::int64_
     if (shareId == localId) {
         if (m_param->shareControlView) {
             m_param->shareControlView->slot_stop_share();
-            m_param->shareControlView->showSpeicalTip(false);
+            // A special terminal is told why its share ended in its own
+            // words.
+            m_param->shareControlView->showSpeicalTip(
+                m_localSpecial ? m_localSpecial()
+                               : RDaveVOContext::instance().isLocalSpecialType());
         }
     } else if (m_param->mainWindowView) {
         m_param->mainWindowView->setCurrentStateResiveShare(monitors == 1);

@@ -66,6 +66,9 @@ public:
     // Whether the local user shares now; by default the meeting context's
     // answer.
     void setLocalSharing(std::function<bool()> sharing) { m_localSharing = std::move(sharing); }
+    // Whether the local terminal is a special one; by default the meeting
+    // context's answer.
+    void setLocalSpecialType(std::function<bool()> special) { m_localSpecial = std::move(special); }
 
     int screenCount() const { return m_screenCount; }
 
@@ -102,6 +105,7 @@ private:
     RMeetingGeometrySink *m_geometry = nullptr;
     std::function<int()> m_monitors;
     std::function<bool()> m_localSharing;
+    std::function<bool()> m_localSpecial;
     int m_screenCount = 0;
     int m_selectShowType = 0;
 };

@@ -325,7 +325,7 @@ void Acquen::applyDisplayRatio()
     // the screen the ratio is chosen for.
     m_stack->setFixedSize(s(560), s(470));
     m_title->setFixedHeight(s(50));
-    m_title->setMarginsByRatio(r, 0, 0, 0, 0);
+    m_title->setRatioMargins(r, 0, 0, 0, 0);
     findChild<QFrame *>(QStringLiteral("tabframe"))->setFixedSize(s(170), s(470));
     for (SystemSettingGraphicButton *b : m_tabs)
         b->setFixedSize(s(170), s(46));

@@ -1553,6 +1553,14 @@
         <source>Click the link to join the meeting</source>
         <translation>Click the link to join the meeting</translation>
     </message>
+    <message>
+        <source>Main link</source>
+        <translation>Main link</translation>
+    </message>
+    <message>
+        <source>Backup link</source>
+        <translation>Backup link</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RRenderBusiness</name>

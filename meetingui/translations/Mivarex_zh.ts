@@ -1553,6 +1553,14 @@
         <source>Click the link to join the meeting</source>
         <translation>点击链接加入会议</translation>
     </message>
+    <message>
+        <source>Main link</source>
+        <translation>主链接</translation>
+    </message>
+    <message>
+        <source>Backup link</source>
+        <translation>备用链接</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RRenderBusiness</name>

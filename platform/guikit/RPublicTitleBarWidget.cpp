@@ -138,8 +138,8 @@ void RPublicTitleBarWidget::setNetVisible(bool visible)
     m_net->setVisible(visible);
 }
 
-void RPublicTitleBarWidget::setMarginsByRatio(const float &ratio, int left, int top, int right,
-                                              int bottom)
+void RPublicTitleBarWidget::setRatioMargins(const float &ratio, int left, int top, int right,
+                                            int bottom)
 {
     const auto scaled = [&ratio](int v) { return int(float(v) * ratio); };
     m_frame->setContentsMargins(scaled(left), scaled(top), scaled(right), scaled(bottom));

@@ -41,7 +41,7 @@ public:
     void setNetVisible(bool visible);
     // Margins of the title row times ratio, and the rows' spacing scaled
     // with them.
-    void setMarginsByRatio(const float &ratio, int left, int top, int right, int bottom);
+    void setRatioMargins(const float &ratio, int left, int top, int right, int bottom);
     QPushButton *closeButton() const { return m_close; }
     QPushButton *minButton() const { return m_min; }
     QPushButton *settingButton() const { return m_setting; }

@@ -121,7 +121,7 @@ ModifyPwdTipWgt::ModifyPwdTipWgt(QWidget *parent)
     m_ok->setAccessibleName(QStringLiteral("Btn_Ok"));
     m_titleBar->setMinVisible(false);
     m_titleBar->setCloseVisible(false);
-    m_titleBar->setMarginsByRatio(m_displayRatio, 10, 12, 0, 0);
+    m_titleBar->setRatioMargins(m_displayRatio, 10, 12, 0, 0);
     m_titleBar->setTitle(tr("Modify_Tip"));
     m_ok->setText(tr("Btn_Ok"));
     connect(m_ok, &QPushButton::clicked, this, &ModifyPwdTipWgt::slot_BtnOkClicked);

@@ -189,6 +189,8 @@ void feedContextMenuFacts(RMainWindow &window)
     });
     window.setCoHostSource([] { return context().isCoHost(); });
     window.setShareStateSource([] { return context().shareState(); });
+    window.setJoiningRoomSource([] { return context().isJoiningRoom(); });
+    window.setWaitGroupSource([] { return context().isLocalInWaitGroup(); });
     window.setLocalSpecialTypeSource([] { return context().isLocalSpecialType(); });
     RMainWindow::CameraControlHooks camera;
     camera.localIsManager = [] { return context().isChair() || context().isCoHost(); };

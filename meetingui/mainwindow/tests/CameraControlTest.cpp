@@ -484,3 +484,21 @@ TEST(CameraControl, ThePanelKeepsToTheWindowsCornerAsTheMouseMoves)
     QApplication::sendEvent(&s.window, &move);
     EXPECT_EQ(panel->pos() - s.window.pos(), corner);
 }
+
+// The top bar's green-mode button changes what the view shows: a camera
+// under control is let go with the tip that says why; its lecture-mode
+// button does not end the control.
+TEST(CameraControl, TheTopBarsGreenModeEndsAControl)
+{
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    s.window.startCameraControl(kAda, 3);
+    ASSERT_TRUE(s.panelShown());
+    s.window.slot_onTopWidgetButtonClicked(true);
+    EXPECT_TRUE(s.panelShown());
+    EXPECT_EQ(s.released(kAda), 0);
+    s.window.slot_onTopWidgetButtonClicked(false);
+    EXPECT_FALSE(s.panelShown());
+    EXPECT_EQ(s.released(kAda), 1);
+    EXPECT_EQ(s.tip(), QStringLiteral("Changes in view content, camera control function is of"));
+}

@@ -708,6 +708,84 @@ TEST_F(MainWindowTest, HostChangeTipsAndPanelFace)
     }
 }
 
+// The full-screen strip offers the meeting information only while the
+// meeting has an invitation template: each showing of the window looks
+// again. Where the title-bar mode keeps the item away, a showing does not
+// bring it.
+TEST_F(MainWindowTest, TheFullScreenStripOffersTheMeetingInformationWithAnInvitation)
+{
+    for (int mode : {1, 0}) {
+        writeConfig(mode);
+        auto window = makeWindow();
+        RIMainWindowView *view = window.get();
+        std::string invitation = "Join the meeting {thirdConfId}";
+        boost::signals2::scoped_connection link = view->signal_getConfInviteTemplate.connect(
+            [&invitation](bool, std::string &text) { text = invitation; });
+        RMainWindow::MeetingInfoHooks hooks;
+        hooks.inviteText = [](QString &text, bool &flag) {
+            text = QStringLiteral("Join the meeting 800 1234");
+            flag = true;
+            return true;
+        };
+        window->setMeetingInfoHooks(std::move(hooks));
+        view->showMainPage(std::string(), std::string(), false);
+        view->updateMeetingInfoState(true);
+        QLabel *info = window->fullTitleBar()->label("meetingInfoLabel");
+        ASSERT_NE(info, nullptr);
+        const bool offered = mode != 0;
+        EXPECT_EQ(info->isHidden(), !offered) << mode;
+        for (const char *text : {"", "Join the meeting {thirdConfId}"}) {
+            invitation = text;
+            window->show();
+            EXPECT_EQ(info->isHidden(), invitation.empty() || !offered) << mode << " " << text;
+            window->hide();
+        }
+    }
+}
+
+// The layout-mode buttons of both top bars change the layout once the room
+// is entered; while it is still being entered they only say the service is
+// connecting.
+TEST_F(MainWindowTest, LayoutModeButtonsWaitForTheRoom)
+{
+    for (bool joining : {true, false}) {
+        auto window = makeWindow();
+        RIMainWindowView *view = window.get();
+        window->setJoiningRoomSource([joining] { return joining; });
+        view->showMainPage(std::string(), std::string(), false);
+        window->show();
+        std::vector<bool> changes;
+        boost::signals2::scoped_connection link = view->signal_changeLayoutModel.connect(
+            [&changes](bool lecture) { changes.push_back(lecture); });
+        window->slot_onTopWidgetButtonClicked(true);
+        window->slot_onFullTopWidgetButtonClicked(RFullScreenTopWidget::eGreen);
+        EXPECT_EQ(changes, joining ? std::vector<bool>{} : (std::vector<bool>{true, false}))
+            << joining;
+        EXPECT_EQ(window->reconnectTip() && window->reconnectTip()->isVisible(), joining)
+            << joining;
+    }
+}
+
+// Whoever becomes host, by a hand-over or as the first host of the room,
+// finds the meeting window in front of the window they were in.
+TEST_F(MainWindowTest, TheNewHostsWindowComesToTheFront)
+{
+    for (int previousChair : {3, 0}) {
+        auto window = makeWindow();
+        RIMainWindowView *view = window.get();
+        view->showTransitionPage(RIMainWindowView::ePage_Loading, 1);
+        view->showMainPage(std::string(), std::string(), false);
+        window->show();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere.isActiveWindow(); }, 30000));
+        view->onChairTransfer(7, previousChair, 7, true, false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 30000))
+            << previousChair;
+    }
+}
+
 // The window serves the next meeting too: that the user was chair in the
 // last one says nothing of who loses the chair in this one.
 TEST_F(MainWindowTest, ANewMeetingForgetsThatTheUserWasChair)

@@ -417,3 +417,61 @@ TEST(WaterMarks, TheWatcherGoesBeforeTheWindowsBaseIsDestroyed)
     }
     EXPECT_TRUE(watcherGone) << "the watcher still watched the window in its base's destruction";
 }
+
+// The marks go down with the window and come back with it: the share's when
+// the share asks for it, the video one when the service configured it. A
+// window shown for a call that waits shows no video mark that once.
+TEST(WaterMarks, TheWindowTakesItsMarksDownWhenHiddenAndBackWhenShown)
+{
+    {
+        Scene s(false);
+        s.view->updateScreenShareWaterMark(true);
+        ASSERT_NE(s.window->shareWaterMark(), nullptr);
+        s.window->hide();
+        EXPECT_EQ(s.window->shareWaterMark(), nullptr);
+        s.window->show();
+        ASSERT_NE(s.window->shareWaterMark(), nullptr);
+        EXPECT_TRUE(s.window->shareWaterMark()->isVisible());
+    }
+    Scene s(true);
+    rudvane::RVideoWaterMarkInfo on;
+    on.isEnable = true;
+    on.userNickname = "0";
+    s.view->updateVideoWaterMarkInfo(on);
+    s.view->showVideoWaterMarkWgtByConf();
+    ASSERT_NE(s.window->videoWaterMark(), nullptr);
+    s.window->hide();
+    EXPECT_EQ(s.window->videoWaterMark(), nullptr);
+    s.window->show();
+    ASSERT_NE(s.window->videoWaterMark(), nullptr);
+    EXPECT_TRUE(s.window->videoWaterMark()->isVisible());
+
+    s.view->setIsCallWait(true);
+    s.window->hide();
+    s.window->show();
+    EXPECT_EQ(s.window->videoWaterMark(), nullptr);
+    // The call-wait mark holds for one showing only.
+    s.window->hide();
+    s.window->show();
+    EXPECT_NE(s.window->videoWaterMark(), nullptr);
+}
+
+// Shown for a user the host put in a waiting group, the window shows no
+// video mark (it shows no video); shown for one in the meeting it keeps it.
+TEST(WaterMarks, AShowingForAWaitingGroupTakesTheVideoMarkAway)
+{
+    for (bool waiting : {true, false}) {
+        Scene s(true);
+        rudvane::RVideoWaterMarkInfo on;
+        on.isEnable = true;
+        on.userNickname = "0";
+        s.view->updateVideoWaterMarkInfo(on);
+        s.view->showVideoWaterMarkWgtByConf();
+        s.view->setMinizedshowVideoWaterMarkwgt(true);
+        ASSERT_NE(s.window->videoWaterMark(), nullptr);
+        s.window->setWaitGroupSource([waiting] { return waiting; });
+        s.view->rtc_show(0, 0, 0, 0);
+        EXPECT_EQ(s.window->videoWaterMark() == nullptr, waiting) << waiting;
+        EXPECT_EQ(s.window->minimizedShowVideoWaterMark(), !waiting) << waiting;
+    }
+}

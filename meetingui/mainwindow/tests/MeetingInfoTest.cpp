@@ -176,3 +176,38 @@ TEST(MeetingInfo, NoInformationButtonWhileTheTitleBarHidesIt)
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->isHidden());
 }
+
+// Going into full screen by the title bar's button, or out of it by the
+// full-screen bar's, closes an open information panel.
+TEST(MeetingInfo, EnteringOrLeavingFullScreenClosesThePanel)
+{
+    Scene s;
+    s.window.showMainPage(std::string(), std::string(), false);
+    s.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.window, 30000));
+    s.window.getMeetInfo(true);
+    ASSERT_NE(s.display, nullptr);
+    ASSERT_TRUE(s.display->isVisible());
+    s.window.slot_onTitleBarButtonClicked(2);
+    EXPECT_FALSE(s.display->isVisible()) << "entering full screen";
+    s.window.getMeetInfo(true);
+    ASSERT_TRUE(s.display->isVisible());
+    s.window.slot_onFullTopWidgetButtonClicked(2);
+    EXPECT_FALSE(s.display->isVisible()) << "leaving full screen";
+}
+
+// Opened from the title bar's information button, the panel, like the one
+// of the full-screen strip, is given the company's invitation template,
+// which decides the rows it shows.
+TEST(MeetingInfo, TheTitleBarsButtonGivesThePanelTheTemplate)
+{
+    Scene s;
+    boost::signals2::scoped_connection link = s.window.signal_getConfInviteTemplate.connect(
+        [](bool, std::string &text) { text = "会议号：{thirdConfId}"; });
+    s.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.window, 30000));
+    s.window.slot_onTitleBarButtonClicked(6);
+    ASSERT_NE(s.display, nullptr);
+    EXPECT_TRUE(s.display->isVisible());
+    EXPECT_EQ(s.display->templateText, QStringLiteral("会议号：{thirdConfId}"));
+}

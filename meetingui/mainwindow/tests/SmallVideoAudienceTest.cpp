@@ -99,7 +99,9 @@ TEST(SmallVideoAudience, TheFlagVisibilityAndPlaceFollowTheAudienceDisplay)
         ASSERT_NE(s.small(), nullptr);
         s.maker.updateRectCout(c.display ? 1 : 0);
         s.small()->hide();
-        s.small()->move(s.window.pos() + QPoint(3, 5));
+        // A place inside the video area, between the bars: one the window
+        // keeps for a small window that shows its videos again.
+        s.small()->move(s.window.pos() + QPoint(3, s.window.height() / 3));
         const QPoint before = s.small()->pos();
         s.view->setIsAudience(c.audience);
         if (c.minimised) {

@@ -162,3 +162,75 @@ TEST(SmallVideoPlacement, ShownOnTheMainPageWithRectanglesClosedWithout)
     s.view->clearSmallWidget();
     EXPECT_EQ(widget->rectCount(), 0);
 }
+
+// While the user shares, hiding (or minimising) the meeting window leaves the
+// small window on screen by itself; showing the window takes it back. Without
+// a running or paused share of the user's, or on a special terminal, it stays
+// the window's.
+TEST(SmallVideoPlacement, WhileSharingItFloatsWhenTheWindowHides)
+{
+    struct Case
+    {
+        const char *name;
+        bool sharing;
+        int shareState;
+        bool special;
+        bool floats;
+    };
+    const Case cases[] = {
+        {"sharing", true, 1, false, true},          {"share paused", true, 2, false, true},
+        {"share stopped", true, 0, false, false},   {"someone else shares", false, 1, false, false},
+        {"special terminal", true, 1, true, false},
+    };
+    for (const Case &c : cases) {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        s.sharing = c.sharing;
+        const int state = c.shareState;
+        const bool special = c.special;
+        s.window.setShareStateSource([state] { return state; });
+        s.window.setLocalSpecialTypeSource([special] { return special; });
+        s.view->updateSmallVideoVisibleState();
+        s.window.hide();
+        EXPECT_EQ(s.small->parentWidget() == nullptr, c.floats) << c.name;
+        if (c.floats) {
+            EXPECT_TRUE(s.small->isVisible()) << c.name;
+        }
+        s.window.show();
+        EXPECT_EQ(s.small->parentWidget(), &s.window) << c.name;
+    }
+}
+
+// Showing its videos again brings the small window up into the window:
+// its bottom no lower than the control bar's top.
+TEST(SmallVideoPlacement, ShowingItsVideosPullsItUpAboveTheControlBar)
+{
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    s.window.activateWindow();
+    s.view->updateSmallVideoVisibleState();
+    const int bottom = s.window.y() + s.window.height() - s.control();
+    s.small->move(s.window.x() + 20, bottom - s.small->height() / 2);
+    QMetaObject::invokeMethod(s.small, "slot_showVideoBtnClicked", Qt::DirectConnection);
+    EXPECT_EQ(s.small->y() + s.small->height(), bottom);
+    EXPECT_EQ(s.small->x(), s.window.x() + 20);
+}
+
+// An audience member's small window shows the audience picture: its size
+// is the one the presenters hear as the audience size of render view 1.
+TEST(SmallVideoPlacement, TheAudiencePicturesSizeReachesThePresenters)
+{
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    std::vector<std::vector<int>> heard;
+    boost::signals2::scoped_connection link =
+        s.view->signal_audienceSizeChanged.connect([&heard](int w, int h, int pri) {
+            heard.push_back({w, h, pri});
+        });
+    QMetaObject::invokeMethod(s.small, "setIsAudience", Qt::DirectConnection, Q_ARG(bool, true),
+                              Q_ARG(bool, false));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().at(2), 1);
+    QMetaObject::invokeMethod(s.small, "slot_hideVideoBtnClicked", Qt::DirectConnection);
+    EXPECT_EQ(heard.back(), (std::vector<int>{0, 0, 1}));
+}

@@ -526,6 +526,17 @@ TEST(ModeratorPresenter, TheRoomModeAsAParticipantSeesIt)
     chair.settle();
     EXPECT_EQ(chair.calls(), (Calls{"setRoomMode 1"}));
     EXPECT_EQ(chair.layoutView.count("refreshLayoutOptionTab"), 1);
+    EXPECT_EQ(chair.layoutView.count("resetLayoutActive"), 0);
+    // Back to free mode: the open window drops the tab; a closed one is left
+    // alone.
+    chair.fromLibrary([&] { chair.adapter.onRoomModeConfirm(0); });
+    chair.settle();
+    EXPECT_EQ(chair.layoutView.count("resetLayoutActive"), 1);
+    EXPECT_EQ(chair.layoutView.count("refreshLayoutOptionTab"), 1);
+    chair.layoutView.visible = false;
+    chair.fromLibrary([&] { chair.adapter.onRoomModeConfirm(0); });
+    chair.settle();
+    EXPECT_EQ(chair.layoutView.count("resetLayoutActive"), 1);
 }
 
 TEST(ModeratorPresenter, TheUserListBringsEveryMarkToTheRoomsStateWithoutNotices)

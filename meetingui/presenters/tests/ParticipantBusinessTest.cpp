@@ -1,5 +1,6 @@
 // The participant presenter over a scripted room: the counts and lists the
 // view asks for, the commands it gives, and the room events it shows.
+#include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
@@ -85,6 +86,20 @@ public:
         list.resize(2);
         return {};
     }
+    rudvane::RResult getUserInfo(rudvane::RUserInfo &info, int userId) override
+    {
+        rudvane::RResult r;
+        r.bSuccess = userId == ids[4];
+        if (r.bSuccess)
+            info = local;
+        return r;
+    }
+    rudvane::RResult getConfInviteTemplate(bool &enabled, std::string &text) override
+    {
+        enabled = true;
+        text = inviteTemplate;
+        return {};
+    }
     std::list<rudvane::RStreamInfo> getStreamInfo(int) override
     {
         rudvane::RStreamInfo a, b;
@@ -102,6 +117,19 @@ public:
     rudvane::RRoomInfo roomInfo;
     bool chair = true;
     bool waitArea = false;
+    rudvane::RUserInfo local;
+    std::string inviteTemplate;
+};
+
+// The meeting context answers from the presenter's room while a test runs,
+// and from no room after it.
+struct ContextOf
+{
+    explicit ContextOf(std::shared_ptr<Param> param)
+    {
+        Zq::RDaveVOPresenter::RDaveVOContext::instance().setEngine(std::move(param));
+    }
+    ~ContextOf() { Zq::RDaveVOPresenter::RDaveVOContext::instance().setEngine(nullptr); }
 };
 
 class View : public FakeParticipantView
@@ -495,4 +523,74 @@ TEST(ParticipantBusiness, StreamIdsAndTheMeetingLink)
     p.presenter.setInviteTextSource([] { return std::string("Join us at 8001"); });
     p.view.signal_showInviteWgt(3, 0, 0, 0, 0);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith("\nJoin us at 8001"));
+}
+
+// Unless told otherwise the presenter asks the meeting context whether the
+// local user is a co-host: a co-host, like the chair, sees the audience.
+TEST(ParticipantBusiness, ACoHostAsTheMeetingContextKnowsHimSeesTheAudience)
+{
+    for (bool coHost : {true, false}) {
+        Presenter p;
+        ContextOf context(p.param);
+        p.room.chair = false;
+        p.room.roomInfo.roomType = 1;
+        p.room.local.userId = 1001;
+        p.room.local.isCoHost = coHost;
+        p.view.signal_getAudientList();
+        EXPECT_EQ(p.view.count("setAudientList 2"), coHost ? 1 : 0) << coHost;
+    }
+}
+
+// The copied link: the meeting's invitation when its template names the
+// meeting, else an address made of the account's page, address form and
+// backup address.
+TEST(ParticipantBusiness, TheCopiedLinkFollowsTheInvitationAndTheAccount)
+{
+    struct Case
+    {
+        const char *name;
+        const char *domainVersion, *linkType, *proxyDomains, *proxyCompanyId, *domain;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"second address form", "v2", "meet", "", "", "https://meet.example",
+         "https://meet.example/meet.html?id=8001&pwd=1234"},
+        {"no backup address", "", "meet", "", "77", "https://meet.example",
+         "Click the link to join the meeting\n"
+         "https://meet.example/portal/static/pages/meet.html?id=8001&pwd=1234"},
+        {"an IPv6 host", "", "meet", "", "", "https://fd00::1",
+         "Click the link to join the meeting\n"
+         "https://[fd00::1]/portal/static/pages/meet.html?id=8001&pwd=1234"},
+        {"with a backup address", "", "meet", "https://backup.example", "77",
+         "https://meet.example",
+         "Click the link to join the meeting\n"
+         "Main link https://meet.example/portal/static/pages/meet.html?id=8001&pwd=1234\n"
+         "Backup link https://backup.example/portal/static/pages/meet.html?id=8001@77&pwd=1234"},
+        {"no page named", "", "", "", "", "https://meet.example",
+         "Click the link to join the meeting\n"
+         "https://meet.example/portal/static/pages/join.html?id=8001&pwd=1234"},
+    };
+    for (const Case &c : cases) {
+        Presenter p;
+        p.room.roomInfo.roomId = "8001";
+        p.room.roomInfo.roomPwd = "1234";
+        p.room.roomInfo.domain = c.domain;
+        zqpaas::Configuration account;
+        account.domainVersion = c.domainVersion;
+        account.linkType = c.linkType;
+        account.proxyDomains = c.proxyDomains;
+        account.proxyCompanyId = c.proxyCompanyId;
+        p.presenter.setConfiguration(account);
+        p.view.signal_showInviteWgt(3, 0, 0, 0, 0);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), std::string(c.expected))
+            << c.name;
+    }
+    // A template that names the meeting is the meeting context's invitation.
+    Presenter p;
+    ContextOf context(p.param);
+    p.room.roomInfo.roomId = "8001";
+    p.room.inviteTemplate = "Join meeting {thirdConfId}";
+    p.view.signal_showInviteWgt(3, 0, 0, 0, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("meeting info\nJoin meeting 8001"));
 }

@@ -77,6 +77,17 @@ TEST(ScreenCount, MaxCountMonitorsAndScreens)
             << c.monitors << " " << c.screens << " " << c.maxCount;
 }
 
+// The sharing window's bar, which hears whether the terminal that stopped
+// sharing is a special one.
+class TipBar : public FakeShareControlView
+{
+public:
+    void showSpeicalTip(bool special) override
+    {
+        note(std::string("showSpeicalTip ") + (special ? "1" : "0"));
+    }
+};
+
 class Screens : public ::testing::Test
 {
 protected:
@@ -111,7 +122,7 @@ protected:
     QTemporaryDir dir;
     Room room;
     FakeMainWindow window;
-    FakeShareControlView bar;
+    TipBar bar;
     View main, small, second, third, shareView;
     Geometry geometry;
     int monitors = 2;
@@ -226,11 +237,17 @@ TEST_F(Screens, MonitorRemovedWhileSharing)
 {
     control->slot_screen_count_changed(1, 7, 7);
     EXPECT_EQ(bar.count("slot_stop_share"), 1);
-    EXPECT_EQ(bar.count("showSpeicalTip"), 1);
+    EXPECT_EQ(bar.count("showSpeicalTip 0"), 1);
+    // A special terminal's share ends with its own tip.
+    control->setLocalSpecialType([] { return true; });
+    control->slot_screen_count_changed(1, 7, 7);
+    EXPECT_EQ(bar.count("slot_stop_share"), 2);
+    EXPECT_EQ(bar.count("showSpeicalTip 1"), 1);
+    control->setLocalSpecialType([] { return false; });
     control->slot_screen_count_changed(1, 7, 8);
     EXPECT_EQ(window.count("setCurrentStateResiveShare"), 1);
     control->slot_screen_count_changed(1, 7, 0);
-    EXPECT_EQ(bar.count("slot_stop_share"), 1);
+    EXPECT_EQ(bar.count("slot_stop_share"), 2);
     EXPECT_EQ(window.count("setCurrentStateResiveShare"), 1);
 }
 

@@ -218,7 +218,7 @@ TEST(RPublicTitleBarWidget, ShowsIconTitleAndCloseAndReportsOnlyMinimiseAndClose
     EXPECT_EQ(codes, (QList<int>{4, 2, 2}));
     bar->setCloseVisible(false);
     EXPECT_FALSE(bar->closeButton()->isVisible());
-    bar->setMarginsByRatio(1.5f, 10, 12, 0, 0);
+    bar->setRatioMargins(1.5f, 10, 12, 0, 0);
     const QMargins m =
         bar->findChild<QWidget *>(QStringLiteral("titleWidget"))->layout()->contentsMargins();
     EXPECT_EQ(m, QMargins(15, 18, 0, 0));

@@ -1497,6 +1497,22 @@ TEST(ViewSignalTable, EveryViewsWindowsStayOutOfASharedScreen)
     EXPECT_TRUE(missing.empty()) << missing.size() << " effects did not show:" << lines(missing);
 }
 
+// The small video window's audience picture: its size, reported as the
+// small window reports it, reaches the layout engine through the meeting
+// window.
+TEST(ViewSignalTable, TheSmallWindowsAudiencePictureSizeReachesTheLayoutEngine)
+{
+    Rig r;
+    ASSERT_NO_FATAL_FAILURE(r.join());
+    Zq::RDaveVOView::RSmallVideoWidget *strip = r.m.ui->smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    Rig::settle();
+    r.mark();
+    emit strip->signal_sizeChanged(640, 360, 1, false);
+    EXPECT_TRUE(r.sawSoon("setGeometry"))
+        << "the small window's audience picture size did not reach the layout engine";
+}
+
 // The window's size reports reach the layout engine.
 TEST(ViewSignalTable, TheWindowsSizeReportsReachTheLayoutEngine)
 {
