@@ -61,6 +61,12 @@ TEST(InfoDisplayScreen, TheInformationButtonOpensThePanelUnderTheTitleBar)
     };
     hooks.hostName = [] { return QStringLiteral("Ada Lovelace"); };
     window.setMeetingInfoHooks(std::move(hooks));
+    // The company's invitation, which names the rows the panel shows.
+    boost::signals2::scoped_connection invitation =
+        window.signal_getConfInviteTemplate.connect([](bool, std::string &text) {
+            text = "会议主题：{subject}\n会议时间：{startTime}\n会议号：{thirdConfId}\n"
+                   "会议密码：{confPwd}\n主持人：{chairman}\n邀请码：{inviteCode}";
+        });
     window.setMeetingInfoDisplayFactory([&panel](QWidget *parent) {
         panel = new PelmarkInfoDisplay(parent);
         return panel;
