@@ -24,6 +24,7 @@
 #include "messages/RRtcUpdateConferenceInfoRsp_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripModifyUserRsp_t.h"
 #include "messages/RSandripResult_t.h"
 #include "messages/RShareAddressRequest_t.h"
 #include "messages/RShareConfAddress_t.h"
@@ -1501,6 +1502,13 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         slothjson::RPersonalInfo_t info;
         if (decode(data, info))
             m_nickname = QString::fromStdString(info.nickname);
+    } else if (endpoint == "restfuls:modifyuser") {
+        // The user renamed themself: invitations and new meetings' subjects
+        // carry the new name from now on.
+        slothjson::RMessageResponse_t response;
+        slothjson::RSandripModifyUserRsp_t user;
+        if (decode(data, response) && response.result.code == 100 && decode(response.data, user))
+            m_nickname = QString::fromStdString(user.nickname);
     } else if (endpoint == "conferences:schedulemeeting:addressbook") {
         slothjson::RParticipantsUIOption_t answer;
         if (decode(data, answer))

@@ -12,10 +12,12 @@
 #include "messages/RExclusiveConfId_t.h"
 #include "messages/RJoinMeetingInfo_t.h"
 #include "messages/RMeetingPageConfSummary_t.h"
+#include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripModifyUserRsp_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
@@ -1282,6 +1284,39 @@ TEST_F(MeetingPageTest, WithShareInviteTheNewMeetingsInvitationIsOfferedForCopyi
     // A template without placeholders is only a confirmation.
     bus.push("meeting:infoget", "plain text");
     EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("create sucessed"));
+}
+
+TEST_F(MeetingPageTest, ARenamedUserSchedulesUnderTheNewName)
+{
+    build();
+    // With no name known the subject is the bare suffix.
+    const QString suffix = openSchedule(*page)->subjectEdit()->text();
+    const auto answer = [](int code, const std::string &nickname) {
+        slothjson::RSandripModifyUserRsp_t user;
+        user.result.code = "200";
+        user.nickname = nickname;
+        slothjson::RMessageResponse_t response;
+        response.result.code = code;
+        response.data = json(user);
+        return json(response);
+    };
+    const struct
+    {
+        const char *what;
+        std::string data;
+        QString name;
+    } cases[] = {
+        {"the service's answer", answer(100, "Bea"), QStringLiteral("Bea")},
+        {"a refused change keeps the name", answer(101, "Cid"), QStringLiteral("Bea")},
+        {"an answer that does not read", "{\"result\":", QStringLiteral("Bea")},
+        {"a later change", answer(100, "Dora"), QStringLiteral("Dora")},
+    };
+    for (const auto &c : cases) {
+        bus.push("restfuls:modifyuser", c.data, "app", 1);
+        EXPECT_EQ(openSchedule(*page)->subjectEdit()->text().toStdString(),
+                  (c.name + suffix).toStdString())
+            << c.what;
+    }
 }
 
 TEST_F(MeetingPageTest, ANewTipReplacesTheOldOneWhichGoesAfterItsEvent)
