@@ -1429,8 +1429,9 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             slot_getMeetList();
             showTipWidget(tr("delete successed"), 1);
         } else {
-            showTipWidget(answer.result.des.empty() ? tr("delete failed")
-                                                    : QString::fromStdString(answer.result.des),
+            showTipWidget(answer.result.des.empty()
+                              ? tr("The meeting has started and cannot be modified")
+                              : QString::fromStdString(answer.result.des),
                           2);
         }
     } else if (endpoint == "meeting:infoget") {

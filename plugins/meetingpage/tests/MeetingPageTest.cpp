@@ -670,6 +670,12 @@ TEST_F(MeetingPageTest, DeletingAMeetingAsksFirstThenRefreshesTheList)
     bus.push("conferences:meetlist:id", json(answer), "app", 2);
     EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("not the owner"));
     EXPECT_EQ(page->tipDialog()->level(), 2);
+    // A refusal without the service's words: the reason a delete is refused.
+    answer.result.des.clear();
+    bus.push("conferences:meetlist:id", json(answer), "app", 2);
+    EXPECT_EQ(page->tipDialog()->tipMessage(),
+              QStringLiteral("The meeting has started and cannot be modified"));
+    EXPECT_EQ(page->tipDialog()->level(), 2);
 }
 
 TEST_F(MeetingPageTest, PasteKeepsWhatANumberMayHoldAndLeavesTheClipboard)
