@@ -240,6 +240,14 @@ void ZQVideoCaptureQt::stopCapture(bool bLeaveMeet, bool bUIStop)
 {
     rtraceLog(2, "ZQVideoCaptureQt::stopCapture::threadId:{0}, deviceName:{1}", threadId(),
               m_currentDevice);
+    auto name = m_deviceNames.begin();
+    for (auto id = m_deviceIds.begin(); id != m_deviceIds.end(); ++id) {
+        if (*id == m_currentDevice)
+            rtraceLog(2, "ZQVideoCaptureQt::stopCapture::device:{0},name:{1}", *id,
+                      name != m_deviceNames.end() ? *name : std::string());
+        if (name != m_deviceNames.end())
+            ++name;
+    }
     stopTimer();
     rtraceLog(2, "ZQVideoCaptureQt::stopCapture::stopTimer");
     if (m_pCamera) {
@@ -388,6 +396,12 @@ void ZQVideoCaptureQt::slot_frameAvailabel(QVideoFrame &frame)
                       int(format));
         return;
     }
+    if (format == QVideoFrame::Format_BGR555)
+        rtraceLog(2, "ZQVideoCaptureQt::slot_frameAvailabel Format_BGR555");
+    else if (format == QVideoFrame::Format_YV12)
+        rtraceLog(2, "ZQVideoCaptureQt::slot_frameAvailabel Format_YV12");
+    else if (format == QVideoFrame::Format_Jpeg)
+        rtraceLog(2, "ZQVideoCaptureQt::slot_frameAvailabel Format_Jpeg");
     const int cw = (w + 1) / 2, ch = (h + 1) / 2;
     std::vector<unsigned char> planes(std::size_t(w) * h + 2 * std::size_t(cw) * ch);
     unsigned char *y = planes.data();
@@ -403,6 +417,8 @@ void ZQVideoCaptureQt::slot_frameAvailabel(QVideoFrame &frame)
         result = libyuv::ConvertToI420(frame.bits(), std::size_t(frame.mappedBytes()), y, w, u, cw,
                                        v, cw, 0, 0, w, h, w, h, libyuv::kRotate0, fourcc);
     }
+    if (format == QVideoFrame::Format_Jpeg)
+        rtraceLog(2, "ZQVideoCaptureQt::slot_frameAvailabel::end Format_Jpeg");
     if (result != 0) {
         rtraceLog(2, "ZQVideoCaptureQt::slot_frameAvailabel: frame of format {0} not converted",
                   int(format));
