@@ -14,6 +14,7 @@
 #include "messages/RMeetingPageConfSummary_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
+#include "messages/RParticipantsUIOption_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
@@ -1322,6 +1323,49 @@ TEST_F(MeetingPageTest, ARenamedUserSchedulesUnderTheNewName)
         EXPECT_EQ(openSchedule(*page)->subjectEdit()->text().toStdString(),
                   (c.name + suffix).toStdString())
             << c.what;
+    }
+}
+
+TEST_F(MeetingPageTest, EditingAListedMeetingOffersTheChooserItsInvitedPeopleAndRooms)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    ASSERT_NE(list->editWidget(), nullptr);
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confName = "Weekly";
+    slothjson::RParticipant_t person;
+    person.id = 7;
+    person.nickName = "Ann";
+    detail.termit.participants.push_back(person);
+    slothjson::RParticipant_t room;
+    room.id = 9;
+    room.nickName = "Room A";
+    detail.room.participants.push_back(room);
+    const QString answer = QStringLiteral("{\"result\":{\"code\":\"200\"},\"data\":%1}")
+                               .arg(QString::fromStdString(json(detail)));
+    bus.push("conferences:meetlist:id:detial", answer.toStdString(), "app", 0);
+    const struct
+    {
+        const char *what;
+        std::function<void()> press;
+        std::string member;
+        int parorter;
+    } cases[] = {
+        {"participants", [&] { Q_EMIT list->editWidget()->signal_participantAdd(); }, "Ann", 2},
+        {"rooms", [&] { Q_EMIT list->editWidget()->signal_locationAdd(); }, "Room A", 1},
+    };
+    for (const auto &c : cases) {
+        bus.sent.clear();
+        c.press();
+        const auto asks = bus.sentTo("conferences:schedulemeeting:addressbook:show");
+        ASSERT_EQ(asks.size(), 1u) << c.what;
+        slothjson::RParticipantsUIOption_t sent;
+        ASSERT_TRUE(slothjson::load_from_string(asks[0].data, sent)) << c.what;
+        EXPECT_EQ(sent.invitationuioption_t.callinvitation, 2) << c.what;
+        EXPECT_EQ(sent.invitationuioption_t.parorter, c.parorter) << c.what;
+        ASSERT_EQ(sent.rparticipants_t.participants.size(), 1u) << c.what;
+        EXPECT_EQ(sent.rparticipants_t.participants[0].nickName, c.member) << c.what;
     }
 }
 
