@@ -85,12 +85,10 @@ uint32_t fourccOf(QVideoFrame::PixelFormat format)
 
 ZQVideoCaptureQt::ZQVideoCaptureQt()
 {
-    m_maxCapability.width = 1280;
-    m_maxCapability.height = 720;
+    // Full HD at 30 until the caller asks for another mode; no lower bound.
+    m_maxCapability.width = 1920;
+    m_maxCapability.height = 1080;
     m_maxCapability.maxFPS = 30;
-    m_minCapability.width = 320;
-    m_minCapability.height = 180;
-    m_minCapability.maxFPS = 15;
 }
 
 ZQVideoCaptureQt::~ZQVideoCaptureQt()

@@ -210,10 +210,21 @@ TEST(WebrtcCapture, SyntheticCameraDeliversI420AndAMirroredCopy)
     capture.setCallBack(nullptr);
 }
 
-// Exposes the mode choice's members.
+// Exposes the mode choice's members; asks for 1280 x 720 at 30, at least 320 x 180 at 15.
 class ModeChoice : public ZQVideoCaptureQt
 {
 public:
+    ModeChoice()
+    {
+        ZQAbstractVideoCapture::VideoCaptureCapability max, min;
+        max.width = 1280;
+        max.height = 720;
+        max.maxFPS = 30;
+        min.width = 320;
+        min.height = 180;
+        min.maxFPS = 15;
+        setRequestedModes(max, min);
+    }
     using ZQVideoCaptureQt::findCapability;
     using ZQVideoCaptureQt::sortCapablitys_V2;
     using ZQVideoCaptureQt::tryOtherCapability_V3;
@@ -614,7 +625,11 @@ TEST(QtCameraCapture, ACameraThatSendsNothingIsReportedOnceAndASecondStartIsRefu
     ZQVideoCaptureQt capture;
     QtRecorder rec;
     capture.setCallBack(&rec);
-    EXPECT_EQ(capture.getVdeoCaptureCapability().width, 1280);
+    const ZQAbstractVideoCapture::VideoCaptureCapability requested =
+        capture.getVdeoCaptureCapability();
+    EXPECT_EQ(requested.width, 1920);
+    EXPECT_EQ(requested.height, 1080);
+    EXPECT_EQ(requested.maxFPS, 30);
     const std::string device = "/dev/video-none-rd";
     EXPECT_EQ(capture.startCapture(device), ZQAbstractVideoCapture::eVideoCapture_Success);
     EXPECT_EQ(capture.getCamStatus(), eCamRunning);
