@@ -142,6 +142,37 @@ void ZQVideoCaptureQt::setCaptureVideoSize(int maxWidth, int maxHeight, int maxF
     m_jpegMaxFps = jpegMaxFps;
 }
 
+void ZQVideoCaptureQt::setVideoCustomed(bool customed, int width, int height, int fps)
+{
+    m_bVideoCustomed = customed;
+    m_customWid = width;
+    m_customHeight = height;
+    m_customFps = fps;
+}
+
+void ZQVideoCaptureQt::OnCaptureDelayChanged(int, int)
+{
+    rtraceLog(2, "ZQVideoCaptureQt::OnCaptureDelayChanged(============");
+}
+
+void ZQVideoCaptureQt::slot_frameAvailable(QImage image)
+{
+    m_bFrameArrived = true;
+    if (image.width() < 1 || image.height() < 1)
+        return;
+    qDebug() << "ZQVideoCaptureQt::slot_frameAvailable" << image.format();
+    // A QImage runs top to bottom: it is converted as it stands, and handed on as every
+    // camera frame is, mirrored.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height(), cw = (w + 1) / 2, ch = (h + 1) / 2;
+    std::vector<unsigned char> planes(std::size_t(w) * h + 2 * std::size_t(cw) * ch);
+    unsigned char *y = planes.data();
+    unsigned char *u = y + std::size_t(w) * h;
+    unsigned char *v = u + std::size_t(cw) * ch;
+    libyuv::ARGBToI420(argb.constBits(), argb.bytesPerLine(), y, w, u, cw, v, cw, w, h);
+    deliver(w, h, y, u, v);
+}
+
 void ZQVideoCaptureQt::setIsUsing(bool bUsing)
 {
     rtraceLog(2, "ZQVideoCaptureQt::setIsUsing::threadId:{0}, bUsing:{1}", threadId(), bUsing);
@@ -208,6 +239,8 @@ ZQVideoCaptureQt::startCapture(const std::string &device)
     // Direct: the frame is mapped only while the surface's signal runs.
     connect(m_pVideoSurface, &CCaptureVideoFrame::CaptureFrame, this,
             &ZQVideoCaptureQt::slot_frameAvailabel, Qt::DirectConnection);
+    connect(m_pVideoSurface, &CCaptureVideoFrame::frameAvailable, this,
+            &ZQVideoCaptureQt::slot_frameAvailable);
     m_pVideoSurface->setCamera(m_pCamera);
     m_pCamera->setViewfinder(m_pVideoSurface);
     rtraceLog(2, "ZQVideoCaptureQt::startCapture(const std::string &device============2");

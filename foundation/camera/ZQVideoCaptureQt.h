@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QVideoFrame>
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -49,7 +50,40 @@ public:
     bool bIsCurUsing() override { return m_bIsUsing; }
     void setIsUsing(bool bUsing) override;
 
+    void setCustom_height(int height) override { m_customHeight = height; }
+    void setCustom_wid(int width) override { m_customWid = width; }
+    void setCustom_fps(int fps) override { m_customFps = fps; }
+    void setVideoCustomed(bool customed, int width, int height, int fps) override;
+    void pauseCapture() override {}
+    virtual void OnCaptureDelayChanged(int, int);
+
     eVideoCaptureStatus getCamStatus() const { return m_camStatus; }
+    void setCamStatus(eVideoCaptureStatus status) { m_camStatus = status; }
+    eVideoCapture_Error getErrorStatus() const { return m_errorStatus; }
+    void setErrorStatus(eVideoCapture_Error status) { m_errorStatus = status; }
+    bool getCheckVideoLost() const { return m_bCheckVideoLost; }
+    void setCheckVideoLost(bool check) { m_bCheckVideoLost = check; }
+    int getCustom_height() const { return m_customHeight; }
+    int getCustom_wid() const { return m_customWid; }
+    int getCustom_fps() const { return m_customFps; }
+    bool getNeedmirror() const { return m_bNeedMirror; }
+    bool getVideoCustomed() const { return m_bVideoCustomed; }
+    // Stored for callers that hand one in; frames go to the callback object.
+    void setZqFrameCallback(const std::function<void(ZQFrame)> &callback)
+    {
+        m_zqFrameCallback = callback;
+    }
+    // The pan/tilt axis of the USB camera commands, as moveCamera records it.
+    void setUSBPtzUp() { m_nPtzAxis = 1; }
+    void setUSBPtzDown() { m_nPtzAxis = 1; }
+    void setUSBPtzLeft() { m_nPtzAxis = 0; }
+    void setUSBPtzRight() { m_nPtzAxis = 0; }
+    void setUSBPtzStop()
+    {
+        if (m_nPtzAxis == 1)
+            m_nPtzAxis = 3;
+    }
+    int ptzAxis() const { return m_nPtzAxis; }
     QCamera *camera() const { return m_pCamera; }
     // The configuration file the two capture keys are read from and written back to.
     static QString configFullName();
@@ -81,6 +115,8 @@ public:
     const QList<QCameraViewfinderSettings> &groupOtherHigh() const { return m_listOtherHigh; }
 
 public Q_SLOTS:
+    // A picture handed in whole (the surface does not send these itself).
+    void slot_frameAvailable(QImage image);
     // A frame of the surface, mapped for reading during the call.
     void slot_frameAvailabel(QVideoFrame &frame);
     void updateCameraState(QCamera::State state);
@@ -120,6 +156,13 @@ private:
     // All below belong to the object's thread: the device-list signal of the polling thread
     // is handed over to it, queued.
     eVideoCaptureStatus m_camStatus = eCamNone;
+    eVideoCapture_Error m_errorStatus = eVideoCapture_Success;
+    bool m_bVideoCustomed = true;
+    int m_customHeight = 0;
+    int m_customWid = 0;
+    int m_customFps = 0;
+    bool m_bCheckVideoLost = false;
+    std::function<void(ZQFrame)> m_zqFrameCallback;
     VideoCaptureCallBack *m_pCallBack = nullptr;
     bool m_bNeedMirror = false;
     std::vector<unsigned char> m_mirror; // grows to the largest frame seen

@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 using namespace ZQ;
@@ -685,11 +686,55 @@ TEST(QtCameraCapture, DeviceListsAreReportedWhenTheyChangeAndTheCurrentCameraWhe
     capture.stopCapture(true, false);
 }
 
-TEST(QtCameraCapture, PanAndTiltIsRefusedWhileNoCameraRuns)
+TEST(QtCameraCapture, PanAndTiltOnlyRecordTheAxisAndOnlyWhileRunning)
 {
     ZQVideoCaptureQt capture;
     testing::internal::CaptureStdout();
     capture.moveCamera(ZQAbstractVideoCapture::kMoveUp);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("镜头没有打开不执行控制命令"),
               std::string::npos);
+    EXPECT_EQ(capture.ptzAxis(), -1);
+
+    capture.setCamStatus(eCamRunning);
+    const struct
+    {
+        std::function<void()> command;
+        int axis;
+    } steps[] = {
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveStop); }, -1},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveDown); }, 1},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kZoomIn); }, 1},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveStop); }, 3},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveRight); }, 0},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveStop); }, 0},
+        {[&] { capture.setUSBPtzUp(); }, 1},
+        {[&] { capture.setUSBPtzStop(); }, 3},
+        {[&] { capture.setUSBPtzLeft(); }, 0},
+    };
+    int i = 0;
+    for (const auto &s : steps) {
+        s.command();
+        EXPECT_EQ(capture.ptzAxis(), s.axis) << "step " << i++;
+    }
+}
+
+TEST(QtCameraCapture, APictureHandedInWholeIsDeliveredAsCameraFramesAre)
+{
+    const int w = 5, h = 3, cw = 3, ch = 2;
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int x = 0; x < w; ++x)
+        for (int row = 0; row < h; ++row)
+            image.setPixel(x, row, qRgb(50 * x, 30 * row, 200 - 40 * x));
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<unsigned char> i420(std::size_t(w) * h + 2 * cw * ch);
+    libyuv::ARGBToI420(argb.constBits(), argb.bytesPerLine(), i420.data(), w, i420.data() + w * h,
+                       cw, i420.data() + w * h + cw * ch, cw, w, h);
+    ZQVideoCaptureQt capture;
+    QtRecorder rec;
+    capture.setCallBack(&rec);
+    capture.slot_frameAvailable(image);
+    capture.slot_frameAvailable(QImage());
+    ASSERT_EQ(rec.frames.size(), 1u) << "an empty picture gives nothing";
+    EXPECT_FALSE(rec.frames[0].flag);
+    EXPECT_EQ(rec.frames[0].planes, i420Mirrored(i420, w, h)) << "upright, mirrored left to right";
 }
