@@ -54,7 +54,7 @@ struct LOMADEX_EXPORT ZQFrame
 };
 
 // Camera capture behind one interface (implementations: ZQVideoCaptureWebrtc over the
-// video-capture stand-in; the Qt camera's mode selection in ZQVideoCaptureQt).
+// video-capture stand-in; ZQVideoCaptureQt through Qt Multimedia).
 class LOMADEX_EXPORT ZQAbstractVideoCapture
 {
 public:

@@ -24,6 +24,7 @@
 #include "messages/RRtcUpdateConferenceInfoRsp_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripModifyUserRsp_t.h"
 #include "messages/RSandripResult_t.h"
 #include "messages/RShareAddressRequest_t.h"
 #include "messages/RShareConfAddress_t.h"
@@ -954,12 +955,15 @@ void MeetingWidget::getPersonalConf()
 
 slothjson::RRtcLoginUserData_t MeetingWidget::getUserLoginOptions()
 {
+    qDebug() << "MeetingWidget::getUserLoginOptions()-----";
     slothjson::RRtcLoginUserData_t options;
     const QString reply = Messages::send(m_process, "meetingplugin", "rrazuvoda:rapp:login:options",
                                          "razuvoda", "meetingplugin", 0);
     slothjson::RMessageResponse_t response;
-    if (!reply.isEmpty() && decode(reply.toStdString(), response))
-        decode(response.data, options);
+    if (!reply.isEmpty() && decode(reply.toStdString(), response) && decode(response.data, options))
+        qDebug() << "MeetingWidget::getUserLoginOptions()----server, account---"
+                 << QString::fromStdString(options.serveraddress)
+                 << QString::fromStdString(options.account);
     return options;
 }
 
@@ -1345,8 +1349,14 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             if (index >= 0)
                 m_stack->setCurrentIndex(index);
             m_currentPageKey = QLatin1String(kListKey);
-            if (m_listPage)
+            if (m_listPage) {
                 m_listPage->showMeetDetail(detail);
+                // Editing this meeting starts from its invited people and rooms: the
+                // chooser is offered them (the records keep their own options).
+                m_listParticipants.rparticipants_t = detail.termit;
+                m_listRooms.rparticipants_t = detail.room;
+                qDebug() << "MeetListWidget::show MEETS_ID_DETIAL";
+            }
         } else {
             if (m_listPage)
                 m_listPage->returnToMeetList();
@@ -1403,6 +1413,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 requestScheduleLists();
         }
     } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 1) {
+        qDebug() << "MeetListWidget::slot_messageReceived MEETS_ID eUpdate";
         slothjson::RSandripMeetListResponse_t answer;
         decode(data, answer);
         if (answer.result.code == "200") {
@@ -1428,8 +1439,9 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             slot_getMeetList();
             showTipWidget(tr("delete successed"), 1);
         } else {
-            showTipWidget(answer.result.des.empty() ? tr("delete failed")
-                                                    : QString::fromStdString(answer.result.des),
+            showTipWidget(answer.result.des.empty()
+                              ? tr("The meeting has started and cannot be modified")
+                              : QString::fromStdString(answer.result.des),
                           2);
         }
     } else if (endpoint == "meeting:infoget") {
@@ -1501,6 +1513,13 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         slothjson::RPersonalInfo_t info;
         if (decode(data, info))
             m_nickname = QString::fromStdString(info.nickname);
+    } else if (endpoint == "restfuls:modifyuser") {
+        // The user renamed themself: invitations and new meetings' subjects
+        // carry the new name from now on.
+        slothjson::RMessageResponse_t response;
+        slothjson::RSandripModifyUserRsp_t user;
+        if (decode(data, response) && response.result.code == 100 && decode(response.data, user))
+            m_nickname = QString::fromStdString(user.nickname);
     } else if (endpoint == "conferences:schedulemeeting:addressbook") {
         slothjson::RParticipantsUIOption_t answer;
         if (decode(data, answer))
@@ -1620,7 +1639,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         // opens with that person as its participant.
         slothjson::RParticipant_t person;
         const bool withPerson = decode(data, person) && person.id > 0;
-        rtraceLog(2, "SHOW_SCHEDULEMEETINGPAGE: with a participant {0}", withPerson);
+        if (withPerson)
+            qDebug() << "SHOW_SCHEDULEMEETINGPAGE.";
         const int index = createScheduleMeetingPage();
         setschemeetingpagedata();
         if (withPerson && m_schedulePage) {

@@ -8,10 +8,13 @@
 #include "foundation/camera/ZQFrameConversions.h"
 #include "foundation/camera/ZQVideoCaptureQt.h"
 #include "foundation/camera/ZQVideoCaptureWebrtc.h"
+#include "platform/corelib/RApp.h"
 #include "platform/videocapture/RSyntheticVideoSource.h"
 #include "platform/videocapture/RVideoDeviceList.h"
 #include "render/RRenderFrame.h"
+#include "testsupport/EnvironmentRestorer.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <functional>
 #include <mutex>
 
 using namespace ZQ;
@@ -206,10 +211,21 @@ TEST(WebrtcCapture, SyntheticCameraDeliversI420AndAMirroredCopy)
     capture.setCallBack(nullptr);
 }
 
-// Exposes the mode choice's members.
+// Exposes the mode choice's members; asks for 1280 x 720 at 30, at least 320 x 180 at 15.
 class ModeChoice : public ZQVideoCaptureQt
 {
 public:
+    ModeChoice()
+    {
+        ZQAbstractVideoCapture::VideoCaptureCapability max, min;
+        max.width = 1280;
+        max.height = 720;
+        max.maxFPS = 30;
+        min.width = 320;
+        min.height = 180;
+        min.maxFPS = 15;
+        setRequestedModes(max, min);
+    }
     using ZQVideoCaptureQt::findCapability;
     using ZQVideoCaptureQt::sortCapablitys_V2;
     using ZQVideoCaptureQt::tryOtherCapability_V3;
@@ -476,3 +492,249 @@ TEST(CameraInfosThread, ReportsEachChangeOfTheCameraSet)
 }
 
 } // namespace
+
+namespace {
+
+// What a Qt capture hands its callback.
+struct QtRecorder : VideoCaptureCallBack
+{
+    struct Frame
+    {
+        int w, h;
+        std::vector<unsigned char> planes;
+        bool flag;
+    };
+    std::vector<Frame> frames;
+    std::vector<std::pair<int, int>> noData;
+    std::vector<std::list<std::string>> lists;
+    int lost = 0;
+
+    void onVideoFrameCaptureds(int w, int h, unsigned char *y, unsigned char *u, unsigned char *v,
+                               bool flag) override
+    {
+        const std::size_t ys = std::size_t(w) * h, cs = std::size_t((w + 1) / 2) * ((h + 1) / 2);
+        std::vector<unsigned char> all(y, y + ys);
+        all.insert(all.end(), u, u + cs);
+        all.insert(all.end(), v, v + cs);
+        frames.push_back({w, h, all, flag});
+    }
+    void onTermNoVideoData(int a, int b, unsigned char *, unsigned char *, unsigned char *, int,
+                           int) override
+    {
+        noData.emplace_back(a, b);
+    }
+    void onVideoCaptureDeviceListChanged(const std::list<std::string> &,
+                                         const std::list<std::string> &ids) override
+    {
+        lists.push_back(ids);
+    }
+    void onCurrentVideoCaptureDeviceLosed() override { ++lost; }
+};
+
+std::vector<unsigned char> i420Mirrored(const std::vector<unsigned char> &planes, int w, int h)
+{
+    const std::size_t ys = std::size_t(w) * h, cs = std::size_t((w + 1) / 2) * ((h + 1) / 2);
+    std::vector<unsigned char> out(planes.size());
+    unsigned char *dst[3] = {out.data(), out.data() + ys, out.data() + ys + cs};
+    ZQFrameConversions::yuv_flip(planes.data(), planes.data() + ys, planes.data() + ys + cs, dst, w,
+                                 h);
+    return out;
+}
+
+} // namespace
+
+TEST(QtCameraCapture, FramesOfEveryCameraFormatReachTheCallbackMirrored)
+{
+    const int w = 6, h = 4, cw = 3, ch = 2;
+    // The picture: a left-to-right ramp, so a mirror shows.
+    QImage image(w, h, QImage::Format_ARGB32);
+    for (int x = 0; x < w; ++x)
+        for (int row = 0; row < h; ++row)
+            image.setPixel(x, row, qRgb(40 * x, 200 - 30 * x, 10 + 20 * row));
+    std::vector<unsigned char> i420(std::size_t(w) * h + 2 * cw * ch);
+    libyuv::ARGBToI420(image.constBits(), image.bytesPerLine(), i420.data(), w, i420.data() + w * h,
+                       cw, i420.data() + w * h + cw * ch, cw, w, h);
+    std::vector<unsigned char> yuyv(std::size_t(w) * h * 2);
+    libyuv::I420ToYUY2(i420.data(), w, i420.data() + w * h, cw, i420.data() + w * h + cw * ch, cw,
+                       yuyv.data(), w * 2, w, h);
+    const auto frameOf = [&](QVideoFrame::PixelFormat format, const unsigned char *data, int bytes,
+                             int bytesPerLine) {
+        QVideoFrame frame(bytes, QSize(w, h), bytesPerLine, format);
+        frame.map(QAbstractVideoBuffer::WriteOnly);
+        std::memcpy(frame.bits(), data, std::size_t(bytes));
+        frame.unmap();
+        return frame;
+    };
+    const struct
+    {
+        const char *what;
+        QVideoFrame frame;
+    } cases[] = {
+        {"ARGB", frameOf(QVideoFrame::Format_ARGB32, image.constBits(), w * h * 4, w * 4)},
+        {"YUYV, as webcams give it",
+         frameOf(QVideoFrame::Format_YUYV, yuyv.data(), w * h * 2, w * 2)},
+        {"I420, as GStreamer gives it",
+         frameOf(QVideoFrame::Format_YUV420P, i420.data(), int(i420.size()), w)},
+    };
+    for (const auto &c : cases) {
+        for (const bool needMirror : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (needMirror ? ", both copies" : ", mirrored only"));
+            ZQVideoCaptureQt capture;
+            QtRecorder rec;
+            capture.setCallBack(&rec);
+            capture.setNeedmirror(needMirror);
+            QVideoFrame frame = c.frame;
+            ASSERT_TRUE(frame.map(QAbstractVideoBuffer::ReadOnly));
+            capture.slot_frameAvailabel(frame);
+            frame.unmap();
+            ASSERT_EQ(rec.frames.size(), needMirror ? 2u : 1u);
+            const QtRecorder::Frame &mirrored = rec.frames.back();
+            EXPECT_EQ(mirrored.w, w);
+            EXPECT_EQ(mirrored.h, h);
+            EXPECT_FALSE(mirrored.flag);
+            EXPECT_EQ(mirrored.planes, i420Mirrored(i420, w, h)) << "mirrored left to right";
+            if (needMirror) {
+                EXPECT_TRUE(rec.frames[0].flag);
+                EXPECT_EQ(rec.frames[0].planes, i420) << "the camera's own picture first";
+            }
+        }
+    }
+}
+
+TEST(QtCameraCapture, FramesWithoutAConversionAreNotDelivered)
+{
+    ZQVideoCaptureQt capture;
+    QtRecorder rec;
+    capture.setCallBack(&rec);
+    QVideoFrame frame(4 * 4 * 4, QSize(4, 4), 16, QVideoFrame::Format_AYUV444);
+    ASSERT_TRUE(frame.map(QAbstractVideoBuffer::ReadOnly));
+    capture.slot_frameAvailabel(frame);
+    frame.unmap();
+    EXPECT_TRUE(rec.frames.empty());
+}
+
+TEST(QtCameraCapture, ACameraThatSendsNothingIsReportedOnceAndASecondStartIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testsupport::EnvironmentRestorer appDir(Zq::RApp::appDirEnvName());
+    qputenv(Zq::RApp::appDirEnvName(), dir.path().toUtf8());
+    {
+        QSettings ini(dir.filePath(QStringLiteral("config/davevo.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("/video/captureTimer"), 1);
+    }
+    ZQVideoCaptureQt capture;
+    QtRecorder rec;
+    capture.setCallBack(&rec);
+    const ZQAbstractVideoCapture::VideoCaptureCapability requested =
+        capture.getVdeoCaptureCapability();
+    EXPECT_EQ(requested.width, 1920);
+    EXPECT_EQ(requested.height, 1080);
+    EXPECT_EQ(requested.maxFPS, 30);
+    const std::string device = "/dev/video-none-rd";
+    EXPECT_EQ(capture.startCapture(device), ZQAbstractVideoCapture::eVideoCapture_Success);
+    EXPECT_EQ(capture.getCamStatus(), eCamRunning);
+    EXPECT_EQ(capture.startCapture(device), ZQAbstractVideoCapture::eVideoCapture_Opened)
+        << "the open camera is left alone";
+    EXPECT_EQ(capture.currentDevice(), "");
+    // No camera of that name: it either fails or never sends a frame; both are told.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec.noData.empty(); }, kWaitMs * 3));
+    EXPECT_EQ(rec.noData.front().first, 0);
+    EXPECT_TRUE(rec.frames.empty());
+    EXPECT_EQ(rec.noData.size(), 1u);
+    capture.stopCapture(true, false);
+    EXPECT_EQ(capture.getCamStatus(), eCamNone);
+    QSettings written(ZQVideoCaptureQt::configFullName(), QSettings::IniFormat);
+    EXPECT_EQ(written.value(QStringLiteral("/video/captureTimer")).toInt(), 1);
+}
+
+TEST(QtCameraCapture, DeviceListsAreReportedWhenTheyChangeAndTheCurrentCameraWhenItGoes)
+{
+    ZQVideoCaptureQt capture;
+    QtRecorder rec;
+    capture.setCallBack(&rec);
+    const struct
+    {
+        std::list<std::string> ids;
+        bool reported;
+    } steps[] = {
+        {{"/dev/video0"}, true},
+        {{"/dev/video0"}, false},
+        {{"/dev/video1"}, true}, // as many cameras as before, another one
+        {{"/dev/video1", "/dev/video2"}, true},
+        {{}, true},
+    };
+    std::size_t expected = 0;
+    for (const auto &s : steps) {
+        std::list<std::string> names;
+        for (const std::string &id : s.ids)
+            names.push_back("camera " + id);
+        capture.slot_camerasChanged(names, s.ids);
+        expected += s.reported ? 1 : 0;
+        ASSERT_EQ(rec.lists.size(), expected);
+        if (s.reported) {
+            EXPECT_EQ(rec.lists.back(), s.ids);
+        }
+    }
+    EXPECT_EQ(rec.lost, 0) << "no camera was open";
+
+    capture.startCapture("/dev/video1");
+    capture.slot_camerasChanged({"camera /dev/video1"}, {"/dev/video1"});
+    EXPECT_EQ(rec.lost, 0);
+    capture.slot_camerasChanged({"camera /dev/video2"}, {"/dev/video2"});
+    EXPECT_EQ(rec.lost, 1) << "the open camera left the list";
+    capture.stopCapture(true, false);
+}
+
+TEST(QtCameraCapture, PanAndTiltOnlyRecordTheAxisAndOnlyWhileRunning)
+{
+    ZQVideoCaptureQt capture;
+    testing::internal::CaptureStdout();
+    capture.moveCamera(ZQAbstractVideoCapture::kMoveUp);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("镜头没有打开不执行控制命令"),
+              std::string::npos);
+    EXPECT_EQ(capture.ptzAxis(), -1);
+
+    capture.setCamStatus(eCamRunning);
+    const struct
+    {
+        std::function<void()> command;
+        int axis;
+    } steps[] = {
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveStop); }, -1},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveDown); }, 1},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kZoomIn); }, 1},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveStop); }, 3},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveRight); }, 0},
+        {[&] { capture.moveCamera(ZQAbstractVideoCapture::kMoveStop); }, 0},
+        {[&] { capture.setUSBPtzUp(); }, 1},
+        {[&] { capture.setUSBPtzStop(); }, 3},
+        {[&] { capture.setUSBPtzLeft(); }, 0},
+    };
+    int i = 0;
+    for (const auto &s : steps) {
+        s.command();
+        EXPECT_EQ(capture.ptzAxis(), s.axis) << "step " << i++;
+    }
+}
+
+TEST(QtCameraCapture, APictureHandedInWholeIsDeliveredAsCameraFramesAre)
+{
+    const int w = 5, h = 3, cw = 3, ch = 2;
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int x = 0; x < w; ++x)
+        for (int row = 0; row < h; ++row)
+            image.setPixel(x, row, qRgb(50 * x, 30 * row, 200 - 40 * x));
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<unsigned char> i420(std::size_t(w) * h + 2 * cw * ch);
+    libyuv::ARGBToI420(argb.constBits(), argb.bytesPerLine(), i420.data(), w, i420.data() + w * h,
+                       cw, i420.data() + w * h + cw * ch, cw, w, h);
+    ZQVideoCaptureQt capture;
+    QtRecorder rec;
+    capture.setCallBack(&rec);
+    capture.slot_frameAvailable(image);
+    capture.slot_frameAvailable(QImage());
+    ASSERT_EQ(rec.frames.size(), 1u) << "an empty picture gives nothing";
+    EXPECT_FALSE(rec.frames[0].flag);
+    EXPECT_EQ(rec.frames[0].planes, i420Mirrored(i420, w, h)) << "upright, mirrored left to right";
+}

@@ -532,3 +532,61 @@ TEST(MeetListPageHeads, AListReplyBehindAnEditorOrADetailNeverHidesThem)
     EXPECT_TRUE(list.tabButton(0)->isVisible());
     EXPECT_EQ(list.tabButton(0)->text(), "Meet List(2)");
 }
+
+TEST(PelmarkTitleBar, EachButtonActsOnTheParentOrReportsAsItsFlagsSay)
+{
+    const struct
+    {
+        bool all, min, setting;
+        int button;
+        int reported; // 0: nothing reported
+        bool minimised, closed;
+    } cases[] = {
+        {false, false, false, eButtonMin, 0, true, false},
+        {false, false, false, eButtonClose, 0, false, true},
+        {false, false, false, eButtonSetting, 0, false, false},
+        {false, true, false, eButtonMin, eButtonMin, false, false},
+        {false, true, false, eButtonClose, 0, false, true},
+        {false, false, true, eButtonSetting, eButtonSetting, false, false},
+        {true, false, false, eButtonClose, eButtonClose, false, false},
+        {true, false, false, eButtonMin, eButtonMin, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "flags " << c.all << c.min << c.setting << ", button " << c.button);
+        QWidget parent;
+        auto *bar = new PelmarkTitleBarWidget(&parent);
+        bar->setBtnControlPowerIsByParent(c.all);
+        bar->setMinBtnControlPowerIsByParent(c.min);
+        bar->setSettingBtnControlPowerIsByParent(c.setting);
+        parent.show();
+        QSignalSpy reported(bar, &PelmarkTitleBarWidget::signal_buttonClicked);
+        bar->button(c.button)->click();
+        ASSERT_EQ(reported.size(), c.reported ? 1 : 0);
+        if (c.reported) {
+            EXPECT_EQ(reported.at(0).at(0).toInt(), c.reported);
+        }
+        EXPECT_EQ(bool(parent.windowState() & Qt::WindowMinimized), c.minimised);
+        EXPECT_EQ(!parent.isVisible(), c.closed);
+    }
+}
+
+TEST(PelmarkTitleBar, ButtonsAreNamedAndHiddenOneByOne)
+{
+    QWidget parent;
+    auto *bar = new PelmarkTitleBarWidget(&parent);
+    EXPECT_EQ(bar->button(eButtonSetting)->accessibleName(), QStringLiteral("titleBarSettingBtn"));
+    EXPECT_EQ(bar->button(eButtonMin)->accessibleName(), QStringLiteral("titleBarMinBtn"));
+    EXPECT_EQ(bar->button(eButtonClose)->accessibleName(), QStringLiteral("titleBarCloseBtn"));
+    parent.show();
+    bar->setSettingVisible(true);
+    bar->setHideButton(3);
+    for (int flag : {eButtonSetting, eButtonMin, eButtonClose})
+        EXPECT_TRUE(bar->button(flag)->isVisible()) << "3 names no button";
+    bar->setHideButton(eButtonMin);
+    EXPECT_FALSE(bar->button(eButtonMin)->isVisible());
+    EXPECT_TRUE(bar->button(eButtonClose)->isVisible());
+    bar->setTitleButtonVisible(false);
+    for (int flag : {eButtonSetting, eButtonMin, eButtonClose})
+        EXPECT_FALSE(bar->button(flag)->isVisible());
+}

@@ -12,10 +12,13 @@
 #include "messages/RExclusiveConfId_t.h"
 #include "messages/RJoinMeetingInfo_t.h"
 #include "messages/RMeetingPageConfSummary_t.h"
+#include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
+#include "messages/RParticipantsUIOption_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripModifyUserRsp_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
@@ -668,6 +671,12 @@ TEST_F(MeetingPageTest, DeletingAMeetingAsksFirstThenRefreshesTheList)
     bus.push("conferences:meetlist:id", json(answer), "app", 2);
     EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("not the owner"));
     EXPECT_EQ(page->tipDialog()->level(), 2);
+    // A refusal without the service's words: the reason a delete is refused.
+    answer.result.des.clear();
+    bus.push("conferences:meetlist:id", json(answer), "app", 2);
+    EXPECT_EQ(page->tipDialog()->tipMessage(),
+              QStringLiteral("The meeting has started and cannot be modified"));
+    EXPECT_EQ(page->tipDialog()->level(), 2);
 }
 
 TEST_F(MeetingPageTest, PasteKeepsWhatANumberMayHoldAndLeavesTheClipboard)
@@ -1282,6 +1291,82 @@ TEST_F(MeetingPageTest, WithShareInviteTheNewMeetingsInvitationIsOfferedForCopyi
     // A template without placeholders is only a confirmation.
     bus.push("meeting:infoget", "plain text");
     EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("create sucessed"));
+}
+
+TEST_F(MeetingPageTest, ARenamedUserSchedulesUnderTheNewName)
+{
+    build();
+    // With no name known the subject is the bare suffix.
+    const QString suffix = openSchedule(*page)->subjectEdit()->text();
+    const auto answer = [](int code, const std::string &nickname) {
+        slothjson::RSandripModifyUserRsp_t user;
+        user.result.code = "200";
+        user.nickname = nickname;
+        slothjson::RMessageResponse_t response;
+        response.result.code = code;
+        response.data = json(user);
+        return json(response);
+    };
+    const struct
+    {
+        const char *what;
+        std::string data;
+        QString name;
+    } cases[] = {
+        {"the service's answer", answer(100, "Bea"), QStringLiteral("Bea")},
+        {"a refused change keeps the name", answer(101, "Cid"), QStringLiteral("Bea")},
+        {"an answer that does not read", "{\"result\":", QStringLiteral("Bea")},
+        {"a later change", answer(100, "Dora"), QStringLiteral("Dora")},
+    };
+    for (const auto &c : cases) {
+        bus.push("restfuls:modifyuser", c.data, "app", 1);
+        EXPECT_EQ(openSchedule(*page)->subjectEdit()->text().toStdString(),
+                  (c.name + suffix).toStdString())
+            << c.what;
+    }
+}
+
+TEST_F(MeetingPageTest, EditingAListedMeetingOffersTheChooserItsInvitedPeopleAndRooms)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    ASSERT_NE(list->editWidget(), nullptr);
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confName = "Weekly";
+    slothjson::RParticipant_t person;
+    person.id = 7;
+    person.nickName = "Ann";
+    detail.termit.participants.push_back(person);
+    slothjson::RParticipant_t room;
+    room.id = 9;
+    room.nickName = "Room A";
+    detail.room.participants.push_back(room);
+    const QString answer = QStringLiteral("{\"result\":{\"code\":\"200\"},\"data\":%1}")
+                               .arg(QString::fromStdString(json(detail)));
+    bus.push("conferences:meetlist:id:detial", answer.toStdString(), "app", 0);
+    const struct
+    {
+        const char *what;
+        std::function<void()> press;
+        std::string member;
+        int parorter;
+    } cases[] = {
+        {"participants", [&] { Q_EMIT list->editWidget()->signal_participantAdd(); }, "Ann", 2},
+        {"rooms", [&] { Q_EMIT list->editWidget()->signal_locationAdd(); }, "Room A", 1},
+    };
+    for (const auto &c : cases) {
+        bus.sent.clear();
+        c.press();
+        const auto asks = bus.sentTo("conferences:schedulemeeting:addressbook:show");
+        ASSERT_EQ(asks.size(), 1u) << c.what;
+        slothjson::RParticipantsUIOption_t sent;
+        ASSERT_TRUE(slothjson::load_from_string(asks[0].data, sent)) << c.what;
+        EXPECT_EQ(sent.invitationuioption_t.callinvitation, 2) << c.what;
+        EXPECT_EQ(sent.invitationuioption_t.parorter, c.parorter) << c.what;
+        ASSERT_EQ(sent.rparticipants_t.participants.size(), 1u) << c.what;
+        EXPECT_EQ(sent.rparticipants_t.participants[0].nickName, c.member) << c.what;
+    }
 }
 
 TEST_F(MeetingPageTest, ANewTipReplacesTheOldOneWhichGoesAfterItsEvent)

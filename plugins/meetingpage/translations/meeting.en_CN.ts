@@ -521,10 +521,6 @@
         <translation>Meeting deleted</translation>
     </message>
     <message>
-        <source>delete failed</source>
-        <translation>The meeting could not be deleted</translation>
-    </message>
-    <message>
         <source>invite info has copy</source>
         <translation>Invitation copied</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>Get Meet detial failed</source>
         <translation>The meeting details could not be read</translation>
+    </message>
+    <message>
+        <source>The meeting has started and cannot be modified</source>
+        <translation>The meeting has started and cannot be changed</translation>
     </message>
 </context>
 <context>

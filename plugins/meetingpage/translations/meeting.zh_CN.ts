@@ -521,10 +521,6 @@
         <translation>删除成功</translation>
     </message>
     <message>
-        <source>delete failed</source>
-        <translation>删除失败</translation>
-    </message>
-    <message>
         <source>invite info has copy</source>
         <translation>邀请信息已复制</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>Get Meet detial failed</source>
         <translation>获取会议详情失败</translation>
+    </message>
+    <message>
+        <source>The meeting has started and cannot be modified</source>
+        <translation>会议已开始，不能修改</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ T = {
   ("Every working day", "Every working day", "每个工作日"),
   ("EmailNotice", "Email", "邮件通知"),
   ("delete successed", "Meeting deleted", "删除成功"),
-  ("delete failed", "The meeting could not be deleted", "删除失败"),
+  ("The meeting has started and cannot be modified", "The meeting has started and cannot be changed", "会议已开始，不能修改"),
   ("invite info has copy", "Invitation copied", "邀请信息已复制"),
   ("create sucessed", "Meeting scheduled", "预约成功"),
   ("create failed", "The meeting could not be scheduled", "预约失败"),

@@ -5,6 +5,7 @@
 #include "platform/guikit/RTitleButtons.h"
 #include "plugins/meetingpage/widgets/MeetingHeader.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
@@ -22,14 +23,15 @@ PelmarkTitleBarWidget::PelmarkTitleBarWidget(QWidget *parent)
     {
         QPushButton **button;
         const char *name;
+        const char *accessibleName;
         int flag;
-    } buttons[] = {{&m_setting, "settingButton", eButtonSetting},
-                   {&m_min, "minButton", eButtonMin},
-                   {&m_close, "closeButton", eButtonClose}};
+    } buttons[] = {{&m_setting, "settingButton", "titleBarSettingBtn", eButtonSetting},
+                   {&m_min, "minButton", "titleBarMinBtn", eButtonMin},
+                   {&m_close, "closeButton", "titleBarCloseBtn", eButtonClose}};
     for (const auto &b : buttons) {
         *b.button = new QPushButton(this);
         (*b.button)->setObjectName(QLatin1String(b.name));
-        (*b.button)->setAccessibleName(QLatin1String(b.name));
+        (*b.button)->setAccessibleName(QLatin1String(b.accessibleName));
         (*b.button)->setFocusPolicy(Qt::NoFocus);
         const int flag = b.flag;
         connect(*b.button, &QPushButton::clicked, this, [this, flag] { clicked(flag); });
@@ -84,15 +86,61 @@ QPushButton *PelmarkTitleBarWidget::button(int flag) const
     }
 }
 
+void PelmarkTitleBarWidget::setSettingVisible(bool visible)
+{
+    m_setting->setVisible(visible);
+}
+
+void PelmarkTitleBarWidget::setMinVisible(bool visible)
+{
+    m_min->setVisible(visible);
+}
+
+void PelmarkTitleBarWidget::setCloseVisible(bool visible)
+{
+    m_close->setVisible(visible);
+}
+
+void PelmarkTitleBarWidget::setTitleButtonVisible(bool visible)
+{
+    for (QPushButton *b : {m_setting, m_min, m_close})
+        b->setVisible(visible);
+}
+
+void PelmarkTitleBarWidget::setHideButton(int flag)
+{
+    if (QPushButton *b = button(flag))
+        b->hide();
+}
+
 void PelmarkTitleBarWidget::clicked(int flag)
 {
-    Q_EMIT signal_buttonClicked(flag);
-    if (m_byParent)
+    if (m_byParent) {
+        Q_EMIT signal_buttonClicked(flag);
         return;
-    if (flag == eButtonMin)
-        window()->showMinimized();
-    else if (flag == eButtonClose)
-        window()->close();
+    }
+    // A bar made without a parent is a window of its own and acts on itself.
+    QWidget *target = parentWidget() ? parentWidget() : this;
+    switch (flag) {
+    case eButtonSetting:
+        if (m_settingByParent)
+            Q_EMIT signal_buttonClicked(flag);
+        else
+            qDebug() << "Setting button is clicked!!!";
+        break;
+    case eButtonMin:
+        if (m_minByParent)
+            Q_EMIT signal_buttonClicked(flag);
+        else
+            target->showMinimized();
+        break;
+    case eButtonClose:
+        qDebug() << "FFFFFFFFFFFFFFFFFFFF ";
+        target->close();
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace Pelmark

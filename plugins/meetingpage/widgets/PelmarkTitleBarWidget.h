@@ -7,8 +7,10 @@ class QPushButton;
 namespace Pelmark {
 
 // The meeting page's window buttons (settings, minimise, close). By default
-// a click minimises or closes the bar's window itself; a window that wants
-// to decide asks for the clicks only (setBtnControlPowerIsByParent).
+// minimise and close act on the bar's parent and settings does nothing; a
+// parent that wants to decide asks for the clicks instead, of all buttons
+// (setBtnControlPowerIsByParent) or of minimise or settings alone. Close is
+// reported only to a parent that takes all buttons.
 class PelmarkTitleBarWidget : public QWidget
 {
     Q_OBJECT
@@ -18,6 +20,15 @@ public:
     // True: the skin's own button look; false: the style's standard icons.
     void setButtonCustomStyle(bool custom);
     void setBtnControlPowerIsByParent(bool byParent);
+    bool isBtnControlPowerByParent() const { return m_byParent; }
+    void setMinBtnControlPowerIsByParent(bool byParent) { m_minByParent = byParent; }
+    void setSettingBtnControlPowerIsByParent(bool byParent) { m_settingByParent = byParent; }
+    void setSettingVisible(bool visible);
+    void setMinVisible(bool visible);
+    void setCloseVisible(bool visible);
+    void setTitleButtonVisible(bool visible);
+    // Hides the button of `flag` (1, 2 or 4); any other value hides nothing.
+    void setHideButton(int flag);
     QPushButton *button(int flag) const;
     // Keeps the buttons at the place every window of the program keeps its
     // title buttons, counted from the corner of `strip` (the page's head the
@@ -34,6 +45,8 @@ private:
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
     bool m_byParent = false;
+    bool m_minByParent = false;
+    bool m_settingByParent = false;
 };
 
 } // namespace Pelmark
