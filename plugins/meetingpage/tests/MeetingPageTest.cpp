@@ -39,7 +39,9 @@
 #include "plugins/meetingpage/widgets/MeetingHistoryWidget.h"
 #include "testsupport/EnvironmentRestorer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -1031,6 +1033,53 @@ TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
     EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
     EXPECT_EQ(page->currentPageKey(), QStringLiteral("join meeting"));
     EXPECT_TRUE(form->subject().isEmpty()) << "the form was reset";
+}
+
+// A box the user unticked for one meeting is not carried into the next: once
+// the form starts over (the leave confirmed, or the meeting created) the
+// notice types are the service's defaults again.
+TEST_F(MeetingPageTest, TheNoticeTypesStartOverWithTheForm)
+{
+    struct Case
+    {
+        const char *how;
+        bool create;
+    };
+    const Case cases[] = {{"leaving confirmed", false}, {"created", true}};
+    for (const Case &c : cases) {
+        build();
+        ScheduleMeeting *form = openSchedule(*page);
+        ASSERT_NE(form, nullptr) << c.how;
+        bus.push("rrazuvoda:dictionary:dictionarys",
+                 R"({"dictionaryinfo":[{"syncName":"SMS","sourceType":1,"dataStatus":1,)"
+                 R"("isDisplay":1,"isDefault":1}]})",
+                 "razuvoda");
+        ASSERT_EQ(form->noticeGroup()->buttons().size(), 1) << c.how;
+        EXPECT_EQ(form->getNoticeTypes(), QStringLiteral(",1")) << c.how;
+        form->noticeGroup()->buttons()[0]->click();
+        ASSERT_EQ(form->getNoticeTypes(), QString()) << c.how;
+        form->subjectEdit()->setText(QStringLiteral("Weekly"));
+        if (c.create) {
+            form->setStartDate(QDate::currentDate().addDays(1));
+            form->setStartTime(QStringLiteral("10:00"));
+            QTest::mouseClick(form->commitButton(), Qt::LeftButton);
+            ASSERT_EQ(bus.sentTo("conferences:meetlist:id").size(), 1u) << c.how;
+            slothjson::RSandripMeetListResponse_t answer;
+            answer.result.code = "200";
+            bus.push("conferences:meetlist:id", json(answer), "app", 0);
+        } else {
+            clickEntry("join meeting");
+            auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
+            ASSERT_NE(box, nullptr) << c.how;
+            QTest::mouseClick(box->confirmButton(), Qt::LeftButton);
+        }
+        ASSERT_TRUE(form->subject().isEmpty()) << c.how << ": the form was reset";
+        openSchedule(*page);
+        ASSERT_EQ(form->noticeGroup()->buttons().size(), 1) << c.how;
+        EXPECT_TRUE(form->noticeGroup()->buttons()[0]->isChecked()) << c.how;
+        EXPECT_EQ(form->getNoticeTypes(), QStringLiteral(",1")) << c.how;
+        bus.sent.clear();
+    }
 }
 
 TEST_F(MeetingPageTest, TheInvitationFromTheTemplateGoesOnTheClipboard)
