@@ -616,6 +616,43 @@ TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
 // The window's detail panel takes its local masking switches from zqapp.ini
 // in the program folder the override names, not from the one beside the
 // executable.
+// A long name is cut with an ellipsis to the panel's width for it; the
+// meeting scheduled from the panel still carries the whole name.
+TEST(BelvordDetails, ALongNameIsElidedButScheduledWhole)
+{
+    RContactDetailWidget panel(QString{});
+    auto *name = panel.findChild<QLabel *>("lbname");
+    ASSERT_NE(name, nullptr);
+    const int limit = int(440 * Lomadex::displayRadio());
+    QSignalSpy invited(&panel, &RContactDetailWidget::signal_participateinvite);
+    auto *schedule = panel.findChild<QPushButton *>("btnSchedule");
+    ASSERT_NE(schedule, nullptr);
+    struct Case
+    {
+        QString full;
+        bool cut;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Carol"), false},
+        {QString(200, QLatin1Char('W')), true},
+        {QString(120, QChar(0x5F20)), true},
+    };
+    for (const Case &c : cases) {
+        slothjson::RRosterGroupMember_Response_t answer = carolsDetails();
+        answer.member.options.name = c.full.toStdString();
+        panel.setContactDetailInfo(answer);
+        const QFontMetrics metrics(name->font());
+        EXPECT_EQ(name->text() != c.full, c.cut) << c.full.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(name->text()), limit) << c.full.toStdString();
+        if (c.cut) {
+            EXPECT_EQ(name->text(), metrics.elidedText(c.full, Qt::ElideRight, limit));
+        }
+        schedule->click();
+        ASSERT_FALSE(invited.isEmpty());
+        EXPECT_EQ(invited.takeLast().at(1).toString(), c.full) << "the whole name";
+    }
+}
+
 TEST(BelvordDetails, TheLocalSwitchesComeFromTheOverriddenProgramFolder)
 {
     QTemporaryDir folder;
