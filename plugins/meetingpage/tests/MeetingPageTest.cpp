@@ -877,9 +877,16 @@ TEST(MeetingText, HistoryDurationsReadAsHoursAndMinutes)
     const struct
     {
         const char *stored, *shown;
-    } cases[] = {{"00:00", "Duration: 0Minute"},         {"00:00:00", "Duration: 0Minute"},
-                 {"00:05:00", "Duration: 5Minute"},      {"00:05:01", "Duration: 6Minute"},
-                 {"01:05:30", "Duration: 1hour6Minute"}, {"26:00:00", "Duration: 26hour0Minute"}};
+    } cases[] = {{"00:00", "Duration: 0Minute"},
+                 {"00:00:00", "Duration: 0Minute"},
+                 {"00:05:00", "Duration: 5Minute"},
+                 {"00:05:01", "Duration: 6Minute"},
+                 {"01:05:30", "Duration: 1hour6Minute"},
+                 {"26:00:00", "Duration: 26hour0Minute"},
+                 // A part minute that rounds up to a full hour counts as that hour.
+                 {"00:59:30", "Duration: 1hour0Minute"},
+                 {"01:59:01", "Duration: 2hour0Minute"},
+                 {"00:59:00", "Duration: 59Minute"}};
     for (const auto &c : cases)
         EXPECT_EQ(MeetingHistoryWidget::durationText(QLatin1String(c.stored)),
                   QLatin1String(c.shown))

@@ -98,8 +98,12 @@ QString MeetingHistoryWidget::durationText(const QString &duration)
         minutes = parts[0].toInt();
         seconds = parts[1].toInt();
     }
+    // A part minute rounds up, and sixty minutes are the next hour, not
+    // "60Minute" beside the hours.
     if (seconds != 0)
         ++minutes;
+    hours += minutes / 60;
+    minutes %= 60;
     QString text = tr("Duration") + QStringLiteral(": ");
     if (hours != 0)
         text += QString::number(hours) + tr("hour");
