@@ -872,6 +872,31 @@ TEST_F(MeetingPageTest, HistoryKeepsOneEntryPerNumberNewestFirst)
     EXPECT_EQ(join->historyWidget()->records().size(), 2);
 }
 
+// The history's scroll bar stays out of the way until the pointer is over
+// the list, and goes again when it leaves.
+TEST(MeetingText, TheHistoryScrollBarShowsWhileThePointerIsOverTheList)
+{
+    MeetingHistoryWidget history;
+    QListWidget *list = history.list();
+    struct Step
+    {
+        QEvent::Type event;
+        Qt::ScrollBarPolicy policy;
+    };
+    const Step steps[] = {
+        {QEvent::None, Qt::ScrollBarAlwaysOff},
+        {QEvent::Enter, Qt::ScrollBarAsNeeded},
+        {QEvent::Leave, Qt::ScrollBarAlwaysOff},
+    };
+    for (const Step &s : steps) {
+        if (s.event != QEvent::None) {
+            QEvent event(s.event);
+            QCoreApplication::sendEvent(list, &event);
+        }
+        EXPECT_EQ(list->verticalScrollBarPolicy(), s.policy) << int(s.event);
+    }
+}
+
 TEST(MeetingText, HistoryDurationsReadAsHoursAndMinutes)
 {
     const struct
