@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -41,6 +42,10 @@ BelvordBackGround::BelvordBackGround(QWidget *parent)
     titleLayout->setContentsMargins(0, 0, 0, 0);
     m_titleBar = makeBelvordTitleBar(m_title);
     titleLayout->addWidget(m_titleBar);
+    m_titleLabel = new QLabel(m_title);
+    m_titleLabel->setObjectName(QStringLiteral("titlelabel"));
+    m_titleLabel->setContentsMargins(15, 0, 0, 3);
+    titleLayout->addWidget(m_titleLabel);
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("lbbackground"));
     m_picture->setAlignment(Qt::AlignCenter);
@@ -54,13 +59,15 @@ BelvordBackGround::BelvordBackGround(QWidget *parent)
     layout->addWidget(m_picture);
     layout->addWidget(m_tips);
     layout->addStretch(1);
+    setTips(false, QString());
 }
 
 BelvordBackGround::~BelvordBackGround() = default;
 
 void BelvordBackGround::setTips(bool show, const QString &text)
 {
-    m_tips->setText(text);
+    m_titleLabel->setText(tr("Address book"));
+    m_tips->setText(show ? text : QString());
     m_tips->setVisible(show);
 }
 
@@ -80,38 +87,63 @@ BelvordLoadPercentTip::BelvordLoadPercentTip(QWidget *parent)
     setObjectName(QStringLiteral("BelvordLoadPercentTip"));
     setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QVBoxLayout(this);
-    m_text = new QLabel(this);
-    m_text->setObjectName(QStringLiteral("lbpercent"));
-    m_text->setAlignment(Qt::AlignCenter);
-    m_text->setWordWrap(true);
-    m_reload = new QPushButton(tr("Reload"), this);
-    m_reload->setObjectName(QStringLiteral("btnReload"));
-    m_reload->hide();
+    // The warning icon (from the style sheet) and the tip text side by side,
+    // the percent under them, the reload button last.
+    auto *tipRow = new QHBoxLayout;
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("icon_label"));
+    m_tip = new QLabel(this);
+    m_tip->setObjectName(QStringLiteral("tip_label"));
+    m_tip->setWordWrap(true);
+    tipRow->addStretch(1);
+    tipRow->addWidget(m_icon);
+    tipRow->addWidget(m_tip);
+    tipRow->addStretch(1);
+    m_percentLabel = new QLabel(this);
+    m_percentLabel->setObjectName(QStringLiteral("percent_label"));
+    m_percentLabel->setAlignment(Qt::AlignCenter);
+    m_reload = new QPushButton(this);
+    m_reload->setObjectName(QStringLiteral("btn_reload"));
+    m_reload->setAccessibleName(QStringLiteral("btn_reload"));
     layout->addStretch(1);
-    layout->addWidget(m_text);
+    layout->addLayout(tipRow);
+    layout->addWidget(m_percentLabel);
     layout->addWidget(m_reload, 0, Qt::AlignHCenter);
     layout->addStretch(1);
-    connect(m_reload, &QPushButton::clicked, this, &BelvordLoadPercentTip::signal_reLoad);
-    setPercent(0);
+    m_icon->hide();
+    showPercent(0);
+    m_reload->hide();
+    connect(m_reload, &QPushButton::clicked, this,
+            &BelvordLoadPercentTip::signal_reloadButtonClicked);
 }
 
 BelvordLoadPercentTip::~BelvordLoadPercentTip() = default;
 
+void BelvordLoadPercentTip::showPercent(int percent)
+{
+    m_percent = percent;
+    m_percentLabel->setText(QStringLiteral("(%1%)").arg(percent));
+}
+
 void BelvordLoadPercentTip::setPercent(int percent)
 {
-    m_percent = qBound(0, percent, 100);
-    if (!m_failed)
-        m_text->setText(tr("Loading address book %1%").arg(m_percent));
+    showPercent(percent);
 }
 
 void BelvordLoadPercentTip::setLoadFailed(bool failed)
 {
     m_failed = failed;
+    m_icon->setVisible(failed);
+    m_percentLabel->setVisible(!failed);
     m_reload->setVisible(failed);
-    if (failed)
-        m_text->setText(tr("Failed to load the address book"));
-    else
-        setPercent(m_percent);
+    if (failed) {
+        m_tip->setText(tr("Data download failed"));
+        // A new download counts from nothing again.
+        showPercent(0);
+    } else {
+        m_tip->setText(tr("Data download, please wait"));
+    }
+    m_reload->setText(tr("Reload"));
 }
 
 BelvordLoading::BelvordLoading(QWidget *parent)
@@ -125,21 +157,50 @@ BelvordLoading::BelvordLoading(QWidget *parent)
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lbloading"));
     m_label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_label, 1);
+    m_tips = new QLabel(this);
+    m_tips->setObjectName(QStringLiteral("lbLoadingTips"));
+    m_tips->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_tips->setText(tr("loading,Please later..."));
+    layout->addStretch(1);
+    layout->addWidget(m_label);
+    layout->addSpacing(int(10 * displayRadio()));
+    layout->addWidget(m_tips);
+    layout->addStretch(1);
     m_path = animationPath(
         QString::fromStdString(Zq::RApp::appDir()),
         QString::fromStdString(RAppCustomConfig::getInstance()->getLoadingAnimation()),
         getAppUiStyleQss());
     if (!m_path.isEmpty()) {
         m_movie = new QMovie(m_path, QByteArray(), this);
+        // Runs only while the page is shown (showEvent, hideEvent).
         m_label->setMovie(m_movie);
-        m_movie->start();
-    } else {
-        m_label->setText(tr("Loading..."));
     }
 }
 
-BelvordLoading::~BelvordLoading() = default;
+BelvordLoading::~BelvordLoading()
+{
+    if (m_movie)
+        m_movie->stop();
+}
+
+bool BelvordLoading::animationRunning() const
+{
+    return m_movie && m_movie->state() == QMovie::Running;
+}
+
+void BelvordLoading::showEvent(QShowEvent *event)
+{
+    if (m_movie)
+        m_movie->start();
+    QWidget::showEvent(event);
+}
+
+void BelvordLoading::hideEvent(QHideEvent *event)
+{
+    if (m_movie)
+        m_movie->stop();
+    QWidget::hideEvent(event);
+}
 
 QString BelvordLoading::animationPath(const QString &programDir, const QString &customPath,
                                       const QString &skin)

@@ -30,12 +30,14 @@ public:
 private:
     QWidget *m_title = nullptr;
     RNomalTitleBar *m_titleBar = nullptr;
+    QLabel *m_titleLabel = nullptr;
     QLabel *m_picture = nullptr;
     QLabel *m_tips = nullptr;
 };
 
 // Stands in place of the department tree while the roster downloads: the
-// percent, or the failure text with a reload button.
+// percent under "Data download, please wait", or after a failure a warning
+// icon, "Data download failed" and a reload button.
 class BelvordLoadPercentTip : public QWidget
 {
     Q_OBJECT
@@ -43,16 +45,22 @@ public:
     explicit BelvordLoadPercentTip(QWidget *parent = nullptr);
     ~BelvordLoadPercentTip() override;
 
+    // Shown as it comes, in brackets: "(57%)".
     void setPercent(int percent);
+    // The percent the tip shows (a failure sets it back to 0).
     int percent() const { return m_percent; }
     void setLoadFailed(bool failed);
     bool isLoadFailed() const { return m_failed; }
 
 Q_SIGNALS:
-    void signal_reLoad();
+    void signal_reloadButtonClicked();
 
 private:
-    QLabel *m_text = nullptr;
+    void showPercent(int percent);
+
+    QLabel *m_icon = nullptr;
+    QLabel *m_tip = nullptr;
+    QLabel *m_percentLabel = nullptr;
     QPushButton *m_reload = nullptr;
     int m_percent = 0;
     bool m_failed = false;
@@ -72,11 +80,17 @@ public:
     static QString animationPath(const QString &programDir, const QString &customPath,
                                  const QString &skin);
     QString currentAnimation() const { return m_path; }
+    bool animationRunning() const;
     RNomalTitleBar *titleBar() const { return m_titleBar; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     RNomalTitleBar *m_titleBar = nullptr;
     QLabel *m_label = nullptr;
+    QLabel *m_tips = nullptr;
     QMovie *m_movie = nullptr;
     QString m_path;
 };

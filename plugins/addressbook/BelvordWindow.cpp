@@ -183,7 +183,7 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
         connect(bar, &RNomalTitleBar::signal_min, this, [this] { Q_EMIT titleBarClicked(2); });
         connect(bar, &RNomalTitleBar::signal_close, this, [this] { Q_EMIT titleBarClicked(4); });
     }
-    connect(m_percentTip, &BelvordLoadPercentTip::signal_reLoad, this,
+    connect(m_percentTip, &BelvordLoadPercentTip::signal_reloadButtonClicked, this,
             &BelvordWindow::slot_addressbook_reLoad);
     if (config && config->messageProcess())
         connect(config->messageProcess(), &RQtProcess::messageReceived, this,
@@ -250,6 +250,12 @@ QWidget *BelvordWindow::threeLevelWidget()
 
 bool BelvordWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_departmentPanel && m_departmentView) {
+        if (event->type() == QEvent::Enter)
+            m_departmentView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        else if (event->type() == QEvent::Leave)
+            m_departmentView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     if (watched == m_searchEdit && isSearchAskedByTheUser(m_searchEdit, event) && m_pluginConfig)
         BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "addressbookplugin",
                                    "homepage:globalsearch", "app", "addressbookplugin", 0, 1);
@@ -271,6 +277,10 @@ void BelvordWindow::initWidget(const std::string &info)
                 &BelvordWindow::slot_onExpandedChanged);
         connect(m_departmentView, &QTreeView::collapsed, this,
                 &BelvordWindow::slot_onCollapsedChanged);
+        // The tree's scroll bar shows only while the pointer is over the
+        // department panel (eventFilter).
+        m_departmentView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_departmentPanel->installEventFilter(this);
     }
     setContentPage(PageLoading);
     setTreePage(0);

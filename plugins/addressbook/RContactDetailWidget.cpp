@@ -117,7 +117,9 @@ void RContactDetailWidget::setContactDetailInfo(
     const auto &options = answer.member.options;
     m_mermberid = QString::fromStdString(answer.member.member_id);
     m_name = QString::fromStdString(options.name);
-    m_lbName->setText(m_name);
+    // Cut to the width the panel gives the name; the schedule button still
+    // hands on the whole name (m_name).
+    m_lbName->setText(elide(m_lbName, m_name, int(440 * m_ratio)));
 
     m_idText = QStringLiteral("ID : ") + QString::fromStdString(options.account);
     show(m_lbID, m_idText, m_displaySettings.accountDisplay == 1 && m_hideName);

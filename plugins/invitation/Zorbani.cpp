@@ -18,7 +18,9 @@ QString Zorbani::pluginId()
 
 QString Zorbani::pluginName()
 {
-    return QStringLiteral("ZQInvitation");
+    // The home frame files the page under this name (and refuses a second
+    // page of the same name).
+    return QStringLiteral("Invitation");
 }
 
 QWidget *Zorbani::createWidget()

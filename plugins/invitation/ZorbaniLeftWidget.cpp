@@ -104,11 +104,15 @@ bool RMemberFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     if (m_text.isEmpty())
         return true;
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-    // Only members are matched; groups show when a member below them does
-    // (the recursive filtering of the base).
-    if (index.data(kKindRole).toInt() != ZorbaniLeftWidget::KindMember)
-        return false;
-    return nameMatches(index.data(Qt::DisplayRole).toString());
+    // Members are matched by their names; a group shows when a member below
+    // it does (the recursive filtering of the base). A group with nothing
+    // below it yet (its members not read) is matched by its own name, so
+    // that the search still leads to it.
+    const int kind = index.data(kKindRole).toInt();
+    if (kind == ZorbaniLeftWidget::KindMember ||
+        (kind == ZorbaniLeftWidget::KindGroup && !sourceModel()->hasChildren(index)))
+        return nameMatches(index.data(Qt::DisplayRole).toString());
+    return false;
 }
 
 ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)

@@ -839,6 +839,9 @@ void MeetingWidget::slot_determine()
         m_schedulePage->resetForm();
         m_schedulePage->setParticipantsModified(false);
         m_schedulePage->setRoomsModified(false);
+        // The next meeting starts from the service's notice defaults, not
+        // from the boxes the user ticked for the one left.
+        m_schedulePage->updateNoticeTypes();
     }
 }
 
@@ -1383,8 +1386,10 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         slothjson::RSandripMeetListResponse_t answer;
         decode(data, answer);
         if (answer.result.code == "200") {
-            if (m_schedulePage)
+            if (m_schedulePage) {
                 m_schedulePage->resetForm();
+                m_schedulePage->updateNoticeTypes();
+            }
             const int index = createMeetListWidgetPage();
             if (index >= 0)
                 m_stack->setCurrentIndex(index);

@@ -158,11 +158,11 @@ TEST_F(AddressBookOnScreen, TheDownloadTipThenItsFailure)
     QUENLOR_WAIT_UNTIL(window->loadPercentTip() && window->loadPercentTip()->isVisible());
     BelvordLoadPercentTip *tip = window->loadPercentTip();
     settle();
-    auto *text = tip->findChild<QLabel *>("lbpercent");
-    EXPECT_EQ(text->text(), QStringLiteral("Loading address book 40%"));
+    auto *text = tip->findChild<QLabel *>("percent_label");
+    EXPECT_EQ(text->text(), QStringLiteral("(40%)"));
     capture(&host, "addressbook-percent");
     bus.push("rrazuvoda:rrosters:load:failed", "", "razuvoda", "app");
-    const auto reloadButton = [&] { return tip->findChild<QPushButton *>("btnReload"); };
+    const auto reloadButton = [&] { return tip->findChild<QPushButton *>("btn_reload"); };
     QUENLOR_WAIT_UNTIL(reloadButton() && reloadButton()->isVisible());
     auto *reload = reloadButton();
     settle();

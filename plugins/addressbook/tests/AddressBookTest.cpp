@@ -12,6 +12,8 @@
 #include "messages/RRostersRestful_Response_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
+#include "platform/corelib/RApp.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/RWorkerThread.h"
 #include "plugins/addressbook/Belvord.h"
 #include "plugins/addressbook/BelvordMessages.h"
@@ -164,8 +166,8 @@ TEST(BelvordDownload, StateFollowsTheRosterPushes)
     const Step steps[] = {
         {"percent:10", 1, 3, false, true, false, 10, 0},
         {"percent:100", 1, 3, false, true, false, 99, 0},
-        {"failed", 1, 3, true, false, false, 99, 0},
-        {"percent:50", 1, 3, true, false, false, 99, 0},
+        {"failed", 1, 3, true, false, false, 0, 0},
+        {"percent:50", 1, 3, true, false, false, 0, 0},
         {"reloadButton", 1, 3, false, true, true, 0, 1},
         {"reloadButton", 1, 3, false, true, true, 0, 1},
         {"reloadPushOther", 1, 3, false, true, true, 0, 1},
@@ -187,7 +189,7 @@ TEST(BelvordDownload, StateFollowsTheRosterPushes)
         else if (e == "failed")
             f.bus.push("rrazuvoda:rrosters:load:failed", "", "razuvoda", "app");
         else if (e == "reloadButton")
-            f.window->loadPercentTip()->findChild<QPushButton *>("btnReload")->click();
+            f.window->loadPercentTip()->findChild<QPushButton *>("btn_reload")->click();
         else if (e == "reloadPush")
             f.bus.push("rrazuvoda:rrosters:reload", "", "homepageplugin", "app");
         else if (e == "reloadPushOther")
@@ -208,6 +210,35 @@ TEST(BelvordDownload, StateFollowsTheRosterPushes)
     EXPECT_TRUE(f.window->rosterDataReady());
     ASSERT_EQ(f.window->departmentModel()->rowCount(), 2);
     EXPECT_EQ(f.window->companyName(), QStringLiteral("Acme"));
+}
+
+// The tree's scroll bar stays out of the way until the pointer is over the
+// department panel, and goes again when it leaves.
+TEST(BelvordTree, TheScrollBarShowsWhileThePointerIsOverThePanel)
+{
+    Fixture f;
+    f.window->initWidget("{}");
+    QWidget *panel = f.window->secondLevelWidget();
+    QTreeView *tree = f.window->departmentView();
+    ASSERT_TRUE(panel && tree);
+    struct Step
+    {
+        QEvent::Type event;
+        Qt::ScrollBarPolicy policy;
+    };
+    const Step steps[] = {
+        {QEvent::None, Qt::ScrollBarAlwaysOff},
+        {QEvent::Enter, Qt::ScrollBarAsNeeded},
+        {QEvent::Leave, Qt::ScrollBarAlwaysOff},
+        {QEvent::Enter, Qt::ScrollBarAsNeeded},
+    };
+    for (const Step &s : steps) {
+        if (s.event != QEvent::None) {
+            QEvent event(s.event);
+            QCoreApplication::sendEvent(panel, &event);
+        }
+        EXPECT_EQ(tree->verticalScrollBarPolicy(), s.policy) << int(s.event);
+    }
 }
 
 TEST(BelvordDownload, AFailureDoesNotOutliveTheLogin)
@@ -585,6 +616,43 @@ TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
 // The window's detail panel takes its local masking switches from zqapp.ini
 // in the program folder the override names, not from the one beside the
 // executable.
+// A long name is cut with an ellipsis to the panel's width for it; the
+// meeting scheduled from the panel still carries the whole name.
+TEST(BelvordDetails, ALongNameIsElidedButScheduledWhole)
+{
+    RContactDetailWidget panel(QString{});
+    auto *name = panel.findChild<QLabel *>("lbname");
+    ASSERT_NE(name, nullptr);
+    const int limit = int(440 * Lomadex::displayRadio());
+    QSignalSpy invited(&panel, &RContactDetailWidget::signal_participateinvite);
+    auto *schedule = panel.findChild<QPushButton *>("btnSchedule");
+    ASSERT_NE(schedule, nullptr);
+    struct Case
+    {
+        QString full;
+        bool cut;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Carol"), false},
+        {QString(200, QLatin1Char('W')), true},
+        {QString(120, QChar(0x5F20)), true},
+    };
+    for (const Case &c : cases) {
+        slothjson::RRosterGroupMember_Response_t answer = carolsDetails();
+        answer.member.options.name = c.full.toStdString();
+        panel.setContactDetailInfo(answer);
+        const QFontMetrics metrics(name->font());
+        EXPECT_EQ(name->text() != c.full, c.cut) << c.full.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(name->text()), limit) << c.full.toStdString();
+        if (c.cut) {
+            EXPECT_EQ(name->text(), metrics.elidedText(c.full, Qt::ElideRight, limit));
+        }
+        schedule->click();
+        ASSERT_FALSE(invited.isEmpty());
+        EXPECT_EQ(invited.takeLast().at(1).toString(), c.full) << "the whole name";
+    }
+}
+
 TEST(BelvordDetails, TheLocalSwitchesComeFromTheOverriddenProgramFolder)
 {
     QTemporaryDir folder;
@@ -880,6 +948,96 @@ TEST(BelvordPages, LoadingAnimationStaysInsideTheProgramFolder)
     }
     const QString absolute = QFileInfo(outside).absoluteFilePath();
     EXPECT_TRUE(BelvordLoading::animationPath(program, absolute, "blue").isEmpty());
+}
+
+// The download tip through a download, its failure and a new start: what it
+// says, which of its parts show, and the percent it shows.
+TEST(BelvordPages, TheDownloadTipSaysWhereTheDownloadStands)
+{
+    BelvordLoadPercentTip tip;
+    auto *icon = tip.findChild<QLabel *>("icon_label");
+    auto *text = tip.findChild<QLabel *>("tip_label");
+    auto *percent = tip.findChild<QLabel *>("percent_label");
+    auto *reload = tip.findChild<QPushButton *>("btn_reload");
+    ASSERT_TRUE(icon && text && percent && reload);
+    EXPECT_EQ(reload->accessibleName(), QStringLiteral("btn_reload"));
+    QSignalSpy asked(&tip, &BelvordLoadPercentTip::signal_reloadButtonClicked);
+    struct Step
+    {
+        const char *what; // percent:N, failed, downloading
+        const char *tipText, *percentText;
+        bool iconShown, percentShown, reloadShown;
+    };
+    const Step steps[] = {
+        {"", "", "(0%)", false, true, false},
+        {"percent:57", "", "(57%)", false, true, false},
+        {"downloading", "Data download, please wait", "(57%)", false, true, false},
+        {"percent:99", "Data download, please wait", "(99%)", false, true, false},
+        {"percent:-3", "Data download, please wait", "(-3%)", false, true, false},
+        {"percent:57", "Data download, please wait", "(57%)", false, true, false},
+        {"failed", "Data download failed", "(0%)", true, false, true},
+        {"downloading", "Data download, please wait", "(0%)", false, true, false},
+    };
+    for (const Step &s : steps) {
+        const std::string e = s.what;
+        if (e.rfind("percent:", 0) == 0)
+            tip.setPercent(std::stoi(e.substr(8)));
+        else if (e == "failed")
+            tip.setLoadFailed(true);
+        else if (e == "downloading")
+            tip.setLoadFailed(false);
+        EXPECT_EQ(text->text(), QString::fromLatin1(s.tipText)) << s.what;
+        EXPECT_EQ(percent->text(), QString::fromLatin1(s.percentText)) << s.what;
+        EXPECT_EQ(!icon->isHidden(), s.iconShown) << s.what;
+        EXPECT_EQ(!percent->isHidden(), s.percentShown) << s.what;
+        EXPECT_EQ(!reload->isHidden(), s.reloadShown) << s.what;
+        EXPECT_EQ(tip.isLoadFailed(), e == "failed") << s.what;
+        if (s.reloadShown) {
+            EXPECT_EQ(reload->text(), QStringLiteral("Reload")) << s.what;
+        }
+    }
+    tip.setLoadFailed(true);
+    reload->click();
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_TRUE(tip.isLoadFailed()) << "the window, not the press, changes the state";
+}
+
+// The loading page says what it waits for, and its animation runs exactly
+// while the page is shown.
+TEST(BelvordPages, TheLoadingAnimationRunsWhileThePageIsShown)
+{
+    // Two frames of one pixel, looping: a movie that keeps running.
+    const QByteArray frame = QByteArray::fromHex("21f904000a0000002c000000000100010000020244010"
+                                                 "0");
+    const QByteArray gif = QByteArray::fromHex("474946383961010001008000000000"
+                                               "00ffffff21ff0b4e45545343415045"
+                                               "322e300301000000") +
+                           frame + frame + QByteArray::fromHex("3b");
+    const QString name =
+        QStringLiteral("belvord-loading-test-%1.gif").arg(QCoreApplication::applicationPid());
+    const QString file = QDir(QString::fromStdString(Zq::RApp::appDir())).filePath(name);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(gif);
+    }
+    RAppCustomConfig::getInstance()->setTexts({{"loadinganimation", name.toStdString()}});
+    {
+        BelvordLoading page;
+        EXPECT_EQ(page.currentAnimation(), QFileInfo(file).canonicalFilePath());
+        auto *tips = page.findChild<QLabel *>("lbLoadingTips");
+        ASSERT_NE(tips, nullptr);
+        EXPECT_EQ(tips->text(), QStringLiteral("loading,Please later..."));
+        EXPECT_FALSE(page.animationRunning()) << "not before the page is shown";
+        page.show();
+        EXPECT_TRUE(page.animationRunning());
+        page.hide();
+        EXPECT_FALSE(page.animationRunning());
+        page.show();
+        EXPECT_TRUE(page.animationRunning());
+    }
+    RAppCustomConfig::getInstance()->setTexts({});
+    QFile::remove(file);
 }
 
 TEST(BelvordPageObject, ForwardsToItsWindowAndToleratesNone)

@@ -91,8 +91,11 @@ TEST(BelvordPluginLoad, TheCataloguesBesideTheProgramTranslateEachClass)
     } rows[] = {
         {"BelvordWindow", "Search", "搜索"},
         {"BelvordWindow", "Get Member detial failed", "获取成员详情失败"},
-        {"BelvordLoadPercentTip", "Loading address book %1%", "正在加载通讯录 %1%"},
-        {"BelvordLoading", "Loading...", "加载中..."},
+        {"BelvordLoadPercentTip", "Data download failed", "数据下载失败"},
+        {"BelvordLoadPercentTip", "Data download, please wait", "数据下载中，请稍候"},
+        {"BelvordLoadPercentTip", "Reload", "重新加载"},
+        {"BelvordLoading", "loading,Please later...", "加载中，请稍候..."},
+        {"BelvordBackGround", "Address book", "通讯录"},
         {"RContactDetailWidget", "Schedule meeting", "预约会议"},
     };
     for (const Row &r : rows) {

@@ -2,25 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_CN">
 <context>
+    <name>BelvordBackGround</name>
+    <message>
+        <source>Address book</source>
+        <translation>Address book</translation>
+    </message>
+</context>
+<context>
     <name>BelvordLoadPercentTip</name>
     <message>
         <source>Reload</source>
         <translation>Reload</translation>
     </message>
     <message>
-        <source>Loading address book %1%</source>
-        <translation>Loading address book %1%</translation>
+        <source>Data download failed</source>
+        <translation>Data download failed</translation>
     </message>
     <message>
-        <source>Failed to load the address book</source>
-        <translation>Failed to load the address book</translation>
+        <source>Data download, please wait</source>
+        <translation>Data download, please wait</translation>
     </message>
 </context>
 <context>
     <name>BelvordLoading</name>
     <message>
-        <source>Loading...</source>
-        <translation>Loading...</translation>
+        <source>loading,Please later...</source>
+        <translation>loading,Please later...</translation>
     </message>
 </context>
 <context>

@@ -2,25 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BelvordBackGround</name>
+    <message>
+        <source>Address book</source>
+        <translation>通讯录</translation>
+    </message>
+</context>
+<context>
     <name>BelvordLoadPercentTip</name>
     <message>
         <source>Reload</source>
         <translation>重新加载</translation>
     </message>
     <message>
-        <source>Loading address book %1%</source>
-        <translation>正在加载通讯录 %1%</translation>
+        <source>Data download failed</source>
+        <translation>数据下载失败</translation>
     </message>
     <message>
-        <source>Failed to load the address book</source>
-        <translation>通讯录加载失败</translation>
+        <source>Data download, please wait</source>
+        <translation>数据下载中，请稍候</translation>
     </message>
 </context>
 <context>
     <name>BelvordLoading</name>
     <message>
-        <source>Loading...</source>
-        <translation>加载中...</translation>
+        <source>loading,Please later...</source>
+        <translation>加载中，请稍候...</translation>
     </message>
 </context>
 <context>

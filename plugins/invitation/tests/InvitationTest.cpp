@@ -290,6 +290,44 @@ TEST(ZorbaniTree, TheFilterIsPlainTextInAnyCase)
     }
 }
 
+// A group is matched by its name only while nothing hangs below it (its
+// members not read yet): then the search still leads to it. A group with
+// rows shows exactly when something below it matches.
+TEST(ZorbaniTree, AnEmptyGroupIsFoundByItsName)
+{
+    slothjson::RRostersTreeData_t data = acme();
+    data.datas["1"].groups.group_list.push_back(group(30, 0, "Archive"));
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(data);
+    RMemberFilterModel *proxy = tree.filterModel();
+    struct Case
+    {
+        const char *text;
+        std::vector<std::string> groupsShown;
+    };
+    const Case cases[] = {
+        {"", {"Sales", "Team", "Support", "Archive"}},
+        {"archive", {"Archive"}},
+        {"Support", {}},
+        {"team", {}},
+        {"erin", {"Sales", "Team"}},
+    };
+    for (const Case &c : cases) {
+        proxy->setMemberFilter(QString::fromLatin1(c.text));
+        std::vector<std::string> shown;
+        std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < proxy->rowCount(parent); ++row) {
+                const QModelIndex index = proxy->index(row, 0, parent);
+                if (index.data(Qt::UserRole + 1).toInt() == ZorbaniLeftWidget::KindGroup)
+                    shown.push_back(index.data(Qt::DisplayRole).toString().toStdString());
+                walk(index);
+            }
+        };
+        walk(QModelIndex());
+        EXPECT_EQ(shown, c.groupsShown) << c.text;
+    }
+}
+
 TEST(ZorbaniTree, ScheduledParticipantsOnKeptAndRebuiltTrees)
 {
     const std::vector<std::vector<int>> sequence = {{101, 102}, {101}, {101, 103}, {}, {103}};

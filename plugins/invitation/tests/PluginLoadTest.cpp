@@ -53,6 +53,7 @@ TEST(ZorbaniPluginLoad, GivesOneInvitationPage)
     RSubPluginInterface *sub = plugin->subPlugin();
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->pluginId(), QStringLiteral("ZQInvitation"));
+    EXPECT_EQ(sub->pluginName(), QStringLiteral("Invitation")) << "the home frame's key";
     EXPECT_EQ(sub->level(), 1);
     EXPECT_EQ(sub->widget(), nullptr);
     QWidget *window = sub->createWidget();

@@ -157,7 +157,10 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_pwd = new QLineEdit(body);
     m_pwd->setObjectName(QStringLiteral("passwordEdit"));
     m_pwd->setEchoMode(QLineEdit::Password);
-    m_pwd->setMaxLength(16);
+    // The service takes four to six digits: typing stops at the sixth, and
+    // anything but a digit is refused as it is typed.
+    m_pwd->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), m_pwd));
     m_pwd->setEnabled(false);
     m_meetIdCaption = new QLabel(body);
     m_meetIdCaption->setObjectName(QStringLiteral("label_meetID"));
@@ -958,7 +961,7 @@ void ScheduleMeeting::changeLanguage()
     m_startCaption->setText(tr("Start time"));
     m_durationCaption->setText(tr("Duration"));
     m_pwdCheck->setText(tr("Meeting password"));
-    m_pwd->setPlaceholderText(tr("Password for joining"));
+    m_pwd->setPlaceholderText(tr("Please enter 4-6 digits meeting password"));
     m_locationBox->setTitle(tr("Conference terminal"));
     m_participantBox->setTitle(tr("Participant"));
     m_locationBox->translatorUI();

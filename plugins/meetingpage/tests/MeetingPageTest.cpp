@@ -42,7 +42,9 @@
 #include "plugins/meetingpage/widgets/MeetingHistoryWidget.h"
 #include "testsupport/EnvironmentRestorer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -879,14 +881,46 @@ TEST_F(MeetingPageTest, HistoryKeepsOneEntryPerNumberNewestFirst)
     EXPECT_EQ(join->historyWidget()->records().size(), 2);
 }
 
+// The history's scroll bar stays out of the way until the pointer is over
+// the list, and goes again when it leaves.
+TEST(MeetingText, TheHistoryScrollBarShowsWhileThePointerIsOverTheList)
+{
+    MeetingHistoryWidget history;
+    QListWidget *list = history.list();
+    struct Step
+    {
+        QEvent::Type event;
+        Qt::ScrollBarPolicy policy;
+    };
+    const Step steps[] = {
+        {QEvent::None, Qt::ScrollBarAlwaysOff},
+        {QEvent::Enter, Qt::ScrollBarAsNeeded},
+        {QEvent::Leave, Qt::ScrollBarAlwaysOff},
+    };
+    for (const Step &s : steps) {
+        if (s.event != QEvent::None) {
+            QEvent event(s.event);
+            QCoreApplication::sendEvent(list, &event);
+        }
+        EXPECT_EQ(list->verticalScrollBarPolicy(), s.policy) << int(s.event);
+    }
+}
+
 TEST(MeetingText, HistoryDurationsReadAsHoursAndMinutes)
 {
     const struct
     {
         const char *stored, *shown;
-    } cases[] = {{"00:00", "Duration: 0Minute"},         {"00:00:00", "Duration: 0Minute"},
-                 {"00:05:00", "Duration: 5Minute"},      {"00:05:01", "Duration: 6Minute"},
-                 {"01:05:30", "Duration: 1hour6Minute"}, {"26:00:00", "Duration: 26hour0Minute"}};
+    } cases[] = {{"00:00", "Duration: 0Minute"},
+                 {"00:00:00", "Duration: 0Minute"},
+                 {"00:05:00", "Duration: 5Minute"},
+                 {"00:05:01", "Duration: 6Minute"},
+                 {"01:05:30", "Duration: 1hour6Minute"},
+                 {"26:00:00", "Duration: 26hour0Minute"},
+                 // A part minute that rounds up to a full hour counts as that hour.
+                 {"00:59:30", "Duration: 1hour0Minute"},
+                 {"01:59:01", "Duration: 2hour0Minute"},
+                 {"00:59:00", "Duration: 59Minute"}};
     for (const auto &c : cases)
         EXPECT_EQ(MeetingHistoryWidget::durationText(QLatin1String(c.stored)),
                   QLatin1String(c.shown))
@@ -1040,6 +1074,53 @@ TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
     EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
     EXPECT_EQ(page->currentPageKey(), QStringLiteral("join meeting"));
     EXPECT_TRUE(form->subject().isEmpty()) << "the form was reset";
+}
+
+// A box the user unticked for one meeting is not carried into the next: once
+// the form starts over (the leave confirmed, or the meeting created) the
+// notice types are the service's defaults again.
+TEST_F(MeetingPageTest, TheNoticeTypesStartOverWithTheForm)
+{
+    struct Case
+    {
+        const char *how;
+        bool create;
+    };
+    const Case cases[] = {{"leaving confirmed", false}, {"created", true}};
+    for (const Case &c : cases) {
+        build();
+        ScheduleMeeting *form = openSchedule(*page);
+        ASSERT_NE(form, nullptr) << c.how;
+        bus.push("rrazuvoda:dictionary:dictionarys",
+                 R"({"dictionaryinfo":[{"syncName":"SMS","sourceType":1,"dataStatus":1,)"
+                 R"("isDisplay":1,"isDefault":1}]})",
+                 "razuvoda");
+        ASSERT_EQ(form->noticeGroup()->buttons().size(), 1) << c.how;
+        EXPECT_EQ(form->getNoticeTypes(), QStringLiteral(",1")) << c.how;
+        form->noticeGroup()->buttons()[0]->click();
+        ASSERT_EQ(form->getNoticeTypes(), QString()) << c.how;
+        form->subjectEdit()->setText(QStringLiteral("Weekly"));
+        if (c.create) {
+            form->setStartDate(QDate::currentDate().addDays(1));
+            form->setStartTime(QStringLiteral("10:00"));
+            QTest::mouseClick(form->commitButton(), Qt::LeftButton);
+            ASSERT_EQ(bus.sentTo("conferences:meetlist:id").size(), 1u) << c.how;
+            slothjson::RSandripMeetListResponse_t answer;
+            answer.result.code = "200";
+            bus.push("conferences:meetlist:id", json(answer), "app", 0);
+        } else {
+            clickEntry("join meeting");
+            auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
+            ASSERT_NE(box, nullptr) << c.how;
+            QTest::mouseClick(box->confirmButton(), Qt::LeftButton);
+        }
+        ASSERT_TRUE(form->subject().isEmpty()) << c.how << ": the form was reset";
+        openSchedule(*page);
+        ASSERT_EQ(form->noticeGroup()->buttons().size(), 1) << c.how;
+        EXPECT_TRUE(form->noticeGroup()->buttons()[0]->isChecked()) << c.how;
+        EXPECT_EQ(form->getNoticeTypes(), QStringLiteral(",1")) << c.how;
+        bus.sent.clear();
+    }
 }
 
 TEST_F(MeetingPageTest, TheInvitationFromTheTemplateGoesOnTheClipboard)

@@ -190,3 +190,30 @@ TEST(CommitReadiness, TheButtonFollowsTheTypingAndACommitDisablesIt)
     form.slot_LineEditTextEdit(QString());
     EXPECT_TRUE(commit->isEnabled());
 }
+
+// Both passwords are four to six digits: what is typed beyond the sixth
+// digit, and anything but a digit, never reaches the field.
+TEST(CommitReadiness, PasswordsTakeSixDigitsAtMost)
+{
+    ScheduleMeeting form;
+    form.show();
+    form.passwordCheck()->click();
+    form.attributePanel()->hostPwdCheck()->click();
+    EXPECT_EQ(form.passwordEdit()->placeholderText(),
+              QStringLiteral("Please enter 4-6 digits meeting password"));
+    struct Case
+    {
+        const char *typed, *kept;
+    };
+    const Case cases[] = {
+        {"1234", "1234"},   {"123456", "123456"}, {"1234567", "123456"},
+        {"12ab34", "1234"}, {"pass", ""},         {" 12 3", "123"},
+    };
+    for (QLineEdit *edit : {form.passwordEdit(), form.attributePanel()->hostPwdEdit()})
+        for (const Case &c : cases) {
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.kept))
+                << edit->objectName().toStdString() << " " << c.typed;
+        }
+}

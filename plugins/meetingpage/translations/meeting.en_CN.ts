@@ -676,10 +676,6 @@
         <translation>Meeting password</translation>
     </message>
     <message>
-        <source>Password for joining</source>
-        <translation>Password for joining</translation>
-    </message>
-    <message>
         <source>Participant</source>
         <translation>Participants</translation>
     </message>
@@ -835,6 +831,10 @@
         <source>Commit</source>
         <comment>saves the changes of a scheduled meeting</comment>
         <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Please enter 4-6 digits meeting password</source>
+        <translation>4 to 6 digits</translation>
     </message>
 </context>
 <context>

@@ -676,10 +676,6 @@
         <translation>会议密码</translation>
     </message>
     <message>
-        <source>Password for joining</source>
-        <translation>入会密码</translation>
-    </message>
-    <message>
         <source>Participant</source>
         <translation>参会人</translation>
     </message>
@@ -835,6 +831,10 @@
         <source>Commit</source>
         <comment>saves the changes of a scheduled meeting</comment>
         <translation>保存修改</translation>
+    </message>
+    <message>
+        <source>Please enter 4-6 digits meeting password</source>
+        <translation>请输入4-6位会议密码</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@ T = {
   ("hour", " h ", "小时"),
   ("minute", " min", "分钟"),
   ("Meeting password", "Meeting password", "会议密码"),
-  ("Password for joining", "Password for joining", "入会密码"),
+  ("Please enter 4-6 digits meeting password", "4 to 6 digits", "请输入4-6位会议密码"),
   ("Participant", "Participants", "参会人"),
   ("Commit", "Schedule", "预约"),
   ("Edit meeting", "Edit Meeting", "编辑会议"),

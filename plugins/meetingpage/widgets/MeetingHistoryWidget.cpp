@@ -3,6 +3,7 @@
 #include "plugins/meetingpage/widgets/MeetingHistoryDatebase.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -67,6 +68,9 @@ MeetingHistoryWidget::MeetingHistoryWidget(QWidget *parent)
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFocusPolicy(Qt::NoFocus);
+    // The scroll bar shows only while the pointer is over the list.
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->installEventFilter(this);
     layout->addWidget(m_list, 1);
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("historyEmpty"));
@@ -84,6 +88,17 @@ MeetingHistoryWidget::MeetingHistoryWidget(QWidget *parent)
 
 MeetingHistoryWidget::~MeetingHistoryWidget() = default;
 
+bool MeetingHistoryWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list) {
+        if (event->type() == QEvent::Enter)
+            m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        else if (event->type() == QEvent::Leave)
+            m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QString MeetingHistoryWidget::durationText(const QString &duration)
 {
     const QStringList parts = duration.split(QLatin1Char(':'));
@@ -98,8 +113,12 @@ QString MeetingHistoryWidget::durationText(const QString &duration)
         minutes = parts[0].toInt();
         seconds = parts[1].toInt();
     }
+    // A part minute rounds up, and sixty minutes are the next hour, not
+    // "60Minute" beside the hours.
     if (seconds != 0)
         ++minutes;
+    hours += minutes / 60;
+    minutes %= 60;
     QString text = tr("Duration") + QStringLiteral(": ");
     if (hours != 0)
         text += QString::number(hours) + tr("hour");

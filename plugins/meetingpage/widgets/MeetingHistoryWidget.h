@@ -53,6 +53,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     void itemClicked(const QString &confid);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refill();
     void moveToTop(const Record &record);
