@@ -928,6 +928,12 @@ void RPanelAttendeesManage::slot_onFocuselMute()
     emit signal_appendExcludedWin(m_forceConfirm->winId(), true);
 }
 
+void RPanelAttendeesManage::closeForceMuteTip()
+{
+    if (m_forceConfirm && m_forceConfirm->isVisible())
+        m_forceConfirm->hide();
+}
+
 void RPanelAttendeesManage::slot_onFocuseMuteAccept()
 {
     m_forceConfirm->hide();

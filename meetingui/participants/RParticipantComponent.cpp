@@ -436,6 +436,7 @@ void RParticipantComponent::onUserForceMuteAudio(bool forced)
     m_roomDetail.isForceMute = forced;
     RPanelAttendeesManage *p = panel();
     p->applyForceMute(forced);
+    p->closeForceMuteTip();
     if (m_facts.isChair() || m_facts.isCoHost() || chairOrCoHost())
         return;
     // The forced mute shuts every participant's microphone, so he may raise

@@ -911,6 +911,26 @@ TEST(ParticipantsComponent, TheOwnHandButtonFollowsTheForcedMuteThroughRefreshes
     }
 }
 
+// The forced mute changed by another (a co-host, the chair elsewhere) while
+// the chair's forced-silence confirmation is open: the confirmation goes,
+// since its accept would now ask for the opposite of what it says.
+TEST(ParticipantsComponent, AForcedMuteNoticeClosesTheOpenConfirmation)
+{
+    for (const bool forced : {true, false}) {
+        SCOPED_TRACE(forced ? "forced meanwhile" : "lifted meanwhile");
+        Component k;
+        k.c.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 1, 0);
+        RPanelAttendeesManage *panel = k.c.existingPanel();
+        ASSERT_NE(panel, nullptr);
+        panel->setForceMuteState(!forced);
+        panel->slot_onFocuselMute();
+        ASSERT_NE(panel->forceMuteConfirm(), nullptr);
+        ASSERT_TRUE(panel->forceMuteConfirm()->isVisible());
+        k.c.onUserForceMuteAudio(forced);
+        EXPECT_FALSE(panel->forceMuteConfirm()->isVisible());
+    }
+}
+
 // The chair handed to a participant with his hand up in a force-muted room
 // lowers his row's hand and takes his hand button; handed back, the button
 // returns only while his microphone is shut.
