@@ -136,10 +136,14 @@ void RVoteListItem::setVoteInfo(const RVoteListItemData &row)
 
 void RVoteListItem::setParticipateStatus(int value)
 {
+    // One widget paints every row: a status it does not know shows none,
+    // never the badge of the row painted before.
     if (value == 0)
         m_badge->setText(tr("not involved"));
     else if (value == 1)
         m_badge->setText(tr("involved"));
+    else
+        m_badge->clear();
     m_badge->setProperty("ParticipateStatus", value);
     restyle(m_badge);
 }
@@ -160,6 +164,10 @@ void RVoteListItem::setVoteStatus(int value)
         m_vote->setVisible(false);
         break;
     default:
+        // Not the state and button of the row painted before: a poll in a
+        // state the list does not know offers nothing.
+        m_state->clear();
+        m_vote->setVisible(false);
         break;
     }
     m_stateIcon->setProperty("VoteStatus", value);

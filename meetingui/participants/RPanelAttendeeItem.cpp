@@ -562,4 +562,9 @@ bool RPanelAttendeeItem::focusShown() const
     return !m_focusvideo->isHidden();
 }
 
+bool RPanelAttendeeItem::applyControlShown() const
+{
+    return !m_labelApplyCtr->isHidden();
+}
+
 } // namespace Zq::RDaveVOView

@@ -94,6 +94,7 @@ public:
     bool handShown() const;
     bool specialShown() const;
     bool focusShown() const;
+    bool applyControlShown() const;
 
 public Q_SLOTS:
     void slot_checkbox_clicked(bool isChecked);

@@ -179,6 +179,8 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("All mute"));
     m_btnUnmuteAll = bottomButton(attendees, "btnUnmuteAll", tr("Forced silence"));
     m_btnHandup = bottomButton(attendees, "btnHandup", tr("Hands"));
+    // Shown only once the room's forced mute and the own microphone say so.
+    m_btnHandup->hide();
     m_btnRename = bottomButton(attendees, "btnRename", tr("Rename"));
     m_btnInvite = bottomButton(attendees, "btnInvite",
                                QCoreApplication::translate("RPanelAttendeesManage", "邀请"));
@@ -328,6 +330,15 @@ void RPanelAttendeesManage::setConfState(const RPanelConfState &state)
     setHandUpState(state.bHandUp);
     updateTabs();
     updateBottomButtons();
+    // An ordinary participant raises a hand only while the room holds his
+    // microphone shut and it is shut (not the focus of a roll call, who has
+    // the word); outside the forced mute the button keeps what the
+    // microphone reports last set.
+    if (!(state.bMaster || state.bCoHost) && state.bForceMute &&
+        !(state.bLocalFocus && state.bRollCall)) {
+        const bool shut = state.iAudioState != 0 && state.iAudioState != 1;
+        m_btnHandup->setVisible(shut);
+    }
 }
 
 void RPanelAttendeesManage::setCallWaiteState(bool isWaitAreaEnable, bool isChair,
@@ -357,7 +368,10 @@ void RPanelAttendeesManage::updateBottomButtons()
     const bool control = m_conf.bMaster || m_conf.bCoHost;
     m_btnMuteAll->setVisible(control);
     m_btnUnmuteAll->setVisible(control);
-    m_btnHandup->setVisible(!control);
+    // The chair and a co-host give the word; a participant's hand button
+    // follows the forced mute and his microphone, never the role alone.
+    if (control)
+        m_btnHandup->hide();
     m_btnRename->setVisible(!control && m_renameAllowed);
     m_btnInvite->setVisible(control);
 }
@@ -912,6 +926,12 @@ void RPanelAttendeesManage::slot_onFocuselMute()
                           "host Request permission to raise your hand"));
     showBoxOver(m_forceConfirm, m_meetingWindow);
     emit signal_appendExcludedWin(m_forceConfirm->winId(), true);
+}
+
+void RPanelAttendeesManage::closeForceMuteTip()
+{
+    if (m_forceConfirm && m_forceConfirm->isVisible())
+        m_forceConfirm->hide();
 }
 
 void RPanelAttendeesManage::slot_onFocuseMuteAccept()

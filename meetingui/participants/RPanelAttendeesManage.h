@@ -97,6 +97,9 @@ public:
     void applyForceMute(bool forced);
     void setForceMuteState(bool forced);
     void setHandUpState(bool up);
+    // Closes the forced-silence confirmation: the room's forced mute changed
+    // under it, and its accept would now ask for the opposite of its text.
+    void closeForceMuteTip();
     // The room's answer to the own hand: the meeting's other hand buttons
     // follow through the two speech-button signals.
     void onHandup(bool up);

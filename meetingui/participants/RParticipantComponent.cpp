@@ -284,6 +284,7 @@ void RParticipantComponent::refreshConfState()
     bool rollCall = false;
     signal_getRollCallState(rollCall);
     state.bRollCall = rollCall;
+    state.bLocalFocus = m_facts.isRollCallFocus();
     m_panel->setConfState(state);
 }
 
@@ -433,7 +434,18 @@ zqview::eMicState RParticipantComponent::localMicState(bool muted) const
 void RParticipantComponent::onUserForceMuteAudio(bool forced)
 {
     m_roomDetail.isForceMute = forced;
-    panel()->applyForceMute(forced);
+    RPanelAttendeesManage *p = panel();
+    p->applyForceMute(forced);
+    p->closeForceMuteTip();
+    if (m_facts.isChair() || m_facts.isCoHost() || chairOrCoHost())
+        return;
+    // The forced mute shuts every participant's microphone, so he may raise
+    // a hand to ask for the word (with a microphone to speak into); once it
+    // is lifted the microphone is his own again and a pending hand is moot.
+    p->setHandUpState(false);
+    p->setHandButtonVisible(0, forced && m_facts.hasAudioDevice());
+    if (!forced)
+        p->clearHandUpRequest(0);
 }
 
 void RParticipantComponent::setCallWaiteState(bool waitAreaEnabled, bool localIsChair,
@@ -474,14 +486,18 @@ void RParticipantComponent::onAllUserHandDown()
     panel()->setHandUpState(false);
 }
 
-void RParticipantComponent::onUserReplyHandUp(int userId, bool)
+void RParticipantComponent::onUserReplyHandUp(int userId, bool agree)
 {
     // The answer lowers that user's hand only.
     RPanelAttendeesManage *p = panel();
     p->setAttendeeHandUp(userId, false);
     p->clearHandUpRequest(userId);
-    if (userId == localUserId())
-        p->setHandUpState(false);
+    if (userId != localUserId())
+        return;
+    p->setHandUpState(false);
+    // Given the word he has nothing to ask for; refused, he may ask again.
+    if (!(m_facts.isChair() || m_facts.isCoHost() || chairOrCoHost()))
+        p->setHandButtonVisible(0, !agree);
 }
 
 void RParticipantComponent::onUserMuteAudio(int userId, bool muted)
@@ -547,7 +563,12 @@ void RParticipantComponent::setRoomInfo(const rudvane::RRoomInfo &info)
 
 void RParticipantComponent::onChairTransfer(int newChairId, int oldChairId)
 {
-    panel()->participantList()->transferChair(oldChairId, newChairId);
+    RPanelAttendeesManage *p = panel();
+    p->participantList()->transferChair(oldChairId, newChairId);
+    // The new chair gives the word rather than asks for it: his raised hand
+    // goes down with the chair handed to him.
+    if (newChairId == localUserId())
+        p->onAttendeeHandup(newChairId, false);
     refreshConfState();
 }
 

@@ -180,7 +180,7 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const int top = r.top() + scaled(15, m_ratio);
     const int h = scaled(24, m_ratio);
     // The marks, vertically centred in the row, right to left: camera,
-    // microphone, hand.
+    // microphone, then the others.
     const int markSize = scaled(kMarkSize, m_ratio);
     const int markTop = r.top() + (r.height() - markSize) / 2;
     const int cameraLeft = r.left() + r.width() - scaled(kMarkRight, m_ratio) - markSize;
@@ -190,9 +190,30 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->drawPixmap(QRect(left, markTop, markSize, markSize),
                             mark(icon, colour, markSize, pixelRatio));
     };
-    // The hand gives way to the buttons, which take its place.
-    if (!buttonsShown && m_item->handShown())
-        drawMark(micLeft - scaled(kMarkStep, m_ratio), QStringLiteral("meeting-hand"), kHand);
+    // Left of the microphone, right to left, the row's other marks as the
+    // item shows them: a camera-control request, the sharing of a special
+    // entry, the focus video, the raised hand. They give way to the
+    // buttons, which take their place.
+    if (!buttonsShown) {
+        const struct
+        {
+            bool shown;
+            const char *icon;
+            QColor colour;
+        } marks[] = {
+            {m_item->applyControlShown(), "meeting-camera", kSpeaking},
+            {m_item->specialShown(), "meeting-share", kIdle},
+            {m_item->focusShown(), "meeting-speaker-view", kIdle},
+            {m_item->handShown(), "meeting-hand", kHand},
+        };
+        int left = micLeft;
+        for (const auto &m : marks) {
+            if (!m.shown)
+                continue;
+            left -= scaled(kMarkStep, m_ratio);
+            drawMark(left, QLatin1String(m.icon), m.colour);
+        }
+    }
     if (buttonsShown) {
         painter->setFont(small);
         const auto button = [&](int rightOffset, int width, const QString &text) {

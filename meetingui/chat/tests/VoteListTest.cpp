@@ -147,12 +147,16 @@ TEST(VoteList, TheRowShowsStateBadgeAndButtons)
         EXPECT_EQ(item.stateIcon()->property("VoteStatus").toInt(), c.state);
         EXPECT_EQ(item.badgeLabel()->property("ParticipateStatus").toInt(), c.answered);
     }
-    // A state outside 0 to 2 keeps the text and button of the row before.
+    // A state outside 0 to 2 or an answer status outside 0 and 1 shows
+    // none, not the text, badge and button of the ongoing row before.
+    ASSERT_EQ(item.stateLabel()->text(), "ongoing");
+    ASSERT_FALSE(item.voteButton()->isHidden());
     item.setVoteInfo(poll("1", 7, 3));
-    EXPECT_EQ(item.stateLabel()->text(), "ongoing");
-    EXPECT_FALSE(item.voteButton()->isHidden());
+    EXPECT_EQ(item.stateLabel()->text(), "");
+    EXPECT_TRUE(item.voteButton()->isHidden());
     EXPECT_EQ(item.stateIcon()->property("VoteStatus").toInt(), 7);
-    EXPECT_EQ(item.badgeLabel()->text(), "involved");
+    EXPECT_EQ(item.badgeLabel()->text(), "");
+    EXPECT_EQ(item.badgeLabel()->property("ParticipateStatus").toInt(), 3);
 
     // The service's name is plain text, cut with an ellipsis at 500 pixels
     // (750 at ratio 1.5).

@@ -763,3 +763,48 @@ TEST(AttendeeItem, TheParticipantListPaintsEachRowFromTheItem)
     EXPECT_EQ(item->nameLabel()->text(), "Ada");
     EXPECT_EQ(item->suffixLabel()->text(), "(Me, presenter)");
 }
+
+// The marks a row's item shows beside the microphone reach the painted row:
+// the focus video, a camera-control request, a special entry's share and
+// the raised hand each take a place, the hand moved left by the others.
+TEST(AttendeeItem, ThePaintedRowShowsTheItemsOtherMarks)
+{
+    RparticipantListWidget list;
+    list.resize(438, 300);
+    list.setUserList({user(1, "Ada"), user(2, "Bo"), user(3, "Cy", true, true)}, 9, 9, 0);
+    const auto painted = [&](int userId) {
+        const QModelIndex index = list.findIndexByUserId(userId);
+        QStyleOptionViewItem option;
+        option.rect = QRect(QPoint(0, 0), list.delegate()->sizeHint(option, index));
+        option.rect.setWidth(438);
+        QImage picture(option.rect.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        list.delegate()->paint(&painter, option, index);
+        painter.end();
+        // The name and its texts differ by row; the marks' end does not.
+        return picture.copy(QRect(picture.width() - 200, 0, 200, picture.height()));
+    };
+    const QImage plain = painted(1);
+    ASSERT_EQ(painted(2), plain) << "two plain rows differ at their marks' end";
+    list.setUserHandUp(1, true);
+    const QImage hand = painted(1);
+    EXPECT_NE(hand, plain) << "the hand is not painted";
+    list.setFocusUser(1, true);
+    const QImage focusAndHand = painted(1);
+    EXPECT_NE(focusAndHand, hand) << "the focus video is not painted";
+    list.setUserHandUp(1, false);
+    list.setFocusUser(1, false);
+    list.setUserVideoControlState(1, 2);
+    EXPECT_NE(painted(1), plain) << "the camera-control request is not painted";
+    list.setUserVideoControlState(1, 0);
+    EXPECT_EQ(painted(1), plain) << "a mark stayed behind";
+    // A special entry shows neither microphone nor camera, but its share.
+    const QImage special = painted(3);
+    bool drawn = false;
+    for (int y = 0; y < special.height() && !drawn; ++y) {
+        for (int x = 0; x < special.width() && !drawn; ++x)
+            drawn = special.pixelColor(x, y) != special.pixelColor(0, 0);
+    }
+    EXPECT_TRUE(drawn) << "the special entry's row shows no mark";
+}

@@ -215,7 +215,14 @@ TEST(ParticipantPanel, TheWaitingTabGoesWithTheRole)
     p.panel.selectTab(RPanelAttendeesManage::eTab_Wait);
     EXPECT_EQ(p.panel.currentTab(), int(RPanelAttendeesManage::eTab_Attendee));
     EXPECT_TRUE(p.panel.findChild<QPushButton *>("btnMuteAll")->isHidden());
-    EXPECT_FALSE(p.panel.findChild<QPushButton *>("btnHandup")->isHidden());
+    // A participant's hand is for the word a forced mute holds: none in an
+    // open room, one while the room holds his shut microphone.
+    auto *hand = p.panel.findChild<QPushButton *>("btnHandup");
+    EXPECT_TRUE(hand->isHidden());
+    plain.bForceMute = true;
+    plain.iAudioState = 2;
+    p.panel.setConfState(plain);
+    EXPECT_FALSE(hand->isHidden());
 }
 
 TEST(ParticipantPanel, TheWaitingTabCountsTheWaitingRows)
@@ -828,6 +835,136 @@ TEST(ParticipantsComponent, TheOwnHandButtonFollowsTheOwnMuteUnderTheForcedMute)
         if (c.forced && !c.rollCallFocus && !c.chair && !c.coHost) {
             EXPECT_EQ(hand->text(), "Hands") << "the shut microphone starts without a hand";
         }
+    }
+}
+
+// The own hand button through a meeting: the forced mute offers it to a
+// participant whose microphone it shuts and takes it back when lifted, and
+// the room's detail or information arriving later (each refreshes the
+// panel's state) keeps what the forced mute and the own microphone say,
+// never the role alone. The chair and a co-host never get it.
+TEST(ParticipantsComponent, TheOwnHandButtonFollowsTheForcedMuteThroughRefreshes)
+{
+    enum Step { Refresh, Force, Lift, OwnMute, OwnOpen, Refused, Given };
+    const struct
+    {
+        Step step;
+        bool shown;
+    } steps[] = {
+        {Refresh, false}, // an open room: nobody needs to ask
+        {OwnMute, false}, // a mute of his own is his to lift
+        {Force, true},    // already shut, now held shut: he may ask
+        {Refresh, true},  // the room's detail says the same
+        {Refused, true},  // he may ask again
+        {Given, false},   // the word given, the microphone to open
+        {OwnOpen, false}, // opened
+        {Refresh, false}, // the room's next detail keeps it so
+        {OwnMute, true},  // shut again under the forced mute
+        {Lift, false},    // the microphone is his own again
+        {Refresh, false},
+    };
+    for (const bool control : {false, true}) {
+        SCOPED_TRACE(control ? "chair" : "participant");
+        Component k;
+        k.chair = control;
+        bool forced = false;
+        rudvane::eRDevSate own = rudvane::eRDevOn;
+        RParticipantComponent::MeetingFacts facts;
+        facts.isChair = [&k] { return k.chair; };
+        facts.isForceMute = [&forced] { return forced; };
+        k.c.setMeetingFacts(facts);
+        k.c.signal_getUserInfo.connect([&own](rudvane::RUserInfo &me) { me.audioState = own; });
+        k.c.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 2, 0);
+        RPanelAttendeesManage *panel = k.c.existingPanel();
+        ASSERT_NE(panel, nullptr);
+        auto *hand = panel->findChild<QPushButton *>(QStringLiteral("btnHandup"));
+        ASSERT_NE(hand, nullptr);
+        int n = 0;
+        for (const auto &s : steps) {
+            SCOPED_TRACE(++n);
+            switch (s.step) {
+            case Refresh: {
+                rudvane::RRoomDetailInfo detail;
+                detail.isForceMute = forced;
+                k.c.setRoomDetailInfo(detail);
+                k.c.setRoomInfo(rudvane::RRoomInfo());
+                break;
+            }
+            case Force:
+            case Lift:
+                forced = s.step == Force;
+                k.c.onUserForceMuteAudio(forced);
+                break;
+            case OwnMute:
+            case OwnOpen:
+                own = s.step == OwnMute ? rudvane::eRDevOff : rudvane::eRDevOn;
+                k.c.onUserMuteAudio(1, s.step == OwnMute);
+                break;
+            case Refused:
+            case Given:
+                k.c.onUserReplyHandUp(1, s.step == Given);
+                break;
+            }
+            EXPECT_EQ(!hand->isHidden(), s.shown && !control);
+            EXPECT_EQ(hand->text(), "Hands");
+        }
+    }
+}
+
+// The forced mute changed by another (a co-host, the chair elsewhere) while
+// the chair's forced-silence confirmation is open: the confirmation goes,
+// since its accept would now ask for the opposite of what it says.
+TEST(ParticipantsComponent, AForcedMuteNoticeClosesTheOpenConfirmation)
+{
+    for (const bool forced : {true, false}) {
+        SCOPED_TRACE(forced ? "forced meanwhile" : "lifted meanwhile");
+        Component k;
+        k.c.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 1, 0);
+        RPanelAttendeesManage *panel = k.c.existingPanel();
+        ASSERT_NE(panel, nullptr);
+        panel->setForceMuteState(!forced);
+        panel->slot_onFocuselMute();
+        ASSERT_NE(panel->forceMuteConfirm(), nullptr);
+        ASSERT_TRUE(panel->forceMuteConfirm()->isVisible());
+        k.c.onUserForceMuteAudio(forced);
+        EXPECT_FALSE(panel->forceMuteConfirm()->isVisible());
+    }
+}
+
+// The chair handed to a participant with his hand up in a force-muted room
+// lowers his row's hand and takes his hand button; handed back, the button
+// returns only while his microphone is shut.
+TEST(ParticipantsComponent, AChairChangeTurnsTheOwnHand)
+{
+    for (const bool shut : {true, false}) {
+        SCOPED_TRACE(shut ? "microphone shut" : "microphone open");
+        Component k;
+        k.chair = false;
+        RParticipantComponent::MeetingFacts facts;
+        facts.isChair = [&k] { return k.chair; };
+        facts.isForceMute = [] { return true; };
+        k.c.setMeetingFacts(facts);
+        k.c.signal_getUserInfo.connect([shut](rudvane::RUserInfo &me) {
+            me.audioState = shut ? rudvane::eRDevOff : rudvane::eRDevOn;
+        });
+        k.c.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 2, 0);
+        RPanelAttendeesManage *panel = k.c.existingPanel();
+        ASSERT_NE(panel, nullptr);
+        auto *hand = panel->findChild<QPushButton *>(QStringLiteral("btnHandup"));
+        ASSERT_NE(hand, nullptr);
+        k.c.onUserForceMuteAudio(true);
+        k.c.onHandUpResult(true, std::string());
+        RparticipantListWidget *list = panel->participantList();
+        ASSERT_TRUE(list->findIndexByUserId(1).data(HandUpRole).toBool());
+        k.chair = true;
+        k.c.onChairTransfer(1, 2);
+        EXPECT_FALSE(list->findIndexByUserId(1).data(HandUpRole).toBool());
+        EXPECT_TRUE(list->findIndexByUserId(1).data(ChairRole).toBool());
+        EXPECT_TRUE(hand->isHidden());
+        k.chair = false;
+        k.c.onChairTransfer(2, 1);
+        EXPECT_EQ(!hand->isHidden(), shut);
+        EXPECT_EQ(hand->text(), "Hands");
     }
 }
 

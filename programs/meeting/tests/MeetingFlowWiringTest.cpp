@@ -922,6 +922,50 @@ TEST(MeetingFlow, TheChairsForcedMuteTakesTheMicrophoneAndItsEndGivesItBack)
     EXPECT_EQ(m.ui->audio.micState(), zqview::Mic_Mute);
 }
 
+// The participants panel's own hand button under the chair's forced mute,
+// as the call server announces it: a participant whose microphone is off
+// may raise a hand while it holds, and has none to raise in an open room,
+// before it or after it is lifted, whatever the room tells in between.
+TEST(MeetingFlow, TheForcedMuteGivesAndTakesThePanelsHandButton)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RDaveVOContext &context = RDaveVOContext::instance();
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair(); }, kWait));
+    RGraphicButton *mic = m.ui->audio.muteButton();
+    ASSERT_NE(mic, nullptr);
+    QUENLOR_WAIT_UNTIL(!mic->isHidden() && mic->isEnabled());
+    if (m.ui->audio.micState() != zqview::Mic_Mute) {
+        press(mic);
+        QUENLOR_WAIT_UNTIL(m.ui->audio.micState() == zqview::Mic_Mute);
+    }
+    m.ui->participants.showAttendeeWidget();
+    Zq::RDaveVOView::RPanelAttendeesManage *panel = m.ui->participants.panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+    auto *hand = panel->findChild<QPushButton *>(QStringLiteral("btnHandup"));
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->isHidden()) << "a hand to raise in an open room";
+
+    const std::uint64_t confid = conferenceId();
+    const std::int32_t chair = termOf(kAdaSuid);
+    for (const bool forced : {true, false}) {
+        SCOPED_TRACE(forced ? "forced" : "lifted");
+        callServer()->inject([confid, chair, forced](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnIndForceMute(confid, chair, forced);
+        });
+        QUENLOR_EXPECT_WAIT_UNTIL(context.isForceMute() == forced);
+        QUENLOR_EXPECT_WAIT_UNTIL(hand->isHidden() != forced);
+        // The panel shown again refreshes its state from the room's.
+        panel->hide();
+        m.ui->participants.showAttendeeWidget();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
+        EXPECT_EQ(hand->isHidden(), !forced);
+        EXPECT_EQ(hand->text(), QStringLiteral("Hands"));
+    }
+}
+
 // The chair's answer to the user's raised hand reaches the user: the
 // participants panel's hand button is a raise-hand button again and the
 // window says the answer, whichever it was.
@@ -960,6 +1004,11 @@ TEST(MeetingFlow, TheChairsAnswerToTheUsersRaisedHandIsTold)
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));
         auto *hand = panel->findChild<QPushButton *>(QStringLiteral("btnHandup"));
         ASSERT_NE(hand, nullptr);
+        // A hand is raised to ask for the word the room's forced mute holds.
+        const std::uint64_t room = conferenceId();
+        const std::int32_t chair = termOf(kAdaSuid);
+        callServer()->inject(
+            [room, chair](IFOSTREL::IFostrelInfoSink &s) { s.OnIndForceMute(room, chair, true); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return hand->isVisible(); }, kWait));
         press(hand);
         ASSERT_TRUE(callServer()->waitFor("HandUp", 1, kCallServerWait));
