@@ -1,5 +1,6 @@
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
 #include "rtcbusiness/videomode/RModeConfStatus.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
@@ -14,12 +15,6 @@
 namespace Zq::RRtc {
 
 using RMessage::RMessageTool;
-
-namespace {
-
-constexpr int kMainMode = 10001;
-
-} // namespace
 
 RModeMgrBusiness::RModeMgrBusiness(RRtcBusinessConfig config)
     : RModeMgrBusinessV3(std::move(config))

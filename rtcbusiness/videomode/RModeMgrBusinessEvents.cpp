@@ -9,6 +9,7 @@
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/videomode/RModeConfStatus.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@ namespace Zq::RRtc {
 
 namespace {
 
-constexpr int kMainMode = 10001;
 // An automatic layout shows at most this many terminals beyond the screens:
 // past it a change of who is there moves no rectangle.
 constexpr int kAutomaticReach = 25;

@@ -6,6 +6,7 @@
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace Zq::RRtc {
 
 namespace {
 
-constexpr int kMainMode = 10001;
 constexpr int kLecture = 104;
 constexpr int kFreeState = 5;
 

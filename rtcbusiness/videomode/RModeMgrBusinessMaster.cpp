@@ -7,14 +7,13 @@
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/videomode/RModeConfStatus.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include <algorithm>
 
 namespace Zq::RRtc {
 
 namespace {
-
-constexpr int kMainMode = 10001;
 
 template <typename T> std::string encoded(const T &record)
 {

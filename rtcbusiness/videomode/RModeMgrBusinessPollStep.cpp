@@ -5,6 +5,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/layout/RLayoutModels.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,7 +15,6 @@ namespace Zq::RRtc {
 
 namespace {
 
-constexpr int kMainMode = 10001;
 // The most places a gallery polls.
 constexpr int kGalleryPlaces = 25;
 // A gallery step above this polls every place.

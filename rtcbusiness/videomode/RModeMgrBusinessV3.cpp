@@ -1,5 +1,6 @@
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 #include "rtcbusiness/videomode/RModeConfStatus.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include "messages/LurmontOptionsList_t.h"
 #include "messages/RFilterNoVideo_t.h"
@@ -31,8 +32,6 @@ using RMessage::RMessageTool;
 
 namespace {
 
-constexpr int kMainMode = 10001;
-constexpr int kLectureStyle = 104;
 constexpr const char *kCurrentTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
 
 template <typename T> std::string encoded(const T &record)

@@ -4,6 +4,7 @@
 // the one released place is announced).
 #include "rtcbusiness/videomode/RModeConfStatus.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -18,7 +19,6 @@ namespace {
 // At this many terminals beyond one per screen the gallery is full: one more
 // or less moves no tile.
 constexpr int kFullGallery = 25;
-constexpr int kMainMode = 10001;
 
 } // namespace
 

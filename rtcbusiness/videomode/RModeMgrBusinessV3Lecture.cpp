@@ -4,6 +4,7 @@
 // layout handed to the engine meanwhile.
 #include "rtcbusiness/videomode/RModeConfStatus.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -14,13 +15,6 @@
 #include <iterator>
 
 namespace Zq::RRtc {
-
-namespace {
-
-constexpr int kMainMode = 10001;
-constexpr int kLectureStyle = 104;
-
-} // namespace
 
 bool RModeMgrBusinessV3::isLocalShowShareLecture()
 {

@@ -1,6 +1,7 @@
 // The hit test of the main screen for the user interface's menu: which
 // terminal a point shows and what the user may do with it.
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+#include "rtcbusiness/videomode/RModeNumbers.h"
 
 #include "messages/RTermMenuOptions_t.h"
 #include "platform/corelib/RLog.h"
@@ -12,12 +13,6 @@
 #include <cmath>
 
 namespace Zq::RRtc {
-
-namespace {
-
-constexpr int kMainMode = 10001;
-
-} // namespace
 
 RModeMgrBusinessV3::MenuRules RModeMgrBusinessV3::menuRules(RRazUvodaCache &)
 {
