@@ -249,13 +249,17 @@ TEST(VoiceSend, WhatTheMicrophoneHeardWhileMutedIsNotSentAfterTheUnmute)
     const uint64_t unmutedUs = nowUs();
     for (int n = 0; n < 4; ++n)
         pipeline.captureBlock(voice.data(), mutedUs - 40000 + uint64_t(n) * 10000);
-    for (int n = 0; n < 4; ++n)
-        pipeline.captureBlock(voice.data(), unmutedUs + uint64_t(n) * 10000);
-    std::unique_lock<std::mutex> g(m);
-    ASSERT_TRUE(changed.wait_for(g, std::chrono::seconds(60), [&] {
+    // The unmute's own restart of the frame under way may still come, on
+    // the send thread, after the first of these: frames enough that some
+    // come after it.
+    const auto heardAfter = [&] {
         return std::count_if(taken.begin(), taken.end(),
                              [&](uint64_t at) { return at >= unmutedUs; }) >= 2;
-    }));
+    };
+    for (int n = 0; n < 100; ++n)
+        pipeline.captureBlock(voice.data(), unmutedUs + uint64_t(n) * 10000);
+    std::unique_lock<std::mutex> g(m);
+    ASSERT_TRUE(changed.wait_for(g, std::chrono::seconds(60), heardAfter));
     for (uint64_t at : taken)
         EXPECT_GE(at, mutedUs) << "a packet of sound heard " << (mutedUs - at) / 1000
                                << " ms before the unmute went out";
