@@ -774,6 +774,21 @@ int ShareWorkCenter::CleanConferenceTerms()
     return 0;
 }
 
+namespace {
+
+// The terminal records' reset of a join, on the worker that owns them: the
+// join is prepared on the application's thread, maybe while the worker still
+// runs the last leave's steps over the same records. Queued ahead of the
+// stack start the join posts, it runs before anything of the new conference.
+class CleanTermsForJoin : public ZQJobBase
+{
+public:
+    using ZQJobBase::ZQJobBase;
+    int Execute() override { return conference->CleanConferenceTerms(); }
+};
+
+} // namespace
+
 int ShareWorkCenter::JoinFirstClean(bool keepUserExit)
 {
     ZQ_INFO("VimoroRtc::ShareWorkCenter::JoinFirstClean Start.");
@@ -793,7 +808,7 @@ int ShareWorkCenter::JoinFirstClean(bool keepUserExit)
     sameJoinTwice = false;
     ismuted = false;
     isSpeaker = true;
-    CleanConferenceTerms();
+    PostUserJob(new CleanTermsForJoin(this), true);
     ZQ_INFO("VimoroRtc::ShareWorkCenter::JoinFirstClean End.");
     return 0;
 }

@@ -43,6 +43,12 @@ void VoiceJitterBuffer::put(const VoicePacket &packet)
     Zq::RMutexLocker lock(m_lock);
     ++m_put;
     Slot &r = m_slots[(packet.timestamp / kFrame) % kDepth];
+    // A packet whole rings of frames older than the one its slot holds for
+    // the playout is far past its time; copied in, it would take the place
+    // of the packet the buffer still points at, which would be lost.
+    if (r.held && int32_t(packet.timestamp - r.timestamp) < 0 &&
+        (!m_playing || int32_t(r.timestamp - m_playout) >= 0))
+        return;
     r.held = true;
     r.timestamp = packet.timestamp;
     r.length = packet.payload.size();
@@ -75,6 +81,9 @@ VoiceJitterBuffer::Result VoiceJitterBuffer::take(std::vector<uint8_t> &payload,
     spx_int32_t offset = 0;
     const int got = jitter_buffer_get(m_buffer, &p, kFrame, &offset);
     jitter_buffer_tick(m_buffer);
+    if (got == JITTER_BUFFER_OK)
+        m_playing = true;
+    m_playout = static_cast<uint32_t>(jitter_buffer_get_pointer_timestamp(m_buffer));
     if (got == JITTER_BUFFER_OK && p.data) {
         // The buffer hands back the slot's pointer: still this packet's
         // unless a later one took the slot over.
@@ -112,6 +121,7 @@ void VoiceJitterBuffer::reset()
     Zq::RMutexLocker lock(m_lock);
     jitter_buffer_reset(m_buffer);
     m_inserting = 0;
+    m_playing = false;
     for (Slot &r : m_slots)
         r.held = false;
 }

@@ -95,6 +95,10 @@ private:
     int64_t m_put ZQ_GUARDED_BY(m_lock) = 0;
     // Samples of an insertion still to stand in, frame by frame.
     int m_inserting ZQ_GUARDED_BY(m_lock) = 0;
+    // Where the playout stands once it took a packet (since the last
+    // reset): a slot's packet from there on is still to be played.
+    bool m_playing ZQ_GUARDED_BY(m_lock) = false;
+    uint32_t m_playout ZQ_GUARDED_BY(m_lock) = 0;
 };
 
 } // namespace emvarin::voice

@@ -105,13 +105,14 @@ bool VoicePipeline::captureOpen() const
 void VoicePipeline::setSending(bool on)
 {
     const bool was = m_transport.sending();
-    m_transport.setSending(on);
     if (on && !was) {
         // Unmuted: the microphone's sound from now on, none of what it
-        // heard while muted.
+        // heard while muted (the time set before the switch, so that no
+        // block of before passes between the two).
         m_sendFromUs = nowUs();
         m_restart = true;
     }
+    m_transport.setSending(on);
     wake();
 }
 
@@ -184,6 +185,10 @@ void VoicePipeline::onBlock(const int16_t *block, uint64_t takenUs)
         m_pacer.clear();
         return;
     }
+    // A block captured before the unmute (or before the microphone opened)
+    // that waited in the ring while the switch came: heard then, not sent.
+    if (takenUs < m_sendFromUs.load(std::memory_order_relaxed))
+        return;
     std::memcpy(a.block, block, sizeof a.block);
     const int level = m_processor.process(a.block, takenUs);
     if (a.filled == 0) {

@@ -130,6 +130,14 @@ TEST(VoiceJitterBuffer, TakesEachPacketOnceInItsOrderWhateverTheNetworkDid)
         {"two lost", [](int n) { return n == 50 || n == 120 ? -1 : 5; }, {}, {50, 120}, 2},
         {"one sent twice", [](int) { return 5; }, {{30, 12}, {31, 300}}, {}, 0},
         {"one far too late", [](int n) { return n == 60 ? 400 : 5; }, {}, {60}, 1},
+        // A stale copy a whole ring of frames old, come just after the
+        // packet that shares its frame's place and before that one is
+        // played: it is dropped, and the packet waiting is still heard.
+        {"a copy a ring late",
+         [](int) { return 5; },
+         {{36, VoiceJitterBuffer::kDepth * kFrameMs + 6}},
+         {},
+         0},
     };
     for (const Case &c : cases) {
         const Played p = play(arrivals(c.delay, c.copies));

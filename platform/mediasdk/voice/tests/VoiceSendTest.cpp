@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <functional>
@@ -224,6 +225,44 @@ TEST(VoiceSend, AMuteNeverWaitsForTheNetwork)
         pipeline.captureBlock(voice.data());
     pipeline.flushCapture();
     EXPECT_EQ(pipeline.transport().sent(), sentAtMute);
+}
+
+// What the microphone heard while muted stays home, also the blocks its
+// stream handed over before the unmute that the send thread meets only
+// after it; the sound captured from the unmute on goes.
+TEST(VoiceSend, WhatTheMicrophoneHeardWhileMutedIsNotSentAfterTheUnmute)
+{
+    std::mutex m;
+    std::condition_variable changed;
+    std::vector<uint64_t> taken;
+    VoicePipeline pipeline(VoicePipeline::Options{[&](const VoicePacket &p) {
+                                                      std::lock_guard<std::mutex> g(m);
+                                                      taken.push_back(p.takenUs);
+                                                      changed.notify_all();
+                                                  },
+                                                  VoiceJitterSettings(),
+                                                  VoiceEncoder::kDefaultBitrate});
+    pipeline.setSending(false);
+    const std::vector<int16_t> voice = tone(500, 0.3, kBlock);
+    const uint64_t mutedUs = nowUs();
+    pipeline.setSending(true);
+    const uint64_t unmutedUs = nowUs();
+    for (int n = 0; n < 4; ++n)
+        pipeline.captureBlock(voice.data(), mutedUs - 40000 + uint64_t(n) * 10000);
+    // The unmute's own restart of the frame under way may still come, on
+    // the send thread, after the first of these: frames enough that some
+    // come after it.
+    const auto heardAfter = [&] {
+        return std::count_if(taken.begin(), taken.end(),
+                             [&](uint64_t at) { return at >= unmutedUs; }) >= 2;
+    };
+    for (int n = 0; n < 100; ++n)
+        pipeline.captureBlock(voice.data(), unmutedUs + uint64_t(n) * 10000);
+    std::unique_lock<std::mutex> g(m);
+    ASSERT_TRUE(changed.wait_for(g, std::chrono::seconds(60), heardAfter));
+    for (uint64_t at : taken)
+        EXPECT_GE(at, mutedUs) << "a packet of sound heard " << (mutedUs - at) / 1000
+                               << " ms before the unmute went out";
 }
 
 } // namespace
