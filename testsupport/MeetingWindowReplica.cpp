@@ -120,6 +120,10 @@ public:
         Zq::RDaveVOView::RPanelConfState state;
         state.bMaster = chair;
         state.bWaitAreaEnable = waitingRoom;
+        // Another user's panel as the chair's forced silence leaves it, his
+        // microphone shut: the panel offers him the raised hand only then.
+        state.bForceMute = !chair;
+        state.iAudioState = chair ? 0 : 2;
         panel->setConfState(state);
         panel->selectTab(RPanelAttendeesManage::eTab_Attendee);
         panel->show();

@@ -7,7 +7,8 @@
 // own. Both join 80018001: each window shows the other's camera picture; a
 // chat line alice types into her window reaches bob's program; bob turns
 // his microphone on and alice, the chair, mutes him from her participants
-// list; bob raises his hand and alice accepts it; bob leaves, alice switches
+// list; alice silences everyone, bob raises his hand and alice accepts it;
+// bob leaves, alice switches
 // the waiting room on, and bob joining again waits there until she lets him
 // in; bob shares his screen and alice's window shows it; bob draws a stroke
 // over his share with the annotation tools and alice's window shows it; bob
@@ -1179,9 +1180,30 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
         << "step 1, alice: her list does not show bob muted\n"
         << said();
 
-    // 2. Bob raises his hand from his participants panel; alice's window
-    // asks her about it and she agrees: he may speak, his microphone comes
-    // on and his hand is down.
+    // 2. Alice silences everyone (the forced silence: no one may turn his
+    // microphone on), so bob raises his hand from his participants panel;
+    // alice's window asks her about it and she agrees: he may speak, his
+    // microphone comes on and his hand is down.
+    // Her panel's forced-silence button and its question in the middle of
+    // her window, which set the silence and lift it again.
+    const auto forcedSilence = [&](const char *shot) {
+        const QRect forced =
+            atTheBottom(alicePanel, chairPanel.size, chairPanel.forcedSilence.area);
+        ASSERT_FALSE(forced.isEmpty());
+        alice.input.click(forced.center());
+        const QSize silenceBox = replica.forcedSilenceBoxSize();
+        ASSERT_FALSE(silenceBox.isEmpty());
+        const QRect box(kWindow.center() - QPoint(silenceBox.width() / 2, silenceBox.height() / 2),
+                        silenceBox);
+        const QRect confirm = replica.forcedSilenceConfirm().area.translated(box.topLeft());
+        ASSERT_FALSE(confirm.isEmpty());
+        ASSERT_TRUE(
+            waitForScreen(alice, shot, [&](const QImage &s) { return blueFilled(s, confirm); }))
+            << "step 2, alice: no question about the forced silence over her window\n"
+            << said();
+        alice.input.click(confirm.center());
+    };
+    ASSERT_NO_FATAL_FAILURE(forcedSilence("2-forced-silence-asked"));
     const auto otherPanel = replica.participantsPanel(false);
     ASSERT_FALSE(otherPanel.hands.area.isEmpty());
     // Alice's panel closes first: the question opens in the middle of her
@@ -1238,6 +1260,9 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                               }))
         << "step 2, alice: her list does not show bob speaking with his hand down\n"
         << said();
+    // She lifts the silence again: bob comes back to a meeting where each
+    // may speak.
+    ASSERT_NO_FATAL_FAILURE(forcedSilence("2-forced-silence-lifted"));
     for (User *user : {&alice, &bob}) {
         const QRect at = user == &alice ? alicePanel : bobPanel;
         const auto &panel = user == &alice ? chairPanel : otherPanel;
