@@ -157,7 +157,7 @@ void RFakeRtcFacade::runEnter(bool start, std::string token, std::string roomId,
     request.thirdconfid = roomId;
     request.confpwd = room.roomPwd;
     request.companyid = room.companyId;
-    request.micautoenable = room.isMute ? "0" : "1";
+    request.micautoenable = room.isMute ? "1" : "0";
     request.cameraautoenable = room.isCameraOn ? "1" : "0";
     const slothjson::RSandripJoinMeetingRsp_t answer =
         start ? RRazUvodaRestfulMgr::update_startmeetingV3(request)

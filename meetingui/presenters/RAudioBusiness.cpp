@@ -11,6 +11,8 @@
 #include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
+#include <QtGlobal>
+
 namespace Zq::RDaveVOPresenter {
 
 namespace {
@@ -177,6 +179,11 @@ void RAudioBusiness::slot_userAudioStateUpdate(qint64 userId, int devState, bool
         if (!hasAudioDevice() || !connected)
             devState = rudvane::eRDevNone;
         const zqview::eMicState mic = micStateOf(devState);
+        // On the error stream, which the host keeps in its own log: what
+        // the Microphone button shows, for whoever checks a join's choice.
+        qInfo("microphone: own %s", mic == zqview::Mic_Unmute ? "on"
+                                    : mic == zqview::Mic_Mute ? "muted"
+                                                              : "none");
         if (m_param->audioView)
             m_param->audioView->updateMicState(mic);
         updateShareBarAudioState(mic);

@@ -24,10 +24,19 @@ namespace {
 const char kName[] = "RRtcRoomRefulMsgSubscriber";
 
 // "0" for a switch that is on, "1" for one that is off, as the service
-// reads them.
+// reads the enable switches.
 std::string offText(bool on)
 {
     return on ? "0" : "1";
+}
+
+// "1" for a choice that holds, "0" for one that does not: the microphone's
+// switch asks for it muted on joining and the camera's for it opened, as the
+// join's own audio and camera decisions read them back from the stored
+// request (and as the meeting's start and join ask them).
+std::string choiceText(bool holds)
+{
+    return holds ? "1" : "0";
 }
 
 } // namespace
@@ -65,8 +74,8 @@ void RRtcRoomRefulMsgSubscriber::handleMessage(const slothjson::RMessage_t &msg)
     join.companyid = room.companyid;
     join.thirdconfid = room.roomId;
     join.domains = room.domains;
-    join.cameraautoenable = offText(room.isCameraOn);
-    join.micautoenable = offText(room.isMute);
+    join.cameraautoenable = choiceText(room.isCameraOn);
+    join.micautoenable = choiceText(room.isMute);
     join.videoenable = offText(room.enableVideo);
     join.audioenable = offText(room.enableAudio);
     int apiVersion = 0;

@@ -69,13 +69,15 @@ void handle(const QString &line)
     RDaveVOClient *client = RDaveVOClient::getInstance();
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() == 3 &&
-        (words[0] == QLatin1String("join") || words[0] == QLatin1String("joinlisten"))) {
+        (words[0] == QLatin1String("join") || words[0] == QLatin1String("joinlisten") ||
+         words[0] == QLatin1String("joinmuted"))) {
         // As the main program joins by a link: the nickname given, the
         // microphone and the camera on; "joinlisten" with the audio
-        // disconnected (the join's "Disconnect audio").
+        // disconnected (the join's "Disconnect audio"); "joinmuted" with the
+        // microphone muted on joining.
         RoomConfiguration room;
         room.nickName = words[2].toStdString();
-        room.muteAudio = false;
+        room.muteAudio = words[0] == QLatin1String("joinmuted");
         room.openVideo = true;
         room.reserved3 = words[0] == QLatin1String("joinlisten");
         client->joinMeeting(words[1].toStdString(), room);

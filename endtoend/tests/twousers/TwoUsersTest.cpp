@@ -582,10 +582,11 @@ protected:
         ASSERT_TRUE(user.lines().front().startsWith("login 200 ")) << said();
     }
 
-    void join(User &user)
+    // As by a link, the microphone on or, with muted, muted on joining.
+    void join(User &user, bool muted = false)
     {
         const int before = user.count("joined ");
-        user.send(QByteArray("join 80018001 ") + user.nickname);
+        user.send(QByteArray(muted ? "joinmuted 80018001 " : "join 80018001 ") + user.nickname);
         ASSERT_TRUE(waitFor([&] { return user.count("joined ") > before; })) << said();
         ASSERT_TRUE(user.lines().contains("joined 1 0 80018001")) << said();
     }
@@ -2004,6 +2005,19 @@ bool toneIn(const std::vector<int16_t> &heard)
     return last.size() == size_t(testsupport::kSoundRate / 2) &&
            testsupport::toneAmplitude(last, kToneHz) > 1000;
 }
+// Whether the tone is in any half second of the speakers' sound from the
+// sample given on.
+bool toneAnywhereIn(const std::vector<int16_t> &heard, size_t from)
+{
+    const size_t window = testsupport::kSoundRate / 2;
+    for (size_t at = from; at + window <= heard.size(); at += testsupport::kSoundRate / 10) {
+        const std::vector<int16_t> part(heard.begin() + static_cast<std::ptrdiff_t>(at),
+                                        heard.begin() + static_cast<std::ptrdiff_t>(at + window));
+        if (testsupport::toneAmplitude(part, kToneHz) > 1000)
+            return true;
+    }
+    return false;
+}
 bool silenceIn(const std::vector<int16_t> &heard)
 {
     const std::vector<int16_t> last = testsupport::lastSamples(heard, testsupport::kSoundRate / 2);
@@ -2125,15 +2139,26 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     ASSERT_NO_FATAL_FAILURE(startDriver(alice));
     ASSERT_NO_FATAL_FAILURE(startDriver(bob));
     ASSERT_NO_FATAL_FAILURE(join(alice));
-    ASSERT_NO_FATAL_FAILURE(join(bob));
+    // Bob asks to be muted on joining: his button shows muted, and two
+    // seconds of alice's speakers hold no tone of his.
+    ASSERT_NO_FATAL_FAILURE(join(bob, true));
     ASSERT_TRUE(replica.ready());
     replica.showAsChair(false);
     const QRect bobMic = replica.microphoneButton().area.translated(kWindow.topLeft());
     ASSERT_FALSE(bobMic.isEmpty());
-    EXPECT_TRUE(waitForBar(bob, "sound-muted-at-join", bobMic,
+    ASSERT_TRUE(waitForBar(bob, "sound-muted-at-join", bobMic,
                            [&](const QImage &s) { return showsMuted(s, bobMic); }))
-        << "bob's Microphone button does not show muted after the join\n"
+        << "bob asked to be muted on joining, and his Microphone button does not show muted\n"
         << said();
+    {
+        const size_t from = heard().size();
+        ASSERT_TRUE(aliceHears->waitFor([from](const std::vector<int16_t> &s) {
+            return s.size() >= from + 2 * testsupport::kSoundRate;
+        }));
+        EXPECT_FALSE(toneAnywhereIn(heard(), from))
+            << "alice hears bob, who asked to be muted on joining\n"
+            << said();
+    }
 
     // 1. Bob turns his microphone on: alice hears the tone, and her window
     // names him as the one who speaks.

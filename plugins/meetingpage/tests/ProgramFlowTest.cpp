@@ -23,8 +23,10 @@
 #include "programs/main/shell/RDonquilBusiness.h"
 #include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 #include "testsupport/HttpServer.h"
+#include "testsupport/PrivateSoundServer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
@@ -166,6 +168,7 @@ protected:
         Zq::Tls::setExtraCaFile("");
         qunsetenv("QUENLOR_MEETING_PROGRAM");
         qunsetenv("QUENLOR_LOOPBACK_SCENE");
+        qunsetenv("PULSE_SERVER");
         ::unsetenv(Zq::RApp::appDirEnvName());
     }
 
@@ -816,4 +819,109 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
         20000))
         << allTab->text().toStdString() << " " << mineTab->text().toStdString() << " "
         << currentPage(list).toStdString();
+}
+
+// The home window's "Mute on joining" ticked, on the join page and on the
+// start page: the meeting program comes in with its microphone muted, and
+// it stays muted (its error stream, kept in this program's log, says what
+// its Microphone button shows). The meeting program has a sound server of
+// the test's own, so that it finds a microphone to open.
+TEST_F(ProgramJoinRoad, MuteOnJoiningKeepsTheMeetingProgramsMicrophoneMuted)
+{
+    testsupport::PrivateSoundServer sound;
+    ASSERT_TRUE(sound.started()) << sound.error();
+    qputenv("PULSE_SERVER", QByteArray::fromStdString(sound.address()));
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    QWidget *joinPage = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(joinPage, nullptr);
+    auto *field = joinPage->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *join = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    ASSERT_NE(join, nullptr);
+    const QString joinText = join->text();
+    const auto log = [] {
+        QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+        return trace.open(QIODevice::ReadOnly) ? trace.readAll() : QByteArray();
+    };
+    // The meeting program's lines of its microphone and roster.
+    const auto said = [](const QByteArray &text) {
+        QByteArray lines;
+        for (const QByteArray &line : text.split('\n'))
+            if (line.contains("microphone: own") || line.contains("in the roster"))
+                lines += line + '\n';
+        return lines;
+    };
+
+    const struct
+    {
+        bool start, muted;
+    } cases[] = {{false, true}, {true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.start ? "start" : "join") + (c.muted ? " muted" : " unmuted"));
+        const int from = log().size();
+        const int leftBefore = callsStartingWith("leaveMeetingCallback answered");
+        if (c.start) {
+            QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+            ASSERT_NE(left, nullptr);
+            auto *navigation = left->findChild<QListWidget *>(QStringLiteral("listWidget"));
+            ASSERT_NE(navigation, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 30000));
+            QListWidgetItem *entry = navigation->item(1);
+            ASSERT_NE(entry, nullptr);
+            QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                              navigation->visualItemRect(entry).center());
+            QWidget *startPage = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    startPage = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
+                    return startPage != nullptr && startPage->isVisible();
+                },
+                30000));
+            auto *mute = startPage->findChild<QCheckBox *>(QStringLiteral("muteCheckBox"));
+            ASSERT_NE(mute, nullptr);
+            mute->setChecked(c.muted);
+            auto *go = startPage->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
+            ASSERT_NE(go, nullptr);
+            go->click();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return client->getConferenceID() == "90001001" && client->isMeetingRunning();
+                },
+                30000));
+        } else {
+            auto *mute = joinPage->findChild<QCheckBox *>(QStringLiteral("muteCheckBox"));
+            ASSERT_NE(mute, nullptr);
+            mute->setChecked(c.muted);
+            field->setText(QStringLiteral("80018001"));
+            join->click();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return client->getConferenceID() == "80018001" && client->isMeetingRunning();
+                },
+                30000));
+        }
+        // The own state the terminal list brings, with the roster it fills.
+        const QByteArray wanted = c.muted ? "microphone: own muted" : "microphone: own on";
+        const QByteArray other = c.muted ? "microphone: own on" : "microphone: own muted";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QByteArray since = log().mid(from);
+                return since.contains(wanted) && since.contains("in the roster");
+            },
+            30000))
+            << "the meeting program's Microphone button never showed " << wanted.constData() + 16
+            << "; it said:\n"
+            << said(log().mid(from)).constData();
+        const QByteArray since = log().mid(from);
+        EXPECT_FALSE(since.contains(wanted) && since.mid(since.indexOf(wanted)).contains(other))
+            << "the Microphone button turned " << other.constData() + 16 << " after the join";
+
+        client->leaveMeeting();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return callsStartingWith("leaveMeetingCallback answered") > leftBefore; },
+            30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return join->text() == joinText; }, 20000))
+            << join->text().toStdString();
+    }
 }

@@ -32,9 +32,12 @@ void queueRoomRequest(servicetest::FacadeOnLocalService &on, const std::string &
     ASSERT_EQ(on.master()->meetingRestful()->thread()->addRequst(msg), 0);
 }
 
-std::string roomRequest(const std::string &token, const std::string &roomId)
+std::string roomRequest(const std::string &token, const std::string &roomId, bool mute = false,
+                        bool cameraOn = false)
 {
     slothjson::RRoomParam_t room;
+    room.isMute = mute;
+    room.isCameraOn = cameraOn;
     room.token = token;
     room.roomId = roomId;
     room.userId = 1001;
@@ -90,4 +93,37 @@ TEST(FacadeRoomRestSubscriber, ARoomRequestOnTheRestThreadJoinsTheMeetingThrough
         return false;
     };
     QUENLOR_EXPECT_WAIT_UNTIL(replied104());
+}
+
+// The join carries the user's choice of microphone and camera in the form
+// the join's audio and camera decisions read back from the stored request:
+// "1" for a microphone muted on joining and for a camera opened. A choice
+// that came out inverted would let a user who asked to be muted be heard.
+TEST(FacadeRoomRestSubscriber, TheJoinCarriesTheUsersMicrophoneAndCameraChoice)
+{
+    servicetest::FacadeOnLocalService on;
+    ASSERT_NO_FATAL_FAILURE(on.start(nullptr));
+    ASSERT_NO_FATAL_FAILURE(on.login());
+    facadetest::RecordingRoom room;
+    on.facade->getRoomControlMgr()->setCallBack(&room);
+    const struct
+    {
+        bool mute, cameraOn;
+        const char *micautoenable, *cameraautoenable;
+    } cases[] = {{true, false, "1", "0"},
+                 {false, true, "0", "1"},
+                 {true, true, "1", "1"},
+                 {false, false, "0", "0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("mute ") + (c.mute ? "1" : "0") + " camera " +
+                     (c.cameraOn ? "1" : "0"));
+        on.cache()->updateRestfulJoinMeetingReq(slothjson::RSandripJoinMeetingReq_t());
+        ASSERT_NO_FATAL_FAILURE(
+            queueRoomRequest(on, Zq::RRtc::RTopic::kRoom,
+                             roomRequest(on.loginToken(), "80018001", c.mute, c.cameraOn)));
+        QUENLOR_WAIT_UNTIL(on.cache()->selectRestfulJoinMeetingReq().thirdconfid == "80018001");
+        const slothjson::RSandripJoinMeetingReq_t asked = on.cache()->selectRestfulJoinMeetingReq();
+        EXPECT_EQ(asked.micautoenable, c.micautoenable);
+        EXPECT_EQ(asked.cameraautoenable, c.cameraautoenable);
+    }
 }
