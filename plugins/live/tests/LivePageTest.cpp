@@ -127,6 +127,9 @@ TEST(UlmavinHost, LiveListPushesSetThePageAndRefillOnlyOnChange)
     host.bus.push("rrazuvoda:live:lives", lives({}), "app", 1);
     EXPECT_EQ(host.livePage()->currentIndex(), 2) << "an empty list shows the empty page";
     EXPECT_EQ(host.liveList()->liveCount(), 0);
+    EXPECT_EQ(host.livePage()->emptyPage()->tips()->text(),
+              QStringLiteral("There's no live stream yet~"));
+    EXPECT_TRUE(host.livePage()->emptyPage()->tips()->isVisibleTo(host.livePage()));
 
     host.bus.push("rrazuvoda:live:lives", "not json", "app", 1);
     EXPECT_EQ(host.livePage()->currentIndex(), 2) << "a text that does not decode changes nothing";
