@@ -336,7 +336,15 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
         if (endpoint == "conferences:schedulemeeting:terminals" && m_left[0]->isDataLoaded())
             return;
         slothjson::RRostersMapData_t terminals;
-        decode(data, terminals);
+        // An answer that does not read is no empty list: the tree the user
+        // ticks in stays as it is.
+        if (!decode(data, terminals)) {
+            rtraceLog(2,
+                      "ZorbaniWindow::slot_MessageReceived: a terminal list that does not "
+                      "read is dropped ({0})",
+                      endpoint);
+            return;
+        }
         m_left[0]->initStanderdInfo(terminals);
     } else if (endpoint == "rrazuvoda:dictionary:dictionarys") {
         slothjson::RDictionaryInfo_t dictionary;

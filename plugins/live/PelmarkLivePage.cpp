@@ -191,20 +191,43 @@ void RLiveDetailsWidget::slot_onWatchLive()
 RLiveEmptyPage::RLiveEmptyPage(QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("lbImage"));
-    image->setAlignment(Qt::AlignCenter);
-    m_tips = new QLabel(tr("There's no live yet"), this);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("RLiveEmptyPage"));
+    resize(661, 437);
+    setWindowTitle(tr("Form"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *imageArea = new QWidget(this);
+    imageArea->setObjectName(QStringLiteral("imageWg"));
+    outer->addWidget(imageArea);
+    // The picture and its line stay in the middle, whatever the page's size.
+    auto *column = new QVBoxLayout(imageArea);
+    column->setObjectName(QStringLiteral("verticalLayout_2"));
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addItem(new QSpacerItem(20, 171, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *imageRow = new QHBoxLayout;
+    imageRow->setObjectName(QStringLiteral("horizontalLayout"));
+    imageRow->addItem(new QSpacerItem(317, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *image = new QLabel(imageArea);
+    image->setObjectName(QStringLiteral("lbNoListImage"));
+    imageRow->addWidget(image);
+    imageRow->addItem(new QSpacerItem(316, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    column->addLayout(imageRow);
+    auto *tipRow = new QHBoxLayout;
+    tipRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    tipRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_tips = new QLabel(tr("There's no live stream yet~"), imageArea);
     m_tips->setObjectName(QStringLiteral("lbTips"));
     m_tips->setAlignment(Qt::AlignCenter);
-    layout->addWidget(image);
-    layout->addWidget(m_tips);
-    layout->addStretch(1);
+    tipRow->addWidget(m_tips);
+    tipRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    column->addLayout(tipRow);
+    column->addItem(new QSpacerItem(20, 170, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
-void RLiveEmptyPage::setTips(const QString &text)
+void RLiveEmptyPage::setTipText(const QString &text)
 {
     m_tips->setText(text);
 }

@@ -70,7 +70,7 @@ class RLiveEmptyPage : public QWidget
     Q_OBJECT
 public:
     explicit RLiveEmptyPage(QWidget *parent = nullptr);
-    void setTips(const QString &text);
+    void setTipText(const QString &text);
     QLabel *tips() const { return m_tips; }
 
 Q_SIGNALS:

@@ -41,9 +41,9 @@ PelmarkRecordPage::PelmarkRecordPage(QWidget *parent)
     m_empty->setObjectName(QStringLiteral("RLiveEmptyPage"));
     m_wait->setObjectName(QStringLiteral("RLiveWaitPagee"));
     m_failed->setObjectName(QStringLiteral("RLiveFailedPage"));
-    m_empty->setTips(tr("There's no record file yet"));
+    m_empty->setTipText(tr("There's no record file yet"));
     // A failed answer is not an empty list.
-    m_failed->setTips(tr("The recordings could not be loaded. Please try again later."));
+    m_failed->setTipText(tr("The recordings could not be loaded. Please try again later."));
     m_stack->setCurrentIndex(RecordWait);
 
     connect(m_details, &RRecordDetailsWidget::signal_watchRecordClicked, this,

@@ -542,9 +542,11 @@ void RPanelModifyWidget::slot_BtnSaveClicked(bool)
     }
     if (m_pageIndex == 0) {
         if (m_modifyType == Email) {
+            // The dot that counts is the domain's: a dotted name before the
+            // "@" (first.last@example.com) is an ordinary address.
             const int at = t.indexOf(QLatin1Char('@'));
-            const int dot = t.indexOf(QLatin1Char('.'));
-            if (dot < 0 || at <= 0 || dot < at || dot == t.size() - 1) {
+            const int dot = at < 0 ? -1 : t.indexOf(QLatin1Char('.'), at + 1);
+            if (dot < 0 || at <= 0 || dot == t.size() - 1) {
                 showToast(QCoreApplication::translate("RPanelModifyWidget",
                                                       "please input correct email."));
                 return;

@@ -660,6 +660,43 @@ TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
     EXPECT_EQ(f.window->showInfo().invitationuioption_t.callinvitation, 3);
 }
 
+TEST(ZorbaniWindowOpening, ATerminalListThatDoesNotReadKeepsTheTree)
+{
+    // What each later terminal push leaves of Room A, ticked in the tree.
+    struct Case
+    {
+        const char *endpoint;
+        std::string data;
+        bool roomAStays;
+    };
+    slothjson::RRostersMapData_t other = terminals();
+    other.datas["7"].map["7"].map["70"].members.erase("701");
+    const std::vector<Case> cases = {
+        {"conferences:schedulemeeting:terminalsdev", "not json", true},
+        {"conferences:schedulemeeting:terminalsdev", "[1,2", true},
+        {"conferences:schedulemeeting:terminalsdev", json(other), false},
+    };
+    for (const Case &c : cases) {
+        WindowFixture f;
+        f.bus.replies["conferences:schedulemeeting:terminals"] = [](const slothjson::RMessage_t &) {
+            slothjson::RMessageResponse_t response;
+            response.result.code = 200;
+            response.data = json(terminals());
+            return json(response);
+        };
+        f.show(1, 1, false);
+        ZorbaniLeftWidget *tree = f.window->leftWidget(0);
+        ASSERT_EQ(tree->memberItems(701).size(), 1u);
+        tick(*tree, 701, 2);
+        f.bus.push(c.endpoint, c.data);
+        EXPECT_EQ(tree->memberItems(701).size(), c.roomAStays ? 1u : 0u) << c.data;
+        EXPECT_EQ(tree->memberItems(702).size(), 1u) << c.data;
+        if (c.roomAStays) {
+            EXPECT_EQ(tree->memberItems(701).front()->checkState(), Qt::Checked) << c.data;
+        }
+    }
+}
+
 TEST(ZorbaniWindowOpening, SharingARecordIsConfirmedFirst)
 {
     WindowFixture f;

@@ -127,9 +127,34 @@ TEST(UlmavinHost, LiveListPushesSetThePageAndRefillOnlyOnChange)
     host.bus.push("rrazuvoda:live:lives", lives({}), "app", 1);
     EXPECT_EQ(host.livePage()->currentIndex(), 2) << "an empty list shows the empty page";
     EXPECT_EQ(host.liveList()->liveCount(), 0);
+    EXPECT_EQ(host.livePage()->emptyPage()->tips()->text(),
+              QStringLiteral("There's no live stream yet~"));
+    EXPECT_TRUE(host.livePage()->emptyPage()->tips()->isVisibleTo(host.livePage()));
 
     host.bus.push("rrazuvoda:live:lives", "not json", "app", 1);
     EXPECT_EQ(host.livePage()->currentIndex(), 2) << "a text that does not decode changes nothing";
+}
+
+TEST(UlmavinHost, AnEmptyLiveListShowsThePictureOfAnEmptyList)
+{
+    Host host;
+    host.view->threeLevelWidget();
+    host.view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.view.get(), ::testsupport::kWaitLimitMs));
+    host.page()->stack()->setCurrentIndex(1);
+    host.bus.push("rrazuvoda:live:lives", lives({}), "app", 1);
+    ASSERT_EQ(host.livePage()->currentIndex(), 2);
+    auto *picture = host.livePage()->emptyPage()->findChild<QLabel *>("lbNoListImage");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    // The skin's picture of an empty list, at its designed size.
+    EXPECT_EQ(picture->size(), QSize(130, 85));
+    const QImage shown = picture->grab().toImage();
+    bool drawn = false;
+    for (int y = 0; y < shown.height() && !drawn; ++y)
+        for (int x = 0; x < shown.width() && !drawn; ++x)
+            drawn = shown.pixelColor(x, y) != shown.pixelColor(0, 0);
+    EXPECT_TRUE(drawn) << "the picture area is blank";
 }
 
 TEST(UlmavinHost, RecordPushesByTopicAndAction)

@@ -91,7 +91,11 @@
 <context>
     <name>Lives::RLiveEmptyPage</name>
     <message>
-        <source>There&apos;s no live yet</source>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>There&apos;s no live stream yet~</source>
         <translation>No live broadcasts yet</translation>
     </message>
 </context>
@@ -99,7 +103,7 @@
     <name>Lives::RLivePasswordBox</name>
     <message>
         <source>Enter the password for live</source>
-        <translation>Enter the live's password</translation>
+        <translation>Enter the live&apos;s password</translation>
     </message>
     <message>
         <source>Live of the password</source>

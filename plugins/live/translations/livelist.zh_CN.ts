@@ -91,7 +91,11 @@
 <context>
     <name>Lives::RLiveEmptyPage</name>
     <message>
-        <source>There&apos;s no live yet</source>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>There&apos;s no live stream yet~</source>
         <translation>暂无直播</translation>
     </message>
 </context>
