@@ -25,8 +25,10 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Lives {
@@ -53,8 +55,12 @@ QString watchSheet(float ratio)
                "#RLP_liveBottomBar RIconButton { border: none; background: transparent;"
                " border-radius: %3; }"
                "#RLP_liveBottomBar RIconButton:hover { background: #EEEFF1; }"
-               "#RLP_liveBottomBar RIconButton QLabel#textLabel { font-size: %2; color: #2D2F33; }")
-        .arg(px(15), px(14), px(4));
+               "#RLP_liveBottomBar RIconButton QLabel#textLabel { font-size: %2; color: #2D2F33; }"
+               "#RLP_liveBottomBar RIconButton#icon_livestate,"
+               " #RLP_liveBottomBar RIconButton#icon_livestate:hover { background: #F2F3F5;"
+               " border: 1px solid #E2E3E5; border-radius: %4; }"
+               "#RLP_liveBottomBar RIconButton#icon_livestate QLabel#textLabel { color: #63656A; }")
+        .arg(px(15), px(14), px(4), px(12));
 }
 } // namespace
 
@@ -141,16 +147,37 @@ RLiveBottomBar::RLiveBottomBar(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 4);
+    // The badge says the stream is a live one; it is not a button anyone
+    // presses.
+    m_liveState = new RIconButton(this);
+    m_liveState->setObjectName(QStringLiteral("icon_livestate"));
+    m_liveState->setRIconButtonText(tr("Living"));
+    m_liveState->setButtonMargins(QMargins(12, 3, 10, 3));
     m_time = new QLabel(formatPlayTime(0), this);
     m_time->setObjectName(QStringLiteral("labelPlayTime"));
+    // The speaker button keeps its look's state only; the live's sound has no
+    // volume of its own, so it and its slider stay hidden.
+    m_speaker = new QToolButton(this);
+    m_speaker->setObjectName(QStringLiteral("toolBtn_iconvolume"));
+    m_speaker->setAccessibleName(QStringLiteral("toolBtn_iconvolume"));
+    m_volume = new QSlider(Qt::Horizontal, this);
+    m_volume->setObjectName(QStringLiteral("hs_volume"));
+    setSpeakerState(1);
+    connect(m_speaker, &QToolButton::clicked, this, &RLiveBottomBar::slot_SpeakerClicked);
+    m_speaker->setVisible(false);
+    m_volume->setVisible(false);
     m_fullScreen = new RIconButton(this);
     m_fullScreen->setObjectName(QStringLiteral("btnFullScreen"));
     m_fullScreen->setAccessibleName(QStringLiteral("btnFullScreen"));
     m_fullScreen->setButtonMargins(QMargins(8, 2, 8, 2));
     m_fullScreen->setIconAndTextSpace(6);
     setFullScreenBtnState(0);
+    row->addWidget(m_liveState);
+    row->addSpacing(24);
     row->addWidget(m_time);
     row->addStretch(1);
+    row->addWidget(m_speaker);
+    row->addWidget(m_volume);
     row->addWidget(m_fullScreen);
     connect(m_fullScreen, &RIconButton::signal_icon_btn_pressed, this,
             &RLiveBottomBar::signal_fullScreenClicked);
@@ -173,6 +200,32 @@ void RLiveBottomBar::setFullScreenBtnState(int state)
     // The style sheet's selectors on the state are matched again.
     m_fullScreen->style()->unpolish(m_fullScreen);
     m_fullScreen->style()->polish(m_fullScreen);
+}
+
+void RLiveBottomBar::setSpeakerState(int state)
+{
+    static const char *const names[] = {"NoExist", "SpeakerOn", "SpeakerOff"};
+    if (state < 0 || state > 2)
+        return;
+    m_speaker->setProperty("SpeakerState", QLatin1String(names[state]));
+    m_speaker->style()->unpolish(m_speaker);
+    m_speaker->style()->polish(m_speaker);
+}
+
+QString RLiveBottomBar::speakerState() const
+{
+    return m_speaker->property("SpeakerState").toString();
+}
+
+void RLiveBottomBar::slot_SpeakerClicked()
+{
+    const QString state = speakerState();
+    if (state == QLatin1String("SpeakerOn"))
+        setSpeakerState(2);
+    else if (state == QLatin1String("SpeakerOff"))
+        setSpeakerState(1);
+    else if (state != QLatin1String("NoExist"))
+        qDebug() << "RLiveBottomBar::slot_SpeakerClicked() speakerstatestr:novalid";
 }
 
 int RLiveBottomBar::fullScreenBtnState() const
@@ -475,11 +528,11 @@ void RLiveWatchPlayer::showDetails()
                 [this] {
                     const QString link = m_plivedetailwgt->getLiveLink();
                     if (link.isEmpty()) {
-                        showTip(2, tr("The live has no link to copy."));
+                        showTip(2, tr("The live stream link is empty!"));
                         return;
                     }
                     QApplication::clipboard()->setText(link);
-                    showTip(1, tr("The live link is copied."));
+                    showTip(1, tr("Live link copied to clipboard!"));
                 });
     }
     m_plivedetailwgt->setTheme(QString::fromStdString(live.subject));

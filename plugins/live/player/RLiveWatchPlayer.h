@@ -15,6 +15,8 @@
 
 class QLabel;
 class QPushButton;
+class QSlider;
+class QToolButton;
 class QTimer;
 class QVBoxLayout;
 class RClickableLabel;
@@ -77,11 +79,23 @@ public:
     // way back ("FullScreenOn"); other values change nothing.
     void setFullScreenBtnState(int state);
     int fullScreenBtnState() const;
+    // 0 "NoExist", 1 "SpeakerOn", 2 "SpeakerOff"; other values change nothing.
+    void setSpeakerState(int state);
+    QString speakerState() const;
+    RIconButton *liveStateBadge() const { return m_liveState; }
+    QToolButton *speakerButton() const { return m_speaker; }
+    QSlider *volumeSlider() const { return m_volume; }
 
 Q_SIGNALS:
     void signal_fullScreenClicked();
 
+private Q_SLOTS:
+    void slot_SpeakerClicked();
+
 private:
+    RIconButton *m_liveState = nullptr;
+    QToolButton *m_speaker = nullptr;
+    QSlider *m_volume = nullptr;
     QLabel *m_time = nullptr;
     RIconButton *m_fullScreen = nullptr;
 };

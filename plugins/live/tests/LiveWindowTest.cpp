@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,44 @@ TEST(UlmavinWindow, PlayTimeAsHoursMinutesSeconds)
     for (const Case &c : cases)
         EXPECT_EQ(RLiveBottomBar::formatPlayTime(c.seconds), QString::fromLatin1(c.text))
             << c.seconds;
+}
+
+// The bar tells a live from a recording by its badge; the speaker button is
+// kept hidden and only turns its own look over.
+TEST(UlmavinWindow, TheBottomBarsBadgeAndSpeakerStates)
+{
+    RLiveBottomBar bar;
+    ASSERT_NE(bar.liveStateBadge(), nullptr);
+    EXPECT_EQ(bar.liveStateBadge()->iconButtonText(), QStringLiteral("Living"));
+    EXPECT_EQ(bar.liveStateBadge()->buttonMargins(), QMargins(12, 3, 10, 3));
+    EXPECT_EQ(bar.speakerState(), QStringLiteral("SpeakerOn"));
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
+    EXPECT_TRUE(bar.liveStateBadge()->isVisible());
+    EXPECT_FALSE(bar.speakerButton()->isVisible());
+    EXPECT_FALSE(bar.volumeSlider()->isVisible());
+
+    struct Case
+    {
+        int set;            // setSpeakerState before the click, -1 none
+        const char *before; // the state then
+        const char *after;  // the state after one click
+    } cases[] = {
+        {-1, "SpeakerOn", "SpeakerOff"}, {-1, "SpeakerOff", "SpeakerOn"},
+        {2, "SpeakerOff", "SpeakerOn"},  {0, "NoExist", "NoExist"},
+        {7, "NoExist", "NoExist"},       {1, "SpeakerOn", "SpeakerOff"},
+    };
+    for (const Case &c : cases) {
+        if (c.set >= 0)
+            bar.setSpeakerState(c.set);
+        EXPECT_EQ(bar.speakerState(), QLatin1String(c.before)) << c.set;
+        QSignalSpy fullScreen(&bar, &RLiveBottomBar::signal_fullScreenClicked);
+        bar.speakerButton()->click();
+        EXPECT_EQ(bar.speakerState(), QLatin1String(c.after)) << c.set << " " << c.before;
+        EXPECT_EQ(fullScreen.count(), 0);
+    }
+    bar.hide();
+    QCoreApplication::processEvents();
 }
 
 // The frameless window resizes itself from its edges: the whole distance
@@ -418,6 +458,7 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("https://portal.test/live/1"));
     ASSERT_NE(window.tipDialog(), nullptr);
     EXPECT_EQ(window.tipDialog()->level(), 1);
+    EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("Live link copied to clipboard!"));
 
     // Full screen hides the bars; Escape brings them back.
     window.setFullScreenMode(true);
@@ -441,6 +482,29 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     // while the window lives, it cannot make the window active again as it is
     // destroyed, which left the application's active window pointing at it
     // for the next test.
+    QCoreApplication::processEvents();
+}
+
+// A live without a watch address has nothing to copy: the clipboard keeps
+// what the user had in it and the warning says why.
+TEST(UlmavinWindow, ALiveWithoutALinkLeavesTheClipboard)
+{
+    RLiveWatchPlayer window;
+    slothjson::RLiveOptionNew_t live;
+    live.subject = "Weekly";
+    window.setLiveInfo(live);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+
+    window.titleBarButtonClicked(RLPTitleBar::eDetails);
+    ASSERT_NE(window.detailWidget(), nullptr);
+    window.detailWidget()->copyButton()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+    ASSERT_NE(window.tipDialog(), nullptr);
+    EXPECT_EQ(window.tipDialog()->level(), 2);
+    EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("The live stream link is empty!"));
+    window.hide();
     QCoreApplication::processEvents();
 }
 
