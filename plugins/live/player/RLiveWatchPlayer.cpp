@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -60,7 +62,7 @@ QString watchSheet(float ratio)
                " #RLP_liveBottomBar RIconButton#icon_livestate:hover { background: #F2F3F5;"
                " border: 1px solid #E2E3E5; border-radius: %4; }"
                "#RLP_liveBottomBar RIconButton#icon_livestate QLabel#textLabel { color: #63656A; }")
-        .arg(px(15), px(14), px(4), px(12));
+        .arg(px(15), px(14), px(4), px(8));
 }
 } // namespace
 
@@ -153,6 +155,22 @@ RLiveBottomBar::RLiveBottomBar(QWidget *parent)
     m_liveState->setObjectName(QStringLiteral("icon_livestate"));
     m_liveState->setRIconButtonText(tr("Living"));
     m_liveState->setButtonMargins(QMargins(12, 3, 10, 3));
+    {
+        // The on-air dot before the word.
+        const int side = int(8 * Lomadex::displayRadio());
+        const qreal dpr = devicePixelRatioF();
+        QPixmap dot(QSize(side, side) * dpr);
+        dot.setDevicePixelRatio(dpr);
+        dot.fill(Qt::transparent);
+        QPainter painter(&dot);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xF5, 0x48, 0x4B));
+        painter.drawEllipse(QRectF(0, 0, side, side));
+        m_liveState->iconLabel()->setFixedSize(side, side);
+        m_liveState->iconLabel()->setPixmap(dot);
+        m_liveState->setIconAndTextSpace(int(5 * Lomadex::displayRadio()));
+    }
     m_time = new QLabel(formatPlayTime(0), this);
     m_time->setObjectName(QStringLiteral("labelPlayTime"));
     // The speaker button keeps its look's state only; the live's sound has no
