@@ -686,6 +686,12 @@ void RLiveWatchPlayer::mousePressEvent(QMouseEvent *event)
             m_bMouseDown = event->button() == Qt::LeftButton;
             qDebug() << "RLiveWatchPlayer::mousePressEvent m_bMouseDown" << m_bMouseDown;
             qDebug() << "RLiveWatchPlayer::mousePressEvent m_ptClickedPos" << m_ptClickedPos;
+        } else if (m_titleBar->isVisible() &&
+                   m_titleBar->rect().contains(m_titleBar->mapFrom(this, event->pos()))) {
+            // The title bar's buttons take their own presses; what reaches
+            // here is the bar itself or its texts.
+            m_bTitleDrag = true;
+            m_ptDragGlobal = event->globalPos();
         }
     }
     QWidget::mousePressEvent(event);
@@ -728,15 +734,27 @@ void RLiveWatchPlayer::mouseReleaseEvent(QMouseEvent *event)
         qDebug() << "MainWindow::mouseReleaseEvent2 geometry" << r;
     }
     m_bMouseDown = false;
+    m_bTitleDrag = false;
     m_ptClickedPos = event->pos();
     m_bLeftEdge = m_bRightEdge = m_bTopEdge = m_bBottomEdge = false;
     setCursor(Qt::ArrowCursor);
     QWidget::mouseReleaseEvent(event);
 }
 
-void RLiveWatchPlayer::mouseMoveEvent(QMouseEvent *)
+void RLiveWatchPlayer::mouseMoveEvent(QMouseEvent *event)
 {
-    // The size changes at the release only; nothing follows the drag.
+    // An edge's resize changes the size at the release only; a drag by the
+    // title bar follows the pointer while a button is held.
+    if (!m_bTitleDrag || event->buttons() == Qt::NoButton || isMaximized() || isFullScreen())
+        return;
+    const QPoint delta = event->globalPos() - m_ptDragGlobal;
+    m_ptDragGlobal = event->globalPos();
+    const QPoint target = pos() + delta;
+    // The title bar never goes below the primary screen's work area, where
+    // the window could no longer be taken back.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary || target.y() <= primary->availableGeometry().height() - 20)
+        move(target);
 }
 
 void RLiveWatchPlayer::keyPressEvent(QKeyEvent *event)

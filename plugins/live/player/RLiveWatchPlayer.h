@@ -167,6 +167,7 @@ public:
     static constexpr int kMouseStatusMs = 100;
     QRect normalGeometry() const { return m_rectNormal; }
     bool edgeResizeArmed() const { return m_bMouseDown; }
+    bool titleDragArmed() const { return m_bTitleDrag; }
     QTimer *mouseStatusTimer() const { return m_mouseStatusTimer; }
     // The resize cursor for a point in window coordinates.
     Qt::CursorShape edgeCursorAt(const QPoint &pos) const;
@@ -235,6 +236,10 @@ private:
     bool m_bTopEdge = false;
     bool m_bBottomEdge = false;
     QPoint m_ptClickedPos;
+    // A press on the title bar (not on its edge) drags the frameless window;
+    // the global position of the press or the last drag step.
+    bool m_bTitleDrag = false;
+    QPoint m_ptDragGlobal;
 };
 
 } // namespace Lives

@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -189,6 +191,106 @@ TEST(UlmavinWindow, EdgeResizeAtTheRelease)
             EXPECT_EQ(window.geometry(), c.expected);
         }
     }
+}
+
+// The frameless window is moved by its title bar, with any held button, and
+// never so far down that its title bar leaves the primary screen's work
+// area; the title buttons and the window's edges keep their own presses.
+TEST(UlmavinWindow, DraggedByItsTitleBar)
+{
+    QScreen *primary = QGuiApplication::primaryScreen();
+    ASSERT_NE(primary, nullptr);
+    const int limit = primary->availableGeometry().height() - 20;
+    enum Where { Theme, Bar, CloseButton, TopEdge };
+    struct Case
+    {
+        const char *name;
+        QPoint start;
+        Where where;
+        Qt::MouseButton button;
+        Qt::MouseButtons held; // during the move
+        QPoint delta;
+        QPoint expected;
+    } cases[] = {
+        {"by the theme", {100, 80}, Theme, Qt::LeftButton, Qt::LeftButton, {40, 30}, {140, 110}},
+        {"by the bar", {100, 80}, Bar, Qt::LeftButton, Qt::LeftButton, {-30, 5}, {70, 85}},
+        {"with the right button",
+         {100, 80},
+         Theme,
+         Qt::RightButton,
+         Qt::RightButton,
+         {25, 0},
+         {125, 80}},
+        {"no button held", {100, 80}, Theme, Qt::LeftButton, Qt::NoButton, {40, 30}, {100, 80}},
+        {"down to the limit",
+         {100, 80},
+         Theme,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         {0, limit - 80},
+         {100, limit}},
+        {"past the limit",
+         {100, 80},
+         Theme,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         {0, limit - 79},
+         {100, 80}},
+        {"on the close button",
+         {100, 80},
+         CloseButton,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         {40, 30},
+         {100, 80}},
+        {"on the top edge",
+         {100, 80},
+         TopEdge,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         {40, 30},
+         {100, 80}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RLiveWatchPlayer window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+        window.move(c.start);
+        ASSERT_EQ(window.pos(), c.start);
+        QWidget *target = &window;
+        QPoint at;
+        switch (c.where) {
+        case Theme:
+            target = window.titleBar()->themeLabel();
+            at = target->rect().center();
+            break;
+        case Bar:
+            target = window.titleBar();
+            at = QPoint(target->width() / 2, target->height() / 2);
+            break;
+        case CloseButton:
+            target = window.titleBar()->closeButton();
+            at = target->rect().center();
+            break;
+        case TopEdge:
+            at = QPoint(window.width() / 2, 0);
+            break;
+        }
+        QTest::mousePress(target, c.button, Qt::NoModifier, at);
+        EXPECT_EQ(window.titleDragArmed(), c.where == Theme || c.where == Bar);
+        const QPoint to = at + c.delta;
+        QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, c.held,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        EXPECT_EQ(window.pos(), c.expected);
+        if (c.where != CloseButton) {
+            QTest::mouseRelease(target, c.button, Qt::NoModifier, to);
+            EXPECT_FALSE(window.titleDragArmed());
+        }
+        window.hide();
+    }
+    QCoreApplication::processEvents();
 }
 
 TEST(UlmavinWindow, NoEdgeResizeWhenMaximisedOrFullScreen)
