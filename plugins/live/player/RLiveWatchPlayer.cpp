@@ -1,12 +1,14 @@
 #include "plugins/live/player/RLiveWatchPlayer.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTitleButtons.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/live/LiveMessages.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/ROpenglRenderWidget.h"
@@ -19,6 +21,8 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -279,6 +283,15 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(watchSheet(m_fRadio));
     setWindowTitle(tr("Live"));
+    {
+        // The branded icon the custom configuration names, when its file
+        // loads; otherwise the window keeps the program's own.
+        const RAppCustomConfig *custom = RAppCustomConfig::getInstance();
+        const QString icon = QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/') +
+                             (custom ? QString::fromStdString(custom->getWindowIcon()) : QString());
+        if (QImageReader(icon).canRead())
+            setWindowIcon(QIcon(icon));
+    }
     auto *column = new QVBoxLayout(this);
     m_mainLayout = column;
     // The margins are the edge zone a press grabs to resize the window.

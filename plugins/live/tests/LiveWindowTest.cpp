@@ -2,24 +2,31 @@
 // window's buttons, every kind of close, the details with the copied link,
 // and a live replaced by the next.
 #include "messages/RLiveOptionNew_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
 #include "plugins/live/player/RLiveWatchPlayer.h"
 #include "render/ROpenglRenderWidget.h"
+#include "testsupport/EnvironmentRestorer.h"
 #include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -585,6 +592,46 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     // destroyed, which left the application's active window pointing at it
     // for the next test.
     QCoreApplication::processEvents();
+}
+
+// The window shows the branded icon the custom configuration names; a
+// configuration that names none, or a file that does not load, leaves it the
+// program's own.
+TEST(UlmavinWindow, ItShowsTheConfiguredWindowIcon)
+{
+    QTemporaryDir appDir;
+    ASSERT_TRUE(appDir.isValid());
+    testsupport::EnvironmentRestorer restore(Zq::RApp::appDirEnvName());
+    ::setenv(Zq::RApp::appDirEnvName(), appDir.path().toUtf8().constData(), 1);
+    const auto colourOf = [](const QIcon &icon) {
+        return icon.pixmap(16, 16).toImage().pixelColor(8, 8);
+    };
+    QPixmap brand(32, 32);
+    brand.fill(Qt::red);
+    ASSERT_TRUE(QDir(appDir.path()).mkpath(QStringLiteral("images")));
+    ASSERT_TRUE(brand.save(QDir(appDir.path()).filePath(QStringLiteral("images/brand.png"))));
+    QPixmap own(32, 32);
+    own.fill(Qt::blue);
+    const QIcon previous = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(own));
+    const struct
+    {
+        const char *name;
+        const char *windowIcon;
+        QColor expected;
+    } cases[] = {
+        {"configured", "images/brand.png", Qt::red},
+        {"none configured", "", Qt::blue},
+        {"missing file", "images/none.png", Qt::blue},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RAppCustomConfig::getInstance()->setTexts({{"windowicon", c.windowIcon}});
+        RLiveWatchPlayer window;
+        EXPECT_EQ(colourOf(window.windowIcon()), c.expected);
+    }
+    RAppCustomConfig::getInstance()->setTexts({});
+    QApplication::setWindowIcon(previous);
 }
 
 // A live without a watch address has nothing to copy: the clipboard keeps
