@@ -581,11 +581,19 @@ void RLiveWatchPlayer::showDetails()
 
 void RLiveWatchPlayer::showTip(int level, const QString &text)
 {
-    delete m_pTipDialog.data();
-    m_pTipDialog = new RTipDialog(this, 0);
-    m_pTipDialog->setLevel(level);
+    // A tip still showing takes the new text in place, keeping its level;
+    // one already dismissed gives way to a new one.
+    if (m_pTipDialog && !m_pTipDialog->isVisible()) {
+        delete m_pTipDialog.data();
+        m_pTipDialog = nullptr;
+    }
+    if (!m_pTipDialog) {
+        m_pTipDialog = new RTipDialog(this, 0);
+        m_pTipDialog->setLevel(level);
+    }
     m_pTipDialog->setTipMessage(text);
     m_pTipDialog->show();
+    m_pTipDialog->activateWindow();
 }
 
 void RLiveWatchPlayer::ensureSink(int width, int height)

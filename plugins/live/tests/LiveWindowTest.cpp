@@ -5,6 +5,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
 #include "plugins/live/player/RLiveWatchPlayer.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -653,6 +655,22 @@ TEST(UlmavinWindow, ALiveWithoutALinkLeavesTheClipboard)
     ASSERT_NE(window.tipDialog(), nullptr);
     EXPECT_EQ(window.tipDialog()->level(), 2);
     EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("The live stream link is empty!"));
+
+    // A second copy while the warning still shows changes its text only; once
+    // it went, the next tip is a new one at its own level.
+    const QPointer<RTipDialog> first = window.tipDialog();
+    ASSERT_TRUE(first->isVisible());
+    window.detailWidget()->setLiveLink(QStringLiteral("https://portal.test/live/2"));
+    window.detailWidget()->copyButton()->click();
+    EXPECT_EQ(window.tipDialog(), first.data());
+    EXPECT_EQ(window.tipDialog()->level(), 2);
+    EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("Live link copied to clipboard!"));
+    first->hide();
+    window.detailWidget()->copyButton()->click();
+    ASSERT_NE(window.tipDialog(), nullptr);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(window.tipDialog()->level(), 1);
+    EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("Live link copied to clipboard!"));
     window.hide();
     QCoreApplication::processEvents();
 }
