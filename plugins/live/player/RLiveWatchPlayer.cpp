@@ -1,12 +1,14 @@
 #include "plugins/live/player/RLiveWatchPlayer.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTitleButtons.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/live/LiveMessages.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/ROpenglRenderWidget.h"
@@ -19,14 +21,20 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Lives {
@@ -53,8 +61,12 @@ QString watchSheet(float ratio)
                "#RLP_liveBottomBar RIconButton { border: none; background: transparent;"
                " border-radius: %3; }"
                "#RLP_liveBottomBar RIconButton:hover { background: #EEEFF1; }"
-               "#RLP_liveBottomBar RIconButton QLabel#textLabel { font-size: %2; color: #2D2F33; }")
-        .arg(px(15), px(14), px(4));
+               "#RLP_liveBottomBar RIconButton QLabel#textLabel { font-size: %2; color: #2D2F33; }"
+               "#RLP_liveBottomBar RIconButton#icon_livestate,"
+               " #RLP_liveBottomBar RIconButton#icon_livestate:hover { background: #F2F3F5;"
+               " border: 1px solid #E2E3E5; border-radius: %4; }"
+               "#RLP_liveBottomBar RIconButton#icon_livestate QLabel#textLabel { color: #63656A; }")
+        .arg(px(15), px(14), px(4), px(8));
 }
 } // namespace
 
@@ -141,16 +153,53 @@ RLiveBottomBar::RLiveBottomBar(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 4);
+    // The badge says the stream is a live one; it is not a button anyone
+    // presses.
+    m_liveState = new RIconButton(this);
+    m_liveState->setObjectName(QStringLiteral("icon_livestate"));
+    m_liveState->setRIconButtonText(tr("Living"));
+    m_liveState->setButtonMargins(QMargins(12, 3, 10, 3));
+    {
+        // The on-air dot before the word.
+        const int side = int(8 * Lomadex::displayRadio());
+        const qreal dpr = devicePixelRatioF();
+        QPixmap dot(QSize(side, side) * dpr);
+        dot.setDevicePixelRatio(dpr);
+        dot.fill(Qt::transparent);
+        QPainter painter(&dot);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xF5, 0x48, 0x4B));
+        painter.drawEllipse(QRectF(0, 0, side, side));
+        m_liveState->iconLabel()->setFixedSize(side, side);
+        m_liveState->iconLabel()->setPixmap(dot);
+        m_liveState->setIconAndTextSpace(int(5 * Lomadex::displayRadio()));
+    }
     m_time = new QLabel(formatPlayTime(0), this);
     m_time->setObjectName(QStringLiteral("labelPlayTime"));
+    // The speaker button keeps its look's state only; the live's sound has no
+    // volume of its own, so it and its slider stay hidden.
+    m_speaker = new QToolButton(this);
+    m_speaker->setObjectName(QStringLiteral("toolBtn_iconvolume"));
+    m_speaker->setAccessibleName(QStringLiteral("toolBtn_iconvolume"));
+    m_volume = new QSlider(Qt::Horizontal, this);
+    m_volume->setObjectName(QStringLiteral("hs_volume"));
+    setSpeakerState(1);
+    connect(m_speaker, &QToolButton::clicked, this, &RLiveBottomBar::slot_SpeakerClicked);
+    m_speaker->setVisible(false);
+    m_volume->setVisible(false);
     m_fullScreen = new RIconButton(this);
     m_fullScreen->setObjectName(QStringLiteral("btnFullScreen"));
     m_fullScreen->setAccessibleName(QStringLiteral("btnFullScreen"));
     m_fullScreen->setButtonMargins(QMargins(8, 2, 8, 2));
     m_fullScreen->setIconAndTextSpace(6);
     setFullScreenBtnState(0);
+    row->addWidget(m_liveState);
+    row->addSpacing(24);
     row->addWidget(m_time);
     row->addStretch(1);
+    row->addWidget(m_speaker);
+    row->addWidget(m_volume);
     row->addWidget(m_fullScreen);
     connect(m_fullScreen, &RIconButton::signal_icon_btn_pressed, this,
             &RLiveBottomBar::signal_fullScreenClicked);
@@ -173,6 +222,32 @@ void RLiveBottomBar::setFullScreenBtnState(int state)
     // The style sheet's selectors on the state are matched again.
     m_fullScreen->style()->unpolish(m_fullScreen);
     m_fullScreen->style()->polish(m_fullScreen);
+}
+
+void RLiveBottomBar::setSpeakerState(int state)
+{
+    static const char *const names[] = {"NoExist", "SpeakerOn", "SpeakerOff"};
+    if (state < 0 || state > 2)
+        return;
+    m_speaker->setProperty("SpeakerState", QLatin1String(names[state]));
+    m_speaker->style()->unpolish(m_speaker);
+    m_speaker->style()->polish(m_speaker);
+}
+
+QString RLiveBottomBar::speakerState() const
+{
+    return m_speaker->property("SpeakerState").toString();
+}
+
+void RLiveBottomBar::slot_SpeakerClicked()
+{
+    const QString state = speakerState();
+    if (state == QLatin1String("SpeakerOn"))
+        setSpeakerState(2);
+    else if (state == QLatin1String("SpeakerOff"))
+        setSpeakerState(1);
+    else if (state != QLatin1String("NoExist"))
+        qDebug() << "RLiveBottomBar::slot_SpeakerClicked() speakerstatestr:novalid";
 }
 
 int RLiveBottomBar::fullScreenBtnState() const
@@ -208,6 +283,15 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(watchSheet(m_fRadio));
     setWindowTitle(tr("Live"));
+    {
+        // The branded icon the custom configuration names, when its file
+        // loads; otherwise the window keeps the program's own.
+        const RAppCustomConfig *custom = RAppCustomConfig::getInstance();
+        const QString icon = QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/') +
+                             (custom ? QString::fromStdString(custom->getWindowIcon()) : QString());
+        if (QImageReader(icon).canRead())
+            setWindowIcon(QIcon(icon));
+    }
     auto *column = new QVBoxLayout(this);
     m_mainLayout = column;
     // The margins are the edge zone a press grabs to resize the window.
@@ -475,11 +559,11 @@ void RLiveWatchPlayer::showDetails()
                 [this] {
                     const QString link = m_plivedetailwgt->getLiveLink();
                     if (link.isEmpty()) {
-                        showTip(2, tr("The live has no link to copy."));
+                        showTip(2, tr("The live stream link is empty!"));
                         return;
                     }
                     QApplication::clipboard()->setText(link);
-                    showTip(1, tr("The live link is copied."));
+                    showTip(1, tr("Live link copied to clipboard!"));
                 });
     }
     m_plivedetailwgt->setTheme(QString::fromStdString(live.subject));
@@ -497,11 +581,19 @@ void RLiveWatchPlayer::showDetails()
 
 void RLiveWatchPlayer::showTip(int level, const QString &text)
 {
-    delete m_pTipDialog.data();
-    m_pTipDialog = new RTipDialog(this, 0);
-    m_pTipDialog->setLevel(level);
+    // A tip still showing takes the new text in place, keeping its level;
+    // one already dismissed gives way to a new one.
+    if (m_pTipDialog && !m_pTipDialog->isVisible()) {
+        delete m_pTipDialog.data();
+        m_pTipDialog = nullptr;
+    }
+    if (!m_pTipDialog) {
+        m_pTipDialog = new RTipDialog(this, 0);
+        m_pTipDialog->setLevel(level);
+    }
     m_pTipDialog->setTipMessage(text);
     m_pTipDialog->show();
+    m_pTipDialog->activateWindow();
 }
 
 void RLiveWatchPlayer::ensureSink(int width, int height)
@@ -615,6 +707,12 @@ void RLiveWatchPlayer::mousePressEvent(QMouseEvent *event)
             m_bMouseDown = event->button() == Qt::LeftButton;
             qDebug() << "RLiveWatchPlayer::mousePressEvent m_bMouseDown" << m_bMouseDown;
             qDebug() << "RLiveWatchPlayer::mousePressEvent m_ptClickedPos" << m_ptClickedPos;
+        } else if (m_titleBar->isVisible() &&
+                   m_titleBar->rect().contains(m_titleBar->mapFrom(this, event->pos()))) {
+            // The title bar's buttons take their own presses; what reaches
+            // here is the bar itself or its texts.
+            m_bTitleDrag = true;
+            m_ptDragGlobal = event->globalPos();
         }
     }
     QWidget::mousePressEvent(event);
@@ -657,15 +755,27 @@ void RLiveWatchPlayer::mouseReleaseEvent(QMouseEvent *event)
         qDebug() << "MainWindow::mouseReleaseEvent2 geometry" << r;
     }
     m_bMouseDown = false;
+    m_bTitleDrag = false;
     m_ptClickedPos = event->pos();
     m_bLeftEdge = m_bRightEdge = m_bTopEdge = m_bBottomEdge = false;
     setCursor(Qt::ArrowCursor);
     QWidget::mouseReleaseEvent(event);
 }
 
-void RLiveWatchPlayer::mouseMoveEvent(QMouseEvent *)
+void RLiveWatchPlayer::mouseMoveEvent(QMouseEvent *event)
 {
-    // The size changes at the release only; nothing follows the drag.
+    // An edge's resize changes the size at the release only; a drag by the
+    // title bar follows the pointer while a button is held.
+    if (!m_bTitleDrag || event->buttons() == Qt::NoButton || isMaximized() || isFullScreen())
+        return;
+    const QPoint delta = event->globalPos() - m_ptDragGlobal;
+    m_ptDragGlobal = event->globalPos();
+    const QPoint target = pos() + delta;
+    // The title bar never goes below the primary screen's work area, where
+    // the window could no longer be taken back.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary || target.y() <= primary->availableGeometry().height() - 20)
+        move(target);
 }
 
 void RLiveWatchPlayer::keyPressEvent(QKeyEvent *event)

@@ -15,6 +15,8 @@
 
 class QLabel;
 class QPushButton;
+class QSlider;
+class QToolButton;
 class QTimer;
 class QVBoxLayout;
 class RClickableLabel;
@@ -77,11 +79,23 @@ public:
     // way back ("FullScreenOn"); other values change nothing.
     void setFullScreenBtnState(int state);
     int fullScreenBtnState() const;
+    // 0 "NoExist", 1 "SpeakerOn", 2 "SpeakerOff"; other values change nothing.
+    void setSpeakerState(int state);
+    QString speakerState() const;
+    RIconButton *liveStateBadge() const { return m_liveState; }
+    QToolButton *speakerButton() const { return m_speaker; }
+    QSlider *volumeSlider() const { return m_volume; }
 
 Q_SIGNALS:
     void signal_fullScreenClicked();
 
+private Q_SLOTS:
+    void slot_SpeakerClicked();
+
 private:
+    RIconButton *m_liveState = nullptr;
+    QToolButton *m_speaker = nullptr;
+    QSlider *m_volume = nullptr;
     QLabel *m_time = nullptr;
     RIconButton *m_fullScreen = nullptr;
 };
@@ -153,6 +167,7 @@ public:
     static constexpr int kMouseStatusMs = 100;
     QRect normalGeometry() const { return m_rectNormal; }
     bool edgeResizeArmed() const { return m_bMouseDown; }
+    bool titleDragArmed() const { return m_bTitleDrag; }
     QTimer *mouseStatusTimer() const { return m_mouseStatusTimer; }
     // The resize cursor for a point in window coordinates.
     Qt::CursorShape edgeCursorAt(const QPoint &pos) const;
@@ -221,6 +236,10 @@ private:
     bool m_bTopEdge = false;
     bool m_bBottomEdge = false;
     QPoint m_ptClickedPos;
+    // A press on the title bar (not on its edge) drags the frameless window;
+    // the global position of the press or the last drag step.
+    bool m_bTitleDrag = false;
+    QPoint m_ptDragGlobal;
 };
 
 } // namespace Lives

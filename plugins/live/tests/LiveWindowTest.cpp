@@ -2,23 +2,36 @@
 // window's buttons, every kind of close, the details with the copied link,
 // and a live replaced by the next.
 #include "messages/RLiveOptionNew_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
 #include "plugins/live/player/RLiveWatchPlayer.h"
 #include "render/ROpenglRenderWidget.h"
+#include "testsupport/EnvironmentRestorer.h"
 #include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +71,44 @@ TEST(UlmavinWindow, PlayTimeAsHoursMinutesSeconds)
     for (const Case &c : cases)
         EXPECT_EQ(RLiveBottomBar::formatPlayTime(c.seconds), QString::fromLatin1(c.text))
             << c.seconds;
+}
+
+// The bar tells a live from a recording by its badge; the speaker button is
+// kept hidden and only turns its own look over.
+TEST(UlmavinWindow, TheBottomBarsBadgeAndSpeakerStates)
+{
+    RLiveBottomBar bar;
+    ASSERT_NE(bar.liveStateBadge(), nullptr);
+    EXPECT_EQ(bar.liveStateBadge()->iconButtonText(), QStringLiteral("Living"));
+    EXPECT_EQ(bar.liveStateBadge()->buttonMargins(), QMargins(12, 3, 10, 3));
+    EXPECT_EQ(bar.speakerState(), QStringLiteral("SpeakerOn"));
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
+    EXPECT_TRUE(bar.liveStateBadge()->isVisible());
+    EXPECT_FALSE(bar.speakerButton()->isVisible());
+    EXPECT_FALSE(bar.volumeSlider()->isVisible());
+
+    struct Case
+    {
+        int set;            // setSpeakerState before the click, -1 none
+        const char *before; // the state then
+        const char *after;  // the state after one click
+    } cases[] = {
+        {-1, "SpeakerOn", "SpeakerOff"}, {-1, "SpeakerOff", "SpeakerOn"},
+        {2, "SpeakerOff", "SpeakerOn"},  {0, "NoExist", "NoExist"},
+        {7, "NoExist", "NoExist"},       {1, "SpeakerOn", "SpeakerOff"},
+    };
+    for (const Case &c : cases) {
+        if (c.set >= 0)
+            bar.setSpeakerState(c.set);
+        EXPECT_EQ(bar.speakerState(), QLatin1String(c.before)) << c.set;
+        QSignalSpy fullScreen(&bar, &RLiveBottomBar::signal_fullScreenClicked);
+        bar.speakerButton()->click();
+        EXPECT_EQ(bar.speakerState(), QLatin1String(c.after)) << c.set << " " << c.before;
+        EXPECT_EQ(fullScreen.count(), 0);
+    }
+    bar.hide();
+    QCoreApplication::processEvents();
 }
 
 // The frameless window resizes itself from its edges: the whole distance
@@ -149,6 +200,106 @@ TEST(UlmavinWindow, EdgeResizeAtTheRelease)
             EXPECT_EQ(window.geometry(), c.expected);
         }
     }
+}
+
+// The frameless window is moved by its title bar, with any held button, and
+// never so far down that its title bar leaves the primary screen's work
+// area; the title buttons and the window's edges keep their own presses.
+TEST(UlmavinWindow, DraggedByItsTitleBar)
+{
+    QScreen *primary = QGuiApplication::primaryScreen();
+    ASSERT_NE(primary, nullptr);
+    const int limit = primary->availableGeometry().height() - 20;
+    enum Where { Theme, Bar, CloseButton, TopEdge };
+    struct Case
+    {
+        const char *name;
+        QPoint start;
+        Where where;
+        Qt::MouseButton button;
+        Qt::MouseButtons held; // during the move
+        QPoint delta;
+        QPoint expected;
+    } cases[] = {
+        {"by the theme", {100, 80}, Theme, Qt::LeftButton, Qt::LeftButton, {40, 30}, {140, 110}},
+        {"by the bar", {100, 80}, Bar, Qt::LeftButton, Qt::LeftButton, {-30, 5}, {70, 85}},
+        {"with the right button",
+         {100, 80},
+         Theme,
+         Qt::RightButton,
+         Qt::RightButton,
+         {25, 0},
+         {125, 80}},
+        {"no button held", {100, 80}, Theme, Qt::LeftButton, Qt::NoButton, {40, 30}, {100, 80}},
+        {"down to the limit",
+         {100, 80},
+         Theme,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         {0, limit - 80},
+         {100, limit}},
+        {"past the limit",
+         {100, 80},
+         Theme,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         {0, limit - 79},
+         {100, 80}},
+        {"on the close button",
+         {100, 80},
+         CloseButton,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         {40, 30},
+         {100, 80}},
+        {"on the top edge",
+         {100, 80},
+         TopEdge,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         {40, 30},
+         {100, 80}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RLiveWatchPlayer window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+        window.move(c.start);
+        ASSERT_EQ(window.pos(), c.start);
+        QWidget *target = &window;
+        QPoint at;
+        switch (c.where) {
+        case Theme:
+            target = window.titleBar()->themeLabel();
+            at = target->rect().center();
+            break;
+        case Bar:
+            target = window.titleBar();
+            at = QPoint(target->width() / 2, target->height() / 2);
+            break;
+        case CloseButton:
+            target = window.titleBar()->closeButton();
+            at = target->rect().center();
+            break;
+        case TopEdge:
+            at = QPoint(window.width() / 2, 0);
+            break;
+        }
+        QTest::mousePress(target, c.button, Qt::NoModifier, at);
+        EXPECT_EQ(window.titleDragArmed(), c.where == Theme || c.where == Bar);
+        const QPoint to = at + c.delta;
+        QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, c.held,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        EXPECT_EQ(window.pos(), c.expected);
+        if (c.where != CloseButton) {
+            QTest::mouseRelease(target, c.button, Qt::NoModifier, to);
+            EXPECT_FALSE(window.titleDragArmed());
+        }
+        window.hide();
+    }
+    QCoreApplication::processEvents();
 }
 
 TEST(UlmavinWindow, NoEdgeResizeWhenMaximisedOrFullScreen)
@@ -418,6 +569,7 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("https://portal.test/live/1"));
     ASSERT_NE(window.tipDialog(), nullptr);
     EXPECT_EQ(window.tipDialog()->level(), 1);
+    EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("Live link copied to clipboard!"));
 
     // Full screen hides the bars; Escape brings them back.
     window.setFullScreenMode(true);
@@ -441,6 +593,85 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     // while the window lives, it cannot make the window active again as it is
     // destroyed, which left the application's active window pointing at it
     // for the next test.
+    QCoreApplication::processEvents();
+}
+
+// The window shows the branded icon the custom configuration names; a
+// configuration that names none, or a file that does not load, leaves it the
+// program's own.
+TEST(UlmavinWindow, ItShowsTheConfiguredWindowIcon)
+{
+    QTemporaryDir appDir;
+    ASSERT_TRUE(appDir.isValid());
+    testsupport::EnvironmentRestorer restore(Zq::RApp::appDirEnvName());
+    ::setenv(Zq::RApp::appDirEnvName(), appDir.path().toUtf8().constData(), 1);
+    const auto colourOf = [](const QIcon &icon) {
+        return icon.pixmap(16, 16).toImage().pixelColor(8, 8);
+    };
+    QPixmap brand(32, 32);
+    brand.fill(Qt::red);
+    ASSERT_TRUE(QDir(appDir.path()).mkpath(QStringLiteral("images")));
+    ASSERT_TRUE(brand.save(QDir(appDir.path()).filePath(QStringLiteral("images/brand.png"))));
+    QPixmap own(32, 32);
+    own.fill(Qt::blue);
+    const QIcon previous = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(own));
+    const struct
+    {
+        const char *name;
+        const char *windowIcon;
+        QColor expected;
+    } cases[] = {
+        {"configured", "images/brand.png", Qt::red},
+        {"none configured", "", Qt::blue},
+        {"missing file", "images/none.png", Qt::blue},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RAppCustomConfig::getInstance()->setTexts({{"windowicon", c.windowIcon}});
+        RLiveWatchPlayer window;
+        EXPECT_EQ(colourOf(window.windowIcon()), c.expected);
+    }
+    RAppCustomConfig::getInstance()->setTexts({});
+    QApplication::setWindowIcon(previous);
+}
+
+// A live without a watch address has nothing to copy: the clipboard keeps
+// what the user had in it and the warning says why.
+TEST(UlmavinWindow, ALiveWithoutALinkLeavesTheClipboard)
+{
+    RLiveWatchPlayer window;
+    slothjson::RLiveOptionNew_t live;
+    live.subject = "Weekly";
+    window.setLiveInfo(live);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+
+    window.titleBarButtonClicked(RLPTitleBar::eDetails);
+    ASSERT_NE(window.detailWidget(), nullptr);
+    window.detailWidget()->copyButton()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+    ASSERT_NE(window.tipDialog(), nullptr);
+    EXPECT_EQ(window.tipDialog()->level(), 2);
+    EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("The live stream link is empty!"));
+
+    // A second copy while the warning still shows changes its text only; once
+    // it went, the next tip is a new one at its own level.
+    const QPointer<RTipDialog> first = window.tipDialog();
+    ASSERT_TRUE(first->isVisible());
+    window.detailWidget()->setLiveLink(QStringLiteral("https://portal.test/live/2"));
+    window.detailWidget()->copyButton()->click();
+    EXPECT_EQ(window.tipDialog(), first.data());
+    EXPECT_EQ(window.tipDialog()->level(), 2);
+    EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("Live link copied to clipboard!"));
+    first->hide();
+    window.detailWidget()->copyButton()->click();
+    ASSERT_NE(window.tipDialog(), nullptr);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(window.tipDialog()->level(), 1);
+    EXPECT_EQ(window.tipDialog()->tipMessage(), QStringLiteral("Live link copied to clipboard!"));
+    window.hide();
     QCoreApplication::processEvents();
 }
 

@@ -60,6 +60,10 @@
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>
+    <message>
+        <source>Living</source>
+        <translation>Living</translation>
+    </message>
 </context>
 <context>
     <name>Lives::RLiveDetailsWidget</name>
@@ -136,12 +140,12 @@
         <translation>Live</translation>
     </message>
     <message>
-        <source>The live has no link to copy.</source>
-        <translation>The live has no link to copy.</translation>
+        <source>The live stream link is empty!</source>
+        <translation>The live stream link is empty!</translation>
     </message>
     <message>
-        <source>The live link is copied.</source>
-        <translation>The live link is copied.</translation>
+        <source>Live link copied to clipboard!</source>
+        <translation>Live link copied to clipboard!</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,10 @@
         <source>Full screen</source>
         <translation>全屏</translation>
     </message>
+    <message>
+        <source>Living</source>
+        <translation>直播中</translation>
+    </message>
 </context>
 <context>
     <name>Lives::RLiveDetailsWidget</name>
@@ -136,12 +140,12 @@
         <translation>直播</translation>
     </message>
     <message>
-        <source>The live has no link to copy.</source>
-        <translation>该直播没有可复制的链接。</translation>
+        <source>The live stream link is empty!</source>
+        <translation>直播链接为空！</translation>
     </message>
     <message>
-        <source>The live link is copied.</source>
-        <translation>直播链接已复制。</translation>
+        <source>Live link copied to clipboard!</source>
+        <translation>直播链接已复制到剪贴板！</translation>
     </message>
 </context>
 <context>
