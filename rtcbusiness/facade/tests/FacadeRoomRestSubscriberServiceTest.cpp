@@ -101,10 +101,13 @@ TEST(FacadeRoomRestSubscriber, ARoomRequestOnTheRestThreadJoinsTheMeetingThrough
 // that came out inverted would let a user who asked to be muted be heard.
 TEST(FacadeRoomRestSubscriber, TheJoinCarriesTheUsersMicrophoneAndCameraChoice)
 {
+    // The room's answers come on the request thread after the request is
+    // stored, which is all this test waits for: the callback outlives the
+    // facade that calls it.
+    facadetest::RecordingRoom room;
     servicetest::FacadeOnLocalService on;
     ASSERT_NO_FATAL_FAILURE(on.start(nullptr));
     ASSERT_NO_FATAL_FAILURE(on.login());
-    facadetest::RecordingRoom room;
     on.facade->getRoomControlMgr()->setCallBack(&room);
     const struct
     {
