@@ -439,9 +439,11 @@ TEST_F(CallServerRules, ASlowReceiverWithACameraKeepsItsSound)
     std::sort(lateness.begin(), lateness.end());
     EXPECT_GE(int(bob.sound.size()), kPackets * 9 / 10) << bob.pictures << " pictures";
     ASSERT_FALSE(lateness.empty());
-    // About one picture's time at bob's pace (1.2 s) at worst; far from the
-    // seconds a queue shared with the pictures held it.
-    EXPECT_LT(lateness[lateness.size() / 2], 2500 * 1000) << bob.sound.size() << " packets";
+    // About one picture's time at bob's pace (1.2 s) at worst, more where a
+    // loaded machine's timers make his reads late (2.5 s seen under the
+    // address sanitizer beside a full build); far from the 6.8 s a queue
+    // shared with the pictures held it.
+    EXPECT_LT(lateness[lateness.size() / 2], 4000 * 1000) << bob.sound.size() << " packets";
 }
 
 // Seventy terminals come one after another, each speaking and leaving
