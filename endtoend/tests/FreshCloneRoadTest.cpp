@@ -11,6 +11,8 @@
 // programs show or say (their windows, the screen, their output, their
 // ends), never for a time. A program or library the build folder lacks
 // stops the road where it is first needed.
+#include "RoadServices.h"
+
 #include "platform/system/RXcbWindowSource.h"
 #include "testsupport/LogTails.h"
 #include "testsupport/PrivateXvfb.h"
@@ -40,25 +42,8 @@
 
 namespace {
 
-// A safety limit for a loaded machine, never a pace: each wait ends as soon
-// as what it waits for is there. Starting the meeting program and entering
-// the room is the longest step.
-constexpr int kStepLimitMs = 120000;
-
-QString binFolder()
-{
-    const QString named = qEnvironmentVariable("QUENLOR_ROAD_BIN");
-    return named.isEmpty() ? QStringLiteral(QUENLOR_ROAD_DEFAULT_BIN) : named;
-}
-
-// With QUENLOR_ROAD_SHOTS naming a folder, the screen of each step is kept
-// there as <step>.png, to be looked at.
-void keep(const QImage &screen, const char *step)
-{
-    const QString folder = qEnvironmentVariable("QUENLOR_ROAD_SHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        screen.save(QDir(folder).filePath(QLatin1String(step) + QStringLiteral(".png")));
-}
+using road::keep;
+using road::kStepLimitMs;
 
 bool near(QRgb pixel, QRgb wanted, int tolerance = 24)
 {
@@ -130,14 +115,8 @@ protected:
 
     void TearDown() override
     {
-        for (QProcess *p : {m_main.get(), m_callServer.get(), m_service.get()}) {
-            if (p && p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(30000))
-                    p->kill();
-                p->waitForFinished(30000);
-            }
-        }
+        road::stopProgram(m_main.get());
+        m_services.stop();
         for (const testsupport::ProgramReport &report : m_reports.collect())
             ADD_FAILURE() << "a program of the road reported (" << report.file.toStdString()
                           << "):\n"
@@ -152,13 +131,7 @@ protected:
     std::unique_ptr<QProcess> start(const QString &name, const QStringList &args,
                                     QByteArray *output)
     {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(m_env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        QProcess *raw = p.get();
-        QObject::connect(raw, &QProcess::readyRead, [raw, output] { *output += raw->readAll(); });
-        p->start(m_bin + QLatin1Char('/') + name, args);
-        return p;
+        return road::startProgram(m_bin, name, args, m_env, output);
     }
 
     // A second start of the main program with a command: it hands the
@@ -179,9 +152,7 @@ protected:
     bool waitFor(const std::function<bool()> &done)
     {
         const auto running = [this] {
-            return m_main && m_main->state() != QProcess::NotRunning && m_service &&
-                   m_service->state() != QProcess::NotRunning && m_callServer &&
-                   m_callServer->state() != QProcess::NotRunning;
+            return m_main && m_main->state() != QProcess::NotRunning && m_services.running();
         };
         return QTest::qWaitFor([&] { return !running() || done(); }, kStepLimitMs) && running() &&
                done();
@@ -192,9 +163,7 @@ protected:
     // program's error stream).
     std::string said() const
     {
-        QByteArray text = "--- QuenlorService:\n" + m_serviceOut.right(3000) +
-                          "\n--- QuenlorCallServer:\n" + m_callServerOut.right(3000) +
-                          "\n--- Quenlor:\n" + m_mainOut.right(3000);
+        QByteArray text = m_services.said(3000, 3000) + "\n--- Quenlor:\n" + m_mainOut.right(3000);
         text += testsupport::logTails(qEnvironmentVariable("XDG_DATA_HOME"),
                                       QStringLiteral("rtrace*.log"), 6000);
         return text.toStdString();
@@ -223,15 +192,12 @@ protected:
         return ids;
     }
 
-    QString m_bin = binFolder();
+    QString m_bin = road::binFolder();
     testsupport::PrivateXvfb m_xvfb{"1280x720x24"};
     QTemporaryDir m_data;
     QProcessEnvironment m_env = QProcessEnvironment::systemEnvironment();
-    std::unique_ptr<QProcess> m_service;
-    std::unique_ptr<QProcess> m_callServer;
+    road::Services m_services;
     std::unique_ptr<QProcess> m_main;
-    QByteArray m_serviceOut;
-    QByteArray m_callServerOut;
     QByteArray m_mainOut;
     std::unique_ptr<Zq::RXcbWindowSource> m_windows;
     testsupport::SanitizerReports m_reports;
@@ -252,56 +218,20 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
         m_env.remove(QLatin1String(name));
     m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_xvfb.name()));
 
-    // The local service, which says its addresses once it listens.
-    const QString seed = m_bin + QStringLiteral("/config/service-seed.json");
-    m_service =
-        start(QStringLiteral("QuenlorService"),
-              {QStringLiteral("--data-dir"), m_data.filePath(QStringLiteral("service")),
-               QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), seed},
-              &m_serviceOut);
-    QString address, push, ca;
-    const auto line = [this](const char *key) {
-        for (const QByteArray &l : m_serviceOut.split('\n'))
-            if (l.startsWith(key) && m_serviceOut.contains(l + '\n'))
-                return QString::fromUtf8(l.mid(int(qstrlen(key))));
-        return QString();
-    };
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            address = line("address: ");
-            push = line("push: ");
-            ca = line("ca: ");
-            return m_service->state() == QProcess::NotRunning ||
-                   (!address.isEmpty() && !push.isEmpty() && !ca.isEmpty());
-        },
-        kStepLimitMs))
-        << said();
-    ASSERT_NE(m_service->state(), QProcess::NotRunning) << said();
+    // The local service and the call server beside it, as run.sh starts
+    // them.
+    {
+        const QString failed =
+            m_services.start(m_bin, m_data.filePath(QStringLiteral("service")), m_env);
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString() << "\n" << said();
+    }
+    const QString address = m_services.address, push = m_services.push, ca = m_services.ca,
+                  scene = m_services.scene;
 
     // The seed's first account, as run.sh points a new user at it.
-    QFile seedFile(seed);
-    ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
-    const QJsonObject user =
-        QJsonDocument::fromJson(seedFile.readAll()).object()["users"].toArray().at(0).toObject();
+    const QJsonObject user = m_services.seedUsers().at(0).toObject();
     const QString account = user["account"].toString();
     ASSERT_FALSE(account.isEmpty());
-
-    // The call server on the service's data folder, with the scene: the
-    // service's join answers name it once it says its address.
-    const QString scene = m_bin + QStringLiteral("/config/run-scene.json");
-    m_callServer =
-        start(QStringLiteral("QuenlorCallServer"),
-              {QStringLiteral("--data-dir"), m_data.filePath(QStringLiteral("service")),
-               QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scene"), scene},
-              &m_callServerOut);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return m_callServer->state() == QProcess::NotRunning ||
-                   m_callServerOut.contains("address: 127.0.0.1:");
-        },
-        kStepLimitMs))
-        << said();
-    ASSERT_NE(m_callServer->state(), QProcess::NotRunning) << said();
 
     m_env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), ca);
     m_env.insert(QStringLiteral("QUENLOR_SERVICE_ADDRESS"), address);
@@ -375,7 +305,7 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
     for (const QByteArray &user :
          {"(user " + QByteArray::number(user["suid"].toInt()) + "): joined",
           QByteArray("(user 9001): joined"), QByteArray("(user 9002): joined")})
-        EXPECT_TRUE(m_callServerOut.contains(user)) << user.constData() << "\n" << said();
+        EXPECT_TRUE(m_services.callServerOut.contains(user)) << user.constData() << "\n" << said();
 
     // Leaving hides the meeting window; the meeting program stays for the
     // next meeting.
@@ -388,8 +318,8 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
     keep(screen, "road-left");
     // The peers leave the call server's meeting with its only user.
     EXPECT_TRUE(waitFor([&] {
-        return m_callServerOut.contains("(user 9001): left") &&
-               m_callServerOut.contains("(user 9002): left");
+        return m_services.callServerOut.contains("(user 9001): left") &&
+               m_services.callServerOut.contains("(user 9002): left");
     })) << said();
 
     // "forcequit" ends the main program, and the meeting program with it.

@@ -13,6 +13,8 @@
 // microphone's stream opens again at the unmute): the first two seconds bob
 // hears of her are as whole as the two after. Everything is waited for by what the programs say,
 // show or play, never for a time.
+#include "RoadServices.h"
+
 #include "platform/system/RXcbWindowSource.h"
 #include "testsupport/LogTails.h"
 #include "testsupport/MeetingWindowReplica.h"
@@ -60,26 +62,11 @@ constexpr double kLeastShare = 0.40;
 constexpr double kLeastEarly = 0.9;
 #endif
 
-// A safety limit for a loaded machine, never a pace.
-constexpr int kStepLimitMs = 120000;
+using road::keep;
+using road::kStepLimitMs;
 
 // The meeting window on a 1280x720 screen: 1056x706, centred.
 const QRect kWindow(112, 7, 1056, 706);
-
-QString binFolder()
-{
-    const QString named = qEnvironmentVariable("QUENLOR_ROAD_BIN");
-    return named.isEmpty() ? QStringLiteral(QUENLOR_ROAD_DEFAULT_BIN) : named;
-}
-
-// With QUENLOR_ROAD_SHOTS naming a folder, the screen of each step is kept
-// there as <step>.png, to be looked at.
-void keep(const QImage &screen, const char *step)
-{
-    const QString folder = qEnvironmentVariable("QUENLOR_ROAD_SHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        screen.save(QDir(folder).filePath(QLatin1String(step) + QStringLiteral(".png")));
-}
 
 constexpr size_t kFrame = testsupport::kSoundRate / 50; // 20 ms
 
@@ -193,15 +180,9 @@ protected:
                 std::fprintf(stderr, "%s's folders: %s\n", user->account,
                              qPrintable(user->home.path()));
             }
-        for (QProcess *p :
-             {alice.main.get(), bob.main.get(), m_callServer.get(), m_service.get()}) {
-            if (p && p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(30000))
-                    p->kill();
-                p->waitForFinished(30000);
-            }
-        }
+        for (QProcess *p : {alice.main.get(), bob.main.get()})
+            road::stopProgram(p);
+        m_services.stop();
         for (const testsupport::ProgramReport &report : m_reports.collect())
             ADD_FAILURE() << "a program of the road reported (" << report.file.toStdString()
                           << "):\n"
@@ -219,13 +200,7 @@ protected:
     std::unique_ptr<QProcess> start(const QString &name, const QStringList &args,
                                     const QProcessEnvironment &env, QByteArray *output)
     {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        QProcess *raw = p.get();
-        QObject::connect(raw, &QProcess::readyRead, [raw, output] { *output += raw->readAll(); });
-        p->start(m_bin + QLatin1Char('/') + name, args);
-        return p;
+        return road::startProgram(m_bin, name, args, env, output);
     }
 
     // A second start of the user's main program with a command: it hands
@@ -243,11 +218,10 @@ protected:
 
     bool running() const
     {
-        for (const QProcess *p :
-             {alice.main.get(), bob.main.get(), m_callServer.get(), m_service.get()})
+        for (const QProcess *p : {alice.main.get(), bob.main.get()})
             if (!p || p->state() == QProcess::NotRunning)
                 return false;
-        return true;
+        return m_services.running();
     }
 
     // Waits until `done` holds; false when a program ended first or the
@@ -260,8 +234,7 @@ protected:
 
     std::string said()
     {
-        QByteArray text = "--- QuenlorService:\n" + m_serviceOut.right(2000) +
-                          "\n--- QuenlorCallServer:\n" + m_callServerOut.right(4000);
+        QByteArray text = m_services.said(2000, 4000);
         for (const User *user : {&alice, &bob}) {
             text += QByteArray("\n--- ") + user->account + "'s Quenlor:\n" + user->out.right(2000);
             text += testsupport::logTails(user->home.filePath(QStringLiteral("data")),
@@ -353,13 +326,10 @@ protected:
         return ids;
     }
 
-    QString m_bin = binFolder();
+    QString m_bin = road::binFolder();
     QTemporaryDir m_data;
     QProcessEnvironment m_env;
-    std::unique_ptr<QProcess> m_service;
-    std::unique_ptr<QProcess> m_callServer;
-    QByteArray m_serviceOut;
-    QByteArray m_callServerOut;
+    road::Services m_services;
     testsupport::SanitizerReports m_reports;
     // Where the buttons of the users' windows lie (the two are alike).
     testsupport::MeetingWindowReplica replica{m_bin + QStringLiteral("/Jolvern")};
@@ -380,60 +350,21 @@ TEST_F(TwoUsersRoad, EachHearsTheOthersMicrophoneThroughTheCallServer)
     // No program of the test reaches the machine's sound server.
     m_env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
 
-    // The local service, as run.sh starts it.
-    const QString seed = m_bin + QStringLiteral("/config/service-seed.json");
-    m_service =
-        start(QStringLiteral("QuenlorService"),
-              {QStringLiteral("--data-dir"), m_data.filePath(QStringLiteral("service")),
-               QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), seed},
-              m_env, &m_serviceOut);
-    QString address, push, ca, publisher;
-    const auto line = [this](const char *key) {
-        for (const QByteArray &l : m_serviceOut.split('\n'))
-            if (l.startsWith(key) && m_serviceOut.contains(l + '\n'))
-                return QString::fromUtf8(l.mid(int(qstrlen(key))));
-        return QString();
-    };
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            address = line("address: ");
-            push = line("push: ");
-            ca = line("ca: ");
-            publisher = line("publisher: ");
-            return m_service->state() == QProcess::NotRunning ||
-                   (!address.isEmpty() && !push.isEmpty() && !ca.isEmpty());
-        },
-        kStepLimitMs))
-        << said();
-    ASSERT_NE(m_service->state(), QProcess::NotRunning) << said();
-
-    QFile seedFile(seed);
-    ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
-    const QJsonArray users =
-        QJsonDocument::fromJson(seedFile.readAll()).object()["users"].toArray();
-    for (const QJsonValue &u : users)
+    // The local service and the call server on its data folder with
+    // run.sh's scene. The scene's peers stay silent (run.sh's
+    // QUENLOR_PEER_VOICES=0): only the users' microphones are heard.
+    {
+        const QString failed =
+            m_services.start(m_bin, m_data.filePath(QStringLiteral("service")), m_env);
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString() << "\n" << said();
+    }
+    const QString address = m_services.address, push = m_services.push, ca = m_services.ca,
+                  publisher = m_services.publisher, scene = m_services.scene;
+    for (const QJsonValue &u : m_services.seedUsers())
         for (User *user : {&alice, &bob})
             if (u.toObject()["account"].toString() == QLatin1String(user->account))
                 user->password = u.toObject()["password"].toString();
     ASSERT_FALSE(alice.password.isEmpty() || bob.password.isEmpty());
-
-    // The call server on the service's data folder with run.sh's scene. The
-    // scene's peers stay silent (run.sh's QUENLOR_PEER_VOICES=0): only the
-    // users' microphones are heard.
-    const QString scene = m_bin + QStringLiteral("/config/run-scene.json");
-    m_callServer =
-        start(QStringLiteral("QuenlorCallServer"),
-              {QStringLiteral("--data-dir"), m_data.filePath(QStringLiteral("service")),
-               QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scene"), scene},
-              m_env, &m_callServerOut);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return m_callServer->state() == QProcess::NotRunning ||
-                   m_callServerOut.contains("address: 127.0.0.1:");
-        },
-        kStepLimitMs))
-        << said();
-    ASSERT_NE(m_callServer->state(), QProcess::NotRunning) << said();
 
     ASSERT_NO_FATAL_FAILURE(startUser(alice, address, push, ca, publisher, scene));
     ASSERT_NO_FATAL_FAILURE(startUser(bob, address, push, ca, publisher, scene));
@@ -471,7 +402,7 @@ TEST_F(TwoUsersRoad, EachHearsTheOthersMicrophoneThroughTheCallServer)
         ASSERT_NO_FATAL_FAILURE(
             command(*user, {QStringLiteral("dudizivev://joinmeeting?meetid=80018001&nickname=") +
                             QLatin1String(user->nickname) + QStringLiteral("&audioMute=false")}));
-        ASSERT_TRUE(waitFor([&] { return m_callServerOut.contains(joined); }))
+        ASSERT_TRUE(waitFor([&] { return m_services.callServerOut.contains(joined); }))
             << user->account << " joined at the call server\n"
             << said();
     }
