@@ -57,7 +57,7 @@ RVoteListWidget::RVoteListWidget(QWidget *parent)
     m_statusLabel->setObjectName(QStringLiteral("label_Status"));
     m_operationLabel = new QLabel(head);
     m_operationLabel->setObjectName(QStringLiteral("label_Operation"));
-    m_headSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_headSpacer = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_headLayout->addWidget(m_nameLabel);
     m_headLayout->addWidget(m_statusLabel);
     m_headLayout->addItem(m_headSpacer);
@@ -95,10 +95,10 @@ RVoteListWidget::~RVoteListWidget() = default;
 
 void RVoteListWidget::setManagePower(bool power)
 {
-    if (power)
-        m_headSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    else
-        m_headSpacer->changeSize(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // The header's columns stand over the rows' whoever looks: the rows'
+    // columns do not move with the role, and a spacer that grew for a
+    // participant pushed "operation" past the window's edge.
+    m_headSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_newVote->setVisible(power);
     m_headLayout->invalidate();
 }

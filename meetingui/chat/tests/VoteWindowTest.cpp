@@ -3,6 +3,7 @@
 // requests, loads and notices, and the component's button and notices.
 #include "meetingui/chat/RCreateVoteWidget.h"
 #include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/chat/RVoteListItem.h"
 #include "meetingui/chat/RVoteListModel.h"
 #include "meetingui/chat/RVoteListWidget.h"
 #include "meetingui/chat/RVoteMainWidget.h"
@@ -12,7 +13,9 @@
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
+#include <QListView>
 #include <QMovie>
 #include <QPushButton>
 #include <QSettings>
@@ -553,4 +556,47 @@ TEST_F(VoteWindow, TheLoadingPageAnimatesOnlyWhileAPageLoads)
     const int side = Wendrill::displayRadio() == 1.5f ? 60 : 40;
     EXPECT_EQ(label->minimumSize(), QSize(side, side));
     EXPECT_EQ(label->maximumSize(), QSize(side, side));
+}
+
+// The list's header names its columns over the rows' columns, for the
+// maker (with "New") and for a participant alike: its "operation" stands
+// over the rows' buttons and its text inside the window.
+TEST_F(VoteWindow, TheListsHeaderStandsOverItsRowsColumns)
+{
+    for (const bool maker : {true, false}) {
+        window.setManagePower(maker);
+        window.updateVoteList(list(2));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        RVoteListWidget *page = window.listPage();
+        QListView *view = page->listView();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return view->visualRect(page->model()->index(1)).isValid(); }, 30000));
+        const QImage shot = window.grab().toImage();
+        const QString folder = qEnvironmentVariable("QUENLOR_SHOTS");
+        if (!folder.isEmpty())
+            shot.save(QDir(folder).filePath(maker ? "vote-list-maker.png" : "vote-list-other.png"));
+        auto *operation = page->findChild<QLabel *>(QStringLiteral("label_Operation"));
+        ASSERT_NE(operation, nullptr);
+        const QRect head(operation->mapTo(page, QPoint(0, 0)), operation->size());
+        const int textWidth = operation->fontMetrics().horizontalAdvance(operation->text());
+        // The rows' columns, from a row laid out as the delegate lays
+        // each out to paint it.
+        const QRect row = view->visualRect(page->model()->index(0));
+        const QPoint rowOrigin = view->viewport()->mapTo(page, row.topLeft());
+        RVoteListItem item;
+        item.setStyleSheet(window.styleSheet());
+        item.setVoteInfo(*page->model()->voteAt(0));
+        item.resize(row.size());
+        item.grab();
+        auto *columnFrame = item.findChild<QFrame *>(QStringLiteral("frame_operation"));
+        ASSERT_NE(columnFrame, nullptr);
+        const int column = rowOrigin.x() + columnFrame->x();
+        const int columnEnd = column + columnFrame->width();
+        EXPECT_GE(head.left() + operation->contentsRect().left(), column - 2)
+            << (maker ? "maker" : "participant");
+        EXPECT_LE(head.left() + operation->contentsRect().left() + textWidth, columnEnd)
+            << (maker ? "maker" : "participant");
+        window.hide();
+    }
 }
