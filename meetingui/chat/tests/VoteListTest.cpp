@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -302,14 +303,19 @@ TEST(VoteList, ThePageRepaintsRowsAndOffersNewBuildToManagers)
     EXPECT_EQ(page.listView()->objectName(), "listView_VoteList");
     page.setManagePower(true);
     EXPECT_FALSE(page.newVoteButton()->isHidden());
-    EXPECT_EQ(page.headSpacer()->sizeHint(), QSize(0, 0));
+    auto *operation = page.findChild<QLabel *>(QStringLiteral("label_Operation"));
+    ASSERT_NE(operation, nullptr);
+    operation->parentWidget()->layout()->activate();
+    const int operationAt = operation->x();
     QSignalSpy created(&page, &RVoteListWidget::signal_newVote);
     QTest::mouseClick(page.newVoteButton(), Qt::LeftButton);
     ASSERT_EQ(created.count(), 1);
     EXPECT_EQ(created.takeFirst(), (QList<QVariant>{0, "", "", 0}));
     page.setManagePower(false);
     EXPECT_TRUE(page.newVoteButton()->isHidden());
-    EXPECT_EQ(page.headSpacer()->sizeHint(), QSize(40, 20));
+    // The header's columns do not move with the role (the rows' do not).
+    operation->parentWidget()->layout()->activate();
+    EXPECT_EQ(operation->x(), operationAt);
 
     RVoteListCopy list;
     list.items = polls(3);
