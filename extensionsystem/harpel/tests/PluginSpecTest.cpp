@@ -74,7 +74,7 @@ TEST_F(PluginSpecTest, EachRejectedKeyGivesItsText)
         {R"({"Name": "A", "Version": "1", "Platform": 3})",
          "Value for key \"Platform\" is not a string"},
         {R"({"Name": "A", "Version": "1", "Platform": " ( "})",
-         "Invalid platform pattern \"(\": " + platformError},
+         "Invalid platform specification \"(\": " + platformError},
         {R"({"Name": "A", "Version": "1", "Dependencies": {}})",
          "Value for key \"Dependencies\" is not an array of objects"},
         {R"({"Name": "A", "Version": "1", "Dependencies": [1]})",
