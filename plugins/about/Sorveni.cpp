@@ -435,5 +435,9 @@ void Sorveni::mouseReleaseEvent(QMouseEvent *)
 
 void Sorveni::changeEvent(QEvent *event)
 {
+    // The texts stay as initWindow set them; the line tells a support log
+    // that a translator came or went while the box was open.
+    if (event->type() == QEvent::LanguageChange)
+        qDebug("case QEvent::LanguageChange");
     QWidget::changeEvent(event);
 }

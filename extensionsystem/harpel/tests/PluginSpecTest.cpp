@@ -1,5 +1,6 @@
 // Reading metadata, versions, enablement and dependency resolution, on plug-in descriptions
 // made from metadata alone.
+#include "extensionsystem/harpel/src/plugincollection.h"
 #include "extensionsystem/harpel/tests/HarpelFixture.h"
 
 #include <QJsonArray>
@@ -74,7 +75,7 @@ TEST_F(PluginSpecTest, EachRejectedKeyGivesItsText)
         {R"({"Name": "A", "Version": "1", "Platform": 3})",
          "Value for key \"Platform\" is not a string"},
         {R"({"Name": "A", "Version": "1", "Platform": " ( "})",
-         "Invalid platform pattern \"(\": " + platformError},
+         "Invalid platform specification \"(\": " + platformError},
         {R"({"Name": "A", "Version": "1", "Dependencies": {}})",
          "Value for key \"Dependencies\" is not an array of objects"},
         {R"({"Name": "A", "Version": "1", "Dependencies": [1]})",
@@ -428,4 +429,33 @@ TEST_F(PluginSpecTest, QueuePutsDependenciesFirst)
     EXPECT_EQ(PluginManager::loadQueue(), (QList<PluginSpec *>{core, editor, tools}));
     EXPECT_EQ(PluginManager::pluginsRequiredByPlugin(tools), (QSet<PluginSpec *>{core, editor}));
     EXPECT_EQ(PluginManager::pluginsRequiringPlugin(core), (QSet<PluginSpec *>{editor, tools}));
+}
+
+TEST_F(PluginSpecTest, CollectionKeepsOrderAndDuplicatesAndCopiesStandApart)
+{
+    std::unique_ptr<PluginSpec> a(Internal::PluginManagerPrivate::createSpec());
+    std::unique_ptr<PluginSpec> b(Internal::PluginManagerPrivate::createSpec());
+    std::unique_ptr<PluginSpec> never(Internal::PluginManagerPrivate::createSpec());
+    PluginCollection tools(QStringLiteral("Tools"));
+    EXPECT_EQ(tools.name(), QStringLiteral("Tools"));
+    EXPECT_TRUE(tools.plugins().isEmpty());
+    tools.addPlugin(a.get());
+    tools.addPlugin(b.get());
+    tools.addPlugin(a.get());
+    EXPECT_EQ(tools.plugins(), (QList<PluginSpec *>{a.get(), b.get(), a.get()}));
+    // Only the first of the two entries goes.
+    tools.removePlugin(a.get());
+    EXPECT_EQ(tools.plugins(), (QList<PluginSpec *>{b.get(), a.get()}));
+    tools.removePlugin(never.get());
+    EXPECT_EQ(tools.plugins(), (QList<PluginSpec *>{b.get(), a.get()}));
+    PluginCollection copy(tools);
+    copy.addPlugin(never.get());
+    copy.removePlugin(b.get());
+    EXPECT_EQ(copy.name(), QStringLiteral("Tools"));
+    EXPECT_EQ(copy.plugins(), (QList<PluginSpec *>{a.get(), never.get()}));
+    EXPECT_EQ(tools.plugins(), (QList<PluginSpec *>{b.get(), a.get()}));
+    PluginCollection assigned(QStringLiteral("Other"));
+    assigned = tools;
+    EXPECT_EQ(assigned.name(), QStringLiteral("Tools"));
+    EXPECT_EQ(assigned.plugins(), tools.plugins());
 }

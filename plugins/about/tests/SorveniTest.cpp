@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPluginLoader>
@@ -371,6 +372,32 @@ TEST_F(SorveniFolder, TheTitleBarMinimisesAndClosesTheBoxAndOtherCodesDoNothing)
     }
     QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
+}
+
+namespace {
+
+QStringList g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << text;
+}
+
+} // namespace
+
+TEST_F(SorveniFolder, ALanguageChangeIsNotedAndLeavesTheTextsAsTheyAre)
+{
+    auto box = open();
+    const QString title = box->windowTitle();
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(box.get(), &change);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_debugLines.contains(QStringLiteral("case QEvent::LanguageChange")))
+        << g_debugLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(box->windowTitle(), title);
 }
 
 TEST_F(SorveniFolder, TheLibraryGivesOnePageObjectAndOneDialog)
