@@ -78,7 +78,7 @@ DeviceDetection::DeviceDetection(RPluginConfig *config, QWidget *parent)
     setObjectName(QStringLiteral("DeviceDetection"));
     QString icon;
     if (RAppCustomConfig *custom = RAppCustomConfig::getInstance())
-        icon = QString::fromStdString(custom->getWindowIcon());
+        icon = QString::fromStdString(custom->iconPath());
     setWindowIcon(QIcon(Lomadex::getAppPath() + QDir::separator() + icon));
     loadTranlateFile();
     setWindowTitle(tr("device detection"));
