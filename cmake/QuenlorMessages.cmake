@@ -1,7 +1,8 @@
 # quenlor_message_types(TARGET <lib> SCHEMAS <files...>
 #                       [IMPORTS <schema files of linked message libraries>]
 #                       [SETTINGS <cache variables>...]
-#                       [INCLUDE_PREFIX <prefix>])
+#                       [INCLUDE_PREFIX <prefix>]
+#                       [INLINE_NAMESPACE <name>])
 #
 # Generates the record types of the schema files (tools/slothjsongen.py) into
 # the build tree and adds them to <lib>, an existing library target made with
@@ -11,6 +12,10 @@
 #
 # IMPORTS names schema files whose types the SCHEMAS may nest but which another
 # library (that <lib> links) generates.
+#
+# INLINE_NAMESPACE puts the types into that inline namespace of slothjson: a
+# library's own revision of records that another library also defines under
+# the same names, both then linked into one process without clashing.
 #
 # SETTINGS names CMake cache variables that schema defaults take with
 # "setting NAME"; their values are written into a private header of <lib> at
@@ -28,7 +33,8 @@ set(QUENLOR_MESSAGEGEN_FILES ${QUENLOR_MESSAGEGEN}
   ${QUENLOR_MESSAGEGEN_DIR}/slothjsonschema.py ${QUENLOR_MESSAGEGEN_DIR}/slothjsonemit.py)
 
 function(quenlor_message_types)
-  cmake_parse_arguments(A "" "TARGET;INCLUDE_PREFIX" "SCHEMAS;IMPORTS;SETTINGS" ${ARGN})
+  cmake_parse_arguments(A "" "TARGET;INCLUDE_PREFIX;INLINE_NAMESPACE" "SCHEMAS;IMPORTS;SETTINGS"
+    ${ARGN})
   if(NOT A_TARGET OR NOT TARGET ${A_TARGET})
     message(FATAL_ERROR "quenlor_message_types: TARGET must name an existing library")
   endif()
@@ -76,6 +82,9 @@ function(quenlor_message_types)
       --export-macro ${upper}_EXPORT
       --export-header ${lower}_export.h
       --settings-header ${settings_header})
+  if(A_INLINE_NAMESPACE)
+    list(APPEND args --inline-namespace ${A_INLINE_NAMESPACE})
+  endif()
 
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${QUENLOR_MESSAGEGEN} --list ${args} ${schemas}

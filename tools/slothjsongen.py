@@ -47,6 +47,8 @@ def main(argv):
     p.add_argument('--include-prefix', default='messages')
     p.add_argument('--import-prefix', default='messages',
                    help='include prefix of the headers of imported types')
+    p.add_argument('--inline-namespace',
+                   help='put the generated types into this inline namespace of slothjson')
     p.add_argument('--export-macro', default='SLOTHJSON_EXPORT')
     p.add_argument('--export-header', default='slothjson_export.h')
     p.add_argument('--setting', dest='settings', action='append', default=[],

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,3 +174,41 @@ TEST_F(SlothjsonGenerator, AcceptsEveryConstructOfTheFormat)
 }
 
 } // namespace
+
+namespace {
+
+std::string readAll(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+// A library's own revision of records that another library also defines:
+// its types, aliases and definitions all sit in the inline namespace given.
+TEST_F(SlothjsonGenerator, PutsTheTypesIntoTheInlineNamespaceGiven)
+{
+    const std::string schema = write("type A_t\n"
+                                     "| a | int | 0 | |\n"
+                                     "alias B_t = A_t\n");
+    const std::string out =
+        ::testing::TempDir() + "slothjsongen_inline_" + std::to_string(getpid());
+    const std::string command = std::string("'") + SLOTHJSON_PYTHON + "' '" + SLOTHJSON_GENERATOR +
+                                "' --inline-namespace rev1 --include-prefix own --out '" + out +
+                                "' '" + schema + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const char *const opening = "namespace slothjson {\ninline namespace rev1 {\n";
+    const char *const closing = "} // namespace rev1\n} // namespace slothjson\n";
+    for (const char *file : {"/own/A_t.h", "/own/B_t.h"}) {
+        const std::string text = readAll(out + file);
+        EXPECT_NE(text.find(opening), std::string::npos) << file << "\n" << text;
+        EXPECT_NE(text.find(closing), std::string::npos) << file << "\n" << text;
+    }
+    const std::string base = schema.substr(schema.rfind('/') + 1);
+    const std::string source = readAll(
+        out + "/src/" + base.substr(0, base.size() - std::string(".schema").size()) + ".cpp");
+    EXPECT_NE(source.find(opening), std::string::npos) << source;
+    EXPECT_NE(source.find(closing), std::string::npos) << source;
+    std::system(("rm -rf '" + out + "'").c_str());
+}

@@ -69,6 +69,11 @@ std::string RAppCustomConfig::getWindowIcon() const
     return text("windowicon");
 }
 
+std::string RAppCustomConfig::iconPath() const
+{
+    return text("windowicon");
+}
+
 std::string RAppCustomConfig::getTrayIcon() const
 {
     return text("trayicon");

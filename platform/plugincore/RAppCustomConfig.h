@@ -40,6 +40,9 @@ public:
 
     std::string getTitleIcon() const;
     std::string getWindowIcon() const;
+    // The page plug-ins' name for the window icon: the same path, relative
+    // to the program folder.
+    std::string iconPath() const;
     std::string getTrayIcon() const;
     std::string getAppTitle() const;
     // The application's name for a Chinese and for an English interface.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/RLayouts_t.h"
+#include "plugins/layoutchooser/records/RLayouts_t.h"
 #include "platform/plugincore/VarnostPlugin.h"
 
 #include <QPoint>

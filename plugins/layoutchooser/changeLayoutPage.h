@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/Lurmont_t.h"
+#include "plugins/layoutchooser/records/Lurmont_t.h"
 
 #include <QWidget>
 

@@ -196,7 +196,7 @@ void PersonalSettingDisplay::initPanel()
     m_labelEmail->setText(tr("Email"));
     QString icon;
     if (RAppCustomConfig *custom = RAppCustomConfig::getInstance())
-        icon = QString::fromStdString(custom->getWindowIcon());
+        icon = QString::fromStdString(custom->iconPath());
     setWindowIcon(QIcon(Lomadex::getAppPath() + QDir::separator() + icon));
     RWindow::setFramelessWindowHint(this);
     // A tool window: no task-bar entry of its own, above the home window.

@@ -50,6 +50,16 @@ QStringList names(const slothjson::RAudioDevices_t &devices)
     return out;
 }
 
+// A record that fails to decode counts as its defaults: members read before
+// the failing one must not steer a page from a message judged bad.
+template <typename T> T decodedOrDefaults(const std::string &data)
+{
+    T value;
+    if (!slothjson::load_from_string(data, value))
+        value = T();
+    return value;
+}
+
 QStringList toList(const std::vector<std::string> &texts)
 {
     QStringList out;
@@ -68,7 +78,7 @@ DeviceDetection::DeviceDetection(RPluginConfig *config, QWidget *parent)
     setObjectName(QStringLiteral("DeviceDetection"));
     QString icon;
     if (RAppCustomConfig *custom = RAppCustomConfig::getInstance())
-        icon = QString::fromStdString(custom->getWindowIcon());
+        icon = QString::fromStdString(custom->iconPath());
     setWindowIcon(QIcon(Lomadex::getAppPath() + QDir::separator() + icon));
     loadTranlateFile();
     setWindowTitle(tr("device detection"));
@@ -274,14 +284,12 @@ void DeviceDetection::slot_messageReceived(std::string text)
         }
     } else if (endpoint == "action:device:audiosout:id:volume" && action == 0) {
         if (m_speaker && m_speaker->isVisible()) {
-            slothjson::RSingleValue_int_t value;
-            slothjson::load_from_string(data, value);
+            const auto value = decodedOrDefaults<slothjson::RSingleValue_int_t>(data);
             m_speaker->setVolume(value.value);
         }
     } else if (endpoint == "action:device:speaktest" && action == 1) {
         if (m_speaker) {
-            slothjson::RMessageIntString_t value;
-            slothjson::load_from_string(data, value);
+            const auto value = decodedOrDefaults<slothjson::RMessageIntString_t>(data);
             m_speaker->setTestState(true, value.ivalue != 0);
         }
     } else if (endpoint == "action:device:audiosout:id" && action == 1) {
@@ -289,14 +297,12 @@ void DeviceDetection::slot_messageReceived(std::string text)
             m_speaker->setCurrentDevice(QString::fromStdString(data));
     } else if (endpoint == "action:device:audiosout:id:volume" && action == 1) {
         if (message.header.from == "devicedetectionplugin" && m_speaker) {
-            slothjson::RSingleValue_int_t value;
-            slothjson::load_from_string(data, value);
+            const auto value = decodedOrDefaults<slothjson::RSingleValue_int_t>(data);
             m_speaker->setVolume(value.value);
         }
     } else if (endpoint == "action:device:mictest" && action == 1) {
         if (m_mic) {
-            slothjson::RHandOper_t value;
-            slothjson::load_from_string(data, value);
+            const auto value = decodedOrDefaults<slothjson::RHandOper_t>(data);
             m_mic->setTestState(true, value.bvalue);
             qDebug() << "MIC_TEST eUpdate " << value.ivalue;
             m_mic->onMicVolumeVoice(value.ivalue);
@@ -320,8 +326,7 @@ void DeviceDetection::slot_messageReceived(std::string text)
         if (m_system)
             m_system->stopNetworkTest();
     } else if (endpoint == "action:device:speaktest" && action == 0) {
-        slothjson::RMessageBoolBool_t value;
-        slothjson::load_from_string(data, value);
+        const auto value = decodedOrDefaults<slothjson::RMessageBoolBool_t>(data);
         if (m_speaker)
             m_speaker->setTestState(true, value.bvalue);
         if (m_mic)

@@ -144,6 +144,7 @@ TEST(RAppCustomConfigTest, BrandingTextsByKeyAndEmptyWhenAbsent)
     EXPECT_EQ(config->getAppNameEn(), "Name");
     EXPECT_EQ(config->getTrayIcon(), "img/tray.png");
     EXPECT_EQ(config->getWindowIcon(), "img/w.png");
+    EXPECT_EQ(config->iconPath(), "img/w.png");
     EXPECT_EQ(config->getTitleIcon(), "img/t.png");
     EXPECT_EQ(config->getAppTitle(), "Title");
     EXPECT_EQ(config->getClientInd(), "c");

@@ -10,12 +10,14 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RSandripModifyUserRsp_t.h"
 #include "platform/corelib/RApp.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPluginLoader>
 #include <QPointer>
@@ -345,6 +347,24 @@ TEST_F(NulvadeProgramFolder, AMissingTranslationLeavesTheEnglishTexts)
     PersonalSettingDisplay panel(nullptr);
     EXPECT_EQ(panel.translationPath(), QString());
     EXPECT_EQ(labelText(&panel, "label_Email"), QStringLiteral("Email"));
+}
+
+TEST_F(NulvadeProgramFolder, TheWindowIconIsTheBrandingsFromTheProgramFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("img")));
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.filePath("img/panel.png")));
+    RAppCustomConfig *custom = RAppCustomConfig::getInstance();
+    ASSERT_NE(custom, nullptr);
+    custom->setTexts({{"windowicon", "img/panel.png"}});
+    {
+        PersonalSettingDisplay panel(nullptr);
+        EXPECT_FALSE(panel.windowIcon().pixmap(16, 16).isNull());
+    }
+    custom->setTexts({});
+    PersonalSettingDisplay panel(nullptr);
+    EXPECT_TRUE(panel.windowIcon().pixmap(16, 16).isNull()) << "no branding, no icon";
 }
 
 TEST(NulvadePage, IsATitleBarPageWithOnePanelAtATime)

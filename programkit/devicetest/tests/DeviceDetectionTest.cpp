@@ -123,6 +123,9 @@ TEST_F(DeviceDetectionWizard, BusMessagesReachTheirPagesRowByRow)
         {"speaker test running", 0, "action:device:speaktest", 1, "app",
          R"({"ivalue":1,"svalue":""})",
          [&] { return speaker->testButton()->text() == QStringLiteral("stop"); }},
+        {"speaker test whose text is no text", 0, "action:device:speaktest", 1, "app",
+         R"({"ivalue":1,"svalue":5})",
+         [&] { return speaker->testButton()->text() == QStringLiteral("start"); }},
         {"speaker device", 0, "action:device:audiosout:id", 1, "app", "Headphones",
          [&] { return speaker->currentDevice() == QStringLiteral("Headphones"); }},
         {"speaker device, wrong action", 0, "action:device:audiosout:id", 0, "app", "Speakers",
@@ -132,6 +135,13 @@ TEST_F(DeviceDetectionWizard, BusMessagesReachTheirPagesRowByRow)
          [&] {
              return mic->testButton()->text() == QStringLiteral("stop") && mic->levelShown() == 127;
          }},
+        {"mic test with a level and a flag that is no bool", 0, "action:device:mictest", 1, "app",
+         R"({"ivalue":9000,"bvalue":"yes"})",
+         [&] {
+             return mic->testButton()->text() == QStringLiteral("start") && mic->levelShown() == 0;
+         }},
+        {"mic test with a level, again", 0, "action:device:mictest", 1, "app",
+         R"({"ivalue":9000,"bvalue":true})", [&] { return mic->levelShown() == 127; }},
         {"mic test whose data does not decode", 0, "action:device:mictest", 1, "app", "[x",
          [&] {
              return mic->testButton()->isEnabled() &&
@@ -153,6 +163,12 @@ TEST_F(DeviceDetectionWizard, BusMessagesReachTheirPagesRowByRow)
          [&] {
              return speaker->testButton()->text() == QStringLiteral("start") &&
                     mic->testButton()->text() == QStringLiteral("stop");
+         }},
+        {"both tests, the second flag no bool", 0, "action:device:speaktest", 0, "app",
+         R"({"kvalue":true,"bvalue":"no"})",
+         [&] {
+             return speaker->testButton()->text() == QStringLiteral("start") &&
+                    mic->testButton()->text() == QStringLiteral("start");
          }},
         {"speaker test, action 2", 0, "action:device:speaktest", 2, "app",
          R"({"kvalue":false,"bvalue":true})",
