@@ -21,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 namespace Zq::RRtc {
@@ -466,7 +467,8 @@ void RSelectVideoThread::runCycle()
         leave = m_leaveRequested;
     }
     if (leave) {
-        rtraceLog(2, "RSelectVideoThread::selectVideoProcess::leaveMeeting start");
+        if (logsLeaveStart())
+            rtraceLog(2, "{0}::selectVideoProcess::leaveMeeting start", logName());
         {
             RRevisionLocker hold(m_lock, m_inputs);
             leaveMeeting();
@@ -478,7 +480,7 @@ void RSelectVideoThread::runCycle()
             m_leaveRequested = false;
             m_leaveDone.notify_all();
         }
-        rtraceLog(2, "RSelectVideoThread::selectVideoProcess::leaveMeeting end");
+        rtraceLog(2, "{0}::selectVideoProcess::leaveMeeting end", logName());
         return;
     }
     if (!m_inMeeting.load())
@@ -530,6 +532,13 @@ void RSelectVideoThread::runCycle()
     // result.
     const bool remembers = c->selectSelectVideoOptions().rrectbindfuncversion == 1;
     updateModeRects(!remembers);
+    // A source bound twice is only reported; the cycle goes on with it.
+    const bool reportFaults = m_placeHolderState == 0 || printsFaultsWithPlaceHolders();
+    const auto faultTitle = [this](const char *which) {
+        return std::string(logName()) + "::process totalSize is Error" + which;
+    };
+    if (reportFaults && resultCheck(m_mode_rect_select_beans))
+        printRModeRectSelectBean(m_mode_rect_select_beans, faultTitle(""));
     updateSelectRequest();
     updateSdkSelect();
     // The selection memory: terminals go back to the rectangles they held.
@@ -538,6 +547,10 @@ void RSelectVideoThread::runCycle()
         Beans current = std::move(m_mode_rect_select_beans);
         std::optional<Beans> optimised = optimiseCycle(current, old);
         m_mode_rect_select_beans = optimised ? std::move(*optimised) : std::move(current);
+        if (reportFaults && resultCheck(m_mode_rect_select_beans)) {
+            printRModeRectSelectBean(m_mode_rect_select_beans, faultTitle(", newBeans"));
+            printRModeRectSelectBean(old, faultTitle(", oldBeans"));
+        }
         createBindResult();
     }
     if (m_running.load())
@@ -729,13 +742,15 @@ void RSelectVideoThread::leaveMeeting()
     afterLeave();
 }
 
-void RSelectVideoThread::leaveNow()
+void RSelectVideoThread::leaveNowAndInCycle()
 {
     leaveMeeting();
     ++m_leaves;
-    RMutexLocker hold(m_leaveLock);
-    m_leaveRequested = false;
-    m_leaveDone.notify_all();
+    {
+        RMutexLocker hold(m_leaveLock);
+        m_leaveRequested = true;
+    }
+    m_wake.request();
 }
 
 bool RSelectVideoThread::cycleFiltersNoVideo()
@@ -2004,6 +2019,9 @@ void RSelectVideoThread::createBindResult()
     // inserted at its place last time are left as they are: a later entry
     // of the same rectangle then still writes last, as it did.
     bool writing = !inPlace || inserted.size() != m_mode_rect_select_beans.size();
+    // An entry without a rect id or a terminal: the whole bind result is
+    // printed, once.
+    bool unbound = false;
     for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
         const RRtcModeRectSelect &e = m_mode_rect_select_beans[i];
         const RRtcRectSelectBean &b = e.rectSelectBean();
@@ -2012,6 +2030,8 @@ void RSelectVideoThread::createBindResult()
             source = &m_oldSpeakerId;
         else if (exchange && *source == m_oldSpeakerId && b.mode() != 1)
             source = &m_speakerId;
+        if (b.rectId() < 0 || source->terId() == 0)
+            unbound = true;
         if (!writing) {
             const auto &[was, state] = inserted[i];
             if (state == b.mode() && was == *source && was.suid() == source->suid() &&
@@ -2031,6 +2051,9 @@ void RSelectVideoThread::createBindResult()
         }
     }
     inserted.resize(m_mode_rect_select_beans.size());
+    if (unbound && printsUnboundBindings())
+        printRModeRectSelectBean(m_mode_rect_select_beans,
+                                 "rselectvideothread::createBindResult _mode_rect_select_beans ");
     if (!inPlace) {
         m_mode_render_beans = std::move(fresh);
         std::vector<std::pair<Zq::eRtcMode, int>> rects;
@@ -3582,6 +3605,39 @@ bool RSelectVideoThread::resultCheck(const Beans &beans)
         }
     }
     return false;
+}
+
+std::string RSelectVideoThread::rectSelectBeanText(const Beans &beans, const std::string &title)
+{
+    Beans sorted = beans;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+                         if (a.mode() != b.mode())
+                             return a.mode() > b.mode();
+                         return rectIdOf(a) < rectIdOf(b);
+                     });
+    std::ostringstream out;
+    out << "RSelectVideoThread::" << title << " begin \n";
+    for (const RRtcModeRectSelect &e : sorted) {
+        const RRtcRectSelectBean &b = e.rectSelectBean();
+        const RRectF f = e.rectF();
+        const RRect r = e.rect();
+        out << "mode111: " << static_cast<int>(e.mode()) << ",rectId:" << b.rectId()
+            << ",termId:" << b.termId().terId() << ",videoId:" << b.termId().srcId()
+            << ", replaceId:" << e.replaceId().terId()
+            << ",selectmode:" << static_cast<int>(b.mode())
+            << ",rectmode:" << static_cast<int>(b.rectMode()) << ",isBig:" << b.isBigRect()
+            << ", rectF: [ x:" << f.x << ",y:" << f.y << ",w:" << f.w << ",h:" << f.h
+            << "], absRect: [ x:" << r.x << ",y:" << r.y << ",w:" << r.width << ",h:" << r.height
+            << "]\n";
+    }
+    out << "RSelectVideoThread::" << title << " end \n\n";
+    return out.str();
+}
+
+void RSelectVideoThread::printRModeRectSelectBean(const Beans &beans, const std::string &title)
+{
+    std::cout << rectSelectBeanText(beans, title) << std::flush;
 }
 
 namespace {

@@ -184,6 +184,13 @@ public:
     using Beans = std::vector<RRtcModeRectSelect>;
     // True when one source is bound twice in one mode with one rect state.
     static bool resultCheck(const Beans &beans);
+    // The diagnostic print of a bind result, to standard output: a copy
+    // sorted by display mode (highest first) and rect id, one line per
+    // entry between a begin and an end line that carry the title, then an
+    // empty line. Written in one piece, so that the lines of two threads do
+    // not interleave.
+    static void printRModeRectSelectBean(const Beans &beans, const std::string &title);
+    static std::string rectSelectBeanText(const Beans &beans, const std::string &title);
     // Moves the terminals of the new bind result back into the rectangles
     // they held in the old one where the sizes allow, keeping the new
     // rectangles and terminals. The result, or nothing when the results
@@ -369,6 +376,14 @@ protected:
     virtual int cyclePlaceHolder() ZQ_REQUIRES(m_lock);
     // Whether a layout list without layouts is pushed.
     virtual bool pushesEmptyLayouts() const { return true; }
+    // Whether a bind result that binds one source twice is printed also
+    // while the conference reserves places (place-holder state not 0).
+    virtual bool printsFaultsWithPlaceHolders() const { return false; }
+    // Whether making the render beans prints the bind result when an entry
+    // has no rect id or no terminal.
+    virtual bool printsUnboundBindings() const { return false; }
+    // Whether the cycle that carries out a stop's leave logs its start.
+    virtual bool logsLeaveStart() const { return true; }
     // The last step of leaving a meeting.
     virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
     // The source a speaking-state rectangle (state 10) shows; nothing when
@@ -490,9 +505,10 @@ protected:
     // next cycle asks for them again.
     bool selectVideoSdkV2(Requests requests, ZQ::IZentrolConference *conference)
         ZQ_REQUIRES(m_lock);
-    // Leaves the meeting on the caller's thread, at once; a leave a stop
-    // asked of the cycle is taken as done.
-    void leaveNow() ZQ_REQUIRES(m_lock);
+    // Leaves the meeting on the caller's thread, at once, and still asks
+    // the cycle for its leave: the next pass leaves once more and selects
+    // again (a start waits for that leave first).
+    void leaveNowAndInCycle() ZQ_REQUIRES(m_lock);
     void setRunningFlag(bool running) { m_running.store(running); }
     // Ends the selection thread and waits for its current cycle. A derived
     // class calls it first in its destructor: the cycle calls its overrides

@@ -106,7 +106,7 @@ void RSelectVideoThreadV4::stop()
         RRecursiveMutexLocker hold(selectionLock());
         if (isRunning()) {
             setRunningFlag(false);
-            leaveNow();
+            leaveNowAndInCycle();
         }
     }
     // The leave's pushes go out after the lock is released.

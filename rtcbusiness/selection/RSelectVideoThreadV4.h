@@ -35,7 +35,8 @@ public:
     ~RSelectVideoThreadV4() override;
 
     // Leaves the meeting on the caller's thread when the cycle runs; the
-    // cycle then waits for the next start. One leave per stop.
+    // next pass leaves once more and selects again, as after a standard
+    // stop (a start waits for that second leave).
     void stop() override ZQ_EXCLUDES(selectionLock(), engineOrderLock());
     // A new polling period begins now.
     void resetPollTimer() override ZQ_EXCLUDES(selectionLock());
@@ -99,6 +100,10 @@ protected:
     std::list<RTermSrcId> cycleLockIds() override ZQ_REQUIRES(selectionLock());
     int cyclePlaceHolder() override ZQ_REQUIRES(selectionLock());
     bool pushesEmptyLayouts() const override { return false; }
+    bool printsFaultsWithPlaceHolders() const override { return true; }
+    bool printsUnboundBindings() const override { return true; }
+    // The stop itself logs the leave's start.
+    bool logsLeaveStart() const override { return false; }
     void afterLeave() override ZQ_REQUIRES(selectionLock());
     bool sendCycleRequests(Requests requests) override ZQ_REQUIRES(selectionLock());
     std::optional<RTermSrcId> speakingRectSource() override ZQ_REQUIRES(selectionLock());

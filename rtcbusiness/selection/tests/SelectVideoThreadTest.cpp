@@ -2040,9 +2040,10 @@ TEST_F(SelectionTest, RenderBeansFollowTheShownRectangles)
 
 // The version-4 thread binds like version 1 and subscribes each peer's
 // stream by suid in the profile of its class (no list request), leaves at
-// once on stop with one closing list (once: the next pass does not leave
-// again), and never pushes a layout list without layouts.
-TEST_F(SelectionTest, VersionFourLeavesOnStopOnceAndPushesNoEmptyList)
+// once on stop with one closing list, leaves again in the next pass (which
+// closes nothing more) and then runs again, and never pushes a layout list
+// without layouts.
+TEST_F(SelectionTest, VersionFourLeavesOnStopAndInTheNextPassAndPushesNoEmptyList)
 {
     addTerm(2);
     addTerm(3);
@@ -2068,10 +2069,15 @@ TEST_F(SelectionTest, VersionFourLeavesOnStopOnceAndPushesNoEmptyList)
     EXPECT_EQ(classes(requests.take()),
               (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{3, 0}, 0}}));
     EXPECT_EQ(four->snapshot().speakerTermId(), 0u);
+    EXPECT_FALSE(thread->isRunning());
     clock.advance(200);
     thread->runPass();
-    EXPECT_EQ(thread->leaveCount(), 1);
-    EXPECT_FALSE(thread->isRunning());
+    EXPECT_EQ(thread->leaveCount(), 2);
+    EXPECT_TRUE(requests.take().empty()) << "the second leave has nothing left to close";
+    EXPECT_TRUE(thread->isRunning());
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(thread->leaveCount(), 2);
 
     // A meeting whose screens show nothing yet: no layout push at all.
     const std::size_t pushes = ui.layoutCount();
@@ -2418,6 +2424,175 @@ TEST_F(VersionFourTest, SpeakingRectangleFollowsTheSpeakersVideo)
     make().runPass();
     EXPECT_NE(boundTo(0).srcId(), 100);
     EXPECT_NE(boundTo(0).terId(), 0u);
+}
+
+// The pass that carries out a stop's leave logs it under the class's
+// name; the version-4 stop logs the leave's start itself, so its pass logs
+// only the end.
+TEST_F(VersionFourTest, TheLeavingPassLogsUnderTheClassName)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("selection-leave-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(2);
+    const auto traceLog = [] {
+        EXPECT_TRUE(RLog::flush());
+        std::ifstream in(RLog::currentLogFile());
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    addTerm(2);
+    layout(grid(2));
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four);
+        if (four)
+            makeV4();
+        else
+            make();
+        thread->runPass();
+        const std::size_t before = traceLog().size();
+        thread->stop();
+        clock.advance(200);
+        thread->runPass();
+        const std::string log = traceLog().substr(before);
+        const std::string name = four ? "RSelectVideoThreadV4" : "RSelectVideoThread";
+        EXPECT_NE(log.find(name + "::selectVideoProcess::leaveMeeting end"), std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("::selectVideoProcess::leaveMeeting start") != std::string::npos, !four)
+            << log;
+        EXPECT_EQ(log.find("RSelectVideoThreadV4 stop Start") != std::string::npos, four) << log;
+        thread.reset();
+    }
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+// The diagnostic print of a bind result: sorted by display mode, highest
+// first, then by rect id; one line per entry with its binding, states and
+// both rectangles, between a begin and an end line, then an empty line.
+TEST(SelectionPrintTest, BindResultPrintSortsAndNamesEveryField)
+{
+    const auto entry = [](int mode, int rectId, RTermSrcId source, int state, bool big) {
+        RRtcModeRectSelect e(
+            static_cast<Zq::eRtcMode>(mode),
+            RRtcRectSelectBean(rectId, static_cast<Zq::eRtcRectState>(state), source, big, 0));
+        e.setRect(RRect{10 * rectId, 0, 640, 360});
+        e.setRectF(RRectF{0.25, 0, 0.5, 0.5});
+        e.setReplaceId(RTermSrcId(7, 0));
+        return e;
+    };
+    const RSelectVideoThread::Beans beans = {entry(10001, 2, RTermSrcId(3, 1), 5, false),
+                                             entry(10002, 1, RTermSrcId(4, 0), 8, true),
+                                             entry(10001, 0, RTermSrcId(2, 0), 4, false)};
+    EXPECT_EQ(
+        RSelectVideoThread::rectSelectBeanText(beans, "title"),
+        "RSelectVideoThread::title begin \n"
+        "mode111: 10002,rectId:1,termId:4,videoId:0, replaceId:7,selectmode:8,rectmode:8,isBig:1, "
+        "rectF: [ x:0.25,y:0,w:0.5,h:0.5], absRect: [ x:10,y:0,w:640,h:360]\n"
+        "mode111: 10001,rectId:0,termId:2,videoId:0, replaceId:7,selectmode:4,rectmode:8,isBig:0, "
+        "rectF: [ x:0.25,y:0,w:0.5,h:0.5], absRect: [ x:0,y:0,w:640,h:360]\n"
+        "mode111: 10001,rectId:2,termId:3,videoId:1, replaceId:7,selectmode:5,rectmode:8,isBig:0, "
+        "rectF: [ x:0.25,y:0,w:0.5,h:0.5], absRect: [ x:20,y:0,w:640,h:360]\n"
+        "RSelectVideoThread::title end \n\n");
+    testing::internal::CaptureStdout();
+    RSelectVideoThread::printRModeRectSelectBean(beans, "title");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              RSelectVideoThread::rectSelectBeanText(beans, "title"));
+}
+
+// A bind result that binds one terminal twice in one mode and state (two
+// rectangles fixed to it) is printed by the cycle under its class's name;
+// version 4 prints it whatever the place-holder state, version 1 only
+// without place holders. The selection memory's result is printed again,
+// with the result before it.
+TEST_F(VersionFourTest, CyclePrintsABindResultThatBindsATerminalTwice)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{4, {0, 0, 640, 360}}, {4, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}},
+           {{0, RTermSrcId(2, 0)}, {1, RTermSrcId(2, 0)}});
+    struct Case
+    {
+        bool four;
+        int placeHolders;
+        bool memory;
+    };
+    const Case cases[] = {{true, 0, false},  {true, 1, false},  {true, 1, true},
+                          {false, 0, false}, {false, 1, false}, {false, 0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.four) + " " + std::to_string(c.placeHolders) + " " +
+                     std::to_string(c.memory));
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.rrectbindfuncversion = c.memory ? 1 : 0;
+        cache.setSelectVideoOptions(options);
+        placeHolder(c.placeHolders);
+        if (c.four)
+            makeV4();
+        else
+            make();
+        testing::internal::CaptureStdout();
+        thread->runPass();
+        const std::string out = testing::internal::GetCapturedStdout();
+        const auto bound = thread->bindResult();
+        ASSERT_EQ(std::count_if(bound.begin(), bound.end(),
+                                [](const RRtcModeRectSelect &e) {
+                                    return e.rectSelectBean().termId() == RTermSrcId(2, 0);
+                                }),
+                  2)
+            << out;
+        const std::string title =
+            std::string(c.four ? "RSelectVideoThreadV4" : "RSelectVideoThread") +
+            "::process totalSize is Error";
+        const bool printed = c.four || c.placeHolders == 0;
+        const auto count = [&](const std::string &text) {
+            std::size_t n = 0;
+            for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("RSelectVideoThread::" + title + " begin "), printed ? 1u : 0u) << out;
+        EXPECT_EQ(count("RSelectVideoThread::" + title + ", newBeans begin "),
+                  printed && c.memory ? 1u : 0u)
+            << out;
+        EXPECT_EQ(count("RSelectVideoThread::" + title + ", oldBeans begin "),
+                  printed && c.memory ? 1u : 0u)
+            << out;
+        thread.reset();
+    }
+}
+
+// Version 4 prints its whole bind result when it makes the render beans
+// from one that holds an entry without a terminal (the speaking rectangle
+// without a speaker shows nobody), once per cycle; with every entry bound
+// nothing is printed, and version 1 never prints it.
+TEST_F(VersionFourTest, RenderBeansOfAnUnboundEntryPrintTheBindResult)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{10, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    const std::string title =
+        "RSelectVideoThread::rselectvideothread::createBindResult _mode_rect_select_beans  begin ";
+    const auto printedOnce = [&](bool expected) {
+        testing::internal::CaptureStdout();
+        clock.advance(200);
+        thread->runPass();
+        const std::string out = testing::internal::GetCapturedStdout();
+        const auto at = out.find(title);
+        EXPECT_EQ(at != std::string::npos, expected) << out;
+        if (at != std::string::npos) {
+            EXPECT_EQ(out.find(title, at + 1), std::string::npos) << out;
+        }
+    };
+    makeV4();
+    printedOnce(true);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    printedOnce(false);
+    cache.removeConfTermIdByType(Zq::eTerminalType_Speaker);
+    make();
+    printedOnce(false);
 }
 
 // With the conference's place-holder state 1 a fixed rectangle held for a
