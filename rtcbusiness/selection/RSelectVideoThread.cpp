@@ -3937,6 +3937,9 @@ RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans
         }
         const auto own = findIn(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, *t); });
         if (own != work.end()) {
+            note("RSelectVideoThreadV4::optimizeBindResultV4_4::replaceBeans_1::rectId:{0}, "
+                 "termId:{1}",
+                 rectIdOf(*t), termOf(*t).terId());
             result.push_back(*t);
             work.erase(own);
             t = rest.erase(t);
@@ -3956,11 +3959,16 @@ RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans
         note("RSelectVideoThreadV4::optimizeBindResultV4_5::modeBean_1::rectId:{0}, termId:{1}",
              rectIdOf(moved), termOf(moved).terId());
         work.erase(free);
+        note("RSelectVideoThreadV4::optimizeBindResultV4_6::replaceBeans::rectId:{0}, termId:{1}",
+             rectIdOf(*t), termOf(*t).terId());
         result.push_back(moved);
         t = rest.erase(t);
     }
     // The free rectangles take the terminals left, mode by mode.
+    // Each rectangle is named before and after it takes a terminal.
     for (RRtcModeRectSelect &s : work) {
+        note("RSelectVideoThreadV4::optimizeBindResultV4_7::rectId:{0}, termId:{1}", rectIdOf(s),
+             termOf(s).terId());
         const auto f =
             findIn(rest, [&](const RRtcModeRectSelect &e) { return e.mode() == s.mode(); });
         if (f != rest.end()) {
@@ -3976,6 +3984,14 @@ RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans
         return result;
     rtraceLog(4, "*******************************RSelectVideoThreadV4::optimizeBindResult "
                  "resultBeans error");
+    // The lists that led to it, when terminals were moved back.
+    if (!samesNew.empty()) {
+        printRModeRectSelectBean(newBeans, "optimizeBindResult newBeans");
+        printRModeRectSelectBean(oldBeans, "optimizeBindResult oldBeans");
+        printRModeRectSelectBean(samesNew, "optimizeBindResult samesInNewBeans");
+        printRModeRectSelectBean(samesOld, "optimizeBindResult samesInOldBeans");
+        printRModeRectSelectBean(result, "optimizeBindResult resultBeans");
+    }
     return std::nullopt;
 }
 

@@ -2744,11 +2744,13 @@ TEST_F(VersionFourTest, SteadyCyclesWriteNothingAndOptimiseNothing)
         EXPECT_EQ(cache.revision(), changed);
         EXPECT_EQ(optimiserLines(), lines);
         // A terminal that joins takes the free rectangle: new lines, after
-        // the count of the repeats (the two cycles of the camera's change).
+        // the count of the repeats (the two cycles of the camera's change;
+        // the lines name the free rectangle's previous binding, and the
+        // rectangle before and after the fill).
         addTerm(4);
         passes(1);
         EXPECT_EQ(optimiserLines() > lines, remember == 1);
-        EXPECT_EQ(count("the 2 lines above repeated 2 times"), 1u) << traceLog();
+        EXPECT_EQ(count("the 3 lines above repeated 2 times"), 1u) << traceLog();
         removeTerm(4);
         cache.modifyTermState(2, [](RRazUvodaItemState &s) {
             s.setVideoState(0, Zq::Open);
@@ -3876,6 +3878,103 @@ TEST(SelectionMemory, VersionFourMovesWithinOneKind)
                                                            polledFirst, polledFirst, true));
     EXPECT_EQ(styled[0].rectSelectBean().rectMode(), 5);
     EXPECT_EQ(styled[1].rectSelectBean().rectMode(), 8);
+}
+
+// The version-4 memory's information lines: a terminal of an automatic
+// rectangle that keeps its rectangle is named by the own-rectangle line,
+// one that moves to a free automatic rectangle of the same size by the
+// move line and then the replace line; each rectangle the fill walks is
+// named before and after it.
+TEST(SelectionMemory, VersionFourNamesEveryMoveInItsLines)
+{
+    using Lines = std::vector<std::string>;
+    const auto linesOf = [](const RSelectVideoThread::OptimiserLines &lines, const char *which) {
+        Lines out;
+        for (const auto &l : lines)
+            if (std::string(l.text).find(which) != std::string::npos)
+                out.push_back(std::to_string(l.rectId) + " " + std::to_string(l.termId));
+        return out;
+    };
+    struct Case
+    {
+        const char *name;
+        Beans newBeans;
+        Beans oldBeans;
+        Beans pollNow;
+        const char *which;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"keeps its automatic rectangle",
+         {bean(1, 8, 2)},
+         {bean(1, 8, 5)},
+         {},
+         "optimizeBindResultV4_4::replaceBeans_1::",
+         {"1 2"}},
+        {"moves to a free automatic rectangle",
+         {bean(1, 8, 2), bean(2, 8, 3), bean(3, 8, 0)},
+         {bean(1, 8, 3), bean(2, 8, 9)},
+         {},
+         "optimizeBindResultV4_6::replaceBeans::",
+         {"1 2"}},
+        {"moves: the new rectangle",
+         {bean(1, 8, 2), bean(2, 8, 3), bean(3, 8, 0)},
+         {bean(1, 8, 3), bean(2, 8, 9)},
+         {},
+         "optimizeBindResultV4_5::modeBean_1::",
+         {"2 2"}},
+        {"a polled terminal stays for the fill",
+         {bean(1, 5, 2)},
+         {bean(1, 5, 5)},
+         {bean(1, 5, 0)},
+         "optimizeBindResultV4_4::",
+         {}},
+        {"the fill names a rectangle twice",
+         {bean(1, 4, 0), bean(2, 5, 2)},
+         {bean(1, 4, 0), bean(2, 5, 2)},
+         {},
+         "optimizeBindResultV4_7::",
+         {"1 0", "1 0"}},
+    };
+    for (const Case &c : cases) {
+        Beans marked = c.newBeans;
+        RSelectVideoThread::OptimiserLines lines;
+        const auto result = RSelectVideoThread::optimizeBindResult_V4(marked, c.oldBeans, c.pollNow,
+                                                                      c.pollNow, false, &lines);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(linesOf(lines, c.which), c.expected) << c.name;
+    }
+}
+
+// A version-4 memory result that binds a terminal twice is rejected; the
+// lists that led to it are printed only when terminals were moved back.
+TEST(SelectionMemory, VersionFourPrintsARejectedResultWithItsPairs)
+{
+    const std::vector<std::string> titles = {
+        "optimizeBindResult newBeans", "optimizeBindResult oldBeans",
+        "optimizeBindResult samesInNewBeans", "optimizeBindResult samesInOldBeans",
+        "optimizeBindResult resultBeans"};
+    // Terminal 2 fixed in two rectangles: a duplicate whatever moves.
+    const Beans twice = {bean(1, 4, 2), bean(2, 4, 2)};
+    for (const bool pairs : {true, false}) {
+        SCOPED_TRACE(pairs);
+        Beans newBeans = twice;
+        Beans oldBeans = twice;
+        if (pairs) {
+            newBeans.insert(newBeans.end(), {bean(3, 5, 3), bean(4, 5, 5)});
+            oldBeans.insert(oldBeans.end(), {bean(3, 5, 5), bean(4, 5, 3)});
+        }
+        testing::internal::CaptureStdout();
+        const auto result =
+            RSelectVideoThread::optimizeBindResult_V4(newBeans, oldBeans, {}, {}, false);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(result.has_value());
+        for (const std::string &title : titles)
+            EXPECT_EQ(out.find("RSelectVideoThread::" + title + " begin ") != std::string::npos,
+                      pairs)
+                << title << "\n"
+                << out;
+    }
 }
 
 // Outside a 4K product the version-4 layout list names each rectangle's
