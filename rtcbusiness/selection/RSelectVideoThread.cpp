@@ -458,7 +458,8 @@ void RSelectVideoThread::callEngine()
 void RSelectVideoThread::runCycle()
 {
     RRazUvodaCache *c = cache();
-    rtraceLog(1, "RSelectVideoThread process elapsed_milliseconds: {0}", m_clock.nowMs());
+    if (logsCycleStartLines())
+        rtraceLog(1, "RSelectVideoThread process elapsed_milliseconds: {0}", m_clock.nowMs());
     if (!c)
         return;
     bool leave = false;
@@ -467,7 +468,7 @@ void RSelectVideoThread::runCycle()
         leave = m_leaveRequested;
     }
     if (leave) {
-        if (logsLeaveStart())
+        if (logsCycleStartLines())
             rtraceLog(2, "{0}::selectVideoProcess::leaveMeeting start", logName());
         {
             RRevisionLocker hold(m_lock, m_inputs);
@@ -715,7 +716,7 @@ void RSelectVideoThread::initModeFinished()
 
 void RSelectVideoThread::leaveMeeting()
 {
-    rtraceLog(2, "RSelectVideoThread leaveMeeting");
+    rtraceLog(2, "{0} leaveMeeting", logName());
     RRazUvodaCache *c = cache();
     // A cycle's engine call not made yet asks for the meeting that ends.
     m_engineCall.reset();
@@ -3420,16 +3421,20 @@ bool RSelectVideoThread::expireSpeechItems(const std::list<Zq::RRazUvodaItemStat
     const std::int64_t now = m_clock.nowMs();
     for (auto it = m_select_speech_show_beans.begin(); it != m_select_speech_show_beans.end();) {
         const std::uint32_t id = it->speechItem().id();
-        if (shown && std::none_of(shown->begin(), shown->end(),
-                                  [id](const auto &s) { return s.terId() == id; })) {
-            rtraceLog(2, "RSelectVideoThread:updateSpeechState:remove id:{0} ", id);
+        if (shown && std::none_of(shown->begin(), shown->end(), [&](const auto &s) {
+                if (logsSpeechSearch())
+                    rtraceLog(2, "{0}:updateSpeechState:1111 speechshowItems termid:{1}", logName(),
+                              s.terId());
+                return s.terId() == id;
+            })) {
+            rtraceLog(2, "{0}:updateSpeechState:remove id:{1} ", logName(), id);
             it = m_select_speech_show_beans.erase(it);
             removed = true;
             continue;
         }
         it->setElapsed(now);
         if (it->elapsed() - it->bgnElapsed() > kSpeechShowMs) {
-            rtraceLog(2, "RSelectVideoThread:updateSpeechState:time out remove itemid:{0} ", id);
+            rtraceLog(2, "{0}:updateSpeechState:time out remove itemid:{1} ", logName(), id);
             c->removeSpeechShowItem(id);
             it = m_select_speech_show_beans.erase(it);
             removed = true;
@@ -3459,8 +3464,7 @@ void RSelectVideoThread::addSpeechItems(const std::list<Zq::RRazUvodaItemState> 
                                                 now);
         c->updateSpeechShowTermItem(entry.terId(), entry);
         c->removeSpeechNotShowItem(entry);
-        rtraceLog(2, "RSelectVideoThread:updateSpeechState:add new item termid:{0} ",
-                  entry.terId());
+        rtraceLog(2, "{0}:updateSpeechState:add new item termid:{1} ", logName(), entry.terId());
     }
 }
 
@@ -3483,13 +3487,15 @@ void RSelectVideoThread::updateSpeechState()
             addSpeechItems(waiting);
             changed = true;
         } else if (items && shown.empty() && waiting.empty()) {
-            rtraceLog(2, "RSelectVideoThread:updateSpeechState:_select_speech_show_beans.size() > "
-                         "0 && speechshowItems.size() == 0 clear all ");
+            rtraceLog(2,
+                      "{0}:updateSpeechState:_select_speech_show_beans.size() > "
+                      "0 && speechshowItems.size() == 0 clear all ",
+                      logName());
             m_select_speech_show_beans.clear();
             changed = true;
         } else if (items && !shown.empty() && waiting.empty()) {
             if (m_select_speech_show_beans.size() < shown.size())
-                rtraceLog(2, "RSelectVideoThread:updateSpeechState:error ");
+                rtraceLog(2, "{0}:updateSpeechState:error ", logName());
             else
                 changed = expireSpeechItems(
                     m_select_speech_show_beans.size() > shown.size() ? &shown : nullptr);

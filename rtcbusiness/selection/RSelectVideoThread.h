@@ -382,8 +382,12 @@ protected:
     // Whether making the render beans prints the bind result when an entry
     // has no rect id or no terminal.
     virtual bool printsUnboundBindings() const { return false; }
-    // Whether the cycle that carries out a stop's leave logs its start.
-    virtual bool logsLeaveStart() const { return true; }
+    // Whether the cycle logs its time at debug level and the start of the
+    // leave a stop asked of it.
+    virtual bool logsCycleStartLines() const { return true; }
+    // Whether the speech items' search of the shown list logs each
+    // terminal it compares.
+    virtual bool logsSpeechSearch() const { return false; }
     // The last step of leaving a meeting.
     virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
     // The source a speaking-state rectangle (state 10) shows; nothing when

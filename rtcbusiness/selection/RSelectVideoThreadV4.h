@@ -102,8 +102,9 @@ protected:
     bool pushesEmptyLayouts() const override { return false; }
     bool printsFaultsWithPlaceHolders() const override { return true; }
     bool printsUnboundBindings() const override { return true; }
-    // The stop itself logs the leave's start.
-    bool logsLeaveStart() const override { return false; }
+    // No per-cycle line; the stop itself logs the leave's start.
+    bool logsCycleStartLines() const override { return false; }
+    bool logsSpeechSearch() const override { return true; }
     void afterLeave() override ZQ_REQUIRES(selectionLock());
     bool sendCycleRequests(Requests requests) override ZQ_REQUIRES(selectionLock());
     std::optional<RTermSrcId> speakingRectSource() override ZQ_REQUIRES(selectionLock());

@@ -2426,43 +2426,70 @@ TEST_F(VersionFourTest, SpeakingRectangleFollowsTheSpeakersVideo)
     EXPECT_NE(boundTo(0).terId(), 0u);
 }
 
-// The pass that carries out a stop's leave logs it under the class's
-// name; the version-4 stop logs the leave's start itself, so its pass logs
-// only the end.
-TEST_F(VersionFourTest, TheLeavingPassLogsUnderTheClassName)
+// The log lines of the shared steps carry the class's name: the leave,
+// the pass that carries out a stop's leave and the speech items. Version 4
+// writes no per-cycle line, its stop logs the leave's start itself (so its
+// pass logs only the end), and its speech items' search of the shown list
+// names each terminal it compares.
+TEST_F(VersionFourTest, LogLinesCarryTheClassName)
 {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("selection-leave-log-" + std::to_string(::getpid()));
     ASSERT_TRUE(RLog::init(folder.string()));
     ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
     const int level = RLog::traceLevel();
-    RLog::setTraceLevel(2);
+    RLog::setTraceLevel(1);
     const auto traceLog = [] {
         EXPECT_TRUE(RLog::flush());
         std::ifstream in(RLog::currentLogFile());
         return std::string((std::istreambuf_iterator<char>(in)), {});
     };
-    addTerm(2);
-    layout(grid(2));
+    constexpr auto npos = std::string::npos;
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout(grid(6));
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, kOwn);
     for (const bool four : {false, true}) {
         SCOPED_TRACE(four);
+        const std::string name = four ? "RSelectVideoThreadV4" : "RSelectVideoThread";
+        for (uint32_t t = 2; t <= 5; ++t) {
+            cache.updateSpeechTermItem(t, term(t));
+            cache.updateSpeechNotShowTermItem(t, term(t));
+        }
+        std::size_t before = traceLog().size();
         if (four)
             makeV4();
         else
             make();
         thread->runPass();
-        const std::size_t before = traceLog().size();
+        ASSERT_EQ(thread->speechItems().size(), 3u);
+        std::string log = traceLog().substr(before);
+        EXPECT_EQ(log.find("RSelectVideoThread process elapsed_milliseconds") != npos, !four)
+            << log;
+        EXPECT_NE(log.find(name + ":updateSpeechState:add new item termid:"), npos) << log;
+
+        // Terminal 3 is no longer shown: its item goes.
+        before = traceLog().size();
+        cache.removeSpeechShowItem(3u);
+        clock.advance(200);
+        thread->runPass();
+        log = traceLog().substr(before);
+        EXPECT_NE(log.find(name + ":updateSpeechState:remove id:3 "), npos) << log;
+        EXPECT_EQ(log.find(name + ":updateSpeechState:1111 speechshowItems termid:2") != npos, four)
+            << log;
+
+        before = traceLog().size();
         thread->stop();
         clock.advance(200);
         thread->runPass();
-        const std::string log = traceLog().substr(before);
-        const std::string name = four ? "RSelectVideoThreadV4" : "RSelectVideoThread";
-        EXPECT_NE(log.find(name + "::selectVideoProcess::leaveMeeting end"), std::string::npos)
-            << log;
-        EXPECT_EQ(log.find("::selectVideoProcess::leaveMeeting start") != std::string::npos, !four)
-            << log;
-        EXPECT_EQ(log.find("RSelectVideoThreadV4 stop Start") != std::string::npos, four) << log;
+        log = traceLog().substr(before);
+        EXPECT_NE(log.find(name + " leaveMeeting"), npos) << log;
+        EXPECT_NE(log.find(name + "::selectVideoProcess::leaveMeeting end"), npos) << log;
+        EXPECT_EQ(log.find("::selectVideoProcess::leaveMeeting start") != npos, !four) << log;
+        EXPECT_EQ(log.find("RSelectVideoThreadV4 stop Start") != npos, four) << log;
         thread.reset();
+        for (uint32_t t = 2; t <= 5; ++t)
+            cache.removeSpeechShowItem(t);
     }
     RLog::setTraceLevel(level);
     RLog::quit();
