@@ -564,6 +564,7 @@ void RSelectVideoThread::runCycle()
     if (changed)
         updateBindToCache();
     sendLayoutMessage(cycleForcesPush(changed));
+    print_bind_result();
     endCycle();
     m_cycleNoneOnline.reset();
     ++m_cycleStamp;
@@ -732,6 +733,7 @@ void RSelectVideoThread::leaveMeeting()
         if (!c->is4K())
             sendLayoutMessage();
     }
+    print_bind_result();
     m_select_speech_show_beans.clear();
     speechsendMessage();
     clear();

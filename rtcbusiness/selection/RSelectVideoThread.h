@@ -388,6 +388,9 @@ protected:
     // Whether the speech items' search of the shown list logs each
     // terminal it compares.
     virtual bool logsSpeechSearch() const { return false; }
+    // Logs the render beans after the cycle's layout push and after a
+    // leave's; this version logs nothing there.
+    virtual void print_bind_result() ZQ_REQUIRES(m_lock) {}
     // The last step of leaving a meeting.
     virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
     // The source a speaking-state rectangle (state 10) shows; nothing when
@@ -553,6 +556,10 @@ protected:
                           m_localSelectParam.srcid);
     }
     const Beans &currentBindResult() const ZQ_REQUIRES(m_lock) { return m_mode_rect_select_beans; }
+    const std::map<Zq::eRtcMode, RRtcModeRenderBean> &currentRenderBeans() const ZQ_REQUIRES(m_lock)
+    {
+        return m_mode_render_beans;
+    }
     bool runningFlag() const { return m_running.load(); }
     // The next layout list goes out even when it is unchanged.
     void forceNextLayout() ZQ_REQUIRES(m_lock)

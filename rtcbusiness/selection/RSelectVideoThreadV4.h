@@ -105,6 +105,9 @@ protected:
     // No per-cycle line; the stop itself logs the leave's start.
     bool logsCycleStartLines() const override { return false; }
     bool logsSpeechSearch() const override { return true; }
+    // One block per display mode, each rectangle with its source and
+    // whether it shows the snapshot's sharer, then "mode_select_beans end".
+    void print_bind_result() override ZQ_REQUIRES(selectionLock());
     void afterLeave() override ZQ_REQUIRES(selectionLock());
     bool sendCycleRequests(Requests requests) override ZQ_REQUIRES(selectionLock());
     std::optional<RTermSrcId> speakingRectSource() override ZQ_REQUIRES(selectionLock());

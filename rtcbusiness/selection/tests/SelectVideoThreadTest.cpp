@@ -2449,6 +2449,7 @@ TEST_F(VersionFourTest, LogLinesCarryTheClassName)
         addTerm(t);
     layout(grid(6));
     cache.updateConfTermIdByType(Zq::eTerminalType_Chair, kOwn);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
     for (const bool four : {false, true}) {
         SCOPED_TRACE(four);
         const std::string name = four ? "RSelectVideoThreadV4" : "RSelectVideoThread";
@@ -2467,6 +2468,14 @@ TEST_F(VersionFourTest, LogLinesCarryTheClassName)
         EXPECT_EQ(log.find("RSelectVideoThread process elapsed_milliseconds") != npos, !four)
             << log;
         EXPECT_NE(log.find(name + ":updateSpeechState:add new item termid:"), npos) << log;
+        // Version 4 logs the render beans after the layout push.
+        EXPECT_EQ(log.find("mode:10001 begin--------------") != npos, four) << log;
+        EXPECT_EQ(log.find("termId:1, videoId:0, rectState:5, isSharer:false") != npos, four)
+            << log;
+        EXPECT_EQ(log.find("termId:2, videoId:31, rectState:5, isSharer:true") != npos, four)
+            << log;
+        EXPECT_EQ(log.find("mode:10001 end--------------") != npos, four) << log;
+        EXPECT_EQ(log.find("mode_select_beans end") != npos, four) << log;
 
         // Terminal 3 is no longer shown: its item goes.
         before = traceLog().size();
@@ -2487,6 +2496,7 @@ TEST_F(VersionFourTest, LogLinesCarryTheClassName)
         EXPECT_NE(log.find(name + "::selectVideoProcess::leaveMeeting end"), npos) << log;
         EXPECT_EQ(log.find("::selectVideoProcess::leaveMeeting start") != npos, !four) << log;
         EXPECT_EQ(log.find("RSelectVideoThreadV4 stop Start") != npos, four) << log;
+        EXPECT_EQ(log.find("mode_select_beans end") != npos, four) << log;
         thread.reset();
         for (uint32_t t = 2; t <= 5; ++t)
             cache.removeSpeechShowItem(t);
