@@ -1607,8 +1607,9 @@ void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidat
     poll.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
     if (!topUp || poll.size() >= freeRects || poll.size() >= candidates.size())
         return;
+    // The issued list fell short of the rectangles: an error of the list.
     for (const RTermSrcId &w : poll)
-        rtraceLog(3, "RSelectVideoThreadV4::updateModeRects::waitListErr::termId:{0}", w.terId());
+        rtraceLog(4, "RSelectVideoThreadV4::updateModeRects::waitListErr::termId:{0}", w.terId());
     RRazUvodaCache *c = cache();
     const bool filtered = cycleFiltersNoVideo();
     std::size_t wanted = freeRects - poll.size();

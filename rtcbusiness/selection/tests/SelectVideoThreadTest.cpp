@@ -3549,6 +3549,39 @@ TEST_F(VersionFourTest, ChairModeNeitherRotatesNorFillsUpButOnTheProjector)
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 2}}));
 }
 
+// A projector's issued list that falls short of the rectangles is an
+// error of the list: each waiting terminal is logged at error level before
+// the list is filled up.
+TEST_F(VersionFourTest, AShortIssuedListOnTheProjectorIsLoggedAsAnError)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("selection-wait-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(4);
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    chairMode(cache, true);
+    cache.updateIsShowLocalLayout(false);
+    issueWaitList(cache, {{5, 0}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, kOwn);
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 2}}));
+    EXPECT_TRUE(RLog::flush());
+    std::ifstream in(RLog::currentLogFile());
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("RSelectVideoThreadV4::updateModeRects::waitListErr::termId:5"),
+              std::string::npos)
+        << log;
+    thread.reset();
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 // Version 4 with a polling rule other than 0 rotates each polled rectangle
 // by its own age: one shown longer than the poll duration takes the next
 // unbound terminal (its occupant queues at the end); with none left it
