@@ -21,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 namespace Zq::RRtc {
@@ -457,7 +458,8 @@ void RSelectVideoThread::callEngine()
 void RSelectVideoThread::runCycle()
 {
     RRazUvodaCache *c = cache();
-    rtraceLog(1, "RSelectVideoThread process elapsed_milliseconds: {0}", m_clock.nowMs());
+    if (logsCycleStartLines())
+        rtraceLog(1, "RSelectVideoThread process elapsed_milliseconds: {0}", m_clock.nowMs());
     if (!c)
         return;
     bool leave = false;
@@ -466,7 +468,8 @@ void RSelectVideoThread::runCycle()
         leave = m_leaveRequested;
     }
     if (leave) {
-        rtraceLog(2, "RSelectVideoThread::selectVideoProcess::leaveMeeting start");
+        if (logsCycleStartLines())
+            rtraceLog(2, "{0}::selectVideoProcess::leaveMeeting start", logName());
         {
             RRevisionLocker hold(m_lock, m_inputs);
             leaveMeeting();
@@ -478,7 +481,7 @@ void RSelectVideoThread::runCycle()
             m_leaveRequested = false;
             m_leaveDone.notify_all();
         }
-        rtraceLog(2, "RSelectVideoThread::selectVideoProcess::leaveMeeting end");
+        rtraceLog(2, "{0}::selectVideoProcess::leaveMeeting end", logName());
         return;
     }
     if (!m_inMeeting.load())
@@ -530,6 +533,13 @@ void RSelectVideoThread::runCycle()
     // result.
     const bool remembers = c->selectSelectVideoOptions().rrectbindfuncversion == 1;
     updateModeRects(!remembers);
+    // A source bound twice is only reported; the cycle goes on with it.
+    const bool reportFaults = m_placeHolderState == 0 || printsFaultsWithPlaceHolders();
+    const auto faultTitle = [this](const char *which) {
+        return std::string(logName()) + "::process totalSize is Error" + which;
+    };
+    if (reportFaults && resultCheck(m_mode_rect_select_beans))
+        printRModeRectSelectBean(m_mode_rect_select_beans, faultTitle(""));
     updateSelectRequest();
     updateSdkSelect();
     // The selection memory: terminals go back to the rectangles they held.
@@ -538,6 +548,10 @@ void RSelectVideoThread::runCycle()
         Beans current = std::move(m_mode_rect_select_beans);
         std::optional<Beans> optimised = optimiseCycle(current, old);
         m_mode_rect_select_beans = optimised ? std::move(*optimised) : std::move(current);
+        if (reportFaults && resultCheck(m_mode_rect_select_beans)) {
+            printRModeRectSelectBean(m_mode_rect_select_beans, faultTitle(", newBeans"));
+            printRModeRectSelectBean(old, faultTitle(", oldBeans"));
+        }
         createBindResult();
     }
     if (m_running.load())
@@ -550,6 +564,7 @@ void RSelectVideoThread::runCycle()
     if (changed)
         updateBindToCache();
     sendLayoutMessage(cycleForcesPush(changed));
+    print_bind_result();
     endCycle();
     m_cycleNoneOnline.reset();
     ++m_cycleStamp;
@@ -702,7 +717,7 @@ void RSelectVideoThread::initModeFinished()
 
 void RSelectVideoThread::leaveMeeting()
 {
-    rtraceLog(2, "RSelectVideoThread leaveMeeting");
+    rtraceLog(2, "{0} leaveMeeting", logName());
     RRazUvodaCache *c = cache();
     // A cycle's engine call not made yet asks for the meeting that ends.
     m_engineCall.reset();
@@ -718,6 +733,7 @@ void RSelectVideoThread::leaveMeeting()
         if (!c->is4K())
             sendLayoutMessage();
     }
+    print_bind_result();
     m_select_speech_show_beans.clear();
     speechsendMessage();
     clear();
@@ -729,13 +745,15 @@ void RSelectVideoThread::leaveMeeting()
     afterLeave();
 }
 
-void RSelectVideoThread::leaveNow()
+void RSelectVideoThread::leaveNowAndInCycle()
 {
     leaveMeeting();
     ++m_leaves;
-    RMutexLocker hold(m_leaveLock);
-    m_leaveRequested = false;
-    m_leaveDone.notify_all();
+    {
+        RMutexLocker hold(m_leaveLock);
+        m_leaveRequested = true;
+    }
+    m_wake.request();
 }
 
 bool RSelectVideoThread::cycleFiltersNoVideo()
@@ -1589,8 +1607,9 @@ void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidat
     poll.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
     if (!topUp || poll.size() >= freeRects || poll.size() >= candidates.size())
         return;
+    // The issued list fell short of the rectangles: an error of the list.
     for (const RTermSrcId &w : poll)
-        rtraceLog(3, "RSelectVideoThreadV4::updateModeRects::waitListErr::termId:{0}", w.terId());
+        rtraceLog(4, "RSelectVideoThreadV4::updateModeRects::waitListErr::termId:{0}", w.terId());
     RRazUvodaCache *c = cache();
     const bool filtered = cycleFiltersNoVideo();
     std::size_t wanted = freeRects - poll.size();
@@ -2004,6 +2023,9 @@ void RSelectVideoThread::createBindResult()
     // inserted at its place last time are left as they are: a later entry
     // of the same rectangle then still writes last, as it did.
     bool writing = !inPlace || inserted.size() != m_mode_rect_select_beans.size();
+    // An entry without a rect id or a terminal: the whole bind result is
+    // printed, once.
+    bool unbound = false;
     for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
         const RRtcModeRectSelect &e = m_mode_rect_select_beans[i];
         const RRtcRectSelectBean &b = e.rectSelectBean();
@@ -2012,6 +2034,8 @@ void RSelectVideoThread::createBindResult()
             source = &m_oldSpeakerId;
         else if (exchange && *source == m_oldSpeakerId && b.mode() != 1)
             source = &m_speakerId;
+        if (b.rectId() < 0 || source->terId() == 0)
+            unbound = true;
         if (!writing) {
             const auto &[was, state] = inserted[i];
             if (state == b.mode() && was == *source && was.suid() == source->suid() &&
@@ -2031,6 +2055,9 @@ void RSelectVideoThread::createBindResult()
         }
     }
     inserted.resize(m_mode_rect_select_beans.size());
+    if (unbound && printsUnboundBindings())
+        printRModeRectSelectBean(m_mode_rect_select_beans,
+                                 "rselectvideothread::createBindResult _mode_rect_select_beans ");
     if (!inPlace) {
         m_mode_render_beans = std::move(fresh);
         std::vector<std::pair<Zq::eRtcMode, int>> rects;
@@ -3397,16 +3424,20 @@ bool RSelectVideoThread::expireSpeechItems(const std::list<Zq::RRazUvodaItemStat
     const std::int64_t now = m_clock.nowMs();
     for (auto it = m_select_speech_show_beans.begin(); it != m_select_speech_show_beans.end();) {
         const std::uint32_t id = it->speechItem().id();
-        if (shown && std::none_of(shown->begin(), shown->end(),
-                                  [id](const auto &s) { return s.terId() == id; })) {
-            rtraceLog(2, "RSelectVideoThread:updateSpeechState:remove id:{0} ", id);
+        if (shown && std::none_of(shown->begin(), shown->end(), [&](const auto &s) {
+                if (logsSpeechSearch())
+                    rtraceLog(2, "{0}:updateSpeechState:1111 speechshowItems termid:{1}", logName(),
+                              s.terId());
+                return s.terId() == id;
+            })) {
+            rtraceLog(2, "{0}:updateSpeechState:remove id:{1} ", logName(), id);
             it = m_select_speech_show_beans.erase(it);
             removed = true;
             continue;
         }
         it->setElapsed(now);
         if (it->elapsed() - it->bgnElapsed() > kSpeechShowMs) {
-            rtraceLog(2, "RSelectVideoThread:updateSpeechState:time out remove itemid:{0} ", id);
+            rtraceLog(2, "{0}:updateSpeechState:time out remove itemid:{1} ", logName(), id);
             c->removeSpeechShowItem(id);
             it = m_select_speech_show_beans.erase(it);
             removed = true;
@@ -3436,8 +3467,7 @@ void RSelectVideoThread::addSpeechItems(const std::list<Zq::RRazUvodaItemState> 
                                                 now);
         c->updateSpeechShowTermItem(entry.terId(), entry);
         c->removeSpeechNotShowItem(entry);
-        rtraceLog(2, "RSelectVideoThread:updateSpeechState:add new item termid:{0} ",
-                  entry.terId());
+        rtraceLog(2, "{0}:updateSpeechState:add new item termid:{1} ", logName(), entry.terId());
     }
 }
 
@@ -3460,13 +3490,15 @@ void RSelectVideoThread::updateSpeechState()
             addSpeechItems(waiting);
             changed = true;
         } else if (items && shown.empty() && waiting.empty()) {
-            rtraceLog(2, "RSelectVideoThread:updateSpeechState:_select_speech_show_beans.size() > "
-                         "0 && speechshowItems.size() == 0 clear all ");
+            rtraceLog(2,
+                      "{0}:updateSpeechState:_select_speech_show_beans.size() > "
+                      "0 && speechshowItems.size() == 0 clear all ",
+                      logName());
             m_select_speech_show_beans.clear();
             changed = true;
         } else if (items && !shown.empty() && waiting.empty()) {
             if (m_select_speech_show_beans.size() < shown.size())
-                rtraceLog(2, "RSelectVideoThread:updateSpeechState:error ");
+                rtraceLog(2, "{0}:updateSpeechState:error ", logName());
             else
                 changed = expireSpeechItems(
                     m_select_speech_show_beans.size() > shown.size() ? &shown : nullptr);
@@ -3582,6 +3614,39 @@ bool RSelectVideoThread::resultCheck(const Beans &beans)
         }
     }
     return false;
+}
+
+std::string RSelectVideoThread::rectSelectBeanText(const Beans &beans, const std::string &title)
+{
+    Beans sorted = beans;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+                         if (a.mode() != b.mode())
+                             return a.mode() > b.mode();
+                         return rectIdOf(a) < rectIdOf(b);
+                     });
+    std::ostringstream out;
+    out << "RSelectVideoThread::" << title << " begin \n";
+    for (const RRtcModeRectSelect &e : sorted) {
+        const RRtcRectSelectBean &b = e.rectSelectBean();
+        const RRectF f = e.rectF();
+        const RRect r = e.rect();
+        out << "mode111: " << static_cast<int>(e.mode()) << ",rectId:" << b.rectId()
+            << ",termId:" << b.termId().terId() << ",videoId:" << b.termId().srcId()
+            << ", replaceId:" << e.replaceId().terId()
+            << ",selectmode:" << static_cast<int>(b.mode())
+            << ",rectmode:" << static_cast<int>(b.rectMode()) << ",isBig:" << b.isBigRect()
+            << ", rectF: [ x:" << f.x << ",y:" << f.y << ",w:" << f.w << ",h:" << f.h
+            << "], absRect: [ x:" << r.x << ",y:" << r.y << ",w:" << r.width << ",h:" << r.height
+            << "]\n";
+    }
+    out << "RSelectVideoThread::" << title << " end \n\n";
+    return out.str();
+}
+
+void RSelectVideoThread::printRModeRectSelectBean(const Beans &beans, const std::string &title)
+{
+    std::cout << rectSelectBeanText(beans, title) << std::flush;
 }
 
 namespace {
@@ -3881,6 +3946,9 @@ RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans
         }
         const auto own = findIn(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, *t); });
         if (own != work.end()) {
+            note("RSelectVideoThreadV4::optimizeBindResultV4_4::replaceBeans_1::rectId:{0}, "
+                 "termId:{1}",
+                 rectIdOf(*t), termOf(*t).terId());
             result.push_back(*t);
             work.erase(own);
             t = rest.erase(t);
@@ -3900,11 +3968,16 @@ RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans
         note("RSelectVideoThreadV4::optimizeBindResultV4_5::modeBean_1::rectId:{0}, termId:{1}",
              rectIdOf(moved), termOf(moved).terId());
         work.erase(free);
+        note("RSelectVideoThreadV4::optimizeBindResultV4_6::replaceBeans::rectId:{0}, termId:{1}",
+             rectIdOf(*t), termOf(*t).terId());
         result.push_back(moved);
         t = rest.erase(t);
     }
     // The free rectangles take the terminals left, mode by mode.
+    // Each rectangle is named before and after it takes a terminal.
     for (RRtcModeRectSelect &s : work) {
+        note("RSelectVideoThreadV4::optimizeBindResultV4_7::rectId:{0}, termId:{1}", rectIdOf(s),
+             termOf(s).terId());
         const auto f =
             findIn(rest, [&](const RRtcModeRectSelect &e) { return e.mode() == s.mode(); });
         if (f != rest.end()) {
@@ -3920,6 +3993,14 @@ RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans
         return result;
     rtraceLog(4, "*******************************RSelectVideoThreadV4::optimizeBindResult "
                  "resultBeans error");
+    // The lists that led to it, when terminals were moved back.
+    if (!samesNew.empty()) {
+        printRModeRectSelectBean(newBeans, "optimizeBindResult newBeans");
+        printRModeRectSelectBean(oldBeans, "optimizeBindResult oldBeans");
+        printRModeRectSelectBean(samesNew, "optimizeBindResult samesInNewBeans");
+        printRModeRectSelectBean(samesOld, "optimizeBindResult samesInOldBeans");
+        printRModeRectSelectBean(result, "optimizeBindResult resultBeans");
+    }
     return std::nullopt;
 }
 

@@ -184,6 +184,13 @@ public:
     using Beans = std::vector<RRtcModeRectSelect>;
     // True when one source is bound twice in one mode with one rect state.
     static bool resultCheck(const Beans &beans);
+    // The diagnostic print of a bind result, to standard output: a copy
+    // sorted by display mode (highest first) and rect id, one line per
+    // entry between a begin and an end line that carry the title, then an
+    // empty line. Written in one piece, so that the lines of two threads do
+    // not interleave.
+    static void printRModeRectSelectBean(const Beans &beans, const std::string &title);
+    static std::string rectSelectBeanText(const Beans &beans, const std::string &title);
     // Moves the terminals of the new bind result back into the rectangles
     // they held in the old one where the sizes allow, keeping the new
     // rectangles and terminals. The result, or nothing when the results
@@ -369,6 +376,21 @@ protected:
     virtual int cyclePlaceHolder() ZQ_REQUIRES(m_lock);
     // Whether a layout list without layouts is pushed.
     virtual bool pushesEmptyLayouts() const { return true; }
+    // Whether a bind result that binds one source twice is printed also
+    // while the conference reserves places (place-holder state not 0).
+    virtual bool printsFaultsWithPlaceHolders() const { return false; }
+    // Whether making the render beans prints the bind result when an entry
+    // has no rect id or no terminal.
+    virtual bool printsUnboundBindings() const { return false; }
+    // Whether the cycle logs its time at debug level and the start of the
+    // leave a stop asked of it.
+    virtual bool logsCycleStartLines() const { return true; }
+    // Whether the speech items' search of the shown list logs each
+    // terminal it compares.
+    virtual bool logsSpeechSearch() const { return false; }
+    // Logs the render beans after the cycle's layout push and after a
+    // leave's; this version logs nothing there.
+    virtual void print_bind_result() ZQ_REQUIRES(m_lock) {}
     // The last step of leaving a meeting.
     virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
     // The source a speaking-state rectangle (state 10) shows; nothing when
@@ -490,9 +512,10 @@ protected:
     // next cycle asks for them again.
     bool selectVideoSdkV2(Requests requests, ZQ::IZentrolConference *conference)
         ZQ_REQUIRES(m_lock);
-    // Leaves the meeting on the caller's thread, at once; a leave a stop
-    // asked of the cycle is taken as done.
-    void leaveNow() ZQ_REQUIRES(m_lock);
+    // Leaves the meeting on the caller's thread, at once, and still asks
+    // the cycle for its leave: the next pass leaves once more and selects
+    // again (a start waits for that leave first).
+    void leaveNowAndInCycle() ZQ_REQUIRES(m_lock);
     void setRunningFlag(bool running) { m_running.store(running); }
     // Ends the selection thread and waits for its current cycle. A derived
     // class calls it first in its destructor: the cycle calls its overrides
@@ -533,6 +556,10 @@ protected:
                           m_localSelectParam.srcid);
     }
     const Beans &currentBindResult() const ZQ_REQUIRES(m_lock) { return m_mode_rect_select_beans; }
+    const std::map<Zq::eRtcMode, RRtcModeRenderBean> &currentRenderBeans() const ZQ_REQUIRES(m_lock)
+    {
+        return m_mode_render_beans;
+    }
     bool runningFlag() const { return m_running.load(); }
     // The next layout list goes out even when it is unchanged.
     void forceNextLayout() ZQ_REQUIRES(m_lock)

@@ -106,7 +106,7 @@ void RSelectVideoThreadV4::stop()
         RRecursiveMutexLocker hold(selectionLock());
         if (isRunning()) {
             setRunningFlag(false);
-            leaveNow();
+            leaveNowAndInCycle();
         }
     }
     // The leave's pushes go out after the lock is released.
@@ -385,6 +385,22 @@ RSelectVideoThread::ForwardingView RSelectVideoThreadV4::forwardingView()
         RTermSrcId(m_cacheData.speakerTermId(), speaker.selectPrimryVideoId(), speaker.suid());
     view.online = m_cacheData.layoutOnlineTermSrcs();
     return view;
+}
+
+void RSelectVideoThreadV4::print_bind_result()
+{
+    const std::uint32_t sharer = m_cacheData.shareTermId();
+    for (const auto &[mode, bean] : currentRenderBeans()) {
+        rtraceLog(2, "mode:{0} begin--------------", static_cast<int>(mode));
+        for (const auto &[rectId, item] : bean.selectRectId2ItemMap()) {
+            const RTermSrcId source = item.termId();
+            rtraceLog(2, "rectId:{0}, termId:{1}, videoId:{2}, rectState:{3}, isSharer:{4}", rectId,
+                      source.terId(), source.srcId(), static_cast<int>(item.state()),
+                      sharer != 0 && source.terId() == sharer);
+        }
+        rtraceLog(2, "mode:{0} end--------------", static_cast<int>(mode));
+    }
+    rtraceLog(2, "mode_select_beans end");
 }
 
 void RSelectVideoThreadV4::afterLeave()

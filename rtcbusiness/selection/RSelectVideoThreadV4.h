@@ -35,7 +35,8 @@ public:
     ~RSelectVideoThreadV4() override;
 
     // Leaves the meeting on the caller's thread when the cycle runs; the
-    // cycle then waits for the next start. One leave per stop.
+    // next pass leaves once more and selects again, as after a standard
+    // stop (a start waits for that second leave).
     void stop() override ZQ_EXCLUDES(selectionLock(), engineOrderLock());
     // A new polling period begins now.
     void resetPollTimer() override ZQ_EXCLUDES(selectionLock());
@@ -99,6 +100,14 @@ protected:
     std::list<RTermSrcId> cycleLockIds() override ZQ_REQUIRES(selectionLock());
     int cyclePlaceHolder() override ZQ_REQUIRES(selectionLock());
     bool pushesEmptyLayouts() const override { return false; }
+    bool printsFaultsWithPlaceHolders() const override { return true; }
+    bool printsUnboundBindings() const override { return true; }
+    // No per-cycle line; the stop itself logs the leave's start.
+    bool logsCycleStartLines() const override { return false; }
+    bool logsSpeechSearch() const override { return true; }
+    // One block per display mode, each rectangle with its source and
+    // whether it shows the snapshot's sharer, then "mode_select_beans end".
+    void print_bind_result() override ZQ_REQUIRES(selectionLock());
     void afterLeave() override ZQ_REQUIRES(selectionLock());
     bool sendCycleRequests(Requests requests) override ZQ_REQUIRES(selectionLock());
     std::optional<RTermSrcId> speakingRectSource() override ZQ_REQUIRES(selectionLock());

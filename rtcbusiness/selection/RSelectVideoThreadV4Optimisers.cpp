@@ -13,12 +13,10 @@ using namespace BindBeans;
 
 namespace {
 
+// The optimisers' diagnostic prints go to standard output.
 void logBeans(const char *title, const Beans &beans)
 {
-    for (const RRtcModeRectSelect &e : beans)
-        rtraceLog(1, "{0}::mode:{1}, rectId:{2}, termId:{3}, srcId:{4}, state:{5}", title,
-                  static_cast<int>(e.mode()), rectIdOf(e), termOf(e).terId(), termOf(e).srcId(),
-                  stateOf(e));
+    RSelectVideoThread::printRModeRectSelectBean(beans, title);
 }
 void logRejected(const char *line, const Beans &newBeans, const Beans &oldBeans,
                  const Beans &samesNew, const Beans &samesOld, const Beans &result)

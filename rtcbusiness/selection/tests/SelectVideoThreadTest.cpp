@@ -2040,9 +2040,10 @@ TEST_F(SelectionTest, RenderBeansFollowTheShownRectangles)
 
 // The version-4 thread binds like version 1 and subscribes each peer's
 // stream by suid in the profile of its class (no list request), leaves at
-// once on stop with one closing list (once: the next pass does not leave
-// again), and never pushes a layout list without layouts.
-TEST_F(SelectionTest, VersionFourLeavesOnStopOnceAndPushesNoEmptyList)
+// once on stop with one closing list, leaves again in the next pass (which
+// closes nothing more) and then runs again, and never pushes a layout list
+// without layouts.
+TEST_F(SelectionTest, VersionFourLeavesOnStopAndInTheNextPassAndPushesNoEmptyList)
 {
     addTerm(2);
     addTerm(3);
@@ -2068,10 +2069,15 @@ TEST_F(SelectionTest, VersionFourLeavesOnStopOnceAndPushesNoEmptyList)
     EXPECT_EQ(classes(requests.take()),
               (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{3, 0}, 0}}));
     EXPECT_EQ(four->snapshot().speakerTermId(), 0u);
+    EXPECT_FALSE(thread->isRunning());
     clock.advance(200);
     thread->runPass();
-    EXPECT_EQ(thread->leaveCount(), 1);
-    EXPECT_FALSE(thread->isRunning());
+    EXPECT_EQ(thread->leaveCount(), 2);
+    EXPECT_TRUE(requests.take().empty()) << "the second leave has nothing left to close";
+    EXPECT_TRUE(thread->isRunning());
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(thread->leaveCount(), 2);
 
     // A meeting whose screens show nothing yet: no layout push at all.
     const std::size_t pushes = ui.layoutCount();
@@ -2420,6 +2426,212 @@ TEST_F(VersionFourTest, SpeakingRectangleFollowsTheSpeakersVideo)
     EXPECT_NE(boundTo(0).terId(), 0u);
 }
 
+// The log lines of the shared steps carry the class's name: the leave,
+// the pass that carries out a stop's leave and the speech items. Version 4
+// writes no per-cycle line, its stop logs the leave's start itself (so its
+// pass logs only the end), and its speech items' search of the shown list
+// names each terminal it compares.
+TEST_F(VersionFourTest, LogLinesCarryTheClassName)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("selection-leave-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(1);
+    const auto traceLog = [] {
+        EXPECT_TRUE(RLog::flush());
+        std::ifstream in(RLog::currentLogFile());
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    constexpr auto npos = std::string::npos;
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout(grid(6));
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, kOwn);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four);
+        const std::string name = four ? "RSelectVideoThreadV4" : "RSelectVideoThread";
+        for (uint32_t t = 2; t <= 5; ++t) {
+            cache.updateSpeechTermItem(t, term(t));
+            cache.updateSpeechNotShowTermItem(t, term(t));
+        }
+        std::size_t before = traceLog().size();
+        if (four)
+            makeV4();
+        else
+            make();
+        thread->runPass();
+        ASSERT_EQ(thread->speechItems().size(), 3u);
+        std::string log = traceLog().substr(before);
+        EXPECT_EQ(log.find("RSelectVideoThread process elapsed_milliseconds") != npos, !four)
+            << log;
+        EXPECT_NE(log.find(name + ":updateSpeechState:add new item termid:"), npos) << log;
+        // Version 4 logs the render beans after the layout push.
+        EXPECT_EQ(log.find("mode:10001 begin--------------") != npos, four) << log;
+        EXPECT_EQ(log.find("termId:1, videoId:0, rectState:5, isSharer:false") != npos, four)
+            << log;
+        EXPECT_EQ(log.find("termId:2, videoId:31, rectState:5, isSharer:true") != npos, four)
+            << log;
+        EXPECT_EQ(log.find("mode:10001 end--------------") != npos, four) << log;
+        EXPECT_EQ(log.find("mode_select_beans end") != npos, four) << log;
+
+        // Terminal 3 is no longer shown: its item goes.
+        before = traceLog().size();
+        cache.removeSpeechShowItem(3u);
+        clock.advance(200);
+        thread->runPass();
+        log = traceLog().substr(before);
+        EXPECT_NE(log.find(name + ":updateSpeechState:remove id:3 "), npos) << log;
+        EXPECT_EQ(log.find(name + ":updateSpeechState:1111 speechshowItems termid:2") != npos, four)
+            << log;
+
+        before = traceLog().size();
+        thread->stop();
+        clock.advance(200);
+        thread->runPass();
+        log = traceLog().substr(before);
+        EXPECT_NE(log.find(name + " leaveMeeting"), npos) << log;
+        EXPECT_NE(log.find(name + "::selectVideoProcess::leaveMeeting end"), npos) << log;
+        EXPECT_EQ(log.find("::selectVideoProcess::leaveMeeting start") != npos, !four) << log;
+        EXPECT_EQ(log.find("RSelectVideoThreadV4 stop Start") != npos, four) << log;
+        EXPECT_EQ(log.find("mode_select_beans end") != npos, four) << log;
+        thread.reset();
+        for (uint32_t t = 2; t <= 5; ++t)
+            cache.removeSpeechShowItem(t);
+    }
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+// The diagnostic print of a bind result: sorted by display mode, highest
+// first, then by rect id; one line per entry with its binding, states and
+// both rectangles, between a begin and an end line, then an empty line.
+TEST(SelectionPrintTest, BindResultPrintSortsAndNamesEveryField)
+{
+    const auto entry = [](int mode, int rectId, RTermSrcId source, int state, bool big) {
+        RRtcModeRectSelect e(
+            static_cast<Zq::eRtcMode>(mode),
+            RRtcRectSelectBean(rectId, static_cast<Zq::eRtcRectState>(state), source, big, 0));
+        e.setRect(RRect{10 * rectId, 0, 640, 360});
+        e.setRectF(RRectF{0.25, 0, 0.5, 0.5});
+        e.setReplaceId(RTermSrcId(7, 0));
+        return e;
+    };
+    const RSelectVideoThread::Beans beans = {entry(10001, 2, RTermSrcId(3, 1), 5, false),
+                                             entry(10002, 1, RTermSrcId(4, 0), 8, true),
+                                             entry(10001, 0, RTermSrcId(2, 0), 4, false)};
+    EXPECT_EQ(
+        RSelectVideoThread::rectSelectBeanText(beans, "title"),
+        "RSelectVideoThread::title begin \n"
+        "mode111: 10002,rectId:1,termId:4,videoId:0, replaceId:7,selectmode:8,rectmode:8,isBig:1, "
+        "rectF: [ x:0.25,y:0,w:0.5,h:0.5], absRect: [ x:10,y:0,w:640,h:360]\n"
+        "mode111: 10001,rectId:0,termId:2,videoId:0, replaceId:7,selectmode:4,rectmode:8,isBig:0, "
+        "rectF: [ x:0.25,y:0,w:0.5,h:0.5], absRect: [ x:0,y:0,w:640,h:360]\n"
+        "mode111: 10001,rectId:2,termId:3,videoId:1, replaceId:7,selectmode:5,rectmode:8,isBig:0, "
+        "rectF: [ x:0.25,y:0,w:0.5,h:0.5], absRect: [ x:20,y:0,w:640,h:360]\n"
+        "RSelectVideoThread::title end \n\n");
+    testing::internal::CaptureStdout();
+    RSelectVideoThread::printRModeRectSelectBean(beans, "title");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              RSelectVideoThread::rectSelectBeanText(beans, "title"));
+}
+
+// A bind result that binds one terminal twice in one mode and state (two
+// rectangles fixed to it) is printed by the cycle under its class's name;
+// version 4 prints it whatever the place-holder state, version 1 only
+// without place holders. The selection memory's result is printed again,
+// with the result before it.
+TEST_F(VersionFourTest, CyclePrintsABindResultThatBindsATerminalTwice)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{4, {0, 0, 640, 360}}, {4, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}},
+           {{0, RTermSrcId(2, 0)}, {1, RTermSrcId(2, 0)}});
+    struct Case
+    {
+        bool four;
+        int placeHolders;
+        bool memory;
+    };
+    const Case cases[] = {{true, 0, false},  {true, 1, false},  {true, 1, true},
+                          {false, 0, false}, {false, 1, false}, {false, 0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.four) + " " + std::to_string(c.placeHolders) + " " +
+                     std::to_string(c.memory));
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.rrectbindfuncversion = c.memory ? 1 : 0;
+        cache.setSelectVideoOptions(options);
+        placeHolder(c.placeHolders);
+        if (c.four)
+            makeV4();
+        else
+            make();
+        testing::internal::CaptureStdout();
+        thread->runPass();
+        const std::string out = testing::internal::GetCapturedStdout();
+        const auto bound = thread->bindResult();
+        ASSERT_EQ(std::count_if(bound.begin(), bound.end(),
+                                [](const RRtcModeRectSelect &e) {
+                                    return e.rectSelectBean().termId() == RTermSrcId(2, 0);
+                                }),
+                  2)
+            << out;
+        const std::string title =
+            std::string(c.four ? "RSelectVideoThreadV4" : "RSelectVideoThread") +
+            "::process totalSize is Error";
+        const bool printed = c.four || c.placeHolders == 0;
+        const auto count = [&](const std::string &text) {
+            std::size_t n = 0;
+            for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("RSelectVideoThread::" + title + " begin "), printed ? 1u : 0u) << out;
+        EXPECT_EQ(count("RSelectVideoThread::" + title + ", newBeans begin "),
+                  printed && c.memory ? 1u : 0u)
+            << out;
+        EXPECT_EQ(count("RSelectVideoThread::" + title + ", oldBeans begin "),
+                  printed && c.memory ? 1u : 0u)
+            << out;
+        thread.reset();
+    }
+}
+
+// Version 4 prints its whole bind result when it makes the render beans
+// from one that holds an entry without a terminal (the speaking rectangle
+// without a speaker shows nobody), once per cycle; with every entry bound
+// nothing is printed, and version 1 never prints it.
+TEST_F(VersionFourTest, RenderBeansOfAnUnboundEntryPrintTheBindResult)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{10, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    const std::string title =
+        "RSelectVideoThread::rselectvideothread::createBindResult _mode_rect_select_beans  begin ";
+    const auto printedOnce = [&](bool expected) {
+        testing::internal::CaptureStdout();
+        clock.advance(200);
+        thread->runPass();
+        const std::string out = testing::internal::GetCapturedStdout();
+        const auto at = out.find(title);
+        EXPECT_EQ(at != std::string::npos, expected) << out;
+        if (at != std::string::npos) {
+            EXPECT_EQ(out.find(title, at + 1), std::string::npos) << out;
+        }
+    };
+    makeV4();
+    printedOnce(true);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    printedOnce(false);
+    cache.removeConfTermIdByType(Zq::eTerminalType_Speaker);
+    make();
+    printedOnce(false);
+}
+
 // With the conference's place-holder state 1 a fixed rectangle held for a
 // user who is not in yet (terminal 0, suid 12) keeps that reservation in
 // the bind result; with state 0 it is left out.
@@ -2569,11 +2781,13 @@ TEST_F(VersionFourTest, SteadyCyclesWriteNothingAndOptimiseNothing)
         EXPECT_EQ(cache.revision(), changed);
         EXPECT_EQ(optimiserLines(), lines);
         // A terminal that joins takes the free rectangle: new lines, after
-        // the count of the repeats (the two cycles of the camera's change).
+        // the count of the repeats (the two cycles of the camera's change;
+        // the lines name the free rectangle's previous binding, and the
+        // rectangle before and after the fill).
         addTerm(4);
         passes(1);
         EXPECT_EQ(optimiserLines() > lines, remember == 1);
-        EXPECT_EQ(count("the 2 lines above repeated 2 times"), 1u) << traceLog();
+        EXPECT_EQ(count("the 3 lines above repeated 2 times"), 1u) << traceLog();
         removeTerm(4);
         cache.modifyTermState(2, [](RRazUvodaItemState &s) {
             s.setVideoState(0, Zq::Open);
@@ -3335,6 +3549,39 @@ TEST_F(VersionFourTest, ChairModeNeitherRotatesNorFillsUpButOnTheProjector)
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 2}}));
 }
 
+// A projector's issued list that falls short of the rectangles is an
+// error of the list: each waiting terminal is logged at error level before
+// the list is filled up.
+TEST_F(VersionFourTest, AShortIssuedListOnTheProjectorIsLoggedAsAnError)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("selection-wait-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(4);
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    chairMode(cache, true);
+    cache.updateIsShowLocalLayout(false);
+    issueWaitList(cache, {{5, 0}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, kOwn);
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 2}}));
+    EXPECT_TRUE(RLog::flush());
+    std::ifstream in(RLog::currentLogFile());
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("RSelectVideoThreadV4::updateModeRects::waitListErr::termId:5"),
+              std::string::npos)
+        << log;
+    thread.reset();
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 // Version 4 with a polling rule other than 0 rotates each polled rectangle
 // by its own age: one shown longer than the poll duration takes the next
 // unbound terminal (its occupant queues at the end); with none left it
@@ -3701,6 +3948,103 @@ TEST(SelectionMemory, VersionFourMovesWithinOneKind)
                                                            polledFirst, polledFirst, true));
     EXPECT_EQ(styled[0].rectSelectBean().rectMode(), 5);
     EXPECT_EQ(styled[1].rectSelectBean().rectMode(), 8);
+}
+
+// The version-4 memory's information lines: a terminal of an automatic
+// rectangle that keeps its rectangle is named by the own-rectangle line,
+// one that moves to a free automatic rectangle of the same size by the
+// move line and then the replace line; each rectangle the fill walks is
+// named before and after it.
+TEST(SelectionMemory, VersionFourNamesEveryMoveInItsLines)
+{
+    using Lines = std::vector<std::string>;
+    const auto linesOf = [](const RSelectVideoThread::OptimiserLines &lines, const char *which) {
+        Lines out;
+        for (const auto &l : lines)
+            if (std::string(l.text).find(which) != std::string::npos)
+                out.push_back(std::to_string(l.rectId) + " " + std::to_string(l.termId));
+        return out;
+    };
+    struct Case
+    {
+        const char *name;
+        Beans newBeans;
+        Beans oldBeans;
+        Beans pollNow;
+        const char *which;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"keeps its automatic rectangle",
+         {bean(1, 8, 2)},
+         {bean(1, 8, 5)},
+         {},
+         "optimizeBindResultV4_4::replaceBeans_1::",
+         {"1 2"}},
+        {"moves to a free automatic rectangle",
+         {bean(1, 8, 2), bean(2, 8, 3), bean(3, 8, 0)},
+         {bean(1, 8, 3), bean(2, 8, 9)},
+         {},
+         "optimizeBindResultV4_6::replaceBeans::",
+         {"1 2"}},
+        {"moves: the new rectangle",
+         {bean(1, 8, 2), bean(2, 8, 3), bean(3, 8, 0)},
+         {bean(1, 8, 3), bean(2, 8, 9)},
+         {},
+         "optimizeBindResultV4_5::modeBean_1::",
+         {"2 2"}},
+        {"a polled terminal stays for the fill",
+         {bean(1, 5, 2)},
+         {bean(1, 5, 5)},
+         {bean(1, 5, 0)},
+         "optimizeBindResultV4_4::",
+         {}},
+        {"the fill names a rectangle twice",
+         {bean(1, 4, 0), bean(2, 5, 2)},
+         {bean(1, 4, 0), bean(2, 5, 2)},
+         {},
+         "optimizeBindResultV4_7::",
+         {"1 0", "1 0"}},
+    };
+    for (const Case &c : cases) {
+        Beans marked = c.newBeans;
+        RSelectVideoThread::OptimiserLines lines;
+        const auto result = RSelectVideoThread::optimizeBindResult_V4(marked, c.oldBeans, c.pollNow,
+                                                                      c.pollNow, false, &lines);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(linesOf(lines, c.which), c.expected) << c.name;
+    }
+}
+
+// A version-4 memory result that binds a terminal twice is rejected; the
+// lists that led to it are printed only when terminals were moved back.
+TEST(SelectionMemory, VersionFourPrintsARejectedResultWithItsPairs)
+{
+    const std::vector<std::string> titles = {
+        "optimizeBindResult newBeans", "optimizeBindResult oldBeans",
+        "optimizeBindResult samesInNewBeans", "optimizeBindResult samesInOldBeans",
+        "optimizeBindResult resultBeans"};
+    // Terminal 2 fixed in two rectangles: a duplicate whatever moves.
+    const Beans twice = {bean(1, 4, 2), bean(2, 4, 2)};
+    for (const bool pairs : {true, false}) {
+        SCOPED_TRACE(pairs);
+        Beans newBeans = twice;
+        Beans oldBeans = twice;
+        if (pairs) {
+            newBeans.insert(newBeans.end(), {bean(3, 5, 3), bean(4, 5, 5)});
+            oldBeans.insert(oldBeans.end(), {bean(3, 5, 5), bean(4, 5, 3)});
+        }
+        testing::internal::CaptureStdout();
+        const auto result =
+            RSelectVideoThread::optimizeBindResult_V4(newBeans, oldBeans, {}, {}, false);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(result.has_value());
+        for (const std::string &title : titles)
+            EXPECT_EQ(out.find("RSelectVideoThread::" + title + " begin ") != std::string::npos,
+                      pairs)
+                << title << "\n"
+                << out;
+    }
 }
 
 // Outside a 4K product the version-4 layout list names each rectangle's

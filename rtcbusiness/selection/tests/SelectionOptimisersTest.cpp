@@ -343,3 +343,38 @@ TEST(AlternativeOptimisers, OnePassMovesMatchErasingInPlace)
         EXPECT_EQ(shownAndAsked(each), shownAndAsked(one));
     }
 }
+
+// The third optimiser prints its lists at every stage to standard output,
+// each under its title (the pairs only when there were pairs); the first
+// prints the lists that led to a rejected result.
+TEST(AlternativeOptimisers, DiagnosticPrintsGoToStandardOutput)
+{
+    const auto printed = [](const std::string &out, const std::string &title) {
+        return out.find("RSelectVideoThread::" + title + " begin ") != std::string::npos;
+    };
+    Beans marked = {bean(1, 5, 2), bean(2, 5, 3)};
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(RSelectVideoThreadV4::optimizeBindResult_V3(marked, {bean(1, 5, 3), bean(2, 5, 2)},
+                                                            {bean(1, 5, 0), bean(2, 5, 0)},
+                                                            {bean(1, 5, 0), bean(2, 5, 0)}, false));
+    std::string out = testing::internal::GetCapturedStdout();
+    for (const char *title :
+         {"RSelectVideoThreadV4::optimizeBindResult::oldBeans",
+          "RSelectVideoThreadV4::optimizeBindResult::newBeans",
+          "RSelectVideoThreadV4::optimizeBindResult::oldAutoBeans",
+          "RSelectVideoThreadV4::optimizeBindResult::samesInNewBeans",
+          "RSelectVideoThreadV4::optimizeBindResult", "optimizeBindResult replaceBeans###",
+          "optimizeBindResult tmpOldResultBeans####"})
+        EXPECT_TRUE(printed(out, title)) << title << "\n" << out;
+
+    // Terminal 2 fixed in two rectangles of one state: rejected.
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(RSelectVideoThreadV4::optimizeBindResult({bean(1, 4, 2), bean(2, 4, 2)},
+                                                          {bean(1, 4, 2), bean(2, 4, 2)}));
+    out = testing::internal::GetCapturedStdout();
+    for (const char *title :
+         {"optimizeBindResult newBeans", "optimizeBindResult oldBeans",
+          "optimizeBindResult samesInNewBeans", "optimizeBindResult samesInOldBeans",
+          "optimizeBindResult resultBeans"})
+        EXPECT_TRUE(printed(out, title)) << title << "\n" << out;
+}
