@@ -153,6 +153,35 @@ void RModeMgrBusinessV3::initScreen()
     }
 }
 
+void RModeMgrBusinessV3::resetScreen()
+{
+    rtraceLog(2, "RModeMgrBusinessBase::resetScreen");
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    slothjson::RScreens_t screens = c->selectScreens();
+    for (auto &screen : screens.screens)
+        screen.options.is_hidden = true;
+    c->updateAllScreens(screens);
+    // The style the layout store configures for the main screen: the cache's
+    // record holds the style the finished conference left.
+    int mainStyle = kLectureStyle;
+    for (const auto &configured : LayoutXmlStore::instance()->modes().modes)
+        if (configured.modeid == kMainMode)
+            mainStyle = configured.options.style;
+    slothjson::RModes_t modes = c->selectModes();
+    for (auto &mode : modes.modes) {
+        const int id = kMainMode + mode.options.pri;
+        mode.options.modeId = id;
+        mode.options.style = mode.options.pri == 0 ? mainStyle : 1;
+        if (m_pendingLayouts.count(id) == 0)
+            m_pendingLayouts[id].emplace(mode.options.style, Beans());
+        if (mode.options.pri == 0 && m_localLayouts.count(id) == 0)
+            m_localLayouts[id].emplace(mode.options.style, Beans());
+    }
+    c->screenTable()->updateAllModes(modes);
+}
+
 bool RModeMgrBusinessV3::isScreenExist(const std::string &ip)
 {
     RRazUvodaCache *c = cache();
@@ -655,9 +684,9 @@ void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
     }
     m_engineLayoutData = slothjson::RRtcSDKZQLayoutInfo_t();
     m_templateLayouts = slothjson::RRtcSDKZQTemplateLayouts_t();
-    m_templateLayoutsUsed = false;
-    initScreen();
+    resetScreen();
     stop();
+    m_templateLayoutsUsed = false;
 }
 
 // ---- layout computation --------------------------------------------------

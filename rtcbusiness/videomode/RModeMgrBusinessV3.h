@@ -564,6 +564,11 @@ private:
     };
 
     void initScreen() ZQ_REQUIRES(m_lock);
+    // The end of a conference: every network screen hidden until the user
+    // interface reports it again, and every mode back to its default style
+    // (the main screen's as the layout store configures it, 1 for the
+    // others), so that the next conference starts as the first did.
+    void resetScreen() ZQ_REQUIRES(m_lock);
     bool getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
         ZQ_REQUIRES(m_lock);
     bool getLayoutStyle2RectSelects_inShowMode(int mode, bool isShow, int &style, Beans &selects)

@@ -17,6 +17,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -533,6 +534,37 @@ TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
     EXPECT_TRUE(cache.isShowLocalLayout());
     // The geometry of the mode is still known.
     EXPECT_EQ(manager()->selectGeometry(10001, 0), (RRect{0, 0, 1920, 1080}));
+}
+
+// The room left: the conference's end hides the screens and gives every mode
+// its default style again, so the next conference opens in the lecture
+// layout, not in the style the last one ended with.
+TEST_F(ModeManagerTest, TheNextConferenceStartsFromTheDefaultStyles)
+{
+    showMainScreen();
+    setLocalStyle(4);
+    ASSERT_EQ(cache.selectModeByModeId(10001).options.style, 4);
+    ASSERT_EQ(manager()->selectLayoutStyle(10001), 4);
+
+    RRoomTmrDataProxy *proxy = RRoomTmrDataProxy::instance();
+    proxy->setMasterControl(&ctrl);
+    proxy->clearConferenceInfo();
+    proxy->forgetMasterControl(&ctrl);
+    EXPECT_FALSE(manager()->isRunning());
+    const auto screens = cache.selectScreens().screens;
+    ASSERT_FALSE(screens.empty());
+    for (const auto &screen : screens)
+        EXPECT_TRUE(screen.options.is_hidden) << "screen " << screen.id;
+    EXPECT_EQ(cache.selectModeByModeId(10001).options.style, 104);
+    EXPECT_EQ(cache.selectModeByModeId(10002).options.style, 1);
+
+    // The next conference, with its terminals.
+    cache.updateConfActivity(2);
+    for (uint32_t id = 1; id <= 3; ++id)
+        join(id);
+    showMainScreen();
+    EXPECT_EQ(manager()->selectLayoutStyle(10001), 104);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
 }
 
 TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)
