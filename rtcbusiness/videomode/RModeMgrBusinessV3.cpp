@@ -1387,6 +1387,10 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
         if (changed || m_resetPending || newRequest) {
             m_changedModes.insert(id);
             sendLayoutChanged_V2(id);
+            // From now on the passes' ends offer the current layouts even
+            // when the main mode's selections did not change: what they show
+            // of a terminal (its name, its video) may have.
+            m_forceLayoutMessage = true;
         }
         // What follows changes only the fixed, share, speaker and extra
         // places of the mode and of its saved layouts, and the main mode's

@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -520,6 +521,59 @@ TEST_F(ModeManagerTest, ASteadyPassKeepsTheSelections)
     const RRtcRectSelectBean freed = cache.findRectSelectByRectId(10001, 1);
     EXPECT_EQ(freed.rectId(), 1);
     EXPECT_EQ(freed.termId().terId(), 0u);
+}
+
+// A pass that lays the main screen out anew offers the current layouts even
+// when its selections stay as they were: a terminal renamed meanwhile is
+// named anew. The later passes offer them too, until an operation that
+// announces its layouts itself has run.
+TEST_F(ModeManagerTest, APassThatLaysTheScreenOutAnewOffersTheCurrentLayouts)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    m->setLocalLayout(10001, 104, {modetest::fixedRect(1, 2)}, false);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 1).termId().terId(), 2u);
+    auto namesOf2 = [](const slothjson::RRtcLayoutInfos_t &infos) {
+        std::set<std::string> out;
+        for (const auto &info : infos.layoutInfos)
+            for (const auto &rect : info.rectList)
+                if (rect.termid == 2)
+                    out.insert(rect.nickname);
+        return out;
+    };
+    ASSERT_FALSE(currentPushes().empty());
+    ASSERT_EQ(namesOf2(currentPushes().back()), std::set<std::string>{"t2"});
+    const auto before = cache.selectRect(10001);
+    auto rename = [&](const std::string &name) {
+        cache.modifyTermState(2, [&name](Zq::RRazUvodaItemState &state) {
+            state.setNickName(name);
+            return true;
+        });
+    };
+
+    // Renamed, then the window resized: the rectangles move, the
+    // selections do not.
+    rename("renamed");
+    const std::size_t pushes = currentPushes().size();
+    slothjson::Lurmont_t geometry;
+    geometry.modeid = 10001;
+    geometry.pri = 0;
+    geometry.geo.size.w = 1280;
+    geometry.geo.size.h = 720;
+    ASSERT_EQ(send(kLayouts + ":id:geometry", 1, encoded(geometry)).result.code, 100u);
+    ASSERT_EQ(cache.selectRect(10001), before);
+    ASSERT_EQ(currentPushes().size(), pushes + 1);
+    EXPECT_EQ(namesOf2(currentPushes().back()), std::set<std::string>{"renamed"});
+
+    // A later pass that changes nothing but the name offers them again;
+    // unchanged, nothing goes out.
+    rename("again");
+    m->terminalListChanged();
+    ASSERT_EQ(currentPushes().size(), pushes + 2);
+    EXPECT_EQ(namesOf2(currentPushes().back()), std::set<std::string>{"again"});
+    m->terminalListChanged();
+    EXPECT_EQ(currentPushes().size(), pushes + 2);
 }
 
 TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
