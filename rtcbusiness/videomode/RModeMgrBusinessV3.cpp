@@ -1184,7 +1184,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     if (outer)
         m_shownScratchRevision =
             m_passShortcuts ? std::optional<std::uint64_t>(screensAtStart) : std::nullopt;
-    const std::list<int> &shownBefore = *listed;
     std::list<int> ordered;
     const bool inOrder = std::adjacent_find(listed->begin(), listed->end(),
                                             std::greater_equal<int>()) == listed->end();
@@ -1193,7 +1192,16 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         ordered.sort();
         ordered.unique();
     }
-    const std::list<int> &shown = inOrder ? *listed : ordered;
+    // While this terminal shares on several screens its further screens
+    // are left out (a list of their own: the kept read is the screens').
+    std::list<int> projected;
+    const bool projecting = projectsOnScreens(*c);
+    if (projecting) {
+        projected = inOrder ? *listed : ordered;
+        keepProjectedModes(projected);
+    }
+    const std::list<int> &shownBefore = projecting ? projected : *listed;
+    const std::list<int> &shown = projecting ? projected : inOrder ? *listed : ordered;
     // The outermost pass keeps its copies of what it starts from; a pass
     // inside another (a subscriber answering a push) reads its own.
     struct Depth
@@ -1623,6 +1631,8 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
             listed->sort();
             listed->unique();
         }
+        if (projectsOnScreens(*c))
+            keepProjectedModes(*listed);
     }
     const std::list<int> &shown = screensAsAtStart ? shownAtStart : *listed;
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
@@ -1681,11 +1691,25 @@ void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
     if (!c)
         return;
     Scratch<std::map<int, Beans>> after(m_selectionsAfter);
-    readShownSelections(c->modes(), *after);
+    std::list<int> shown = c->modes();
+    if (projectsOnScreens(*c))
+        keepProjectedModes(shown);
+    readShownSelections(shown, *after);
     rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start");
     handleRectSelectBeanChangd(before, *after);
     rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::end");
     sendLayoutIfChanged();
+}
+
+bool RModeMgrBusinessV3::projectsOnScreens(RRazUvodaCache &c) const
+{
+    return m_screenCount.load() >= 2 && c.isProjector();
+}
+
+void RModeMgrBusinessV3::keepProjectedModes(std::list<int> &modes) const
+{
+    const bool three = m_screenCount.load() >= 3;
+    modes.remove_if([three](int mode) { return mode != kMainMode && !(three && mode == 10002); });
 }
 
 void RModeMgrBusinessV3::sendLayoutIfChanged()

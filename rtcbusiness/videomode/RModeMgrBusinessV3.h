@@ -594,6 +594,11 @@ private:
     // repeats, read at the screen table's revision screensAtStart.
     void handlePassSendMsg(const std::list<int> &shownBefore, const std::list<int> &shownAtStart,
                            std::uint64_t screensAtStart) ZQ_REQUIRES(m_lock);
+    // Whether this terminal shares on two or more shown screens: a pass then
+    // lays out only the main screen's mode, and on three screens the second
+    // one's too (keepProjectedModes leaves those of a list).
+    bool projectsOnScreens(RRazUvodaCache &c) const;
+    void keepProjectedModes(std::list<int> &modes) const;
     // The message of the current layouts when the main mode's selections
     // changed (or one is due anyway).
     void sendLayoutIfChanged() ZQ_REQUIRES(m_lock);
