@@ -3,6 +3,7 @@
 // rectangles, the engine requests a pass makes, the layout pushes, and the
 // lifecycle of the selection thread (leave per stop, fast rejoin, teardown).
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -2107,6 +2108,69 @@ TEST_F(SelectionTest, SnapshotIsRebuiltAtEveryRefresh)
     EXPECT_EQ(snapshot.termState(2).terId(), 0u);
     snapshot.clear(true);
     EXPECT_TRUE(snapshot.oldSpeakers().empty());
+}
+
+// The snapshot's speaker history: the latest speaker first, each source once
+// (another source of the same terminal stays), at most the configured count
+// (0 keeps none, a negative count sets no bound), former speakers who left
+// forgotten at the next call; the cache keeps the history too.
+TEST_F(SelectionTest, SnapshotSpeakerHistory)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    auto configure = [this](const std::string &count) {
+        slothjson::RAppConfigModule_t speaker;
+        speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = count;
+        slothjson::RAppConfigModule_t video;
+        video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+        slothjson::RAppConfigModule_t layout;
+        layout.child[DD::RTC::RRVideoModule::module_name()] = video;
+        slothjson::RAppConfigGroups_t groups;
+        groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] =
+            layout;
+        cache.appConfigTable()->setAppXmlConfig(
+            {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
+    };
+    auto sources = [](const std::list<RTermSrcId> &list) {
+        std::vector<std::pair<uint32_t, int>> out;
+        for (const RTermSrcId &s : list)
+            out.emplace_back(s.terId(), s.srcId());
+        return out;
+    };
+    using Sources = std::vector<std::pair<uint32_t, int>>;
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    struct Case
+    {
+        std::string count;
+        Sources history;
+    };
+    const std::vector<Case> cases = {
+        {"2", {{3, 0}, {4, 0}}}, {"0", {}}, {"-1", {{3, 0}, {4, 0}, {2, 0}}}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE("count " + k.count);
+        configure(k.count);
+        RSelectVideoCacheData snapshot(&cache);
+        snapshot.refresh();
+        for (uint32_t t : {2u, 3u, 4u, 3u})
+            snapshot.handleOldSpeakers(RTermSrcId(t, 0));
+        EXPECT_EQ(sources(snapshot.oldSpeakers()), k.history);
+        EXPECT_EQ(sources(cache.oldSpeakers()), k.history);
+    }
+
+    configure("-1");
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    snapshot.handleOldSpeakers(RTermSrcId(2, RTermSrcId::kAnySource));
+    snapshot.handleOldSpeakers(RTermSrcId(4, 0));
+    snapshot.handleOldSpeakers(RTermSrcId(2, 0));
+    EXPECT_EQ(sources(snapshot.oldSpeakers()),
+              (Sources{{2, 0}, {4, 0}, {2, RTermSrcId::kAnySource}}));
+    // Terminal 4 leaves: the next call, even one naming nobody, forgets it.
+    removeTerm(4);
+    snapshot.refresh();
+    EXPECT_EQ(sources(snapshot.handleOldSpeakers(RTermSrcId())),
+              (Sources{{2, 0}, {2, RTermSrcId::kAnySource}}));
+    EXPECT_EQ(sources(cache.oldSpeakers()), (Sources{{2, 0}, {2, RTermSrcId::kAnySource}}));
 }
 
 // A screen that stops being shown closes the streams only it wanted.
