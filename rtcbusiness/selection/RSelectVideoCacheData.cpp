@@ -187,7 +187,11 @@ Zq::RRazUvodaItemState RSelectVideoCacheData::termState(std::uint32_t terId) con
 {
     RRecursiveMutexLocker hold(m_lock);
     const auto it = m_states.find(terId);
-    return it == m_states.end() ? Zq::RRazUvodaItemState() : it->second;
+    if (it != m_states.end())
+        return it->second;
+    // A terminal the cycle's online list does not hold (an offline one, a
+    // role holder not laid out) is as the cache has it now.
+    return m_cache ? m_cache->termState(terId) : Zq::RRazUvodaItemState();
 }
 
 std::vector<RRtcModeRectSelect> RSelectVideoCacheData::showModeRects() const

@@ -40,6 +40,8 @@ public:
     std::list<RTermSrcId> handleOldSpeakers(const RTermSrcId &speaker);
 
     std::list<RTermSrcId> layoutOnlineTermSrcs() const;
+    // The state the last refresh took of a terminal of its online list;
+    // any other terminal's as the cache holds it (empty without a cache).
     Zq::RRazUvodaItemState termState(std::uint32_t terId) const;
     std::vector<RRtcModeRectSelect> showModeRects() const;
     std::list<RTermSrcId> newLockTerminals() const;

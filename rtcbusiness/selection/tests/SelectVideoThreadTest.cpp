@@ -2110,6 +2110,31 @@ TEST_F(SelectionTest, SnapshotIsRebuiltAtEveryRefresh)
     EXPECT_TRUE(snapshot.oldSpeakers().empty());
 }
 
+// The snapshot answers a terminal's state from its last refresh for the
+// terminals of its online list, and from the cache for any other one (a
+// terminal of a special type, which layouts do not show, still has its user
+// id); without a cache the state is empty.
+TEST_F(SelectionTest, SnapshotStatesOfTerminalsOutsideTheOnlineList)
+{
+    addTerm(2);
+    RRazUvodaItemState special = term(5);
+    special.setSpecialType(1);
+    cache.addItem(RRazUvodaCache::getNewItemId(), special);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    ASSERT_EQ(snapshot.layoutOnlineTermSrcs().size(), 2u);
+    // Terminal 2 as refreshed, even after the cache changed.
+    cache.modifyTermState(2, [](RRazUvodaItemState &state) {
+        state.setNickName("renamed");
+        return true;
+    });
+    EXPECT_EQ(snapshot.termState(2).nickName(), "t2");
+    EXPECT_EQ(snapshot.termState(5).terId(), 5u);
+    EXPECT_EQ(snapshot.termState(5).suid(), 505);
+    EXPECT_EQ(snapshot.termState(9).terId(), 0u);
+    EXPECT_EQ(RSelectVideoCacheData().termState(2).terId(), 0u);
+}
+
 // The snapshot's speaker history: the latest speaker first, each source once
 // (another source of the same terminal stays), at most the configured count
 // (0 keeps none, a negative count sets no bound), former speakers who left
