@@ -1143,16 +1143,20 @@ void RModeMgrBusinessV3::modeLayoutProcess()
 
 void RModeMgrBusinessV3::modeLayoutProcessLocked()
 {
+    const PassLines &lines = passLines();
+    writePassLine(lines.begin);
     RRazUvodaCache *c = cache();
-    if (!m_running.load() || !c)
-        return;
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::start");
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::lock end");
-    if (!handleCheckValid(*c)) {
-        rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return");
+    if (!m_running.load() || !c) {
+        writePassLine(lines.stopped);
         return;
     }
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end");
+    writePassLine(lines.started);
+    writePassLine(lines.lockEnd);
+    if (!handleCheckValid(*c)) {
+        writePassLine(lines.invalid);
+        return;
+    }
+    writePassLine(lines.valid);
     // The pass's steps read the cache it started with; an inner pass's
     // end leaves the outer one's as it was.
     struct HeldCache
@@ -1260,38 +1264,73 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // pass: nothing the pass writes takes part in them.
     ValidSources valid(c);
     removeAllHiddenMode(shown);
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::process::start");
+    writePassLine(lines.process);
     handleAllModeLayout(shown, placeHolder, valid);
     m_resetPending = false;
     print_select_result();
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start");
+    writePassLine(lines.sendStart);
     if (outermost)
         handlePassSendMsg(shownBefore, shown, screensAtStart);
     else
         handleLayoutSendMsg(*before);
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::end");
+    writePassLine(lines.sendEnd);
     handOverMasterLayout();
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::end");
+    writePassLine(lines.end);
+}
+
+const RModeMgrBusinessV3::PassLines &RModeMgrBusinessV3::passLines() const
+{
+    static const PassLines lines = [] {
+        PassLines l;
+        l.started = {"RModeMgrBusinessV3::modeLayoutProcess::start", 1};
+        l.lockEnd = {"RModeMgrBusinessV3::modeLayoutProcess::lock end", 1};
+        l.checkStart = {
+            "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start", 1};
+        l.noActivity = {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1",
+                        1};
+        l.noOnline = {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::2",
+                      1};
+        l.noScreen = {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::3",
+                      1};
+        l.checkEnd = {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end",
+                      1};
+        l.invalid = {"RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return", 1};
+        l.valid = {"RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end", 1};
+        l.process = {"RModeMgrBusinessV3::modeLayoutProcess::process::start", 1};
+        l.sendStart = {"RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start", 1};
+        l.sendEnd = {"RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::end", 1};
+        l.end = {"RModeMgrBusinessV3::modeLayoutProcess::end", 1};
+        return l;
+    }();
+    return lines;
+}
+
+void RModeMgrBusinessV3::writePassLine(const PassLine &line)
+{
+    if (line.text)
+        rtraceLog(line.level, fmt::string_view(line.text));
 }
 
 bool RModeMgrBusinessV3::handleCheckValid(RRazUvodaCache &c)
 {
     // Outside a conference, without a terminal to show or without a screen
     // there is nothing to lay out, and nothing is announced.
-    rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start");
+    const PassLines &lines = passLines();
+    writePassLine(lines.checkStart);
+    writePassLine(lines.onlineRead);
     if (c.selectConfActivity() == 0) {
-        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1");
+        writePassLine(lines.noActivity);
         return false;
     }
     if (c.layoutOnlineTermSrcCount() == 0) {
-        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::2");
+        writePassLine(lines.noOnline);
         return false;
     }
     if (m_screenCount.load() == 0) {
-        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::3");
+        writePassLine(lines.noScreen);
         return false;
     }
-    rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end");
+    writePassLine(lines.checkEnd);
     return true;
 }
 

@@ -263,6 +263,39 @@ protected:
     {}
 
     // ---- for the older manager (RModeMgrBusiness) --------------------------
+    // The trace lines of a layout pass, each with its level; none where the
+    // text is null. The older manager writes its own.
+    struct PassLine
+    {
+        const char *text = nullptr;
+        int level = 1;
+    };
+    struct PassLines
+    {
+        // Before the running flag is looked at, and when it is clear.
+        PassLine begin;
+        PassLine stopped;
+        // Running: the pass begins.
+        PassLine started;
+        PassLine lockEnd;
+        // The validity check: its start, the terminals read, each refusal,
+        // its end; then the pass's word on the outcome.
+        PassLine checkStart;
+        PassLine onlineRead;
+        PassLine noActivity;
+        PassLine noOnline;
+        PassLine noScreen;
+        PassLine checkEnd;
+        PassLine invalid;
+        PassLine valid;
+        // The screens laid out, the messages sent, the end.
+        PassLine process;
+        PassLine sendStart;
+        PassLine sendEnd;
+        PassLine end;
+    };
+    virtual const PassLines &passLines() const;
+    static void writePassLine(const PassLine &line);
     using ModeSelections = std::map<int, std::list<RRtcRectSelectBean>>;
     // The end of a layout pass towards the engine: here the version-3
     // hand-over of the chair's layout.
