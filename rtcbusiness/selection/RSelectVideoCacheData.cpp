@@ -7,6 +7,7 @@
 #include "rtcbusiness/conference/RRtcConfigProp.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace Zq::RRtc {
 
@@ -146,12 +147,33 @@ std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId 
 {
     RRecursiveMutexLocker hold(m_lock);
     if (speaker.terId() != 0) {
-        m_oldSpeakers.remove(speaker);
+        // Each source once, the latest first; a terminal's other source
+        // stays.
+        if (RRazUvodaCache::isInTermList_containsNoSrcId(speaker, m_oldSpeakers)) {
+            const auto same = std::find(m_oldSpeakers.begin(), m_oldSpeakers.end(), speaker);
+            if (same != m_oldSpeakers.end())
+                m_oldSpeakers.erase(same);
+        }
         m_oldSpeakers.push_front(speaker);
-        const std::size_t bound = m_historyCount > 0 ? static_cast<std::size_t>(m_historyCount) : 0;
+    }
+    // Former speakers who left are forgotten.
+    m_oldSpeakers.remove_if([this](const RTermSrcId &old) {
+        return !RRazUvodaCache::isInTermList_containsNoSrcId(old, m_online);
+    });
+    std::cout << "RSelectVideoCacheData::handleOldSpeakers___oldSpeakers.size(): "
+              << m_oldSpeakers.size() << ", _speakerHistoryMemberCount: " << m_historyCount
+              << std::endl;
+    // A negative count sets no bound.
+    if (m_historyCount >= 0) {
+        const std::size_t bound = static_cast<std::size_t>(m_historyCount);
         while (m_oldSpeakers.size() > bound)
             m_oldSpeakers.pop_back();
     }
+    for (const RTermSrcId &old : m_oldSpeakers)
+        std::cout << "RSelectVideoCacheData::handleOldSpeakers___oldSpeakers____" << old.terId()
+                  << ", " << old.srcId() << std::endl;
+    if (m_cache)
+        m_cache->updateOldSpeakers(m_oldSpeakers);
     return m_oldSpeakers;
 }
 
@@ -165,7 +187,11 @@ Zq::RRazUvodaItemState RSelectVideoCacheData::termState(std::uint32_t terId) con
 {
     RRecursiveMutexLocker hold(m_lock);
     const auto it = m_states.find(terId);
-    return it == m_states.end() ? Zq::RRazUvodaItemState() : it->second;
+    if (it != m_states.end())
+        return it->second;
+    // A terminal the cycle's online list does not hold (an offline one, a
+    // role holder not laid out) is as the cache has it now.
+    return m_cache ? m_cache->termState(terId) : Zq::RRazUvodaItemState();
 }
 
 std::vector<RRtcModeRectSelect> RSelectVideoCacheData::showModeRects() const

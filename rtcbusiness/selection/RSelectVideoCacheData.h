@@ -33,11 +33,15 @@ public:
     void refresh();
     // Empties the copies; with all, the speaker history too.
     void clear(bool all);
-    // Records a previous speaker at the front of the history, bounded by
-    // the configured count; answers a copy of the history.
+    // Records a previous speaker (none for terminal id 0) at the front of
+    // the history, drops the former speakers the last refresh did not find
+    // online and bounds it by the configured count (a negative one sets no
+    // bound); the cache keeps it too. Answers a copy of the history.
     std::list<RTermSrcId> handleOldSpeakers(const RTermSrcId &speaker);
 
     std::list<RTermSrcId> layoutOnlineTermSrcs() const;
+    // The state the last refresh took of a terminal of its online list;
+    // any other terminal's as the cache holds it (empty without a cache).
     Zq::RRazUvodaItemState termState(std::uint32_t terId) const;
     std::vector<RRtcModeRectSelect> showModeRects() const;
     std::list<RTermSrcId> newLockTerminals() const;

@@ -22,6 +22,24 @@ RModeMgrBusiness::RModeMgrBusiness(RRtcBusinessConfig config)
     setScreenCount(1);
 }
 
+const RModeMgrBusinessV3::PassLines &RModeMgrBusiness::passLines() const
+{
+    static const PassLines lines = [] {
+        PassLines l;
+        l.begin = {"RModeMgrBusiness::modeLayoutProcess::start", 2};
+        l.stopped = {"RModeMgrBusiness::modeLayoutProcess::end", 2};
+        l.checkStart = {"RModeMgrBusiness::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start",
+                        2};
+        l.onlineRead = {"RModeMgrBusiness::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end",
+                        2};
+        l.invalid = {"RModeMgrBusiness::modeLayoutProcess::end", 2};
+        l.process = {"RModeMgrBusiness::modeLayoutProcess::process::start", 1};
+        l.end = {"RModeMgrBusiness::modeLayoutProcess::end", 1};
+        return l;
+    }();
+    return lines;
+}
+
 void RModeMgrBusiness::start()
 {
     rtraceLog(2, "RModeMgrBusiness::start");

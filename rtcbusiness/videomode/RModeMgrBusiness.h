@@ -211,6 +211,9 @@ protected:
     void layoutCalculated(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock) override;
     // The style rules here restyle a side screen for the share lecture.
     bool leavesSettledSideScreens() const override { return false; }
+    // A pass's lines in this manager's words: its start and end at the
+    // information level, whether it lays anything out or not.
+    const PassLines &passLines() const override;
 
 private:
     // What an event needs: nothing, the engine hand-over, a layout pass.

@@ -153,6 +153,35 @@ void RModeMgrBusinessV3::initScreen()
     }
 }
 
+void RModeMgrBusinessV3::resetScreen()
+{
+    rtraceLog(2, "RModeMgrBusinessBase::resetScreen");
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    slothjson::RScreens_t screens = c->selectScreens();
+    for (auto &screen : screens.screens)
+        screen.options.is_hidden = true;
+    c->updateAllScreens(screens);
+    // The style the layout store configures for the main screen: the cache's
+    // record holds the style the finished conference left.
+    int mainStyle = kLectureStyle;
+    for (const auto &configured : LayoutXmlStore::instance()->modes().modes)
+        if (configured.modeid == kMainMode)
+            mainStyle = configured.options.style;
+    slothjson::RModes_t modes = c->selectModes();
+    for (auto &mode : modes.modes) {
+        const int id = kMainMode + mode.options.pri;
+        mode.options.modeId = id;
+        mode.options.style = mode.options.pri == 0 ? mainStyle : 1;
+        if (m_pendingLayouts.count(id) == 0)
+            m_pendingLayouts[id].emplace(mode.options.style, Beans());
+        if (mode.options.pri == 0 && m_localLayouts.count(id) == 0)
+            m_localLayouts[id].emplace(mode.options.style, Beans());
+    }
+    c->screenTable()->updateAllModes(modes);
+}
+
 bool RModeMgrBusinessV3::isScreenExist(const std::string &ip)
 {
     RRazUvodaCache *c = cache();
@@ -655,9 +684,9 @@ void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
     }
     m_engineLayoutData = slothjson::RRtcSDKZQLayoutInfo_t();
     m_templateLayouts = slothjson::RRtcSDKZQTemplateLayouts_t();
-    m_templateLayoutsUsed = false;
-    initScreen();
+    resetScreen();
     stop();
+    m_templateLayoutsUsed = false;
 }
 
 // ---- layout computation --------------------------------------------------
@@ -1114,16 +1143,20 @@ void RModeMgrBusinessV3::modeLayoutProcess()
 
 void RModeMgrBusinessV3::modeLayoutProcessLocked()
 {
+    const PassLines &lines = passLines();
+    writePassLine(lines.begin);
     RRazUvodaCache *c = cache();
-    if (!m_running.load() || !c)
-        return;
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::start");
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::lock end");
-    if (!handleCheckValid(*c)) {
-        rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return");
+    if (!m_running.load() || !c) {
+        writePassLine(lines.stopped);
         return;
     }
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end");
+    writePassLine(lines.started);
+    writePassLine(lines.lockEnd);
+    if (!handleCheckValid(*c)) {
+        writePassLine(lines.invalid);
+        return;
+    }
+    writePassLine(lines.valid);
     // The pass's steps read the cache it started with; an inner pass's
     // end leaves the outer one's as it was.
     struct HeldCache
@@ -1155,7 +1188,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     if (outer)
         m_shownScratchRevision =
             m_passShortcuts ? std::optional<std::uint64_t>(screensAtStart) : std::nullopt;
-    const std::list<int> &shownBefore = *listed;
     std::list<int> ordered;
     const bool inOrder = std::adjacent_find(listed->begin(), listed->end(),
                                             std::greater_equal<int>()) == listed->end();
@@ -1164,7 +1196,16 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         ordered.sort();
         ordered.unique();
     }
-    const std::list<int> &shown = inOrder ? *listed : ordered;
+    // While this terminal shares on several screens its further screens
+    // are left out (a list of their own: the kept read is the screens').
+    std::list<int> projected;
+    const bool projecting = projectsOnScreens(*c);
+    if (projecting) {
+        projected = inOrder ? *listed : ordered;
+        keepProjectedModes(projected);
+    }
+    const std::list<int> &shownBefore = projecting ? projected : *listed;
+    const std::list<int> &shown = projecting ? projected : inOrder ? *listed : ordered;
     // The outermost pass keeps its copies of what it starts from; a pass
     // inside another (a subscriber answering a push) reads its own.
     struct Depth
@@ -1223,38 +1264,73 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     // pass: nothing the pass writes takes part in them.
     ValidSources valid(c);
     removeAllHiddenMode(shown);
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::process::start");
+    writePassLine(lines.process);
     handleAllModeLayout(shown, placeHolder, valid);
     m_resetPending = false;
     print_select_result();
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start");
+    writePassLine(lines.sendStart);
     if (outermost)
         handlePassSendMsg(shownBefore, shown, screensAtStart);
     else
         handleLayoutSendMsg(*before);
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::end");
+    writePassLine(lines.sendEnd);
     handOverMasterLayout();
-    rtraceLog(1, "RModeMgrBusinessV3::modeLayoutProcess::end");
+    writePassLine(lines.end);
+}
+
+const RModeMgrBusinessV3::PassLines &RModeMgrBusinessV3::passLines() const
+{
+    static const PassLines lines = [] {
+        PassLines l;
+        l.started = {"RModeMgrBusinessV3::modeLayoutProcess::start", 1};
+        l.lockEnd = {"RModeMgrBusinessV3::modeLayoutProcess::lock end", 1};
+        l.checkStart = {
+            "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start", 1};
+        l.noActivity = {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1",
+                        1};
+        l.noOnline = {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::2",
+                      1};
+        l.noScreen = {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::3",
+                      1};
+        l.checkEnd = {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end",
+                      1};
+        l.invalid = {"RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return", 1};
+        l.valid = {"RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid end", 1};
+        l.process = {"RModeMgrBusinessV3::modeLayoutProcess::process::start", 1};
+        l.sendStart = {"RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::start", 1};
+        l.sendEnd = {"RModeMgrBusinessV3::modeLayoutProcess::handleLayoutSendMsg::end", 1};
+        l.end = {"RModeMgrBusinessV3::modeLayoutProcess::end", 1};
+        return l;
+    }();
+    return lines;
+}
+
+void RModeMgrBusinessV3::writePassLine(const PassLine &line)
+{
+    if (line.text)
+        rtraceLog(line.level, fmt::string_view(line.text));
 }
 
 bool RModeMgrBusinessV3::handleCheckValid(RRazUvodaCache &c)
 {
     // Outside a conference, without a terminal to show or without a screen
     // there is nothing to lay out, and nothing is announced.
-    rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start");
+    const PassLines &lines = passLines();
+    writePassLine(lines.checkStart);
+    writePassLine(lines.onlineRead);
     if (c.selectConfActivity() == 0) {
-        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1");
+        writePassLine(lines.noActivity);
         return false;
     }
     if (c.layoutOnlineTermSrcCount() == 0) {
-        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::2");
+        writePassLine(lines.noOnline);
         return false;
     }
     if (m_screenCount.load() == 0) {
-        rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::3");
+        writePassLine(lines.noScreen);
         return false;
     }
-    rtraceLog(1, "RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end");
+    writePassLine(lines.checkEnd);
     return true;
 }
 
@@ -1358,6 +1434,10 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
         if (changed || m_resetPending || newRequest) {
             m_changedModes.insert(id);
             sendLayoutChanged_V2(id);
+            // From now on the passes' ends offer the current layouts even
+            // when the main mode's selections did not change: what they show
+            // of a terminal (its name, its video) may have.
+            m_forceLayoutMessage = true;
         }
         // What follows changes only the fixed, share, speaker and extra
         // places of the mode and of its saved layouts, and the main mode's
@@ -1590,6 +1670,8 @@ void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore,
             listed->sort();
             listed->unique();
         }
+        if (projectsOnScreens(*c))
+            keepProjectedModes(*listed);
     }
     const std::list<int> &shown = screensAsAtStart ? shownAtStart : *listed;
     for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
@@ -1648,11 +1730,25 @@ void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
     if (!c)
         return;
     Scratch<std::map<int, Beans>> after(m_selectionsAfter);
-    readShownSelections(c->modes(), *after);
+    std::list<int> shown = c->modes();
+    if (projectsOnScreens(*c))
+        keepProjectedModes(shown);
+    readShownSelections(shown, *after);
     rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::start");
     handleRectSelectBeanChangd(before, *after);
     rtraceLog(1, "RModeMgrBusinessBase::handleLayoutSendMsg::handleRectSelectBeanChangd::end");
     sendLayoutIfChanged();
+}
+
+bool RModeMgrBusinessV3::projectsOnScreens(RRazUvodaCache &c) const
+{
+    return m_screenCount.load() >= 2 && c.isProjector();
+}
+
+void RModeMgrBusinessV3::keepProjectedModes(std::list<int> &modes) const
+{
+    const bool three = m_screenCount.load() >= 3;
+    modes.remove_if([three](int mode) { return mode != kMainMode && !(three && mode == 10002); });
 }
 
 void RModeMgrBusinessV3::sendLayoutIfChanged()

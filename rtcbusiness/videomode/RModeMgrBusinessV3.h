@@ -263,6 +263,39 @@ protected:
     {}
 
     // ---- for the older manager (RModeMgrBusiness) --------------------------
+    // The trace lines of a layout pass, each with its level; none where the
+    // text is null. The older manager writes its own.
+    struct PassLine
+    {
+        const char *text = nullptr;
+        int level = 1;
+    };
+    struct PassLines
+    {
+        // Before the running flag is looked at, and when it is clear.
+        PassLine begin;
+        PassLine stopped;
+        // Running: the pass begins.
+        PassLine started;
+        PassLine lockEnd;
+        // The validity check: its start, the terminals read, each refusal,
+        // its end; then the pass's word on the outcome.
+        PassLine checkStart;
+        PassLine onlineRead;
+        PassLine noActivity;
+        PassLine noOnline;
+        PassLine noScreen;
+        PassLine checkEnd;
+        PassLine invalid;
+        PassLine valid;
+        // The screens laid out, the messages sent, the end.
+        PassLine process;
+        PassLine sendStart;
+        PassLine sendEnd;
+        PassLine end;
+    };
+    virtual const PassLines &passLines() const;
+    static void writePassLine(const PassLine &line);
     using ModeSelections = std::map<int, std::list<RRtcRectSelectBean>>;
     // The end of a layout pass towards the engine: here the version-3
     // hand-over of the chair's layout.
@@ -564,6 +597,11 @@ private:
     };
 
     void initScreen() ZQ_REQUIRES(m_lock);
+    // The end of a conference: every network screen hidden until the user
+    // interface reports it again, and every mode back to its default style
+    // (the main screen's as the layout store configures it, 1 for the
+    // others), so that the next conference starts as the first did.
+    void resetScreen() ZQ_REQUIRES(m_lock);
     bool getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
         ZQ_REQUIRES(m_lock);
     bool getLayoutStyle2RectSelects_inShowMode(int mode, bool isShow, int &style, Beans &selects)
@@ -589,6 +627,11 @@ private:
     // repeats, read at the screen table's revision screensAtStart.
     void handlePassSendMsg(const std::list<int> &shownBefore, const std::list<int> &shownAtStart,
                            std::uint64_t screensAtStart) ZQ_REQUIRES(m_lock);
+    // Whether this terminal shares on two or more shown screens: a pass then
+    // lays out only the main screen's mode, and on three screens the second
+    // one's too (keepProjectedModes leaves those of a list).
+    bool projectsOnScreens(RRazUvodaCache &c) const;
+    void keepProjectedModes(std::list<int> &modes) const;
     // The message of the current layouts when the main mode's selections
     // changed (or one is due anyway).
     void sendLayoutIfChanged() ZQ_REQUIRES(m_lock);

@@ -3,6 +3,7 @@
 // rectangles, the engine requests a pass makes, the layout pushes, and the
 // lifecycle of the selection thread (leave per stop, fast rejoin, teardown).
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -2113,6 +2114,94 @@ TEST_F(SelectionTest, SnapshotIsRebuiltAtEveryRefresh)
     EXPECT_EQ(snapshot.termState(2).terId(), 0u);
     snapshot.clear(true);
     EXPECT_TRUE(snapshot.oldSpeakers().empty());
+}
+
+// The snapshot answers a terminal's state from its last refresh for the
+// terminals of its online list, and from the cache for any other one (a
+// terminal of a special type, which layouts do not show, still has its user
+// id); without a cache the state is empty.
+TEST_F(SelectionTest, SnapshotStatesOfTerminalsOutsideTheOnlineList)
+{
+    addTerm(2);
+    RRazUvodaItemState special = term(5);
+    special.setSpecialType(1);
+    cache.addItem(RRazUvodaCache::getNewItemId(), special);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    ASSERT_EQ(snapshot.layoutOnlineTermSrcs().size(), 2u);
+    // Terminal 2 as refreshed, even after the cache changed.
+    cache.modifyTermState(2, [](RRazUvodaItemState &state) {
+        state.setNickName("renamed");
+        return true;
+    });
+    EXPECT_EQ(snapshot.termState(2).nickName(), "t2");
+    EXPECT_EQ(snapshot.termState(5).terId(), 5u);
+    EXPECT_EQ(snapshot.termState(5).suid(), 505);
+    EXPECT_EQ(snapshot.termState(9).terId(), 0u);
+    EXPECT_EQ(RSelectVideoCacheData().termState(2).terId(), 0u);
+}
+
+// The snapshot's speaker history: the latest speaker first, each source once
+// (another source of the same terminal stays), at most the configured count
+// (0 keeps none, a negative count sets no bound), former speakers who left
+// forgotten at the next call; the cache keeps the history too.
+TEST_F(SelectionTest, SnapshotSpeakerHistory)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    auto configure = [this](const std::string &count) {
+        slothjson::RAppConfigModule_t speaker;
+        speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = count;
+        slothjson::RAppConfigModule_t video;
+        video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+        slothjson::RAppConfigModule_t layout;
+        layout.child[DD::RTC::RRVideoModule::module_name()] = video;
+        slothjson::RAppConfigGroups_t groups;
+        groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] =
+            layout;
+        cache.appConfigTable()->setAppXmlConfig(
+            {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
+    };
+    auto sources = [](const std::list<RTermSrcId> &list) {
+        std::vector<std::pair<uint32_t, int>> out;
+        for (const RTermSrcId &s : list)
+            out.emplace_back(s.terId(), s.srcId());
+        return out;
+    };
+    using Sources = std::vector<std::pair<uint32_t, int>>;
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    struct Case
+    {
+        std::string count;
+        Sources history;
+    };
+    const std::vector<Case> cases = {
+        {"2", {{3, 0}, {4, 0}}}, {"0", {}}, {"-1", {{3, 0}, {4, 0}, {2, 0}}}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE("count " + k.count);
+        configure(k.count);
+        RSelectVideoCacheData snapshot(&cache);
+        snapshot.refresh();
+        for (uint32_t t : {2u, 3u, 4u, 3u})
+            snapshot.handleOldSpeakers(RTermSrcId(t, 0));
+        EXPECT_EQ(sources(snapshot.oldSpeakers()), k.history);
+        EXPECT_EQ(sources(cache.oldSpeakers()), k.history);
+    }
+
+    configure("-1");
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    snapshot.handleOldSpeakers(RTermSrcId(2, RTermSrcId::kAnySource));
+    snapshot.handleOldSpeakers(RTermSrcId(4, 0));
+    snapshot.handleOldSpeakers(RTermSrcId(2, 0));
+    EXPECT_EQ(sources(snapshot.oldSpeakers()),
+              (Sources{{2, 0}, {4, 0}, {2, RTermSrcId::kAnySource}}));
+    // Terminal 4 leaves: the next call, even one naming nobody, forgets it.
+    removeTerm(4);
+    snapshot.refresh();
+    EXPECT_EQ(sources(snapshot.handleOldSpeakers(RTermSrcId())),
+              (Sources{{2, 0}, {2, RTermSrcId::kAnySource}}));
+    EXPECT_EQ(sources(cache.oldSpeakers()), (Sources{{2, 0}, {2, RTermSrcId::kAnySource}}));
 }
 
 // A screen that stops being shown closes the streams only it wanted.

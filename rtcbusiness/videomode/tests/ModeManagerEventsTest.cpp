@@ -371,3 +371,48 @@ TEST_F(ModeManagerEventsTest, ModesNoLongerShownLoseTheirLayoutAndSelections)
     manager->modeLayoutProcess();
     EXPECT_FALSE(cache.selectRect(10001).empty());
 }
+
+// This terminal sharing on several screens: two screens lay out the main one
+// only, three the first two; the screens left out lose their layouts, and
+// the share's end lays them out again.
+TEST_F(ModeManagerEventsTest, SharingOnSeveralScreensLeavesTheFurtherScreensOut)
+{
+    struct Case
+    {
+        int screens;
+        std::list<Zq::eRtcMode> sharing;
+    };
+    const std::vector<Case> cases = {{1, {10001}}, {2, {10001}}, {3, {10001, 10002}}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE("screens " + std::to_string(k.screens));
+        share(0);
+        show(k.screens);
+        std::list<Zq::eRtcMode> all;
+        for (int pri = 0; pri < k.screens; ++pri)
+            all.push_back(10001 + pri);
+        ASSERT_EQ(cache.selectShowMode(), all);
+        for (Zq::eRtcMode mode : all)
+            ASSERT_FALSE(cache.selectRect(mode).empty()) << mode;
+
+        // The own terminal (1) shares.
+        share(1);
+        ASSERT_TRUE(cache.isProjector());
+        EXPECT_EQ(cache.selectShowMode(), k.sharing);
+        for (Zq::eRtcMode mode : all) {
+            const bool kept =
+                std::find(k.sharing.begin(), k.sharing.end(), mode) != k.sharing.end();
+            EXPECT_EQ(manager->selectLayoutStyle(mode) != -1, kept) << mode;
+            EXPECT_EQ(cache.selectRect(mode).empty(), !kept) << mode;
+        }
+
+        // Another terminal's share shows on every screen.
+        share(2);
+        EXPECT_EQ(cache.selectShowMode(), all);
+        share(0);
+        EXPECT_EQ(cache.selectShowMode(), all);
+        for (Zq::eRtcMode mode : all) {
+            EXPECT_NE(manager->selectLayoutStyle(mode), -1) << mode;
+            EXPECT_FALSE(cache.selectRect(mode).empty()) << mode;
+        }
+    }
+}

@@ -17,6 +17,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -521,6 +523,59 @@ TEST_F(ModeManagerTest, ASteadyPassKeepsTheSelections)
     EXPECT_EQ(freed.termId().terId(), 0u);
 }
 
+// A pass that lays the main screen out anew offers the current layouts even
+// when its selections stay as they were: a terminal renamed meanwhile is
+// named anew. The later passes offer them too, until an operation that
+// announces its layouts itself has run.
+TEST_F(ModeManagerTest, APassThatLaysTheScreenOutAnewOffersTheCurrentLayouts)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    m->setLocalLayout(10001, 104, {modetest::fixedRect(1, 2)}, false);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 1).termId().terId(), 2u);
+    auto namesOf2 = [](const slothjson::RRtcLayoutInfos_t &infos) {
+        std::set<std::string> out;
+        for (const auto &info : infos.layoutInfos)
+            for (const auto &rect : info.rectList)
+                if (rect.termid == 2)
+                    out.insert(rect.nickname);
+        return out;
+    };
+    ASSERT_FALSE(currentPushes().empty());
+    ASSERT_EQ(namesOf2(currentPushes().back()), std::set<std::string>{"t2"});
+    const auto before = cache.selectRect(10001);
+    auto rename = [&](const std::string &name) {
+        cache.modifyTermState(2, [&name](Zq::RRazUvodaItemState &state) {
+            state.setNickName(name);
+            return true;
+        });
+    };
+
+    // Renamed, then the window resized: the rectangles move, the
+    // selections do not.
+    rename("renamed");
+    const std::size_t pushes = currentPushes().size();
+    slothjson::Lurmont_t geometry;
+    geometry.modeid = 10001;
+    geometry.pri = 0;
+    geometry.geo.size.w = 1280;
+    geometry.geo.size.h = 720;
+    ASSERT_EQ(send(kLayouts + ":id:geometry", 1, encoded(geometry)).result.code, 100u);
+    ASSERT_EQ(cache.selectRect(10001), before);
+    ASSERT_EQ(currentPushes().size(), pushes + 1);
+    EXPECT_EQ(namesOf2(currentPushes().back()), std::set<std::string>{"renamed"});
+
+    // A later pass that changes nothing but the name offers them again;
+    // unchanged, nothing goes out.
+    rename("again");
+    m->terminalListChanged();
+    ASSERT_EQ(currentPushes().size(), pushes + 2);
+    EXPECT_EQ(namesOf2(currentPushes().back()), std::set<std::string>{"again"});
+    m->terminalListChanged();
+    EXPECT_EQ(currentPushes().size(), pushes + 2);
+}
+
 TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
 {
     showMainScreen();
@@ -533,6 +588,37 @@ TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
     EXPECT_TRUE(cache.isShowLocalLayout());
     // The geometry of the mode is still known.
     EXPECT_EQ(manager()->selectGeometry(10001, 0), (RRect{0, 0, 1920, 1080}));
+}
+
+// The room left: the conference's end hides the screens and gives every mode
+// its default style again, so the next conference opens in the lecture
+// layout, not in the style the last one ended with.
+TEST_F(ModeManagerTest, TheNextConferenceStartsFromTheDefaultStyles)
+{
+    showMainScreen();
+    setLocalStyle(4);
+    ASSERT_EQ(cache.selectModeByModeId(10001).options.style, 4);
+    ASSERT_EQ(manager()->selectLayoutStyle(10001), 4);
+
+    RRoomTmrDataProxy *proxy = RRoomTmrDataProxy::instance();
+    proxy->setMasterControl(&ctrl);
+    proxy->clearConferenceInfo();
+    proxy->forgetMasterControl(&ctrl);
+    EXPECT_FALSE(manager()->isRunning());
+    const auto screens = cache.selectScreens().screens;
+    ASSERT_FALSE(screens.empty());
+    for (const auto &screen : screens)
+        EXPECT_TRUE(screen.options.is_hidden) << "screen " << screen.id;
+    EXPECT_EQ(cache.selectModeByModeId(10001).options.style, 104);
+    EXPECT_EQ(cache.selectModeByModeId(10002).options.style, 1);
+
+    // The next conference, with its terminals.
+    cache.updateConfActivity(2);
+    for (uint32_t id = 1; id <= 3; ++id)
+        join(id);
+    showMainScreen();
+    EXPECT_EQ(manager()->selectLayoutStyle(10001), 104);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
 }
 
 TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)

@@ -14,19 +14,23 @@
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RTermMenuOptions_t.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
 #include "rtcbusiness/videomode/RModeStepLog.h"
+#include "testsupport/TraceLines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -1116,4 +1120,87 @@ TEST_F(ModeManagerVariantTest, TheOlderChairsLectureHandsItsFreedFirstPlaceOverA
     ASSERT_NE(second, panes.end());
     EXPECT_EQ(second->terid, 2);
     rig.ctrl.setVideoProcess(nullptr);
+}
+
+// A layout pass writes its trace lines in its manager's own words: the older
+// manager names itself, at the information level at its start and when it
+// finds nothing to lay out, and writes none of the version-3 manager's
+// lines, which name the version-3 manager and its base.
+TEST_F(ModeManagerVariantTest, EachManagersPassWritesItsOwnTraceLines)
+{
+    // A log of this test's own: one an earlier suite started may write to a
+    // folder that suite has removed since. Those that need one after it
+    // start theirs when none runs.
+    const std::filesystem::path logs =
+        std::filesystem::temp_directory_path() / ("mode-pass-trace-" + std::to_string(::getpid()));
+    ASSERT_TRUE(Zq::RLog::init(logs.string()));
+    ASSERT_FALSE(Zq::RLog::CreateTraceCache(0, 1, "").empty());
+    const int level = Zq::RLog::traceLevel();
+    struct Restore
+    {
+        int level;
+        std::filesystem::path logs;
+        ~Restore()
+        {
+            Zq::RLog::setTraceLevel(level);
+            Zq::RLog::quit();
+            std::error_code ignored;
+            std::filesystem::remove_all(logs, ignored);
+        }
+    } restore{level, logs};
+    using testsupport::traceLinesWith;
+    struct Line
+    {
+        std::string text;
+        bool older;
+        bool v3;
+    };
+    // Whether each line appears in a stopped pass, a pass outside a
+    // conference and passes that lay the screen out: at the information
+    // level (2), then at every level (0).
+    const std::vector<Line> info = {
+        {"RModeMgrBusiness::modeLayoutProcess::start", true, false},
+        {"RModeMgrBusiness::modeLayoutProcess::end", true, false},
+        {"RModeMgrBusiness::modeLayoutProcess::layoutOnlineTermSrcs_ordered::start", true, false},
+        {"RModeMgrBusiness::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end", true, false},
+        {"RModeMgrBusiness::modeLayoutProcess::process::start", false, false},
+        {"RModeMgrBusinessV3::modeLayoutProcess::", false, false},
+        {"RModeMgrBusinessBase::modeLayoutProcess::", false, false},
+    };
+    const std::vector<Line> all = {
+        {"RModeMgrBusiness::modeLayoutProcess::start", true, false},
+        {"RModeMgrBusiness::modeLayoutProcess::end", true, false},
+        {"RModeMgrBusiness::modeLayoutProcess::process::start", true, false},
+        {"RModeMgrBusinessV3::modeLayoutProcess::start", false, true},
+        {"RModeMgrBusinessV3::modeLayoutProcess::handleCheckValid::return", false, true},
+        {"RModeMgrBusinessV3::modeLayoutProcess::process::start", false, true},
+        {"RModeMgrBusinessV3::modeLayoutProcess::end", false, true},
+        {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::1", false, true},
+        {"RModeMgrBusinessBase::modeLayoutProcess::layoutOnlineTermSrcs_ordered::end", false, true},
+    };
+    for (int traceLevel : {2, 0}) {
+        const std::vector<Line> &lines = traceLevel == 2 ? info : all;
+        for (bool older : {true, false}) {
+            SCOPED_TRACE(std::string(older ? "older" : "version 3") + ", level " +
+                         std::to_string(traceLevel));
+            Zq::RLog::setTraceLevel(traceLevel);
+            std::vector<int> before;
+            for (const Line &l : lines)
+                before.push_back(traceLinesWith(l.text));
+            Rig r(older);
+            // Stopped.
+            r.manager->modeLayoutProcess();
+            // Outside a conference.
+            r.manager->start();
+            r.cache.updateConfActivity(0);
+            r.manager->modeLayoutProcess();
+            // In one, the main screen laid out.
+            r.cache.updateConfActivity(2);
+            r.show();
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                EXPECT_EQ(traceLinesWith(lines[i].text) > before[i],
+                          older ? lines[i].older : lines[i].v3)
+                    << lines[i].text;
+        }
+    }
 }
