@@ -312,6 +312,42 @@ TEST(EngineCascadeJoin, TheRoomControlJoinsTheCascadeFromItsRequest)
     EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
 }
 
+// The terminal's type and origin that the room control's request names are
+// what the cascade join request tells the cascade server.
+TEST(EngineCascadeJoin, TheCascadeJoinCarriesTheRequestsTerminalTypeAndOrigin)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    ZQRoomControlMgr *room = m.engine->getRoomControlMgr();
+    ASSERT_NE(room, nullptr);
+    UserInfo user;
+    user.userid = 5001;
+    user.nickname = "listener";
+    ConfInfo conf;
+    conf.confid = 80018001;
+    ZentrolJoinCASContext ctx;
+    ctx.userinfo = &user;
+    ctx.confinfo = &conf;
+    ctx.text1 = "127.0.0.1:6000";
+    ctx.termtype = kZQEngineTermType4013;
+    ctx.fromtype = 3;
+    ASSERT_EQ(room->ReqJoinCAS(ctx), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+    ASSERT_TRUE(m.settle());
+    int requests = 0;
+    for (const auto &c : m.mc->commands())
+        if (c.name == "ReqJoinCAS") {
+            ++requests;
+            EXPECT_EQ(c.num("termtype"), 0x4013);
+            EXPECT_EQ(c.num("fromtype"), 3);
+        }
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(m.wc->GetConfig()->fromtype, 3);
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnExitCAS"));
+    ASSERT_TRUE(m.settle());
+}
+
 TEST(EngineCascadeJoin, ACascadeShareIsAskedForAtTheRequestedSize)
 {
     struct Case

@@ -838,6 +838,7 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
     job->termUID = static_cast<uint32_t>(c.termUId);
     job->isRecMuted = ismuted;
     job->termtype = c.termtype;
+    job->fromtype = c.fromtype;
     job->producttype = c.producttype;
     job->userCorpId = c.userCorpId;
     job->specialtype = c.specialtype;
@@ -1457,6 +1458,7 @@ int ShareWorkCenter::ReqJoinCAS(const ZentrolJoinCASContext &request)
     c.confId = static_cast<uint64_t>(conf.confid);
     c.confPwd = conf.confpwd;
     c.termtype = request.termtype;
+    c.fromtype = request.fromtype;
     c.sdkUseIPv6 = useIPv6;
     c.casList.assign(entries.begin(), entries.end());
     sameJoinTwice = false;
@@ -1503,6 +1505,7 @@ int ShareWorkCenter::ReqJoinCasAtFostrelCallBack()
     job->termUName = c.TermUName();
     job->termUID = static_cast<uint32_t>(c.termUId);
     job->termtype = c.termtype;
+    job->fromtype = c.fromtype;
     job->producttype = c.producttype;
     job->userCorpId = c.userCorpId;
     job->usertype = c.usertype;
