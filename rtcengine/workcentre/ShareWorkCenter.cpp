@@ -979,25 +979,33 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
                                     const uint8_t *data, const uint8_t *plane1,
                                     const uint8_t *plane2, int width, int height)
 {
+    if (!data)
+        return;
+    const int64_t entered = webrtc::TickTime::MillisecondTimestamp();
     ZQMediaData frame;
     frame.y = const_cast<uint8_t *>(data);
     int streamClass = flags & 0xFF;
     int infoFormat = 0;
+    const char *formatName = "";
     switch (format) {
     case 0:
         frame.u = const_cast<uint8_t *>(plane1);
         frame.v = const_cast<uint8_t *>(plane2);
         infoFormat = 0;
+        formatName = "420Yuv";
         break;
     case 1:
         streamClass = flags & 128; // never a share
         infoFormat = 9;
+        formatName = "420Obj";
         break;
     case 2:
         infoFormat = 7;
+        formatName = "H264";
         break;
     case 3:
         infoFormat = 8;
+        formatName = "H265";
         break;
     default:
         return;
@@ -1018,32 +1026,52 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
     }
     if (talkId < 0 || talkId >= kMaxTerms)
         return;
+    // Read once per frame: a control message may switch it on meanwhile.
+    const bool renderLog = config_ && config_->enable_log_for_render.load() != 0;
+    const auto spent = [entered] {
+        return static_cast<long long>(webrtc::TickTime::MillisecondTimestamp() - entered);
+    };
     TermInfo &t = ConferenceTerms[talkId];
     if (streamClass == 4) {
         info.kind = 2;
-        InFlight counted(t.screen);
-        if (!t.screen.subscribed)
-            return;
-        if (ZQRenderSink *sink = t.screen.sink)
-            sink->onYuvFrame(frame, &info);
-        else if (streamCb)
-            streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
+        {
+            InFlight counted(t.screen);
+            if (t.screen.subscribed) {
+                if (ZQRenderSink *sink = t.screen.sink)
+                    sink->onYuvFrame(frame, &info);
+                else if (streamCb)
+                    streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
+            }
+        }
+        if (renderLog)
+            ZQ_INFO("%s  ZQEngineOnRenderCallbackForDataShare:deta = %lld talk_id = %d width = %d "
+                    "height = %d",
+                    formatName, spent(), talkId, width, height);
         return;
     }
     if (streamIndex < 0 || streamIndex >= TermInfo::kSourceSlots)
         return;
     TermSourceSlot &slot = t.sources[streamIndex];
-    InFlight counted(slot);
-    if (!slot.subscribed)
-        return;
-    if (streamCb)
-        streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
-    if (ZQRenderSink *sink = slot.sink) {
-        if (infoFormat == 0)
-            sink->onYuvFrame(frame, &info);
-        else
-            sink->onEncodedFrame(data, info.length, &info);
+    {
+        InFlight counted(slot);
+        if (slot.subscribed) {
+            if (streamCb)
+                streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
+            if (ZQRenderSink *sink = slot.sink) {
+                if (infoFormat == 0)
+                    sink->onYuvFrame(frame, &info);
+                else
+                    sink->onEncodedFrame(data, info.length, &info);
+            }
+        } else {
+            ZQ_INFO("%s  needsubscribeVideo:deta = %lld talk_id = %d width = %d height = %d",
+                    formatName, spent(), talkId, width, height);
+        }
     }
+    if (renderLog)
+        ZQ_INFO("%s  ZQEngineOnRenderCallbackForVideo: deta = %lld talk_id = %d width = %d "
+                "height = %d",
+                formatName, spent(), talkId, width, height);
 }
 
 int ShareWorkCenter::DualStreamSetIdleStatusHander()
