@@ -171,6 +171,8 @@ RRtcEngineMsgTool::sdkChange__PollList(const std::list<VimoroRtc::ZQAutoPollInfo
     for (const VimoroRtc::ZQAutoPollInfoTable &table : tables) {
         slothjson::RRtcPollTableOptons_t entry;
         entry.id = table.tableid;
+        entry.name = table.name;
+        entry.optype = table.optype;
         entry.suids.assign(table.terms.begin(), table.terms.end());
         out.pollLists.push_back(entry);
     }

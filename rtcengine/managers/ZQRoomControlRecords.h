@@ -64,9 +64,13 @@ struct ZQConfRollCallStatus
     std::list<std::pair<uint32_t, int32_t>> results; // called suid, pass type
 };
 
+// One table of the automatic video polling, as the MC gives it.
 struct ZQAutoPollInfoTable
 {
     int32_t tableid = 0;
+    int32_t optype = 0; // the change: 2 removes the table
+    int32_t value = 0;
+    std::string name;
     std::list<int32_t> terms;
 };
 

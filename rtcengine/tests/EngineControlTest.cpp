@@ -685,6 +685,9 @@ TEST(EngineControl, RollCallPollingAndWhiteListReachTheApplication)
         s.OnIndTerRollCallBroadcast(1, 1, true);
         std::vector<IFOSTREL::AutoPollRecord> polls(1);
         polls[0].a = 4;
+        polls[0].b = 1;
+        polls[0].c = 9;
+        polls[0].name = "hall";
         polls[0].ids = {2, 3};
         s.OnIndTerAutoPollInfo(1, 1, polls);
         IFOSTREL::WhiteListRecord white;
@@ -700,7 +703,7 @@ TEST(EngineControl, RollCallPollingAndWhiteListReachTheApplication)
                   "room.OnIndTerModifyConfRollCallList(3,0,,)",
                   "room.OnIndTerConfRollCallState(false,true,2,501,)",
                   "room.OnIndTerRollCallBroadcast(true)",
-                  "room.OnIndTerAutoPollInfoTable(4[2 3])",
+                  "room.OnIndTerAutoPollInfoTable(4,1,9,hall[2 3])",
                   "room.OnIndWhitelistInfo(1,[6001 7001])",
                   "room.OnIndTerInWhitelistState(1,true)",
               }));

@@ -498,7 +498,7 @@ public:
         std::string s;
         for (const auto &t : l) {
             std::list<int> ids(t.terms.begin(), t.terms.end());
-            s += n(t.tableid) + ints(ids);
+            s += n(t.tableid) + "," + n(t.optype) + "," + n(t.value) + "," + t.name + ints(ids);
         }
         add("room.OnIndTerAutoPollInfoTable(" + s + ")");
     }

@@ -1322,6 +1322,30 @@ TEST(EngineMessageTool, TerminalKindFollowsUserTypeThenDeviceCode)
     }
 }
 
+// The engine's polling tables go on whole: the table's name and its change
+// (2 removes the table from the cache) as the MC gave them.
+TEST(EngineMessageTool, PollTablesKeepTheirNameAndChange)
+{
+    std::list<VimoroRtc::ZQAutoPollInfoTable> tables(2);
+    tables.front().tableid = 4;
+    tables.front().optype = 1;
+    tables.front().name = "hall";
+    tables.front().terms = {1001, 2002};
+    tables.back().tableid = 5;
+    tables.back().optype = 2;
+    tables.back().name = "gone";
+    const slothjson::RRtcPollTables_t out = RRtcEngineMsgTool::sdkChange__PollList(tables);
+    ASSERT_EQ(out.pollLists.size(), 2u);
+    EXPECT_EQ(out.pollLists.front().id, 4);
+    EXPECT_EQ(out.pollLists.front().name, "hall");
+    EXPECT_EQ(out.pollLists.front().optype, 1);
+    EXPECT_EQ(out.pollLists.front().suids, (std::vector<int>{1001, 2002}));
+    EXPECT_EQ(out.pollLists.back().id, 5);
+    EXPECT_EQ(out.pollLists.back().name, "gone");
+    EXPECT_EQ(out.pollLists.back().optype, 2);
+    EXPECT_TRUE(out.pollLists.back().suids.empty());
+}
+
 // A broadcast the service keeps losing is started again by a chair or
 // co-host only, and only a few times in a row.
 TEST_F(EngineCallback, LostLiveBroadcastsRestartOnlyWithChairRightsAndAFewTimes)
