@@ -36,8 +36,11 @@
 #include "rtcengine/workcentre/ZQFostrelEvent.h"
 #include "rtcengine/workcentre/ZQLog.h"
 
+#include <arpa/inet.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace VimoroRtc {
@@ -1646,7 +1649,37 @@ bool ShareWorkCenter::HasMediaStatsTimer() const
     return m_pMediaStatsTimer != nullptr;
 }
 
-int ShareWorkCenter::AddVideoStreamChannel(int termId, int srcId, int kind)
+bool ShareWorkCenter::MakeRecvForward(int termId, int srcId, const NetWorkScreen &forward,
+                                      EmvRecvForward &out)
+{
+    std::memset(&out, 0, sizeof out);
+    out.valid = 1;
+    out.termId = termId;
+    out.srcId = srcId;
+    for (const NetWorkScreenIp &target : forward.ips) {
+        in_addr address{};
+        if (inet_pton(AF_INET, target.ip.c_str(), &address) != 1 || target.port <= 0 ||
+            target.port > 0xFFFF) {
+            ZQ_ERROR("forward target %s:%d refused: an IPv4 address and a port are needed",
+                     target.ip.c_str(), target.port);
+            continue;
+        }
+        if (out.count == 5) {
+            ZQ_ERROR("forward target %s:%d refused: five targets at most", target.ip.c_str(),
+                     target.port);
+            continue;
+        }
+        EmvForwardTarget &t = out.targets[out.count];
+        t.ip = ntohl(address.s_addr);
+        t.port = static_cast<uint16_t>(target.port);
+        out.values[out.count] = target.ipVideoType;
+        ++out.count;
+    }
+    return out.count > 0;
+}
+
+int ShareWorkCenter::AddVideoStreamChannel(int termId, int srcId, const NetWorkScreen &forward,
+                                           int kind)
 {
     static const char *const kFn = "ShareWorkCenter::AddVideoStreamChannel";
     const int key = termId << 8 | srcId;
@@ -1664,8 +1697,10 @@ int ShareWorkCenter::AddVideoStreamChannel(int termId, int srcId, int kind)
     termIdList[freeSlot] = key;
     ++selectedStreamCount;
     ZQ_INFO("%s add termId: %d srcid:%d Start.", kFn, termId, srcId);
+    EmvRecvForward record;
+    const bool forwarded = MakeRecvForward(termId, srcId, forward, record);
     if (media_)
-        media_->MediaAddRecStream(termId, srcId, kind == 1 ? 6 : 3, nullptr);
+        media_->MediaAddRecStream(termId, srcId, kind == 1 ? 6 : 3, forwarded ? &record : nullptr);
     ZQ_INFO("%s add termId: %d srcid:%d End.", kFn, termId, srcId);
     return 0;
 }
@@ -1711,6 +1746,9 @@ int ShareWorkCenter::SelectVideo(const std::list<RequestVideoParam> &items)
         }
         if (r.video_type == 15 || r.video_type == 16)
             ++desktops;
+        for (const NetWorkScreenIp &screen : r.netScreen.ips)
+            ZQ_INFO("Select CAS stermid :%d srcid:%d, to screen %s:%d", r.terId, r.srcid,
+                    screen.ip.c_str(), screen.port);
     }
     if (desktops > 2) {
         ZQ_ERROR("%s Select error lot of Desktops.", kFn);
