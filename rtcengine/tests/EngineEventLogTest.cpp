@@ -298,3 +298,24 @@ TEST(EngineEventLog, PicturesNobodyWantsAndRenderLoggingAreLogged)
     }
     tsk_debug_set_level(level);
 }
+
+// A join the service refuses is named in the log with the service's code.
+TEST(EngineEventLog, ARefusedJoinIsLoggedWithTheServicesCode)
+{
+    const int level = tsk_debug_get_level();
+    const tsk_debug_f keptError = tsk_debug_get_error_cb();
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+    {
+        std::lock_guard<std::mutex> g(s_recordLock);
+        s_records.clear();
+    }
+    tsk_debug_set_error_cb(&takeRecord);
+    {
+        Meeting m(R"({"isSuccess":false,"errorCode":132096})");
+        ASSERT_TRUE(m.ready());
+        EXPECT_EQ(m.join(), 132096);
+    }
+    tsk_debug_set_error_cb(keptError);
+    tsk_debug_set_level(level);
+    EXPECT_TRUE(recorded("MSG:  JoinMeeting  error ConfereceRestfulTool::JoinMeeting: 132096\n"));
+}
