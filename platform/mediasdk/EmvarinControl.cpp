@@ -40,6 +40,7 @@ void clearCalls()
     Zq::RMutexLocker lock(s.m);
     s.calls.clear();
     s.frameRecords.clear();
+    s.forwards.clear();
     s.lastScreen = Frame();
     s.spareScreen = Frame();
     s.delivered.clear();
@@ -91,6 +92,13 @@ bool lastScreenPixel(int x, int y, uint32_t &argb)
     for (int i = 3; i >= 0; --i)
         argb = argb << 8 | s.lastScreen.y[at + size_t(i)];
     return true;
+}
+
+std::vector<EmvRecvForward> recvForwards()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.forwards;
 }
 
 std::vector<RemoteAddress> lastRemoteAddresses()

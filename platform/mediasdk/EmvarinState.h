@@ -100,6 +100,8 @@ struct State
     Frame lastScreen ZQ_GUARDED_BY(m);
     Frame spareScreen ZQ_GUARDED_BY(m);
     std::vector<emvarin::RemoteAddress> remote ZQ_GUARDED_BY(m);
+    // The forwardings the receive streams were opened with, in order.
+    std::vector<EmvRecvForward> forwards ZQ_GUARDED_BY(m);
     EmvAudioFormat audio ZQ_GUARDED_BY(m){};
 
     EmvRenderCallback render ZQ_GUARDED_BY(m) = nullptr;

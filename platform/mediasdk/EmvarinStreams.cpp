@@ -51,6 +51,8 @@ int MediaCoreMulTalkAddRecStream(int termId, int srcId, int type, void *forward,
     {
         Zq::RMutexLocker lock(s.m);
         s.recv.insert(RecvStream{termId, srcId, type});
+        if (forward)
+            s.forwards.push_back(*static_cast<const EmvRecvForward *>(forward));
     }
     voiceReceiveStream(termId, type, true);
     return 0;

@@ -194,7 +194,30 @@ typedef struct EmvP2pAddress
     uint8_t header[8];
     EmvP2pEntry entries[10];
 } EmvP2pAddress;
+/* Where a receive stream is forwarded (MediaCoreMulTalkAddRecStream's
+ * forward): up to five targets, each an IPv4 address (most significant byte
+ * the first octet) and a port, with one value per target. */
+typedef struct EmvForwardTarget
+{
+    uint32_t ip;
+    uint8_t unused[100];
+    uint16_t port;
+    uint8_t pad[2];
+} EmvForwardTarget;
+typedef struct EmvRecvForward
+{
+    int32_t valid;
+    int32_t termId;
+    int32_t srcId;
+    int32_t count; /* 0 to 5 */
+    EmvForwardTarget targets[5];
+    int32_t values[5];
+} EmvRecvForward;
 #pragma pack(pop)
+#ifdef __cplusplus
+static_assert(sizeof(EmvForwardTarget) == 108, "a forwarding target is 108 bytes");
+static_assert(sizeof(EmvRecvForward) == 576, "a stream's forwarding is 576 bytes");
+#endif
 
 typedef struct EmvRecvStreamStatus
 {

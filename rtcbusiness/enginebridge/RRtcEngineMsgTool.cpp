@@ -129,8 +129,7 @@ RRtcEngineMsgTool::sdkChange__RollCallStatusInfo(const VimoroRtc::ZQConfRollCall
     out.isrollcall = status.isrollcall;
     out.isbroadcast = status.isbroadcast;
     out.maintermid = status.maintermid;
-    const VimoroRtc::ZQRollCallInfo &list = status.rollcall;
-    if (list.rcid != 0 || !list.rcterlist.empty()) {
+    for (const VimoroRtc::ZQRollCallInfo &list : status.rollcalls) {
         slothjson::RRollCallTableTerms_t table;
         table.table.id = static_cast<int64_t>(list.rcid);
         table.table.name = list.rcname;
@@ -139,28 +138,16 @@ RRtcEngineMsgTool::sdkChange__RollCallStatusInfo(const VimoroRtc::ZQConfRollCall
         out.rollcalllist.push_back(table);
     }
     out.curterinfo = sdkChange__RollCallTermOption(status.currcterinfo);
-    slothjson::RRollCallTermList_t passed, failed;
-    passed.type = 1;
-    failed.type = 2;
-    for (const auto &[suid, type] : status.results) {
-        if (type != 1 && type != 2)
+    // One entry a group: passed groups and the others apart, other kinds left out.
+    for (const VimoroRtc::ZQRollCallResultGroup &group : status.results) {
+        if (group.type != 1 && group.type != 2)
             continue;
-        slothjson::RRollCallTermOption_t called;
-        called.table.id = static_cast<int64_t>(list.rcid);
-        called.table.name = list.rcname;
-        called.term.suid = static_cast<int>(suid);
-        for (const VimoroRtc::ZQRollCallTerInfo &entry : list.rcterlist) {
-            if (entry.terinfo.suid == suid) {
-                called = sdkChange__RollCallTermOption(entry);
-                break;
-            }
-        }
-        (type == 1 ? passed : failed).rollcallterms.push_back(called);
+        slothjson::RRollCallTermList_t entry;
+        entry.type = group.type;
+        for (const VimoroRtc::ZQRollCallTerInfo &called : group.terms)
+            entry.rollcallterms.push_back(sdkChange__RollCallTermOption(called));
+        (group.type == 1 ? out.cur_pass : out.cur_unpass).push_back(entry);
     }
-    if (!passed.rollcallterms.empty())
-        out.cur_pass.push_back(passed);
-    if (!failed.rollcallterms.empty())
-        out.cur_unpass.push_back(failed);
     return out;
 }
 
@@ -171,6 +158,8 @@ RRtcEngineMsgTool::sdkChange__PollList(const std::list<VimoroRtc::ZQAutoPollInfo
     for (const VimoroRtc::ZQAutoPollInfoTable &table : tables) {
         slothjson::RRtcPollTableOptons_t entry;
         entry.id = table.tableid;
+        entry.name = table.name;
+        entry.optype = table.optype;
         entry.suids.assign(table.terms.begin(), table.terms.end());
         out.pollLists.push_back(entry);
     }

@@ -115,7 +115,7 @@ bool RRtcJsonAdapter::make_r_type_from_json_t(VimoroRtc::ZentrolJoinCASContext &
     fillUserAndConf(user, conf, infos, joined);
     context.userinfo = &user;
     context.confinfo = &conf;
-    context.reserved = 0;
+    context.fromtype = 0;
     context.termtype = systemVersion_toSdkChange(infos.otherinfos.termType);
     return true;
 }

@@ -32,8 +32,6 @@ int ZQJobSessionOnRspConfRollCallInfoStatus::Execute()
     out.maintermid = status.maintermid;
     ZQ_INFO("isrollcall=%s,isbroadcast=%s,maintermid=%d", status.isrollcall ? "true" : "false",
             status.isbroadcast ? "true" : "false", status.maintermid);
-    // The record carries one roll-call list: the first the call server names.
-    bool first = true;
     for (const IFOSTREL::RollCallListRecord &list : status.lists) {
         ZQRollCallInfo info;
         info.rcid = list.rcid;
@@ -55,9 +53,7 @@ int ZQJobSessionOnRspConfRollCallInfoStatus::Execute()
                 info.rcterlist.push_back(called);
             }
         }
-        if (first)
-            out.rollcall = info;
-        first = false;
+        out.rollcalls.push_back(info);
     }
     if (status.current.suid != 0) {
         ZQ_INFO("currcterinfo rcid=%llu,rcname=%s,term suid=%u,tername=%s",
@@ -72,13 +68,21 @@ int ZQJobSessionOnRspConfRollCallInfoStatus::Execute()
     }
     for (const IFOSTREL::RollCallDetailRecord &detail : status.details) {
         ZQ_INFO("detail Pass type=%d..", detail.type);
+        ZQRollCallResultGroup group;
+        group.type = detail.type;
         int counter = 0;
         for (const IFOSTREL::RollCallTermRecord &t : detail.terms) {
             ZQ_INFO("%d,rcid=%llu,rcname=%s,suid=%u,tername=%s", ++counter,
                     static_cast<unsigned long long>(t.rcid), t.rcname.c_str(), t.suid,
                     t.termname.c_str());
-            out.results.emplace_back(t.suid, detail.type);
+            ZQRollCallTerInfo called;
+            called.rcid = t.rcid;
+            called.rcname = t.rcname;
+            called.terinfo.suid = t.suid;
+            called.terinfo.term_name = t.termname;
+            group.terms.push_back(called);
         }
+        out.results.push_back(group);
     }
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack())
         room->OnRspConfRollCallInfoStatus(out);

@@ -44,6 +44,7 @@ int ZQJobUserReqJoinCAS::Execute()
         ctx.termUName = termUName;
         ctx.producttype = producttype;
         ctx.termtype = termtype;
+        ctx.fromtype = fromtype;
         client->ReqJoinCAS(confId, ctx);
         wc->SetEngStatus(GSTATUS_JOINING);
         wc->SetConfId(confId);

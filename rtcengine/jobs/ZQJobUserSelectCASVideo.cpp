@@ -69,7 +69,7 @@ int ZQJobUserSelectCASVideo::Execute()
                 if (r.video_type != 0 || r.delayflag != 0) {
                     if (slotOk && t->termid > 0)
                         t->sources[r.srcid].subscribed = true;
-                    wc->AddVideoStreamChannel(r.terId, r.srcid, r.encodedSink ? 1 : 0);
+                    wc->AddVideoStreamChannel(r.terId, r.srcid, r.netScreen, r.encodedSink ? 1 : 0);
                     // A long list spaces the channel openings.
                     if (pace)
                         wc->SleepMilliseconds(10);

@@ -518,7 +518,7 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         request.languageEnglish = c.languageEnglish;
         const int rest_result = rest.JoinMeeting(request, options->isStart);
         if (rest_result != 0) {
-            ZQ_ERROR("JoinMeeting  error ConfereceRestfulTool::JoinMeeting: %d", rest_result);
+            ZQ_ERROR(" JoinMeeting  error ConfereceRestfulTool::JoinMeeting: %d", rest_result);
             return rest_result == -1 ? -301 : rest_result;
         }
         const ConfereceRestfulTool::JoinMeetingInfo &info = rest.info;

@@ -338,6 +338,9 @@ struct ZQEngineContext
     std::string OCI;
 
     int32_t termtype = 274;
+    // The terminal's origin, as the cascade join gave it; both join
+    // requests carry it to the MC.
+    int32_t fromtype = 0;
     int32_t termValue = 0;
     int32_t userType2 = 0;
     std::list<std::string> casList;

@@ -98,7 +98,7 @@ struct ZentrolJoinCASContext
     std::string text1;
     int32_t value1 = 0;
     ZQEngineTermType termtype = kZQEngineTermType0112;
-    int32_t reserved = 0;
+    int32_t fromtype = 0; // the terminal's origin
     int32_t value2 = 1100;
     bool flag = false;
     std::string text2;

@@ -54,19 +54,32 @@ struct RspJoinCasContent
     int32_t rttpermission = 1;
 };
 
+// The called terminals of one kind of result (1 passed, 2 not passed).
+struct ZQRollCallResultGroup
+{
+    int32_t type = 0;
+    std::list<ZQRollCallTerInfo> terms;
+};
+
+// The conference's roll calls, as the MC answers for them: every roll-call
+// list, the terminal called now and the results by kind.
 struct ZQConfRollCallStatus
 {
     bool isrollcall = false;
+    std::list<ZQRollCallInfo> rollcalls;
+    ZQRollCallTerInfo currcterinfo; // suid 0: nobody called yet
+    std::list<ZQRollCallResultGroup> results;
     bool isbroadcast = false;
     int32_t maintermid = 0;
-    ZQRollCallInfo rollcall;
-    ZQRollCallTerInfo currcterinfo;                  // suid 0: nobody called yet
-    std::list<std::pair<uint32_t, int32_t>> results; // called suid, pass type
 };
 
+// One table of the automatic video polling, as the MC gives it.
 struct ZQAutoPollInfoTable
 {
     int32_t tableid = 0;
+    int32_t optype = 0; // the change: 2 removes the table
+    int32_t value = 0;
+    std::string name;
     std::list<int32_t> terms;
 };
 

@@ -175,6 +175,91 @@ TEST(EngineCascadeJoin, CascadeVideoSelection)
     EXPECT_EQ(m.wc->SelectVideo({request(900, -1, 2)}), -1);
 }
 
+// A selected stream that the request forwards to network screens opens its
+// channel with the media SDK's forwarding: each IPv4 target with its port and
+// value, five at most; a target the SDK cannot take is left out.
+TEST(EngineCascadeJoin, ASelectedStreamIsForwardedToTheRequestsScreens)
+{
+    struct Target
+    {
+        uint32_t ip;
+        uint16_t port;
+        int32_t value;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<NetWorkScreenIp> screens;
+        bool forwarded;
+        std::vector<Target> targets;
+    };
+    const Case cases[] = {
+        {"no screens", {}, false, {}},
+        {"two screens",
+         {{"127.0.1.20", 21011, 9}, {"127.0.0.7", 21012, 3}},
+         true,
+         {{0x7F000114u, 21011, 9}, {0x7F000007u, 21012, 3}}},
+        {"an address the SDK cannot take and a screen without a port",
+         {{"fe80::1", 21011, 9}, {"127.0.0.8", 0, 9}, {"127.0.0.9", 21011, 9}},
+         true,
+         {{0x7F000009u, 21011, 9}}},
+        {"six screens",
+         {{"127.0.0.1", 1, 1},
+          {"127.0.0.2", 2, 2},
+          {"127.0.0.3", 3, 3},
+          {"127.0.0.4", 4, 4},
+          {"127.0.0.5", 5, 5},
+          {"127.0.0.6", 6, 6}},
+         true,
+         {{0x7F000001u, 1, 1},
+          {0x7F000002u, 2, 2},
+          {0x7F000003u, 3, 3},
+          {0x7F000004u, 4, 4},
+          {0x7F000005u, 5, 5}}},
+        {"only screens the SDK cannot take", {{"not an address", 21011, 9}}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+        ASSERT_TRUE(m.ready());
+        joinTheCascade(m);
+        emvarin::clearCalls();
+        RequestVideoParam r = request(900, 1, 2);
+        r.netScreen.termId = 900;
+        r.netScreen.videoId = 1;
+        r.netScreen.ips.assign(c.screens.begin(), c.screens.end());
+        ASSERT_EQ(m.wc->SelectVideo({r}), 0);
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 1), 0);
+        int opened = 0;
+        for (const auto &call : emvarin::callsNamed("MediaCoreMulTalkAddRecStream"))
+            if (call.num("termId") == 900 && call.num("srcId") == 1) {
+                ++opened;
+                EXPECT_EQ(call.num("forward"), c.forwarded ? 1 : 0);
+            }
+        EXPECT_EQ(opened, 1);
+        const std::vector<EmvRecvForward> forwards = emvarin::recvForwards();
+        ASSERT_EQ(forwards.size(), c.forwarded ? 1u : 0u);
+        if (!c.forwarded)
+            continue;
+        const EmvRecvForward &f = forwards.front();
+        EXPECT_EQ(f.valid, 1);
+        EXPECT_EQ(f.termId, 900);
+        EXPECT_EQ(f.srcId, 1);
+        ASSERT_EQ(f.count, static_cast<int32_t>(c.targets.size()));
+        for (size_t i = 0; i < c.targets.size(); ++i) {
+            EXPECT_EQ(f.targets[i].ip, c.targets[i].ip) << i;
+            EXPECT_EQ(f.targets[i].port, c.targets[i].port) << i;
+            EXPECT_EQ(f.values[i], c.targets[i].value) << i;
+        }
+        for (size_t i = c.targets.size(); i < 5; ++i) {
+            EXPECT_EQ(f.targets[i].ip, 0u) << i;
+            EXPECT_EQ(f.targets[i].port, 0) << i;
+            EXPECT_EQ(f.values[i], 0) << i;
+        }
+    }
+}
+
 TEST(EngineCascadeJoin, ALongSelectionSpacesItsChannelsAndATwiceJoinedAccountTellsNobody)
 {
     Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
@@ -310,6 +395,42 @@ TEST(EngineCascadeJoin, TheRoomControlJoinsTheCascadeFromItsRequest)
     ASSERT_TRUE(m.journal.waitFor("room.OnExitCAS"));
     ASSERT_TRUE(m.settle());
     EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
+}
+
+// The terminal's type and origin that the room control's request names are
+// what the cascade join request tells the cascade server.
+TEST(EngineCascadeJoin, TheCascadeJoinCarriesTheRequestsTerminalTypeAndOrigin)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    ZQRoomControlMgr *room = m.engine->getRoomControlMgr();
+    ASSERT_NE(room, nullptr);
+    UserInfo user;
+    user.userid = 5001;
+    user.nickname = "listener";
+    ConfInfo conf;
+    conf.confid = 80018001;
+    ZentrolJoinCASContext ctx;
+    ctx.userinfo = &user;
+    ctx.confinfo = &conf;
+    ctx.text1 = "127.0.0.1:6000";
+    ctx.termtype = kZQEngineTermType4013;
+    ctx.fromtype = 3;
+    ASSERT_EQ(room->ReqJoinCAS(ctx), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+    ASSERT_TRUE(m.settle());
+    int requests = 0;
+    for (const auto &c : m.mc->commands())
+        if (c.name == "ReqJoinCAS") {
+            ++requests;
+            EXPECT_EQ(c.num("termtype"), 0x4013);
+            EXPECT_EQ(c.num("fromtype"), 3);
+        }
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(m.wc->GetConfig()->fromtype, 3);
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnExitCAS"));
+    ASSERT_TRUE(m.settle());
 }
 
 TEST(EngineCascadeJoin, ACascadeShareIsAskedForAtTheRequestedSize)

@@ -685,6 +685,9 @@ TEST(EngineControl, RollCallPollingAndWhiteListReachTheApplication)
         s.OnIndTerRollCallBroadcast(1, 1, true);
         std::vector<IFOSTREL::AutoPollRecord> polls(1);
         polls[0].a = 4;
+        polls[0].b = 1;
+        polls[0].c = 9;
+        polls[0].name = "hall";
         polls[0].ids = {2, 3};
         s.OnIndTerAutoPollInfo(1, 1, polls);
         IFOSTREL::WhiteListRecord white;
@@ -700,7 +703,7 @@ TEST(EngineControl, RollCallPollingAndWhiteListReachTheApplication)
                   "room.OnIndTerModifyConfRollCallList(3,0,,)",
                   "room.OnIndTerConfRollCallState(false,true,2,501,)",
                   "room.OnIndTerRollCallBroadcast(true)",
-                  "room.OnIndTerAutoPollInfoTable(4[2 3])",
+                  "room.OnIndTerAutoPollInfoTable(4,1,9,hall[2 3])",
                   "room.OnIndWhitelistInfo(1,[6001 7001])",
                   "room.OnIndTerInWhitelistState(1,true)",
               }));
@@ -735,8 +738,14 @@ TEST(EngineControl, GroupRoomListsRollCallStatusLayoutsAndTemplates)
         list.rcname = "big";
         list.parts.resize(2);
         status.lists.push_back(list);
+        IFOSTREL::RollCallListRecord second;
+        second.rcid = 3;
+        second.rcname = "small";
+        status.lists.push_back(second);
         status.current.rcid = 9; // nobody called: suid 0
         status.details.push_back({1, {{0x100000001ull, "big", 6001, "bob", "", ""}}});
+        status.details.push_back(
+            {2, {{3, "small", 6002, "cid", "", ""}, {0x100000001ull, "big", 6003, "dan", "", ""}}});
         s.OnRspConfRollCallInfoStatus(1, 1, status);
         IFOSTREL::LayoutRecord l = layout(3, {2}, {2});
         l.panes[0].optype = 3;
@@ -756,8 +765,9 @@ TEST(EngineControl, GroupRoomListsRollCallStatusLayoutsAndTemplates)
                   "room.OnRspConfGroupMeetingRoomTerLists(true,0,default,[1 empty][2 blue "
                   "6001:bob])",
                   "room.OnRspConfGroupMeetingRoomTerLists(false,0,default,)",
-                  "room.OnRspConfRollCallInfoStatus(true,4294967297,big,2,current 0 0,results "
-                  "6001:1)",
+                  "room.OnRspConfRollCallInfoStatus(true,lists 4294967297:big:2 3:small:0,current "
+                  "0 0,results 1[(4294967297 big 6001 bob)] 2[(3 small 6002 cid)(4294967297 big "
+                  "6003 dan)])",
                   "room.OnScreenZQLayoutInfo({3 mode 13 panes 0:2~2 poll [2] mp 900/3.4 follow 1})",
                   "room.OnIndTemplateInfo([77 grid mode 4 0:2],77)",
                   "room.OnIndTemplateInfo(,5)",

@@ -202,3 +202,120 @@ TEST(EngineEventLog, AMissingCameraOrStreamIsNamedInTheLog)
     tsk_debug_set_error_cb(keptError);
     tsk_debug_set_level(level);
 }
+
+namespace {
+
+class CountingSink : public ZQRenderSink
+{
+public:
+    void onYuvFrame(ZQMediaData, const ZQMediaFormat *) override { ++frames; }
+    void onEncodedFrame(const uint8_t *, int32_t, const ZQMediaFormat *) override { ++frames; }
+    std::atomic<int> frames{0};
+};
+
+} // namespace
+
+// A picture the media SDK hands over for a terminal's stream: one without
+// data reaches nobody; one of a stream nobody subscribed is named in the log,
+// and with render logging on every picture is.
+TEST(EngineEventLog, PicturesNobodyWantsAndRenderLoggingAreLogged)
+{
+    struct Case
+    {
+        const char *name;
+        bool subscribed;
+        bool renderLog;
+        int flags;          // its low byte is the stream class (4: share)
+        bool data;          // the picture carries its planes
+        int wantFrames;     // at the stream's (or the share's) sink
+        std::string wanted; // the start of the line wanted, empty: none
+        std::vector<std::string> unwanted;
+    };
+    const std::string video = "*INFO: 420Yuv  ZQEngineOnRenderCallbackForVideo: deta = ";
+    const std::string share = "*INFO: 420Yuv  ZQEngineOnRenderCallbackForDataShare:deta = ";
+    const std::string unsubscribed = "*INFO: 420Yuv  needsubscribeVideo:deta = ";
+    const Case cases[] = {
+        {"a subscribed stream", true, false, 1, true, 1, "", {video, unsubscribed}},
+        {"a stream nobody subscribed", false, false, 1, true, 0, unsubscribed, {video}},
+        {"a subscribed stream with render logging", true, true, 1, true, 1, video, {unsubscribed}},
+        {"a subscribed share with render logging", true, true, 4, true, 1, share, {video}},
+        {"a share nobody subscribed", false, false, 4, true, 0, "", {share, unsubscribed}},
+        {"a picture without data", true, true, 1, false, 0, "", {video, unsubscribed}},
+    };
+    const int level = tsk_debug_get_level();
+    const tsk_debug_f kept = tsk_debug_get_info_cb();
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        const int bob = m.mc->addBot(6001, "bob");
+        ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+        ASSERT_TRUE(m.settle());
+        m.wc->GetConfig()->enable_log_for_render = c.renderLog ? 1 : 0;
+        CountingSink sink;
+        TermInfo *t = m.wc->TermAt(bob);
+        ASSERT_NE(t, nullptr);
+        if (c.subscribed) {
+            t->sources[0].subscribed = true;
+            t->sources[0].sink = &sink;
+            t->screen.subscribed = true;
+            t->screen.sink = &sink;
+        }
+        {
+            std::lock_guard<std::mutex> g(s_eventLogLock);
+            s_eventLogLines.clear();
+        }
+        std::vector<uint8_t> planes(640 * 360 * 3 / 2, 16);
+        const uint8_t *y = c.data ? planes.data() : nullptr;
+        tsk_debug_set_info_cb(&takeEventLogLine);
+        m.wc->OnRenderFrame(bob, 0, 0, c.flags, y, planes.data() + 640 * 360,
+                            planes.data() + 640 * 360 * 5 / 4, 640, 360);
+        tsk_debug_set_info_cb(kept);
+        t->sources[0].clear();
+        t->screen.clear();
+        EXPECT_EQ(sink.frames.load(), c.wantFrames);
+        std::vector<std::string> lines;
+        {
+            std::lock_guard<std::mutex> g(s_eventLogLock);
+            lines = s_eventLogLines;
+        }
+        const std::string tail =
+            " talk_id = " + std::to_string(bob) + " width = 640 height = 360\n";
+        const auto has = [&lines](const std::string &start, const std::string &end) {
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string &l) {
+                return l.rfind(start, 0) == 0 &&
+                       (end.empty() || (l.size() >= end.size() &&
+                                        l.compare(l.size() - end.size(), end.size(), end) == 0));
+            });
+        };
+        if (!c.wanted.empty()) {
+            EXPECT_TRUE(has(c.wanted, tail)) << c.wanted;
+        }
+        for (const std::string &u : c.unwanted)
+            EXPECT_FALSE(has(u, "")) << u;
+    }
+    tsk_debug_set_level(level);
+}
+
+// A join the service refuses is named in the log with the service's code.
+TEST(EngineEventLog, ARefusedJoinIsLoggedWithTheServicesCode)
+{
+    const int level = tsk_debug_get_level();
+    const tsk_debug_f keptError = tsk_debug_get_error_cb();
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+    {
+        std::lock_guard<std::mutex> g(s_recordLock);
+        s_records.clear();
+    }
+    tsk_debug_set_error_cb(&takeRecord);
+    {
+        Meeting m(R"({"isSuccess":false,"errorCode":132096})");
+        ASSERT_TRUE(m.ready());
+        EXPECT_EQ(m.join(), 132096);
+    }
+    tsk_debug_set_error_cb(keptError);
+    tsk_debug_set_level(level);
+    EXPECT_TRUE(recorded("MSG:  JoinMeeting  error ConfereceRestfulTool::JoinMeeting: 132096\n"));
+}

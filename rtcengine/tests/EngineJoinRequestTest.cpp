@@ -92,3 +92,20 @@ TEST(EngineJoinRequest, TheOwnMappedAddressGoesWithTheRequestWhenAStunServerIsKn
     }
     emvarin::setP2pAddress(EmvP2pAddress{});
 }
+
+// The conference join request carries the terminal's origin that the
+// engine's configuration holds.
+TEST(EngineJoinRequest, TheRequestCarriesTheTerminalsOrigin)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.wc->GetConfig()->fromtype = 2;
+    joinAndAdmit(m);
+    int requests = 0;
+    for (const auto &cmd : m.mc->commands())
+        if (cmd.name == "ReqJoinConf") {
+            ++requests;
+            EXPECT_EQ(cmd.num("fromtype"), 2);
+        }
+    EXPECT_EQ(requests, 1);
+}

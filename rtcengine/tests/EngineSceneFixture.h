@@ -498,7 +498,7 @@ public:
         std::string s;
         for (const auto &t : l) {
             std::list<int> ids(t.terms.begin(), t.terms.end());
-            s += n(t.tableid) + ints(ids);
+            s += n(t.tableid) + "," + n(t.optype) + "," + n(t.value) + "," + t.name + ints(ids);
         }
         add("room.OnIndTerAutoPollInfoTable(" + s + ")");
     }
@@ -528,12 +528,18 @@ public:
     }
     void OnRspConfRollCallInfoStatus(const ZQConfRollCallStatus &st) override
     {
-        std::string s = b(st.isrollcall) + "," + n(st.rollcall.rcid) + "," + st.rollcall.rcname +
-                        "," + n(static_cast<int>(st.rollcall.rcterlist.size())) + ",current " +
-                        n(st.currcterinfo.rcid) + " " + n(st.currcterinfo.terinfo.suid) +
-                        ",results";
-        for (const auto &[suid, type] : st.results)
-            s += " " + n(suid) + ":" + n(type);
+        std::string s = b(st.isrollcall) + ",lists";
+        for (const auto &l : st.rollcalls)
+            s += " " + n(l.rcid) + ":" + l.rcname + ":" + n(static_cast<int>(l.rcterlist.size()));
+        s += ",current " + n(st.currcterinfo.rcid) + " " + n(st.currcterinfo.terinfo.suid) +
+             ",results";
+        for (const auto &g : st.results) {
+            s += " " + n(g.type) + "[";
+            for (const auto &t : g.terms)
+                s += "(" + n(t.rcid) + " " + t.rcname + " " + n(t.terinfo.suid) + " " +
+                     t.terinfo.term_name + ")";
+            s += "]";
+        }
         add("room.OnRspConfRollCallInfoStatus(" + s + ")");
     }
     void OnIndTemplateInfo(const std::list<ZQTemplateLayout> &l,

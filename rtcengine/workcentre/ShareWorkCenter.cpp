@@ -36,8 +36,11 @@
 #include "rtcengine/workcentre/ZQFostrelEvent.h"
 #include "rtcengine/workcentre/ZQLog.h"
 
+#include <arpa/inet.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace VimoroRtc {
@@ -838,6 +841,7 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
     job->termUID = static_cast<uint32_t>(c.termUId);
     job->isRecMuted = ismuted;
     job->termtype = c.termtype;
+    job->fromtype = c.fromtype;
     job->producttype = c.producttype;
     job->userCorpId = c.userCorpId;
     job->specialtype = c.specialtype;
@@ -978,25 +982,33 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
                                     const uint8_t *data, const uint8_t *plane1,
                                     const uint8_t *plane2, int width, int height)
 {
+    if (!data)
+        return;
+    const int64_t entered = webrtc::TickTime::MillisecondTimestamp();
     ZQMediaData frame;
     frame.y = const_cast<uint8_t *>(data);
     int streamClass = flags & 0xFF;
     int infoFormat = 0;
+    const char *formatName = "";
     switch (format) {
     case 0:
         frame.u = const_cast<uint8_t *>(plane1);
         frame.v = const_cast<uint8_t *>(plane2);
         infoFormat = 0;
+        formatName = "420Yuv";
         break;
     case 1:
         streamClass = flags & 128; // never a share
         infoFormat = 9;
+        formatName = "420Obj";
         break;
     case 2:
         infoFormat = 7;
+        formatName = "H264";
         break;
     case 3:
         infoFormat = 8;
+        formatName = "H265";
         break;
     default:
         return;
@@ -1017,32 +1029,52 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
     }
     if (talkId < 0 || talkId >= kMaxTerms)
         return;
+    // Read once per frame: a control message may switch it on meanwhile.
+    const bool renderLog = config_ && config_->enable_log_for_render.load() != 0;
+    const auto spent = [entered] {
+        return static_cast<long long>(webrtc::TickTime::MillisecondTimestamp() - entered);
+    };
     TermInfo &t = ConferenceTerms[talkId];
     if (streamClass == 4) {
         info.kind = 2;
-        InFlight counted(t.screen);
-        if (!t.screen.subscribed)
-            return;
-        if (ZQRenderSink *sink = t.screen.sink)
-            sink->onYuvFrame(frame, &info);
-        else if (streamCb)
-            streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
+        {
+            InFlight counted(t.screen);
+            if (t.screen.subscribed) {
+                if (ZQRenderSink *sink = t.screen.sink)
+                    sink->onYuvFrame(frame, &info);
+                else if (streamCb)
+                    streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
+            }
+        }
+        if (renderLog)
+            ZQ_INFO("%s  ZQEngineOnRenderCallbackForDataShare:deta = %lld talk_id = %d width = %d "
+                    "height = %d",
+                    formatName, spent(), talkId, width, height);
         return;
     }
     if (streamIndex < 0 || streamIndex >= TermInfo::kSourceSlots)
         return;
     TermSourceSlot &slot = t.sources[streamIndex];
-    InFlight counted(slot);
-    if (!slot.subscribed)
-        return;
-    if (streamCb)
-        streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
-    if (ZQRenderSink *sink = slot.sink) {
-        if (infoFormat == 0)
-            sink->onYuvFrame(frame, &info);
-        else
-            sink->onEncodedFrame(data, info.length, &info);
+    {
+        InFlight counted(slot);
+        if (slot.subscribed) {
+            if (streamCb)
+                streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
+            if (ZQRenderSink *sink = slot.sink) {
+                if (infoFormat == 0)
+                    sink->onYuvFrame(frame, &info);
+                else
+                    sink->onEncodedFrame(data, info.length, &info);
+            }
+        } else {
+            ZQ_INFO("%s  needsubscribeVideo:deta = %lld talk_id = %d width = %d height = %d",
+                    formatName, spent(), talkId, width, height);
+        }
     }
+    if (renderLog)
+        ZQ_INFO("%s  ZQEngineOnRenderCallbackForVideo: deta = %lld talk_id = %d width = %d "
+                "height = %d",
+                formatName, spent(), talkId, width, height);
 }
 
 int ShareWorkCenter::DualStreamSetIdleStatusHander()
@@ -1457,6 +1489,7 @@ int ShareWorkCenter::ReqJoinCAS(const ZentrolJoinCASContext &request)
     c.confId = static_cast<uint64_t>(conf.confid);
     c.confPwd = conf.confpwd;
     c.termtype = request.termtype;
+    c.fromtype = request.fromtype;
     c.sdkUseIPv6 = useIPv6;
     c.casList.assign(entries.begin(), entries.end());
     sameJoinTwice = false;
@@ -1503,6 +1536,7 @@ int ShareWorkCenter::ReqJoinCasAtFostrelCallBack()
     job->termUName = c.TermUName();
     job->termUID = static_cast<uint32_t>(c.termUId);
     job->termtype = c.termtype;
+    job->fromtype = c.fromtype;
     job->producttype = c.producttype;
     job->userCorpId = c.userCorpId;
     job->usertype = c.usertype;
@@ -1615,7 +1649,37 @@ bool ShareWorkCenter::HasMediaStatsTimer() const
     return m_pMediaStatsTimer != nullptr;
 }
 
-int ShareWorkCenter::AddVideoStreamChannel(int termId, int srcId, int kind)
+bool ShareWorkCenter::MakeRecvForward(int termId, int srcId, const NetWorkScreen &forward,
+                                      EmvRecvForward &out)
+{
+    std::memset(&out, 0, sizeof out);
+    out.valid = 1;
+    out.termId = termId;
+    out.srcId = srcId;
+    for (const NetWorkScreenIp &target : forward.ips) {
+        in_addr address{};
+        if (inet_pton(AF_INET, target.ip.c_str(), &address) != 1 || target.port <= 0 ||
+            target.port > 0xFFFF) {
+            ZQ_ERROR("forward target %s:%d refused: an IPv4 address and a port are needed",
+                     target.ip.c_str(), target.port);
+            continue;
+        }
+        if (out.count == 5) {
+            ZQ_ERROR("forward target %s:%d refused: five targets at most", target.ip.c_str(),
+                     target.port);
+            continue;
+        }
+        EmvForwardTarget &t = out.targets[out.count];
+        t.ip = ntohl(address.s_addr);
+        t.port = static_cast<uint16_t>(target.port);
+        out.values[out.count] = target.ipVideoType;
+        ++out.count;
+    }
+    return out.count > 0;
+}
+
+int ShareWorkCenter::AddVideoStreamChannel(int termId, int srcId, const NetWorkScreen &forward,
+                                           int kind)
 {
     static const char *const kFn = "ShareWorkCenter::AddVideoStreamChannel";
     const int key = termId << 8 | srcId;
@@ -1633,8 +1697,10 @@ int ShareWorkCenter::AddVideoStreamChannel(int termId, int srcId, int kind)
     termIdList[freeSlot] = key;
     ++selectedStreamCount;
     ZQ_INFO("%s add termId: %d srcid:%d Start.", kFn, termId, srcId);
+    EmvRecvForward record;
+    const bool forwarded = MakeRecvForward(termId, srcId, forward, record);
     if (media_)
-        media_->MediaAddRecStream(termId, srcId, kind == 1 ? 6 : 3, nullptr);
+        media_->MediaAddRecStream(termId, srcId, kind == 1 ? 6 : 3, forwarded ? &record : nullptr);
     ZQ_INFO("%s add termId: %d srcid:%d End.", kFn, termId, srcId);
     return 0;
 }
@@ -1680,6 +1746,9 @@ int ShareWorkCenter::SelectVideo(const std::list<RequestVideoParam> &items)
         }
         if (r.video_type == 15 || r.video_type == 16)
             ++desktops;
+        for (const NetWorkScreenIp &screen : r.netScreen.ips)
+            ZQ_INFO("Select CAS stermid :%d srcid:%d, to screen %s:%d", r.terId, r.srcid,
+                    screen.ip.c_str(), screen.port);
     }
     if (desktops > 2) {
         ZQ_ERROR("%s Select error lot of Desktops.", kFn);

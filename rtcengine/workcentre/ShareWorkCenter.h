@@ -274,7 +274,13 @@ public:
     int FindVideoStreamChannel(int termId, int srcId) const;
     // Opens the video channel (terminal, source): stream type 6 for kind 1
     // (encoded frames), else 3; -1 when open already or the table is full.
-    int AddVideoStreamChannel(int termId, int srcId, int kind);
+    // The media SDK forwards the stream to the request's targets (network
+    // screens), when it names any.
+    int AddVideoStreamChannel(int termId, int srcId, const NetWorkScreen &forward, int kind);
+    // The media SDK's forwarding record of a request: false when it names
+    // no target the SDK can take (IPv4 addresses, at most five).
+    static bool MakeRecvForward(int termId, int srcId, const NetWorkScreen &forward,
+                                EmvRecvForward &out);
     // The cascade's video selection (application threads): checks the list
     // and posts it; 0, or -1 for a list the cascade cannot take.
     int SelectVideo(const std::list<RequestVideoParam> &items);

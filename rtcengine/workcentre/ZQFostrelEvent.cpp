@@ -1395,6 +1395,9 @@ void ZQFostrelEvent::OnIndTerAutoPollInfo(uint64_t, int32_t,
         for (const auto &p : polls) {
             ZQAutoPollInfoTable t;
             t.tableid = p.a;
+            t.optype = p.b;
+            t.value = p.c;
+            t.name = p.name;
             t.terms.assign(p.ids.begin(), p.ids.end());
             job->polls.push_back(t);
         }

@@ -103,6 +103,7 @@ struct joincas_context
     std::string castoken;
     int32_t producttype = 0;
     int32_t termtype = 0;
+    int32_t fromtype = 0;
     std::vector<DeviceRecord> srcinfos;
 };
 

@@ -177,6 +177,8 @@ void LoopbackFostrel::describe(Command &c, const joinconf_context &v)
     c.addText("pwd", v.pwd); // masked by the recorder
     c.addText("terminalmd5", v.terminalmd5);
     c.add("specialtype", v.specialtype);
+    c.add("termtype", v.termtype);
+    c.add("fromtype", v.fromtype);
     c.add("isRecMuted", v.isRecMuted);
     c.add("srcinfos", static_cast<int64_t>(v.srcinfos.size()));
     c.add("mappedAddrs", static_cast<int64_t>(v.mappedAddrs.size()));
@@ -193,6 +195,8 @@ void LoopbackFostrel::describe(Command &c, const joincas_context &v)
 {
     c.add("uid", v.uid);
     c.addText("termUName", v.termUName);
+    c.add("termtype", v.termtype);
+    c.add("fromtype", v.fromtype);
     c.addText("castoken", v.castoken); // masked by the recorder
 }
 

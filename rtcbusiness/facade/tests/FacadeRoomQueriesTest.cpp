@@ -217,8 +217,9 @@ TEST_F(RoomQueries, TheEnginesRollCallStatusResultsAndPollListsReachTheWindow)
     VimoroRtc::ZQConfRollCallStatus status;
     status.isrollcall = true;
     status.maintermid = 7;
-    status.rollcall.rcid = 12;
-    status.rollcall.rcname = "morning";
+    status.rollcalls.resize(1);
+    status.rollcalls.front().rcid = 12;
+    status.rollcalls.front().rcname = "morning";
     adapter.OnRspConfRollCallInfoStatus(status);
     EXPECT_TRUE(mgr()->getIsRollCallIng());
     EXPECT_TRUE(mgr()->getOwnIsRollCall());

@@ -1322,6 +1322,85 @@ TEST(EngineMessageTool, TerminalKindFollowsUserTypeThenDeviceCode)
     }
 }
 
+// The engine's polling tables go on whole: the table's name and its change
+// (2 removes the table from the cache) as the MC gave them.
+TEST(EngineMessageTool, PollTablesKeepTheirNameAndChange)
+{
+    std::list<VimoroRtc::ZQAutoPollInfoTable> tables(2);
+    tables.front().tableid = 4;
+    tables.front().optype = 1;
+    tables.front().name = "hall";
+    tables.front().terms = {1001, 2002};
+    tables.back().tableid = 5;
+    tables.back().optype = 2;
+    tables.back().name = "gone";
+    const slothjson::RRtcPollTables_t out = RRtcEngineMsgTool::sdkChange__PollList(tables);
+    ASSERT_EQ(out.pollLists.size(), 2u);
+    EXPECT_EQ(out.pollLists.front().id, 4);
+    EXPECT_EQ(out.pollLists.front().name, "hall");
+    EXPECT_EQ(out.pollLists.front().optype, 1);
+    EXPECT_EQ(out.pollLists.front().suids, (std::vector<int>{1001, 2002}));
+    EXPECT_EQ(out.pollLists.back().id, 5);
+    EXPECT_EQ(out.pollLists.back().name, "gone");
+    EXPECT_EQ(out.pollLists.back().optype, 2);
+    EXPECT_TRUE(out.pollLists.back().suids.empty());
+}
+
+// The roll-call status goes on whole: every roll-call list with its
+// terminals, and each group of results under its own kind, each called
+// terminal with the roll call it was called in.
+TEST(EngineMessageTool, TheRollCallStatusKeepsEveryListAndResultGroup)
+{
+    VimoroRtc::ZQConfRollCallStatus status;
+    status.isrollcall = true;
+    status.maintermid = 7;
+    status.rollcalls.resize(2);
+    status.rollcalls.front().rcid = 0x100000001ull;
+    status.rollcalls.front().rcname = "big";
+    status.rollcalls.front().rcterlist.resize(2);
+    status.rollcalls.front().rcterlist.front().terinfo.suid = 6001;
+    status.rollcalls.front().rcterlist.back().terinfo.suid = 6002;
+    status.rollcalls.back().rcid = 3;
+    status.rollcalls.back().rcname = "small";
+    const auto called = [](uint64_t rcid, const char *name, uint32_t suid) {
+        VimoroRtc::ZQRollCallTerInfo t;
+        t.rcid = rcid;
+        t.rcname = name;
+        t.terinfo.suid = suid;
+        return t;
+    };
+    status.results.push_back({1, {called(0x100000001ull, "big", 6001)}});
+    status.results.push_back({2, {called(3, "small", 6003), called(0x100000001ull, "big", 6002)}});
+    status.results.push_back({3, {called(3, "small", 6004)}});
+    status.results.push_back({1, {called(3, "small", 6005)}});
+    const slothjson::RRollCallStateOption_t out =
+        RRtcEngineMsgTool::sdkChange__RollCallStatusInfo(status);
+    EXPECT_TRUE(out.isrollcall);
+    EXPECT_EQ(out.maintermid, 7);
+    ASSERT_EQ(out.rollcalllist.size(), 2u);
+    EXPECT_EQ(out.rollcalllist.front().table.id, 0x100000001ll);
+    EXPECT_EQ(out.rollcalllist.front().table.name, "big");
+    ASSERT_EQ(out.rollcalllist.front().terms.size(), 2u);
+    EXPECT_EQ(out.rollcalllist.front().terms.back().suid, 6002);
+    EXPECT_EQ(out.rollcalllist.back().table.id, 3);
+    EXPECT_EQ(out.rollcalllist.back().table.name, "small");
+    EXPECT_TRUE(out.rollcalllist.back().terms.empty());
+    ASSERT_EQ(out.cur_pass.size(), 2u) << "one entry a group";
+    ASSERT_EQ(out.cur_pass.front().rollcallterms.size(), 1u);
+    EXPECT_EQ(out.cur_pass.front().rollcallterms.front().term.suid, 6001);
+    EXPECT_EQ(out.cur_pass.front().rollcallterms.front().table.name, "big");
+    ASSERT_EQ(out.cur_pass.back().rollcallterms.size(), 1u);
+    EXPECT_EQ(out.cur_pass.back().rollcallterms.front().term.suid, 6005);
+    ASSERT_EQ(out.cur_unpass.size(), 1u) << "a group of another kind is left out";
+    EXPECT_EQ(out.cur_unpass.front().type, 2);
+    ASSERT_EQ(out.cur_unpass.front().rollcallterms.size(), 2u);
+    EXPECT_EQ(out.cur_unpass.front().rollcallterms.front().term.suid, 6003);
+    EXPECT_EQ(out.cur_unpass.front().rollcallterms.front().table.id, 3);
+    EXPECT_EQ(out.cur_unpass.front().rollcallterms.front().table.name, "small");
+    EXPECT_EQ(out.cur_unpass.front().rollcallterms.back().term.suid, 6002);
+    EXPECT_EQ(out.cur_unpass.front().rollcallterms.back().table.id, 0x100000001ll);
+}
+
 // A broadcast the service keeps losing is started again by a chair or
 // co-host only, and only a few times in a row.
 TEST_F(EngineCallback, LostLiveBroadcastsRestartOnlyWithChairRightsAndAFewTimes)
