@@ -56,13 +56,23 @@ ZQVideoCaptureWebrtc::ZQVideoCaptureWebrtc(int, int, int)
     m_capability.height = 720;
     m_capability.maxFPS = 24;
     m_pNoDataTimer = new QTimer(this);
+    m_lastFrameNs = std::chrono::steady_clock::now().time_since_epoch().count();
     startTimer(3000, Qt::CoarseTimer);
 }
 
 ZQVideoCaptureWebrtc::~ZQVideoCaptureWebrtc()
 {
-    // No frame reaches a callback once the object goes.
+    // No frame reaches a callback once the object goes, and no watcher looks at it.
     stopModule();
+    std::thread watcher;
+    {
+        Zq::RMutexLocker lock(m_watchLock);
+        m_watchEnd = true;
+        watcher = std::move(m_watcher);
+    }
+    m_watchWake.notify_all();
+    if (watcher.joinable())
+        watcher.join();
 }
 
 void ZQVideoCaptureWebrtc::argbToYUV(int width, int height, char *const *src, unsigned char *y,
@@ -302,6 +312,38 @@ std::pair<std::string, std::string> ZQVideoCaptureWebrtc::videoCaptureDeviceName
 bool ZQVideoCaptureWebrtc::isCapturing() const
 {
     return !m_currentDevice.empty() && (m_source->isRunning() || m_device->isRunning());
+}
+
+void ZQVideoCaptureWebrtc::startCheckVideoLost()
+{
+    // Switched off before a watcher still looking is waited for, which then ends after
+    // its second; the new one looks once unless the check is switched on again.
+    m_bCheckVideoLost = false;
+    std::thread previous;
+    {
+        Zq::RMutexLocker lock(m_watchLock);
+        previous = std::move(m_watcher);
+    }
+    if (previous.joinable())
+        previous.join();
+    Zq::RMutexLocker lock(m_watchLock);
+    if (m_watchEnd)
+        return;
+    m_watcher = std::thread([this] {
+        do {
+            Zq::RUniqueLock wait(m_watchLock);
+            if (wait.wait_for(m_watchWake, std::chrono::seconds(1),
+                              [this] { return m_watchEnd.load(); }))
+                return;
+            const std::int64_t since =
+                std::chrono::steady_clock::now().time_since_epoch().count() - m_lastFrameNs.load();
+            if (std::chrono::nanoseconds(since) > std::chrono::milliseconds(3000)) {
+                m_bVideoLost = true;
+                return;
+            }
+        } while (m_bCheckVideoLost.load());
+    });
+    std::cout << "结束检查====" << std::endl;
 }
 
 bool ZQVideoCaptureWebrtc::noDataTimerActive() const

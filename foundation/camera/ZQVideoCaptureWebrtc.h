@@ -8,10 +8,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -65,7 +67,9 @@ public:
     void setNeedmirror(bool mirror) override { m_bNeedMirror = mirror; }
     bool getNeedmirror() const { return m_bNeedMirror; }
     void setCheckVideoLost(bool check) { m_bCheckVideoLost = check; }
-    bool getCheckVideoLost() const { return m_bCheckVideoLost; }
+    bool getCheckVideoLost() const { return m_bCheckVideoLost.load(); }
+    // Set by the video-lost watcher when no frame came for more than 3000 ms.
+    bool videoLost() const { return m_bVideoLost.load(); }
     bool bIsCurUsing() override { return m_bIsUsing; }
     void setIsUsing(bool bUsing) override;
     eVideoCaptureStatus getCamStatus() const { return m_camStatus.load(); }
@@ -98,6 +102,9 @@ protected:
     int videoCaptureDeviceNum();
     std::pair<std::string, std::string> videoCaptureDeviceName(int index);
     bool isCapturing() const;
+    // Starts the video-lost watcher: a second later, and each second while the check is on
+    // again, it looks at the time of the last frame. The check is switched off at once.
+    void startCheckVideoLost() ZQ_EXCLUDES(m_watchLock);
     void setEnableTimer(bool) {}
     void clearCaptureModule() {}
     void setCamStatus(eVideoCaptureStatus status) { m_camStatus = status; }
@@ -145,7 +152,15 @@ private:
     int m_nStartFailures = 0;
     // Child of the object: started, stopped and read on the object's thread only.
     QTimer *m_pNoDataTimer = nullptr;
-    bool m_bCheckVideoLost = false;
+    std::atomic<bool> m_bCheckVideoLost{false};
+    std::atomic<bool> m_bVideoLost{false};
+    // The video-lost watcher: joined before another starts and by the destructor, which
+    // wakes it.
+    Zq::RMutex m_watchLock;
+    std::condition_variable m_watchWake;
+    // Set under the lock (so the waiting watcher cannot miss it), read anywhere.
+    std::atomic<bool> m_watchEnd{false};
+    std::thread m_watcher ZQ_GUARDED_BY(m_watchLock);
 
     std::unique_ptr<Zq::Video::RSyntheticVideoSource> m_source;
     std::unique_ptr<Zq::Video::RV4l2Capture> m_device;

@@ -219,6 +219,7 @@ public:
     using ZQVideoCaptureWebrtc::setCamStatus;
     using ZQVideoCaptureWebrtc::slot_camerasChanged;
     using ZQVideoCaptureWebrtc::startCapture;
+    using ZQVideoCaptureWebrtc::startCheckVideoLost;
     using ZQVideoCaptureWebrtc::watchTick;
 };
 
@@ -426,6 +427,40 @@ TEST(WebrtcCapture, DeviceListsAreReportedWhenTheyChangeAndTheOpenCameraOnceWhen
     EXPECT_EQ(rec.lost, 2) << "again after a new start";
     capture.stopCapture(false, false);
     capture.setCallBack(nullptr);
+}
+
+TEST(WebrtcCapture, TheVideoLostWatcherMarksACameraWhoseFramesStopped)
+{
+    {
+        // Frames coming: a second later nothing is lost.
+        WatchedCapture capture;
+        NoticeRecorder rec;
+        capture.setCallBack(&rec);
+        capture.setCaptureVideoSize(32, 18, 30, 0, 0, 0, false, 0);
+        ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.frames.load() > 0; }, kWaitMs));
+        capture.setCheckVideoLost(true);
+        testing::internal::CaptureStdout();
+        capture.startCheckVideoLost();
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("结束检查===="), std::string::npos);
+        EXPECT_FALSE(capture.getCheckVideoLost()) << "switched off at once";
+        capture.startCheckVideoLost(); // the first watcher is waited for
+        EXPECT_FALSE(capture.videoLost());
+        capture.stopCapture(false, false);
+        capture.setCallBack(nullptr);
+    }
+    // No frame for more than three seconds, the check kept on: the video is lost.
+    WatchedCapture silent;
+    silent.startCheckVideoLost();
+    silent.setCheckVideoLost(true);
+    EXPECT_FALSE(silent.videoLost()) << "a new object counts from its making";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.videoLost(); }, kWaitMs));
+    // A watcher still looking is switched off and waited for by the next start; one still
+    // waiting when the object goes is woken, not waited out.
+    silent.setCheckVideoLost(true);
+    silent.startCheckVideoLost();
+    silent.setCheckVideoLost(true);
+    silent.startCheckVideoLost();
 }
 
 TEST(WebrtcCapture, PanAndTiltWaitForARunningCamera)
