@@ -607,6 +607,21 @@ TEST(MeetingHeaderBar, MinimiseAndCloseOnlyReportTheirFlags)
     EXPECT_EQ(line->styleSheet(), QStringLiteral("background: transparent;"));
 }
 
+TEST(PelmarkTitleBar, ABarIsSeeThroughAndStartsInTheSkinsLook)
+{
+    QWidget parent;
+    auto *bar = new PelmarkTitleBarWidget(&parent);
+    EXPECT_TRUE(bar->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(bar->windowTitle(), QStringLiteral("PelmarkTitleBarWidget"));
+    EXPECT_TRUE(bar->isButtonCustomStyle());
+    EXPECT_TRUE(bar->button(eButtonMin)->text().isEmpty());
+    EXPECT_TRUE(bar->button(eButtonClose)->text().isEmpty());
+    bar->setButtonCustomStyle(false);
+    EXPECT_FALSE(bar->isButtonCustomStyle());
+    EXPECT_FALSE(bar->button(eButtonMin)->icon().isNull());
+    EXPECT_FALSE(bar->button(eButtonClose)->icon().isNull());
+}
+
 TEST(PelmarkTitleBar, ButtonsAreNamedAndHiddenOneByOne)
 {
     QWidget parent;
