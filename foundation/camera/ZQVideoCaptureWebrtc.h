@@ -8,10 +8,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace Zq::Video {
@@ -20,6 +23,8 @@ class RV4l2Capture;
 class RVideoFrameConverter;
 struct RVideoFrameView;
 } // namespace Zq::Video
+
+class QTimer;
 
 namespace ZQ {
 
@@ -61,11 +66,26 @@ public:
     void pauseCapture() override;
     void setNeedmirror(bool mirror) override { m_bNeedMirror = mirror; }
     bool getNeedmirror() const { return m_bNeedMirror; }
+    void setCheckVideoLost(bool check) { m_bCheckVideoLost = check; }
+    bool getCheckVideoLost() const { return m_bCheckVideoLost.load(); }
+    // Set by the video-lost watcher when no frame came for more than 3000 ms.
+    bool videoLost() const { return m_bVideoLost.load(); }
     bool bIsCurUsing() override { return m_bIsUsing; }
     void setIsUsing(bool bUsing) override;
     eVideoCaptureStatus getCamStatus() const { return m_camStatus.load(); }
     eVideoCapture_Error getErrorStatus() const { return m_errorStatus; }
     int ptzAxis() const { return m_nPtzAxis; }
+    int startFailures() const { return m_nStartFailures; }
+    bool noDataTimerActive() const;
+    // The mode a start without a custom size takes among `modes` for `requested`: the widest
+    // of those at least as fast as asked, neither at least twice as wide as high nor upright;
+    // 240 x 180 when none is.
+    static VideoCaptureCapability
+    GetMatchedCapbility(const std::vector<VideoCaptureCapability> &modes,
+                        const VideoCaptureCapability &requested);
+    // The modes the camera `device` offers; the synthetic camera makes any size, the V4L2
+    // devices are asked for theirs at the start (the driver decides).
+    static std::vector<VideoCaptureCapability> modesOf(const std::string &device);
 
     // Compares a fresh device list with the stored one and reports a lost camera and a
     // changed count to the callback (the periodic device watch calls it every 3000 ms).
@@ -74,11 +94,43 @@ public:
 protected:
     void setSrFrameCallback(const std::function<void(ZQFrame)> &callback) ZQ_EXCLUDES(m_lock);
     void timerEvent(QTimerEvent *event) override;
+    // The device watch of one period: the device list, then the no-data notice of a running
+    // camera that sent nothing (every second period).
+    void watchTick();
+    // Opens the camera at `index` of the enumeration.
+    eVideoCapture_Error startCapture(int index);
+    int videoCaptureDeviceNum();
+    std::pair<std::string, std::string> videoCaptureDeviceName(int index);
+    bool isCapturing() const;
+    // Starts the video-lost watcher: a second later, and each second while the check is on
+    // again, it looks at the time of the last frame. The check is switched off at once.
+    void startCheckVideoLost() ZQ_EXCLUDES(m_watchLock);
+    void setEnableTimer(bool) {}
+    void clearCaptureModule() {}
+    void setCamStatus(eVideoCaptureStatus status) { m_camStatus = status; }
+    // A frame of the camera, on the camera's thread.
+    void OnIncomingCapturedFrame(int id, const Zq::Video::RVideoFrameView &frame)
+        ZQ_EXCLUDES(m_lock);
+
     static void yuv_flip(const unsigned char *srcY, const unsigned char *srcU,
                          const unsigned char *srcV, unsigned char **dst, int width, int height);
 
+private Q_SLOTS:
+    void slot_timerCapture();
+
+protected:
+    // The device watch's checks against lists handed in instead of fresh ones.
+    void slot_camerasChanged(const std::list<std::string> &names,
+                             const std::list<std::string> &ids);
+
 private:
-    void onFrame(const Zq::Video::RVideoFrameView &frame) ZQ_EXCLUDES(m_lock);
+    // The lost and changed checks of the device watch against `names` and `ids`.
+    void compareDevices(const std::list<std::string> &names, const std::list<std::string> &ids,
+                        const char *lostText, const char *changedText);
+    void stopNoDataTimer();
+    void stopModule();
+    VideoCaptureCallBack *callback() ZQ_EXCLUDES(m_lock);
+    bool setControlCamera(const std::string &property, int value);
 
     VideoCaptureCapability m_capability;
     bool m_bVideoCustomed = true;
@@ -96,6 +148,19 @@ private:
     bool m_bDeviceLost = false;
     std::atomic<bool> m_bDataReceived{false};
     std::atomic<std::int64_t> m_lastFrameNs{0};
+    std::atomic<int> m_nTicks{0};
+    int m_nStartFailures = 0;
+    // Child of the object: started, stopped and read on the object's thread only.
+    QTimer *m_pNoDataTimer = nullptr;
+    std::atomic<bool> m_bCheckVideoLost{false};
+    std::atomic<bool> m_bVideoLost{false};
+    // The video-lost watcher: joined before another starts and by the destructor, which
+    // wakes it.
+    Zq::RMutex m_watchLock;
+    std::condition_variable m_watchWake;
+    // Set under the lock (so the waiting watcher cannot miss it), read anywhere.
+    std::atomic<bool> m_watchEnd{false};
+    std::thread m_watcher ZQ_GUARDED_BY(m_watchLock);
 
     std::unique_ptr<Zq::Video::RSyntheticVideoSource> m_source;
     std::unique_ptr<Zq::Video::RV4l2Capture> m_device;

@@ -405,7 +405,9 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
             data.serverAddress = m_domain->text().toStdString();
             data.appId = m_appId.toStdString();
             data.suid = QString::fromStdString(result.suid).toInt();
-            data.loginReply = envelope.data;
+            // The reply as the service gives it, its record under "data": the program
+            // takes the session's token, account and names from there.
+            data.loginReply = "{\"data\":" + envelope.data + "}";
             Q_EMIT loginFinished(true, data);
         }
         return;

@@ -179,8 +179,8 @@ TEST(WebrtcCapture, SyntheticCameraDeliversI420AndAMirroredCopy)
     EXPECT_EQ(capture.getCamStatus(), eCamRunning);
     EXPECT_EQ(capture.currentDevice(), Zq::Video::RVideoDeviceList::kSyntheticDeviceId);
     EXPECT_EQ(capture.startCapture(Zq::Video::RVideoDeviceList::kSyntheticDeviceId),
-              ZQAbstractVideoCapture::eVideoCapture_Success);
-    EXPECT_EQ(capture.startCapture("other"), ZQAbstractVideoCapture::eVideoCapture_Opened);
+              ZQAbstractVideoCapture::eVideoCapture_Opened)
+        << "the open camera is left alone";
     ASSERT_TRUE(QTest::qWaitFor([&] { return rec.count.load() >= 6; }, kWaitMs));
 
     capture.moveCamera(0);
@@ -209,6 +209,343 @@ TEST(WebrtcCapture, SyntheticCameraDeliversI420AndAMirroredCopy)
     EXPECT_EQ(rec.mirroredFrames[0], flipped);
     EXPECT_EQ(rec.count.load(), after) << "no frame after stop";
     capture.setCallBack(nullptr);
+}
+
+// Exposes the capture's own steps: the device watch's period, the state, the frame hand-over.
+class WatchedCapture : public ZQVideoCaptureWebrtc
+{
+public:
+    using ZQVideoCaptureWebrtc::OnIncomingCapturedFrame;
+    using ZQVideoCaptureWebrtc::setCamStatus;
+    using ZQVideoCaptureWebrtc::slot_camerasChanged;
+    using ZQVideoCaptureWebrtc::startCapture;
+    using ZQVideoCaptureWebrtc::startCheckVideoLost;
+    using ZQVideoCaptureWebrtc::watchTick;
+};
+
+class NoticeRecorder : public VideoCaptureCallBack
+{
+public:
+    void onVideoFrameCaptured(int, int, unsigned char **, int *, bool) override { ++frames; }
+    void onTermNoVideoData(int a, int b, unsigned char *y, unsigned char *u, unsigned char *v,
+                           int c, int d) override
+    {
+        EXPECT_EQ(a, 0);
+        EXPECT_EQ(b, 0);
+        EXPECT_EQ(y, nullptr);
+        EXPECT_EQ(u, nullptr);
+        EXPECT_EQ(v, nullptr);
+        EXPECT_EQ(c, 0);
+        EXPECT_EQ(d, 0);
+        ++noData;
+    }
+    void onVideoCaptureDeviceListChanged(const std::list<std::string> &,
+                                         const std::list<std::string> &ids) override
+    {
+        lists.push_back(ids);
+    }
+    void onCurrentVideoCaptureDeviceLosed() override { ++lost; }
+    std::atomic<int> frames{0};
+    int noData = 0;
+    int lost = 0;
+    std::vector<std::list<std::string>> lists;
+};
+
+const std::string kSynthetic = Zq::Video::RVideoDeviceList::kSyntheticDeviceId;
+
+TEST(WebrtcCapture, AStartTakesTheCameraItNamesAndTellsTheModeItRuns)
+{
+    WatchedCapture capture;
+    NoticeRecorder rec;
+    capture.setCallBack(&rec);
+    capture.setCaptureVideoSize(64, 36, 30, 0, 0, 0, false, 0);
+    ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+    const ZQAbstractVideoCapture::VideoCaptureCapability running =
+        capture.getVdeoCaptureCapability();
+    EXPECT_EQ(running.width, 64);
+    EXPECT_EQ(running.height, 36);
+    EXPECT_EQ(running.maxFPS, 30);
+    EXPECT_EQ(running.rawType, "kVideoYUY2");
+    EXPECT_EQ(running.codecType, "kVideoCodecUnknown");
+    EXPECT_EQ(running.reserved, -1);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(capture.startCapture(0), ZQAbstractVideoCapture::eVideoCapture_Opened);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("++++++++++++++++runing+++++++++++"),
+              std::string::npos);
+
+    // Another camera while one runs: the running one is closed first.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(capture.startCapture("/dev/none"), ZQAbstractVideoCapture::eVideoCapture_NoDevice);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("封装模块记录的摄像头状态是打开."),
+              std::string::npos);
+    EXPECT_EQ(capture.getCamStatus(), eCamNone);
+    EXPECT_TRUE(capture.currentDevice().empty());
+
+    std::list<std::string> names, ids;
+    capture.videoCaptureDevcieNames(names, ids);
+    EXPECT_EQ(capture.startCapture(int(ids.size())), ZQAbstractVideoCapture::eVideoCapture_Failed)
+        << "no camera at that position";
+    EXPECT_EQ(capture.startCapture(int(ids.size()) - 1),
+              ZQAbstractVideoCapture::eVideoCapture_Success)
+        << "the synthetic camera comes last";
+    EXPECT_EQ(capture.currentDevice(), kSynthetic);
+    capture.stopCapture(false, false);
+    capture.setCallBack(nullptr);
+}
+
+TEST(WebrtcCapture, AFailedStartCountsAndForgetsTheRequestedMode)
+{
+    WatchedCapture capture;
+    capture.setCaptureVideoSize(0, 0, 30, 0, 0, 0, false, 0);
+    EXPECT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Failed);
+    EXPECT_EQ(capture.getCamStatus(), eCamNone);
+    EXPECT_EQ(capture.getErrorStatus(), ZQAbstractVideoCapture::eVideoCapture_Failed);
+    EXPECT_EQ(capture.startFailures(), 1);
+    EXPECT_EQ(capture.getVdeoCaptureCapability().maxFPS, 0) << "set again before the next start";
+    EXPECT_TRUE(capture.currentDevice().empty());
+    EXPECT_FALSE(capture.noDataTimerActive());
+}
+
+TEST(WebrtcCapture, APauseKeepsTheCameraAndAStopLetsItGo)
+{
+    WatchedCapture capture;
+    NoticeRecorder rec;
+    capture.setCallBack(&rec);
+    // A stop with nothing opened leaves the state alone.
+    capture.setCamStatus(eCamStarting);
+    capture.stopCapture(false, false);
+    EXPECT_EQ(capture.getCamStatus(), eCamStarting);
+    capture.setCamStatus(eCamNone);
+
+    capture.setCaptureVideoSize(32, 18, 30, 0, 0, 0, false, 0);
+    ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.frames.load() > 0; }, kWaitMs));
+    capture.pauseCapture();
+    EXPECT_EQ(capture.getCamStatus(), eCamNone);
+    EXPECT_EQ(capture.currentDevice(), kSynthetic) << "still attached";
+    const int paused = rec.frames.load();
+    EXPECT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success)
+        << "a paused camera starts again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.frames.load() > paused; }, kWaitMs));
+    capture.stopCapture(true, false);
+    EXPECT_EQ(capture.getCamStatus(), eCamNone);
+    EXPECT_TRUE(capture.currentDevice().empty());
+    capture.setCallBack(nullptr);
+}
+
+TEST(WebrtcCapture, ARunningCameraWithoutFramesIsReportedEverySecondWatchPeriod)
+{
+    WatchedCapture capture;
+    NoticeRecorder rec;
+    capture.setCallBack(&rec);
+    capture.watchTick();
+    capture.watchTick();
+    EXPECT_EQ(rec.noData, 0) << "a closed camera owes no frames";
+    capture.setCamStatus(eCamRunning);
+    const int expected[] = {0, 1, 1, 2, 2, 3};
+    for (int n : expected) {
+        capture.watchTick();
+        EXPECT_EQ(rec.noData, n);
+    }
+    // An empty frame is no data; a frame with a picture is.
+    Zq::Video::RVideoFrameView empty;
+    empty.format = Zq::Video::RVideoFormat::YUY2;
+    capture.OnIncomingCapturedFrame(0, empty);
+    capture.watchTick();
+    capture.watchTick();
+    EXPECT_EQ(rec.noData, 4);
+    const std::vector<unsigned char> yuy2 =
+        Zq::Video::RSyntheticVideoSource::pattern(Zq::Video::RVideoFormat::YUY2, 8, 4, 0);
+    Zq::Video::RVideoFrameView frame;
+    frame.format = Zq::Video::RVideoFormat::YUY2;
+    frame.width = 8;
+    frame.height = 4;
+    frame.data = yuy2.data();
+    frame.size = yuy2.size();
+    frame.stride = 16;
+    capture.OnIncomingCapturedFrame(0, frame);
+    EXPECT_EQ(rec.frames.load(), 1);
+    for (int i = 0; i < 4; ++i)
+        capture.watchTick();
+    EXPECT_EQ(rec.noData, 4);
+    capture.setCamStatus(eCamNone);
+    capture.setCallBack(nullptr);
+}
+
+TEST(WebrtcCapture, TheFirstFrameEndsTheNoDataTimer)
+{
+    WatchedCapture capture;
+    NoticeRecorder rec;
+    capture.setCallBack(&rec);
+    capture.setCaptureVideoSize(32, 18, 30, 0, 0, 0, false, 0);
+    ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+    EXPECT_TRUE(capture.noDataTimerActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !capture.noDataTimerActive(); }, kWaitMs));
+    EXPECT_GT(rec.frames.load(), 0);
+    EXPECT_EQ(rec.noData, 0);
+    capture.stopCapture(false, false);
+    capture.setCallBack(nullptr);
+}
+
+TEST(WebrtcCapture, DeviceListsAreReportedWhenTheyChangeAndTheOpenCameraOnceWhenItGoes)
+{
+    WatchedCapture capture;
+    NoticeRecorder rec;
+    capture.setCallBack(&rec);
+    const struct
+    {
+        std::list<std::string> ids;
+        bool reported;
+    } steps[] = {
+        {{"/dev/video0"}, true},
+        {{"/dev/video0"}, false},
+        {{"/dev/video1"}, true}, // as many cameras as before, another one
+        {{"/dev/video1", "/dev/video2"}, true},
+    };
+    std::size_t expected = 0;
+    for (const auto &s : steps) {
+        std::list<std::string> names;
+        for (const std::string &id : s.ids)
+            names.push_back("camera " + id);
+        capture.slot_camerasChanged(names, s.ids);
+        expected += s.reported ? 1 : 0;
+        ASSERT_EQ(rec.lists.size(), expected);
+        if (s.reported) {
+            EXPECT_EQ(rec.lists.back(), s.ids);
+        }
+    }
+    EXPECT_EQ(rec.lost, 0) << "no camera was open";
+    capture.setCaptureVideoSize(32, 18, 30, 0, 0, 0, false, 0);
+    ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+    capture.slot_camerasChanged({"camera /dev/video1"}, {"/dev/video1"});
+    capture.slot_camerasChanged({"camera /dev/video1"}, {"/dev/video1"});
+    EXPECT_EQ(rec.lost, 1) << "told once";
+    capture.stopCapture(false, false);
+    ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+    capture.slot_camerasChanged({"camera /dev/video2"}, {"/dev/video2"});
+    EXPECT_EQ(rec.lost, 2) << "again after a new start";
+    capture.stopCapture(false, false);
+    capture.setCallBack(nullptr);
+}
+
+TEST(WebrtcCapture, TheVideoLostWatcherMarksACameraWhoseFramesStopped)
+{
+    {
+        // Frames coming: a second later nothing is lost.
+        WatchedCapture capture;
+        NoticeRecorder rec;
+        capture.setCallBack(&rec);
+        capture.setCaptureVideoSize(32, 18, 30, 0, 0, 0, false, 0);
+        ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.frames.load() > 0; }, kWaitMs));
+        capture.setCheckVideoLost(true);
+        testing::internal::CaptureStdout();
+        capture.startCheckVideoLost();
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("结束检查===="), std::string::npos);
+        EXPECT_FALSE(capture.getCheckVideoLost()) << "switched off at once";
+        capture.startCheckVideoLost(); // the first watcher is waited for
+        EXPECT_FALSE(capture.videoLost());
+        capture.stopCapture(false, false);
+        capture.setCallBack(nullptr);
+    }
+    // No frame for more than three seconds, the check kept on: the video is lost.
+    WatchedCapture silent;
+    silent.startCheckVideoLost();
+    silent.setCheckVideoLost(true);
+    EXPECT_FALSE(silent.videoLost()) << "a new object counts from its making";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.videoLost(); }, kWaitMs));
+    // A watcher still looking is switched off and waited for by the next start; one still
+    // waiting when the object goes is woken, not waited out.
+    silent.setCheckVideoLost(true);
+    silent.startCheckVideoLost();
+    silent.setCheckVideoLost(true);
+    silent.startCheckVideoLost();
+}
+
+TEST(WebrtcCapture, PanAndTiltWaitForARunningCamera)
+{
+    WatchedCapture capture;
+    testing::internal::CaptureStdout();
+    capture.moveCamera(ZQAbstractVideoCapture::kMoveLeft);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("镜头没有打开不执行控制命令"),
+              std::string::npos);
+    EXPECT_EQ(capture.ptzAxis(), -1);
+    capture.setCamStatus(eCamRunning);
+    const struct
+    {
+        int command;
+        int axis;
+    } steps[] = {{8, -1}, {2, 0}, {8, 0}, {0, 1}, {8, 3}, {8, 3}, {9, 3}, {4, 3}, {-1, 3}, {12, 3}};
+    for (const auto &s : steps) {
+        capture.moveCamera(s.command);
+        EXPECT_EQ(capture.ptzAxis(), s.axis) << "command " << s.command;
+    }
+    capture.setCamStatus(eCamNone);
+}
+
+ZQAbstractVideoCapture::VideoCaptureCapability kitMode(int w, int h, int fps,
+                                                       const char *raw = "kVideoYUY2")
+{
+    ZQAbstractVideoCapture::VideoCaptureCapability m;
+    m.width = w;
+    m.height = h;
+    m.maxFPS = fps;
+    m.rawType = raw;
+    return m;
+}
+
+TEST(WebrtcCapture, TheModeChoiceTakesTheWidestFastEnoughModeOfAnOrdinaryShape)
+{
+    const struct
+    {
+        const char *what;
+        std::vector<ZQAbstractVideoCapture::VideoCaptureCapability> modes;
+        int fps;
+        int width, height;
+        const char *raw;
+    } cases[] = {
+        {"none fast enough", {kitMode(640, 480, 30), kitMode(1280, 720, 30)}, 60, 240, 180, ""},
+        {"twice as wide is left out",
+         {kitMode(640, 480, 30), kitMode(1280, 720, 30), kitMode(2560, 1080, 30)},
+         30,
+         1280,
+         720,
+         "kVideoYUY2"},
+        {"the widest",
+         {kitMode(640, 480, 30), kitMode(1920, 1080, 30), kitMode(1280, 720, 30)},
+         30,
+         1920,
+         1080,
+         "kVideoYUY2"},
+        {"upright is left out", {kitMode(480, 640, 30)}, 30, 240, 180, ""},
+        {"the later of one width",
+         {kitMode(1280, 720, 30, "kVideoYUY2"), kitMode(1280, 720, 30, "kVideoMJPEG")},
+         30,
+         1280,
+         720,
+         "kVideoMJPEG"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZQAbstractVideoCapture::VideoCaptureCapability requested =
+            kitMode(1280, 720, c.fps, "");
+        const ZQAbstractVideoCapture::VideoCaptureCapability chosen =
+            ZQVideoCaptureWebrtc::GetMatchedCapbility(c.modes, requested);
+        EXPECT_EQ(chosen.width, c.width);
+        EXPECT_EQ(chosen.height, c.height);
+        EXPECT_EQ(chosen.rawType, c.raw);
+    }
+
+    // A start without a custom size runs the chosen mode, at 30 fps.
+    WatchedCapture capture;
+    capture.setVideoCustomed(false, 0, 0, 0);
+    capture.setCaptureVideoSize(1280, 720, 15, 0, 0, 0, false, 0);
+    ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+    EXPECT_EQ(capture.getVdeoCaptureCapability().width, 1920);
+    EXPECT_EQ(capture.getVdeoCaptureCapability().height, 1080);
+    EXPECT_EQ(capture.getVdeoCaptureCapability().maxFPS, 30);
+    capture.stopCapture(false, false);
 }
 
 // Exposes the mode choice's members; asks for 1280 x 720 at 30, at least 320 x 180 at 15.

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +59,31 @@ struct LoginFixture : ::testing::Test
 };
 
 } // namespace
+
+// The demo login module hands its login over as the service's reply: the
+// record under "data", where the program takes the session's token from.
+TEST(LoginModule, TheDemoModulesLoginCarriesTheReplyWithItsRecordUnderData)
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    RLoginWindow demo{&config, "LoginDemoWindow"};
+    QSignalSpy finished(&demo, &OstrevanModuleInterface::loginFinished);
+    demo.domainEdit()->setText("127.0.0.1:8443");
+    demo.accountEdit()->setText("alice");
+    demo.passwordEdit()->setText("alice-local-1");
+    demo.loginButton()->click();
+    bus.push("rrazuvoda:rapp:login:loginlogin", loginResult("200", ""));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    const auto data = finished.at(0).at(1).value<OstrevanModuleData>();
+    EXPECT_EQ(data.serverAddress, "127.0.0.1:8443");
+    EXPECT_EQ(data.suid, 1001);
+    const QJsonDocument reply = QJsonDocument::fromJson(QByteArray::fromStdString(data.loginReply));
+    ASSERT_TRUE(reply.isObject()) << data.loginReply;
+    const QJsonObject record = reply.object().value(QStringLiteral("data")).toObject();
+    EXPECT_EQ(record.value(QStringLiteral("token")).toString(), QStringLiteral("tok-1"));
+    EXPECT_EQ(record.value(QStringLiteral("code")).toString(), QStringLiteral("200"));
+}
 
 TEST_F(LoginFixture, SendsTheAddressThenTheLoginAndSucceedsOnCode200)
 {

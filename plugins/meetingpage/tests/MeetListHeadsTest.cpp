@@ -571,6 +571,57 @@ TEST(PelmarkTitleBar, EachButtonActsOnTheParentOrReportsAsItsFlagsSay)
     }
 }
 
+// A page's header holds the window's title bar, whose minimise and close only
+// report their clicks: the page's window stays as it is.
+TEST(MeetingHeaderBar, MinimiseAndCloseOnlyReportTheirFlags)
+{
+    QWidget window;
+    auto *header = new MeetingHeader(&window);
+    header->setTitle(QStringLiteral("Join Meeting"));
+    window.show();
+    auto *bar = header->findChild<PelmarkTitleBarWidget *>(QStringLiteral("titleBarWidget"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar, header->titleBar());
+    EXPECT_TRUE(bar->isBtnControlPowerByParent());
+    EXPECT_FALSE(bar->button(eButtonSetting)->isVisible()) << "no settings in a header";
+    QSignalSpy reported(header, &MeetingHeader::signal_titleBarButtonClicked);
+    for (int flag : {eButtonMin, eButtonClose}) {
+        SCOPED_TRACE(flag);
+        reported.clear();
+        QTest::mouseClick(bar->button(flag), Qt::LeftButton);
+        ASSERT_EQ(reported.size(), 1);
+        EXPECT_EQ(reported.at(0).at(0).toInt(), flag);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+    }
+    // The bar on top, the title under it, the line at the bottom.
+    auto *title = header->findChild<QLabel *>(QStringLiteral("titleName"));
+    auto *line = header->findChild<QFrame *>(QStringLiteral("bottomLine"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(header->title(), QStringLiteral("Join Meeting"));
+    EXPECT_GE(title->geometry().top(), bar->geometry().bottom());
+    EXPECT_GE(line->geometry().top(), title->geometry().bottom());
+    EXPECT_EQ(line->geometry().bottom(), header->rect().bottom());
+    header->setBottomLineStyleSheet(QStringLiteral("background: transparent;"));
+    EXPECT_EQ(line->styleSheet(), QStringLiteral("background: transparent;"));
+}
+
+TEST(PelmarkTitleBar, ABarIsSeeThroughAndStartsInTheSkinsLook)
+{
+    QWidget parent;
+    auto *bar = new PelmarkTitleBarWidget(&parent);
+    EXPECT_TRUE(bar->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(bar->windowTitle(), QStringLiteral("PelmarkTitleBarWidget"));
+    EXPECT_TRUE(bar->isButtonCustomStyle());
+    EXPECT_TRUE(bar->button(eButtonMin)->text().isEmpty());
+    EXPECT_TRUE(bar->button(eButtonClose)->text().isEmpty());
+    bar->setButtonCustomStyle(false);
+    EXPECT_FALSE(bar->isButtonCustomStyle());
+    EXPECT_FALSE(bar->button(eButtonMin)->icon().isNull());
+    EXPECT_FALSE(bar->button(eButtonClose)->icon().isNull());
+}
+
 TEST(PelmarkTitleBar, ButtonsAreNamedAndHiddenOneByOne)
 {
     QWidget parent;

@@ -39,7 +39,9 @@
 #include "plugins/meetingpage/widgets/ClipBoardMananger.h"
 #include "plugins/meetingpage/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meetingpage/widgets/ListWidget.h"
+#include "plugins/meetingpage/widgets/MeetingHeader.h"
 #include "plugins/meetingpage/widgets/MeetingHistoryWidget.h"
+#include "plugins/meetingpage/widgets/PelmarkTitleBarWidget.h"
 #include "testsupport/EnvironmentRestorer.h"
 
 #include <QAbstractButton>
@@ -186,6 +188,30 @@ TEST_F(MeetingPageTest, NavigationRowsFollowTheLoadFlags)
         EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage()) << "the default page";
         EXPECT_EQ(page->pageStack()->count(), 1);
     }
+}
+
+// The minimise and close of each page's header reach the page host, which
+// decides; the page's window itself stays as it is.
+TEST_F(MeetingPageTest, EachPagesHeaderButtonsReachTheHost)
+{
+    build();
+    QSignalSpy title(page.get(), &MeetingWidget::titleBarClicked);
+    const char *const entries[] = {"join meeting", "start meeting", "Schedult meeting"};
+    for (const char *entry : entries) {
+        SCOPED_TRACE(entry);
+        clickEntry(entry);
+        QWidget *shown = page->pageStack()->currentWidget();
+        ASSERT_NE(shown, nullptr);
+        auto *header = shown->findChild<MeetingHeader *>(QStringLiteral("meetingHeader"));
+        ASSERT_NE(header, nullptr);
+        for (int flag : {eButtonMin, eButtonClose}) {
+            title.clear();
+            header->titleBar()->button(flag)->click();
+            ASSERT_EQ(title.count(), 1);
+            EXPECT_EQ(title.at(0).at(0).toInt(), flag);
+        }
+    }
+    EXPECT_TRUE(page->isVisible());
 }
 
 TEST_F(MeetingPageTest, LoadInformationThatIsNotJsonLeavesAnEmptyHostThatStillWorks)

@@ -173,7 +173,7 @@ TEST_F(MeetingPictures, TheJoinPageWithItsHistory)
     pictures::expectPicture(home.get(), QStringLiteral("join"));
     // The page's own strip keeps them where every strip does.
     expectTitleButtonsInPlace(join->findChild<QWidget *>(QStringLiteral("meetingHeader")),
-                              {"minBtn", "closeBtn"},
+                              {"minButton", "closeButton"},
                               pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
     pictures::expectNoCutTexts(home.get());
 }

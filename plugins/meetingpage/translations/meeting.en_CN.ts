@@ -564,6 +564,13 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::PelmarkTitleBarWidget</name>
+    <message>
+        <source>PelmarkTitleBarWidget</source>
+        <translation>PelmarkTitleBarWidget</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::QCustomCalendarTimeWidget</name>
     <message>
         <source>1month</source>

@@ -564,6 +564,13 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::PelmarkTitleBarWidget</name>
+    <message>
+        <source>PelmarkTitleBarWidget</source>
+        <translation>会议页面标题栏</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::QCustomCalendarTimeWidget</name>
     <message>
         <source>1month</source>

@@ -16,6 +16,10 @@ PelmarkTitleBarWidget::PelmarkTitleBarWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PelmarkTitleBarWidget"));
+    setWindowTitle(tr("PelmarkTitleBarWidget"));
+    // The head it sits in shows through. It keeps the width of its buttons: the pages that lay
+    // it out beside their title keep the buttons where every window keeps them only so.
+    setAttribute(Qt::WA_TranslucentBackground);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -39,11 +43,12 @@ PelmarkTitleBarWidget::PelmarkTitleBarWidget(QWidget *parent)
     }
     // The pages that use the bar have no settings of their own.
     m_setting->hide();
-    setButtonCustomStyle(false);
+    setButtonCustomStyle(true);
 }
 
 void PelmarkTitleBarWidget::setButtonCustomStyle(bool custom)
 {
+    m_customStyle = custom;
     // Both looks draw the shared window icons, never the style's own tiny
     // title-bar glyphs: the skin's look is grey turning blue under the
     // pointer, the plain look stays grey.

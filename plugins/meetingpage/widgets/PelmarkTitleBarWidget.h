@@ -19,6 +19,7 @@ public:
 
     // True: the skin's own button look; false: the style's standard icons.
     void setButtonCustomStyle(bool custom);
+    bool isButtonCustomStyle() const { return m_customStyle; }
     void setBtnControlPowerIsByParent(bool byParent);
     bool isBtnControlPowerByParent() const { return m_byParent; }
     void setMinBtnControlPowerIsByParent(bool byParent) { m_minByParent = byParent; }
@@ -44,6 +45,7 @@ private:
     QPushButton *m_setting = nullptr;
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
+    bool m_customStyle = false;
     bool m_byParent = false;
     bool m_minByParent = false;
     bool m_settingByParent = false;

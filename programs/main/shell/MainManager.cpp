@@ -47,6 +47,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -1573,12 +1574,63 @@ bool MainManager::hasCmdOfType(int first, int second) const
     });
 }
 
-void MainManager::slot_loginFinishedFromExternal(bool bSuc, const OstrevanModuleData &)
+slothjson::RUserLoginOptions_t MainManager::toLoginOptions(const OstrevanModuleData &data)
+{
+    slothjson::RUserLoginOptions_t options;
+    options.serveraddress = data.serverAddress;
+    options.version = data.version;
+    options.appid = data.appId;
+    options.suid = data.suid;
+    options.proxyaddress = data.proxyAddress;
+    options.companyid = data.companyId;
+    options.useaddress = std::to_string(data.value);
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(data.loginReply));
+    if (doc.isNull())
+        return options;
+    const QJsonObject top = doc.object();
+    if (!top.contains(QStringLiteral("data")))
+        return options;
+    const QJsonObject reply = top.value(QStringLiteral("data")).toObject();
+    const auto text = [&reply](const char *key, std::string &field, bool secret = false) {
+        const QString name = QLatin1String(key);
+        if (!reply.contains(name))
+            return;
+        field = reply.value(name).toString().toStdString();
+        if (secret)
+            qDebug().noquote() << "MainManager::toLoginOptions" << name << "taken";
+        else
+            qDebug().noquote() << "MainManager::toLoginOptions" << name << ":"
+                               << QString::fromStdString(field);
+    };
+    text("phone", options.phone);
+    if (reply.value(QStringLiteral("suid")).isDouble()) {
+        options.suid = reply.value(QStringLiteral("suid")).toInt();
+        qDebug().noquote() << "MainManager::toLoginOptions suid :" << options.suid;
+    }
+    // The session token never reaches the log.
+    text("token", options.token, true);
+    text("nickname", options.nickname);
+    text("email", options.email);
+    text("exclusiveConf", options.exclusiveconf);
+    text("account", options.account);
+    if (reply.contains(QStringLiteral("stServer"))) {
+        for (const QJsonValue &server : reply.value(QStringLiteral("stServer")).toArray()) {
+            options.stserver.push_back(server.toString().toStdString());
+            qDebug().noquote() << "MainManager::toLoginOptions stServer :" << server.toString();
+        }
+    }
+    return options;
+}
+
+void MainManager::slot_loginFinishedFromExternal(bool bSuc, const OstrevanModuleData &data)
 {
     qDebug() << "MainManager::slot_loginFinishedFromExternal----bSuc = " << bSuc;
-    // A failed login stays on the login window.
+    // A failed login stays on the login window, and the session the business holds is kept.
     if (!bSuc)
         return;
+    std::string options;
+    slothjson::dump_to_string(toLoginOptions(data), options);
+    sendToBusiness("app", "rrazuvoda:rapp:login:options", "razuvoda", "app", 1, options);
     if (pGuiPluginManager)
         pGuiPluginManager->setLoginVisible(false, false);
     loadHomePage(true);

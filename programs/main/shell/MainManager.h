@@ -80,6 +80,9 @@ public:
     bool loginHomepage(const slothjson::RCmdLoginData_t &data);
     bool sendMessage_cmdLoadDllJoinMeeting_V2(const slothjson::RCmdLoginData_t &data);
     slothjson::RUserLoginOptions_t getUserLoginOptions();
+    // The login options a login module's result stands for: its own fields, overwritten by the
+    // "data" object of its reply text where that names them.
+    static slothjson::RUserLoginOptions_t toLoginOptions(const OstrevanModuleData &data);
     static bool isUtf8(const char *text);
     // "Server/Address" of config/zqloginconfig.ini, or the built-in default.
     static QString getServerAddress();

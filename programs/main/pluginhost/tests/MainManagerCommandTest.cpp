@@ -33,12 +33,14 @@ class CommandBusiness : public RAppBusinessFacade
 public:
     bool refuseLogin = false;
     std::vector<std::string> endpoints;
+    std::vector<slothjson::RMessage_t> messages;
 
     std::string handleRMessage(const std::string &request) override
     {
         slothjson::RMessage_t msg;
         slothjson::load_from_string(request, msg);
         endpoints.push_back(msg.header.endpoint);
+        messages.push_back(msg);
         const int code = refuseLogin && msg.header.endpoint == "app:cmd:loginhomepage" ? 104 : 100;
         std::string text;
         slothjson::dump_to_string(
@@ -423,4 +425,100 @@ TEST_F(MainManagerCommandTest, ALogoutAndAQuitWithdrawThePendingJoin)
     heard(m_manager, "homepage:quit", "homepageplugin", std::string());
     EXPECT_TRUE(m_business.sent("app:cmd:joinmeeting"));
     m_login = nullptr;
+}
+
+namespace {
+
+OstrevanModuleData moduleResult(const std::string &reply)
+{
+    OstrevanModuleData data;
+    data.serverAddress = "srv";
+    data.version = "v1";
+    data.appId = "app-1";
+    data.suid = 7;
+    data.proxyAddress = "proxy";
+    data.companyId = "c9";
+    data.value = 1;
+    data.loginReply = reply;
+    return data;
+}
+
+const char kModuleReply[] =
+    R"({"code":200,"data":{"phone":"123","suid":42,"token":"tok","nickname":"Al",)"
+    R"("email":"a@b","exclusiveConf":"1","account":"alice","stServer":["s1","s2"]}})";
+
+// The result record alone, whatever the reply text lacks.
+void expectRecordOnly(const slothjson::RUserLoginOptions_t &o, int suid)
+{
+    EXPECT_EQ(o.serveraddress, "srv");
+    EXPECT_EQ(o.version, "v1");
+    EXPECT_EQ(o.appid, "app-1");
+    EXPECT_EQ(o.suid, suid);
+    EXPECT_EQ(o.proxyaddress, "proxy");
+    EXPECT_EQ(o.companyid, "c9");
+    EXPECT_EQ(o.useaddress, "1");
+}
+
+} // namespace
+
+// A login of the login module: its result, read together with the "data" of
+// its reply text, becomes the business's login options before the home
+// window comes up.
+TEST_F(MainManagerCommandTest, ALoginOfTheLoginModuleHandsItsOptionsToTheBusiness)
+{
+    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+    m_manager->slot_loginFinishedFromExternal(true, moduleResult(kModuleReply));
+    const auto sent =
+        std::find_if(m_business.messages.begin(), m_business.messages.end(), [](const auto &m) {
+            return m.header.endpoint == "rrazuvoda:rapp:login:options" && m.header.action == 1;
+        });
+    ASSERT_NE(sent, m_business.messages.end());
+    EXPECT_EQ(sent->header.sign, "app");
+    EXPECT_EQ(sent->header.to, "razuvoda");
+    EXPECT_EQ(sent->header.from, "app");
+    EXPECT_EQ(sent->header.schema, 0);
+    slothjson::RUserLoginOptions_t options;
+    ASSERT_TRUE(slothjson::load_from_string(sent->data, options));
+    expectRecordOnly(options, 42);
+    EXPECT_EQ(options.phone, "123");
+    EXPECT_EQ(options.token, "tok");
+    EXPECT_EQ(options.nickname, "Al");
+    EXPECT_EQ(options.email, "a@b");
+    EXPECT_EQ(options.exclusiveconf, "1");
+    EXPECT_EQ(options.account, "alice");
+    EXPECT_EQ(options.stserver, (std::vector<std::string>{"s1", "s2"}));
+    EXPECT_FALSE(m_login->isVisible());
+    ASSERT_TRUE(loaded.wait(20000));
+}
+
+TEST_F(MainManagerCommandTest, AFailedLoginOfTheLoginModuleKeepsTheBusinesssOptions)
+{
+    m_manager->slot_loginFinishedFromExternal(false, moduleResult(kModuleReply));
+    EXPECT_FALSE(m_business.sent("rrazuvoda:rapp:login:options"));
+    EXPECT_FALSE(m_manager->homeLoaded());
+}
+
+TEST(MainManagerLoginOptions, WhatTheReplyTextLacksComesFromTheResultRecord)
+{
+    const struct
+    {
+        const char *what;
+        const char *reply;
+        int suid;
+        const char *token;
+    } cases[] = {
+        {"not JSON", "not json", 7, ""},
+        {"empty", "", 7, ""},
+        {"no data", R"({"code":200,"token":"outside"})", 7, ""},
+        {"data not an object", R"({"data":"x"})", 7, ""},
+        {"user id as a text", R"({"data":{"suid":"42","token":"t"}})", 7, "t"},
+        {"user id as a number", R"({"data":{"suid":42}})", 42, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const slothjson::RUserLoginOptions_t o = MainManager::toLoginOptions(moduleResult(c.reply));
+        expectRecordOnly(o, c.suid);
+        EXPECT_EQ(o.token, c.token);
+        EXPECT_TRUE(o.stserver.empty());
+    }
 }
