@@ -7,7 +7,6 @@
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/cache/RDomainAllowList.h"
 #include "rtcbusiness/cache/RIdCounter.h"
-#include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/conference/RRtcConfigGroup.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
@@ -256,7 +255,7 @@ int RRazUvodaCache::changeTermState(uint32_t terId, const RRazUvodaItemState &st
 {
     if (Zq::RLog::isEnabled(1))
         rtraceLog(1, "RRazUvodaCache::changeTermState:termId:{0},state:{1}", terId,
-                  state.traceView());
+                  state.logText());
     return m_terminals->changeTermState(terId, state);
 }
 

@@ -4,6 +4,7 @@
 #include "rtcengine/managers/ZQEngineTypes.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace Zq {
 
@@ -394,6 +395,28 @@ std::string RRazUvodaItemState::termSrcNickName(int srcId) const
             name += "_" + d->options.name;
     }
     return name;
+}
+
+std::string RRazUvodaItemState::logText() const
+{
+    std::string out = "[_terId:" + std::to_string(m_terId) + ",suid:" + std::to_string(m_suid) +
+                      ",videostate:" + videosate_to_str(videoState()) +
+                      ",videosize:" + std::to_string(m_videos.size()) +
+                      ",audioState:" + audiostate_to_str(m_audioState) + ",name:";
+    out += m_nickName;
+    out += ",handup:" + std::to_string(int(m_handup)) +
+           ",applyToGuest:" + std::to_string(int(m_applyToGuest)) +
+           ",online:" + std::to_string(int(m_online)) +
+           ",specialType:" + std::to_string(m_specialType) + ",domain:";
+    out += m_domain;
+    out += ",groupType:" + std::to_string(m_groupType) + ",fromType:" + std::to_string(m_fromType) +
+           ",termType:" + termType_to_str(m_termType) + "]";
+    return out;
+}
+
+std::ostream &operator<<(std::ostream &out, const RRazUvodaItemState &state)
+{
+    return out << state.logText();
 }
 
 std::string RRazUvodaItemState::toString() const

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <string>
 #include <vector>
@@ -149,12 +150,19 @@ public:
     int updateAudiosStates(int state, const std::list<int> &ids);
     std::string termSrcNickName(int srcId) const;
 
-    // The short text form written into trace lines.
+    // The text form a logged state is written in: one piece, no line end,
+    // "[_terId:7,suid:50007,videostate:Open,videosize:1,audioState:Mute,
+    // name:Ada,handup:0,applyToGuest:0,online:1,specialType:0,domain:d,
+    // groupType:0,fromType:0,termType:PC]" (operator<< writes the same).
+    std::string logText() const;
+
+    // The short text form (ids, flags and counts).
     std::string toString() const;
 
     // What toString writes (ids, flags and counts; names stay out), as plain
-    // values: a trace line copies it as it is and formats it on the log's
-    // writer thread, to the same text (RRazUvodaItemStateTrace.h).
+    // values: a trace line may copy it as it is and format it on the log's
+    // writer thread, to the same text (RRazUvodaItemStateTrace.h). The
+    // library's own lines write a state in its text form (logText).
     struct TraceView
     {
         uint32_t terId;
@@ -196,5 +204,7 @@ private:
     int m_videoPower = 1;
     bool m_coHost = false;
 };
+
+RTCSHARED_EXPORT std::ostream &operator<<(std::ostream &out, const RRazUvodaItemState &state);
 
 } // namespace Zq

@@ -2,7 +2,6 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RIdCounter.h"
-#include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 
 #include <algorithm>
 #include <array>
@@ -766,7 +765,7 @@ int RTerminalTable::addItem(uint32_t itemId, const RRazUvodaItemState &state)
     Node *stored = nullptr;
     if (state.isOnline() && state.specialType() == 0) {
         if (traceOn(2))
-            rtraceLog(2, "RTerminalTable::addItem::updateItem::state:{0}", state.traceView());
+            rtraceLog(2, "RTerminalTable::addItem::updateItem::state:{0}", state.logText());
         stored = m_d->online.assign(itemId, state);
     } else if (state.isOnline()) {
         stored = m_d->special.assign(itemId, state);
@@ -793,7 +792,7 @@ int RTerminalTable::updateItemAutoCreateLocked(uint32_t itemId, const RRazUvodaI
         if (state.specialType() == 0) {
             if (traceOn(2))
                 rtraceLog(2, "RTerminalTable::updateItemAutoCreate::updateItem::id:{0}, state:{1}",
-                          itemId, state.traceView());
+                          itemId, state.logText());
             stored = m_d->online.assign(itemId, state);
         } else {
             stored = m_d->special.assign(itemId, state);
@@ -835,7 +834,7 @@ int RTerminalTable::changeItemStateLocked(uint32_t itemId, const RRazUvodaItemSt
 {
     if (traceOn(1))
         rtraceLog(1, "RTerminalTable::changeItemState:itemId:{0},termInfo:{1}", itemId,
-                  state.traceView());
+                  state.logText());
     return updateTermStateLocked(selectItemByAttendIdLocked(itemId), state);
 }
 
@@ -901,7 +900,7 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
 {
     if (traceOn(1))
         rtraceLog(1, "RTerminalTable::changeTermState:termId:{0},termInfo:{1}", terId,
-                  state.traceView());
+                  state.logText());
     RRevisionLocker lock(m_lock, m_revision);
     if (terId == 0)
         return -1;
@@ -1218,8 +1217,7 @@ int RTerminalTable::setTermHandup(uint32_t terId, bool up)
     // main-room move's.
     const RRazUvodaItemState &n = stored->item.state();
     if (traceOn(1))
-        rtraceLog(1, "RTerminalTable::changeTermState:termId:{0},termInfo:{1}", terId,
-                  n.traceView());
+        rtraceLog(1, "RTerminalTable::changeTermState:termId:{0},termInfo:{1}", terId, n.logText());
     if (traceOn(2) && home == &m_d->online)
         rtraceLog(2,
                   "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
@@ -1258,10 +1256,10 @@ int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
     if (traceOn(2) && n.isOnline() && ns == 0) {
         if (!oOnline)
             rtraceLog(2, "RTerminalTable::updateMainRoomTerm::updateItem_3::id:{0}, state:{1}", id,
-                      n.traceView());
+                      n.logText());
         else if (os == 1)
             rtraceLog(2, "RTerminalTable::updateMainRoomTerm::updateItem_1::state:{0}",
-                      n.traceView());
+                      n.logText());
         else
             rtraceLog(2,
                       "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <list>
+#include <pthread.h>
 #include <thread>
 
 namespace Zq::RRtc {
@@ -279,6 +280,8 @@ void P::startExtrInitThread()
                 // A pass every 100 ms on the process's clock, its wait cut
                 // short when the conference ends.
                 m_extrInitThread = std::thread([this, clock, stop] {
+                    // Named, so that a look at the process's threads finds it.
+                    ::pthread_setname_np(::pthread_self(), "RExtrInitThread");
                     do {
                         extrlInitProcess();
                     } while (clock->sleepMs(100, *stop));

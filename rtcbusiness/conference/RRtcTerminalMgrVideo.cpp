@@ -84,7 +84,7 @@ int RRtcTerminalMgrBusiness::itemVideoStateChanged(slothjson::RMessage_t *msg)
         return true;
     });
     rtraceLog(2, "RRtcTerminalMgrBusiness::itemVideoStateChanged:itemId:{0},termInfo:{1}", termId,
-              st2.toString());
+              st2.logText());
     updateLayoutSpeakerAndLocal(termId, st2);
     return result;
 }

@@ -218,7 +218,7 @@ slothjson::RMessageResponse_t RRazUvodaComponent::getVideoDeviceMode(slothjson::
         return presetReply(request);
     request->header.traces.push_back(getSignName());
     slothjson::RSingleValue_int_t body;
-    body.value = getVideoDeviceModel();
+    body.value = getVideoDeviceMode();
     std::string data;
     if (!slothjson::dump_to_string(body, data))
         return RMessageTool::make_msg_response(request->header, RMessage::eUnknow,

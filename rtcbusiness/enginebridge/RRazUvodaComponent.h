@@ -81,7 +81,7 @@ public:
     void init();
     // The number of camera channels the settings configured at the last
     // init.
-    int getVideoDeviceModel() const { return m_videoModel.load(); }
+    int getVideoDeviceMode() const { return m_videoModel.load(); }
 
     // The local camera of a channel through the engine; the engine's code,
     // -1 without an engine. Each channel starts once until it is stopped;
@@ -172,6 +172,7 @@ private:
     // The own user: the one the last room entry named; 0 without a room.
     static uint64_t ownUserId();
     bool isDefaultDevice(const std::string &deviceId) const ZQ_REQUIRES(m_camerasLock);
+    void setDefaultDevice(int channel, const std::string &deviceId) ZQ_REQUIRES(m_camerasLock);
     // The list and channel 0's camera taken together under the lock, so
     // that a refresh finishing between two reads cannot pair one list with
     // another list's choice.

@@ -40,7 +40,7 @@ void RRazUvodaComponent::init()
     {
         RMutexLocker guard(m_camerasLock);
         for (int i = 0; i < kChannels; ++i)
-            m_defaultDevices[i] = settings->captureDeviceName(i);
+            setDefaultDevice(i, settings->captureDeviceName(i));
     }
     // The refresh makes channel 0's default the configured camera while the
     // SDK lists it, else the first listed: the choice of the one-camera
@@ -63,7 +63,7 @@ void RRazUvodaComponent::init()
             if (i == 0) {
                 engine->setCaptureDevice(0, id);
                 RMutexLocker guard(m_camerasLock);
-                m_defaultDevices[0] = id;
+                setDefaultDevice(0, id);
             } else {
                 channel = engine->openCaptureChannel(id);
                 if (channel < 0) {
@@ -113,9 +113,9 @@ int RRazUvodaComponent::setCaptureDevice(int channel, const std::string &deviceI
         return result;
     }
     RVideoDeviceConfig::instance()->saveCaptureDevice(channel, deviceId);
-    if (knownChannel(channel)) {
+    {
         RMutexLocker guard(m_camerasLock);
-        m_defaultDevices[channel] = deviceId;
+        setDefaultDevice(channel, deviceId);
     }
     {
         RMutexLocker guard(m_camerasLock);
@@ -196,6 +196,13 @@ void RRazUvodaComponent::updateDefaultVideoDeviceState(const std::string &device
 {
     RMutexLocker guard(m_camerasLock);
     m_deviceStates[deviceId] = state;
+}
+
+void RRazUvodaComponent::setDefaultDevice(int channel, const std::string &deviceId)
+{
+    // Channels beyond the three the settings know keep no default.
+    if (knownChannel(channel))
+        m_defaultDevices[channel] = deviceId;
 }
 
 bool RRazUvodaComponent::isDefaultDevice(const std::string &deviceId) const

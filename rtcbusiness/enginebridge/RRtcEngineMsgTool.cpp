@@ -1,6 +1,7 @@
 #include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
 
 #include "messages/RGroupTermList_t.h"
+#include "messages/RParticipantIds_t.h"
 #include "messages/RParticipantStates_t.h"
 #include "messages/RTermListRsp_t.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
@@ -205,6 +206,19 @@ RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::TermOnlyInfo &info)
     return out;
 }
 
+slothjson::RTermGroupInfo_t
+RRtcEngineMsgTool::sdkChange__TermGroupInfo(const VimoroRtc::TermGroupInfo &info)
+{
+    slothjson::RTermGroupInfo_t out;
+    out.termInfo.suid = info.suid;
+    out.termInfo.termName = info.tername;
+    out.termInfo.userDomain = info.userDomain;
+    out.userGroup.groupId = static_cast<unsigned>(info.gmrid);
+    out.userGroup.groupType = static_cast<unsigned>(info.gmrtype);
+    out.userGroup.groupName = info.gmrname;
+    return out;
+}
+
 slothjson::RGroupTermsInfo_t
 RRtcEngineMsgTool::sdkChange__GroupTermsInfo(const VimoroRtc::OnceGroupTermsInfo &group)
 {
@@ -250,7 +264,14 @@ std::string RRtcEngineMsgTool::OnUpdateAddPaticipants(const std::list<VimoroRtc:
 
 std::string RRtcEngineMsgTool::OnUpdateDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
 {
-    return participants(terms);
+    // The leavers are named by their user ids alone: the conference and
+    // terminal managers remove them by user id.
+    slothjson::RParticipantIds_t body;
+    for (const VimoroRtc::TermInfo &t : terms)
+        body.participants.push_back(static_cast<int>(t.suid));
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return text;
 }
 
 } // namespace Zq::RRtc

@@ -9,6 +9,7 @@
 #include "messages/RRollCallStateOption_t.h"
 #include "messages/RRollCallTermOption_t.h"
 #include "messages/RRtcPollTables_t.h"
+#include "messages/RTermGroupInfo_t.h"
 #include "messages/RTermOnlyInfo_t.h"
 #include "rtcengine/managers/ZQEngineRecords.h"
 #include "rtcengine/managers/ZQEngineTypes.h"
@@ -74,6 +75,11 @@ public:
     sdkChange__GroupRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &room);
     // A member of a group: user id, name and domain.
     static slothjson::RTermOnlyInfo_t sdkChange__TermInfo(const VimoroRtc::TermOnlyInfo &info);
+    // A terminal that entered or left a group room: the member's user id,
+    // name and domain and the room's id, type and name (the engine names the
+    // room by these alone, so its conference and domain stay empty).
+    static slothjson::RTermGroupInfo_t
+    sdkChange__TermGroupInfo(const VimoroRtc::TermGroupInfo &info);
     // A group room with its members, in engine order.
     static slothjson::RGroupTermsInfo_t
     sdkChange__GroupTermsInfo(const VimoroRtc::OnceGroupTermsInfo &group);
@@ -81,7 +87,8 @@ public:
     // with its members, in engine order.
     static std::string OnRspGroupTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
                                           const std::deque<VimoroRtc::OnceGroupTermsInfo> &groups);
-    // The JSON text of the participants added or removed.
+    // The JSON text of the participants added (their states) or removed
+    // (their user ids), in engine order.
     static std::string OnUpdateAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
     static std::string OnUpdateDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
 };

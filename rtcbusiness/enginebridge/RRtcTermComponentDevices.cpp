@@ -5,6 +5,7 @@
 #include "messages/RVideosDevInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
+#include "rtcbusiness/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
@@ -38,6 +39,16 @@ void RRtcTermComponent::initLocalTermDeviceState(bool enableAudio, bool enableVi
     // user closed meanwhile.
     if (m_localDevicesInited.exchange(true))
         return;
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    // The microphone: without one, or with the audio detached at the start,
+    // the own terminal has none: its record, the room and the conference
+    // cache say so. (The terminal manager tells the others at this same
+    // list.) With one it stays as the join left it.
+    RRtcAudioComponent *audio = mgr->getAudioComponet();
+    if (audio && (!audio->IsHaveAudioDevices() || pub->getMeetingIsDisAudioDev())) {
+        rtraceLog(2, "RRtcTermComponent::initLocalTermDeviceState() no microphone");
+        updateAudioState(localUserId(), 0);
+    }
     int videoState = 0;
     if (video->getCameraDevices(true).videsInfo.empty()) {
         room->setVideoState(0);
@@ -60,11 +71,10 @@ void RRtcTermComponent::initLocalTermDeviceState(bool enableAudio, bool enableVi
         [videoState](slothjson::RRoomInfo_t &r) { r.videoState = videoState; });
     // The speakers: the meeting is heard unless its audio was disconnected
     // at the start or it is a projection terminal's. (The engine joins with
-    // its playout off.) The microphone stays as the join left it: muted,
-    // until the user turns it on.
+    // its playout off.)
     const bool hear = !pub->getMeetingIsDisAudioDev() && !room->enteredAsProjection();
     rtraceLog(2, "RRtcTermComponent::initLocalTermDeviceState() speakers on:{0}", hear);
-    if (RRtcRoomEngine *engine = RRtcRoomEngine::current())
+    if (engine)
         engine->setPlayOut(hear);
 }
 

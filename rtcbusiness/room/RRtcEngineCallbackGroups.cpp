@@ -22,24 +22,11 @@ namespace {
 
 using namespace EngineCallbackBodies;
 
-// The engine names the member's room by its id, type and name only.
-slothjson::RTermGroupInfo_t termGroupInfo(const VimoroRtc::TermGroupInfo &info)
-{
-    slothjson::RTermGroupInfo_t out;
-    out.termInfo.suid = info.suid;
-    out.termInfo.termName = info.tername;
-    out.termInfo.userDomain = info.userDomain;
-    out.userGroup.groupId = static_cast<unsigned>(info.gmrid);
-    out.userGroup.groupType = static_cast<unsigned>(info.gmrtype);
-    out.userGroup.groupName = info.gmrname;
-    return out;
-}
-
 } // namespace
 
 void RRtcEngineCallback::OnTermEnterGroup(const VimoroRtc::TermGroupInfo &info)
 {
-    const slothjson::RTermGroupInfo_t body = termGroupInfo(info);
+    const slothjson::RTermGroupInfo_t body = RRtcEngineMsgTool::sdkChange__TermGroupInfo(info);
     rtraceLog(2,
               "RRtcEngineCallback::OnTermEnterGroup:suid:{0}, ternName:{1}, userDomain:{2}, "
               "groupId:{3},confId:{4}, confDomain:{5}",
@@ -50,7 +37,7 @@ void RRtcEngineCallback::OnTermEnterGroup(const VimoroRtc::TermGroupInfo &info)
 
 void RRtcEngineCallback::OnTermLeaveGroup(const VimoroRtc::TermGroupInfo &info)
 {
-    const slothjson::RTermGroupInfo_t body = termGroupInfo(info);
+    const slothjson::RTermGroupInfo_t body = RRtcEngineMsgTool::sdkChange__TermGroupInfo(info);
     rtraceLog(2,
               "RRtcEngineCallback::OnTermLeaveGroup:suid:{0}, ternName:{1}, userDomain:{2}, "
               "groupType:{3},confId:{4}, confDomain:{5}",

@@ -3,12 +3,14 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/cache/RTerminalTable.h"
 #include "rtcbusiness/cache/tests/StateTestSupport.h"
 #include "rtcengine/managers/ZQEngineTypes.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -565,4 +568,80 @@ TEST(IdCounter, RangesWrapAndStayDisjoint)
     RIdCounter audience(RIdCounter::kAudienceFirst, RIdCounter::kAudienceLast);
     audience.setLast(2147483647);
     EXPECT_EQ(audience.next(), 1u);
+}
+
+// The text form of a logged state: every field in its place, the names of
+// the three kinds, a terminal without video sources and one without a name.
+TEST(TerminalRecords, ALoggedStateIsWrittenInItsTextForm)
+{
+    struct Case
+    {
+        const char *name;
+        RRazUvodaItemState state;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"default", RRazUvodaItemState(),
+                     "[_terId:0,suid:0,videostate:Closed,videosize:0,audioState:UnMute,name:,"
+                     "handup:0,applyToGuest:0,online:0,specialType:0,domain:,groupType:0,"
+                     "fromType:0,termType:Unknow]"});
+    {
+        RRazUvodaItemState s;
+        s.setTerId(42);
+        s.setSuid(-7);
+        s.setVideos({video(1, 1, Closed), video(2, 0, Open)});
+        s.setAudioState(Mute);
+        s.setNickName("Ada L");
+        s.setHandup(true);
+        s.setApplyToGuest(true);
+        s.setOnline(true);
+        s.setSpecialType(3);
+        s.setDomain("d.example");
+        s.setGroupType(1);
+        s.setFromtype(2);
+        s.setTermType(TermType_PC);
+        cases.push_back({"every field set", s,
+                         "[_terId:42,suid:-7,videostate:Open,videosize:2,audioState:Mute,"
+                         "name:Ada L,handup:1,applyToGuest:1,online:1,specialType:3,"
+                         "domain:d.example,groupType:1,fromType:2,termType:PC]"});
+    }
+    {
+        RRazUvodaItemState s;
+        s.setVideoState(NoDevice);
+        s.setAudioState(NoAudioDevice);
+        s.setTermType(TermType_Mobile);
+        cases.push_back({"no devices", s,
+                         "[_terId:0,suid:0,videostate:NoDevice,videosize:0,"
+                         "audioState:NoAudioDevice,name:,handup:0,applyToGuest:0,online:0,"
+                         "specialType:0,domain:,groupType:0,fromType:0,termType:Mobile]"});
+    }
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.state.logText(), c.text) << c.name;
+        std::ostringstream out;
+        out << c.state;
+        EXPECT_EQ(out.str(), c.text) << c.name;
+    }
+
+    // The terminal table logs a state it stores in that form.
+    char tmpl[] = "/tmp/statetext-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    Zq::RLog::quit();
+    Zq::RLog::setTraceLevel(2);
+    ASSERT_TRUE(Zq::RLog::init(dir));
+    const std::string path = Zq::RLog::CreateTraceCache(1u << 20, 1, dir);
+    ASSERT_FALSE(path.empty());
+    RRazUvodaItemState online = cases[1].state;
+    online.setSpecialType(0);
+    online.setGroupType(0);
+    {
+        Zq::RRtc::RTerminalTable table;
+        table.addItem(42, online);
+    }
+    ASSERT_TRUE(Zq::RLog::flush());
+    const std::vector<std::string> written = testLinesAndQuit(path, dir);
+    const std::string line = "RTerminalTable::addItem::updateItem::state:" + online.logText();
+    EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&line](const std::string &w) {
+        return w.find(line) != w.npos;
+    })) << fmt::format("{}", fmt::join(written, "\n"));
 }

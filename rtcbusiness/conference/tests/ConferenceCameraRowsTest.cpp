@@ -18,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <list>
 #include <map>
@@ -865,4 +868,50 @@ TEST_F(CameraRows, ARemovedCameraLeavesTheOwnLockedVideos)
         EXPECT_EQ(send("action:device:cameras:id", 2, json(camera)).result.code, c.code);
         EXPECT_EQ(cache.selectLockVideo().videoids, c.after);
     }
+}
+
+namespace {
+
+// The names of this process's threads, as the system lists them.
+std::vector<std::string> threadNames()
+{
+    std::vector<std::string> names;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name))
+            names.push_back(name);
+    }
+    return names;
+}
+
+} // namespace
+
+// The extender-init thread carries its name while it waits for the screens.
+TEST(ConferenceExtenderThread, TheThreadIsNamed)
+{
+    Calls calls;
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    slothjson::RProductOptions_t product = cache.getProductOptions();
+    product.pdtype = 1;
+    cache.setProductOptions(product);
+    CountedModes modes{calls};
+    ctrl.setModeManager(&modes);
+    Zq::RManualClock clock;
+    {
+        RRtcConferenceProcess process{&ctrl};
+        process.setExtrClock(clock);
+        slothjson::RMessage_t msg = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("conference",
+                                          "zq:rmessage:endpoint:razuvoda:extender:id:finished",
+                                          "razuvoda", "extender4k", 0, 1),
+            R"({"value":10001})");
+        ASSERT_EQ(process.handle_msg_by_router(&msg).result.code, 100u);
+        clock.waitForSleepers(1);
+        const std::vector<std::string> names = threadNames();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "RExtrInitThread"), 1)
+            << ::testing::PrintToString(names);
+    }
+    ctrl.setModeManager(nullptr);
 }

@@ -346,7 +346,7 @@ TEST_F(VideoChannels, EachCameraModelDrivesEveryConfiguredCamera)
         video->setConfigUserDev();
         EXPECT_EQ(engine->calls, c.joinCalls);
         EXPECT_EQ(video->channelDevices(), c.channels);
-        EXPECT_EQ(video->getVideoDeviceModel(), c.model);
+        EXPECT_EQ(video->getVideoDeviceMode(), c.model);
         EXPECT_EQ(video->getCurrentStreamId(), 0);
         EXPECT_EQ(video->getCurrentVideoDeviceId(), c.channels.at(0));
         // The own record lists the three cameras, closed.
@@ -605,7 +605,7 @@ TEST_F(VideoChannels, TheShippedSettingsKeepOneCameraAndAProfile)
         terms->initLocalTermInfo(static_cast<int>(kOwnTerm));
         video->init();
         video->setConfigUserDev();
-        EXPECT_EQ(video->getVideoDeviceModel(), 1);
+        EXPECT_EQ(video->getVideoDeviceMode(), 1);
         EXPECT_EQ(engine->calls, (std::vector<std::string>{"bind 0 cam-a"}));
         engine->calls.clear();
         slothjson::RVideoReqParam_t param;

@@ -4,6 +4,7 @@
 #include "messages/RVideosDevInfo_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
+#include "rtcbusiness/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermCallback.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
@@ -851,4 +852,26 @@ TEST(TermCallbackTypes, TerminalRecordFromTheEngine)
     ASSERT_EQ(t.videoDev.size(), 1u);
     EXPECT_EQ(t.videoDev.front().id, "3");
     EXPECT_TRUE(t.audioDev.empty());
+}
+
+// At the first terminal list a meeting without a microphone leaves the own
+// terminal without one: its record, the room and the conference cache say
+// none. (The others are told by the terminal manager, not here.)
+TEST_F(FacadeTest, TheFirstTerminalListRecordsAMissingMicrophone)
+{
+    Zq::RRtc::RRtcAudioComponent *audio = RRtcPluginMgr::instance()->getAudioComponet();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_FALSE(audio->IsHaveAudioDevices()) << "the engine of this fixture lists none";
+    joinConfirmed();
+    knownTerminal(7, 1001);
+    term()->updateAudioState(1001, 2);
+    ASSERT_EQ(component()->getRoomCache()->snapshot().audioState, 2);
+    Zq::RRtc::RRtcTermCallback terms;
+    terms.onItemListChanged(true, VimoroRtc::ZQConferenceAbnormal(), 0, 0, {});
+    EXPECT_EQ(term()->getAudioState(1001), 0);
+    EXPECT_EQ(component()->getRoomCache()->snapshot().audioState, 0);
+    EXPECT_EQ(
+        rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache()->termState(7).audioState(),
+        Zq::NoAudioDevice);
+    EXPECT_EQ(engine.callCount("status3:1"), 0);
 }

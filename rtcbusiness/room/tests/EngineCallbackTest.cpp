@@ -1470,3 +1470,24 @@ TEST_F(EngineCallback, TemplatesWithIdsTooWideAreLeftOut)
 }
 
 } // namespace
+
+// Participants the engine removes are named by user id: the conference and
+// terminal managers find them by it and take them out of the cache.
+TEST_F(EngineCallback, RemovedParticipantsLeaveTheCacheByUserId)
+{
+    std::list<VimoroRtc::TermInfo> terms(3);
+    const uint32_t suids[] = {77, 78, 79};
+    auto s = std::begin(suids);
+    for (VimoroRtc::TermInfo &t : terms) {
+        t.suid = *s++;
+        t.termid = 0;
+    }
+    EXPECT_EQ(RRtcEngineMsgTool::OnUpdateDelPaticipants(terms), R"({"participants":[77,78,79]})");
+
+    ASSERT_EQ(control->termState(7).suid(), 77);
+    callback->onDelPaticipants(terms);
+    ASSERT_FALSE(control->posted.empty());
+    EXPECT_EQ(control->posted.back().header.endpoint, "terminals:paticipants");
+    EXPECT_EQ(control->posted.back().header.action, 2);
+    EXPECT_NE(control->termState(7).suid(), 77);
+}
