@@ -12,8 +12,10 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
+#include "qtcore/views/RIModeratorManageView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
+#include "qtcore/views/RIRecordView.h"
 #include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
@@ -137,8 +139,20 @@ bool RMainScreenBusiness::isChairOrCoHost() const
 void RMainScreenBusiness::slot_RoomReConnectConfirm(int state)
 {
     RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
-    if (state == 0 && window)
-        window->hideMainWidget(false);
+    // The connection is being made again: the panels and menus opened on
+    // the old one close.
+    if (state == 0 && m_param) {
+        if (RIParticipantView *participants = m_param->participantView) {
+            participants->hideAttendeeWidgets();
+            participants->resetAttendeeWidget();
+        }
+        if (window)
+            window->hideMainWidget(false);
+        if (RIRecordView *record = m_param->recordView)
+            record->hideRecordMenus();
+        if (RIModeratorManageView *moderator = m_param->moderatorView)
+            moderator->hideMoreMenu();
+    }
     if (!window)
         return;
     RIMeetingShareControlView *bar = m_param->shareControlView;
