@@ -8,6 +8,7 @@
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
+#include "qtcore/views/RIInviteView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -328,6 +329,8 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     // new chair only; the share bar follows the local user's role.
     if (m_param->meetingShareView)
         m_param->meetingShareView->onChairTransfer(newUserId);
+    if (m_param->inviteView)
+        m_param->inviteView->updateInviteForChair(newUserId);
     // The new chair as the change names it: a hand-over the local user made
     // is shown before the room's own report of it, which is not shown again.
     updateShareBarForRole(newUserId == localUserId() || RDaveVOContext::instance().isCoHost(),
