@@ -41,6 +41,8 @@ void RRcordBusiness::init(std::shared_ptr<Param> param)
             &RRcordBusiness::slot_UserListConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_ChairTransferConfirm, this,
             &RRcordBusiness::slot_ChairTransferConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+            &RRcordBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
 }
 
 bool RRcordBusiness::isHost() const
@@ -79,6 +81,15 @@ void RRcordBusiness::slot_ChairTransferConfirm(int newUserId, int)
     const int local = room->getUserId(rudvane::eRUserIdType(4));
     const bool coHost = room->getUserInfo(me, local).bSuccess && me.isCoHost;
     m_param->recordView->setRecordButtonVisible(newUserId == local || coHost);
+}
+
+void RRcordBusiness::slot_RoomLeaveConfirm(RFacadeResult)
+{
+    RIRecordView *view = m_param ? m_param->recordView : nullptr;
+    if (!view)
+        return;
+    view->hideRecordMenus();
+    view->resetRecordRequest();
 }
 
 RRealTimeSubTitleBusiness::RRealTimeSubTitleBusiness(QObject *parent)

@@ -2345,6 +2345,29 @@
     </message>
 </context>
 <context>
+    <name>Zq::RDaveVOView::RInviteComponent</name>
+    <message>
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message>
+        <source>AddressBook Invite</source>
+        <translation>From the address book</translation>
+    </message>
+    <message>
+        <source>ConferenceRoom System</source>
+        <translation>Meeting room system</translation>
+    </message>
+    <message>
+        <source>DialUp Invite</source>
+        <translation>Dial-up invitation</translation>
+    </message>
+    <message>
+        <source>Copy invitation link</source>
+        <translation>Copy invitation link</translation>
+    </message>
+</context>
+<context>
     <name>Zq::RDaveVOView::RLiveWidget</name>
     <message>
         <source>Enter live password</source>

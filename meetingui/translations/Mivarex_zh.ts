@@ -2346,6 +2346,29 @@
     </message>
 </context>
 <context>
+    <name>Zq::RDaveVOView::RInviteComponent</name>
+    <message>
+        <source>Invite</source>
+        <translation>邀请</translation>
+    </message>
+    <message>
+        <source>AddressBook Invite</source>
+        <translation>通讯录邀请</translation>
+    </message>
+    <message>
+        <source>ConferenceRoom System</source>
+        <translation>会议室系统</translation>
+    </message>
+    <message>
+        <source>DialUp Invite</source>
+        <translation>电话邀请</translation>
+    </message>
+    <message>
+        <source>Copy invitation link</source>
+        <translation>复制邀请链接</translation>
+    </message>
+</context>
+<context>
     <name>Zq::RDaveVOView::RLiveWidget</name>
     <message>
         <source>Enter live password</source>

@@ -7,6 +7,7 @@
 #include "meetingui/chat/RSignProcessWidget.h"
 #include "meetingui/chat/RSignRecordWidget.h"
 #include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/invite/RInviteComponent.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
@@ -93,6 +94,11 @@ void feedMeetingFacts(RHandupComponent &handup)
     };
     facts.localHandUp = [] { return context().isLocalHandUp(); };
     handup.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RInviteComponent &invite)
+{
+    invite.setMeetingFacts(roleAndRoomFacts<RInviteComponent::MeetingFacts>());
 }
 
 void feedMeetingFacts(RAudioComponent &audio)

@@ -171,6 +171,15 @@ TEST_F(RecordPresenter, ButtonAndState)
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 1", "button 0", "button 1"}));
 }
 
+// Leaving the room closes the button's tips and forgets a pending request.
+TEST_F(RecordPresenter, LeavingTheRoomClosesTheButtonsTips)
+{
+    start();
+    adapter.onRoomLeaveConfirm(RFacadeResult());
+    QUENLOR_WAIT_UNTIL(view.calls().size() == 2);
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"hideRecordMenus", "resetRecordRequest"}));
+}
+
 // The room's reports reach the record button through the engine's room
 // adapter, as they come from the library: the recording the chair started
 // elsewhere, a stop refused with the stopped code, and the roster that shows

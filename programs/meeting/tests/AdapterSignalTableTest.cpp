@@ -971,7 +971,14 @@ std::vector<Row> roomEndingRows()
               saw("RIVoteView::hideVoteWidget")),
          hear("RStaticsPageBusiness", "slot_RoomLeaveConfirm",
               "the statistics window closes and empties",
-              saw("RIStaticspageView::clearStaticspageWidget"))});
+              saw("RIStaticspageView::clearStaticspageWidget")),
+         hear("RRcordBusiness", "slot_RoomLeaveConfirm",
+              "the record button's tips close and no request is pending", [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIRecordView::hideRecordMenus") &&
+                             r.saw("RIRecordView::resetRecordRequest");
+                  });
+              })});
     row("signal_RoomLeaveConfirm", "an audience member's",
         [asAudience](Rig &r) {
             asAudience(r);

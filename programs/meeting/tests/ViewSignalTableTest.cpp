@@ -644,6 +644,9 @@ std::vector<Row> ownRows()
         action(SIG(RILayoutView, signal_viewContentChanged),
                [](Rig &, RILayoutView &v) { v.signal_viewContentChanged(); },
                {hear("RMainScreenBusiness", "the camera-control notice 5", "the window tells that the layout changed the camera control", saw("RIMainWindowView::showCtrPTZAbnormalTip 5 0"))}),
+        action(SIG(RIInviteView, signal_inviteItemClicked),
+               [](Rig &, RIInviteView &v) { v.signal_inviteItemClicked(0); },
+               {hear("RMainScreenBusiness", "the participant view forwarder", "the participants panel runs the invitation menu's entry", saw("RIParticipantView::showInviteMenu 0"))}),
         unheard(
             SIG(RIRecordView, signal_recordState),
             "declared; no view of the program shows or emits it, and no presenter is to hear it"),
@@ -1294,11 +1297,9 @@ std::vector<Row> allRows()
     return rows;
 }
 
-// The interfaces the program makes no view of (the share bar's and the
-// participants panel's invitation menus stand in for the invitation
-// button): nothing emits their signals, and one made later must have its
-// rows here.
-const std::set<std::string> kNotMade = {"RIInviteView", "RIApplicationView"};
+// The interfaces the program makes no view of: nothing emits their
+// signals, and one made later must have its rows here.
+const std::set<std::string> kNotMade = {"RIApplicationView"};
 
 // The size reports of a render view: who hears each of its Qt signals.
 struct SizeRow

@@ -10,6 +10,7 @@
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIHnadupView.h"
+#include "qtcore/views/RIInviteView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -529,6 +530,45 @@ private:
         m_log.add(static_cast<const std::ostringstream &>(said).str());
     }
     RIDeviceSettingView *const m_real;
+    TapLog &m_log;
+};
+
+class TapInviteView final : public RIInviteView
+{
+public:
+    TapInviteView(RIInviteView *real, TapLog &log)
+        : m_real(real)
+        , m_log(log)
+    {}
+    RIInviteView *real() const { return m_real; }
+    void setDisplayedWidgetTop() override
+    {
+        note(std::ostringstream() << "RIInviteView::setDisplayedWidgetTop");
+        m_real->setDisplayedWidgetTop();
+    }
+    void updateInviteForChair(int newChairUserId) override
+    {
+        note(std::ostringstream() << "RIInviteView::updateInviteForChair"
+                                  << describe(newChairUserId));
+        m_real->updateInviteForChair(newChairUserId);
+    }
+    void setInviteButtonVisible(bool visible) override
+    {
+        note(std::ostringstream() << "RIInviteView::setInviteButtonVisible" << describe(visible));
+        m_real->setInviteButtonVisible(visible);
+    }
+    void updateInviteForCoHost() override
+    {
+        note(std::ostringstream() << "RIInviteView::updateInviteForCoHost");
+        m_real->updateInviteForCoHost();
+    }
+
+private:
+    template <class Said> void note(Said &&said) const
+    {
+        m_log.add(static_cast<const std::ostringstream &>(said).str());
+    }
+    RIInviteView *const m_real;
     TapLog &m_log;
 };
 
