@@ -1054,6 +1054,13 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             take(i, fixed);
             continue;
         }
+        // Where the rectangles are filled in order, a content rectangle
+        // fixed to a terminal shows that terminal's content while it is in.
+        if (inOrder && bean.mode() == 0 && bean.termId().terId() != 0 &&
+            online(RTermSrcId(bean.termId().terId(), RTermSrcId::kAnySource))) {
+            take(i, RTermSrcId(bean.termId().terId(), kShare));
+            continue;
+        }
         // A fixed rectangle without its terminal is free for anyone where
         // the rectangles are filled in order.
         if (inOrder && (bean.mode() == 0 || bean.mode() == 4 || bean.mode() == 7))
@@ -1313,7 +1320,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     handleSpeaker(options);
     // A shown mode (another screen) in which nobody is bound shows the own
     // video, in its big rectangle or else its rectangle 0, so that no
-    // screen of this terminal stays empty.
+    // screen of this terminal stays empty; where the rectangles are filled
+    // in order, in its first free rectangle (state 8) before those.
     if (own.terId() != 0 && online(own)) {
         for (Zq::eRtcMode mode : c->selectShowMode()) {
             const bool showsSomebody =
@@ -1324,6 +1332,10 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             if (showsSomebody)
                 continue;
             std::size_t at = rects.size();
+            for (std::size_t i = 0; i < rects.size() && at == rects.size() && inOrder; ++i)
+                if (rects[i].mode() == mode &&
+                    (stateOf[i] >= 0 ? stateOf[i] : rects[i].rectSelectBean().mode()) == 8)
+                    at = i;
             for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i)
                 if (rects[i].mode() == mode && rects[i].rectSelectBean().isBigRect())
                     at = i;

@@ -3521,6 +3521,45 @@ void lockTerminal(RRazUvodaCache &cache, int termId)
 
 } // namespace
 
+// In version 4 a screen that shows nobody shows the own video in its first
+// free rectangle (state 8), before its big rectangle; the own video fills
+// the first screen's free rectangle, the only one it can take there.
+TEST_F(VersionFourTest, AScreenThatShowsNobodyShowsTheOwnVideoInItsFirstFreeRectangle)
+{
+    constexpr int kOther = 10002;
+    slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+    options.rrectbindfuncversion = 0;
+    cache.setSelectVideoOptions(options);
+    layout({{8, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}});
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    RRazUvodaModeBean bean;
+    std::map<int, RRenderRect> render;
+    for (int id = 0; id < 3; ++id)
+        render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, {0, 0, 640, 360}, 0, 3);
+    bean.setRects(render);
+    cache.updateVideoModeBean(kOther, bean);
+    cache.initRectSelectBeans(kOther, {RRtcRectSelectBean(0, 5, RTermSrcId(), false, 0),
+                                       RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
+                                       RRtcRectSelectBean(2, 5, RTermSrcId(), true, 2)});
+    cache.updateShowMode({kMode, kOther});
+    makeV4().runPass();
+    std::map<int, std::map<int, std::pair<uint32_t, int>>> shown;
+    for (const RRtcModeRectSelect &e : thread->bindResult())
+        if (e.rectSelectBean().termId().terId() != 0)
+            shown[e.mode()][e.rectSelectBean().rectId()] = {e.rectSelectBean().termId().terId(),
+                                                            e.rectSelectBean().mode()};
+    const std::map<int, std::pair<uint32_t, int>> first = {{0, {kOwn, 8}}};
+    const std::map<int, std::pair<uint32_t, int>> other = {{1, {kOwn, 3}}};
+    EXPECT_EQ(shown[kMode], first);
+    EXPECT_EQ(shown[kOther], other);
+}
+
 // Version 4 fills the rectangles that are not polled first, one after the
 // other, from the content, the locked terminal, the speaker and the own
 // video, then the recent speakers still in, then everybody else in the
@@ -3601,6 +3640,24 @@ TEST_F(VersionFourTest, FreeRectanglesTakeTheSpecialsTheRecentSpeakersThenAnyone
          0,
          1,
          {{0, {0, -2, 0, 40}}, {1, {kOwn, 0, 5}}, {2, {2, 0, 5}}}},
+        {"a content tile fixed to a terminal shows its content",
+         {{0, big}, {8, small}, {5, small}},
+         {{0, RTermSrcId(3, -1)}},
+         {2, 3},
+         {},
+         0,
+         0,
+         0,
+         {{0, {3, 31, 0}}, {1, {kOwn, 0, 8}}, {2, {2, 0, 5}}}},
+        {"a content tile fixed to a terminal not in is free",
+         {{0, big}, {8, small}, {5, small}},
+         {{0, RTermSrcId(9, -1)}},
+         {2, 3},
+         {},
+         0,
+         0,
+         0,
+         {{0, {kOwn, 0, 8}}, {1, {2, 0, 8}}, {2, {3, 0, 5}}}},
         {"the same tile without place holders is free",
          {{0, big}, {5, small}, {5, small}},
          {{0, RTermSrcId(0, -1, 40)}},
@@ -5648,8 +5705,8 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         bool remember = false;
         // The version-4 selection, and layouts whose rectangles that do not
         // rotate are free (state 8) or for the speaker (state 1), one kept
-        // for the content's place holder (state 0, suid 40), with the recent
-        // speakers kept.
+        // for the content's place holder (state 0, suid 40) and one for
+        // terminal 2's content, with the recent speakers kept.
         bool four = false;
         bool free = false;
     };
@@ -5761,6 +5818,8 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                     selects.push_back(RRtcRectSelectBean(id, 8, RTermSrcId(), false, id));
                 else if (run.free && id == 5)
                     selects.push_back(RRtcRectSelectBean(id, 1, RTermSrcId(), false, id));
+                else if (run.free && id == 7)
+                    selects.push_back(RRtcRectSelectBean(id, 0, RTermSrcId(2, -1), false, id));
                 else if (run.free && id == 6)
                     selects.push_back(
                         RRtcRectSelectBean(id, 0, RTermSrcId(0, -1, 40, "content"), false, id));
