@@ -3593,6 +3593,10 @@ TEST_F(VersionFourTest, FreeRectanglesTakeTheSpecialsTheRecentSpeakersThenAnyone
         int locked = 0;
         int placeHolders = 0;
         std::map<int, Tile> tiles;
+        // Terminals without an open camera are filtered; those of `closed`
+        // have theirs closed.
+        bool filter = false;
+        std::set<uint32_t> closed = {};
     };
     const std::vector<Case> cases = {
         {"free tiles take anyone",
@@ -3658,6 +3662,26 @@ TEST_F(VersionFourTest, FreeRectanglesTakeTheSpecialsTheRecentSpeakersThenAnyone
          0,
          0,
          {{0, {kOwn, 0, 8}}, {1, {2, 0, 8}}, {2, {3, 0, 5}}}},
+        {"a fixed tile whose terminal is not in is free",
+         {{4, big}, {8, small}, {5, small}},
+         {{0, RTermSrcId(9, 0)}},
+         {2, 3},
+         {},
+         0,
+         0,
+         0,
+         {{0, {kOwn, 0, 8}}, {1, {2, 0, 8}}, {2, {3, 0, 5}}}},
+        {"a closed camera takes no tile of the main screen where filtered",
+         {{1, big}, {8, small}, {5, small}, {5, small}},
+         {},
+         {2, 3, 4},
+         {3},
+         0,
+         0,
+         0,
+         {{0, {kOwn, 0, 1}}, {1, {2, 0, 8}}, {2, {4, 0, 5}}},
+         true,
+         {3}},
         {"the same tile without place holders is free",
          {{0, big}, {5, small}, {5, small}},
          {{0, RTermSrcId(0, -1, 40)}},
@@ -3691,7 +3715,9 @@ TEST_F(VersionFourTest, FreeRectanglesTakeTheSpecialsTheRecentSpeakersThenAnyone
             if (id != kOwn)
                 cache.removeItem(item);
         for (const uint32_t t : c.terms)
-            addTerm(t);
+            addTerm(t, c.closed.count(t) ? Zq::Closed : Zq::Open);
+        options.isfilterNoVideo = c.filter;
+        cache.setSelectVideoOptions(options);
         layout(c.rects, c.held);
         placeHolder(c.placeHolders);
         cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, c.sharer);
@@ -5851,6 +5877,13 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
             if (run.remember) {
                 slothjson::RSelectVideoOptions_t options = s->cache.selectSelectVideoOptions();
                 options.rrectbindfuncversion = 1;
+                s->cache.setSelectVideoOptions(options);
+            }
+            // With the free rectangles on the main screen, the terminals
+            // without an open camera are filtered.
+            if (run.free && base == kMode) {
+                slothjson::RSelectVideoOptions_t options = s->cache.selectSelectVideoOptions();
+                options.isfilterNoVideo = true;
                 s->cache.setSelectVideoOptions(options);
             }
             for (std::size_t m = 0; m < modes.size(); ++m)
