@@ -2,6 +2,7 @@
 #include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
 #include "meetingui/sharing/component/PelmarkShareLimitTimeSelectWgt.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,13 @@ TEST(ShareLimitComboBox, TheArrowIsTheSkinsPictureOfTheRatio)
     const QImage shown =
         icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(shown, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    box.resize(int(200 * r), int(32 * r));
+    box.setLayoutMode(0);
+    box.setText(QStringLiteral("45"));
+    box.show();
+    QCoreApplication::processEvents();
+    testsupport::screenshots::expectShot(&box, box.grab().toImage(),
+                                         QStringLiteral("share-limit-duration-box"));
 }
 
 } // namespace
