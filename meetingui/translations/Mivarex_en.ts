@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>Click [Records] above to see the sign-in details</translation>
+        <translation>*Click [Records] above to see the sign-in details</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Member name</source>
-        <translation>Name</translation>
+        <translation>Member name</translation>
     </message>
     <message>
         <source>Sign-in time</source>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>No sign-in details</source>
-        <translation>Nobody has signed in</translation>
+        <translation>No sign-in details yet</translation>
     </message>
 </context>
 <context>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>No sign-ins currently</source>
-        <translation>No sign-ins yet</translation>
+        <translation>No sign-in records yet</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -1006,11 +1006,11 @@
     </message>
     <message>
         <source>Sign-in start time</source>
-        <translation>Started</translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>Total number</source>
-        <translation>Signed in</translation>
+        <translation>Total signed in</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>Click [Records] above to see the sign-in details</translation>
+        <translation>*Click [Records] above to see the sign-in details</translation>
     </message>
     <message>
         <source>Sign in</source>
