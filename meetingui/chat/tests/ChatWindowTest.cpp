@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -808,4 +809,44 @@ TEST(ChatPictures, HeadsAndTheCheckAreTheSkinsPictures)
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   check);
     }
+}
+
+namespace {
+
+QStringList g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << message;
+}
+
+} // namespace
+
+// Measuring and painting a bubble leaves its trail of sizes in the debug
+// log, each under its own prefix, and never the words written.
+TEST(ChatBubble, MeasuringAndPaintingLogTheSizesNotTheWords)
+{
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    {
+        GIRChatTextInfo bubble;
+        bubble.setOwnMessage(true);
+        bubble.setChatText(QStringLiteral("confidential plan\nsecond line"));
+        bubble.grab();
+    }
+    qInstallMessageHandler(previous);
+    for (const char *prefix :
+         {"GIRChatTextInfo::setChatText::", "drawItems old nwidth:", "drawItems new nwidth:",
+          "drawItems ItemRect:", "MSG ITEM TEXT:", "draw items pixelsWidth:",
+          "draw items pixelsHigh:", "draw items fm.width(textList.at(i)):", "pixelsHigh:",
+          "draw items textRect:"}) {
+        const bool seen =
+            std::any_of(g_debugLines.cbegin(), g_debugLines.cend(), [prefix](const QString &line) {
+                return line.startsWith(QLatin1String(prefix));
+            });
+        EXPECT_TRUE(seen) << prefix;
+    }
+    for (const QString &line : g_debugLines)
+        EXPECT_FALSE(line.contains(QStringLiteral("confidential"))) << line.toStdString();
 }
