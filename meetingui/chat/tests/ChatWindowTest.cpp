@@ -850,3 +850,42 @@ TEST(ChatBubble, MeasuringAndPaintingLogTheSizesNotTheWords)
     for (const QString &line : g_debugLines)
         EXPECT_FALSE(line.contains(QStringLiteral("confidential"))) << line.toStdString();
 }
+
+namespace {
+
+QStringList g_sheetWarnings;
+
+void keepSheetWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_sheetWarnings << message;
+}
+
+} // namespace
+
+// The chat's sheets, which the meeting puts on the whole program, are read
+// whole: a rule Qt cannot parse would drop the sheet and every look in it.
+TEST(ChatPictures, TheChatSheetsParse)
+{
+    for (const char *path : {":/defaultQss/Resources/image/skin/default/qss/RimWidget.qss",
+                             ":/defaultQssHD/Resources/image/skin/default/qssHD/RimWidgetHD.qss"}) {
+        SCOPED_TRACE(path);
+        QFile file(QString::fromLatin1(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(sheet.contains(QStringLiteral("headIconred")));
+        g_sheetWarnings.clear();
+        const QString before = qApp->styleSheet();
+        const QtMessageHandler previous = qInstallMessageHandler(keepSheetWarning);
+        qApp->setStyleSheet(sheet);
+        {
+            RRtcChatItemWidget item;
+            item.setItemData(QStringLiteral("Ann"), 0, true, true);
+            item.grab();
+        }
+        qApp->setStyleSheet(before);
+        qInstallMessageHandler(previous);
+        for (const QString &warning : g_sheetWarnings)
+            EXPECT_FALSE(warning.contains(QStringLiteral("parse"))) << warning.toStdString();
+    }
+}
