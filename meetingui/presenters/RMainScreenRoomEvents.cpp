@@ -287,9 +287,9 @@ void RMainScreenBusiness::slot_PushServerMgr(const std::string &message)
             rtraceLog(2, "RMainScreenBusiness: transcription error {0}: {1}", code, text);
             // Shown only while the subtitle window is, which then closes.
             RIRealtimesubtitleView *subtitles = m_param ? m_param->subtitleView : nullptr;
-            if (subtitles && subtitles->isSubtitleVisible() && m_param->mainWindowView) {
+            if (subtitles && subtitles->isSubTitleVisible() && m_param->mainWindowView) {
                 m_param->mainWindowView->showShowTipWidget(text);
-                subtitles->closeRealtimeSubtitle();
+                subtitles->closeSubTitle();
             }
         } else if (m_param && m_param->subtitleView) {
             m_param->subtitleView->insertSubtitle(object.value("content").toString());

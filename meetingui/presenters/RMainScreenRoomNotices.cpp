@@ -121,7 +121,7 @@ void RMainScreenBusiness::slot_UserToCoHostConfirm(int op, std::uint64_t userId,
     if (m_param->meetingShareView)
         m_param->meetingShareView->onCoHostChanged();
     if (m_param->subtitleView)
-        m_param->subtitleView->onCoHostTransfer();
+        m_param->subtitleView->updateSubtitleForCoHost();
     if (m_param->moderatorView)
         m_param->moderatorView->onCoHostTransfer();
     if (m_param->inviteView)

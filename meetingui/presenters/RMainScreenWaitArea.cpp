@@ -279,7 +279,7 @@ void RMainScreenBusiness::resetViews(bool hideWindow, bool full)
     if (m_param->audioView)
         m_param->audioView->resetAudioDevices();
     if (m_param->subtitleView)
-        m_param->subtitleView->resetRealtimeSubtitle();
+        m_param->subtitleView->closeSubTitleAndMenu();
     if (m_param->audioSwitchView)
         m_param->audioSwitchView->hideAudioSwitchTips();
 }

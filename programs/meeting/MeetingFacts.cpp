@@ -121,6 +121,7 @@ void feedMeetingFacts(RChatComponent &chat)
         context().getUserList(users);
         return users;
     };
+    facts.titleIcon = [] { return QString::fromStdString(context().customConfig().titleIcon); };
     chat.setMeetingFacts(std::move(facts));
 }
 

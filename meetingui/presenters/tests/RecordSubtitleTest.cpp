@@ -47,8 +47,8 @@ class SubtitleView : public FakeSubtitleView
 public:
     void upRoomDetailInfo(rudvane::RRoomDetailInfo &d) override { note("details " + d.roomId); }
     void onChairTransfer(int id) override { note("chair " + std::to_string(id)); }
-    void resetRealtimeSubtitle() override { note("reset"); }
-    void updateSubtitleLimit(int limit) override { note("limit " + std::to_string(limit)); }
+    void closeSubTitleAndMenu() override { note("reset"); }
+    void changeRealTimeSubtitleLimit(int limit) override { note("limit " + std::to_string(limit)); }
     void onTransEnable(int state, int code, std::string reason) override
     {
         note("trans " + std::to_string(state) + " " + std::to_string(code) + " " + reason);
@@ -221,8 +221,8 @@ TEST_F(SubtitlePresenter, RequestsTipsAndRoomEvents)
     window.signal_endMeet();
     presenter.slot_RoomReConnectConfirm(1);
     presenter.slot_changeRealTimeSubtitleLimit(3);
-    EXPECT_EQ(view.calls(), (std::vector<std::string>{"moveSubtitleWidget", "closeRealtimeSubtitle",
-                                                      "closeRealtimeSubtitle", "limit 3"}));
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"moveWithMainWindow", "closeSubTitle",
+                                                      "closeSubTitle", "limit 3"}));
 }
 
 // A chair transfer reported by the library reaches the record button

@@ -2381,36 +2381,36 @@ public:
         note(std::ostringstream() << "RIRealtimesubtitleView::setDisplayedWidgetTop");
         m_real->setDisplayedWidgetTop();
     }
-    void hideSubtitleLimitWidget() override
+    void hideRealtimesubtitleMenu() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::hideSubtitleLimitWidget");
-        m_real->hideSubtitleLimitWidget();
+        note(std::ostringstream() << "RIRealtimesubtitleView::hideRealtimesubtitleMenu");
+        m_real->hideRealtimesubtitleMenu();
     }
-    void moveSubtitleWidget(int x, int y) override
+    void moveWithMainWindow(int x, int y) override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::moveSubtitleWidget" << describe(x)
+        note(std::ostringstream() << "RIRealtimesubtitleView::moveWithMainWindow" << describe(x)
                                   << describe(y));
-        m_real->moveSubtitleWidget(x, y);
+        m_real->moveWithMainWindow(x, y);
     }
-    void closeRealtimeSubtitle() override
+    void closeSubTitle() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::closeRealtimeSubtitle");
-        m_real->closeRealtimeSubtitle();
+        note(std::ostringstream() << "RIRealtimesubtitleView::closeSubTitle");
+        m_real->closeSubTitle();
     }
-    bool isSubtitleOpen() override
+    bool isSubTitleOpen() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::isSubtitleOpen");
-        return m_real->isSubtitleOpen();
+        note(std::ostringstream() << "RIRealtimesubtitleView::isSubTitleOpen");
+        return m_real->isSubTitleOpen();
     }
-    void hideSubtitleWidget() override
+    void hideSubTitleWidget() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::hideSubtitleWidget");
-        m_real->hideSubtitleWidget();
+        note(std::ostringstream() << "RIRealtimesubtitleView::hideSubTitleWidget");
+        m_real->hideSubTitleWidget();
     }
-    void showSubtitleWidget() override
+    void showSubTitleWidget() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::showSubtitleWidget");
-        m_real->showSubtitleWidget();
+        note(std::ostringstream() << "RIRealtimesubtitleView::showSubTitleWidget");
+        m_real->showSubTitleWidget();
     }
     void upRoomDetailInfo(rudvane::RRoomDetailInfo &detail) override
     {
@@ -2424,16 +2424,16 @@ public:
                                   << describe(newChairUserId));
         m_real->onChairTransfer(newChairUserId);
     }
-    void resetRealtimeSubtitle() override
+    void closeSubTitleAndMenu() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::resetRealtimeSubtitle");
-        m_real->resetRealtimeSubtitle();
+        note(std::ostringstream() << "RIRealtimesubtitleView::closeSubTitleAndMenu");
+        m_real->closeSubTitleAndMenu();
     }
-    void updateSubtitleLimit(int limit) override
+    void changeRealTimeSubtitleLimit(int limit) override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::updateSubtitleLimit"
+        note(std::ostringstream() << "RIRealtimesubtitleView::changeRealTimeSubtitleLimit"
                                   << describe(limit));
-        m_real->updateSubtitleLimit(limit);
+        m_real->changeRealTimeSubtitleLimit(limit);
     }
     void insertSubtitle(QString json) override
     {
@@ -2446,15 +2446,15 @@ public:
                                   << describe(errorCode) << describe(reason));
         m_real->onTransEnable(state, errorCode, reason);
     }
-    bool isSubtitleVisible() override
+    bool isSubTitleVisible() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::isSubtitleVisible");
-        return m_real->isSubtitleVisible();
+        note(std::ostringstream() << "RIRealtimesubtitleView::isSubTitleVisible");
+        return m_real->isSubTitleVisible();
     }
-    void onCoHostTransfer() override
+    void updateSubtitleForCoHost() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::onCoHostTransfer");
-        m_real->onCoHostTransfer();
+        note(std::ostringstream() << "RIRealtimesubtitleView::updateSubtitleForCoHost");
+        m_real->updateSubtitleForCoHost();
     }
 
 private:
