@@ -8,6 +8,7 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RVideoDeviceMenu.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
+#include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
@@ -17,9 +18,10 @@
 #include <QComboBox>
 #include <QTest>
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace meetingtest;
 
@@ -42,11 +44,17 @@ struct ScriptedCameras
     ~ScriptedCameras() { galmerinmodule::GalmerinSyntheticCameras::reset(); }
     void set(bool withPlugged)
     {
-        std::vector<galmerinmodule::SyntheticCamera> cameras{{"cam-desk", "Desk camera"}};
+        std::vector<galmerinmodule::SyntheticCamera> cameras{kDesk};
         if (withPlugged)
-            cameras.push_back({"cam-usb", "Plugged camera"});
+            cameras.push_back(kPlugged);
         galmerinmodule::GalmerinSyntheticCameras::set(cameras);
     }
+    void set(const std::vector<galmerinmodule::SyntheticCamera> &cameras)
+    {
+        galmerinmodule::GalmerinSyntheticCameras::set(cameras);
+    }
+    const galmerinmodule::SyntheticCamera kDesk{"cam-desk", "Desk camera"};
+    const galmerinmodule::SyntheticCamera kPlugged{"cam-usb", "Plugged camera"};
 };
 
 // The camera the engine captures the meeting's video from.
@@ -59,7 +67,57 @@ std::string capturedCamera()
     return id;
 }
 
+// The running-status notices about the own camera the call server heard.
+std::vector<std::string> cameraNotices()
+{
+    std::vector<std::string> notices;
+    if (IFOSTREL::LoopbackFostrel *server = IFOSTREL::LoopbackFostrel::newest())
+        for (const IFOSTREL::LoopbackCommand &c : server->commands())
+            if (c.name == "RunningStatusNotify" && c.num("status_id") == 4)
+                notices.push_back(std::to_string(c.num("status_sub_id")) + " " + c.str("status"));
+    return notices;
+}
+
 } // namespace
+
+// The meeting's camera follows the cameras plugged in and pulled out: the
+// one in use pulled while another is there, the meeting captures from the
+// other, closed until the user opens it; the last one pulled leaves the
+// meeting without a camera, and the room hears it; one plugged in then is
+// taken, closed, and the room hears that a camera is there again.
+TEST(MeetingCameraPlug, TheMeetingsCameraFollowsTheCamerasPluggedAndPulled)
+{
+    ScriptedCameras cameras;
+    cameras.set(true);
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return capturedCamera() == "cam-desk"; }, kWait))
+        << "the meeting captured from " << capturedCamera();
+    // The user's camera is on.
+    ASSERT_EQ(video->unmuteVideo(0), 0);
+    ASSERT_TRUE(video->videoStarted(0));
+    IFOSTREL::LoopbackFostrel::newest()->clearCommands();
+
+    cameras.set({cameras.kPlugged});
+    EXPECT_TRUE(QTest::qWaitFor([] { return capturedCamera() == "cam-usb"; }, kWait))
+        << "the meeting still captures from " << capturedCamera();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !video->videoStarted(0); }, kWait))
+        << "the camera taken over was opened without the user";
+
+    cameras.set(std::vector<galmerinmodule::SyntheticCamera>{});
+    EXPECT_TRUE(QTest::qWaitFor([] { return cameraNotices().size() == 1; }, kWait));
+    EXPECT_EQ(cameraNotices(), std::vector<std::string>{"0 unExist"});
+    EXPECT_EQ(capturedCamera(), "");
+
+    cameras.set({cameras.kDesk});
+    EXPECT_TRUE(QTest::qWaitFor([] { return capturedCamera() == "cam-desk"; }, kWait))
+        << "the plugged camera was never taken";
+    EXPECT_TRUE(QTest::qWaitFor([] { return cameraNotices().size() == 2; }, kWait));
+    EXPECT_EQ(cameraNotices(), (std::vector<std::string>{"0 unExist", "1 Exist"}));
+    EXPECT_FALSE(video->videoStarted(0));
+}
 
 TEST(MeetingCameraPlug, APluggedCameraIsListedAndAPulledPreviewedOneStops)
 {
