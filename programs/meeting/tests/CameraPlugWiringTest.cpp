@@ -14,6 +14,7 @@
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RVideoDeviceConfig.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -117,6 +118,49 @@ TEST(MeetingCameraPlug, TheMeetingsCameraFollowsTheCamerasPluggedAndPulled)
     EXPECT_TRUE(QTest::qWaitFor([] { return cameraNotices().size() == 2; }, kWait));
     EXPECT_EQ(cameraNotices(), (std::vector<std::string>{"0 unExist", "1 Exist"}));
     EXPECT_FALSE(video->videoStarted(0));
+}
+
+// The camera the settings name for the meeting, plugged in while another is
+// captured, is taken back: it sends as the one it replaced did, unless it
+// was left closed, when it comes back closed.
+TEST(MeetingCameraPlug, TheSettingsCameraPluggedInIsTakenBackInTheStateItWasLeft)
+{
+    struct Case
+    {
+        const char *what;
+        int leftState; // the camera's kept state: 0 none, 2 closed
+        bool sends;
+    };
+    for (const Case &c : {Case{"kept open", 0, true}, Case{"left closed", 2, false}}) {
+        SCOPED_TRACE(c.what);
+        ScriptedCameras cameras;
+        // The settings' camera is the test's for its span.
+        struct SettingsCamera
+        {
+            ~SettingsCamera()
+            {
+                Zq::RRtc::RVideoDeviceConfig::instance()->saveCaptureDevice(0, std::string());
+            }
+        } settingsCamera;
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        Zq::RRtc::RRazUvodaComponent *video =
+            Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+        ASSERT_NE(video, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([] { return capturedCamera() == "cam-desk"; }, kWait));
+        ASSERT_EQ(video->unmuteVideo(0), 0);
+        ASSERT_TRUE(video->videoStarted(0));
+        // The settings name the plugged camera (as those of an earlier
+        // meeting would), and remember how it was left.
+        Zq::RRtc::RVideoDeviceConfig::instance()->saveCaptureDevice(0, cameras.kPlugged.id);
+        video->updateDefaultVideoDeviceState(cameras.kPlugged.id, c.leftState);
+
+        cameras.set(true);
+        EXPECT_TRUE(QTest::qWaitFor([] { return capturedCamera() == "cam-usb"; }, kWait))
+            << "the meeting still captures from " << capturedCamera();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return video->videoStarted(0) == c.sends; }, kWait))
+            << "the camera taken back " << (c.sends ? "does not send" : "sends");
+    }
 }
 
 TEST(MeetingCameraPlug, APluggedCameraIsListedAndAPulledPreviewedOneStops)
