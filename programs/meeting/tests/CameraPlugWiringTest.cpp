@@ -12,15 +12,18 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RVideoDeviceConfig.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <QComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,56 @@ TEST(MeetingCameraPlug, TheSettingsCameraPluggedInIsTakenBackInTheStateItWasLeft
             << "the meeting still captures from " << capturedCamera();
         EXPECT_TRUE(QTest::qWaitFor([&] { return video->videoStarted(0) == c.sends; }, kWait))
             << "the camera taken back " << (c.sends ? "does not send" : "sends");
+    }
+}
+
+// The meeting's video locked on the user's own terminal is unlocked when his
+// last camera is pulled; a lock on another terminal stays.
+TEST(MeetingCameraPlug, TheLastCameraPulledUnlocksTheVideoLockedOnTheUser)
+{
+    struct Case
+    {
+        const char *what;
+        bool onOwn;
+    };
+    for (const Case &c : {Case{"locked on the user", true}, Case{"locked on Ada", false}}) {
+        SCOPED_TRACE(c.what);
+        ScriptedCameras cameras;
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        IFOSTREL::LoopbackFostrel *server = IFOSTREL::LoopbackFostrel::newest();
+        ASSERT_NE(server, nullptr);
+        std::uint64_t confid = 0;
+        for (const IFOSTREL::LoopbackCommand &command : server->commands())
+            if (!confid && command.confid != 0)
+                confid = command.confid;
+        ASSERT_NE(confid, 0u);
+        const std::int32_t own = server->ownTermId();
+        IFOSTREL::TermRecord ada;
+        ASSERT_TRUE(server->botBySuid(9001, ada));
+        const std::int32_t locked = c.onOwn ? own : ada.termid;
+        Zq::RRtc::RRazUvodaCache *cache =
+            Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl()->cache();
+        // The chair locks the video on the terminal.
+        server->inject([confid, own, locked](IFOSTREL::IFostrelInfoSink &s) {
+            s.OnIndChairLock(confid, own, locked, {0});
+        });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const slothjson::RLockVideoOptions_t lock = cache->selectLockVideo();
+                return lock.islock && lock.termid == locked;
+            },
+            kWait));
+        server->clearCommands();
+
+        cameras.set(std::vector<galmerinmodule::SyntheticCamera>{});
+        ASSERT_TRUE(QTest::qWaitFor([] { return cameraNotices().size() == 1; }, kWait))
+            << "the room never heard the camera is gone";
+        if (c.onOwn)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !cache->selectLockVideo().islock; }, kWait))
+                << "the video stays locked on a terminal without a camera";
+        else
+            EXPECT_EQ(cache->selectLockVideo().termid, locked) << "another's lock was lifted";
     }
 }
 
