@@ -216,6 +216,30 @@ TEST(MeetingCameraPlug, TheLastCameraPulledUnlocksTheVideoLockedOnTheUser)
     }
 }
 
+// A camera plugged in to a meeting left without one is taken, and the room's
+// camera table lists it under its name.
+TEST(MeetingCameraPlug, ACameraPluggedInToAMeetingWithoutOneIsTakenAndListedByName)
+{
+    ScriptedCameras cameras;
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_TRUE(QTest::qWaitFor([] { return capturedCamera() == "cam-desk"; }, kWait));
+    Zq::RRtc::RRazUvodaCache *cache = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl()->cache();
+    IFOSTREL::LoopbackFostrel::newest()->clearCommands();
+    cameras.set(std::vector<galmerinmodule::SyntheticCamera>{});
+    ASSERT_TRUE(QTest::qWaitFor([] { return cameraNotices().size() == 1; }, kWait));
+
+    cameras.set({cameras.kPlugged});
+    EXPECT_TRUE(QTest::qWaitFor([] { return capturedCamera() == "cam-usb"; }, kWait))
+        << "the plugged camera was never taken";
+    EXPECT_TRUE(QTest::qWaitFor([] { return cameraNotices().size() == 2; }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return cache->selectVideoDevice("cam-usb").options.name == "Plugged camera"; },
+        kWait))
+        << "the room's camera table names it \"" << cache->selectVideoDevice("cam-usb").options.name
+        << "\"";
+}
+
 TEST(MeetingCameraPlug, APluggedCameraIsListedAndAPulledPreviewedOneStops)
 {
     ScriptedCameras cameras;
