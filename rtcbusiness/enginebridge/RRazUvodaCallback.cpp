@@ -90,7 +90,7 @@ void followCameraChange(RRazUvodaComponent &video, const std::string &deviceId, 
         return;
     }
     const std::string &first = cameras.videsInfo.front().devid;
-    const bool singleCamera = video.getVideoDeviceModel() == 1;
+    const bool singleCamera = video.getVideoDeviceMode() == 1;
     if (state == kCameraArrived && (configured != current || current.empty())) {
         if (listed(cameras, configured)) {
             const int kept = video.getDefaultVideoDeviceState(configured);
