@@ -4,6 +4,7 @@
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/invite/RInviteComponent.h"
 #include "meetingui/layout/LurmontComponent.h"
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
@@ -593,6 +594,7 @@ public:
         if (!more)
             return;
         more->setVisible(chair);
+        m_invite.setInviteButtonVisible(chair);
         // The bar lays its buttons out again at once (the bar itself may be
         // hidden, as the program hides it while the pointer rests).
         if (QWidget *bar = more->parentWidget(); bar && bar->layout()) {
@@ -724,6 +726,7 @@ private:
         feedMeetingFacts(m_sign);
         feedMeetingFacts(m_vote);
         feedMeetingFacts(m_subtitle);
+        feedMeetingFacts(m_invite);
         feedMeetingFacts(m_moderator);
         feedMeetingFacts(m_audience);
         return true;
@@ -752,6 +755,8 @@ private:
     Zq::RDaveVOView::RSignComponent m_sign;
     Zq::RDaveVOView::RVoteComponent m_vote;
     Zq::RDaveVOView::RRealtimesubtitleComponent m_subtitle;
+    // Shown to the chair and co-hosts only (showAsChair).
+    Zq::RDaveVOView::RInviteComponent m_invite;
     Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent m_statistics;
     Zq::RDaveVOView::RModeratorManageComponent m_moderator;

@@ -38,8 +38,9 @@ RWaitListWidget::RWaitListWidget(QWidget *parent, float ratio)
     m_listView->verticalScrollBar()->setSingleStep(5);
     m_listView->setMouseTracking(true);
     m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // At least the side panel's width; in a wider panel the rows span it,
+    // as the attendees' do, so the answers stand at the row's right edge.
     m_listView->setMinimumWidth(int(440 * r));
-    m_listView->setMaximumWidth(int(440 * r));
 }
 
 RWaitListWidget::~RWaitListWidget() = default;

@@ -1363,6 +1363,9 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     ASSERT_TRUE(
         waitForScreen(alice, "3-bob-waits",
                       [&](const QImage &shot) {
+                          // A waiting row shows its Allow and Refuse under
+                          // the pointer only: the pointer rests on the row.
+                          alice.input.move(waitingRow.center());
                           if (testsupport::drawnOver(shot, waitingRow) &&
                               !testsupport::drawnOver(shot, secondWaitingRow))
                               return true;
