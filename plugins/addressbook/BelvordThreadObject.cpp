@@ -1,6 +1,7 @@
 #include "plugins/addressbook/BelvordThreadObject.h"
 
 #include "appmanagers/managers/RRtcAddressBookInterface.h"
+#include "platform/plugincore/RPluginConfig.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -21,6 +22,24 @@ void BelvordThreadObject::setInterface(Zq::RAppBusiness::RRtcAddressBookInterfac
 {
     Zq::RMutexLocker lock(m_lock);
     m_addressBook = addressBook;
+}
+
+void BelvordThreadObject::setPluginConfig(RPluginConfig *config)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_config = config;
+}
+
+void BelvordThreadObject::setParentGroupId(int parentGroupId)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_parentGroupId = parentGroupId;
+}
+
+std::vector<slothjson::RRosterGroups_t> BelvordThreadObject::subGroups() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_subGroups;
 }
 
 void BelvordThreadObject::setRequestType(RType type)
@@ -87,6 +106,8 @@ void BelvordThreadObject::reset()
     m_bookId.clear();
     m_answerBookId.clear();
     m_groupId = -1;
+    m_parentGroupId = -1;
+    m_subGroups.clear();
 }
 
 namespace {
@@ -114,6 +135,8 @@ void BelvordThreadObject::slot_start()
     RType type = DepartmentList;
     std::string bookId;
     int groupId = -1;
+    int parentGroupId = -1;
+    RPluginConfig *config = nullptr;
     DepartmentPath path;
     quint64 generation = 0;
     {
@@ -122,12 +145,16 @@ void BelvordThreadObject::slot_start()
         type = m_type;
         bookId = m_bookId;
         groupId = m_groupId;
+        parentGroupId = m_parentGroupId;
+        config = m_config;
         path = m_path;
         generation = m_generation;
     }
     // Each run decides afresh whether its answer is news; a run without an
     // address book reports nothing new.
     bool needUpdate = false;
+    if (config)
+        addressBook = config->addressBookInterface();
     if (addressBook) {
         switch (type) {
         case DepartmentList: {
@@ -148,6 +175,19 @@ void BelvordThreadObject::slot_start()
             m_memberList = std::move(members);
             m_answerPath = path;
             m_answerBookId = bookId;
+            break;
+        }
+        case SubGroupList: {
+            // A group's children need a book and a group.
+            if (parentGroupId < 0 || bookId.empty())
+                break;
+            auto groups =
+                addressBook->selectSubGroupsByParentId(bookId, parentGroupId, 0, 0, true, false);
+            if (groups.empty())
+                break;
+            Zq::RMutexLocker lock(m_lock);
+            needUpdate = true;
+            m_subGroups = std::move(groups);
             break;
         }
         }

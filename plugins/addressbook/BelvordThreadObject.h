@@ -23,20 +23,29 @@ using DepartmentPath = std::vector<std::pair<std::string, std::string>>;
 // business's address book. The window writes a request only while the thread
 // is stopped and reads the answer after it stopped; the lock covers what both
 // threads reach all the same.
+class RPluginConfig;
+
 class BelvordThreadObject : public QObject
 {
     Q_OBJECT
 public:
-    enum RType { DepartmentList = 1, MemberList = 2 };
+    // SubGroupList is served for callers that want a group's children off
+    // the GUI thread; the window reads them synchronously.
+    enum RType { DepartmentList = 1, MemberList = 2, SubGroupList = 3 };
     Q_ENUM(RType)
 
     explicit BelvordThreadObject(QObject *parent = nullptr);
     ~BelvordThreadObject() override;
 
     void setInterface(Zq::RAppBusiness::RRtcAddressBookInterface *addressBook);
+    // The host's configuration: its address book is asked for again before
+    // each query, so one the host sets or withdraws later is followed. Takes
+    // precedence over setInterface.
+    void setPluginConfig(RPluginConfig *config);
     void setRequestType(RType type);
     void setBookId(const std::string &bookId);
     void setGroupId(int groupId);
+    void setParentGroupId(int parentGroupId);
     void setDepartmentPath(const DepartmentPath &path);
     // Marks the answers of the next run; the window drops answers of older
     // generations (a logout meanwhile).
@@ -46,6 +55,7 @@ public:
     slothjson::RMemberListNew_t memberList() const;
     DepartmentPath departmentPath() const;
     std::string bookId() const;
+    std::vector<slothjson::RRosterGroups_t> subGroups() const;
 
     // Forgets every kept answer (logout); the window calls it only while the
     // thread is stopped.
@@ -65,6 +75,9 @@ private:
     RType m_type ZQ_GUARDED_BY(m_lock) = DepartmentList;
     std::string m_bookId ZQ_GUARDED_BY(m_lock);
     int m_groupId ZQ_GUARDED_BY(m_lock) = -1;
+    int m_parentGroupId ZQ_GUARDED_BY(m_lock) = -1;
+    RPluginConfig *m_config ZQ_GUARDED_BY(m_lock) = nullptr;
+    std::vector<slothjson::RRosterGroups_t> m_subGroups ZQ_GUARDED_BY(m_lock);
     DepartmentPath m_path ZQ_GUARDED_BY(m_lock);
     DepartmentPath m_answerPath ZQ_GUARDED_BY(m_lock);
     std::string m_answerBookId ZQ_GUARDED_BY(m_lock);

@@ -160,7 +160,7 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
         setStyleSheet(sheet);
 
     // The worker and its thread.
-    m_threadObject->setInterface(config ? config->addressBookInterface() : nullptr);
+    m_threadObject->setPluginConfig(config);
     connect(m_threadObject, &BelvordThreadObject::signal_getDataFinished, this,
             &BelvordWindow::slot_getDataFinished, Qt::QueuedConnection);
 
@@ -654,6 +654,9 @@ void BelvordWindow::slot_getDataFinished(BelvordThreadObject::RType type, bool n
             m_contacts->setMemberList(m_memberList);
             if (contentPage() != PageDetails)
                 setContentPage(PageContacts);
+            break;
+        case BelvordThreadObject::SubGroupList:
+            // Never asked by the window: it reads children synchronously.
             break;
         }
     }

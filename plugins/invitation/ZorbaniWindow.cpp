@@ -163,12 +163,12 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     connect(m_titleBar, &RNomalTitleBar::signal_close, this, &QWidget::close);
 
     m_frameless = new FramelessHelper(this);
-    m_frameless->attachWidget(this);
-    m_frameless->setMoveEnabled(false);
-    m_frameless->setResizeEnabled(true);
-    m_frameless->setMoveRubberBand(false);
-    m_frameless->setResizeRubberBand(false);
-    m_frameless->setEdgeWidth(5);
+    m_frameless->registerWidget(this);
+    m_frameless->setMovable(false);
+    m_frameless->setResizable(true);
+    m_frameless->setRubberBandOnMove(false);
+    m_frameless->setRubberBandOnResize(false);
+    m_frameless->setBorderWidth(5);
 
     const QString skin = getAppUiStyleQss();
     QFile sheet(QStringLiteral(":/qss/%1/invitation%2.qss")

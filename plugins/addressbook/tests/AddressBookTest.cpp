@@ -41,6 +41,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -807,6 +808,95 @@ TEST(BelvordWorker, EachRunDecidesAfreshWhetherItIsNews)
     EXPECT_TRUE(done[0][1].toBool());
     EXPECT_FALSE(done[1][1].toBool()) << "the same list again";
     EXPECT_FALSE(done[2][1].toBool());
+}
+
+namespace {
+
+// A host whose address book comes and goes (set at log-in, withdrawn when
+// the program ends).
+class SwitchingConfig : public RPluginConfig
+{
+public:
+    ~SwitchingConfig() override = default;
+    RQtProcess *messageProcess() override { return nullptr; }
+    Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() override
+    {
+        return book.load();
+    }
+    std::atomic<Zq::RAppBusiness::RRtcAddressBookInterface *> book{nullptr};
+};
+
+} // namespace
+
+TEST(BelvordWorker, EachRunAsksTheHostForItsAddressBookAgain)
+{
+    FakeAddressBook book;
+    slothjson::RRosterGroups_t acme;
+    acme.rosterInfo.id = 1;
+    acme.rosterInfo.name = "Acme";
+    book.departments = {acme};
+    SwitchingConfig config;
+    BelvordThreadObject worker;
+    QSignalSpy done(&worker, &BelvordThreadObject::signal_getDataFinished);
+    worker.setPluginConfig(&config);
+    worker.setRequestType(BelvordThreadObject::DepartmentList);
+    worker.slot_start();
+    EXPECT_TRUE(book.calls().empty()) << "no address book yet: nothing asked";
+    config.book.store(&book);
+    worker.slot_start();
+    EXPECT_EQ(book.calls().size(), 1u);
+    config.book.store(nullptr);
+    worker.slot_start();
+    EXPECT_EQ(book.calls().size(), 1u) << "withdrawn: nothing asked";
+    ASSERT_EQ(done.count(), 3);
+    EXPECT_FALSE(done[0][1].toBool());
+    EXPECT_TRUE(done[1][1].toBool());
+    EXPECT_FALSE(done[2][1].toBool());
+    EXPECT_EQ(worker.rosterGroups().size(), 1u);
+}
+
+// The child groups of one group: asked only with a book and a group, kept
+// and reported only when there are any.
+TEST(BelvordWorker, ASubGroupRunAnswersTheChildrenOfAGroup)
+{
+    FakeAddressBook book;
+    slothjson::RRosterGroups_t sales;
+    sales.rosterInfo.id = 30;
+    sales.rosterInfo.name = "Sales";
+    book.bookChildren[{"7", 12}] = {sales};
+    BelvordThreadObject worker;
+    QSignalSpy done(&worker, &BelvordThreadObject::signal_getDataFinished);
+    worker.setInterface(&book);
+    worker.setRequestType(BelvordThreadObject::SubGroupList);
+    struct Case
+    {
+        const char *book;
+        int parent;
+        bool asked;
+        bool news;
+        size_t kept;
+    };
+    for (const Case &c : {Case{"7", -1, false, false, 0}, Case{"", 12, false, false, 0},
+                          Case{"7", 12, true, true, 1}, Case{"7", 99, true, false, 1}}) {
+        const size_t before = book.calls().size();
+        worker.setBookId(c.book);
+        worker.setParentGroupId(c.parent);
+        worker.slot_start();
+        const auto calls = book.calls();
+        ASSERT_EQ(calls.size(), before + (c.asked ? 1 : 0)) << c.book << "/" << c.parent;
+        if (c.asked) {
+            EXPECT_EQ(calls.back().rid, c.book);
+            EXPECT_EQ(calls.back().id, c.parent);
+        }
+        EXPECT_EQ(done.last()[0].value<BelvordThreadObject::RType>(),
+                  BelvordThreadObject::SubGroupList);
+        EXPECT_EQ(done.last()[1].toBool(), c.news) << c.book << "/" << c.parent;
+        EXPECT_EQ(worker.subGroups().size(), c.kept) << "an empty answer keeps the last list";
+    }
+    ASSERT_EQ(worker.subGroups().size(), 1u);
+    EXPECT_EQ(worker.subGroups()[0].rosterInfo.id, 30);
+    worker.reset();
+    EXPECT_TRUE(worker.subGroups().empty());
 }
 
 TEST(BelvordSearch, AHitWithoutAGroupKeepsTheMembersOwnDepartment)

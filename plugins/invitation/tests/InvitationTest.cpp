@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 
 #include <QAbstractItemModelTester>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -926,60 +927,251 @@ TEST(ZorbaniWindowLoading, ASubGroupReadRunsOnTheWorkerAndAnAnswerForAResetTreeI
 TEST(FramelessHelperTest, EdgesAndResizedGeometry)
 {
     FramelessHelper helper;
-    helper.setEdgeWidth(5);
-    helper.setEdgeWidth(0);
-    EXPECT_EQ(helper.edgeWidth(), 5) << "0 leaves the width";
-    QWidget w;
-    w.resize(200, 100);
+    helper.setBorderWidth(5);
+    helper.setBorderWidth(0);
+    EXPECT_EQ(FramelessHelper::borderWidth(), 5) << "0 leaves the width";
+    const QRect frame(0, 0, 200, 100);
     struct Case
     {
         QPoint pos;
         int edges;
     };
+    // Each band is the border width wide with both of its ends.
     for (const Case &c :
          {Case{{0, 50}, FramelessHelper::Left}, Case{{4, 50}, FramelessHelper::Left},
-          Case{{5, 50}, FramelessHelper::None}, Case{{199, 50}, FramelessHelper::Right},
-          Case{{100, 0}, FramelessHelper::Top}, Case{{100, 99}, FramelessHelper::Bottom},
+          Case{{5, 50}, FramelessHelper::Left}, Case{{6, 50}, FramelessHelper::None},
+          Case{{194, 50}, FramelessHelper::None}, Case{{195, 50}, FramelessHelper::Right},
+          Case{{199, 50}, FramelessHelper::Right}, Case{{100, 0}, FramelessHelper::Top},
+          Case{{100, 99}, FramelessHelper::Bottom},
           Case{{199, 99}, FramelessHelper::Right | FramelessHelper::Bottom},
-          Case{{2, 2}, FramelessHelper::Left | FramelessHelper::Top}})
-        EXPECT_EQ(helper.edgesAt(&w, c.pos), c.edges) << c.pos.x() << "," << c.pos.y();
+          Case{{2, 2}, FramelessHelper::Left | FramelessHelper::Top},
+          Case{{-1, 50}, FramelessHelper::None}})
+        EXPECT_EQ(FramelessHelper::edgesAt(c.pos, frame), c.edges) << c.pos.x() << "," << c.pos.y();
     const QRect start(100, 100, 200, 100);
     const QSize minimum(150, 80);
-    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Right, {30, 0}, minimum),
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Right, {329, 150}, minimum),
               QRect(100, 100, 230, 100));
-    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Left, {-20, 0}, minimum),
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Left, {80, 150}, minimum),
               QRect(80, 100, 220, 100));
-    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Left, {100, 0}, minimum),
-              QRect(150, 100, 150, 100))
-        << "never below the minimum";
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Left, {200, 150}, minimum),
+              QRect(100, 100, 200, 100))
+        << "a step below the minimum keeps the width it had";
     EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Bottom | FramelessHelper::Right,
-                                       {-100, -50}, minimum),
-              QRect(100, 100, 150, 80));
+                                       {259, 189}, minimum),
+              QRect(100, 100, 160, 90));
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Bottom | FramelessHelper::Right,
+                                       {199, 149}, minimum),
+              start)
+        << "both dimensions below the minimum keep both";
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Bottom | FramelessHelper::Left,
+                                       {90, 219}, minimum),
+              QRect(90, 100, 210, 120));
+    EXPECT_FALSE(
+        FramelessHelper::resized(start, FramelessHelper::Left, {400, 150}, minimum).isValid());
 }
+
+namespace {
+
+// A left-button move to a point of the widget, as the window system sends it
+// while the button is held.
+void dragTo(QWidget &w, QPoint local)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(w.mapToGlobal(local)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &move);
+}
+
+void hoverAt(QWidget &w, QPoint local)
+{
+    QHoverEvent hover(QEvent::HoverMove, QPointF(local), QPointF(local));
+    QCoreApplication::sendEvent(&w, &hover);
+}
+
+// Counts the mouse events that reach the widget's own handlers.
+class CountingWidget : public QWidget
+{
+public:
+    int presses = 0;
+    int releases = 0;
+    int moves = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
+    void mouseMoveEvent(QMouseEvent *) override { ++moves; }
+};
+
+} // namespace
 
 TEST(FramelessHelperTest, ADragOnTheRightBorderResizes)
 {
     QWidget w;
     w.setMinimumSize(100, 60);
+    w.setWindowFlags(Qt::FramelessWindowHint);
     w.setGeometry(50, 50, 200, 120);
     FramelessHelper helper(&w);
-    helper.attachWidget(&w);
-    helper.attachWidget(&w);
-    helper.setMoveEnabled(false);
+    helper.registerWidget(&w);
+    helper.registerWidget(&w);
+    helper.setMovable(false);
     w.show();
-    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(198, 60));
-    QMouseEvent move(QEvent::MouseMove, QPointF(228, 60), w.mapToGlobal(QPoint(228, 60)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &move);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, ::testsupport::kWaitLimitMs));
+    const int left = w.frameGeometry().left();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(197, 60));
+    dragTo(w, QPoint(228, 60));
     QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(228, 60));
-    EXPECT_EQ(w.width(), 230);
+    // The right border follows the pointer.
+    EXPECT_EQ(w.frameGeometry().right(), w.mapToGlobal(QPoint(228, 60)).x());
+    EXPECT_EQ(w.frameGeometry().left(), left);
+    const int wide = w.width();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(wide - 3, 60));
+    dragTo(w, QPoint(60, 60));
+    EXPECT_EQ(w.width(), wide) << "a step below the minimum width keeps the width";
+    dragTo(w, QPoint(wide - 50, 60));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(wide - 50, 60));
+    EXPECT_EQ(w.width(), wide - 49);
     const QPoint before = w.pos();
     QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(100, 10));
-    QMouseEvent drag(QEvent::MouseMove, QPointF(140, 30), w.mapToGlobal(QPoint(140, 30)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &drag);
+    dragTo(w, QPoint(140, 30));
     QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(140, 30));
     EXPECT_EQ(w.pos(), before) << "moving is off";
+}
+
+// The top or bottom border alone shows the vertical cursor but resizes
+// nothing; a corner resizes both ways; the title strip moves when allowed.
+TEST(FramelessHelperTest, TopBorderCursorOnlyCornerResizesBothTitleMoves)
+{
+    QWidget w;
+    w.setMinimumSize(100, 60);
+    w.setWindowFlags(Qt::FramelessWindowHint);
+    w.setGeometry(300, 300, 200, 120);
+    FramelessHelper helper(&w);
+    helper.registerWidget(&w);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, ::testsupport::kWaitLimitMs));
+    hoverAt(w, QPoint(100, 2));
+    EXPECT_EQ(w.cursor().shape(), Qt::SizeVerCursor);
+    hoverAt(w, QPoint(2, 118));
+    EXPECT_EQ(w.cursor().shape(), Qt::SizeBDiagCursor);
+    hoverAt(w, QPoint(100, 60));
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor) << "off the borders the cursor is unset";
+
+    // The top border lies in the title strip, where a drag would move.
+    helper.setMovable(false);
+    const QRect start = w.geometry();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(100, 2));
+    dragTo(w, QPoint(100, -40));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(100, -40));
+    EXPECT_EQ(w.geometry(), start) << "the top border alone starts no resize";
+
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(2, 118));
+    const QPoint corner = w.mapToGlobal(QPoint(-20, 140));
+    dragTo(w, QPoint(-20, 140));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(0, 0));
+    EXPECT_EQ(w.frameGeometry().left(), corner.x());
+    EXPECT_EQ(w.frameGeometry().bottom(), corner.y());
+    EXPECT_GT(w.width(), start.width());
+    EXPECT_GT(w.height(), start.height());
+
+    helper.setMovable(true);
+    const QPoint at = w.pos();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(100, 20));
+    dragTo(w, QPoint(130, 35));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(130, 35));
+    EXPECT_EQ(w.pos(), at + QPoint(30, 15)) << "a drag in the top 30 pixels moves";
+    const QPoint moved = w.pos();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(100, 31));
+    dragTo(w, QPoint(130, 50));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(130, 50));
+    EXPECT_EQ(w.pos(), moved) << "below the title strip nothing moves";
+}
+
+TEST(FramelessHelperTest, MaximizedShowsNoCursorAndLeaveUnsetsIt)
+{
+    QWidget w;
+    w.setWindowFlags(Qt::FramelessWindowHint);
+    w.setGeometry(300, 300, 200, 120);
+    FramelessHelper helper(&w);
+    helper.registerWidget(&w);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, ::testsupport::kWaitLimitMs));
+    hoverAt(w, QPoint(1, 60));
+    EXPECT_EQ(w.cursor().shape(), Qt::SizeHorCursor);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&w, &leave);
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor) << "leaving unsets the cursor";
+    w.setWindowState(Qt::WindowMaximized);
+    hoverAt(w, QPoint(1, 60));
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor) << "maximized: no resize cursor";
+}
+
+TEST(FramelessHelperTest, TheWidgetsOwnHandlersSeeNoMouseEvents)
+{
+    CountingWidget w;
+    w.setWindowFlags(Qt::FramelessWindowHint);
+    w.setGeometry(300, 300, 200, 120);
+    FramelessHelper helper(&w);
+    helper.registerWidget(&w);
+    helper.registerWidget(&w);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, ::testsupport::kWaitLimitMs));
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(100, 60));
+    dragTo(w, QPoint(110, 70));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(110, 70));
+    QTest::mousePress(&w, Qt::RightButton, {}, QPoint(100, 60));
+    QTest::mouseRelease(&w, Qt::RightButton, {}, QPoint(100, 60));
+    EXPECT_EQ(w.presses, 0);
+    EXPECT_EQ(w.releases, 0);
+    EXPECT_EQ(w.moves, 0);
+}
+
+// With the rubber band on resize the widget keeps its geometry during the
+// drag and takes the outline's on the release.
+TEST(FramelessHelperTest, RubberBandOnResizeAppliesOnRelease)
+{
+    QWidget w;
+    w.setMinimumSize(100, 60);
+    w.setWindowFlags(Qt::FramelessWindowHint);
+    w.setGeometry(300, 300, 200, 120);
+    FramelessHelper helper(&w);
+    helper.registerWidget(&w);
+    helper.setRubberBandOnResize(true);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, ::testsupport::kWaitLimitMs));
+    const QRect start = w.geometry();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(198, 60));
+    dragTo(w, QPoint(238, 60));
+    EXPECT_EQ(w.geometry(), start) << "only the outline follows";
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(238, 60));
+    EXPECT_EQ(w.frameGeometry().right(), start.left() + 238);
+    helper.setRubberBandOnResize(false);
+    const QRect now = w.geometry();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(now.width() - 2, 60));
+    dragTo(w, QPoint(now.width() + 8, 60));
+    EXPECT_NE(w.geometry(), now) << "without the band the widget itself resizes";
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(0, 0));
+}
+
+// The border width is one for the whole process; the helper's end gives the
+// widget back its own tracking, hover and flags.
+TEST(FramelessHelperTest, SharedBorderWidthAndRestoreAtTheEnd)
+{
+    QWidget w;
+    const Qt::WindowFlags flags = w.windowFlags();
+    {
+        FramelessHelper first;
+        FramelessHelper second;
+        first.registerWidget(&w);
+        second.setBorderWidth(8);
+        EXPECT_EQ(FramelessHelper::borderWidth(), 8);
+        EXPECT_EQ(FramelessHelper::edgesAt({7, 50}, QRect(0, 0, 200, 100)), FramelessHelper::Left);
+        second.setBorderWidth(5);
+        EXPECT_TRUE(w.hasMouseTracking());
+        EXPECT_TRUE(w.testAttribute(Qt::WA_Hover));
+        w.setWindowFlags(flags | Qt::FramelessWindowHint);
+    }
+    EXPECT_FALSE(w.hasMouseTracking());
+    EXPECT_FALSE(w.testAttribute(Qt::WA_Hover));
+    EXPECT_EQ(w.windowFlags(), flags);
 }
 
 // The invite-way panel's close sits at the place every window of the program

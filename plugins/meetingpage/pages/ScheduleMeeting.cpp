@@ -955,10 +955,10 @@ ScheduleMeeting::~ScheduleMeeting()
 
 void ScheduleMeeting::changeLanguage()
 {
-    m_header->setTitle(tr("Schedult meeting"));
-    m_subjectCaption->setText(tr("Subject"));
+    m_header->setTitle(tr("ScheduleMeeting"));
+    m_subjectCaption->setText(tr("MeetingTheme"));
     m_subject->setPlaceholderText(tr("Please inpute meeting Theme"));
-    m_startCaption->setText(tr("Start time"));
+    m_startCaption->setText(tr("StartTime"));
     m_durationCaption->setText(tr("Duration"));
     m_pwdCheck->setText(tr("Meeting password"));
     m_pwd->setPlaceholderText(tr("Please enter 4-6 digits meeting password"));
@@ -1312,7 +1312,7 @@ void ScheduleMeeting::resetForm()
     m_randomNum->show();
     m_meetId->clear();
     m_meetId->setEnabled(false);
-    m_header->setTitle(tr("Schedult meeting"));
+    m_header->setTitle(tr("ScheduleMeeting"));
     m_subject->clear();
     m_pwdCheck->setChecked(false);
     m_pwd->clear();

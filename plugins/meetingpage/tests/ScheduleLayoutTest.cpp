@@ -7,6 +7,7 @@
 #include "plugins/meetingpage/widgets/ScheduleMeetingAttribute.h"
 #include "testsupport/GtestWait.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -144,4 +145,36 @@ TEST(ScheduleLayout, ALanguageChangeRenamesTheFormAndKeepsTheCaptionsInOneColumn
     EXPECT_TRUE(form.commitButton()->text().startsWith("~~~~"));
     expectOneCaptionColumn(form);
     EXPECT_GT(form.findChild<QLabel *>(QStringLiteral("label_meettheme"))->minimumWidth(), before);
+}
+
+// The language change asks the catalogue for the form's own source texts:
+// each widget shows what its source text translates to.
+TEST(ScheduleLayout, ALanguageChangeAsksForEachCaptionsSourceText)
+{
+    ScheduleMeeting form;
+    LongMarks marks;
+    QCoreApplication::installTranslator(&marks);
+    form.changeLanguage();
+    QCoreApplication::removeTranslator(&marks);
+    EXPECT_EQ(form.findChild<MeetingHeader *>(QStringLiteral("meetingHeader"))->title(),
+              QStringLiteral("~~~~ScheduleMeeting"));
+    struct Case
+    {
+        const char *object;
+        const char *source;
+    };
+    for (const Case &c :
+         {Case{"label_meettheme", "MeetingTheme"}, Case{"label_starttime", "StartTime"},
+          Case{"label_meetID", "MeetingID"}, Case{"label_meetType", "MeetType"},
+          Case{"label_speechRecognition", "ASR"}, Case{"label_noticeType", "NoticeType"}}) {
+        auto *label = form.findChild<QLabel *>(QLatin1String(c.object));
+        ASSERT_NE(label, nullptr) << c.object;
+        EXPECT_EQ(label->text(), QStringLiteral("~~~~") + QLatin1String(c.source)) << c.object;
+    }
+    auto *random = form.findChild<QAbstractButton *>(QStringLiteral("cbx_RandomMeetNum"));
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->text(), QStringLiteral("~~~~Using RandomMeetingNum"));
+    auto *theme = form.findChild<QLineEdit *>(QStringLiteral("subjectEdit"));
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->placeholderText(), QStringLiteral("~~~~Please inpute meeting Theme"));
 }

@@ -651,11 +651,11 @@
         <translation>What you entered will not be kept. Leave anyway?</translation>
     </message>
     <message>
-        <source>Schedult meeting</source>
+        <source>ScheduleMeeting</source>
         <translation>Schedule Meeting</translation>
     </message>
     <message>
-        <source>Subject</source>
+        <source>MeetingTheme</source>
         <translation>Subject</translation>
     </message>
     <message>
@@ -663,7 +663,7 @@
         <translation>Enter the meeting subject</translation>
     </message>
     <message>
-        <source>Start time</source>
+        <source>StartTime</source>
         <translation>Start time</translation>
     </message>
     <message>

@@ -651,11 +651,11 @@
         <translation>离开后当前内容将不会保存，确定离开吗？</translation>
     </message>
     <message>
-        <source>Schedult meeting</source>
+        <source>ScheduleMeeting</source>
         <translation>预约会议</translation>
     </message>
     <message>
-        <source>Subject</source>
+        <source>MeetingTheme</source>
         <translation>会议主题</translation>
     </message>
     <message>
@@ -663,7 +663,7 @@
         <translation>请输入会议主题</translation>
     </message>
     <message>
-        <source>Start time</source>
+        <source>StartTime</source>
         <translation>开始时间</translation>
     </message>
     <message>

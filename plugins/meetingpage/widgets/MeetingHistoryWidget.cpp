@@ -134,7 +134,9 @@ void MeetingHistoryWidget::initDB(const QString &path)
     m_db = std::make_unique<MeetingHistoryDatebase>(path);
     m_db->createDb();
     m_records.clear();
-    for (const MeetingHistoryDatebase::Row &row : m_db->all())
+    QVector<MeetingHistoryRecord> rows;
+    m_db->queryAll(rows);
+    for (const MeetingHistoryRecord &row : rows)
         m_records.prepend(Record{row.confId, row.confName, row.startTime, row.duration});
     refill();
 }
@@ -153,7 +155,8 @@ void MeetingHistoryWidget::addMeetingRecord(const QString &confId, const QString
                                             const QString &startTime, const QString &duration)
 {
     const Record record{confId, name, startTime, duration};
-    if (m_db && m_db->addOrUpdate({confId, name, startTime, duration})) {
+    const MeetingHistoryRecord stored{confId, name, startTime, duration};
+    if (m_db && (m_db->searchId(confId) ? m_db->updateById(stored) : m_db->insert(stored))) {
         moveToTop(record);
         refill();
     }
@@ -166,7 +169,7 @@ bool MeetingHistoryWidget::updateMeetingRecord(const QString &confId, const QStr
                                                const QString &startTime, const QString &duration)
 {
     m_hasActive = false;
-    if (!m_db || !m_db->update({confId, name, startTime, duration}))
+    if (!m_db || !m_db->updateById({confId, name, startTime, duration}))
         return false;
     for (const Record &r : m_records)
         if (r.confId == confId) {
@@ -201,7 +204,7 @@ void MeetingHistoryWidget::updateActiveMeetingInfo()
 void MeetingHistoryWidget::clearHistory(bool deleteRecords)
 {
     if (deleteRecords && m_db)
-        m_db->dropTable();
+        m_db->deleteAllRecord();
     // The next initDB opens the store again, also for the same path.
     m_db.reset();
     m_path.clear();
