@@ -96,6 +96,10 @@ void RSelectVideoCacheData::clear(bool all)
     m_waitTerms.clear();
     if (all) {
         m_oldSpeakers.clear();
+        // The cache's copy goes too, or the next meeting would start with
+        // this one's former speakers there.
+        if (m_cache)
+            m_cache->updateOldSpeakers(m_oldSpeakers);
         m_oldPollRects.clear();
         m_layoutSeen.clear();
         m_projectorSeen = false;
