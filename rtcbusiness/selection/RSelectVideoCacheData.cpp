@@ -161,7 +161,7 @@ std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId 
         m_oldSpeakers.push_front(speaker);
     }
     // Former speakers who left are forgotten.
-    m_oldSpeakers.remove_if([this](const RTermSrcId &old) {
+    m_oldSpeakers.remove_if([this](const RTermSrcId &old) ZQ_REQUIRES(m_lock) {
         return !RRazUvodaCache::isInTermList_containsNoSrcId(old, m_online);
     });
     std::cout << "RSelectVideoCacheData::handleOldSpeakers___oldSpeakers.size(): "
