@@ -48,12 +48,12 @@ command -v lupdate >/dev/null || {
 table=$(
   cat <<'EOF'
 programs/main/translations/main.{zh_CN,en_CN}.ts                         programs/main/shell programs/main/bridge
-meetingui/translations/Mivarex_{zh,en}.ts                      meetingui programs/meeting !programkit/devicetest platform/guikit/RTipWidget.cpp
+meetingui/translations/Mivarex_{zh,en}.ts                      meetingui programs/meeting !programkit/devicetest platform/guikit/RTipWidget.cpp platform/guikit/PelmarkRemind.cpp
 programkit/devicetest/translations/devicedetection.{zh_CN,en_CN}.ts  programkit/devicetest plugins/devicedetection
 plugins/settings/translations/settingmodule.{zh_CN,en_CN}.ts   plugins/settings meetingui/settings !plugins/settings/RPersonalSet.cpp !plugins/settings/RPersonalSet.h
 plugins/settings/translations/personalset.{zh_CN,en_CN}.ts     plugins/settings/RPersonalSet.cpp plugins/settings/RPersonalSet.h
 plugins/meetingpage/translations/meeting.{zh_CN,en_CN}.ts          plugins/meetingpage
-plugins/home/translations/homepage.{zh_CN,en_CN}.ts            plugins/home platform/guikit
+plugins/home/translations/homepage.{zh_CN,en_CN}.ts            plugins/home platform/guikit !platform/guikit/PelmarkRemind.cpp
 plugins/about/translations/sorveni.{zh_CN,en_CN}.ts            plugins/about
 plugins/login/translations/login.{zh_CN,en_CN}.ts              plugins/login
 plugins/update/translations/versionupdate.{zh_CN,en_CN}.ts     plugins/update platform/guikit/RProgressBar.cpp

@@ -75,7 +75,7 @@ struct Meeting
         if (!captions.getHomePageButton(bar) || !captions.getMoreHomePageButton(bar))
             std::abort();
         captions.onSubTitleButtonClicked();
-        if (!captions.isSubtitleOpen() || !captions.panel())
+        if (!captions.isSubTitleOpen() || !captions.panel())
             std::abort();
         param->subtitleView = &captions;
         param->engineCallBack = &host;
@@ -147,9 +147,9 @@ void push(const std::string &message)
         std::abort();
     // A transcription error closes the captions: the next input finds them
     // open again.
-    if (!m.captions.isSubtitleOpen()) {
+    if (!m.captions.isSubTitleOpen()) {
         m.captions.onSubTitleButtonClicked();
-        if (!m.captions.isSubtitleOpen())
+        if (!m.captions.isSubTitleOpen())
             std::abort();
     }
 }

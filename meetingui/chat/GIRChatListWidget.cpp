@@ -111,8 +111,11 @@ void GIRChatTextInfo::drawItems(QPainter *painter)
     if (m_text.isEmpty())
         return;
     int w = width();
+    qDebug() << "drawItems old nwidth:" << w;
     if (w % 2 == 1)
         ++w;
+    qDebug() << "drawItems new nwidth:" << w;
+    qDebug() << "drawItems ItemRect:" << QRect(0, 0, w, 50);
     QFont font(QStringLiteral("Microsoft Yahei"));
     // The font's own spacing: widened, the words of a line stood apart as
     // if the text were justified.
@@ -128,6 +131,8 @@ void GIRChatTextInfo::drawItems(QPainter *painter)
     int lineHeight = 0;
     m_lines.clear();
     for (const QString &part : parts) {
+        // The sizes of what was written, never its words.
+        qDebug() << "MSG ITEM TEXT:" << part.size() << "characters";
         if (part.isEmpty()) {
             ++lines;
             m_lines.append(QString());
@@ -139,9 +144,13 @@ void GIRChatTextInfo::drawItems(QPainter *painter)
             ++lines;
         }
         lineHeight = fm.height();
+        qDebug() << "draw items pixelsWidth:" << widest;
+        qDebug() << "draw items pixelsHigh:" << lineHeight;
+        qDebug() << "draw items fm.width(textList.at(i)):" << fm.horizontalAdvance(part);
     }
     m_textWidth = widest;
     const int textHeight = (lines + 1) * lineHeight;
+    qDebug() << "pixelsHigh:" << textHeight;
     setFixedHeight(textHeight + 6);
     if (!painter)
         return;
@@ -154,6 +163,7 @@ void GIRChatTextInfo::drawItems(QPainter *painter)
     if (m_own) {
         const int x0 = w / 2 - 25 - widest;
         path.addRoundedRect(QRectF(x0, -20, widest + 20, textHeight), 10, 10);
+        qDebug() << "draw items textRect:" << QRectF(x0, -20, widest + 20, textHeight);
         path.moveTo(w / 2 - 5, -10);
         path.lineTo(w / 2, -4);
         path.lineTo(w / 2 - 5, -1);

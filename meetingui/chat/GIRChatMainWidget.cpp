@@ -685,6 +685,24 @@ void GIRChatMainWidget::focusInput()
     m_input->setFocus();
 }
 
+void GIRChatMainWidget::setTitleLogo(const QString &iconPath)
+{
+    if (iconPath.isEmpty())
+        return;
+    const QString file = Wendrill::getAppPath() + QLatin1Char('/') + iconPath;
+    const QString size =
+        m_ratio == 1.0f
+            ? QStringLiteral(
+                  "min-width: 14px; max-width: 14px; min-height: 15px; max-height: 15px;")
+            : QStringLiteral(
+                  "min-width: 21px; min-height: 21px; max-width: 22px; max-height: 22px;");
+    setStyleSheet(
+        styleSheet() +
+        QStringLiteral("\nQDialog#GIRChatMainWidget QWidget#titlewidget  QLabel#labelLogo "
+                       "{ image: url(%1); %2 }")
+            .arg(file, size));
+}
+
 void GIRChatMainWidget::setMaxLength(int n)
 {
     m_limit = n;

@@ -48,6 +48,10 @@ public:
     void setMemberOffline(int userId);
     bool removeMember(int userId);
     void focusInput();
+    // The program's logo on the title bar: iconPath is below the program
+    // folder (the meeting's custom title icon); its rule is appended to the
+    // dialog's sheet, 14 x 15 pixels at ratio 1.0, 21 to 22 square otherwise.
+    void setTitleLogo(const QString &iconPath);
 
     // For the window's own checks.
     RRtcChatListView *memberList() const { return m_members; }

@@ -36,6 +36,13 @@ RChatComponent::RChatComponent(QObject *parent)
             [this](int to, int type, QString &text) { send(to, type, text); });
 }
 
+void RChatComponent::setMeetingFacts(MeetingFacts facts)
+{
+    m_facts = std::move(facts);
+    if (m_dialog && m_facts.titleIcon)
+        m_dialog->setTitleLogo(m_facts.titleIcon());
+}
+
 RChatComponent::~RChatComponent()
 {
     delete m_dialog;

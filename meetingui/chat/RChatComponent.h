@@ -34,12 +34,15 @@ public:
         std::function<std::list<rudvane::RUserInfo>()> userList = [] {
             return std::list<rudvane::RUserInfo>();
         };
+        // The meeting's title icon, below the program folder; empty: none.
+        std::function<QString()> titleIcon = [] { return QString(); };
     };
 
     explicit RChatComponent(QObject *parent = nullptr);
     ~RChatComponent() override;
 
-    void setMeetingFacts(MeetingFacts facts) { m_facts = std::move(facts); }
+    // The facts in force; the chat window's logo is the title icon they name.
+    void setMeetingFacts(MeetingFacts facts);
     // Where "/TestControlBtn/BtnChat" is read; the program's "davevo.ini" by default.
     void setSettingsFile(const QString &file) { m_settingsFile = file; }
 

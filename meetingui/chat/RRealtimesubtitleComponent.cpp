@@ -136,7 +136,7 @@ void RRealtimesubtitleComponent::onSubTitleButtonClicked()
         return;
     }
     if (m_panel->isVisible()) {
-        closeRealtimeSubtitle();
+        closeSubTitle();
         return;
     }
     m_panel->show();
@@ -144,7 +144,7 @@ void RRealtimesubtitleComponent::onSubTitleButtonClicked()
     signal_setTransEnable(1);
 }
 
-void RRealtimesubtitleComponent::closeRealtimeSubtitle()
+void RRealtimesubtitleComponent::closeSubTitle()
 {
     if (!m_panel)
         return;
@@ -157,39 +157,39 @@ void RRealtimesubtitleComponent::closeRealtimeSubtitle()
     m_lineFinished = true;
 }
 
-void RRealtimesubtitleComponent::hideSubtitleLimitWidget()
+void RRealtimesubtitleComponent::hideRealtimesubtitleMenu()
 {
     if (m_menu && m_menu->isVisible())
         m_menu->hide();
 }
 
-void RRealtimesubtitleComponent::moveSubtitleWidget(int x, int y)
+void RRealtimesubtitleComponent::moveWithMainWindow(int x, int y)
 {
     if (m_panel && m_panel->isVisible())
         m_panel->followMainWindow(x, y);
 }
 
-bool RRealtimesubtitleComponent::isSubtitleOpen()
+bool RRealtimesubtitleComponent::isSubTitleOpen()
 {
     return m_panel && m_panel->isShown();
 }
 
-void RRealtimesubtitleComponent::hideSubtitleWidget()
+void RRealtimesubtitleComponent::hideSubTitleWidget()
 {
     if (m_panel)
         m_panel->hide();
 }
 
-void RRealtimesubtitleComponent::showSubtitleWidget()
+void RRealtimesubtitleComponent::showSubTitleWidget()
 {
     if (m_available && m_panel)
         m_panel->show();
 }
 
-void RRealtimesubtitleComponent::resetRealtimeSubtitle()
+void RRealtimesubtitleComponent::closeSubTitleAndMenu()
 {
-    closeRealtimeSubtitle();
-    hideSubtitleLimitWidget();
+    closeSubTitle();
+    hideRealtimesubtitleMenu();
 }
 
 void RRealtimesubtitleComponent::showMoreForManager(bool manager)
@@ -197,7 +197,7 @@ void RRealtimesubtitleComponent::showMoreForManager(bool manager)
     if (manager) {
         if (m_more)
             m_more->setVisible(true);
-        hideSubtitleLimitWidget();
+        hideRealtimesubtitleMenu();
         return;
     }
     if (m_more)
@@ -205,7 +205,7 @@ void RRealtimesubtitleComponent::showMoreForManager(bool manager)
     if (m_menu)
         m_menu->hide();
     if (m_limit == 1)
-        closeRealtimeSubtitle();
+        closeSubTitle();
 }
 
 void RRealtimesubtitleComponent::onChairTransfer(int newChairUserId)
@@ -218,7 +218,7 @@ void RRealtimesubtitleComponent::onChairTransfer(int newChairUserId)
     showMoreForManager(newChairUserId == own || m_facts.isCoHost());
 }
 
-void RRealtimesubtitleComponent::onCoHostTransfer()
+void RRealtimesubtitleComponent::updateSubtitleForCoHost()
 {
     if (!m_available)
         return;
@@ -236,7 +236,7 @@ void RRealtimesubtitleComponent::upRoomDetailInfo(rudvane::RRoomDetailInfo &)
     }
 }
 
-void RRealtimesubtitleComponent::updateSubtitleLimit(int limit)
+void RRealtimesubtitleComponent::changeRealTimeSubtitleLimit(int limit)
 {
     if (!m_menu || !m_panel)
         return;
@@ -245,7 +245,7 @@ void RRealtimesubtitleComponent::updateSubtitleLimit(int limit)
         if (m_panel->isVisible())
             signal_showTip(
                 tr("The host has disabled attendees from turning on captions").toStdString());
-        closeRealtimeSubtitle();
+        closeSubTitle();
     }
     m_menu->setLimit(limit);
     if (m_menu->isVisible())
@@ -300,7 +300,7 @@ void RRealtimesubtitleComponent::onTransEnable(int, int errorCode, std::string r
     m_timer->stop();
 }
 
-bool RRealtimesubtitleComponent::isSubtitleVisible()
+bool RRealtimesubtitleComponent::isSubTitleVisible()
 {
     return m_panel && m_panel->isVisible();
 }
@@ -313,7 +313,7 @@ void RRealtimesubtitleComponent::slot_showRealtimesubtitleMenu()
 
 void RRealtimesubtitleComponent::slot_closeSubTitle()
 {
-    closeRealtimeSubtitle();
+    closeSubTitle();
 }
 
 void RRealtimesubtitleComponent::slot_setSubtitleLimit(int i)

@@ -54,20 +54,20 @@ public:
     Role role() const override { return Role_ToolBar; }
     void setIsAvailable(bool available) override { m_available = available; }
 
-    void hideSubtitleLimitWidget() override;
-    void moveSubtitleWidget(int x, int y) override;
-    void closeRealtimeSubtitle() override;
-    bool isSubtitleOpen() override;
-    void hideSubtitleWidget() override;
-    void showSubtitleWidget() override;
+    void hideRealtimesubtitleMenu() override;
+    void moveWithMainWindow(int x, int y) override;
+    void closeSubTitle() override;
+    bool isSubTitleOpen() override;
+    void hideSubTitleWidget() override;
+    void showSubTitleWidget() override;
     void upRoomDetailInfo(rudvane::RRoomDetailInfo &detail) override;
     void onChairTransfer(int newChairUserId) override;
-    void resetRealtimeSubtitle() override;
-    void updateSubtitleLimit(int limit) override;
+    void closeSubTitleAndMenu() override;
+    void changeRealTimeSubtitleLimit(int limit) override;
     void insertSubtitle(QString json) override;
     void onTransEnable(int state, int errorCode, std::string reason) override;
-    bool isSubtitleVisible() override;
-    void onCoHostTransfer() override;
+    bool isSubTitleVisible() override;
+    void updateSubtitleForCoHost() override;
 
     RealTimeSubTitleWgt *panel() const { return m_panel; }
     RealTimeSubtitleLimitWgt *menu() const { return m_menu; }

@@ -1,6 +1,5 @@
 #include "meetingui/chat/RRtcChatListView.h"
 
-#include "platform/guikit/RAvatar.h"
 #include "platform/guikit/RScaledLength.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -37,13 +36,29 @@ QLabel#nicknamelabel[online="false"] { color: #909399; }
 QLabel#headlabel { background: transparent; }
 )";
 
-// The head picture's circle (at ratio 1.0), in the kit's blue for a member
-// online and grey for one offline; a red dot marks unread lines.
-constexpr int kMemberHeadSize = 32;
+// The head pictures by the head's "HoverState": 0 offline, 1 online,
+// 2 online with unread lines, 3 offline with unread lines; the default
+// skin's, at ratio 1.0 or (hd) the large screens' ones.
+QString headPictureSheet(bool hd)
+{
+    static const char *const names[] = {"headimage_noline", "headIcon", "headIconred",
+                                        "headimage_nolinered"};
+    QString sheet;
+    for (int state = 0; state < 4; ++state)
+        sheet += (hd ? QStringLiteral("QLabel#headlabel[HoverState=\"%1\"] { image: "
+                                      "url(:/defaultImageHD/Resources/image/skin/default/imageHD/"
+                                      "chat/%2HD.png); }\n")
+                     : QStringLiteral("QLabel#headlabel[HoverState=\"%1\"] { image: "
+                                      "url(:/defaultImage/Resources/image/skin/default/image/chat/"
+                                      "%2.png); }\n"))
+                     .arg(state)
+                     .arg(QLatin1String(names[state]));
+    return sheet;
+}
+
+// The head picture's side and the row's height (at ratio 1.0).
+constexpr int kMemberHeadSize = 40;
 constexpr int kMemberRowHeight = 48;
-const QColor kHeadOnline(0x60, 0x90, 0xFF);
-const QColor kHeadOffline(0xC0, 0xC3, 0xC8);
-const QColor kUnread(0xE5, 0x48, 0x4D);
 
 } // namespace
 
@@ -146,7 +161,8 @@ RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
     setObjectName(QStringLiteral("RRtcChatItemWidget"));
     setAccessibleName(QStringLiteral("RRtcChatItemWidget"));
     setFont(QFont(QStringLiteral("Microsoft YaHei")));
-    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kMemberRowSheet), m_ratio));
+    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kMemberRowSheet), m_ratio) +
+                  headPictureSheet(m_ratio == 1.5f));
     setWindowTitle(QStringLiteral("Form"));
     resize(352, 81);
     auto *outer = new QHBoxLayout(this);
@@ -188,7 +204,6 @@ void RRtcChatItemWidget::setItemData(const QString &name, int unread, bool onlin
     m_name->setProperty("online", online);
     m_name->setStyle(QApplication::style());
     m_name->setText(m_name->fontMetrics().elidedText(name, Qt::ElideRight, scaled(160, m_ratio)));
-    m_head->setPixmap(headPicture(name, online, unread == 1));
     int state = 0;
     if (online && unread == 1)
         state = 2;
@@ -198,22 +213,6 @@ void RRtcChatItemWidget::setItemData(const QString &name, int unread, bool onlin
         state = 3;
     setHeadState(state);
     setHighlighted(selectable);
-}
-
-QPixmap RRtcChatItemWidget::headPicture(const QString &name, bool online, bool unread) const
-{
-    const int side = m_head->width();
-    QPixmap picture =
-        avatarPixmap(name, side, online ? kHeadOnline : kHeadOffline, m_head->devicePixelRatioF());
-    if (unread) {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, qMax(1, side / 16)));
-        painter.setBrush(kUnread);
-        const qreal dot = side * 0.3;
-        painter.drawEllipse(QRectF(side - dot - 0.5, 0.5, dot, dot));
-    }
-    return picture;
 }
 
 void RRtcChatItemWidget::setHeadState(int state)

@@ -85,10 +85,6 @@ public:
     QWidget *background() const { return m_background; }
 
 private:
-    // The member's initial in a circle, blue online and grey offline, with
-    // a red dot while lines are unread.
-    QPixmap headPicture(const QString &name, bool online, bool unread) const;
-
     QWidget *m_background = nullptr;
     QLabel *m_head = nullptr;
     QLabel *m_name = nullptr;

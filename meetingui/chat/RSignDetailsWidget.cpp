@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -25,6 +26,7 @@ RSignDetailsWidget::RSignDetailsWidget(QWidget *parent)
     auto *top = new QHBoxLayout;
     m_return = new QPushButton(tr("Return"), this);
     m_return->setObjectName(QStringLiteral("pushButton_SignReturn"));
+    m_return->setIcon(QIcon(QStringLiteral(":/image/arrow.png")));
     auto *title = new QLabel(tr("Sign-in details"), this);
     title->setObjectName(QStringLiteral("label_SignDetails"));
     top->addWidget(m_return);

@@ -8,6 +8,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,8 @@ namespace {
 // it the meeting title's look.
 const char kWindowSheet[] = R"(
 QWidget { font-family: "Microsoft YaHei"; }
+QLabel#label_noSignIcon, QLabel#label_noSignRecordIcon { min-width: 120px; max-width: 120px;
+  min-height: 120px; max-height: 120px; }
 QStackedWidget#stackedWidget_signMain { min-width: 520px; max-width: 520px; min-height: 380px;
   max-height: 380px; background: white; padding-top: 22px; }
 #titlewidget #frameTitleBar { background: #E8E9EB; border: 1px solid #DBDBDB;
@@ -90,7 +93,13 @@ RSignMainWidget::RSignMainWidget(QWidget *parent)
     auto *emptyText = new QLabel(tr("No sign-ins currently"), empty);
     emptyText->setObjectName(QStringLiteral("label_noSignText"));
     emptyText->setAlignment(Qt::AlignCenter);
+    // The empty page's picture above its text.
+    auto *picture = new QLabel(empty);
+    picture->setObjectName(QStringLiteral("label_noSignIcon"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/image/inmeeting_sign_null_img.png")));
+    picture->setScaledContents(true);
     emptyColumn->addStretch(1);
+    emptyColumn->addWidget(picture, 0, Qt::AlignHCenter);
     emptyColumn->addWidget(emptyText);
     emptyColumn->addStretch(1);
     m_panel = new RSignProcessWidget(m_stack);

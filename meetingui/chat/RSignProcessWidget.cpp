@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStackedWidget>
@@ -48,7 +49,13 @@ RSignProcessWidget::RSignProcessWidget(QWidget *parent)
     auto *noText = new QLabel(tr("No sign-ins currently"), noRecords);
     noText->setObjectName(QStringLiteral("label_noSignRecordText"));
     noText->setAlignment(Qt::AlignCenter);
+    // The empty page's picture above its text.
+    auto *picture = new QLabel(noRecords);
+    picture->setObjectName(QStringLiteral("label_noSignRecordIcon"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/image/inmeeting_sign_null_img.png")));
+    picture->setScaledContents(true);
     noColumn->addStretch(1);
+    noColumn->addWidget(picture, 0, Qt::AlignHCenter);
     noColumn->addWidget(noText);
     noColumn->addStretch(1);
     m_running = new RStartSignWidget(m_stack);

@@ -1,7 +1,6 @@
 #include "meetingui/chat/RealTimeSubtitleLimitWgt.h"
 
 #include "platform/guikit/RPopupGuard.h"
-#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -27,9 +26,6 @@ void mark(QLabel *l, const char *state)
     l->setStyle(QApplication::style());
 }
 
-// The chosen row's check mark, in the chosen text's colour.
-const QColor kSelected(0xF5, 0xF5, 0xF5);
-
 // The menu's look: a dark plate with the caption over two rows, the chosen
 // row's text lighter than the other's and marked; sizes by the screen's
 // ratio (normal and wide screens).
@@ -48,8 +44,15 @@ QString menuSheet(float ratio)
                           "#label_host[CurStyle=\"selected\"], #label_all[CurStyle=\"selected\"]"
                           " { color: #F5F5F5; }"
                           "#label_host_icon, #label_all_icon { min-width: %5px; max-width: %5px;"
-                          " min-height: %5px; max-height: %5px; margin-right: %6px; }")
-        .arg(px(32, 48), px(12, 16), px(20, 30), px(14, 18), px(16, 24), px(8, 12));
+                          " min-height: %5px; max-height: %5px; margin-right: %6px; }"
+                          // A locked choice, which nothing sets yet.
+                          "#label_host_icon[CurStyle=\"disabled\"],"
+                          " #label_all_icon[CurStyle=\"disabled\"] { image: url(%7); }")
+        .arg(px(32, 48), px(12, 16), px(20, 30), px(14, 18), px(16, 24), px(8, 12),
+             hd ? QStringLiteral(":/defaultImageHD/Resources/image/skin/default/imageHD/subtitle/"
+                                 "checkdisabledHD.png")
+                : QStringLiteral(":/defaultImage/Resources/image/skin/default/image/subtitle/"
+                                 "checkdisabled.png"));
 }
 
 } // namespace
@@ -143,10 +146,14 @@ void RealTimeSubtitleLimitWgt::updateLimitStyle(int limit)
     mark(m_host, host ? "selected" : "Normal");
     mark(m_allIcon, host ? "Normal" : "selected");
     mark(m_all, host ? "Normal" : "selected");
-    // The check mark of the chosen row; none on the other.
-    const int side = m_ratio == 1.5f ? 24 : 16;
-    const QPixmap check = RSkinIcon::pixmap(QStringLiteral("meeting-check"), QSize(side, side),
-                                            kSelected, devicePixelRatioF());
+    // The check mark of the chosen row, the default skin's picture for the
+    // screen; none on the other.
+    const QPixmap check(
+        m_ratio == 1.5f
+            ? QStringLiteral(":/defaultImageHD/Resources/image/skin/default/imageHD/subtitle/"
+                             "checkHD.png")
+            : QStringLiteral(
+                  ":/defaultImage/Resources/image/skin/default/image/subtitle/check.png"));
     m_hostIcon->setPixmap(host ? check : QPixmap());
     m_allIcon->setPixmap(host ? QPixmap() : check);
 }

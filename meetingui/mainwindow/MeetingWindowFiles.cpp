@@ -28,6 +28,16 @@ QString skinStylePath(const QString &name, bool hd)
         .arg(skin, skin, name);
 }
 
+QString meetSkinStylePath(const QString &name, bool hd)
+{
+    const QString configured = Wendrill::getAppUiStyleMeetQss();
+    const QString skin =
+        configured == QLatin1String("blue") ? QStringLiteral("default") : configured;
+    return (hd ? QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/%3HD.qss")
+               : QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/%3.qss"))
+        .arg(skin, skin, name);
+}
+
 QString readSkinStyleSheet(const QString &name, bool hd)
 {
     QFile file(skinStylePath(name, hd));

@@ -17,6 +17,9 @@ namespace Zq::RDaveVOView {
 // The style sheet resource of one widget in the default skin, at display
 // ratio 1.0 or (hd) 1.5: ".../qss/<name>.qss" or ".../qssHD/<name>HD.qss".
 QString skinStylePath(const QString &name, bool hd);
+// The same resource in the meeting skin the settings choose ("blue" is the
+// default skin's folder).
+QString meetSkinStylePath(const QString &name, bool hd);
 // That resource's text; empty where the build carries no skin.
 QString readSkinStyleSheet(const QString &name, bool hd);
 // A layout's margins times the display ratio.

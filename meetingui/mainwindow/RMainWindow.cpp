@@ -2108,10 +2108,14 @@ void RMainWindow::setStyleFile(const QString &path)
 void RMainWindow::setChangeMeetSkin()
 {
     const QString path =
-        skinStylePath(QStringLiteral("RMainWindow"), static_cast<double>(m_fRadio) == 1.5);
+        meetSkinStylePath(QStringLiteral("RMainWindow"), static_cast<double>(m_fRadio) == 1.5);
     setStyleFile(path);
     if (m_pMenuBarWidget)
         m_pMenuBarWidget->loadStyleSheet(path);
+    // The small window is the video library's (not linked here): it is
+    // asked by name to read its own sheet of the new skin.
+    if (m_pSmallVideoWidget)
+        QMetaObject::invokeMethod(m_pSmallVideoWidget, "setChangeMeetSkin", Qt::DirectConnection);
     if (m_pTransitionWidget)
         m_pTransitionWidget->updateSkin();
     if (isVisible())

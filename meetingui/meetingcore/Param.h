@@ -20,6 +20,7 @@ class RIRealtimesubtitleView;
 class RIVoteView;
 class RIModeratorManageView;
 class RILayoutView;
+class RIInviteView;
 
 namespace rudvane {
 class RRoomControlMgr;
@@ -90,6 +91,8 @@ struct Param
     // The moderator's "More" menu, and the layout window the engine makes.
     RIModeratorManageView *moderatorView = nullptr;
     RILayoutView *layoutView = nullptr;
+    // The tool bar's invitation button and menu.
+    RIInviteView *inviteView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

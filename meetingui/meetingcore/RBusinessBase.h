@@ -3,6 +3,7 @@
 #include "meetingui/meetingcore/Param.h"
 #include "meetingui/meetingcore/RRtcFacadeTypes.h"
 #include "platform/ipc/ZQPaasRecords.h"
+#include "qtcore/reflect/RReflectBase.h"
 
 #include <QObject>
 
@@ -19,8 +20,10 @@ namespace Zq::RDaveVOPresenter {
 
 // The base of every presenter: init takes the shared record, and the
 // meeting operations the engine hands on do nothing unless a presenter
-// takes them. Presenters live on the GUI thread.
-class MIVAREX_EXPORT RBusinessBase : public QObject
+// takes them. A presenter can be made by its class name through the
+// reflection factory, which remembers that name. Presenters live on the GUI
+// thread.
+class MIVAREX_EXPORT RBusinessBase : public QObject, public RReflectBase
 {
     Q_OBJECT
 public:

@@ -153,9 +153,9 @@ void makeComponents(RDirectClientSetup &setup)
     p.signView = component<RISignView>(setup, "RSignComponent");
     p.voteView = component<RIVoteView>(setup, "RVoteComponent");
     p.subtitleView = component<RIRealtimesubtitleView>(setup, "RRealtimesubtitleComponent");
-    // No presenter reads these two yet; they are made so a host finds them.
-    component<RIInviteView>(setup, "RInviteComponent");
+    p.inviteView = component<RIInviteView>(setup, "RInviteComponent");
     p.recordView = component<RIRecordView>(setup, "RRecordComponent");
+    // No presenter reads the application view; it is asked for all the same.
     component<RIApplicationView>(setup, "RApplicationComponent");
 }
 

@@ -257,6 +257,7 @@ bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
     m_param->recordView = m_views.recordView;
     m_param->subtitleView = m_views.subtitleView;
     m_param->moderatorView = m_views.moderatorView;
+    m_param->inviteView = m_views.inviteView;
     m_param->layoutView = dynamic_cast<RILayoutView *>(m_layoutComponent.get());
     m_param->layoutSource = m_views.layoutSource;
     rudvane::LurmontMgr *layoutMgr = m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;

@@ -10,10 +10,14 @@ class QStandardItemModel;
 
 namespace Zq::RDaveVOView {
 
-// Paints the waiting-area rows (name, and Refuse and Allow buttons; a check
-// box in batch mode) and turns presses on them into button events. In batch
-// mode only the check box acts, so a press meant for it never admits or
-// refuses anyone. GUI thread only.
+class RPanelAttendeeItem;
+
+// Paints the waiting-area rows (name, and Refuse and Allow buttons under the
+// pointer; a check box in batch mode) and turns presses on them into button
+// events. One row item in waiting mode is filled from each row before it is
+// painted and decides what the row shows. In batch mode only the check box
+// acts, so a press meant for it never admits or refuses anyone. GUI thread
+// only.
 class MIVAREXWINDOW_EXPORT rwaitListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -28,6 +32,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     void setCheckMode(bool on) { m_checkMode = on; }
+    RPanelAttendeeItem *rowItem() const { return m_item; }
     bool checkMode() const { return m_checkMode; }
 
     // The control a press at p hits in a row rect: the check box (batch mode
@@ -42,6 +47,8 @@ private:
     QStandardItemModel *m_model = nullptr;
     float m_ratio = 1.0f;
     bool m_checkMode = false;
+    // The row item every row is filled into before it is painted.
+    RPanelAttendeeItem *m_item = nullptr;
 };
 
 } // namespace Zq::RDaveVOView

@@ -421,6 +421,9 @@ void RAudioBusiness::slot_setRecordDevice(const std::string &deviceId)
         dev->setRecordDeviceVolume(volume);
     if (result.bSuccess && m_param->audioView)
         m_param->audioView->setCurrentMic(deviceId);
+    // A microphone test under way goes on with the chosen microphone.
+    if (result.bSuccess && !m_recordTestDevice.empty())
+        testRecordDevice(*dev, deviceId, true);
 }
 
 void RAudioBusiness::slot_setPlayoutDevice(const std::string &deviceId)
@@ -435,6 +438,8 @@ void RAudioBusiness::slot_setPlayoutDevice(const std::string &deviceId)
         dev->setPlayoutDeviceVolume(volume);
     if (result.bSuccess && m_param->audioView)
         m_param->audioView->setCurrentSpeaker(deviceId);
+    if (result.bSuccess && !m_playoutTestDevice.empty())
+        testPlayoutDevice(*dev, deviceId, true);
 }
 
 RAudioSwitchBusiness::RAudioSwitchBusiness(QObject *parent)

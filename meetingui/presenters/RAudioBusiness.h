@@ -12,6 +12,10 @@
 
 #include "mivarex_export.h"
 
+namespace rudvane {
+class RAudioDeviceMgr;
+}
+
 namespace Zq::RDaveVOPresenter {
 
 // The local microphone and the meeting audio: mute and unmute (oneself or a
@@ -85,11 +89,20 @@ public Q_SLOTS:
     void slot_showAudioDeviceMenu(const std::string &anchor);
 
 private:
-    // The settings' device tests that run (GUI thread), and what they run
-    // on, so that a device change can move them.
-    bool m_speakerTesting = false;
-    bool m_micTesting = false;
+    // The settings' device tests that run (GUI thread): the device each runs
+    // on, empty while none runs, so that a device change can move them.
+    std::string m_playoutTestDevice;
+    std::string m_recordTestDevice;
     std::string m_playoutTestFile;
+
+    // Starts (start) or stops a test through the manager; a start on the
+    // device already under test stops it first, a start on another device
+    // does not. A refused call leaves the test as it was. Answers whether
+    // the test runs afterwards.
+    bool testRecordDevice(rudvane::RAudioDeviceMgr &devices, const std::string &deviceId,
+                          bool start);
+    bool testPlayoutDevice(rudvane::RAudioDeviceMgr &devices, const std::string &deviceId,
+                           bool start);
 
     int localUserId() const;
     bool isChairOrCoHost() const;

@@ -211,9 +211,8 @@ void RAudioBusiness::onDeviceNotice(DeviceNotice notice, const rudvane::RAudioIn
         if (devices)
             devices->getPlayDevList(speakers);
         // A stop the manager refused leaves the test running.
-        if (speakers.empty() && m_speakerTesting && devices &&
-            devices->stopPlayoutDeviceTest().bSuccess) {
-            m_speakerTesting = false;
+        if (speakers.empty() && !m_playoutTestDevice.empty() && devices &&
+            !testPlayoutDevice(*devices, m_playoutTestDevice, false)) {
             if (settings)
                 settings->setSpeakerTestState(false);
         }
@@ -226,11 +225,10 @@ void RAudioBusiness::onDeviceNotice(DeviceNotice notice, const rudvane::RAudioIn
         if (settings)
             settings->setCurrentRecordDevice(current);
         // A running test moves to the new default.
-        if (m_micTesting && devices) {
-            devices->stopRecordDeviceTest();
-            m_micTesting = devices->startRecordDeviceTest(current).bSuccess;
+        if (!m_recordTestDevice.empty() && devices) {
+            const bool running = testRecordDevice(*devices, current, true);
             if (settings)
-                settings->setMicTestState(m_micTesting);
+                settings->setMicTestState(running);
         }
         break;
     }
@@ -240,12 +238,10 @@ void RAudioBusiness::onDeviceNotice(DeviceNotice notice, const rudvane::RAudioIn
             devices->getPlayoutDevice(current);
         if (settings)
             settings->setCurrentPlayoutDevice(current);
-        if (m_speakerTesting && devices) {
-            devices->stopPlayoutDeviceTest();
-            m_speakerTesting =
-                devices->startPlayoutDeviceTest(current, m_playoutTestFile.c_str()).bSuccess;
+        if (!m_playoutTestDevice.empty() && devices) {
+            const bool running = testPlayoutDevice(*devices, current, true);
             if (settings)
-                settings->setSpeakerTestState(m_speakerTesting);
+                settings->setSpeakerTestState(running);
         }
         break;
     }
@@ -283,31 +279,57 @@ void RAudioBusiness::connectDeviceSettings()
             auto *d = manager();
             if (!d)
                 return;
-            const rudvane::RResult r =
-                start ? d->startPlayoutDeviceTest(id, file.c_str()) : d->stopPlayoutDeviceTest();
-            // A refused start or stop leaves the test as it was.
-            if (r.bSuccess)
-                m_speakerTesting = start;
-            view->setSpeakerTestState(m_speakerTesting);
+            view->setSpeakerTestState(testPlayoutDevice(*d, id, start));
         }));
     keepConnection(view->signal_testAudioInputDevice.connect(
         [this, manager, view](const std::string &id, int &level, bool start) {
             auto *d = manager();
             if (!d)
                 return;
-            const rudvane::RResult r =
-                start ? d->startRecordDeviceTest(id) : d->stopRecordDeviceTest();
-            if (r.bSuccess)
-                m_micTesting = start;
+            const bool running = testRecordDevice(*d, id, start);
             unsigned int volume = 0;
-            if (m_micTesting && d->getTestRecordingVolume(&volume).bSuccess)
+            if (running && d->getTestRecordingVolume(&volume).bSuccess)
                 level = int(volume);
-            view->setMicTestState(m_micTesting);
+            view->setMicTestState(running);
         }));
     keepConnection(view->signal_isAudioOutputTest.connect(
-        [this](bool &testing) { testing = m_speakerTesting; }));
-    keepConnection(
-        view->signal_isAudioInputTest.connect([this](bool &testing) { testing = m_micTesting; }));
+        [this](bool &testing) { testing = !m_playoutTestDevice.empty(); }));
+    keepConnection(view->signal_isAudioInputTest.connect(
+        [this](bool &testing) { testing = !m_recordTestDevice.empty(); }));
+}
+
+bool RAudioBusiness::testRecordDevice(rudvane::RAudioDeviceMgr &devices,
+                                      const std::string &deviceId, bool start)
+{
+    // The device under test asked again: its test starts over.
+    if (start && !m_recordTestDevice.empty() && deviceId == m_recordTestDevice) {
+        const rudvane::RResult stopped = devices.stopRecordDeviceTest();
+        rtraceLog(2, "RAudioBusiness::testRecordDevice stopRecordDeviceTest {0}", stopped.bSuccess);
+    }
+    if (start) {
+        if (devices.startRecordDeviceTest(deviceId).bSuccess)
+            m_recordTestDevice = deviceId;
+    } else if (devices.stopRecordDeviceTest().bSuccess) {
+        m_recordTestDevice.clear();
+    }
+    return !m_recordTestDevice.empty();
+}
+
+bool RAudioBusiness::testPlayoutDevice(rudvane::RAudioDeviceMgr &devices,
+                                       const std::string &deviceId, bool start)
+{
+    if (start && !m_playoutTestDevice.empty() && deviceId == m_playoutTestDevice) {
+        const rudvane::RResult stopped = devices.stopPlayoutDeviceTest();
+        rtraceLog(2, "RAudioBusiness::testPlayoutDevice stopPlayoutDeviceTest {0}",
+                  stopped.bSuccess);
+    }
+    if (start) {
+        if (devices.startPlayoutDeviceTest(deviceId, m_playoutTestFile.c_str()).bSuccess)
+            m_playoutTestDevice = deviceId;
+    } else if (devices.stopPlayoutDeviceTest().bSuccess) {
+        m_playoutTestDevice.clear();
+    }
+    return !m_playoutTestDevice.empty();
 }
 
 void RAudioBusiness::onDeviceVolume(int deviceType, int volume)

@@ -26,6 +26,7 @@ void RAudioBusiness::connectParticipants()
     keepConnection(roster->signal_changeAudioState.connect(
         [this](int suid, zqview::eMicState state) { slot_changeAudioStateBySuid(suid, state); }));
     keepConnection(roster->signal_allMuteAudio.connect([this] {
+        rtraceLog(2, "RAudioBusiness::slot_AllMuteAudio");
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
@@ -35,6 +36,7 @@ void RAudioBusiness::connectParticipants()
             m_param->participantView->onAllMuteAudioResult(result.bSuccess);
     }));
     keepConnection(roster->signal_forceMuteAudio.connect([this] {
+        rtraceLog(2, "RAudioBusiness::slot_forceMuteAudio");
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
@@ -44,6 +46,7 @@ void RAudioBusiness::connectParticipants()
                                                              result.strErrorReason);
     }));
     keepConnection(roster->signal_forceUnMuteAudio.connect([this] {
+        rtraceLog(2, "RAudioBusiness::slot_forceUnMuteAudio");
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
@@ -57,6 +60,7 @@ void RAudioBusiness::connectParticipants()
     keepConnection(roster->signal_handup.connect([this] { slot_handup(); }));
     keepConnection(roster->signal_handDown.connect([this] { slot_handDown(); }));
     keepConnection(roster->signal_replyHandup.connect([this](int userId, bool agree) {
+        rtraceLog(2, "RAudioBusiness::slot_replyHandUp");
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
@@ -145,7 +149,8 @@ void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
             roster->onAllUserMuteAudio(event.flag);
         if (RIAudioView *mic = m_param ? m_param->audioView : nullptr) {
             mic->hideAudioDeviceMenu();
-            if (audioConnected())
+            // Only a microphone there is follows the mute of all.
+            if (hasAudioDevice())
                 mic->onAllUserMuteAudio(event.flag);
         }
         if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)

@@ -8,12 +8,15 @@
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
+#include "qtcore/views/RIInviteView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
+#include "qtcore/views/RIModeratorManageView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
+#include "qtcore/views/RIRecordView.h"
 #include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
@@ -137,8 +140,20 @@ bool RMainScreenBusiness::isChairOrCoHost() const
 void RMainScreenBusiness::slot_RoomReConnectConfirm(int state)
 {
     RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
-    if (state == 0 && window)
-        window->hideMainWidget(false);
+    // The connection is being made again: the panels and menus opened on
+    // the old one close.
+    if (state == 0 && m_param) {
+        if (RIParticipantView *participants = m_param->participantView) {
+            participants->hideAttendeeWidgets();
+            participants->resetAttendeeWidget();
+        }
+        if (window)
+            window->hideMainWidget(false);
+        if (RIRecordView *record = m_param->recordView)
+            record->hideRecordMenus();
+        if (RIModeratorManageView *moderator = m_param->moderatorView)
+            moderator->hideMoreMenu();
+    }
     if (!window)
         return;
     RIMeetingShareControlView *bar = m_param->shareControlView;
@@ -272,9 +287,9 @@ void RMainScreenBusiness::slot_PushServerMgr(const std::string &message)
             rtraceLog(2, "RMainScreenBusiness: transcription error {0}: {1}", code, text);
             // Shown only while the subtitle window is, which then closes.
             RIRealtimesubtitleView *subtitles = m_param ? m_param->subtitleView : nullptr;
-            if (subtitles && subtitles->isSubtitleVisible() && m_param->mainWindowView) {
+            if (subtitles && subtitles->isSubTitleVisible() && m_param->mainWindowView) {
                 m_param->mainWindowView->showShowTipWidget(text);
-                subtitles->closeRealtimeSubtitle();
+                subtitles->closeSubTitle();
             }
         } else if (m_param && m_param->subtitleView) {
             m_param->subtitleView->insertSubtitle(object.value("content").toString());
@@ -314,6 +329,8 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
     // new chair only; the share bar follows the local user's role.
     if (m_param->meetingShareView)
         m_param->meetingShareView->onChairTransfer(newUserId);
+    if (m_param->inviteView)
+        m_param->inviteView->updateInviteForChair(newUserId);
     // The new chair as the change names it: a hand-over the local user made
     // is shown before the room's own report of it, which is not shown again.
     updateShareBarForRole(newUserId == localUserId() || RDaveVOContext::instance().isCoHost(),

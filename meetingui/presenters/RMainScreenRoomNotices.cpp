@@ -12,6 +12,7 @@
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIHnadupView.h"
+#include "qtcore/views/RIInviteView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -120,9 +121,11 @@ void RMainScreenBusiness::slot_UserToCoHostConfirm(int op, std::uint64_t userId,
     if (m_param->meetingShareView)
         m_param->meetingShareView->onCoHostChanged();
     if (m_param->subtitleView)
-        m_param->subtitleView->onCoHostTransfer();
+        m_param->subtitleView->updateSubtitleForCoHost();
     if (m_param->moderatorView)
         m_param->moderatorView->onCoHostTransfer();
+    if (m_param->inviteView)
+        m_param->inviteView->updateInviteForCoHost();
     if (m_param->recordView)
         m_param->recordView->setRecordButtonVisible(op == kMakeCoHost);
     if (RIMainWindowView *window = m_param->mainWindowView) {

@@ -14,6 +14,7 @@
 #include "qtcore/views/RIAudioSwitchView.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIChatView.h"
+#include "qtcore/views/RIInviteView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -183,8 +184,11 @@ void RMainScreenBusiness::slot_UserListConfirm(RFacadeResult)
         window->onRoomSubtitleStartConfirm(caption);
     }
     const RDaveVOContext &context = RDaveVOContext::instance();
+    const bool inviteAllowed = context.isChair() || context.isCoHost();
+    if (m_param->inviteView)
+        m_param->inviteView->setInviteButtonVisible(inviteAllowed);
     if (m_param->shareControlView)
-        m_param->shareControlView->setInviteBtnVisible(context.isChair() || context.isCoHost());
+        m_param->shareControlView->setInviteBtnVisible(inviteAllowed);
     rtraceLog(2, "RMainScreenBusiness::slot_UserListConfirm isAudience {0}", info.isAudience);
     if (!info.isAudience) {
         setWindowTitleFor(info.roomId, info.roomName, info.bHaveEncrypt);
@@ -275,7 +279,7 @@ void RMainScreenBusiness::resetViews(bool hideWindow, bool full)
     if (m_param->audioView)
         m_param->audioView->resetAudioDevices();
     if (m_param->subtitleView)
-        m_param->subtitleView->resetRealtimeSubtitle();
+        m_param->subtitleView->closeSubTitleAndMenu();
     if (m_param->audioSwitchView)
         m_param->audioSwitchView->hideAudioSwitchTips();
 }

@@ -16,6 +16,7 @@
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIHnadupView.h"
+#include "qtcore/views/RIInviteView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -195,6 +196,13 @@ void RMainScreenBusiness::connectCompanionViews()
                 m_param->participantView->showInviteMenu(type);
         }));
     }
+    // An entry of the tool bar's invitation menu runs as the participants
+    // panel's own.
+    if (RIInviteView *invite = m_param->inviteView)
+        keepConnection(invite->signal_inviteItemClicked.connect([this](int index) {
+            if (m_param->participantView)
+                m_param->participantView->showInviteMenu(index);
+        }));
     if (RIMeetingShareView *share = m_param->meetingShareView)
         keepConnection(share->signal_joinMeetingByProScreen.connect(
             [this](const slothjson::PelmarkShareReq_t &request) {

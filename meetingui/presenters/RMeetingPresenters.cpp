@@ -16,6 +16,8 @@
 #include "meetingui/presenters/RStaticsPageBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
+#include "qtcore/reflect/RReflectFactory.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 
@@ -48,6 +50,18 @@ private:
     std::shared_ptr<Param> m_param;
 };
 
+// A presenter made by its class name, as the engine makes its presenters;
+// one whose name nobody registered is made directly, and the gap logged.
+template <typename Presenter> std::unique_ptr<Presenter> byName(const char *name)
+{
+    RReflectBase *made = RReflectFactory::getInstance().getObject(name);
+    if (auto *presenter = dynamic_cast<Presenter *>(made))
+        return std::unique_ptr<Presenter>(presenter);
+    delete made;
+    rtraceLog(3, "RMeetingPresenters: no presenter registered as {0}", name);
+    return std::make_unique<Presenter>();
+}
+
 } // namespace
 
 RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QString &configDir)
@@ -55,26 +69,32 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
 {
     const QString dir =
         configDir.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) + "/config" : configDir;
-    m_mainScreen = std::make_unique<RMainScreenBusiness>();
+    m_mainScreen = byName<RMainScreenBusiness>("RMainScreenBusiness");
     m_mainScreen->setSettingsPath(dir + "/davevo.ini");
-    m_render = std::make_unique<RRenderBusiness>(dir + "/davevo.ini");
-    m_screens = std::make_unique<RScreenControlBusiness>(dir);
+    // Made by name they read the application's config folder; a folder of
+    // another's is given to them.
+    const bool ownFolder = configDir.isEmpty();
+    m_render = ownFolder ? byName<RRenderBusiness>("RRenderBusiness")
+                         : std::make_unique<RRenderBusiness>(dir + "/davevo.ini");
+    m_screens = ownFolder ? byName<RScreenControlBusiness>("RScreenControlBusiness")
+                          : std::make_unique<RScreenControlBusiness>(dir);
     m_geometry = std::make_unique<StreamManagerGeometry>(m_param);
     m_screens->setGeometrySink(m_geometry.get());
-    m_audio = std::make_unique<RAudioBusiness>();
-    m_audioSwitch = std::make_unique<RAudioSwitchBusiness>();
-    m_video = std::make_unique<RVideoBusiness>(dir + "/davevo.ini");
-    m_chat = std::make_unique<RChatBusiness>();
-    m_audient = std::make_unique<RAudientBusiness>();
-    m_deviceSetting = std::make_unique<RDeviceSettingBusiness>();
-    m_sign = std::make_unique<RSignBusiness>();
-    m_vote = std::make_unique<RVoteBusiness>();
-    m_record = std::make_unique<RRcordBusiness>();
-    m_subtitle = std::make_unique<RRealTimeSubTitleBusiness>();
-    m_statistics = std::make_unique<RStaticsPageBusiness>();
-    m_participants = std::make_unique<RParticipantBusiness>();
-    m_share = std::make_unique<PelmarkShareBusiness>();
-    m_moderator = std::make_unique<RModeratorManageBusiness>();
+    m_audio = byName<RAudioBusiness>("RAudioBusiness");
+    m_audioSwitch = byName<RAudioSwitchBusiness>("RAudioSwitchBusiness");
+    m_video = ownFolder ? byName<RVideoBusiness>("RVideoBusiness")
+                        : std::make_unique<RVideoBusiness>(dir + "/davevo.ini");
+    m_chat = byName<RChatBusiness>("RChatBusiness");
+    m_audient = byName<RAudientBusiness>("RAudientBusiness");
+    m_deviceSetting = byName<RDeviceSettingBusiness>("RDeviceSettingBusiness");
+    m_sign = byName<RSignBusiness>("RSignBusiness");
+    m_vote = byName<RVoteBusiness>("RVoteBusiness");
+    m_record = byName<RRcordBusiness>("RRcordBusiness");
+    m_subtitle = byName<RRealTimeSubTitleBusiness>("RRealTimeSubTitleBusiness");
+    m_statistics = byName<RStaticsPageBusiness>("RStaticsPageBusiness");
+    m_participants = byName<RParticipantBusiness>("RParticipantBusiness");
+    m_share = byName<PelmarkShareBusiness>("PelmarkShareBusiness");
+    m_moderator = byName<RModeratorManageBusiness>("RModeratorManageBusiness");
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);

@@ -24,7 +24,7 @@ namespace Zq::RDaveVOPresenter {
 // room's events into view operations. It sorts nothing and checks no role
 // before a command: the panel and the library do. GUI thread; any manager or
 // view may be null.
-class MIVAREX_EXPORT RParticipantBusiness : public RBusinessBase, public RReflectBase
+class MIVAREX_EXPORT RParticipantBusiness : public RBusinessBase
 {
     Q_OBJECT
 public:

@@ -41,6 +41,8 @@ void RRcordBusiness::init(std::shared_ptr<Param> param)
             &RRcordBusiness::slot_UserListConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_ChairTransferConfirm, this,
             &RRcordBusiness::slot_ChairTransferConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+            &RRcordBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
 }
 
 bool RRcordBusiness::isHost() const
@@ -81,6 +83,15 @@ void RRcordBusiness::slot_ChairTransferConfirm(int newUserId, int)
     m_param->recordView->setRecordButtonVisible(newUserId == local || coHost);
 }
 
+void RRcordBusiness::slot_RoomLeaveConfirm(RFacadeResult)
+{
+    RIRecordView *view = m_param ? m_param->recordView : nullptr;
+    if (!view)
+        return;
+    view->hideRecordMenus();
+    view->resetRecordRequest();
+}
+
 RRealTimeSubTitleBusiness::RRealTimeSubTitleBusiness(QObject *parent)
     : RBusinessBase(parent)
 {}
@@ -95,15 +106,15 @@ void RRealTimeSubTitleBusiness::init(std::shared_ptr<Param> param)
     if (RIMainWindowView *window = m_param->mainWindowView) {
         m_connections.emplace_back(window->signal_plugHide.connect([this] {
             if (m_param->subtitleView)
-                m_param->subtitleView->hideSubtitleLimitWidget();
+                m_param->subtitleView->hideRealtimesubtitleMenu();
         }));
         m_connections.emplace_back(window->signal_plugMove.connect([this](int x, int y) {
             if (m_param->subtitleView)
-                m_param->subtitleView->moveSubtitleWidget(x, y);
+                m_param->subtitleView->moveWithMainWindow(x, y);
         }));
         m_connections.emplace_back(window->signal_endMeet.connect([this] {
             if (m_param->subtitleView)
-                m_param->subtitleView->closeRealtimeSubtitle();
+                m_param->subtitleView->closeSubTitle();
         }));
     }
     if (m_roomCallBack) {
@@ -164,19 +175,19 @@ void RRealTimeSubTitleBusiness::slot_ChairTransferConfirm(int newUserId, int)
 void RRealTimeSubTitleBusiness::slot_RoomLeaveConfirm(RFacadeResult)
 {
     if (m_param && m_param->subtitleView)
-        m_param->subtitleView->resetRealtimeSubtitle();
+        m_param->subtitleView->closeSubTitleAndMenu();
 }
 
 void RRealTimeSubTitleBusiness::slot_RoomReConnectConfirm(int)
 {
     if (m_param && m_param->subtitleView)
-        m_param->subtitleView->closeRealtimeSubtitle();
+        m_param->subtitleView->closeSubTitle();
 }
 
 void RRealTimeSubTitleBusiness::slot_changeRealTimeSubtitleLimit(int permission)
 {
     if (m_param && m_param->subtitleView)
-        m_param->subtitleView->updateSubtitleLimit(permission);
+        m_param->subtitleView->changeRealTimeSubtitleLimit(permission);
 }
 
 void RRealTimeSubTitleBusiness::slot_onTransEnable(int state, int errorCode,

@@ -30,6 +30,8 @@ public Q_SLOTS:
                                 int display);
     void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void slot_ChairTransferConfirm(int newUserId, int oldUserId);
+    // The room left: the button's tips go and no request is pending.
+    void slot_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
 
 private:
     bool isHost() const;

@@ -17,6 +17,7 @@
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QSettings>
 
@@ -209,6 +210,8 @@ void RRenderBusiness::changeVideoFontSize(int size)
 
 void RRenderBusiness::changeVideoFontColor(const QColor &colour)
 {
+    qDebug() << "$$$$$$$ changeVideoFontColor r:" << colour.red() << "g:" << colour.green()
+             << "b:" << colour.blue();
     m_settings.nicknameColor = colour;
     saveRenderConfig();
     slot_LayoutChanged();
@@ -216,6 +219,8 @@ void RRenderBusiness::changeVideoFontColor(const QColor &colour)
 
 void RRenderBusiness::changeVideoBackgroundColor(const QColor &colour)
 {
+    qDebug() << "$$$$$$$ changeVideoBackgroundColor r:" << colour.red() << "g:" << colour.green()
+             << "a:" << colour.alpha();
     m_settings.backgroundColor = colour;
     m_settings.backgroundAlpha = colour.alpha();
     saveRenderConfig();
@@ -498,9 +503,27 @@ void RRenderBusiness::updateLayout(int mode, std::vector<std::pair<int, RMeeting
 void RRenderBusiness::addModeChannel(Zq::RRazUvodaRender *render, int mode,
                                      const RMeetingRect &rect)
 {
+    if (!m_param->layoutSource) {
+        rtraceLog(2, "RRenderBusiness::add_mode_channel m_pLayoutMgr is null");
+        return;
+    }
+    // The shared content's rectangle and every pause mark read the share's
+    // state: without its manager no rectangle is drawn half right.
+    if (!m_param->screenShareMgr) {
+        rtraceLog(2, "RRenderBusiness::add_mode_channel m_pRtcScreenShareMgr is null");
+        return;
+    }
     rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
     if (!room) {
         rtraceLog(2, "RRenderBusiness::add_mode_channel m_pRoomControlMgr is null");
+        return;
+    }
+    if (rect.rectId < 0) {
+        render->removeChannel(rect.rectId);
+        rtraceLog(2,
+                  "RRenderBusiness::add_mode_channel err(rectid<0) 1 "
+                  "addchannel:mode={0},rectid={1},suid={2}",
+                  mode, rect.rectId, rect.userId);
         return;
     }
     render->addChannel(rect.rectId, rect.rect, true);

@@ -341,7 +341,7 @@ void Acquen::initWindow()
 {
     setWindowTitle(tr("meeting Set"));
     setWindowIcon(QIcon(Wendrill::getAppPath() + QStringLiteral("/config/image/tolvane.png")));
-    m_title->setTitle(tr("meeting Set"));
+    m_title->setTitleText(tr("meeting Set"));
     m_tabs[ePageVideo]->setText(tr("Video set"));
     m_tabs[ePageAudio]->setText(tr("Audio set"));
     m_tabs[ePageGeneral]->setText(tr("General set"));

@@ -107,8 +107,13 @@ void PelmarkShareWindow::rtc_show(int x, int y, int width, int height)
         const QRect r = getScreenRect();
         m_frame->setGeometry(r.x(), r.y(), r.width() - 1, r.height() - 1);
     }
-    if (m_bProjector)
+    if (m_bProjector) {
         setChildWindowsVisible(true);
+        if (whiteboard)
+            rtraceLog(2, "PelmarkShareWindow::rtc_show() WhiteBoard;");
+        else if (m_shareType != "video")
+            rtraceLog(2, "PelmarkShareWindow::rtc_show() WhiteBoard No;");
+    }
     const QRect small =
         QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
     signal_setSmallVideoWidgetRect(small.x(), small.y(), small.width(), small.height());

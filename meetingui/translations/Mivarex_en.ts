@@ -337,6 +337,42 @@
     </message>
 </context>
 <context>
+    <name>PelmarkRemind</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Your meeting has started</source>
+        <translation>Your meeting has started</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topic:</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Meeting ID</source>
+        <translation>Meeting ID:</translation>
+    </message>
+    <message>
+        <source>Click to join the meeting&gt;</source>
+        <translation>Click to join the meeting &gt;</translation>
+    </message>
+    <message>
+        <source>Tolvane</source>
+        <translatorcomment>same in Chinese</translatorcomment>
+        <translation>Tolvane</translation>
+    </message>
+</context>
+<context>
     <name>PelmarkShareMoreBarWidget</name>
     <message>
         <source>Live</source>
@@ -564,7 +600,7 @@
     </message>
     <message>
         <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>Click [Records] above to see the sign-in details</translation>
+        <translation>*Click [Records] above to see the sign-in details</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -910,7 +946,7 @@
     </message>
     <message>
         <source>Member name</source>
-        <translation>Name</translation>
+        <translation>Member name</translation>
     </message>
     <message>
         <source>Sign-in time</source>
@@ -918,7 +954,7 @@
     </message>
     <message>
         <source>No sign-in details</source>
-        <translation>Nobody has signed in</translation>
+        <translation>No sign-in details yet</translation>
     </message>
 </context>
 <context>
@@ -955,7 +991,7 @@
     </message>
     <message>
         <source>No sign-ins currently</source>
-        <translation>No sign-ins yet</translation>
+        <translation>No sign-in records yet</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -970,11 +1006,11 @@
     </message>
     <message>
         <source>Sign-in start time</source>
-        <translation>Started</translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>Total number</source>
-        <translation>Signed in</translation>
+        <translation>Total signed in</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1001,7 +1037,7 @@
     </message>
     <message>
         <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>Click [Records] above to see the sign-in details</translation>
+        <translation>*Click [Records] above to see the sign-in details</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -2342,6 +2378,29 @@
     <message>
         <source>Lower Hand</source>
         <translation>Lower hand</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOView::RInviteComponent</name>
+    <message>
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message>
+        <source>AddressBook Invite</source>
+        <translation>From the address book</translation>
+    </message>
+    <message>
+        <source>ConferenceRoom System</source>
+        <translation>Meeting room system</translation>
+    </message>
+    <message>
+        <source>DialUp Invite</source>
+        <translation>Dial-up invitation</translation>
+    </message>
+    <message>
+        <source>Copy invitation link</source>
+        <translation>Copy invitation link</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,42 @@
     </message>
 </context>
 <context>
+    <name>PelmarkRemind</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Your meeting has started</source>
+        <translation>您的会议已到开始时间</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>会议主题：</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主持人：</translation>
+    </message>
+    <message>
+        <source>Meeting ID</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>Click to join the meeting&gt;</source>
+        <translation>点击加入会议 &gt;</translation>
+    </message>
+    <message>
+        <source>Tolvane</source>
+        <translatorcomment>same in Chinese</translatorcomment>
+        <translation>Tolvane</translation>
+    </message>
+</context>
+<context>
     <name>PelmarkShareMoreBarWidget</name>
     <message>
         <source>Live</source>
@@ -560,11 +596,11 @@
     </message>
     <message>
         <source>Start now</source>
-        <translation>立即开始</translation>
+        <translation>立即发起</translation>
     </message>
     <message>
         <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>可点击上方【记录】查看签到详情</translation>
+        <translation>*可点击上方[签到记录]查看签到详情</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -910,7 +946,7 @@
     </message>
     <message>
         <source>Member name</source>
-        <translation>成员名称</translation>
+        <translation>成员姓名</translation>
     </message>
     <message>
         <source>Sign-in time</source>
@@ -936,7 +972,7 @@
     <name>RSignMainWidget</name>
     <message>
         <source>No sign-ins currently</source>
-        <translation>当前暂无签到</translation>
+        <translation>暂时没有签到哦~</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -951,11 +987,11 @@
     </message>
     <message>
         <source>Records</source>
-        <translation>记录</translation>
+        <translation>签到记录</translation>
     </message>
     <message>
         <source>No sign-ins currently</source>
-        <translation>当前暂无签到</translation>
+        <translation>暂无签到记录</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -970,11 +1006,11 @@
     </message>
     <message>
         <source>Sign-in start time</source>
-        <translation>签到开始时间</translation>
+        <translation>签到发起时间</translation>
     </message>
     <message>
         <source>Total number</source>
-        <translation>签到人数</translation>
+        <translation>签到总人数</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -997,11 +1033,11 @@
     <name>RStartSignWidget</name>
     <message>
         <source>Terminate sign</source>
-        <translation>结束签到</translation>
+        <translation>终止签到</translation>
     </message>
     <message>
         <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>可点击上方【记录】查看签到详情</translation>
+        <translation>*可点击上方[签到记录]查看签到详情</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -2343,6 +2379,29 @@
     <message>
         <source>Lower Hand</source>
         <translation>放下手</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOView::RInviteComponent</name>
+    <message>
+        <source>Invite</source>
+        <translation>邀请</translation>
+    </message>
+    <message>
+        <source>AddressBook Invite</source>
+        <translation>通讯录邀请</translation>
+    </message>
+    <message>
+        <source>ConferenceRoom System</source>
+        <translation>会议室系统</translation>
+    </message>
+    <message>
+        <source>DialUp Invite</source>
+        <translation>电话邀请</translation>
+    </message>
+    <message>
+        <source>Copy invitation link</source>
+        <translation>复制邀请链接</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@ public:
     Q_INVOKABLE void setIsAudience(bool isAudience, bool = false);
     Q_INVOKABLE void setVideoShown(bool shown) { m_videoShown = shown; }
     Q_INVOKABLE void resetState();
-    void setChangeMeetSkin();
+    Q_INVOKABLE void setChangeMeetSkin();
     void showVideo();
     void hideVideo();
     // Whether a screen is being shared now (Escape is then dropped).

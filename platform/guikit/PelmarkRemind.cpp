@@ -33,8 +33,8 @@ PelmarkRemind::PelmarkRemind(bool languageChinese, QWidget *parent)
     m_languageChinese = languageChinese;
     m_translator = new QTranslator;
     const QString file = QString::fromStdString(Zq::RApp::appDir()) +
-                         (m_languageChinese ? QStringLiteral("/translations/homepage.zh_CN.qm")
-                                            : QStringLiteral("/translations/homepage.en_CN.qm"));
+                         (m_languageChinese ? QStringLiteral("/translations/Mivarex_zh.qm")
+                                            : QStringLiteral("/translations/Mivarex_en.qm"));
     if (m_translator->load(file)) {
         m_translationFile = file;
         QCoreApplication::installTranslator(m_translator);
@@ -108,7 +108,7 @@ PelmarkRemind::PelmarkRemind(bool languageChinese, QWidget *parent)
     m_titleBar->closeButton()->setIcon(
         RSkinIcon::icon(QStringLiteral("window-close"), QSize(s(16), s(16)), colours));
     m_titleBar->closeButton()->setIconSize(QSize(s(16), s(16)));
-    m_titleBar->setTitle(QStringLiteral("Tolvane"));
+    m_titleBar->setTitle(tr("Tolvane"));
     m_titleBar->setTitleVisible(true);
     m_titleBar->setIcon(QString::fromStdString(Zq::RApp::appDir()) +
                         QStringLiteral("/config/image/tolvaneTitle.png"));

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 
 RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     : QWidget(parent)
@@ -39,6 +40,8 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     frame->addLayout(row);
     m_frame = frame;
     m_row = row;
+    m_titleSpacer = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    row->addItem(m_titleSpacer);
     m_icon = new QLabel(titleWidget);
     m_icon->setObjectName(QStringLiteral("icoLabel"));
     m_icon->setFixedSize(s(14), s(15));
@@ -51,6 +54,8 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     m_title->setText(tr("share meeting"));
     scaleWidgetFont(m_title, m_ratio);
     row->addWidget(m_title);
+    m_titleEndSpacer = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    row->addItem(m_titleEndSpacer);
     m_net = new QLabel(titleWidget);
     m_net->setObjectName(QStringLiteral("netlabel"));
     m_net->setMinimumSize(s(24), 0);
@@ -92,7 +97,8 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonClose); });
     for (QPushButton *button : findChildren<QPushButton *>())
         connect(button, &QPushButton::pressed, this, &RPublicTitleBarWidget::slot_onButtonPressed);
-    setFixedHeight(s(30));
+    setButtonCustomStyle(true);
+    reset();
 }
 
 RPublicTitleBarWidget::~RPublicTitleBarWidget() = default;
@@ -101,6 +107,39 @@ void RPublicTitleBarWidget::setTitle(const QString &text)
 {
     if (m_title->text() != text)
         m_title->setText(text);
+}
+
+void RPublicTitleBarWidget::setTitleText(const QString &text)
+{
+    if (m_title->text() == text)
+        return;
+    m_title->setText(text);
+    m_title->setAlignment(Qt::AlignCenter);
+    ensurePolished();
+    m_titleSpacer->changeSize(int((640 * m_ratio - 200) / 2), 20, QSizePolicy::Expanding,
+                              QSizePolicy::Minimum);
+    m_titleEndSpacer->changeSize(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_row->invalidate();
+}
+
+void RPublicTitleBarWidget::setButtonCustomStyle(bool custom)
+{
+    m_customStyle = custom;
+    if (custom)
+        return;
+    m_min->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton, nullptr, m_min));
+    m_maxPixmap = style()
+                      ->standardIcon(QStyle::SP_TitleBarMaxButton, nullptr, this)
+                      .pixmap(m_min->iconSize());
+    m_normalPixmap = style()
+                         ->standardIcon(QStyle::SP_TitleBarNormalButton, nullptr, this)
+                         .pixmap(m_min->iconSize());
+    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, m_close));
+}
+
+void RPublicTitleBarWidget::reset()
+{
+    setFixedHeight(30);
 }
 
 QString RPublicTitleBarWidget::title() const

@@ -96,6 +96,26 @@ int JolvernProgram::installToolkitTranslations(const QString &qtFolder, const QS
     return installed;
 }
 
+QList<QString> JolvernProgram::meetingStyleSheets(const QString &skin, float displayRatio)
+{
+    const QString folder = skin == QLatin1String("blue") ? QStringLiteral("default") : skin;
+    const bool hd = displayRatio != 1.0f;
+    if (hd) {
+        QList<QString> sheets{QStringLiteral(":/qss/Resources/mivarexviewHD.qss")};
+        for (const char *name : {"RMainWindowHD", "RPanelLeaveMeetingHD", "RPanelAttendManagerHD",
+                                 "PelmarkShareHD", "layoutHD", "systemsettingHD", "RimWidgetHD"})
+            sheets.append(QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/%3.qss")
+                              .arg(folder, folder, QLatin1String(name)));
+        return sheets;
+    }
+    QList<QString> sheets{QStringLiteral(":/qss/Resources/mivarexview.qss")};
+    for (const char *name : {"RMainWindow", "RPanelLeaveMeeting", "RPanelAttendManager",
+                             "PelmarkShare", "layout", "systemsetting", "RimWidget"})
+        sheets.append(QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/%3.qss")
+                          .arg(folder, folder, QLatin1String(name)));
+    return sheets;
+}
+
 void JolvernProgram::start()
 {
     m_manager->start();

@@ -10,6 +10,7 @@
 #include "programs/meeting/JolvernViews.h"
 #include "programs/meeting/RMeetingWindowDriver.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <QString>
 
@@ -42,6 +43,12 @@ public:
     // installed, owned by parent; their number is returned.
     static int installToolkitTranslations(const QString &qtFolder, const QString &language,
                                           QObject *parent);
+
+    // The meeting skin's style sheets, in the order they apply (a later one
+    // overrides an earlier): the normal list at a display ratio of exactly
+    // 1.0, the HD list at any other. The skin "blue" is the "default"
+    // folder; any other name is its own folder.
+    static QList<QString> meetingStyleSheets(const QString &skin, float displayRatio);
 
     JolvernViews &ui() { return m_ui; }
     RMeetingWindowDriver &driver() { return m_driver; }

@@ -34,6 +34,7 @@ JolvernViews::JolvernViews()
     feedMeetingFacts(audience);
     feedMeetingFacts(participants);
     feedMeetingFacts(statistics);
+    feedMeetingFacts(invite);
     feedDetectionFacts(deviceSetting);
     // The layout window's chairman mode is the meeting context's, which the
     // video menu reads.
@@ -101,6 +102,7 @@ Zq::RDaveVOPresenter::Param JolvernViews::views()
     views.staticsPageView = &statistics;
     views.moderatorView = &moderator;
     views.recordView = &record;
+    views.inviteView = &invite;
     views.audientView = &audience;
     views.smallVideoView = &smallVideo;
     return views;

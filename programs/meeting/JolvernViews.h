@@ -9,6 +9,7 @@
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/invite/RInviteComponent.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/mainwindow/RRecordComponent.h"
@@ -70,6 +71,8 @@ public:
     // The "Cloud Record" button (when the settings show it) and the notice
     // that tells a participant the meeting is being recorded.
     Zq::RDaveVOView::RRecordComponent record;
+    // The chair's and the co-hosts' "Invite" button and its menu.
+    Zq::RDaveVOView::RInviteComponent invite;
     // An audience member's request for a guest seat; its button shows only
     // when the member watches on the audience page.
     Zq::RDaveVOView::RAudientComponent audience;

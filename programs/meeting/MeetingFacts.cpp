@@ -7,6 +7,7 @@
 #include "meetingui/chat/RSignProcessWidget.h"
 #include "meetingui/chat/RSignRecordWidget.h"
 #include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/invite/RInviteComponent.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
@@ -95,6 +96,11 @@ void feedMeetingFacts(RHandupComponent &handup)
     handup.setMeetingFacts(std::move(facts));
 }
 
+void feedMeetingFacts(RInviteComponent &invite)
+{
+    invite.setMeetingFacts(roleAndRoomFacts<RInviteComponent::MeetingFacts>());
+}
+
 void feedMeetingFacts(RAudioComponent &audio)
 {
     RAudioComponent::MeetingFacts facts;
@@ -115,6 +121,7 @@ void feedMeetingFacts(RChatComponent &chat)
         context().getUserList(users);
         return users;
     };
+    facts.titleIcon = [] { return QString::fromStdString(context().customConfig().titleIcon); };
     chat.setMeetingFacts(std::move(facts));
 }
 

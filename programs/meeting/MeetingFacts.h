@@ -17,6 +17,7 @@ class RModeratorManageComponent;
 class RAudientComponent;
 class RParticipantComponent;
 class RStaticspageComponent;
+class RInviteComponent;
 class RMainWindow;
 class PelmarkShareWindow;
 
@@ -31,6 +32,7 @@ void feedMeetingFacts(RModeratorManageComponent &moderator);
 void feedMeetingFacts(RAudientComponent &audience);
 void feedMeetingFacts(RParticipantComponent &participants);
 void feedMeetingFacts(RStaticspageComponent &statistics);
+void feedMeetingFacts(RInviteComponent &invite);
 // The context menu's and the camera control's role and room answers beyond
 // what the window asks the presenters, and the camera answers and commands.
 void feedContextMenuFacts(RMainWindow &window);

@@ -4,10 +4,12 @@
 #include "programkit/startup/CrashDump.h"
 #include "programkit/startup/ExtraAuthority.h"
 #include "programkit/startup/ROpenGLSetting.h"
+#include "programs/meeting/JolvernInstance.h"
 #include "programs/meeting/JolvernProgram.h"
 #include "programs/meeting/MainManager.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "qtcore/settings/RSettingData.h"
 #ifdef JOLVERN_VOTE_WEB
 #include "meetingui/chat/web/RVoteWebEngineWidget.h"
 #endif
@@ -21,6 +23,7 @@
 #include "platform/system/RModulePath.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -85,6 +88,24 @@ int main(int argc, char *argv[])
     // The folder of the program's other logs too: the engine's log file, the
     // selection's polling and bind logs.
     Zq::RApp::setLogDirEx(logFolder.toStdString());
+
+    // One copy per user, whatever its arguments: a later start hands its
+    // text to the running copy and ends.
+    JolvernInstance instance(g_programName, app.arguments());
+    if (instance.isRunning()) {
+        qDebug() << "程序启动失败,需要重新启动!!!!";
+        rtraceLog(2, "main: another copy runs; this start's text {0} to it",
+                  instance.handedOver() ? "went" : "did not go");
+        return 0;
+    }
+
+    // The meeting skin's style sheets (those the program carries; a sheet
+    // it lacks is skipped).
+    QString skin = Wendrill::getAppUiStyleQss();
+    if (skin == QLatin1String("blue"))
+        skin = QStringLiteral("default");
+    QList<QString> sheets = JolvernProgram::meetingStyleSheets(skin, Wendrill::displayRadio());
+    RSettingData::setMeetStyle(sheets);
     // Old logs pruned, earlier crashes reported, and a crash from now on
     // leaves its note in the log folder.
     const QString logFileQ = QString::fromLocal8Bit(logFile.c_str());
@@ -136,12 +157,20 @@ int main(int argc, char *argv[])
     JolvernProgram::keepRecordsIn(databases);
     QObject parent;
     MainManager *manager = MainManager::instance(&parent);
+    // A later start's text: "forcequit" ends the program, any other runs the
+    // start step again (the host's channel is not opened twice).
+    QObject::connect(&instance, &JolvernInstance::forceQuitRequested, &app,
+                     [] { QCoreApplication::exit(0); });
+    QObject::connect(&instance, &JolvernInstance::restartRequested, &app,
+                     [&parent](const QString &) { MainManager::instance(&parent)->start(); });
 
     // The meeting window with its components and the share window, over
     // the engine the host initialises.
     JolvernProgram program(manager, createZQPaasEngine());
     program.start();
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---",
+              static_cast<qint64>(elapsed.elapsed()));
+    rtraceLog(2, "maincpp: connect mouseKeyEvent signal use {0}ms---",
               static_cast<qint64>(elapsed.elapsed()));
     return app.exec();
 }

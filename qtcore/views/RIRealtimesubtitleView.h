@@ -18,20 +18,20 @@ public:
     RIRealtimesubtitleView();
     ~RIRealtimesubtitleView() override;
 
-    virtual void hideSubtitleLimitWidget() = 0;
-    virtual void moveSubtitleWidget(int x, int y) = 0;
-    virtual void closeRealtimeSubtitle() = 0;
-    virtual bool isSubtitleOpen() = 0;
-    virtual void hideSubtitleWidget() = 0;
-    virtual void showSubtitleWidget() = 0;
+    virtual void hideRealtimesubtitleMenu() = 0;
+    virtual void moveWithMainWindow(int x, int y) = 0;
+    virtual void closeSubTitle() = 0;
+    virtual bool isSubTitleOpen() = 0;
+    virtual void hideSubTitleWidget() = 0;
+    virtual void showSubTitleWidget() = 0;
     virtual void upRoomDetailInfo(rudvane::RRoomDetailInfo &detail) = 0;
     virtual void onChairTransfer(int newChairUserId) = 0;
-    virtual void resetRealtimeSubtitle() = 0;
-    virtual void updateSubtitleLimit(int limit) = 0;
+    virtual void closeSubTitleAndMenu() = 0;
+    virtual void changeRealTimeSubtitleLimit(int limit) = 0;
     virtual void insertSubtitle(QString json) = 0;
     virtual void onTransEnable(int state, int errorCode, std::string reason) = 0;
-    virtual bool isSubtitleVisible() = 0;
-    virtual void onCoHostTransfer() = 0;
+    virtual bool isSubTitleVisible() = 0;
+    virtual void updateSubtitleForCoHost() = 0;
 
     boost::signals2::signal<void(bool &)> signal_getIsChair;
     boost::signals2::signal<void(std::string)> signal_showTip;

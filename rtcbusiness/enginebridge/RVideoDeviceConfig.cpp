@@ -184,10 +184,14 @@ void RVideoDeviceConfig::updateLocalVideoDevices(const std::vector<std::string> 
         d.options.state = state.videoState();
         // A local camera's hardware id is its device id. How it is steered
         // (a serial line's protocol) stays with it: the one known so far,
-        // or the one kept for it, which the far end's control needs.
+        // or the one kept for it, which the far end's control needs. So
+        // does the name the list knows it by: the capture following a
+        // camera plugged in rebuilds the list, and the camera the device
+        // business has just listed must not come back nameless.
         d.options.hardwareId = name;
         const slothjson::RDevice_t known = cache->selectVideoDevice(name);
         if (known.options.uniqename == name) {
+            d.options.name = known.options.name;
             d.options.controlType = known.options.controlType;
             d.options.protocolType = known.options.protocolType;
         }

@@ -39,6 +39,8 @@ constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:lay
 constexpr Zq::eRtcMode kNicknameMode = 10001;
 constexpr int kNicknameStyle = 30;
 constexpr int kShare = RTermSrcId::kShareSource;
+// The display mode of the first screen.
+constexpr Zq::eRtcMode kMainMode = 10001;
 // The place a roll call's partner looks for among the special sources: the
 // first free rectangle not kept for content (no rectangle state is -1).
 constexpr int kRollCallPlace = -1;
@@ -1031,13 +1033,15 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         bound[i] = 1;
         binding[i] = *speaking;
     }
+    const bool inOrder = fillsRectsInOrder();
+    std::vector<int> &stateOf = m_cycleRectState;
+    stateOf.assign(rects.size(), -1);
     // Fixed rectangles keep the terminal the layout gave them; one reserved
     // for a user not yet in (terminal 0) keeps the reservation where this
     // version keeps them.
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const RRtcRectSelectBean &bean = rects[i].rectSelectBean();
-        if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() == 0 &&
-            bean.termId().suid() > 0 && keepsReservations()) {
+        if (keepsReservations() && isReservation(bean)) {
             bound[i] = 1;
             binding[i] = bean.termId();
             continue;
@@ -1048,7 +1052,19 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             if (fixed.srcId() == RTermSrcId::kAnySource)
                 fixed.setSrcId(cycleTermState(c, fixed.terId()).selectPrimryVideoId());
             take(i, fixed);
+            continue;
         }
+        // Where the rectangles are filled in order, a content rectangle
+        // fixed to a terminal shows that terminal's content while it is in.
+        if (inOrder && bean.mode() == 0 && bean.termId().terId() != 0 &&
+            online(RTermSrcId(bean.termId().terId(), RTermSrcId::kAnySource))) {
+            take(i, RTermSrcId(bean.termId().terId(), kShare));
+            continue;
+        }
+        // A fixed rectangle without its terminal is free for anyone where
+        // the rectangles are filled in order.
+        if (inOrder && (bean.mode() == 0 || bean.mode() == 4 || bean.mode() == 7))
+            stateOf[i] = 8;
     }
     // The special sources: content, locked sources, the speaker, the own
     // video. Each takes the rectangle of its own state where the layout has
@@ -1071,6 +1087,67 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         special.emplace_back(m_speakerId, 1);
     if (own.terId() != 0 && online(own))
         special.emplace_back(own, 3);
+    // Without such a rectangle left the special sources go to the rotating
+    // ones, ahead of the waiting terminals, as the content at the head of
+    // the candidates would.
+    bool freeInOrder = false;
+    for (std::size_t i = 0; i < rects.size() && inOrder && !freeInOrder; ++i)
+        freeInOrder = !bound[i] && rects[i].rectSelectBean().mode() != 5;
+    if (freeInOrder) {
+        // The special sources lead, then the recent speakers still in (each
+        // by its primary video), then everybody else in the online order;
+        // each rectangle that does not rotate takes the next of them.
+        std::list<RTermSrcId> &order = m_cycleOrder;
+        order.clear();
+        for (const auto &[source, state] : special)
+            if (std::find(order.begin(), order.end(), source) == order.end())
+                order.push_back(source);
+        special.clear();
+        for (const RTermSrcId &h : recentSpeakers()) {
+            if (h.terId() == 0)
+                continue;
+            const Zq::RRazUvodaItemState &state = cycleTermState(c, h.terId());
+            const RTermSrcId recent(h.terId(), state.selectPrimryVideoId(), state.suid());
+            if (state.isOnline() && online(recent) &&
+                std::find(order.begin(), order.end(), recent) == order.end())
+                order.push_back(recent);
+        }
+        for (const RTermSrcId &t : terms)
+            if (!isInTermList(t, order))
+                order.push_back(t);
+        const bool sinceMemory = options.rrectbindfuncversion == 1;
+        const bool filter = cycleFiltersNoVideo();
+        auto next = order.begin();
+        for (std::size_t i = 0; i < rects.size() && next != order.end(); ++i) {
+            if (bound[i] || rects[i].rectSelectBean().mode() == 5)
+                continue;
+            while (next != order.end()) {
+                const RTermSrcId &id = *next++;
+                // A source that a fixed rectangle shows already is not shown
+                // twice.
+                if (isBound(id))
+                    continue;
+                const bool locked =
+                    std::any_of(m_lockTermIds.begin(), m_lockTermIds.end(),
+                                [&id](const RTermSrcId &l) { return l.terId() == id.terId(); });
+                const bool content = isContent(id);
+                // The main screen shows no closed camera where the
+                // conference filters them; the lock and content always show.
+                if (filter && !locked && !content && rects[i].mode() == kMainMode &&
+                    cycleTermState(c, id.terId()).videoState(id.srcId()) != Zq::Open)
+                    continue;
+                if (locked)
+                    stateOf[i] = 2;
+                else if (content)
+                    stateOf[i] = 0;
+                else if (id.terId() == m_speakerId.terId() && m_speakerId.terId() != 0 &&
+                         id.srcId() == (sinceMemory ? m_speakerId.srcId() : 0))
+                    stateOf[i] = 1;
+                take(i, id);
+                break;
+            }
+        }
+    }
     for (const auto &[source, state] : special) {
         if (isBound(source))
             continue;
@@ -1089,8 +1166,9 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         if (at != rects.size())
             take(at, source);
     }
-    // Content shows only in a share rectangle.
-    for (std::size_t i = 0; i < rects.size(); ++i) {
+    // Content shows only in a share rectangle, unless the rectangles are
+    // filled in order (a free one then takes anyone).
+    for (std::size_t i = 0; i < rects.size() && !inOrder; ++i) {
         const int rs = rects[i].rectSelectBean().mode();
         if ((rs == 0 || rs == 8) && !bound[i])
             bound[i] = 1;
@@ -1212,7 +1290,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
             // A rectangle that goes on showing the same source only has its
             // time renewed: its binding is not built, names and all.
-            if (renewsUnchangedBinding(rects[i], source, i, state))
+            if (stateOf[i] < 0 && renewsUnchangedBinding(rects[i], source, i, state))
                 continue;
             source.setSuid(state.suid());
             source.setName(state.nickName());
@@ -1222,6 +1300,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         }
         bean = rects[i].rectSelectBean();
         bean.setTermId(source);
+        if (stateOf[i] >= 0)
+            bean.setMode(stateOf[i]);
         updateModeRectSelectBean(rects[i], bean, i, own);
     }
     m_cycleWaiting = !waiting.empty();
@@ -1240,7 +1320,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     handleSpeaker(options);
     // A shown mode (another screen) in which nobody is bound shows the own
     // video, in its big rectangle or else its rectangle 0, so that no
-    // screen of this terminal stays empty.
+    // screen of this terminal stays empty; where the rectangles are filled
+    // in order, in its first free rectangle (state 8) before those.
     if (own.terId() != 0 && online(own)) {
         for (Zq::eRtcMode mode : c->selectShowMode()) {
             const bool showsSomebody =
@@ -1251,6 +1332,10 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             if (showsSomebody)
                 continue;
             std::size_t at = rects.size();
+            for (std::size_t i = 0; i < rects.size() && at == rects.size() && inOrder; ++i)
+                if (rects[i].mode() == mode &&
+                    (stateOf[i] >= 0 ? stateOf[i] : rects[i].rectSelectBean().mode()) == 8)
+                    at = i;
             for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i)
                 if (rects[i].mode() == mode && rects[i].rectSelectBean().isBigRect())
                     at = i;
@@ -2910,6 +2995,8 @@ void RSelectVideoThread::forgetKeptReads()
     m_cycleBound.clear();
     m_cycleBinding.clear();
     m_cycleSpecial.clear();
+    m_cycleOrder.clear();
+    m_cycleRectState.clear();
 }
 
 void RSelectVideoThread::forgetOldCycleStates()

@@ -402,6 +402,23 @@ protected:
     // Whether a fixed rectangle reserved for a user who has no terminal yet
     // (terminal 0, a suid) keeps that reservation in the bind result.
     virtual bool keepsReservations() const ZQ_REQUIRES(m_lock) { return false; }
+    // Whether a rectangle is such a reservation: a fixed one (state 4 or 7)
+    // held for a suid without a terminal.
+    virtual bool isReservation(const RRtcRectSelectBean &bean) const ZQ_REQUIRES(m_lock)
+    {
+        return (bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() == 0 &&
+               bean.termId().suid() > 0;
+    }
+    // Whether the rectangles that do not rotate (any state but 5) are
+    // filled one after the other, each by the next of the special sources,
+    // the recent speakers and then the online sources in their order, so
+    // that a free rectangle takes anyone; otherwise each special source
+    // looks for a rectangle of its own state and free content rectangles
+    // stay empty.
+    virtual bool fillsRectsInOrder() const { return false; }
+    // The recent speakers, latest first, who follow the special sources
+    // where the rectangles are filled in order.
+    virtual std::list<RTermSrcId> recentSpeakers() ZQ_REQUIRES(m_lock) { return {}; }
     // Whether this speaker may wait for its stream before taking over.
     virtual bool mayDelaySpeaker(const RTermSrcId &) ZQ_REQUIRES(m_lock) { return true; }
     // Whether a waiting handover of the speaker happens only in a cycle
@@ -1088,6 +1105,11 @@ private:
     // The special sources this cycle binds first, with the rectangle state
     // each looks for.
     std::vector<std::pair<RTermSrcId, int>> m_cycleSpecial ZQ_GUARDED_BY(m_lock);
+    // Where the rectangles are filled in order: the sources in the order
+    // they take them, and the state this cycle gives each shown rectangle
+    // (-1: the layout's).
+    std::list<RTermSrcId> m_cycleOrder ZQ_GUARDED_BY(m_lock);
+    std::vector<int> m_cycleRectState ZQ_GUARDED_BY(m_lock);
     // The binding's waiting terminals: the waiting list's entries not bound
     // before them, kept across cycles and made again only when the waiting
     // list's stamp or the sources bound before them changed; the entries

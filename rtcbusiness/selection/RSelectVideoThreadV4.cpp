@@ -148,6 +148,13 @@ bool RSelectVideoThreadV4::keepsReservations() const
     return m_cacheData.placeHolder() == 1;
 }
 
+bool RSelectVideoThreadV4::isReservation(const RRtcRectSelectBean &bean) const
+{
+    constexpr int kContentPlaceHolder = 40;
+    return RSelectVideoThread::isReservation(bean) ||
+           (bean.mode() == 0 && bean.termId().suid() == kContentPlaceHolder);
+}
+
 bool RSelectVideoThreadV4::mayDelaySpeaker(const RTermSrcId &speaker)
 {
     // A locked speaker is shown where the lock puts it, at once.

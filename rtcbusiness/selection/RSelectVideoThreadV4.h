@@ -112,6 +112,14 @@ protected:
     bool sendCycleRequests(Requests requests) override ZQ_REQUIRES(selectionLock());
     std::optional<RTermSrcId> speakingRectSource() override ZQ_REQUIRES(selectionLock());
     bool keepsReservations() const override ZQ_REQUIRES(selectionLock());
+    // Also a content rectangle (state 0) held for the place-holder user 40.
+    bool isReservation(const RRtcRectSelectBean &bean) const override ZQ_REQUIRES(selectionLock());
+    bool fillsRectsInOrder() const override { return true; }
+    // The snapshot's speaker history.
+    std::list<RTermSrcId> recentSpeakers() override ZQ_REQUIRES(selectionLock())
+    {
+        return m_cacheData.oldSpeakers();
+    }
     bool mayDelaySpeaker(const RTermSrcId &speaker) override ZQ_REQUIRES(selectionLock());
     bool handsOverOnChangeOnly() const override { return true; }
     void speakerChanged(const RTermSrcId &old) override ZQ_REQUIRES(selectionLock());

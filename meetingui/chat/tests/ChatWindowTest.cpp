@@ -8,13 +8,18 @@
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
+#include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RChatMessageCodec.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
@@ -23,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -720,3 +726,166 @@ TEST_F(ChatWindow, AnEmptyLocalRecordIsNotTakenForTheLocalUser)
 }
 
 } // namespace
+
+namespace {
+
+// The picture a label shows, drawn at the picture's own size.
+QImage shownPicture(QWidget *label, const QSize &size)
+{
+    label->setFixedSize(size);
+    label->ensurePolished();
+    QImage shot(size, QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    label->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    return shot;
+}
+
+QImage resourcePicture(const QString &path)
+{
+    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+// The chat's heads are the skin's pictures by name: a member row's by its
+// presence and unread lines, the message rows' and the "All participants"
+// one's of the skin, white or red while the group has unread lines; the
+// send-key menu's check is the skin's too.
+TEST(ChatPictures, HeadsAndTheCheckAreTheSkinsPictures)
+{
+    const bool hd = Wendrill::displayRadio() == 1.5f;
+    const QString rows =
+        hd ? QStringLiteral(":/defaultImageHD/Resources/image/skin/default/imageHD/"
+                            "chat/%1HD.png")
+           : QStringLiteral(":/defaultImage/Resources/image/skin/default/image/"
+                            "chat/%1.png");
+    struct Row
+    {
+        bool online;
+        int unread;
+        const char *picture;
+    };
+    for (const Row &r : {Row{false, 0, "headimage_noline"}, Row{true, 0, "headIcon"},
+                         Row{true, 1, "headIconred"}, Row{false, 1, "headimage_nolinered"}}) {
+        SCOPED_TRACE(r.picture);
+        const QImage picture = resourcePicture(rows.arg(QLatin1String(r.picture)));
+        ASSERT_FALSE(picture.isNull());
+        RRtcChatItemWidget item;
+        item.setItemData(QStringLiteral("Ann"), r.unread, r.online, true);
+        EXPECT_EQ(shownPicture(item.headLabel(), picture.size()), picture);
+    }
+
+    const QString skin = Wendrill::getAppUiStyleQss() == QLatin1String("green")
+                             ? QStringLiteral("green")
+                             : QStringLiteral("blue");
+    const QString heads =
+        hd ? QStringLiteral(":/image/%1/imageHD/%2HD.png") : QStringLiteral(":/image/%1/%2.png");
+    GIRHeadPortraitLabel message;
+    const QImage head = resourcePicture(heads.arg(skin, QStringLiteral("headIcon")));
+    ASSERT_FALSE(head.isNull());
+    EXPECT_EQ(shownPicture(message.imageLabel(), head.size()), head);
+    GIRHeadPortraitLabel all;
+    for (const bool unread : {true, false}) {
+        SCOPED_TRACE(unread);
+        all.setAllPeopleState(unread);
+        const QImage picture = resourcePicture(
+            heads.arg(skin, unread ? QStringLiteral("allpeoplered") : QStringLiteral("allpeople")));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(shownPicture(all.imageLabel(), picture.size()), picture);
+    }
+
+    GIRChatMainWidget dialog;
+    const QList<QAction *> keys = dialog.sendKeyMenu()->actions();
+    ASSERT_EQ(keys.size(), 2);
+    const QAction *chosen = keys.at(0)->icon().isNull() ? keys.at(1) : keys.at(0);
+    ASSERT_FALSE(chosen->icon().isNull()) << "no check on the chosen send key";
+    if (!QIcon::hasThemeIcon(QStringLiteral("document-open"))) {
+        const QImage check = resourcePicture(QStringLiteral(
+            ":/defaultImage/Resources/image/skin/default/image/chat/select_icon.png"));
+        ASSERT_FALSE(check.isNull());
+        EXPECT_EQ(chosen->icon()
+                      .pixmap(check.size())
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  check);
+    }
+}
+
+namespace {
+
+QStringList g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << message;
+}
+
+} // namespace
+
+// Measuring and painting a bubble leaves its trail of sizes in the debug
+// log, each under its own prefix, and never the words written.
+TEST(ChatBubble, MeasuringAndPaintingLogTheSizesNotTheWords)
+{
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    {
+        GIRChatTextInfo bubble;
+        bubble.setOwnMessage(true);
+        bubble.setChatText(QStringLiteral("confidential plan\nsecond line"));
+        bubble.grab();
+    }
+    qInstallMessageHandler(previous);
+    for (const char *prefix :
+         {"GIRChatTextInfo::setChatText::", "drawItems old nwidth:", "drawItems new nwidth:",
+          "drawItems ItemRect:", "MSG ITEM TEXT:", "draw items pixelsWidth:",
+          "draw items pixelsHigh:", "draw items fm.width(textList.at(i)):", "pixelsHigh:",
+          "draw items textRect:"}) {
+        const bool seen =
+            std::any_of(g_debugLines.cbegin(), g_debugLines.cend(), [prefix](const QString &line) {
+                return line.startsWith(QLatin1String(prefix));
+            });
+        EXPECT_TRUE(seen) << prefix;
+    }
+    for (const QString &line : g_debugLines)
+        EXPECT_FALSE(line.contains(QStringLiteral("confidential"))) << line.toStdString();
+}
+
+namespace {
+
+QStringList g_sheetWarnings;
+
+void keepSheetWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_sheetWarnings << message;
+}
+
+} // namespace
+
+// The chat's sheets, which the meeting puts on the whole program, are read
+// whole: a rule Qt cannot parse would drop the sheet and every look in it.
+TEST(ChatPictures, TheChatSheetsParse)
+{
+    for (const char *path : {":/defaultQss/Resources/image/skin/default/qss/RimWidget.qss",
+                             ":/defaultQssHD/Resources/image/skin/default/qssHD/RimWidgetHD.qss"}) {
+        SCOPED_TRACE(path);
+        QFile file(QString::fromLatin1(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(sheet.contains(QStringLiteral("headIconred")));
+        g_sheetWarnings.clear();
+        const QString before = qApp->styleSheet();
+        const QtMessageHandler previous = qInstallMessageHandler(keepSheetWarning);
+        qApp->setStyleSheet(sheet);
+        {
+            RRtcChatItemWidget item;
+            item.setItemData(QStringLiteral("Ann"), 0, true, true);
+            item.grab();
+        }
+        qApp->setStyleSheet(before);
+        qInstallMessageHandler(previous);
+        for (const QString &warning : g_sheetWarnings)
+            EXPECT_FALSE(warning.contains(QStringLiteral("parse"))) << warning.toStdString();
+    }
+}

@@ -476,7 +476,7 @@ TEST_F(SignServiceWiring, TheRecognisedSpeechShowsInTheSubtitlePanel)
     ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1001) == 1; }, 30000));
     subtitles.onSubTitleButtonClicked();
-    ASSERT_TRUE(subtitles.isSubtitleOpen());
+    ASSERT_TRUE(subtitles.isSubTitleOpen());
     const auto notice = [](const QJsonObject &content) {
         return QJsonDocument(
                    QJsonObject{{"type", "NoticeConvertWrite"},
@@ -528,14 +528,14 @@ TEST_F(SignServiceWiring, AFailedTranscriptionClosesTheShownPanelWithATip)
     ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1001) == 1; }, 30000));
     subtitles.onSubTitleButtonClicked();
-    ASSERT_TRUE(subtitles.isSubtitleOpen());
-    ASSERT_TRUE(subtitles.isSubtitleVisible());
+    ASSERT_TRUE(subtitles.isSubTitleOpen());
+    ASSERT_TRUE(subtitles.isSubTitleVisible());
     service.push()->push(1001, QJsonDocument(QJsonObject{{"type", "NoticeConvertWrite"},
                                                          {"content", R"({"errorCode":"5"})"}})
                                    .toJson(QJsonDocument::Compact));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.tips.empty(); }, 30000));
     EXPECT_EQ(window.tips, std::vector<std::string>{"error"});
-    EXPECT_FALSE(subtitles.isSubtitleVisible());
+    EXPECT_FALSE(subtitles.isSubTitleVisible());
     EXPECT_TRUE(subtitles.panel()->lines().isEmpty());
 }
 

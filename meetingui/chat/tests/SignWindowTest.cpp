@@ -7,7 +7,11 @@
 #include "meetingui/chat/RSignProcessWidget.h"
 #include "meetingui/chat/RStartSignWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/ScreenshotChecks.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -235,4 +239,43 @@ TEST(SignWindow, TheStateTextIsReadStrictly)
         signMembersFromJson(R"({"user_list":[{"userName":"Bo","signTime":"t"},3]})");
     ASSERT_EQ(members.size(), 1);
     EXPECT_EQ(members[0].userName, "Bo");
+}
+
+// The empty pages show the empty sign-in picture above their text, 120
+// pixels square at ratio 1.0 and grown with the window; the details' Return
+// button carries the arrow.
+TEST(SignWindow, TheEmptyPagesAndReturnWearTheirPictures)
+{
+    RSignMainWidget window;
+    window.updateSignState(state("-1"), true);
+    ASSERT_EQ(window.currentPage(), RSignMainWidget::EmptyPage);
+    const float r = Wendrill::displayRadio() == 1.5f ? 1.5f : 1.0f;
+    const QImage empty = QImage(QStringLiteral(":/image/inmeeting_sign_null_img.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(empty.isNull());
+    for (const char *name : {"label_noSignIcon", "label_noSignRecordIcon"}) {
+        SCOPED_TRACE(name);
+        auto *picture = window.findChild<QLabel *>(QLatin1String(name));
+        ASSERT_NE(picture, nullptr);
+        picture->ensurePolished();
+        EXPECT_EQ(picture->pixmap(Qt::ReturnByValue)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  empty);
+        EXPECT_EQ(picture->minimumSize(), QSize(int(120 * r), int(120 * r)));
+        EXPECT_EQ(picture->maximumSize(), QSize(int(120 * r), int(120 * r)));
+    }
+    QCoreApplication::processEvents();
+    testsupport::screenshots::expectShot(&window, window.grab().toImage(),
+                                         QStringLiteral("sign-in-empty"));
+    auto *back = window.findChild<QPushButton *>(QStringLiteral("pushButton_SignReturn"));
+    ASSERT_NE(back, nullptr);
+    const QImage arrow = QImage(QStringLiteral(":/image/arrow.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(arrow.isNull());
+    EXPECT_EQ(back->icon()
+                  .pixmap(arrow.size())
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              arrow);
 }

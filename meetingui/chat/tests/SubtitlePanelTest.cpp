@@ -62,7 +62,7 @@ protected:
         chair = true;
         component.onSubTitleButtonClicked();
         chair = was;
-        ASSERT_TRUE(component.isSubtitleOpen());
+        ASSERT_TRUE(component.isSubTitleOpen());
     }
     QStringList texts() const
     {
@@ -131,7 +131,7 @@ TEST_F(Subtitles, SilenceClearsThePanelAndTheNextLineIsNew)
     // The timer's tick, given here rather than waited for.
     component.slot_msgTimeout();
     EXPECT_TRUE(texts().isEmpty());
-    EXPECT_TRUE(component.isSubtitleOpen()) << "silence keeps subtitles on";
+    EXPECT_TRUE(component.isSubTitleOpen()) << "silence keeps subtitles on";
     EXPECT_FALSE(component.silenceTimer()->isActive());
     component.insertSubtitle(message("again", false));
     EXPECT_EQ(component.panel()->lines().size(), 1);
@@ -177,79 +177,79 @@ TEST_F(Subtitles, WhoMaySwitchSubtitlesOnAndSeeLines)
         SCOPED_TRACE(std::to_string(c.limit) + (c.chair ? " chair" : "") +
                      (c.coHost ? " co-host" : ""));
         chair = true;
-        component.updateSubtitleLimit(c.limit);
-        component.closeRealtimeSubtitle();
+        component.changeRealTimeSubtitleLimit(c.limit);
+        component.closeSubTitle();
         chair = c.chair;
         coHost = c.coHost;
         tips.clear();
         trans.clear();
         component.onSubTitleButtonClicked();
-        EXPECT_EQ(component.isSubtitleOpen(), c.allowed);
+        EXPECT_EQ(component.isSubTitleOpen(), c.allowed);
         EXPECT_EQ(trans, c.allowed ? std::vector<int>{1} : std::vector<int>{});
         EXPECT_EQ(tips, c.allowed
                             ? std::vector<std::string>{}
                             : std::vector<std::string>{
                                   "The host has disabled attendees from turning on captions"});
         // Lines reach the panel only for those allowed (and only while on).
-        if (!component.isSubtitleOpen())
+        if (!component.isSubTitleOpen())
             switchOn();
         component.slot_msgTimeout();
         component.insertSubtitle(message("x", true));
         EXPECT_EQ(component.panel()->lines().size(), c.allowed ? 1 : 0);
     }
     // A click while reconnecting does nothing.
-    component.closeRealtimeSubtitle();
+    component.closeSubTitle();
     trans.clear();
     reconnecting = true;
     chair = true;
     component.onSubTitleButtonClicked();
     EXPECT_TRUE(trans.empty());
-    EXPECT_FALSE(component.isSubtitleOpen());
+    EXPECT_FALSE(component.isSubTitleOpen());
 }
 
 TEST_F(Subtitles, LosingThePermissionClosesSubtitles)
 {
     // Hosts only arrives while a participant watches: tip, then off.
     chair = false;
-    component.updateSubtitleLimit(2);
+    component.changeRealTimeSubtitleLimit(2);
     component.onSubTitleButtonClicked();
-    ASSERT_TRUE(component.isSubtitleVisible());
+    ASSERT_TRUE(component.isSubTitleVisible());
     trans.clear();
-    component.updateSubtitleLimit(1);
-    EXPECT_FALSE(component.isSubtitleOpen());
+    component.changeRealTimeSubtitleLimit(1);
+    EXPECT_FALSE(component.isSubTitleOpen());
     EXPECT_EQ(tips.size(), 1u);
     EXPECT_EQ(trans, std::vector<int>{2});
     EXPECT_EQ(component.menu()->limit(), 1);
     // While hidden: off without a tip.
-    component.updateSubtitleLimit(2);
+    component.changeRealTimeSubtitleLimit(2);
     component.onSubTitleButtonClicked();
-    component.hideSubtitleWidget();
+    component.hideSubTitleWidget();
     tips.clear();
-    component.updateSubtitleLimit(1);
-    EXPECT_FALSE(component.isSubtitleOpen());
+    component.changeRealTimeSubtitleLimit(1);
+    EXPECT_FALSE(component.isSubTitleOpen());
     EXPECT_TRUE(tips.empty());
 
     // The chair passes away under hosts only: closed; under everyone only
     // the more button goes.
     for (int limit : {1, 2}) {
         chair = true;
-        component.updateSubtitleLimit(limit);
+        component.changeRealTimeSubtitleLimit(limit);
         switchOn();
         chair = false;
         component.onChairTransfer(7);
         EXPECT_TRUE(component.moreButton()->isHidden()) << limit;
-        EXPECT_EQ(component.isSubtitleOpen(), limit == 2) << limit;
+        EXPECT_EQ(component.isSubTitleOpen(), limit == 2) << limit;
         component.onChairTransfer(5001);
         EXPECT_FALSE(component.moreButton()->isHidden()) << limit;
-        component.closeRealtimeSubtitle();
+        component.closeSubTitle();
     }
     // A co-host made or unmade.
     chair = false;
     coHost = true;
-    component.onCoHostTransfer();
+    component.updateSubtitleForCoHost();
     EXPECT_FALSE(component.moreButton()->isHidden());
     coHost = false;
-    component.onCoHostTransfer();
+    component.updateSubtitleForCoHost();
     EXPECT_TRUE(component.moreButton()->isHidden());
 }
 
@@ -289,11 +289,11 @@ TEST_F(Subtitles, ASwitchOnTheServiceRefusesClosesThePanel)
         tips.clear();
         trans.clear();
         component.onTransEnable(1, c.code, c.reason);
-        EXPECT_EQ(component.isSubtitleOpen(), !c.closed) << c.code;
+        EXPECT_EQ(component.isSubTitleOpen(), !c.closed) << c.code;
         EXPECT_EQ(component.panel()->lines().isEmpty(), c.closed) << c.code;
         EXPECT_EQ(tips, c.tips) << c.code;
         EXPECT_TRUE(trans.empty()) << "no switch-off is sent back";
-        component.closeRealtimeSubtitle();
+        component.closeSubTitle();
     }
 }
 
@@ -312,7 +312,7 @@ TEST(SubtitleButtons, OffInTheSettingsNoButtonsAndNoPermissionChange)
     EXPECT_EQ(component.getHomePageButton(&bar), nullptr);
     EXPECT_EQ(component.getMoreHomePageButton(&bar), nullptr);
     EXPECT_EQ(component.getMoreHomePageWidget(), nullptr);
-    component.updateSubtitleLimit(2);
+    component.changeRealTimeSubtitleLimit(2);
     EXPECT_EQ(component.subtitleLimit(), 1);
     EXPECT_EQ(component.getID(), 13);
 }

@@ -4,10 +4,15 @@
 // first (which closes), and each window is left out of a screen share
 // while it shows.
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "platform/guikit/MostrelTitleBar.h"
 #include "platform/guikit/PelmarkRemind.h"
 #include "rtcrecords/RCallBackRecords.h"
+#include "testsupport/ScreenshotChecks.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -141,4 +146,35 @@ TEST(MeetingRemind, OddTimesAndUnreadableJoinTexts)
     ASSERT_EQ(s.joins.size(), 1u);
     EXPECT_TRUE(s.joins.front().num.empty());
     EXPECT_TRUE(s.joins.front().conferenceId.empty());
+}
+
+// The reminder speaks the meeting program's language: it reads the meeting
+// catalogue beside the program (the window's own), not another program's.
+TEST(MeetingRemind, TheReminderReadsTheMeetingCatalogue)
+{
+    const QString folder =
+        QString::fromLocal8Bit(qgetenv("QUENLOR_APP_DIR")) + QStringLiteral("/translations");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString placed = folder + QStringLiteral("/Mivarex_zh.qm");
+    QFile::remove(placed);
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                                QStringLiteral("/translations/Mivarex_zh.qm"),
+                            placed));
+    {
+        PelmarkRemind remind(true);
+        auto *tip = remind.findChild<QLabel *>(QStringLiteral("label_tip"));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->text(), QStringLiteral("您的会议已到开始时间"));
+        EXPECT_EQ(remind.joinLabel()->text(), QStringLiteral("点击加入会议 >"));
+        EXPECT_EQ(remind.titleBar()->titleLabel()->text(), QStringLiteral("Tolvane"));
+        remind.setConferenceTheme(QStringLiteral("季度评审"));
+        remind.setConferenceStartTime(QStringLiteral("2026-03-04 05:06:07"));
+        remind.setConferenceHost(QStringLiteral("Ada"));
+        remind.setConferenceNum(QStringLiteral("80018001"));
+        remind.show();
+        QCoreApplication::processEvents();
+        testsupport::screenshots::expectShot(&remind, remind.grab().toImage(),
+                                             QStringLiteral("meeting-reminder-zh"));
+    }
+    QFile::remove(placed);
 }

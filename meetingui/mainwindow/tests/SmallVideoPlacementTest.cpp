@@ -6,6 +6,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/video/RSmallVideoWidget.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -233,4 +234,25 @@ TEST(SmallVideoPlacement, TheAudiencePicturesSizeReachesThePresenters)
     EXPECT_EQ(heard.back().at(2), 1);
     QMetaObject::invokeMethod(s.small, "slot_hideVideoBtnClicked", Qt::DirectConnection);
     EXPECT_EQ(heard.back(), (std::vector<int>{0, 0, 1}));
+}
+
+// A skin change reaches the small window too: it reads its own sheet of the
+// new skin, beside the meeting window's.
+TEST(SmallVideoPlacement, ASkinChangeReloadsTheSmallWindowsSheet)
+{
+    const QString before = Wendrill::getAppUiStyleMeetQss();
+    struct Restore
+    {
+        QString skin;
+        ~Restore() { Wendrill::setAppUiStyleQss(skin); }
+    } restore{before};
+    Scene s;
+    ASSERT_NE(s.small, nullptr);
+    Wendrill::setAppUiStyleQss(QStringLiteral("orange"));
+    s.view->setChangeMeetSkin();
+    EXPECT_EQ(s.window.styleSheet(), QStringLiteral("/* orange window */\n"));
+    EXPECT_EQ(s.small->styleSheet(), QStringLiteral("/* orange small video */\n"));
+    Wendrill::setAppUiStyleQss(QStringLiteral("blue"));
+    s.view->setChangeMeetSkin();
+    EXPECT_TRUE(s.small->styleSheet().isEmpty()) << s.small->styleSheet().toStdString();
 }

@@ -2,6 +2,7 @@
 // component: hit areas, batches, role checks, raised hands and forwarding.
 #include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/mainwindow/RMessageTip.h"
+#include "meetingui/participants/RPanelAttendeeItem.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RWaitListWidget.h"
@@ -1001,4 +1002,54 @@ TEST(ParticipantsComponent, TheAnswerToTheOwnHandMarksTheOwnRowAndTellsTheBars)
     EXPECT_FALSE(list->findIndexByUserId(1).data(HandUpRole).toBool());
     EXPECT_EQ(hand->text(), "Hands");
     EXPECT_EQ(bar.count(), 0);
+}
+
+// The waiting list's rows are filled into the delegate's one row item, in
+// waiting mode, before each is painted: the answers show under the pointer
+// only, and in batch mode the check box takes their place.
+TEST(WaitingRoomList, EachRowIsPaintedFromTheWaitingRowItem)
+{
+    RWaitListWidget list(nullptr, 1.0f);
+    list.setWaitUserList({user(1, "Ada", 1)});
+    RPanelAttendeeItem *item = list.delegate()->rowItem();
+    ASSERT_NE(item, nullptr);
+    QWidget *allow = item->buttonOf(RPanelAttendeeItem::eAttendeeButton_Allow);
+    QWidget *reject = item->buttonOf(RPanelAttendeeItem::eAttendeeButton_Reject);
+    auto *check =
+        static_cast<QCheckBox *>(item->buttonOf(RPanelAttendeeItem::eAttendeeButton_Check));
+    const QModelIndex index = list.model()->index(0, 0);
+    const auto painted = [&](bool hovered) {
+        QStyleOptionViewItem option;
+        option.rect = QRect(QPoint(0, 0), list.delegate()->sizeHint(option, index));
+        option.rect.setWidth(438);
+        if (hovered)
+            option.state |= QStyle::State_MouseOver;
+        QImage picture(option.rect.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        list.delegate()->paint(&painter, option, index);
+        painter.end();
+        // The answers' end of the row.
+        return picture.copy(QRect(picture.width() - 130, 0, 130, picture.height()));
+    };
+    const QImage away = painted(false);
+    EXPECT_TRUE(allow->isHidden());
+    EXPECT_TRUE(reject->isHidden());
+    EXPECT_TRUE(check->isHidden());
+    EXPECT_EQ(item->nameLabel()->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(item->nameLabel()->property("CurStyle").toInt(), 1) << "a waiting row is greyed";
+    EXPECT_TRUE(item->terminalLabel()->isHidden());
+
+    const QImage under = painted(true);
+    EXPECT_FALSE(allow->isHidden());
+    EXPECT_FALSE(reject->isHidden());
+    EXPECT_NE(under, away) << "the answers under the pointer are not painted";
+
+    list.delegate()->setCheckMode(true);
+    list.model()->item(0)->setData(true, CheckedRole);
+    painted(true);
+    EXPECT_TRUE(allow->isHidden());
+    EXPECT_TRUE(reject->isHidden());
+    EXPECT_FALSE(check->isHidden());
+    EXPECT_TRUE(check->isChecked());
 }

@@ -8,9 +8,11 @@
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "rtcbusiness/facade/RAudioDevCallBack.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/TraceLines.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include <QCoreApplication>
@@ -195,6 +197,16 @@ public:
     rudvane::RResult stopPlayoutDeviceTest() override
     {
         note("stopPlayoutDeviceTest");
+        return testAnswer;
+    }
+    rudvane::RResult startRecordDeviceTest(const std::string &id) override
+    {
+        note("startRecordDeviceTest " + id);
+        return testAnswer;
+    }
+    rudvane::RResult stopRecordDeviceTest() override
+    {
+        note("stopRecordDeviceTest");
         return testAnswer;
     }
 };
@@ -724,6 +736,112 @@ TEST_F(Presenters, TheSpeakerTestEndsOnlyWithAStopTheManagerTook)
         EXPECT_EQ(devices.count("stopPlayoutDeviceTest"), 1);
         EXPECT_EQ(testing(), !taken);
         EXPECT_EQ(settings.count("setSpeakerTestState"), taken ? 1 : 0);
+    }
+}
+
+// A device test asked again on the device under test starts over (stop,
+// then start); asked on another device it only starts there; a choice of
+// device while a test runs moves the test to it.
+TEST_F(Presenters, ADeviceTestAskedAgainStartsOver)
+{
+    FakeDeviceSettingView settings;
+    auto own = std::make_shared<Param>(*param);
+    own->deviceSettingView = &settings;
+    RAudioBusiness presenter;
+    presenter.init(own);
+    devices.testAnswer.bSuccess = true;
+    int level = 0;
+    struct Case
+    {
+        const char *what;
+        std::function<void()> ask;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"microphone first start",
+         [&] { settings.signal_testAudioInputDevice("mic-1", level, true); },
+         {"startRecordDeviceTest mic-1"}},
+        {"microphone again",
+         [&] { settings.signal_testAudioInputDevice("mic-1", level, true); },
+         {"stopRecordDeviceTest", "startRecordDeviceTest mic-1"}},
+        {"microphone elsewhere",
+         [&] { settings.signal_testAudioInputDevice("mic-2", level, true); },
+         {"startRecordDeviceTest mic-2"}},
+        {"microphone chosen",
+         [&] { presenter.slot_setRecordDevice("mic-2"); },
+         {"setRecordDevice mic-2", "setRecordDeviceVolume 77", "stopRecordDeviceTest",
+          "startRecordDeviceTest mic-2"}},
+        {"microphone stop",
+         [&] { settings.signal_testAudioInputDevice("mic-2", level, false); },
+         {"stopRecordDeviceTest"}},
+        {"microphone after the stop",
+         [&] { settings.signal_testAudioInputDevice("mic-2", level, true); },
+         {"startRecordDeviceTest mic-2"}},
+        {"speaker first start",
+         [&] { settings.signal_testAudioOutputDevice("spk-1", "a.wav", true); },
+         {"startPlayoutDeviceTest spk-1"}},
+        {"speaker again",
+         [&] { settings.signal_testAudioOutputDevice("spk-1", "a.wav", true); },
+         {"stopPlayoutDeviceTest", "startPlayoutDeviceTest spk-1"}},
+        {"speaker elsewhere",
+         [&] { settings.signal_testAudioOutputDevice("spk-2", "a.wav", true); },
+         {"startPlayoutDeviceTest spk-2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.forget();
+        c.ask();
+        // The choices and the tests the manager was asked for, in order.
+        std::vector<std::string> asked;
+        for (const std::string &call : devices.calls())
+            if (call.find("DeviceTest") != std::string::npos || call.rfind("setRecord", 0) == 0)
+                asked.push_back(call);
+        EXPECT_EQ(asked, c.calls);
+    }
+}
+
+// The participants panel's commands are each logged by name first, even
+// without a room to ask.
+TEST(AudioCommands, EachIsLoggedByName)
+{
+    FakeParticipantView roster;
+    auto param = std::make_shared<Param>();
+    param->participantView = &roster;
+    RAudioBusiness presenter;
+    presenter.init(param);
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"RAudioBusiness::slot_AllMuteAudio", [&] { roster.signal_allMuteAudio(); }},
+        {"RAudioBusiness::slot_forceMuteAudio", [&] { roster.signal_forceMuteAudio(); }},
+        {"RAudioBusiness::slot_forceUnMuteAudio", [&] { roster.signal_forceUnMuteAudio(); }},
+        {"RAudioBusiness::slot_replyHandUp", [&] { roster.signal_replyHandup(8, true); }},
+    };
+    for (const auto &command : commands) {
+        SCOPED_TRACE(command.first);
+        const int before = testsupport::traceLinesWith(command.first);
+        command.second();
+        EXPECT_EQ(testsupport::traceLinesWith(command.first), before + 1);
+    }
+}
+
+// The mute of all reaches the microphone button whenever there is a
+// microphone, the meeting audio connected or not; without one it does not.
+TEST_F(RoomNotices, AMuteOfAllReachesTheMicrophoneThereIs)
+{
+    struct Case
+    {
+        rudvane::eRDevSate own;
+        bool disconnected;
+        int shown;
+    };
+    const Case cases[] = {
+        {rudvane::eRDevOn, false, 1}, {rudvane::eRDevOff, true, 1}, {rudvane::eRDevNone, false, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.own << " " << c.disconnected);
+        room.ownAudio = c.own;
+        room.disconnected = c.disconnected;
+        deliver(RParticipantEvent::AllMute, 0, true);
+        EXPECT_EQ(mic.count("onAllUserMuteAudio"), c.shown);
+        EXPECT_EQ(mic.count("hideAudioDeviceMenu"), 1);
     }
 }
 

@@ -860,31 +860,31 @@ public:
 class FakeSubtitleView : public RIRealtimesubtitleView, public Recorder
 {
 public:
-    void hideSubtitleLimitWidget() override { note("hideSubtitleLimitWidget"); }
-    void moveSubtitleWidget(int x, int y) override { note("moveSubtitleWidget"); }
-    void closeRealtimeSubtitle() override { note("closeRealtimeSubtitle"); }
-    bool isSubtitleOpen() override
+    void hideRealtimesubtitleMenu() override { note("hideRealtimesubtitleMenu"); }
+    void moveWithMainWindow(int x, int y) override { note("moveWithMainWindow"); }
+    void closeSubTitle() override { note("closeSubTitle"); }
+    bool isSubTitleOpen() override
     {
-        note("isSubtitleOpen");
+        note("isSubTitleOpen");
         return {};
     }
-    void hideSubtitleWidget() override { note("hideSubtitleWidget"); }
-    void showSubtitleWidget() override { note("showSubtitleWidget"); }
+    void hideSubTitleWidget() override { note("hideSubTitleWidget"); }
+    void showSubTitleWidget() override { note("showSubTitleWidget"); }
     void upRoomDetailInfo(rudvane::RRoomDetailInfo &detail) override { note("upRoomDetailInfo"); }
     void onChairTransfer(int newChairUserId) override { note("onChairTransfer"); }
-    void resetRealtimeSubtitle() override { note("resetRealtimeSubtitle"); }
-    void updateSubtitleLimit(int limit) override { note("updateSubtitleLimit"); }
+    void closeSubTitleAndMenu() override { note("closeSubTitleAndMenu"); }
+    void changeRealTimeSubtitleLimit(int limit) override { note("changeRealTimeSubtitleLimit"); }
     void insertSubtitle(QString json) override { note("insertSubtitle"); }
     void onTransEnable(int state, int errorCode, std::string reason) override
     {
         note("onTransEnable");
     }
-    bool isSubtitleVisible() override
+    bool isSubTitleVisible() override
     {
-        note("isSubtitleVisible");
+        note("isSubTitleVisible");
         return {};
     }
-    void onCoHostTransfer() override { note("onCoHostTransfer"); }
+    void updateSubtitleForCoHost() override { note("updateSubtitleForCoHost"); }
 };
 
 class NullRoomControlMgr : public rudvane::RRoomControlMgr, public Recorder

@@ -5,11 +5,13 @@
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RModeratorManageBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"
 #include "meetingui/presenters/tests/ParticipantEvents.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -605,4 +607,20 @@ TEST(ModeratorPresenter, AChangeOfChairReachesTheMenu)
         [&scene] { scene.adapter.onParticipantEvent(presenterfakes::chairTransfer(8, 7)); });
     scene.settle();
     EXPECT_EQ(scene.view.count("onChairTransfer"), 1);
+}
+
+// The connection made again closes the host's menu and its dialogs: the
+// main-screen presenter closes them when the reconnection starts.
+TEST(ModeratorPresenter, AConnectionMadeAgainClosesTheMenu)
+{
+    Scene scene;
+    QTemporaryDir dir;
+    Zq::RDaveVOPresenter::RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(scene.param);
+    scene.forget();
+    mainScreen.slot_RoomReConnectConfirm(1);
+    EXPECT_EQ(scene.view.count("hideMoreMenu"), 0);
+    mainScreen.slot_RoomReConnectConfirm(0);
+    EXPECT_EQ(scene.view.count("hideMoreMenu"), 1);
 }

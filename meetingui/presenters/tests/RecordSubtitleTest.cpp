@@ -47,8 +47,8 @@ class SubtitleView : public FakeSubtitleView
 public:
     void upRoomDetailInfo(rudvane::RRoomDetailInfo &d) override { note("details " + d.roomId); }
     void onChairTransfer(int id) override { note("chair " + std::to_string(id)); }
-    void resetRealtimeSubtitle() override { note("reset"); }
-    void updateSubtitleLimit(int limit) override { note("limit " + std::to_string(limit)); }
+    void closeSubTitleAndMenu() override { note("reset"); }
+    void changeRealTimeSubtitleLimit(int limit) override { note("limit " + std::to_string(limit)); }
     void onTransEnable(int state, int code, std::string reason) override
     {
         note("trans " + std::to_string(state) + " " + std::to_string(code) + " " + reason);
@@ -171,6 +171,15 @@ TEST_F(RecordPresenter, ButtonAndState)
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 1", "button 0", "button 1"}));
 }
 
+// Leaving the room closes the button's tips and forgets a pending request.
+TEST_F(RecordPresenter, LeavingTheRoomClosesTheButtonsTips)
+{
+    start();
+    adapter.onRoomLeaveConfirm(RFacadeResult());
+    QUENLOR_WAIT_UNTIL(view.calls().size() == 2);
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"hideRecordMenus", "resetRecordRequest"}));
+}
+
 // The room's reports reach the record button through the engine's room
 // adapter, as they come from the library: the recording the chair started
 // elsewhere, a stop refused with the stopped code, and the roster that shows
@@ -212,8 +221,8 @@ TEST_F(SubtitlePresenter, RequestsTipsAndRoomEvents)
     window.signal_endMeet();
     presenter.slot_RoomReConnectConfirm(1);
     presenter.slot_changeRealTimeSubtitleLimit(3);
-    EXPECT_EQ(view.calls(), (std::vector<std::string>{"moveSubtitleWidget", "closeRealtimeSubtitle",
-                                                      "closeRealtimeSubtitle", "limit 3"}));
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"moveWithMainWindow", "closeSubTitle",
+                                                      "closeSubTitle", "limit 3"}));
 }
 
 // A chair transfer reported by the library reaches the record button

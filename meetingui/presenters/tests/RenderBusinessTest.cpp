@@ -5,6 +5,8 @@
 #include "render/RAbstractRenderCallback.h"
 #include "testsupport/GtestWait.h"
 
+#include "testsupport/TraceLines.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -154,6 +156,65 @@ TEST_F(RenderFixture, BackgroundChangeIsWrittenAndReadBack)
     EXPECT_EQ(again.settings().backgroundAlpha, 255);
     EXPECT_EQ(again.settings().nicknameFont.pixelSize(), 20);
     EXPECT_EQ(again.settings().outlineColor.red(), 255);
+}
+
+// The colour changes of the settings page leave a debug line each, with
+// the colour they set.
+QStringList g_debugLines;
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_debugLines.append(text);
+}
+
+TEST_F(RenderFixture, ColourChangesLeaveADebugLine)
+{
+    g_debugLines.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepDebugLine);
+    business->changeVideoFontColor(QColor(11, 22, 33, 255));
+    business->changeVideoBackgroundColor(QColor(44, 55, 66, 77));
+    qInstallMessageHandler(before);
+    QStringList marked;
+    for (const QString &line : g_debugLines)
+        if (line.startsWith(QLatin1String("$$$$$$$")))
+            marked.append(line);
+    ASSERT_EQ(marked.size(), 2) << g_debugLines.join('\n').toStdString();
+    for (const char *part : {"11", "22", "33"})
+        EXPECT_TRUE(marked.at(0).contains(QLatin1String(part))) << marked.at(0).toStdString();
+    for (const char *part : {"44", "55", "77"})
+        EXPECT_TRUE(marked.at(1).contains(QLatin1String(part))) << marked.at(1).toStdString();
+}
+
+// Without the share's or the room's manager no rectangle is drawn, and the
+// log says which is missing.
+TEST_F(RenderFixture, AMissingManagerDrawsNoRectangleAndSaysWhich)
+{
+    struct Case
+    {
+        const char *line;
+        bool share;
+        bool room;
+    };
+    const Case cases[] = {
+        {"RRenderBusiness::add_mode_channel m_pRtcScreenShareMgr is null", false, true},
+        {"RRenderBusiness::add_mode_channel m_pRoomControlMgr is null", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        auto own = std::make_shared<Param>(*param);
+        own->screenShareMgr = c.share ? &share : nullptr;
+        own->roomControlMgr = c.room ? &room : nullptr;
+        RRenderBusiness lacking(ini);
+        lacking.init(own);
+        FakeRender render;
+        lacking.setRender(0, 0, &render);
+        const int before = testsupport::traceLinesWith(c.line);
+        lacking.slot_LayoutChanged();
+        EXPECT_EQ(testsupport::traceLinesWith(c.line), before + 2) << "one for each rectangle";
+        EXPECT_EQ(render.count("add 1"), 0);
+        EXPECT_EQ(render.count("add 2"), 0);
+        lacking.detachRenders();
+    }
 }
 
 TEST_F(RenderFixture, LayoutBuildsChannelsWithNames)

@@ -296,6 +296,26 @@ TEST_F(RoomEvents, FailOverAfterAJoinOnlyUpdatesTheReconnectView)
                                         "hideAllHomePageWidget"}));
 }
 
+// A connection made again closes the participants panel (emptied for the
+// new roster) and the record button's tips; a reconnection's other states
+// leave them.
+TEST_F(RoomEvents, AConnectionMadeAgainClosesThePanelsOfTheOldOne)
+{
+    FakeParticipantView participants;
+    FakeRecordView record;
+    param->participantView = &participants;
+    param->recordView = &record;
+    business.slot_RoomReConnectConfirm(1);
+    EXPECT_TRUE(participants.calls().empty());
+    EXPECT_TRUE(record.calls().empty());
+    business.slot_RoomReConnectConfirm(0);
+    EXPECT_EQ(participants.calls(),
+              (std::vector<std::string>{"hideAttendeeWidgets", "resetAttendeeWidget"}));
+    EXPECT_EQ(record.calls(), (std::vector<std::string>{"hideRecordMenus"}));
+    param->participantView = nullptr;
+    param->recordView = nullptr;
+}
+
 TEST_F(RoomEvents, OddPushes)
 {
     struct Case

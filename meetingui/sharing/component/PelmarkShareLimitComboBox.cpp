@@ -1,6 +1,5 @@
 #include "meetingui/sharing/component/PelmarkShareLimitComboBox.h"
 
-#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QHBoxLayout>
@@ -18,11 +17,16 @@ PelmarkShareLimitComboBox::PelmarkShareLimitComboBox(QWidget *parent)
     m_arrow = new QPushButton(this);
     m_arrow->setObjectName(QStringLiteral("btn_arrow"));
     m_arrow->setFixedSize(int(32 * m_ratio), int(32 * m_ratio));
-    // The tree's own drop-down arrow, the participants panel's grey.
+    // The default skin's drop-down arrow, drawn for ratio 1.0 or 1.5; any
+    // other ratio has none.
     const QSize arrow(int(16 * m_ratio), int(16 * m_ratio));
     m_arrow->setIconSize(arrow);
-    m_arrow->setIcon(RSkinIcon::icon(QStringLiteral("meeting-dropdown-arrow"), arrow,
-                                     {QColor(0x8C9099), QColor(0x2576FF), QColor(0xC0C3C8), {}}));
+    if (m_ratio == 1.0f)
+        m_arrow->setIcon(QIcon(QStringLiteral(
+            ":/defaultImage/Resources/image/skin/default/image/icon_meeting_popup_select.png")));
+    else if (m_ratio == 1.5f)
+        m_arrow->setIcon(QIcon(QStringLiteral(
+            ":/defaultImage/Resources/image/skin/default/image/icon_meeting_popup_selecthd.png")));
     m_arrow->setStyleSheet(QStringLiteral(
         "QPushButton{background:transparent;border:none;}QPushButton:hover{background:"
         "transparent;border:none;}QPushButton:pressed{background:transparent;border:none;}"));

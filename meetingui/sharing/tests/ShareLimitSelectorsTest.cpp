@@ -2,10 +2,13 @@
 #include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
 #include "meetingui/sharing/component/PelmarkShareLimitTimeSelectWgt.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -116,6 +119,33 @@ TEST(ShareLimitComboBox, PressesReportedWithoutMovingTheCursor)
     EXPECT_TRUE(clicked.at(1).at(0).toBool());
     box.setUnitVisible(false);
     EXPECT_FALSE(box.unitLabel()->isVisible());
+}
+
+// The arrow is the default skin's picture for the display ratio, whole.
+TEST(ShareLimitComboBox, TheArrowIsTheSkinsPictureOfTheRatio)
+{
+    PelmarkShareLimitComboBox box;
+    const float r = Wendrill::displayRadio();
+    ASSERT_TRUE(r == 1.0f || r == 1.5f);
+    const QImage picture(
+        r == 1.0f
+            ? QStringLiteral(
+                  ":/defaultImage/Resources/image/skin/default/image/icon_meeting_popup_select.png")
+            : QStringLiteral(":/defaultImage/Resources/image/skin/default/image/"
+                             "icon_meeting_popup_selecthd.png"));
+    ASSERT_FALSE(picture.isNull());
+    const QIcon icon = box.arrowButton()->icon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage shown =
+        icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    box.resize(int(200 * r), int(32 * r));
+    box.setLayoutMode(0);
+    box.setText(QStringLiteral("45"));
+    box.show();
+    QCoreApplication::processEvents();
+    testsupport::screenshots::expectShot(&box, box.grab().toImage(),
+                                         QStringLiteral("share-limit-duration-box"));
 }
 
 } // namespace

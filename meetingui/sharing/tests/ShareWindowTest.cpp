@@ -17,6 +17,8 @@
 #include "platform/system/NativeWindows.h"
 #include "qtcore/reflect/RReflectFactory.h"
 
+#include "testsupport/TraceLines.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -122,6 +124,32 @@ TEST_F(ShareWindow, IsMadeByItsNameAndHidesItsBarUntilAShare)
     const QRect g = screen->geometry();
     window->rtc_show(g.x(), g.y(), g.width(), g.height());
     EXPECT_FALSE(window->shareBar()->controlToolbar()->isVisible());
+}
+
+// Showing the window over the user's own share logs whether it is the
+// whiteboard's; a media file's share logs neither.
+TEST_F(ShareWindow, ShowingTheOwnShareLogsWhetherItIsTheWhiteboard)
+{
+    const QRect g = screen->geometry();
+    struct Case
+    {
+        std::string name;
+        int whiteboard;
+        int other;
+    };
+    const Case cases[] = {
+        {"WhiteBoard", 1, 0}, {screen->name().toStdString(), 0, 1}, {"video", 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int whiteboard = testsupport::traceLinesWith("rtc_show() WhiteBoard;");
+        const int other = testsupport::traceLinesWith("rtc_show() WhiteBoard No;");
+        window->startShare(false, 7, c.name);
+        window->rtc_show(g.x(), g.y(), g.width(), g.height());
+        EXPECT_EQ(testsupport::traceLinesWith("rtc_show() WhiteBoard;"), whiteboard + c.whiteboard);
+        EXPECT_EQ(testsupport::traceLinesWith("rtc_show() WhiteBoard No;"), other + c.other);
+        window->rtc_hide();
+        window->stopShare();
+    }
 }
 
 TEST_F(ShareWindow, ASourceChangeIsMarkedOnlyAfterTheFirstShare)

@@ -273,3 +273,60 @@ TEST(MeetingEnglishTexts, TheCataloguesSayWhatAUserReads)
         EXPECT_EQ(t.catalogue->translate(t.context, t.source), QString::fromUtf8(t.english))
             << t.context << " " << t.source;
 }
+
+// The sign-in pages in Chinese read as the pages' own Chinese texts, and in
+// English as their faithful renderings: the tip names the records tab as
+// the tab reads, the records page's empty text speaks of records, and the
+// records' and details' column heads say what they count.
+TEST(MeetingSignInTexts, TheCataloguesGiveThePagesOwnWords)
+{
+    const QString folder =
+        QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("Mivarex_zh_CN"), folder));
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("Mivarex_en_CN"), folder));
+    const char *const tip = "You can click on [Records] above to view the sign-in details";
+    struct Text
+    {
+        const char *context;
+        const char *source;
+        const char *chinese;
+        const char *english;
+    } texts[] = {
+        {"RLaunchSignWidget", "Please select the sign-in duration", "请选择签到时长",
+         "Please select the sign-in duration"},
+        {"RLaunchSignWidget", "5 minutes", "5分钟", "5 minutes"},
+        {"RLaunchSignWidget", "The whole meeting", "整场会议", "The whole meeting"},
+        {"RLaunchSignWidget", "Please enter the sign-in description", "请输入签到说明",
+         "Please enter the sign-in description"},
+        {"RLaunchSignWidget", "Start now", "立即发起", "Start now"},
+        {"RLaunchSignWidget", tip, "*可点击上方[签到记录]查看签到详情",
+         "*Click [Records] above to see the sign-in details"},
+        {"RStartSignWidget", "Countdown", "倒计时", "Countdown"},
+        {"RStartSignWidget", "Terminate sign", "终止签到", "End sign-in"},
+        {"RStartSignWidget", tip, "*可点击上方[签到记录]查看签到详情",
+         "*Click [Records] above to see the sign-in details"},
+        {"RSignMainWidget", "No sign-ins currently", "暂时没有签到哦~", "No sign-ins yet"},
+        {"RSignProcessWidget", "Start sign-in", "发起签到", "Start sign-in"},
+        {"RSignProcessWidget", "Records", "签到记录", "Records"},
+        {"RSignProcessWidget", "No sign-ins currently", "暂无签到记录", "No sign-in records yet"},
+        {"RSignDetailsWidget", "Return", "返回", "Back"},
+        {"RSignDetailsWidget", "Sign-in details", "签到详情", "Sign-in details"},
+        {"RSignDetailsWidget", "Member name", "成员姓名", "Member name"},
+        {"RSignDetailsWidget", "Sign-in time", "签到时间", "Sign-in time"},
+        {"RSignDetailsWidget", "No sign-in details", "暂无签到详情", "No sign-in details yet"},
+        {"RSignRecordWidget", "Sign-in start time", "签到发起时间", "Start time"},
+        {"RSignRecordWidget", "Total number", "签到总人数", "Total signed in"},
+        {"RSignRecordWidget", "Operation", "操作", "Action"},
+        {"RSignRecordWidget", "Export all sign-in records", "导出全部签到记录",
+         "Export all records"},
+        {"RSignListItem", "Details", "详情", "Details"},
+    };
+    for (const Text &t : texts) {
+        EXPECT_EQ(chinese.translate(t.context, t.source), QString::fromUtf8(t.chinese))
+            << t.context << " " << t.source;
+        EXPECT_EQ(english.translate(t.context, t.source), QString::fromUtf8(t.english))
+            << t.context << " " << t.source;
+    }
+}

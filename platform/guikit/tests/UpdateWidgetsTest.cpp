@@ -5,11 +5,13 @@
 #include "platform/guikit/RProgressBar.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
 #include "platform/guikit/RupdateVersionWidget.h"
+#include "platform/system/RDisplayScale.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -223,4 +225,42 @@ TEST(RPublicTitleBarWidget, ShowsIconTitleAndCloseAndReportsOnlyMinimiseAndClose
         bar->findChild<QWidget *>(QStringLiteral("titleWidget"))->layout()->contentsMargins();
     EXPECT_EQ(m, QMargins(15, 18, 0, 0));
     EXPECT_EQ(bar->height(), 30);
+}
+
+// The meeting settings' bar: a centred title with room left of it as the
+// screen's ratio gives (220 pixels at 1.0, 380 at 1.5), the same title
+// leaving it as it is; 30 pixels high whatever the ratio; the platform's
+// title-bar pixmaps once the owner turns the custom style off.
+TEST(RPublicTitleBarWidget, ACentredTitleAndThePlatformsPixmaps)
+{
+    QWidget dialog;
+    auto *bar = new RPublicTitleBarWidget(&dialog);
+    auto *row = bar->findChild<QLayout *>(QStringLiteral("horizontalLayout_2"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->itemAt(0)->spacerItem(), nullptr);
+    const auto room = [row] { return row->itemAt(0)->spacerItem()->sizeHint().width(); };
+    EXPECT_EQ(room(), 0);
+    bar->setTitleText(bar->title());
+    EXPECT_EQ(room(), 0) << "the same title moved the title";
+    bar->setTitleText(QStringLiteral("meeting Set"));
+    EXPECT_EQ(bar->title(), QStringLiteral("meeting Set"));
+    EXPECT_EQ(room(), int((640 * Zq::displayRadio() - 200) / 2));
+    EXPECT_TRUE(bar->findChild<QLabel *>(QStringLiteral("labelTitle"))->alignment() &
+                Qt::AlignHCenter);
+    dialog.show();
+    EXPECT_EQ(bar->height(), 30);
+
+    EXPECT_TRUE(bar->buttonCustomStyle());
+    bar->setButtonCustomStyle(false);
+    EXPECT_FALSE(bar->buttonCustomStyle());
+    const QSize size = bar->minButton()->iconSize();
+    const auto image = [size](const QIcon &icon) { return icon.pixmap(size).toImage(); };
+    QStyle *style = bar->style();
+    EXPECT_EQ(image(bar->minButton()->icon()),
+              image(style->standardIcon(QStyle::SP_TitleBarMinButton, nullptr, bar->minButton())));
+    EXPECT_EQ(
+        image(bar->closeButton()->icon()),
+        image(style->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, bar->closeButton())));
+    EXPECT_FALSE(bar->maxPixmap().isNull());
+    EXPECT_FALSE(bar->normalPixmap().isNull());
 }

@@ -193,37 +193,6 @@
     </message>
 </context>
 <context>
-    <name>PelmarkRemind</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Your meeting has started</source>
-        <translation>Your meeting has started</translation>
-    </message>
-    <message>
-        <source>Topic</source>
-        <translation>Topic</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>Start time</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>Host</translation>
-    </message>
-    <message>
-        <source>Meeting ID</source>
-        <translation>Meeting ID</translation>
-    </message>
-    <message>
-        <source>Click to join the meeting&gt;</source>
-        <translation>Join the meeting &gt;</translation>
-    </message>
-</context>
-<context>
     <name>RConfirmBox</name>
     <message>
         <source>OK</source>

@@ -193,37 +193,6 @@
     </message>
 </context>
 <context>
-    <name>PelmarkRemind</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Your meeting has started</source>
-        <translation>您的会议已开始</translation>
-    </message>
-    <message>
-        <source>Topic</source>
-        <translation>主题</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>主持人</translation>
-    </message>
-    <message>
-        <source>Meeting ID</source>
-        <translation>会议号</translation>
-    </message>
-    <message>
-        <source>Click to join the meeting&gt;</source>
-        <translation>点击入会&gt;</translation>
-    </message>
-</context>
-<context>
     <name>RConfirmBox</name>
     <message>
         <source>OK</source>

@@ -169,9 +169,13 @@ QImage paintedOnScreen(QWidget *window, const char *name,
                        const std::function<bool(const QImage &)> &alsoDrawn = {})
 {
     QImage image;
-    // The last picture is the answer either way; the caller checks it.
+    // The last picture is the answer either way; the caller checks it. The
+    // OpenGL tests share one display without a window manager, so another
+    // test's window mapped later lies over this one until it is raised
+    // again: raised before each look, only its own painting counts.
     (void)QTest::qWaitFor(
         [&] {
+            window->raise();
             image = onScreen(window, name);
             return blackShare(image) < 0.01 && (!alsoDrawn || alsoDrawn(image));
         },

@@ -344,7 +344,7 @@ std::vector<Row> roomRows()
          hear(kRender, "slot_RoomReConnectConfirm", "the tiles are laid out and bound again",
               saw("RMeetingLayoutSource::showModes")),
          hear("RRealTimeSubTitleBusiness", "slot_RoomReConnectConfirm",
-              "the subtitle window closes", saw("RIRealtimesubtitleView::closeRealtimeSubtitle")),
+              "the subtitle window closes", saw("RIRealtimesubtitleView::closeSubTitle")),
          hear(kShare, "slot_RoomReConnectConfirm",
               "the share window's top bar shows the reconnection's state (reconnected)",
               saw("RIMeetingShareControlView::updateRoomReConnectConfirm 1"))});
@@ -492,7 +492,7 @@ std::vector<Row> roomRows()
         [](Rig &r) { room(r)->onRealTimeSubTitlePermission(8001, kMe, 1); },
         {hear("RRealTimeSubTitleBusiness", "slot_changeRealTimeSubtitleLimit",
               "the subtitle view takes the permission",
-              saw("RIRealtimesubtitleView::updateSubtitleLimit 1"))});
+              saw("RIRealtimesubtitleView::changeRealTimeSubtitleLimit 1"))});
     row("signal_onSubtitleTransEnable",
         [](Rig &r) { room(r)->onRealTimeSubTitleTransEnable(1, 0, ""); },
         {hear("RRealTimeSubTitleBusiness", "slot_onTransEnable",
@@ -964,14 +964,21 @@ std::vector<Row> roomEndingRows()
                       [&] { return !r.view<RILayoutView>()->isLayoutWidgetVisible(); });
               }),
          hear("RRealTimeSubTitleBusiness", "slot_RoomLeaveConfirm", "the subtitles reset",
-              saw("RIRealtimesubtitleView::resetRealtimeSubtitle")),
+              saw("RIRealtimesubtitleView::closeSubTitleAndMenu")),
          hear("RSignBusiness", "slot_RoomLeaveConfirm", "the sign-in window closes",
               saw("RISignView::hideSignWidget")),
          hear("RVoteBusiness", "slot_RoomLeaveConfirm", "the vote window closes",
               saw("RIVoteView::hideVoteWidget")),
          hear("RStaticsPageBusiness", "slot_RoomLeaveConfirm",
               "the statistics window closes and empties",
-              saw("RIStaticspageView::clearStaticspageWidget"))});
+              saw("RIStaticspageView::clearStaticspageWidget")),
+         hear("RRcordBusiness", "slot_RoomLeaveConfirm",
+              "the record button's tips close and no request is pending", [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIRecordView::hideRecordMenus") &&
+                             r.saw("RIRecordView::resetRecordRequest");
+                  });
+              })});
     row("signal_RoomLeaveConfirm", "an audience member's",
         [asAudience](Rig &r) {
             asAudience(r);

@@ -1107,7 +1107,7 @@ TEST_F(JolvernPictures, TheCaptions)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !switched.isEmpty(); }, 30000))
         << "the room never answered the switch-on";
     pictures::settle();
-    m.ui->subtitle.showSubtitleWidget();
+    m.ui->subtitle.showSubTitleWidget();
     ASSERT_NO_FATAL_FAILURE(waitShown(panel));
     for (const char *line :
          {R"({"tername": "Ada", "speech": "Good morning, everyone.", "isFinal": true})",

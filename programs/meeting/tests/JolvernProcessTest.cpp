@@ -205,6 +205,17 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_data.path());
         startProgram(jolvern, env);
     }
+    // Starts the program with these arguments, its data and lock below the
+    // test's folder.
+    void startWith(QProcess &jolvern, const QStringList &arguments)
+    {
+        QProcessEnvironment env = programEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_data.path());
+        jolvern.setProcessEnvironment(env);
+        jolvern.start(kJolvern, arguments);
+        ASSERT_TRUE(jolvern.waitForStarted(30000));
+    }
     // Runs the program until it has answered one request, then closes its
     // input.
     void runOnce()
@@ -270,6 +281,36 @@ TEST_F(JolvernStartUp, ACrashLeavesItsNoteInTheLogFolder)
     QFile note(QDir(folder).filePath(notes.first()));
     ASSERT_TRUE(note.open(QIODevice::ReadOnly));
     EXPECT_EQ(note.readLine(), QByteArray("Jolvern crash\n"));
+}
+
+// A later start, with or without arguments, finds the copy the host started
+// with arguments (which holds no start-up mutex): it hands its text over and
+// ends at once, saying nothing on the host's channel; the running copy goes
+// on answering its host, and "forcequit" ends it.
+TEST_F(JolvernStartUp, ALaterStartHandsItsTextToTheRunningCopy)
+{
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(startWith(first, {QStringLiteral("--host")}));
+    answerOne(first);
+    for (const QStringList &arguments : {QStringList{QStringLiteral("again")}, QStringList()}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess later;
+        ASSERT_NO_FATAL_FAILURE(startWith(later, arguments));
+        ASSERT_TRUE(later.waitForFinished(30000)) << "a second copy went on running";
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_TRUE(later.readAllStandardOutput().isEmpty());
+        EXPECT_FALSE(later.readAllStandardError().contains("程序已经启动"));
+        EXPECT_EQ(first.state(), QProcess::Running);
+        answerOne(first);
+    }
+    QProcess ending;
+    ASSERT_NO_FATAL_FAILURE(startWith(ending, {QStringLiteral("forcequit")}));
+    ASSERT_TRUE(ending.waitForFinished(30000));
+    EXPECT_EQ(ending.exitCode(), 0);
+    // Its input still open: only the handed-over word ends it.
+    ASSERT_TRUE(first.waitForFinished(30000)) << "forcequit did not end the running copy";
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
 }
 
 } // namespace

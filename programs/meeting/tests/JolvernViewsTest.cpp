@@ -4,6 +4,7 @@
 // shared record, and the host's requests the engine serves itself do what
 // they say (or answer failure); the window operations the presenters call
 // change what the window shows.
+#include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/mainwindow/RMainTopBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
@@ -11,6 +12,7 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "platform/guikit/RIconButton.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +111,23 @@ TEST(JolvernViews, TheWindowsOperationsForThePresenters)
     // The chair is no co-host: the change is the role's end.
     window->onCoHostTransfer(false, false);
     EXPECT_EQ(roleChanges, 1);
+}
+
+// The chat window's title bar carries the meeting's title icon, the file
+// below the program folder that the meeting context names, as the program
+// sets its views up.
+TEST(JolvernViews, TheChatWindowWearsTheMeetingsTitleIcon)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    GIRChatMainWidget *dialog = m.ui->chat.dialog();
+    ASSERT_NE(dialog, nullptr);
+    const QString icon = QString::fromStdString(
+        Zq::RDaveVOPresenter::RDaveVOContext::instance().customConfig().titleIcon);
+    ASSERT_FALSE(icon.isEmpty());
+    const QString rule = QStringLiteral("QDialog#GIRChatMainWidget QWidget#titlewidget  "
+                                        "QLabel#labelLogo { image: url(%1); ")
+                             .arg(Wendrill::getAppPath() + QLatin1Char('/') + icon);
+    EXPECT_TRUE(dialog->styleSheet().contains(rule))
+        << dialog->styleSheet().right(300).toStdString();
 }

@@ -186,6 +186,50 @@ TEST(MeetingBarScreen, TheWindowWithThePeersLooksFinishedMutedAndWithTheMoreMenu
     menu->hide();
 }
 
+// The chair's Invite button on the bar, and its menu open above it inside
+// the screen, its four entries whole.
+TEST(MeetingBarScreen, TheChairsInviteMenuOpensAboveItsButton)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    auto *window = m.ui->meetingWindow();
+    window->move(120, 60);
+    QWidget *invite = m.ui->invite.getHomePageButton(nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invite->isVisible(); }, 30000));
+    EXPECT_EQ(iconOf(invite), QStringLiteral("meeting-invite"));
+    QTest::mouseClick(invite, Qt::LeftButton, {}, invite->rect().center());
+    QWidget *menu = m.ui->invite.inviteMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, ::testsupport::kWaitLimitMs));
+    QImage shot;
+    (void)QTest::qWaitFor(
+        [&] {
+            shot = grabScreen();
+            return pixelsNear(shot, globalRect(menu), QColor(Qt::white), 6) >
+                   menu->width() * menu->height() / 2;
+        },
+        30000);
+    keep(shot.copy(window->geometry().united(menu->frameGeometry())),
+         QStringLiteral("meeting-invite-menu"), menu);
+    EXPECT_TRUE(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(menu->frameGeometry()));
+    EXPECT_LE(menu->frameGeometry().bottom(), globalRect(invite).top()) << "over its button";
+    int entries = 0;
+    for (auto *entry : menu->findChildren<QPushButton *>()) {
+        if (entry->isHidden())
+            continue;
+        SCOPED_TRACE(entry->text().toStdString());
+        ++entries;
+        EXPECT_GE(entry->width(), entry->fontMetrics().horizontalAdvance(entry->text()))
+            << "a cut entry";
+    }
+    EXPECT_EQ(entries, 4);
+    menu->hide();
+}
+
 TEST(MeetingBarScreen, FullScreenFillsTheScreenWithoutAWindowManagerAndItsExitAnswersTheFirstClick)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

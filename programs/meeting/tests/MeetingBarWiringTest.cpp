@@ -6,6 +6,7 @@
 // its entries and closes on Escape and on a click elsewhere; at rest the
 // window, and each window whose buttons are dressed as the bar's, asks for
 // no layout turn after turn.
+#include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
@@ -15,6 +16,7 @@
 #include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/settings/RAudioDeviceMenu.h"
 #include "meetingui/settings/RTriangleTipWidget.h"
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
@@ -24,6 +26,7 @@
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RMenu.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -86,6 +89,38 @@ TEST(MeetingBarWiring, TheShareButtonStandsOnTheBarAfterAJoin)
     EXPECT_TRUE(QTest::qWaitFor([&] { return chooser->isVisible(); }, 30000))
         << "Share opened no chooser";
     chooser->hide();
+}
+
+// The chair's Invite button stands on the bar once the roster has come;
+// its menu's "DialUp Invite" runs as the participants panel's own entry: the
+// dial-up window opens.
+TEST(MeetingBarWiring, TheChairsInviteButtonRunsThePanelsInvitationEntries)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    auto *invite = qobject_cast<RGraphicButton *>(m.ui->invite.getHomePageButton(nullptr));
+    ASSERT_NE(invite, nullptr);
+    ASSERT_NE(m.bar(), nullptr);
+    EXPECT_TRUE(m.bar()->isAncestorOf(invite)) << "the window never put Invite on its bar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invite->isVisible(); }, 30000))
+        << "the chair's roster showed no Invite button";
+    EXPECT_EQ(iconOf(invite), QStringLiteral("meeting-invite"));
+    QTest::mouseClick(invite, Qt::LeftButton, {}, invite->rect().center());
+    RMenu *menu = m.ui->invite.inviteMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 30000))
+        << "Invite opened no menu";
+    QPushButton *dialUp = menu->itemButton(2);
+    ASSERT_NE(dialUp, nullptr);
+    QTest::mouseClick(dialUp, Qt::LeftButton);
+    EXPECT_FALSE(menu->isVisible());
+    auto *panel = m.ui->participants.panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel->dialUpWindow() && panel->dialUpWindow()->isVisible(); }, 30000))
+        << "the entry did not reach the participants panel";
+    if (panel->dialUpWindow())
+        panel->dialUpWindow()->close();
 }
 
 TEST(MeetingBarWiring, MicrophoneAndCameraShowTheUsersChoiceAndTheChairsMute)

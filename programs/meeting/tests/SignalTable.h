@@ -177,6 +177,7 @@ MEETINGTEST_TAP(RIMeetingShareControlView, TapMeetingShareControlView)
 MEETINGTEST_TAP(RIMeetingShareView, TapMeetingShareView)
 MEETINGTEST_TAP(RILayoutView, TapLayoutView)
 MEETINGTEST_TAP(RIRecordView, TapRecordView)
+MEETINGTEST_TAP(RIInviteView, TapInviteView)
 MEETINGTEST_TAP(RIParticipantView, TapParticipantView)
 MEETINGTEST_TAP(RIAudioView, TapAudioView)
 MEETINGTEST_TAP(RIAudioSwitchView, TapAudioSwitchView)
@@ -325,6 +326,7 @@ private:
         tapView(p.meetingShareView);
         tapView(p.layoutView);
         tapView(p.recordView);
+        tapView(p.inviteView);
         tapView(p.participantView);
         tapView(p.audioView);
         tapView(p.audioSwitchView);
@@ -365,6 +367,7 @@ private:
         param->meetingShareView = views.meetingShareView;
         param->layoutView = views.layoutView;
         param->recordView = views.recordView;
+        param->inviteView = views.inviteView;
         param->participantView = views.participantView;
         param->audioView = views.audioView;
         param->audioSwitchView = views.audioSwitchView;
@@ -470,7 +473,7 @@ inline std::vector<RIView *> Rig::allViews() const
             p.recordView,     p.participantView,   p.audioView,        p.audioSwitchView,
             p.handupView,     p.videoView,         p.chatView,         p.subtitleView,
             p.signView,       p.voteView,          p.staticsPageView,  p.moderatorView,
-            p.audientView,    p.deviceSettingView, p.smallVideoView};
+            p.audientView,    p.deviceSettingView, p.smallVideoView,   p.inviteView};
 }
 
 inline std::string lines(const std::vector<std::string> &all)

@@ -241,7 +241,7 @@ std::vector<Row> ownRows()
                {hear("RMeetingWindowDriver", "the leave hook", "the engine leaves the room: the host is told the meeting was left", [](Rig &r) { return Rig::soon([&] { return r.m.meeting.answers.left > 0; }); }), hear("RModeratorManageBusiness", "slot_LeaveMeet", "the host's menu forgets the entry it expected", [](Rig &r) { return Rig::soon([&] { return !r.presenters()->moderator()->joinPending(); }); }), hear("RSmallVideoBusiness", "slot_LeaveMeet", "the small-video window closes", [](Rig &r) { return Rig::soon([&] { QWidget *w = r.m.ui->smallVideo.window(); return !w || !w->isVisible(); }); })}),
         action(SIG(RIMainWindowView, signal_endMeet),
                [](Rig &, RIMainWindowView &v) { v.signal_endMeet(); },
-               {hear("RMeetingWindowDriver", "the end hook", "the engine ends the meeting: the host is told it ended", [](Rig &r) { return Rig::soon([&] { return r.m.meeting.answers.ended > 0; }); }), hear("RModeratorManageBusiness", "slot_EndMeet", "the host's menu forgets the entry it expected", [](Rig &r) { return Rig::soon([&] { return !r.presenters()->moderator()->joinPending(); }); }), hear("RRealTimeSubTitleBusiness", "the end's handler", "the subtitle window closes", saw("RIRealtimesubtitleView::closeRealtimeSubtitle")), hear("RSmallVideoBusiness", "slot_EndMeet", "the small-video window closes", [](Rig &r) { return Rig::soon([&] { QWidget *w = r.m.ui->smallVideo.window(); return !w || !w->isVisible(); }); })}),
+               {hear("RMeetingWindowDriver", "the end hook", "the engine ends the meeting: the host is told it ended", [](Rig &r) { return Rig::soon([&] { return r.m.meeting.answers.ended > 0; }); }), hear("RModeratorManageBusiness", "slot_EndMeet", "the host's menu forgets the entry it expected", [](Rig &r) { return Rig::soon([&] { return !r.presenters()->moderator()->joinPending(); }); }), hear("RRealTimeSubTitleBusiness", "the end's handler", "the subtitle window closes", saw("RIRealtimesubtitleView::closeSubTitle")), hear("RSmallVideoBusiness", "slot_EndMeet", "the small-video window closes", [](Rig &r) { return Rig::soon([&] { QWidget *w = r.m.ui->smallVideo.window(); return !w || !w->isVisible(); }); })}),
         action(SIG(RIMainWindowView, signal_connectTimeOut),
                [](Rig &r, RIMainWindowView &v) { startWhiteboard(r); v.signal_connectTimeOut(); },
                {hear("RMainScreenBusiness", "stopLocalShare", "the user's own share stops", saw("RIMeetingShareControlView::slot_stop_share"))}),
@@ -256,10 +256,10 @@ std::vector<Row> ownRows()
                {hear("RSmallVideoBusiness", "slot_hide", "the small-video window hides", [](Rig &r) { return Rig::soon([&] { return !r.m.ui->smallVideo.window()->isVisible(); }); })}),
         action(SIG(RIMainWindowView, signal_plugHide),
                [](Rig &r, RIMainWindowView &v) { r.m.ui->moderator.menu()->show(); v.signal_plugHide(); },
-               {hear("PelmarkShareBusiness", "slot_plugHide", "the share settings menu goes", saw("RIMeetingShareView::hideShareSettingsMenu")), hear("RModeratorManageBusiness", "slot_plugHide", "the host's menu closes", [](Rig &r) { return Rig::soon([&] { return !r.m.ui->moderator.menu()->isVisible(); }); }), hear("RRealTimeSubTitleBusiness", "the window's hide", "the subtitle permission menu goes", saw("RIRealtimesubtitleView::hideSubtitleLimitWidget"))}),
+               {hear("PelmarkShareBusiness", "slot_plugHide", "the share settings menu goes", saw("RIMeetingShareView::hideShareSettingsMenu")), hear("RModeratorManageBusiness", "slot_plugHide", "the host's menu closes", [](Rig &r) { return Rig::soon([&] { return !r.m.ui->moderator.menu()->isVisible(); }); }), hear("RRealTimeSubTitleBusiness", "the window's hide", "the subtitle permission menu goes", saw("RIRealtimesubtitleView::hideRealtimesubtitleMenu"))}),
         action(SIG(RIMainWindowView, signal_plugMove),
                [](Rig &, RIMainWindowView &v) { v.signal_plugMove({}, {}); },
-               {hear("RRealTimeSubTitleBusiness", "the window's move", "the subtitle window follows the meeting window", saw("RIRealtimesubtitleView::moveSubtitleWidget"))}),
+               {hear("RRealTimeSubTitleBusiness", "the window's move", "the subtitle window follows the meeting window", saw("RIRealtimesubtitleView::moveWithMainWindow"))}),
         action(SIG(RIMainWindowView, signal_rejoinMeeting),
                [](Rig &, RIMainWindowView &v) { v.signal_rejoinMeeting(); },
                {hear("RMainScreenBusiness", "rejoinMeeting", "the meeting is joined again with the last entry's data: the host is told the join", [](Rig &r) { const int before = r.m.meeting.answers.answered; (void)before; return Rig::soon([&] { return r.m.meeting.answers.answered > 1; }); })}),
@@ -644,6 +644,9 @@ std::vector<Row> ownRows()
         action(SIG(RILayoutView, signal_viewContentChanged),
                [](Rig &, RILayoutView &v) { v.signal_viewContentChanged(); },
                {hear("RMainScreenBusiness", "the camera-control notice 5", "the window tells that the layout changed the camera control", saw("RIMainWindowView::showCtrPTZAbnormalTip 5 0"))}),
+        action(SIG(RIInviteView, signal_inviteItemClicked),
+               [](Rig &, RIInviteView &v) { v.signal_inviteItemClicked(0); },
+               {hear("RMainScreenBusiness", "the participant view forwarder", "the participants panel runs the invitation menu's entry", saw("RIParticipantView::showInviteMenu 0"))}),
         unheard(
             SIG(RIRecordView, signal_recordState),
             "declared; no view of the program shows or emits it, and no presenter is to hear it"),
@@ -1294,11 +1297,9 @@ std::vector<Row> allRows()
     return rows;
 }
 
-// The interfaces the program makes no view of (the share bar's and the
-// participants panel's invitation menus stand in for the invitation
-// button): nothing emits their signals, and one made later must have its
-// rows here.
-const std::set<std::string> kNotMade = {"RIInviteView", "RIApplicationView"};
+// The interfaces the program makes no view of: nothing emits their
+// signals, and one made later must have its rows here.
+const std::set<std::string> kNotMade = {"RIApplicationView"};
 
 // The size reports of a render view: who hears each of its Qt signals.
 struct SizeRow

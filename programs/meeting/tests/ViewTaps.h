@@ -10,6 +10,7 @@
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIHnadupView.h"
+#include "qtcore/views/RIInviteView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -529,6 +530,45 @@ private:
         m_log.add(static_cast<const std::ostringstream &>(said).str());
     }
     RIDeviceSettingView *const m_real;
+    TapLog &m_log;
+};
+
+class TapInviteView final : public RIInviteView
+{
+public:
+    TapInviteView(RIInviteView *real, TapLog &log)
+        : m_real(real)
+        , m_log(log)
+    {}
+    RIInviteView *real() const { return m_real; }
+    void setDisplayedWidgetTop() override
+    {
+        note(std::ostringstream() << "RIInviteView::setDisplayedWidgetTop");
+        m_real->setDisplayedWidgetTop();
+    }
+    void updateInviteForChair(int newChairUserId) override
+    {
+        note(std::ostringstream() << "RIInviteView::updateInviteForChair"
+                                  << describe(newChairUserId));
+        m_real->updateInviteForChair(newChairUserId);
+    }
+    void setInviteButtonVisible(bool visible) override
+    {
+        note(std::ostringstream() << "RIInviteView::setInviteButtonVisible" << describe(visible));
+        m_real->setInviteButtonVisible(visible);
+    }
+    void updateInviteForCoHost() override
+    {
+        note(std::ostringstream() << "RIInviteView::updateInviteForCoHost");
+        m_real->updateInviteForCoHost();
+    }
+
+private:
+    template <class Said> void note(Said &&said) const
+    {
+        m_log.add(static_cast<const std::ostringstream &>(said).str());
+    }
+    RIInviteView *const m_real;
     TapLog &m_log;
 };
 
@@ -2341,36 +2381,36 @@ public:
         note(std::ostringstream() << "RIRealtimesubtitleView::setDisplayedWidgetTop");
         m_real->setDisplayedWidgetTop();
     }
-    void hideSubtitleLimitWidget() override
+    void hideRealtimesubtitleMenu() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::hideSubtitleLimitWidget");
-        m_real->hideSubtitleLimitWidget();
+        note(std::ostringstream() << "RIRealtimesubtitleView::hideRealtimesubtitleMenu");
+        m_real->hideRealtimesubtitleMenu();
     }
-    void moveSubtitleWidget(int x, int y) override
+    void moveWithMainWindow(int x, int y) override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::moveSubtitleWidget" << describe(x)
+        note(std::ostringstream() << "RIRealtimesubtitleView::moveWithMainWindow" << describe(x)
                                   << describe(y));
-        m_real->moveSubtitleWidget(x, y);
+        m_real->moveWithMainWindow(x, y);
     }
-    void closeRealtimeSubtitle() override
+    void closeSubTitle() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::closeRealtimeSubtitle");
-        m_real->closeRealtimeSubtitle();
+        note(std::ostringstream() << "RIRealtimesubtitleView::closeSubTitle");
+        m_real->closeSubTitle();
     }
-    bool isSubtitleOpen() override
+    bool isSubTitleOpen() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::isSubtitleOpen");
-        return m_real->isSubtitleOpen();
+        note(std::ostringstream() << "RIRealtimesubtitleView::isSubTitleOpen");
+        return m_real->isSubTitleOpen();
     }
-    void hideSubtitleWidget() override
+    void hideSubTitleWidget() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::hideSubtitleWidget");
-        m_real->hideSubtitleWidget();
+        note(std::ostringstream() << "RIRealtimesubtitleView::hideSubTitleWidget");
+        m_real->hideSubTitleWidget();
     }
-    void showSubtitleWidget() override
+    void showSubTitleWidget() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::showSubtitleWidget");
-        m_real->showSubtitleWidget();
+        note(std::ostringstream() << "RIRealtimesubtitleView::showSubTitleWidget");
+        m_real->showSubTitleWidget();
     }
     void upRoomDetailInfo(rudvane::RRoomDetailInfo &detail) override
     {
@@ -2384,16 +2424,16 @@ public:
                                   << describe(newChairUserId));
         m_real->onChairTransfer(newChairUserId);
     }
-    void resetRealtimeSubtitle() override
+    void closeSubTitleAndMenu() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::resetRealtimeSubtitle");
-        m_real->resetRealtimeSubtitle();
+        note(std::ostringstream() << "RIRealtimesubtitleView::closeSubTitleAndMenu");
+        m_real->closeSubTitleAndMenu();
     }
-    void updateSubtitleLimit(int limit) override
+    void changeRealTimeSubtitleLimit(int limit) override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::updateSubtitleLimit"
+        note(std::ostringstream() << "RIRealtimesubtitleView::changeRealTimeSubtitleLimit"
                                   << describe(limit));
-        m_real->updateSubtitleLimit(limit);
+        m_real->changeRealTimeSubtitleLimit(limit);
     }
     void insertSubtitle(QString json) override
     {
@@ -2406,15 +2446,15 @@ public:
                                   << describe(errorCode) << describe(reason));
         m_real->onTransEnable(state, errorCode, reason);
     }
-    bool isSubtitleVisible() override
+    bool isSubTitleVisible() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::isSubtitleVisible");
-        return m_real->isSubtitleVisible();
+        note(std::ostringstream() << "RIRealtimesubtitleView::isSubTitleVisible");
+        return m_real->isSubTitleVisible();
     }
-    void onCoHostTransfer() override
+    void updateSubtitleForCoHost() override
     {
-        note(std::ostringstream() << "RIRealtimesubtitleView::onCoHostTransfer");
-        m_real->onCoHostTransfer();
+        note(std::ostringstream() << "RIRealtimesubtitleView::updateSubtitleForCoHost");
+        m_real->updateSubtitleForCoHost();
     }
 
 private:

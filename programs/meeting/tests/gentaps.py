@@ -129,6 +129,7 @@ open('programs/meeting/tests/FacadeTaps.h', 'w').write('\n'.join(o) + '\n')
 # signals stay the program's view's: the tap only stands in the record.
 V = 'qtcore/views/'
 views = ['RIAudientView', 'RIAudioSwitchView', 'RIAudioView', 'RIChatView', 'RIDeviceSettingView',
+         'RIInviteView',
          'RIHnadupView', 'RILayoutView', 'RIMainWindowView', 'RIMeetingShareControlView',
          'RIMeetingShareView', 'RIModeratorManageView', 'RIParticipantView',
          'RIRealtimesubtitleView', 'RIRecordView', 'RISignView', 'RISmallVideoView',

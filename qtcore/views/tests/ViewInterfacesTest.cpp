@@ -106,8 +106,8 @@ TEST(ViewInterfacesTest, EveryInterfaceIsAViewAndDispatchesToItsImplementation)
                      "onRecvIMMessage"});
     cases.push_back(
         {std::make_unique<MockRealtimesubtitleView>(),
-         [](RIView *v) { dynamic_cast<RIRealtimesubtitleView *>(v)->onCoHostTransfer(); },
-         "onCoHostTransfer"});
+         [](RIView *v) { dynamic_cast<RIRealtimesubtitleView *>(v)->updateSubtitleForCoHost(); },
+         "updateSubtitleForCoHost"});
     cases.push_back({std::make_unique<MockSignView>(),
                      [](RIView *v) { dynamic_cast<RISignView *>(v)->showSignWidget(); },
                      "showSignWidget"});

@@ -2186,35 +2186,35 @@ public:
 class MockRealtimesubtitleView : public RIRealtimesubtitleView, public MockRecorder
 {
 public:
-    void hideSubtitleLimitWidget() override
+    void hideRealtimesubtitleMenu() override
     {
-        last = "hideSubtitleLimitWidget";
+        last = "hideRealtimesubtitleMenu";
         ++calls;
     }
-    void moveSubtitleWidget(int x, int y) override
+    void moveWithMainWindow(int x, int y) override
     {
-        last = "moveSubtitleWidget";
+        last = "moveWithMainWindow";
         ++calls;
     }
-    void closeRealtimeSubtitle() override
+    void closeSubTitle() override
     {
-        last = "closeRealtimeSubtitle";
+        last = "closeSubTitle";
         ++calls;
     }
-    bool isSubtitleOpen() override
+    bool isSubTitleOpen() override
     {
-        last = "isSubtitleOpen";
+        last = "isSubTitleOpen";
         ++calls;
         return {};
     }
-    void hideSubtitleWidget() override
+    void hideSubTitleWidget() override
     {
-        last = "hideSubtitleWidget";
+        last = "hideSubTitleWidget";
         ++calls;
     }
-    void showSubtitleWidget() override
+    void showSubTitleWidget() override
     {
-        last = "showSubtitleWidget";
+        last = "showSubTitleWidget";
         ++calls;
     }
     void upRoomDetailInfo(rudvane::RRoomDetailInfo &detail) override
@@ -2227,14 +2227,14 @@ public:
         last = "onChairTransfer";
         ++calls;
     }
-    void resetRealtimeSubtitle() override
+    void closeSubTitleAndMenu() override
     {
-        last = "resetRealtimeSubtitle";
+        last = "closeSubTitleAndMenu";
         ++calls;
     }
-    void updateSubtitleLimit(int limit) override
+    void changeRealTimeSubtitleLimit(int limit) override
     {
-        last = "updateSubtitleLimit";
+        last = "changeRealTimeSubtitleLimit";
         ++calls;
     }
     void insertSubtitle(QString json) override
@@ -2247,15 +2247,15 @@ public:
         last = "onTransEnable";
         ++calls;
     }
-    bool isSubtitleVisible() override
+    bool isSubTitleVisible() override
     {
-        last = "isSubtitleVisible";
+        last = "isSubTitleVisible";
         ++calls;
         return {};
     }
-    void onCoHostTransfer() override
+    void updateSubtitleForCoHost() override
     {
-        last = "onCoHostTransfer";
+        last = "updateSubtitleForCoHost";
         ++calls;
     }
 };

@@ -215,4 +215,25 @@ TEST_F(VideoDeviceConfigTest, TheOwnCamerasGoToTheCacheAndTheOwnTerminal)
     EXPECT_TRUE(cache()->termState(7).videos().empty());
 }
 
+// The own cameras published again keep the names the list knew them by; a
+// camera the list did not know has none.
+TEST_F(VideoDeviceConfigTest, TheOwnCamerasPublishedAgainKeepTheirNames)
+{
+    start();
+    slothjson::RDevices_t listed;
+    slothjson::RDevice_t plugged;
+    plugged.type = 40;
+    plugged.options.id = 1;
+    plugged.options.uniqename = "usb-a";
+    plugged.options.name = "Plugged camera";
+    listed.devices.push_back(plugged);
+    cache()->updateVideoDevices(listed);
+
+    config()->updateLocalVideoDevices({"usb-a", "usb-b"});
+    EXPECT_EQ(cache()->selectVideoDevice("usb-a").options.name, "Plugged camera");
+    EXPECT_EQ(cache()->selectVideoDevice("usb-a").options.id, 0);
+    EXPECT_EQ(cache()->selectVideoDevice("usb-b").options.uniqename, "usb-b");
+    EXPECT_EQ(cache()->selectVideoDevice("usb-b").options.name, "");
+}
+
 } // namespace

@@ -3561,6 +3561,236 @@ void lockTerminal(RRazUvodaCache &cache, int termId)
 
 } // namespace
 
+// In version 4 a screen that shows nobody shows the own video in its first
+// free rectangle (state 8), before its big rectangle; the own video fills
+// the first screen's free rectangle, the only one it can take there.
+TEST_F(VersionFourTest, AScreenThatShowsNobodyShowsTheOwnVideoInItsFirstFreeRectangle)
+{
+    constexpr int kOther = 10002;
+    slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+    options.rrectbindfuncversion = 0;
+    cache.setSelectVideoOptions(options);
+    layout({{8, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}});
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    RRazUvodaModeBean bean;
+    std::map<int, RRenderRect> render;
+    for (int id = 0; id < 3; ++id)
+        render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, {0, 0, 640, 360}, 0, 3);
+    bean.setRects(render);
+    cache.updateVideoModeBean(kOther, bean);
+    cache.initRectSelectBeans(kOther, {RRtcRectSelectBean(0, 5, RTermSrcId(), false, 0),
+                                       RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
+                                       RRtcRectSelectBean(2, 5, RTermSrcId(), true, 2)});
+    cache.updateShowMode({kMode, kOther});
+    makeV4().runPass();
+    std::map<int, std::map<int, std::pair<uint32_t, int>>> shown;
+    for (const RRtcModeRectSelect &e : thread->bindResult())
+        if (e.rectSelectBean().termId().terId() != 0)
+            shown[e.mode()][e.rectSelectBean().rectId()] = {e.rectSelectBean().termId().terId(),
+                                                            e.rectSelectBean().mode()};
+    const std::map<int, std::pair<uint32_t, int>> first = {{0, {kOwn, 8}}};
+    const std::map<int, std::pair<uint32_t, int>> other = {{1, {kOwn, 3}}};
+    EXPECT_EQ(shown[kMode], first);
+    EXPECT_EQ(shown[kOther], other);
+}
+
+// Version 4 fills the rectangles that are not polled first, one after the
+// other, from the content, the locked terminal, the speaker and the own
+// video, then the recent speakers still in, then everybody else in the
+// online order; a free rectangle (state 8) takes anyone. The content, the
+// locked terminal and the speaker give their rectangle their state; anyone
+// else leaves the rectangle's state as the layout gave it. The polled
+// rectangles take the rest. A content rectangle reserved for a user
+// (suid 40) stays reserved while the conference keeps place holders, and is
+// a free rectangle otherwise.
+TEST_F(VersionFourTest, FreeRectanglesTakeTheSpecialsTheRecentSpeakersThenAnyone)
+{
+    const RRect big{0, 0, 1280, 720};
+    const RRect small{0, 0, 320, 180};
+    // Source -2: not checked; suid -1: not checked.
+    struct Tile
+    {
+        uint32_t terId;
+        int srcId;
+        int state;
+        int suid = -1;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Rect> rects;
+        std::map<int, RTermSrcId> held;
+        std::vector<uint32_t> terms;
+        // Who speaks, one after the other, each until the speaker settled.
+        std::vector<uint32_t> speakers;
+        uint32_t sharer = 0;
+        int locked = 0;
+        int placeHolders = 0;
+        std::map<int, Tile> tiles;
+        // Terminals without an open camera are filtered; those of `closed`
+        // have theirs closed.
+        bool filter = false;
+        std::set<uint32_t> closed = {};
+    };
+    const std::vector<Case> cases = {
+        {"free tiles take anyone",
+         {{8, big}, {8, small}, {5, small}, {5, small}},
+         {},
+         {2, 3, 4},
+         {},
+         0,
+         0,
+         0,
+         {{0, {kOwn, 0, 8}}, {1, {2, 0, 8}}, {2, {3, 0, 5}}, {3, {4, 0, 5}}}},
+        {"the speaker, the own video, then the recent speaker",
+         {{1, big}, {8, small}, {8, small}, {5, small}, {5, small}},
+         {},
+         {2, 3, 4, 5, 6},
+         {3, 4},
+         0,
+         0,
+         0,
+         {{0, {4, 0, 1}}, {1, {kOwn, 0, 8}}, {2, {3, 0, 8}}}},
+        {"two recent speakers, the latest first",
+         {{8, big}, {8, small}, {8, small}, {8, small}, {5, small}},
+         {},
+         {2, 3, 4, 5, 6},
+         {5, 3, 6},
+         0,
+         0,
+         0,
+         {{0, {6, 0, 1}}, {1, {kOwn, 0, 8}}, {2, {3, 0, 8}}, {3, {5, 0, 8}}}},
+        {"content and the locked terminal take free tiles in their states",
+         {{8, big}, {8, small}, {8, small}, {5, small}, {5, small}},
+         {},
+         {2, 3, 4, 5},
+         {},
+         2,
+         3,
+         0,
+         {{0, {2, 31, 0}}, {1, {3, 0, 2}}, {2, {kOwn, 0, 8}}, {3, {2, 0, 5}}, {4, {4, 0, 5}}}},
+        {"a content tile reserved with place holders",
+         {{0, big}, {5, small}, {5, small}},
+         {{0, RTermSrcId(0, -1, 40)}},
+         {2, 3},
+         {},
+         0,
+         0,
+         1,
+         {{0, {0, -2, 0, 40}}, {1, {kOwn, 0, 5}}, {2, {2, 0, 5}}}},
+        {"a content tile fixed to a terminal shows its content",
+         {{0, big}, {8, small}, {5, small}},
+         {{0, RTermSrcId(3, -1)}},
+         {2, 3},
+         {},
+         0,
+         0,
+         0,
+         {{0, {3, 31, 0}}, {1, {kOwn, 0, 8}}, {2, {2, 0, 5}}}},
+        {"a content tile fixed to a terminal not in is free",
+         {{0, big}, {8, small}, {5, small}},
+         {{0, RTermSrcId(9, -1)}},
+         {2, 3},
+         {},
+         0,
+         0,
+         0,
+         {{0, {kOwn, 0, 8}}, {1, {2, 0, 8}}, {2, {3, 0, 5}}}},
+        {"a fixed tile whose terminal is not in is free",
+         {{4, big}, {8, small}, {5, small}},
+         {{0, RTermSrcId(9, 0)}},
+         {2, 3},
+         {},
+         0,
+         0,
+         0,
+         {{0, {kOwn, 0, 8}}, {1, {2, 0, 8}}, {2, {3, 0, 5}}}},
+        {"a closed camera takes no tile of the main screen where filtered",
+         {{1, big}, {8, small}, {5, small}, {5, small}},
+         {},
+         {2, 3, 4},
+         {3},
+         0,
+         0,
+         0,
+         {{0, {kOwn, 0, 1}}, {1, {2, 0, 8}}, {2, {4, 0, 5}}},
+         true,
+         {3}},
+        {"the same tile without place holders is free",
+         {{0, big}, {5, small}, {5, small}},
+         {{0, RTermSrcId(0, -1, 40)}},
+         {2, 3},
+         {},
+         0,
+         0,
+         0,
+         {{0, {kOwn, 0, 8}}, {1, {2, 0, 5}}, {2, {3, 0, 5}}}},
+    };
+    // Three recent speakers are kept.
+    namespace DD = Zq::Cadrimo::Config::DD;
+    slothjson::RAppConfigModule_t speaker;
+    speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = "3";
+    slothjson::RAppConfigModule_t video;
+    video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+    slothjson::RAppConfigModule_t lurmont;
+    lurmont.child[DD::RTC::RRVideoModule::module_name()] = video;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] = lurmont;
+    cache.appConfigTable()->setAppXmlConfig(
+        {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
+    // The binding alone, without the memory that moves terminals back to
+    // the rectangles they held.
+    slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+    options.rrectbindfuncversion = 0;
+    cache.setSelectVideoOptions(options);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto &[id, item] : itemIds)
+            if (id != kOwn)
+                cache.removeItem(item);
+        for (const uint32_t t : c.terms)
+            addTerm(t, c.closed.count(t) ? Zq::Closed : Zq::Open);
+        options.isfilterNoVideo = c.filter;
+        cache.setSelectVideoOptions(options);
+        layout(c.rects, c.held);
+        placeHolder(c.placeHolders);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, c.sharer);
+        lockTerminal(cache, c.locked);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 0);
+        makeV4();
+        passes(2);
+        for (const uint32_t s : c.speakers) {
+            cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, s);
+            // Past the longest wait for the new speaker's stream.
+            passes(15);
+        }
+        const std::vector<RRtcModeRectSelect> result = thread->bindResult();
+        for (const auto &[rectId, want] : c.tiles) {
+            const RRtcModeRectSelect *entry = nullptr;
+            for (const RRtcModeRectSelect &e : result)
+                if (e.mode() == kMode && e.rectSelectBean().rectId() == rectId)
+                    entry = &e;
+            ASSERT_NE(entry, nullptr) << "rectangle " << rectId;
+            const RTermSrcId got = entry->rectSelectBean().termId();
+            EXPECT_EQ(got.terId(), want.terId) << "rectangle " << rectId;
+            if (want.srcId != -2) {
+                EXPECT_EQ(got.srcId(), want.srcId) << "rectangle " << rectId;
+            }
+            EXPECT_EQ(entry->rectSelectBean().mode(), want.state) << "rectangle " << rectId;
+            if (want.suid != -1) {
+                EXPECT_EQ(got.suid(), want.suid) << "rectangle " << rectId;
+            }
+        }
+        thread.reset();
+    }
+}
+
 // In chair mode, unless the local layout is shown, the standard selection
 // waits by the list the chair issued and only repairs it: a list shorter
 // than the rectangles left is filled up from the candidates in their
@@ -5382,13 +5612,17 @@ namespace {
 // to be driven side by side through the same changes.
 struct Side
 {
-    Side(RClock &clock)
+    Side(RClock &clock, bool four = false)
     {
         ctrl = std::make_unique<RRtcMasterControl>(&cache);
         ctrl->setDaveVOCallback(&ui);
         cache.updateConfActivity(2);
-        thread = std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl.get()), clock,
-                                                      requests.sink());
+        if (four)
+            thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                            requests.sink(), &conference);
+        else
+            thread = std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                          requests.sink());
         thread->updateMeetingState(true);
         thread->setRunning();
     }
@@ -5412,6 +5646,23 @@ struct Side
             asked += "\n";
         }
         out.push_back(asked);
+        {
+            // Version 4 subscribes instead.
+            std::lock_guard<std::mutex> hold(conference.lock);
+            std::string subscribed;
+            for (const std::string &e : conference.events)
+                subscribed += e + "\n";
+            for (const auto &[key, profile] : conference.subscribed)
+                subscribed += "subscribed " + std::to_string(key.first) + "/" +
+                              std::to_string(key.second) + " " + std::to_string(profile) + "\n";
+            for (const auto &[key, profile] : conference.unsubscribed)
+                subscribed += "unsubscribed " + std::to_string(key.first) + "/" +
+                              std::to_string(key.second) + " " + std::to_string(profile) + "\n";
+            conference.events.clear();
+            conference.subscribed.clear();
+            conference.unsubscribed.clear();
+            out.push_back(subscribed);
+        }
         {
             std::lock_guard<std::mutex> hold(ui.lock);
             std::string pushed;
@@ -5482,6 +5733,7 @@ struct Side
     PushRecorder ui;
     std::unique_ptr<RRtcMasterControl> ctrl;
     RequestLog requests;
+    SubscriptionLog conference;
     std::unique_ptr<RSelectVideoThread> thread;
 };
 
@@ -5517,6 +5769,12 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         // With the selection memory, a fixed rectangle, one kept for a user
         // not yet in, and the conference's place holders going on and off.
         bool remember = false;
+        // The version-4 selection, and layouts whose rectangles that do not
+        // rotate are free (state 8) or for the speaker (state 1), one kept
+        // for the content's place holder (state 0, suid 40) and one for
+        // terminal 2's content, with the recent speakers kept.
+        bool four = false;
+        bool free = false;
     };
     const Run runs[] = {{kMode, 1u},
                         {kMode, 2u},
@@ -5534,15 +5792,20 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                         {kMode, 8u, 14, 0, true},
                         {1, 8u, 14, 0, true},
                         {1, 9u, 40, 1000, true},
-                        {kMode, 9u, 40, 1000, true}};
+                        {kMode, 9u, 40, 1000, true},
+                        {kMode, 10u, 14, 0, false, true},
+                        {1, 10u, 14, 0, false, true, true},
+                        {kMode, 11u, 14, 0, true, true, true},
+                        {1, 12u, 40, 1000, false, true, true},
+                        {kMode, 13u, 40, 1000, true, true, true}};
     for (const Run &run : runs) {
         // Plain names, not a structured binding: the lambdas below take them.
         const int base = run.base;
         const unsigned seed = run.seed;
         const std::vector<int> modes = {base, base + 1, base + 2};
         SCOPED_TRACE("modes from " + std::to_string(base) + ", seed " + std::to_string(seed));
-        Side kept(clock);
-        Side scratch(clock);
+        Side kept(clock, run.four);
+        Side scratch(clock, run.four);
         Side *sides[] = {&kept, &scratch};
         // The room's subscribers hear from both meetings, one pass after the
         // other: what each pass told them, not kept from a repeat as the
@@ -5617,6 +5880,15 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
                         RRtcRectSelectBean(id, 7, RTermSrcId(0, 0, 77, "kept for"), false, id));
                 else if (fifthFixed && id == 4)
                     selects.push_back(RRtcRectSelectBean(id, 4, fifth, false, id));
+                else if (run.free && (id == 2 || id == 3))
+                    selects.push_back(RRtcRectSelectBean(id, 8, RTermSrcId(), false, id));
+                else if (run.free && id == 5)
+                    selects.push_back(RRtcRectSelectBean(id, 1, RTermSrcId(), false, id));
+                else if (run.free && id == 7)
+                    selects.push_back(RRtcRectSelectBean(id, 0, RTermSrcId(2, -1), false, id));
+                else if (run.free && id == 6)
+                    selects.push_back(
+                        RRtcRectSelectBean(id, 0, RTermSrcId(0, -1, 40, "content"), false, id));
                 else
                     selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
             }
@@ -5625,12 +5897,33 @@ TEST_F(SelectionTest, CyclesThatRedoOnlyWhatChangedHandOnWhatCyclesFromScratchDo
         for (int i = 0; i < run.terminals; ++i)
             join();
         for (Side *s : sides) {
+            if (run.free) {
+                namespace DD = Zq::Cadrimo::Config::DD;
+                slothjson::RAppConfigModule_t speaker;
+                speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = "3";
+                slothjson::RAppConfigModule_t video;
+                video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+                slothjson::RAppConfigModule_t lurmont;
+                lurmont.child[DD::RTC::RRVideoModule::module_name()] = video;
+                slothjson::RAppConfigGroups_t groups;
+                groups.groups[DD::RTC::group_name()]
+                    .modules[DD::RTC::LurmontModule::module_name()] = lurmont;
+                s->cache.appConfigTable()->setAppXmlConfig(
+                    {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
+            }
             if (run.pollMs > 0)
                 s->cache.setPollduration(run.pollMs);
             s->cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
             if (run.remember) {
                 slothjson::RSelectVideoOptions_t options = s->cache.selectSelectVideoOptions();
                 options.rrectbindfuncversion = 1;
+                s->cache.setSelectVideoOptions(options);
+            }
+            // With the free rectangles on the main screen, the terminals
+            // without an open camera are filtered.
+            if (run.free && base == kMode) {
+                slothjson::RSelectVideoOptions_t options = s->cache.selectSelectVideoOptions();
+                options.isfilterNoVideo = true;
                 s->cache.setSelectVideoOptions(options);
             }
             for (std::size_t m = 0; m < modes.size(); ++m)
