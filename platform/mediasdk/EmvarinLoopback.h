@@ -98,7 +98,9 @@ EMVARIN_EXPORT std::vector<EmvRawVideoFrame> frameRecords();
 // false while there is none or outside it.
 EMVARIN_EXPORT bool lastScreenPixel(int x, int y, uint32_t &argb);
 EMVARIN_EXPORT std::vector<RemoteAddress> lastRemoteAddresses();
-// The forwardings given to MediaCoreMulTalkAddRecStream, in order.
+// The forwardings given to MediaCoreMulTalkAddRecStream, in order: the
+// newest kForwardLimit, as each reopening of a forwarded channel adds one.
+constexpr size_t kForwardLimit = 64;
 EMVARIN_EXPORT std::vector<EmvRecvForward> recvForwards();
 EMVARIN_EXPORT EmvAudioFormat lastAudioFormat();
 // Frames the media thread delivered through the render callback.

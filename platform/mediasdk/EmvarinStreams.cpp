@@ -51,8 +51,11 @@ int MediaCoreMulTalkAddRecStream(int termId, int srcId, int type, void *forward,
     {
         Zq::RMutexLocker lock(s.m);
         s.recv.insert(RecvStream{termId, srcId, type});
-        if (forward)
+        if (forward) {
             s.forwards.push_back(*static_cast<const EmvRecvForward *>(forward));
+            if (s.forwards.size() > emvarin::kForwardLimit)
+                s.forwards.erase(s.forwards.begin());
+        }
     }
     voiceReceiveStream(termId, type, true);
     return 0;

@@ -96,6 +96,10 @@ void RSelectVideoCacheData::clear(bool all)
     m_waitTerms.clear();
     if (all) {
         m_oldSpeakers.clear();
+        // The cache's copy goes too, or the next meeting would start with
+        // this one's former speakers there.
+        if (m_cache)
+            m_cache->updateOldSpeakers(m_oldSpeakers);
         m_oldPollRects.clear();
         m_layoutSeen.clear();
         m_projectorSeen = false;
@@ -157,7 +161,7 @@ std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId 
         m_oldSpeakers.push_front(speaker);
     }
     // Former speakers who left are forgotten.
-    m_oldSpeakers.remove_if([this](const RTermSrcId &old) {
+    m_oldSpeakers.remove_if([this](const RTermSrcId &old) ZQ_REQUIRES(m_lock) {
         return !RRazUvodaCache::isInTermList_containsNoSrcId(old, m_online);
     });
     std::cout << "RSelectVideoCacheData::handleOldSpeakers___oldSpeakers.size(): "

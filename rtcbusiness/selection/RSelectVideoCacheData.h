@@ -31,7 +31,8 @@ public:
     virtual ~RSelectVideoCacheData();
 
     void refresh();
-    // Empties the copies; with all, the speaker history too.
+    // Empties the copies; with all, the speaker history too (the cache's
+    // as well).
     void clear(bool all);
     // Records a previous speaker (none for terminal id 0) at the front of
     // the history, drops the former speakers the last refresh did not find

@@ -268,6 +268,29 @@ TEST_F(EmvarinTest, CallLogStaysBoundedAndKeepsTheNewestCalls)
     EXPECT_EQ(previous.num("srcId"), static_cast<int64_t>(emvarin::kCallLogLimit + 99));
 }
 
+TEST_F(EmvarinTest, ForwardingsStayBoundedAndKeepTheNewest)
+{
+    // Every forwarded channel a long meeting opens must not grow memory
+    // without end; the newest forwardings are the ones kept.
+    const int opened = static_cast<int>(emvarin::kForwardLimit) + 10;
+    for (int i = 1; i <= opened; ++i) {
+        EmvRecvForward forward{};
+        forward.valid = 1;
+        forward.termId = i;
+        forward.srcId = 1;
+        forward.count = 1;
+        forward.targets[0].ip = 0x7F000001u;
+        forward.targets[0].port = 21011;
+        MediaCoreMulTalkAddRecStream(i, 1, 3, &forward, 0);
+        MediacoreMulTalkRemoveRecStream(i, 1, 3);
+    }
+    const std::vector<EmvRecvForward> kept = emvarin::recvForwards();
+    EXPECT_LE(kept.size(), emvarin::kForwardLimit);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back().termId, opened);
+    EXPECT_EQ(kept.front().termId, opened - static_cast<int>(kept.size()) + 1);
+}
+
 namespace {
 
 // The frames of each stream, as the media thread renders them.

@@ -2091,6 +2091,46 @@ TEST_F(SelectionTest, VersionFourLeavesOnStopAndInTheNextPassAndPushesNoEmptyLis
     thread.reset();
 }
 
+// The speaker history the cache keeps for the meeting goes with the meeting:
+// the next one does not start with the last one's former speakers.
+TEST_F(SelectionTest, VersionFourStopForgetsTheCachesSpeakerHistory)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    slothjson::RAppConfigModule_t speaker;
+    speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = "3";
+    slothjson::RAppConfigModule_t video;
+    video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+    slothjson::RAppConfigModule_t layoutModule;
+    layoutModule.child[DD::RTC::RRVideoModule::module_name()] = video;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] =
+        layoutModule;
+    cache.appConfigTable()->setAppXmlConfig(
+        {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    SubscriptionLog conference;
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink(), &conference);
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    thread->runPass();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    clock.advance(200);
+    thread->runPass();
+    ASSERT_FALSE(cache.oldSpeakers().empty()) << "the former speaker is in the history";
+
+    thread->updateMeetingState(false);
+    thread->stop();
+    EXPECT_TRUE(cache.oldSpeakers().empty());
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(cache.oldSpeakers().empty());
+    thread.reset();
+}
+
 // Every refresh of the snapshot starts from nothing: a lock that ended or a
 // terminal that left is gone from it; the speaker history stays, bounded.
 TEST_F(SelectionTest, SnapshotIsRebuiltAtEveryRefresh)
