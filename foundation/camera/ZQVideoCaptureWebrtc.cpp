@@ -7,6 +7,7 @@
 #include "platform/videocapture/RVideoDeviceList.h"
 #include "platform/videocapture/RVideoFrameConverter.h"
 
+#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -119,6 +120,7 @@ void ZQVideoCaptureWebrtc::videoCaptureDevcieNames(std::list<std::string> &names
         names.push_back(device.name);
         ids.push_back(device.id);
     }
+    Zq::RMutexLocker lock(m_stateLock);
     m_deviceIds = ids;
     m_deviceNames = names;
 }
@@ -134,6 +136,7 @@ void ZQVideoCaptureWebrtc::setCaptureVideoSize(int width, int height, int fps, i
 std::string ZQVideoCaptureWebrtc::currentDevice()
 {
     // The attached camera's id: also after a pause, until the stop lets it go.
+    Zq::RMutexLocker lock(m_stateLock);
     return m_currentDevice;
 }
 
@@ -154,8 +157,8 @@ ZQAbstractVideoCapture::eVideoCapture_Error
 ZQVideoCaptureWebrtc::startCapture(const std::string &device)
 {
     rtraceLog(2, "ZQVideoCaptureWebrtc::startCapture::threadId:{0}, name:{1}", threadId(), device);
-    const bool attached = !m_currentDevice.empty();
-    if (attached && m_camStatus.load() != eCamNone && m_currentDevice == device) {
+    const std::string current = currentDevice();
+    if (!current.empty() && m_camStatus.load() != eCamNone && current == device) {
         rtraceLog(2,
                   "ZQVideoCaptureWebrtc::startCapture(const std::string &device============"
                   "当摄像头已经打开--------m_pModule->CurrentDeviceName() == device-------------");
@@ -189,6 +192,9 @@ ZQVideoCaptureWebrtc::startCapture(const std::string &device)
         requested.maxFPS = 30;
         rtraceLog(2, "ZQVideoCaptureWebrtc::startCapture(getVideoCustomed is false)");
     }
+    // Cleared before the camera runs, so that its first frame is not taken back.
+    m_bDataReceived = false;
+    m_nTicks = 0;
     const auto deliver = [this](const Zq::Video::RVideoFrameView &frame) {
         OnIncomingCapturedFrame(0, frame);
     };
@@ -227,15 +233,22 @@ ZQVideoCaptureWebrtc::startCapture(const std::string &device)
         m_errorStatus = eVideoCapture_Failed;
         return eVideoCapture_Failed;
     }
-    m_bDataReceived = false;
-    m_nTicks = 0;
-    connect(m_pNoDataTimer, &QTimer::timeout, this, &ZQVideoCaptureWebrtc::slot_timerCapture,
-            Qt::UniqueConnection);
-    m_pNoDataTimer->start(3000);
+    const bool handedOver = QThread::currentThread() != thread();
+    onOwnThread([this, handedOver] {
+        // Handed over, the first frame's stop of the timer may have run before this start.
+        if (handedOver && m_bDataReceived.load())
+            return;
+        connect(m_pNoDataTimer, &QTimer::timeout, this, &ZQVideoCaptureWebrtc::slot_timerCapture,
+                Qt::UniqueConnection);
+        m_pNoDataTimer->start(3000);
+    });
     m_capability = settings;
     m_errorStatus = eVideoCapture_Success;
-    m_currentDevice = device;
-    m_bDeviceLost = false;
+    {
+        Zq::RMutexLocker lock(m_stateLock);
+        m_currentDevice = device;
+        m_bDeviceLost = false;
+    }
     m_camStatus = eCamRunning;
     return eVideoCapture_Success;
 }
@@ -311,6 +324,7 @@ std::pair<std::string, std::string> ZQVideoCaptureWebrtc::videoCaptureDeviceName
 
 bool ZQVideoCaptureWebrtc::isCapturing() const
 {
+    Zq::RMutexLocker lock(m_stateLock);
     return !m_currentDevice.empty() && (m_source->isRunning() || m_device->isRunning());
 }
 
@@ -319,6 +333,9 @@ void ZQVideoCaptureWebrtc::startCheckVideoLost()
     // Switched off before a watcher still looking is waited for, which then ends after
     // its second; the new one looks once unless the check is switched on again.
     m_bCheckVideoLost = false;
+    // One starter at a time: another could otherwise put its watcher in place while this one
+    // waits for the previous, and this one would then overwrite a running thread.
+    Zq::RMutexLocker starting(m_watchStartLock);
     std::thread previous;
     {
         Zq::RMutexLocker lock(m_watchLock);
@@ -351,12 +368,23 @@ bool ZQVideoCaptureWebrtc::noDataTimerActive() const
     return m_pNoDataTimer->isActive();
 }
 
+void ZQVideoCaptureWebrtc::onOwnThread(std::function<void()> work)
+{
+    if (QThread::currentThread() == thread())
+        work();
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
 void ZQVideoCaptureWebrtc::stopNoDataTimer()
 {
-    if (!m_pNoDataTimer->isActive())
-        return;
-    disconnect(m_pNoDataTimer, &QTimer::timeout, this, &ZQVideoCaptureWebrtc::slot_timerCapture);
-    m_pNoDataTimer->stop();
+    onOwnThread([this] {
+        if (!m_pNoDataTimer->isActive())
+            return;
+        disconnect(m_pNoDataTimer, &QTimer::timeout, this,
+                   &ZQVideoCaptureWebrtc::slot_timerCapture);
+        m_pNoDataTimer->stop();
+    });
 }
 
 void ZQVideoCaptureWebrtc::stopModule()
@@ -372,8 +400,7 @@ void ZQVideoCaptureWebrtc::stopCapture(bool bLeaveMeet, bool bUIStop)
     m_bDataReceived = false;
     m_nTicks = 0;
     stopNoDataTimer();
-    const bool attached = !m_currentDevice.empty();
-    if (!attached)
+    if (currentDevice().empty())
         return; // nothing was opened: the state stays as it is
     if (m_camStatus.load() == eCamRunning) {
         rtraceLog(2, "ZQVideoCaptureWebrtc::stopCapture state:eCamRunning(============");
@@ -386,6 +413,7 @@ void ZQVideoCaptureWebrtc::stopCapture(bool bLeaveMeet, bool bUIStop)
     rtraceLog(2, "ZQVideoCaptureWebrtc::stopCapture state:eCamNone begin(============");
     m_camStatus = eCamNone;
     rtraceLog(2, "ZQVideoCaptureWebrtc::stopCapture state:eCamNone end(============");
+    Zq::RMutexLocker lock(m_stateLock);
     m_bDeviceLost = false;
     m_currentDevice.clear();
 }
@@ -396,7 +424,7 @@ void ZQVideoCaptureWebrtc::pauseCapture()
     m_bDataReceived = false;
     m_nTicks = 0;
     stopNoDataTimer();
-    if (m_currentDevice.empty())
+    if (currentDevice().empty())
         return;
     if (m_camStatus.load() == eCamRunning) {
         rtraceLog(2, "ZQVideoCaptureWebrtc::pauseCapture state:eCamRunning(============");
@@ -410,6 +438,7 @@ void ZQVideoCaptureWebrtc::pauseCapture()
     rtraceLog(2, "ZQVideoCaptureWebrtc::pauseCapture state:eCamNone begin(============");
     m_camStatus = eCamNone;
     rtraceLog(2, "ZQVideoCaptureWebrtc::pauseCapture state:eCamNone end(============");
+    Zq::RMutexLocker lock(m_stateLock);
     m_bDeviceLost = false;
 }
 
@@ -534,20 +563,33 @@ void ZQVideoCaptureWebrtc::compareDevices(const std::list<std::string> &names,
                                           const char *changedText)
 {
     VideoCaptureCallBack *cb = callback();
-    if (cb && !m_currentDevice.empty() && !m_bDeviceLost &&
-        std::find(ids.begin(), ids.end(), m_currentDevice) == ids.end()) {
-        m_bDeviceLost = true;
+    bool lost = false;
+    bool changed = false;
+    std::list<std::string> storedNames, storedIds;
+    {
+        Zq::RMutexLocker lock(m_stateLock);
+        if (cb && !m_currentDevice.empty() && !m_bDeviceLost &&
+            std::find(ids.begin(), ids.end(), m_currentDevice) == ids.end()) {
+            m_bDeviceLost = true;
+            lost = true;
+        }
+        // Compared whole: a camera swapped for another keeps the count but is a change.
+        if (names != m_deviceNames || ids != m_deviceIds) {
+            m_deviceNames = names;
+            m_deviceIds = ids;
+            changed = true;
+            storedNames = m_deviceNames;
+            storedIds = m_deviceIds;
+        }
+    }
+    // The callback is told without the lock: it may ask the capture again.
+    if (lost) {
         rtraceLog(2, lostText);
         cb->onCurrentVideoCaptureDeviceLosed();
     }
-    // Compared whole: a camera swapped for another keeps the count but is a change.
-    if (names != m_deviceNames || ids != m_deviceIds) {
-        m_deviceNames = names;
-        m_deviceIds = ids;
-        if (cb) {
-            rtraceLog(2, changedText);
-            cb->onVideoCaptureDeviceListChanged(m_deviceNames, m_deviceIds);
-        }
+    if (changed && cb) {
+        rtraceLog(2, changedText);
+        cb->onVideoCaptureDeviceListChanged(storedNames, storedIds);
     }
 }
 
@@ -563,7 +605,8 @@ void ZQVideoCaptureWebrtc::OnIncomingCapturedFrame(int, const Zq::Video::RVideoF
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!m_pNoDataTimer->isActive())
+                // Not when a stop or a pause came in between: its run is over.
+                if (!m_bDataReceived.load() || !m_pNoDataTimer->isActive())
                     return;
                 rtraceLog(2, "ZQVideoCaptureWebrtc::OnIncomingCapturedFrame data is recieve "
                              "timer is stop,");

@@ -48,7 +48,7 @@ public:
     void setCallBack(VideoCaptureCallBack *callBack) override ZQ_EXCLUDES(m_lock);
     void setFeedBack(ZQVideoCaptureFeedBack *feedBack) { m_pFeedBack = feedBack; }
     void videoCaptureDevcieNames(std::list<std::string> &names,
-                                 std::list<std::string> &ids) override;
+                                 std::list<std::string> &ids) override ZQ_EXCLUDES(m_stateLock);
     void setCustom_height(int height) override { m_nCustomHeight = height; }
     void setCustom_wid(int width) override { m_nCustomWidth = width; }
     void setCustom_fps(int fps) override { m_nCustomFps = fps; }
@@ -56,21 +56,21 @@ public:
     int getCustom_wid() const { return m_nCustomWidth; }
     int getCustom_fps() const { return m_nCustomFps; }
     void setCaptureVideoSize(int width, int height, int fps, int, int, int, bool, int) override;
-    std::string currentDevice() override;
+    std::string currentDevice() override ZQ_EXCLUDES(m_stateLock);
     void setVideoCustomed(bool customed, int width, int height, int fps) override;
     bool getVideoCustomed() const { return m_bVideoCustomed; }
     VideoCaptureCapability getVdeoCaptureCapability() override;
-    eVideoCapture_Error startCapture(const std::string &device) override;
-    void stopCapture(bool bLeaveMeet, bool bUIStop) override;
+    eVideoCapture_Error startCapture(const std::string &device) override ZQ_EXCLUDES(m_stateLock);
+    void stopCapture(bool bLeaveMeet, bool bUIStop) override ZQ_EXCLUDES(m_stateLock);
     void moveCamera(int command) override;
-    void pauseCapture() override;
+    void pauseCapture() override ZQ_EXCLUDES(m_stateLock);
     void setNeedmirror(bool mirror) override { m_bNeedMirror = mirror; }
     bool getNeedmirror() const { return m_bNeedMirror; }
     void setCheckVideoLost(bool check) { m_bCheckVideoLost = check; }
     bool getCheckVideoLost() const { return m_bCheckVideoLost.load(); }
     // Set by the video-lost watcher when no frame came for more than 3000 ms.
     bool videoLost() const { return m_bVideoLost.load(); }
-    bool bIsCurUsing() override { return m_bIsUsing; }
+    bool bIsCurUsing() override { return m_bIsUsing.load(); }
     void setIsUsing(bool bUsing) override;
     eVideoCaptureStatus getCamStatus() const { return m_camStatus.load(); }
     eVideoCapture_Error getErrorStatus() const { return m_errorStatus; }
@@ -101,10 +101,10 @@ protected:
     eVideoCapture_Error startCapture(int index);
     int videoCaptureDeviceNum();
     std::pair<std::string, std::string> videoCaptureDeviceName(int index);
-    bool isCapturing() const;
+    bool isCapturing() const ZQ_EXCLUDES(m_stateLock);
     // Starts the video-lost watcher: a second later, and each second while the check is on
     // again, it looks at the time of the last frame. The check is switched off at once.
-    void startCheckVideoLost() ZQ_EXCLUDES(m_watchLock);
+    void startCheckVideoLost() ZQ_EXCLUDES(m_watchLock, m_watchStartLock);
     void setEnableTimer(bool) {}
     void clearCaptureModule() {}
     void setCamStatus(eVideoCaptureStatus status) { m_camStatus = status; }
@@ -126,8 +126,11 @@ protected:
 private:
     // The lost and changed checks of the device watch against `names` and `ids`.
     void compareDevices(const std::list<std::string> &names, const std::list<std::string> &ids,
-                        const char *lostText, const char *changedText);
+                        const char *lostText, const char *changedText) ZQ_EXCLUDES(m_stateLock);
+    // The no-data timer is started and stopped on the object's thread (a Qt timer works only
+    // there): open, pause and stop may come from another, which hands the work over.
     void stopNoDataTimer();
+    void onOwnThread(std::function<void()> work);
     void stopModule();
     VideoCaptureCallBack *callback() ZQ_EXCLUDES(m_lock);
     bool setControlCamera(const std::string &property, int value);
@@ -141,11 +144,14 @@ private:
     int m_nCustomFps = 0;
     ZQVideoCaptureFeedBack *m_pFeedBack = nullptr;
     std::atomic<bool> m_bNeedMirror{false};
-    bool m_bIsUsing = false;
-    std::list<std::string> m_deviceIds;
-    std::list<std::string> m_deviceNames;
-    std::string m_currentDevice;
-    bool m_bDeviceLost = false;
+    std::atomic<bool> m_bIsUsing{false};
+    // The camera in use and the lists of the last enumeration: the device watch reads them on
+    // the object's thread while an open, pause or stop may come from another.
+    mutable Zq::RMutex m_stateLock;
+    std::list<std::string> m_deviceIds ZQ_GUARDED_BY(m_stateLock);
+    std::list<std::string> m_deviceNames ZQ_GUARDED_BY(m_stateLock);
+    std::string m_currentDevice ZQ_GUARDED_BY(m_stateLock);
+    bool m_bDeviceLost ZQ_GUARDED_BY(m_stateLock) = false;
     std::atomic<bool> m_bDataReceived{false};
     std::atomic<std::int64_t> m_lastFrameNs{0};
     std::atomic<int> m_nTicks{0};
@@ -156,6 +162,7 @@ private:
     std::atomic<bool> m_bVideoLost{false};
     // The video-lost watcher: joined before another starts and by the destructor, which
     // wakes it.
+    Zq::RMutex m_watchStartLock;
     Zq::RMutex m_watchLock;
     std::condition_variable m_watchWake;
     // Set under the lock (so the waiting watcher cannot miss it), read anywhere.

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 using namespace ZQ;
 
@@ -461,6 +462,77 @@ TEST(WebrtcCapture, TheVideoLostWatcherMarksACameraWhoseFramesStopped)
     silent.startCheckVideoLost();
     silent.setCheckVideoLost(true);
     silent.startCheckVideoLost();
+}
+
+namespace {
+
+QStringList *g_warnings = nullptr;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (g_warnings && type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings->push_back(text);
+}
+
+} // namespace
+
+// The camera may be opened, paused and stopped from a thread other than its own: its no-data
+// timer is still started and stopped where it lives, without Qt's complaints about timers of
+// another thread, and a stopped camera owes no frames.
+TEST(WebrtcCapture, OpenPauseAndStopFromAnotherThreadWorkTheTimerOnItsOwn)
+{
+    WatchedCapture capture;
+    NoticeRecorder rec;
+    capture.setCallBack(&rec);
+    capture.setCaptureVideoSize(32, 18, 30, 0, 0, 0, false, 0);
+    QStringList warnings;
+    g_warnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const auto elsewhere = [](const std::function<void()> &work) {
+        std::thread other(work);
+        other.join();
+    };
+    ZQAbstractVideoCapture::eVideoCapture_Error started =
+        ZQAbstractVideoCapture::eVideoCapture_Failed;
+    elsewhere([&] { started = capture.startCapture(kSynthetic); });
+    EXPECT_EQ(started, ZQAbstractVideoCapture::eVideoCapture_Success);
+    const bool framesCame = QTest::qWaitFor([&] { return rec.frames.load() > 0; }, kWaitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !capture.noDataTimerActive(); }, kWaitMs))
+        << "the first frame ends the wait";
+    elsewhere([&] { capture.pauseCapture(); });
+    EXPECT_EQ(capture.currentDevice(), kSynthetic);
+    // Started on its own thread, stopped from the other before any frame was looked at.
+    ASSERT_EQ(capture.startCapture(kSynthetic), ZQAbstractVideoCapture::eVideoCapture_Success);
+    ASSERT_TRUE(capture.noDataTimerActive());
+    elsewhere([&] { capture.stopCapture(false, false); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !capture.noDataTimerActive(); }, kWaitMs));
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    g_warnings = nullptr;
+    ASSERT_TRUE(framesCame);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rec.noData, 0);
+    EXPECT_EQ(capture.getCamStatus(), eCamNone);
+    capture.setCallBack(nullptr);
+}
+
+// Two threads starting the watcher at once: each waits for the one before, and none replaces
+// a watcher that is still running (which would end the program).
+TEST(WebrtcCapture, WatchersStartedFromTwoThreadsAtOnceFollowOneAnother)
+{
+    WatchedCapture capture;
+    capture.startCheckVideoLost();
+    std::atomic<int> ready{0};
+    const auto start = [&] {
+        ++ready;
+        while (ready.load() < 2)
+            std::this_thread::yield();
+        capture.startCheckVideoLost();
+    };
+    std::thread first(start), second(start);
+    first.join();
+    second.join();
+    EXPECT_FALSE(capture.videoLost()) << "the object was made a moment ago";
 }
 
 TEST(WebrtcCapture, PanAndTiltWaitForARunningCamera)

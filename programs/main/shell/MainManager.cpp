@@ -56,7 +56,9 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -1591,21 +1593,33 @@ slothjson::RUserLoginOptions_t MainManager::toLoginOptions(const OstrevanModuleD
     if (!top.contains(QStringLiteral("data")))
         return options;
     const QJsonObject reply = top.value(QStringLiteral("data")).toObject();
+    // The values are the service's: written quoted, so that a line break or another control
+    // character in a name cannot make a line of its own in the log.
     const auto text = [&reply](const char *key, std::string &field, bool secret = false) {
         const QString name = QLatin1String(key);
         if (!reply.contains(name))
             return;
         field = reply.value(name).toString().toStdString();
-        if (secret)
+        if (secret) {
             qDebug().noquote() << "MainManager::toLoginOptions" << name << "taken";
-        else
-            qDebug().noquote() << "MainManager::toLoginOptions" << name << ":"
-                               << QString::fromStdString(field);
+        } else {
+            QDebug line = qDebug().noquote();
+            line << "MainManager::toLoginOptions" << name << ":";
+            line.quote() << QString::fromStdString(field);
+        }
     };
     text("phone", options.phone);
-    if (reply.value(QStringLiteral("suid")).isDouble()) {
-        options.suid = reply.value(QStringLiteral("suid")).toInt();
-        qDebug().noquote() << "MainManager::toLoginOptions suid :" << options.suid;
+    // A user id the record cannot hold (a fraction, negative, beyond the int) is refused and
+    // the result's own kept: it is not silently turned into 0.
+    const QJsonValue suid = reply.value(QStringLiteral("suid"));
+    if (suid.isDouble()) {
+        const double id = suid.toDouble();
+        if (id >= 0 && id <= double(std::numeric_limits<int>::max()) && std::floor(id) == id) {
+            options.suid = int(id);
+            qDebug().noquote() << "MainManager::toLoginOptions suid :" << options.suid;
+        } else {
+            qWarning().noquote() << "MainManager::toLoginOptions suid refused :" << id;
+        }
     }
     // The session token never reaches the log.
     text("token", options.token, true);
@@ -1615,8 +1629,14 @@ slothjson::RUserLoginOptions_t MainManager::toLoginOptions(const OstrevanModuleD
     text("account", options.account);
     if (reply.contains(QStringLiteral("stServer"))) {
         for (const QJsonValue &server : reply.value(QStringLiteral("stServer")).toArray()) {
+            if (!server.isString()) {
+                qWarning() << "MainManager::toLoginOptions stServer entry refused, not a text";
+                continue;
+            }
             options.stserver.push_back(server.toString().toStdString());
-            qDebug().noquote() << "MainManager::toLoginOptions stServer :" << server.toString();
+            QDebug line = qDebug().noquote();
+            line << "MainManager::toLoginOptions stServer :";
+            line.quote() << server.toString();
         }
     }
     return options;

@@ -506,19 +506,73 @@ TEST(MainManagerLoginOptions, WhatTheReplyTextLacksComesFromTheResultRecord)
         const char *reply;
         int suid;
         const char *token;
+        std::vector<std::string> servers;
     } cases[] = {
-        {"not JSON", "not json", 7, ""},
-        {"empty", "", 7, ""},
-        {"no data", R"({"code":200,"token":"outside"})", 7, ""},
-        {"data not an object", R"({"data":"x"})", 7, ""},
-        {"user id as a text", R"({"data":{"suid":"42","token":"t"}})", 7, "t"},
-        {"user id as a number", R"({"data":{"suid":42}})", 42, ""},
+        {"not JSON", "not json", 7, "", {}},
+        {"empty", "", 7, "", {}},
+        {"no data", R"({"code":200,"token":"outside"})", 7, "", {}},
+        {"data not an object", R"({"data":"x"})", 7, "", {}},
+        {"user id as a text", R"({"data":{"suid":"42","token":"t"}})", 7, "t", {}},
+        {"user id as a number", R"({"data":{"suid":42}})", 42, "", {}},
+        {"user id zero", R"({"data":{"suid":0}})", 0, "", {}},
+        {"largest user id", R"({"data":{"suid":2147483647}})", 2147483647, "", {}},
+        {"user id past the int", R"({"data":{"suid":2147483648}})", 7, "", {}},
+        {"huge user id", R"({"data":{"suid":1e300}})", 7, "", {}},
+        {"negative user id", R"({"data":{"suid":-5}})", 7, "", {}},
+        {"user id with a fraction", R"({"data":{"suid":42.5}})", 7, "", {}},
+        {"servers that are no texts",
+         R"({"data":{"stServer":["s1",5,null,{"a":1},"s2"]}})",
+         7,
+         "",
+         {"s1", "s2"}},
+        {"servers not a list", R"({"data":{"stServer":"s1"}})", 7, "", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const slothjson::RUserLoginOptions_t o = MainManager::toLoginOptions(moduleResult(c.reply));
         expectRecordOnly(o, c.suid);
         EXPECT_EQ(o.token, c.token);
-        EXPECT_TRUE(o.stserver.empty());
+        EXPECT_EQ(o.stserver, c.servers);
     }
+}
+
+namespace {
+
+QStringList *g_logged = nullptr;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (g_logged)
+        g_logged->push_back(text);
+}
+
+} // namespace
+
+// The reply's texts are the service's: the token with characters of any kind is never written,
+// and a name with a line break stays within its own line of the log.
+TEST(MainManagerLoginOptions, TheReplysTextsCannotWriteTheTokenOrLinesOfTheirOwn)
+{
+    QStringList logged;
+    g_logged = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const slothjson::RUserLoginOptions_t o = MainManager::toLoginOptions(
+        moduleResult(R"({"data":{"token":"Zq7\"w\n%s{0}\u0000Kx4","nickname":"Al\nforged line",)"
+                     R"("account":"bob\r\nforged account","stServer":["s1\nforged server"]}})"));
+    qInstallMessageHandler(previous);
+    g_logged = nullptr;
+    EXPECT_EQ(o.token, std::string("Zq7\"w\n%s{0}\0Kx4", 15));
+    EXPECT_EQ(o.nickname, "Al\nforged line");
+    EXPECT_EQ(o.account, "bob\r\nforged account");
+    ASSERT_EQ(o.stserver, (std::vector<std::string>{"s1\nforged server"}));
+    ASSERT_FALSE(logged.isEmpty());
+    bool nicknameLogged = false;
+    for (const QString &line : logged) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(line.contains(QLatin1String("Zq7"))) << "no part of the token";
+        EXPECT_FALSE(line.contains(QLatin1String("Kx4")));
+        EXPECT_FALSE(line.contains(QLatin1Char('\n')));
+        EXPECT_FALSE(line.contains(QLatin1Char('\r')));
+        nicknameLogged = nicknameLogged || line.contains(QLatin1String("forged line"));
+    }
+    EXPECT_TRUE(nicknameLogged) << "the name is still written";
 }
