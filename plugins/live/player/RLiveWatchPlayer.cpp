@@ -331,7 +331,7 @@ RLiveBottomBar::RLiveBottomBar(QWidget *parent)
     row->addWidget(m_volume);
     row->addWidget(m_fullScreen);
     connect(m_fullScreen, &RIconButton::signal_icon_btn_pressed, this,
-            &RLiveBottomBar::signal_fullScreenClicked);
+            &RLiveBottomBar::slot_FullScreenClicked);
 }
 
 void RLiveBottomBar::setFullScreenBtnState(int state)
@@ -377,6 +377,14 @@ void RLiveBottomBar::slot_SpeakerClicked()
         setSpeakerState(1);
     else if (state != QLatin1String("NoExist"))
         qDebug() << "RLiveBottomBar::slot_SpeakerClicked() speakerstatestr:novalid";
+}
+
+void RLiveBottomBar::slot_FullScreenClicked()
+{
+    // The button's property is its only record of the state.
+    const bool enter = fullScreenBtnState() == 0;
+    setFullScreenBtnState(enter ? 1 : 0);
+    Q_EMIT signal_fullscreen(enter);
 }
 
 int RLiveBottomBar::fullScreenBtnState() const
@@ -449,8 +457,8 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
             &RLiveWatchPlayer::slot_onMouseStatusTimeOut);
     connect(m_titleBar, &RLPTitleBar::signal_buttonClicked, this,
             &RLiveWatchPlayer::titleBarButtonClicked);
-    connect(m_bottomBar, &RLiveBottomBar::signal_fullScreenClicked, this,
-            [this] { slot_FullScreen(!isFullScreen()); });
+    connect(m_bottomBar, &RLiveBottomBar::signal_fullscreen, this,
+            &RLiveWatchPlayer::slot_FullScreen);
 }
 
 RLiveWatchPlayer::~RLiveWatchPlayer()

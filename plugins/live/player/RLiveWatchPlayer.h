@@ -133,10 +133,13 @@ public:
     QSlider *volumeSlider() const { return m_volume; }
 
 Q_SIGNALS:
-    void signal_fullScreenClicked();
+    // The full-screen button asks to enter (true) or to leave (false); the
+    // button's look has already turned when it is sent.
+    void signal_fullscreen(bool fullscreen);
 
 private Q_SLOTS:
     void slot_SpeakerClicked();
+    void slot_FullScreenClicked();
 
 private:
     RIconButton *m_liveState = nullptr;

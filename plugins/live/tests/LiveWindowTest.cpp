@@ -103,7 +103,7 @@ TEST(UlmavinWindow, TheBottomBarsBadgeAndSpeakerStates)
         if (c.set >= 0)
             bar.setSpeakerState(c.set);
         EXPECT_EQ(bar.speakerState(), QLatin1String(c.before)) << c.set;
-        QSignalSpy fullScreen(&bar, &RLiveBottomBar::signal_fullScreenClicked);
+        QSignalSpy fullScreen(&bar, &RLiveBottomBar::signal_fullscreen);
         bar.speakerButton()->click();
         EXPECT_EQ(bar.speakerState(), QLatin1String(c.after)) << c.set << " " << c.before;
         EXPECT_EQ(fullScreen.count(), 0);
@@ -435,13 +435,13 @@ TEST(UlmavinWindow, TheWayBackFromFullScreen)
     const QRect resized(100, 80, min.width() + 30, min.height());
     ASSERT_EQ(window.normalGeometry(), resized);
     window.move(200, 150);
-    Q_EMIT window.bottomBar()->signal_fullScreenClicked();
+    Q_EMIT window.bottomBar()->signal_fullscreen(true);
     QUENLOR_WAIT_UNTIL(window.isFullScreen());
     EXPECT_TRUE(window.titleBar()->isHidden());
     EXPECT_FALSE(window.bottomBar()->isHidden()) << "until the mouse rests";
     EXPECT_EQ(window.bottomBar()->fullScreenButton()->property("FullScreenState").toString(),
               QStringLiteral("FullScreenOn"));
-    Q_EMIT window.bottomBar()->signal_fullScreenClicked();
+    Q_EMIT window.bottomBar()->signal_fullscreen(false);
     QUENLOR_WAIT_UNTIL(!window.isFullScreen());
     EXPECT_EQ(window.bottomBar()->fullScreenButton()->property("FullScreenState").toString(),
               QStringLiteral("FullScreenOff"));
@@ -831,4 +831,39 @@ TEST(UlmavinWindow, TitleBarNetworkStateAndMarkers)
     bar->setLiveDetailBtnVisible(false);
     EXPECT_FALSE(bar->themeLabel()->isVisible());
     EXPECT_FALSE(bar->detailsLabel()->isVisible());
+}
+
+// The full-screen button turns its look first and then asks for the state
+// it now shows; the window follows the request.
+TEST(UlmavinWindow, FullScreenButtonAsksToEnterThenToLeave)
+{
+    RLiveBottomBar bar;
+    QSignalSpy asked(&bar, &RLiveBottomBar::signal_fullscreen);
+    QList<int> statesAtSignal;
+    QObject::connect(&bar, &RLiveBottomBar::signal_fullscreen, &bar,
+                     [&](bool) { statesAtSignal << bar.fullScreenBtnState(); });
+    QTest::mouseClick(bar.fullScreenButton(), Qt::LeftButton);
+    QTest::mouseClick(bar.fullScreenButton(), Qt::LeftButton);
+    ASSERT_EQ(asked.count(), 2);
+    EXPECT_TRUE(asked.at(0).at(0).toBool());
+    EXPECT_FALSE(asked.at(1).at(0).toBool());
+    EXPECT_EQ(statesAtSignal, (QList<int>{1, 0}));
+    EXPECT_EQ(bar.fullScreenButton()->property("FullScreenState").toString(),
+              QStringLiteral("FullScreenOff"));
+    // Set from outside the look turns without a request.
+    bar.setFullScreenBtnState(1);
+    bar.setFullScreenBtnState(0);
+    bar.setFullScreenBtnState(5);
+    EXPECT_EQ(asked.count(), 2);
+    EXPECT_EQ(bar.fullScreenBtnState(), 0);
+
+    RLiveWatchPlayer window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    QTest::mouseClick(window.bottomBar()->fullScreenButton(), Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(window.isFullScreen());
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 1);
+    QTest::mouseClick(window.bottomBar()->fullScreenButton(), Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(!window.isFullScreen());
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 0);
 }
