@@ -663,6 +663,10 @@ bool RLiveWatchPlayer::eventFilter(QObject *watched, QEvent *event)
 
 void RLiveWatchPlayer::titleBarButtonClicked(int flag)
 {
+    // Any title-bar button closes the details first; the details button
+    // then shows them afresh.
+    if (m_plivedetailwgt && m_plivedetailwgt->isVisible())
+        m_plivedetailwgt->close();
     switch (flag) {
     case RLPTitleBar::eNormal:
         slot_FullScreen(false);

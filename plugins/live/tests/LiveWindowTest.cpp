@@ -867,3 +867,33 @@ TEST(UlmavinWindow, FullScreenButtonAsksToEnterThenToLeave)
     QUENLOR_WAIT_UNTIL(!window.isFullScreen());
     EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 0);
 }
+
+// Every title-bar button closes the live details; the details button shows
+// them again.
+TEST(UlmavinWindow, TitleBarButtonsCloseTheDetails)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    window.setLiveInfo([] {
+        slothjson::RLiveOptionNew_t live;
+        slothjson::load_from_string(liveText(7, "rtmp://media.test/live/7"), live);
+        return live;
+    }());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    for (int flag : {RLPTitleBar::eMore, RLPTitleBar::eNetState, RLPTitleBar::eMax,
+                     RLPTitleBar::eNormal, RLPTitleBar::eLiveDetail}) {
+        SCOPED_TRACE(flag);
+        window.titleBarButtonClicked(RLPTitleBar::eLiveDetail);
+        ASSERT_TRUE(window.detailWidget()->isVisible());
+        window.titleBarButtonClicked(flag);
+        EXPECT_EQ(window.detailWidget()->isVisible(), flag == RLPTitleBar::eLiveDetail);
+        QUENLOR_WAIT_UNTIL(window.isVisible());
+        if (flag == RLPTitleBar::eMax) {
+            QUENLOR_WAIT_UNTIL(window.isMaximized());
+        }
+        if (flag == RLPTitleBar::eNormal) {
+            QUENLOR_WAIT_UNTIL(!window.isMaximized());
+        }
+    }
+    EXPECT_EQ(window.detailWidget()->themeLabel()->text(), QStringLiteral("Live 7"));
+}
