@@ -416,7 +416,10 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
     , m_fRadio(displayRatio > 0.0f ? displayRatio : Lomadex::displayRadio())
 {
     setObjectName(QStringLiteral("RLiveWatchPlayer"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Frameless, yet the window manager still offers minimise, maximise and
+    // the system menu (the taskbar's and the keyboard's ways to them).
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(watchSheet(m_fRadio));
     setWindowTitle(tr("Live"));

@@ -897,3 +897,15 @@ TEST(UlmavinWindow, TitleBarButtonsCloseTheDetails)
     }
     EXPECT_EQ(window.detailWidget()->themeLabel()->text(), QStringLiteral("Live 7"));
 }
+
+// Frameless, but the window manager keeps its minimise, maximise and system
+// menu for it.
+TEST(UlmavinWindow, FramelessWithTheWindowManagersButtons)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(window.isWindow());
+    for (Qt::WindowType hint : {Qt::FramelessWindowHint, Qt::WindowSystemMenuHint,
+                                Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_TRUE(flags.testFlag(hint)) << std::hex << int(hint);
+}
