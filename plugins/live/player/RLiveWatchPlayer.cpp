@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
@@ -88,6 +89,27 @@ RLPTitleBar::RLPTitleBar(QWidget *parent)
     m_details->setObjectName(QStringLiteral("labelLiveDetails"));
     m_details->setText(tr("Live details"));
     m_details->setCursor(Qt::PointingHandCursor);
+    // The icon, network, title, record, live and lock markers and the "more"
+    // button have no content from the program; they start hidden and the
+    // window or a style sheet may show them.
+    const auto marker = [this](const char *name) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setVisible(false);
+        return label;
+    };
+    m_ico = marker("icoLabel");
+    m_net = new RClickableLabel(this);
+    m_net->setObjectName(QStringLiteral("netlabel"));
+    m_net->setVisible(false);
+    m_title = marker("labelTitle");
+    m_title->setTextFormat(Qt::PlainText);
+    m_record = marker("recordLabel");
+    m_live = marker("liveLabel");
+    m_lock = marker("lockLabel");
+    m_more = new QPushButton(this);
+    m_more->setObjectName(QStringLiteral("btnMore"));
+    m_more->setVisible(false);
     // The window buttons are the shared window icons; their names are
     // their tool tips.
     m_min = new QPushButton(this);
@@ -101,26 +123,34 @@ RLPTitleBar::RLPTitleBar(QWidget *parent)
     const QSize icon(int(16 * ratio), int(16 * ratio));
     m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), icon, buttonColours()));
     m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), icon, buttonColours()));
-    for (QPushButton *b : {m_min, m_max, m_close}) {
+    for (QPushButton *b : {m_more, m_min, m_max, m_close}) {
         b->setAccessibleName(b->objectName());
         b->setFocusPolicy(Qt::NoFocus);
         b->setFlat(true);
         b->setIconSize(icon);
     }
     setMaximized(false);
+    for (QWidget *w : {static_cast<QWidget *>(m_ico), static_cast<QWidget *>(m_net),
+                       static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_record),
+                       static_cast<QWidget *>(m_live), static_cast<QWidget *>(m_lock)})
+        row->addWidget(w);
     row->addWidget(m_theme, 1);
     row->addWidget(m_details);
     row->addSpacing(int(10 * ratio));
+    row->addWidget(m_more);
     row->addWidget(m_min);
     row->addWidget(m_max);
     row->addWidget(m_close);
     connect(m_details, &RClickableLabel::clicked, this,
-            [this] { Q_EMIT signal_buttonClicked(eDetails); });
-    connect(m_min, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eMin); });
-    connect(m_max, &QPushButton::clicked, this, [this] {
-        Q_EMIT signal_buttonClicked(m_max->property("maximized").toBool() ? eNormal : eMax);
-    });
-    connect(m_close, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eClose); });
+            [this] { slot_onButtonClicked(eLiveDetail); });
+    connect(m_net, &RClickableLabel::clicked, this, [this] { slot_onButtonClicked(eNetState); });
+    connect(m_more, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eMore); });
+    connect(m_min, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eMin); });
+    // The maximise button sends eMax; the slot makes it eNormal on a
+    // maximised window.
+    connect(m_max, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eMax); });
+    connect(m_close, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eClose); });
+    setNetState(0);
     // At the place every window of the program keeps its title buttons.
     placeTitleButtons(this, {m_min, m_max, m_close}, ratio);
 }
@@ -135,9 +165,108 @@ void RLPTitleBar::setLiveTheme(const QString &theme)
     m_theme->setText(theme);
 }
 
+void RLPTitleBar::reapplyStyle(QWidget *widget)
+{
+    // The style sheet's selectors on "CurStyle" are matched again.
+    widget->setStyle(QApplication::style());
+}
+
+void RLPTitleBar::setNetState(int state)
+{
+    static const char *const names[] = {"netGenral", "netPoor", "netGood"};
+    if (state >= 0 && state <= 2)
+        m_net->setProperty("CurStyle", QLatin1String(names[state]));
+    reapplyStyle(m_net);
+}
+
+void RLPTitleBar::setIcoVisible(bool visible)
+{
+    m_ico->setVisible(visible);
+}
+
+void RLPTitleBar::setNetVisible(bool visible)
+{
+    m_net->setVisible(visible);
+}
+
+void RLPTitleBar::setTitleVisible(bool visible)
+{
+    m_title->setVisible(visible);
+}
+
+void RLPTitleBar::setRecordVisible(bool visible)
+{
+    m_record->setVisible(visible);
+}
+
+void RLPTitleBar::setLockVisible(bool visible)
+{
+    m_lock->setVisible(visible);
+}
+
+void RLPTitleBar::setLiveThemeVisible(bool visible)
+{
+    m_theme->setVisible(visible);
+}
+
+void RLPTitleBar::setLiveDetailBtnVisible(bool visible)
+{
+    m_details->setVisible(visible);
+}
+
+void RLPTitleBar::setMoreBtnVisible(bool visible)
+{
+    m_more->setVisible(visible);
+}
+
+void RLPTitleBar::setLiveVisible(bool visible)
+{
+    m_live->setVisible(visible);
+    if (m_live->isVisible() && !m_close->isVisible())
+        m_live->setVisible(false);
+}
+
+void RLPTitleBar::slot_onButtonClicked(int flag)
+{
+    // The maximise button restores a maximised window.
+    if (flag == eMax && m_maximized)
+        flag = eNormal;
+    if (m_controlByParent) {
+        Q_EMIT signal_buttonClicked(flag);
+        return;
+    }
+    QWidget *target = window();
+    switch (flag) {
+    case eNormal:
+        rtraceLog(2, "RLPTitleBar::setMaxBtnStatus:showNormal::bMax{0}", "false");
+        target->showNormal();
+        setMaximized(false);
+        break;
+    case eMin:
+        target->showMinimized();
+        break;
+    case eMax:
+        rtraceLog(2, "RLPTitleBar::setMaxBtnStatus:showMaximized::bMax{0}", "true");
+        target->showMaximized();
+        setMaximized(true);
+        break;
+    case eClose:
+        target->close();
+        break;
+    default:
+        // The "more" button, the network label and the details entry have
+        // nothing to do unless the window takes them.
+        break;
+    }
+}
+
 void RLPTitleBar::setMaximized(bool maximized)
 {
-    m_max->setProperty("maximized", maximized);
+    // Kept in the bar: QWidget's own "maximized" property is read-only and
+    // answers the button's window state, never this.
+    m_maximized = maximized;
+    m_max->setProperty("CurStyle", maximized ? 1 : 0);
+    reapplyStyle(m_max);
     m_max->setToolTip(maximized ? tr("restore") : tr("max"));
     m_max->setIcon(RSkinIcon::icon(maximized ? QStringLiteral("window-restore")
                                              : QStringLiteral("window-maximize"),
@@ -202,7 +331,7 @@ RLiveBottomBar::RLiveBottomBar(QWidget *parent)
     row->addWidget(m_volume);
     row->addWidget(m_fullScreen);
     connect(m_fullScreen, &RIconButton::signal_icon_btn_pressed, this,
-            &RLiveBottomBar::signal_fullScreenClicked);
+            &RLiveBottomBar::slot_FullScreenClicked);
 }
 
 void RLiveBottomBar::setFullScreenBtnState(int state)
@@ -250,6 +379,14 @@ void RLiveBottomBar::slot_SpeakerClicked()
         qDebug() << "RLiveBottomBar::slot_SpeakerClicked() speakerstatestr:novalid";
 }
 
+void RLiveBottomBar::slot_FullScreenClicked()
+{
+    // The button's property is its only record of the state.
+    const bool enter = fullScreenBtnState() == 0;
+    setFullScreenBtnState(enter ? 1 : 0);
+    Q_EMIT signal_fullscreen(enter);
+}
+
 int RLiveBottomBar::fullScreenBtnState() const
 {
     return m_fullScreen->property("FullScreenState").toString() == QLatin1String("FullScreenOn")
@@ -279,7 +416,10 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
     , m_fRadio(displayRatio > 0.0f ? displayRatio : Lomadex::displayRadio())
 {
     setObjectName(QStringLiteral("RLiveWatchPlayer"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Frameless, yet the window manager still offers minimise, maximise and
+    // the system menu (the taskbar's and the keyboard's ways to them).
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(watchSheet(m_fRadio));
     setWindowTitle(tr("Live"));
@@ -298,6 +438,8 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
     column->setContentsMargins(kEdgeZone, kEdgeZone, kEdgeZone, kEdgeZone);
     column->setSpacing(0);
     m_titleBar = new RLPTitleBar(this);
+    // The window carries out the buttons itself (full screen, details).
+    m_titleBar->setBtnControlPowerIsByParent(true);
     column->addWidget(m_titleBar);
     m_render = new Zq::ROpenglRenderWidget(this);
     m_render->setObjectName(QStringLiteral("renderPage"));
@@ -318,8 +460,8 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
             &RLiveWatchPlayer::slot_onMouseStatusTimeOut);
     connect(m_titleBar, &RLPTitleBar::signal_buttonClicked, this,
             &RLiveWatchPlayer::titleBarButtonClicked);
-    connect(m_bottomBar, &RLiveBottomBar::signal_fullScreenClicked, this,
-            [this] { slot_FullScreen(!isFullScreen()); });
+    connect(m_bottomBar, &RLiveBottomBar::signal_fullscreen, this,
+            &RLiveWatchPlayer::slot_FullScreen);
 }
 
 RLiveWatchPlayer::~RLiveWatchPlayer()
@@ -524,6 +666,10 @@ bool RLiveWatchPlayer::eventFilter(QObject *watched, QEvent *event)
 
 void RLiveWatchPlayer::titleBarButtonClicked(int flag)
 {
+    // Any title-bar button closes the details first; the details button
+    // then shows them afresh.
+    if (m_plivedetailwgt && m_plivedetailwgt->isVisible())
+        m_plivedetailwgt->close();
     switch (flag) {
     case RLPTitleBar::eNormal:
         slot_FullScreen(false);
@@ -540,7 +686,7 @@ void RLiveWatchPlayer::titleBarButtonClicked(int flag)
     case RLPTitleBar::eClose:
         close();
         break;
-    case RLPTitleBar::eDetails:
+    case RLPTitleBar::eLiveDetail:
         showDetails();
         break;
     default:

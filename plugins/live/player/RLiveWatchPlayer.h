@@ -30,15 +30,41 @@ class ROpenglRenderWidget;
 namespace Lives {
 
 // The watch window's title bar: the live's theme, the details entry and the
-// window buttons; each click is reported with its flag.
+// window buttons. A click is either carried out on the window by the bar
+// itself or, once the window has taken the buttons over, reported with its
+// flag.
 class RLPTitleBar : public QWidget
 {
     Q_OBJECT
 public:
-    enum eButtonFlags { eNormal = 0, eMin = 2, eMax = 3, eClose = 4, eDetails = 5 };
+    enum eButtonFlags {
+        eNormal = 0,
+        eMin = 1,
+        eMax = 2,
+        eClose = 3,
+        eMore = 4,
+        eNetState = 5,
+        eLiveDetail = 6
+    };
 
     explicit RLPTitleBar(QWidget *parent = nullptr);
     void setLiveTheme(const QString &theme);
+    // True: every click is only reported through signal_buttonClicked.
+    void setBtnControlPowerIsByParent(bool byParent) { m_controlByParent = byParent; }
+    bool btnControlPowerIsByParent() const { return m_controlByParent; }
+    // 0 "netGenral", 1 "netPoor", 2 "netGood" as the network label's
+    // "CurStyle"; other values leave it.
+    void setNetState(int state);
+    void setIcoVisible(bool visible);
+    void setNetVisible(bool visible);
+    void setTitleVisible(bool visible);
+    void setRecordVisible(bool visible);
+    void setLockVisible(bool visible);
+    void setLiveThemeVisible(bool visible);
+    void setLiveDetailBtnVisible(bool visible);
+    void setMoreBtnVisible(bool visible);
+    // The live marker only shows beside a shown close button.
+    void setLiveVisible(bool visible);
     // The maximise button shows the restore icon while the window is
     // maximised.
     void setMaximized(bool maximized);
@@ -48,13 +74,33 @@ public:
     QPushButton *minButton() const { return m_min; }
     QPushButton *maxButton() const { return m_max; }
     QPushButton *closeButton() const { return m_close; }
+    QPushButton *moreButton() const { return m_more; }
+    RClickableLabel *netLabel() const { return m_net; }
+    QLabel *icoLabel() const { return m_ico; }
+    QLabel *titleLabel() const { return m_title; }
+    QLabel *recordLabel() const { return m_record; }
+    QLabel *liveLabel() const { return m_live; }
+    QLabel *lockLabel() const { return m_lock; }
 
 Q_SIGNALS:
     void signal_buttonClicked(int flag);
 
+private Q_SLOTS:
+    void slot_onButtonClicked(int flag);
+
 private:
     static RSkinIcon::Colours buttonColours();
+    static void reapplyStyle(QWidget *widget);
 
+    bool m_controlByParent = false;
+    bool m_maximized = false;
+    QLabel *m_ico = nullptr;
+    RClickableLabel *m_net = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_record = nullptr;
+    QLabel *m_live = nullptr;
+    QLabel *m_lock = nullptr;
+    QPushButton *m_more = nullptr;
     QLabel *m_theme = nullptr;
     RClickableLabel *m_details = nullptr;
     QPushButton *m_min = nullptr;
@@ -87,10 +133,13 @@ public:
     QSlider *volumeSlider() const { return m_volume; }
 
 Q_SIGNALS:
-    void signal_fullScreenClicked();
+    // The full-screen button asks to enter (true) or to leave (false); the
+    // button's look has already turned when it is sent.
+    void signal_fullscreen(bool fullscreen);
 
 private Q_SLOTS:
     void slot_SpeakerClicked();
+    void slot_FullScreenClicked();
 
 private:
     RIconButton *m_liveState = nullptr;

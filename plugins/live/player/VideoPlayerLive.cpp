@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 namespace Lives {
@@ -163,7 +164,9 @@ void VideoPlayerLive::run()
     rtraceLog(2, "VideoPlayerLive::run open:{0}", delvoss::redactAddress(url));
     if (m_quit.load() || m_delvoss->Open(url.c_str(), false, false) < 0) {
         if (!m_quit.load()) {
-            rtraceLog(2, "VideoPlayerLive::run cannot open:{0}", delvoss::redactAddress(url));
+            // The address stays out of the line: it may carry a token.
+            std::fputs("can't open the file. \n", stderr);
+            rtraceLog(2, "VideoPlayerLive::run can't open the file. readThreadFinished {0}", true);
             Q_EMIT sig_OpenFailed();
         }
         setStopped();

@@ -247,8 +247,13 @@ TEST_F(LivePlayerTest, AnOpenFailureIsReported)
         VideoPlayerLive player;
         QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
         QSignalSpy states(&player, &RAbstractPlayer::sig_StateChanged);
+        ::testing::internal::CaptureStderr();
         ASSERT_TRUE(player.play(c.url));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, 30000));
+        const bool reported = QTest::qWaitFor([&] { return failed.count() == 1; }, 30000);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(reported);
+        EXPECT_NE(errors.find("can't open the file. \n"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("/etc/passwd"), std::string::npos) << "no address in the texts";
         ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return player.isFinished(); }, 30000));
         EXPECT_FALSE(player.play(c.url)) << "a failed live is not opened again on this player";

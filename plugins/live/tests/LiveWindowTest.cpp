@@ -3,6 +3,7 @@
 // and a live replaced by the next.
 #include "messages/RLiveOptionNew_t.h"
 #include "platform/corelib/RApp.h"
+#include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
 #include "platform/guikit/RTipDialog.h"
@@ -102,7 +103,7 @@ TEST(UlmavinWindow, TheBottomBarsBadgeAndSpeakerStates)
         if (c.set >= 0)
             bar.setSpeakerState(c.set);
         EXPECT_EQ(bar.speakerState(), QLatin1String(c.before)) << c.set;
-        QSignalSpy fullScreen(&bar, &RLiveBottomBar::signal_fullScreenClicked);
+        QSignalSpy fullScreen(&bar, &RLiveBottomBar::signal_fullscreen);
         bar.speakerButton()->click();
         EXPECT_EQ(bar.speakerState(), QLatin1String(c.after)) << c.set << " " << c.before;
         EXPECT_EQ(fullScreen.count(), 0);
@@ -434,13 +435,13 @@ TEST(UlmavinWindow, TheWayBackFromFullScreen)
     const QRect resized(100, 80, min.width() + 30, min.height());
     ASSERT_EQ(window.normalGeometry(), resized);
     window.move(200, 150);
-    Q_EMIT window.bottomBar()->signal_fullScreenClicked();
+    Q_EMIT window.bottomBar()->signal_fullscreen(true);
     QUENLOR_WAIT_UNTIL(window.isFullScreen());
     EXPECT_TRUE(window.titleBar()->isHidden());
     EXPECT_FALSE(window.bottomBar()->isHidden()) << "until the mouse rests";
     EXPECT_EQ(window.bottomBar()->fullScreenButton()->property("FullScreenState").toString(),
               QStringLiteral("FullScreenOn"));
-    Q_EMIT window.bottomBar()->signal_fullScreenClicked();
+    Q_EMIT window.bottomBar()->signal_fullscreen(false);
     QUENLOR_WAIT_UNTIL(!window.isFullScreen());
     EXPECT_EQ(window.bottomBar()->fullScreenButton()->property("FullScreenState").toString(),
               QStringLiteral("FullScreenOff"));
@@ -505,7 +506,7 @@ TEST(UlmavinWindow, TheBottomBarRestsHiddenInFullScreenOnly)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(window.bottomBarTimer(), nullptr) << "made on first need";
-    window.titleBarButtonClicked(RLPTitleBar::eDetails);
+    window.titleBarButtonClicked(RLPTitleBar::eLiveDetail);
     ASSERT_TRUE(window.detailWidget()->isVisible());
 
     window.setFullScreenMode(true);
@@ -560,7 +561,7 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
 
     // Details: the live's texts and its link, copied on request.
-    window.titleBarButtonClicked(RLPTitleBar::eDetails);
+    window.titleBarButtonClicked(RLPTitleBar::eLiveDetail);
     ASSERT_NE(window.detailWidget(), nullptr);
     EXPECT_TRUE(window.detailWidget()->isVisible());
     EXPECT_EQ(window.detailWidget()->getLiveLink(), QStringLiteral("https://portal.test/live/1"));
@@ -648,7 +649,7 @@ TEST(UlmavinWindow, ALiveWithoutALinkLeavesTheClipboard)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
 
-    window.titleBarButtonClicked(RLPTitleBar::eDetails);
+    window.titleBarButtonClicked(RLPTitleBar::eLiveDetail);
     ASSERT_NE(window.detailWidget(), nullptr);
     window.detailWidget()->copyButton()->click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own text"));
@@ -703,4 +704,208 @@ TEST(UlmavinWindow, TheBusinessReplacesALiveAndRefusesEmptyStreams)
     EXPECT_TRUE(play.currentLive().empty());
     EXPECT_EQ(play.player(), nullptr);
     EXPECT_EQ(play.state(), RAbstractPlayer::Stopped);
+}
+
+// In the window the title bar only reports its clicks, each sender with its
+// own code; the maximise button reports a restore on a maximised window.
+TEST(UlmavinWindow, TitleBarReportsEachButtonWithItsCode)
+{
+    RLiveWatchPlayer window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    RLPTitleBar *bar = window.titleBar();
+    EXPECT_TRUE(bar->btnControlPowerIsByParent());
+    bar->setNetVisible(true);
+    bar->setMoreBtnVisible(true);
+    QSignalSpy spy(bar, &RLPTitleBar::signal_buttonClicked);
+    struct Case
+    {
+        const char *name;
+        QWidget *sender;
+        int expected;
+    };
+    const Case cases[] = {
+        {"more", bar->moreButton(), 4},      {"network", bar->netLabel(), 5},
+        {"details", bar->detailsLabel(), 6}, {"maximise", bar->maxButton(), 2},
+        {"restore", bar->maxButton(), 0},    {"minimise", bar->minButton(), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        spy.clear();
+        ASSERT_TRUE(c.sender->isVisible());
+        QTest::mouseClick(c.sender, Qt::LeftButton);
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(0).toInt(), c.expected);
+        if (c.expected == 2) {
+            QUENLOR_WAIT_UNTIL(window.isMaximized());
+        }
+        if (c.expected == 0) {
+            QUENLOR_WAIT_UNTIL(!window.isMaximized());
+        }
+        if (c.expected == 6 && window.detailWidget())
+            window.detailWidget()->hide();
+    }
+    window.showNormal();
+    spy.clear();
+    QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
+    EXPECT_FALSE(window.isVisible());
+}
+
+// A bar that keeps its buttons acts on its window itself: the maximise
+// button maximises and restores, close closes, and the others do nothing.
+TEST(UlmavinWindow, TitleBarActsOnItsWindowWhenNotTakenOver)
+{
+    QWidget host;
+    host.resize(800, 300);
+    auto *bar = new RLPTitleBar(&host);
+    bar->setNetVisible(true);
+    bar->setMoreBtnVisible(true);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, ::testsupport::kWaitLimitMs));
+    EXPECT_FALSE(bar->btnControlPowerIsByParent());
+    QSignalSpy spy(bar, &RLPTitleBar::signal_buttonClicked);
+    for (QWidget *inert :
+         {static_cast<QWidget *>(bar->moreButton()), static_cast<QWidget *>(bar->netLabel()),
+          static_cast<QWidget *>(bar->detailsLabel())}) {
+        SCOPED_TRACE(inert->objectName().toStdString());
+        const Qt::WindowStates before = host.windowState();
+        QTest::mouseClick(inert, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(host.isVisible());
+        EXPECT_EQ(host.windowState(), before);
+    }
+    QTest::mouseClick(bar->maxButton(), Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(host.isMaximized());
+    QTest::mouseClick(bar->maxButton(), Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(!host.isMaximized());
+    QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(host.isVisible());
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(UlmavinWindow, TitleBarNetworkStateAndMarkers)
+{
+    QWidget host;
+    auto *bar = new RLPTitleBar(&host);
+    // Only the theme, the details entry and the window buttons show.
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(bar->icoLabel()), static_cast<QWidget *>(bar->netLabel()),
+          static_cast<QWidget *>(bar->titleLabel()), static_cast<QWidget *>(bar->recordLabel()),
+          static_cast<QWidget *>(bar->liveLabel()), static_cast<QWidget *>(bar->lockLabel()),
+          static_cast<QWidget *>(bar->moreButton())})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_EQ(bar->moreButton()->accessibleName(), QStringLiteral("btnMore"));
+    const auto net = [bar] { return bar->netLabel()->property("CurStyle").toString(); };
+    EXPECT_EQ(net(), QStringLiteral("netGenral"));
+    struct Case
+    {
+        int state;
+        const char *expected;
+    };
+    const Case cases[] = {{1, "netPoor"},  {2, "netGood"},   {3, "netGood"},
+                          {-1, "netGood"}, {0, "netGenral"}, {7, "netGenral"}};
+    for (const Case &c : cases) {
+        bar->setNetState(c.state);
+        EXPECT_EQ(net(), QLatin1String(c.expected)) << c.state;
+    }
+
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, ::testsupport::kWaitLimitMs));
+    bar->setLiveVisible(true);
+    EXPECT_TRUE(bar->liveLabel()->isVisible());
+    bar->setLiveVisible(false);
+    bar->closeButton()->hide();
+    bar->setLiveVisible(true);
+    EXPECT_FALSE(bar->liveLabel()->isVisible());
+    bar->setRecordVisible(true);
+    bar->setLockVisible(true);
+    bar->setIcoVisible(true);
+    bar->setTitleVisible(true);
+    for (QWidget *shown :
+         {static_cast<QWidget *>(bar->recordLabel()), static_cast<QWidget *>(bar->lockLabel()),
+          static_cast<QWidget *>(bar->icoLabel()), static_cast<QWidget *>(bar->titleLabel())})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    bar->setLiveThemeVisible(false);
+    bar->setLiveDetailBtnVisible(false);
+    EXPECT_FALSE(bar->themeLabel()->isVisible());
+    EXPECT_FALSE(bar->detailsLabel()->isVisible());
+}
+
+// The full-screen button turns its look first and then asks for the state
+// it now shows; the window follows the request.
+TEST(UlmavinWindow, FullScreenButtonAsksToEnterThenToLeave)
+{
+    RLiveBottomBar bar;
+    QSignalSpy asked(&bar, &RLiveBottomBar::signal_fullscreen);
+    QList<int> statesAtSignal;
+    QObject::connect(&bar, &RLiveBottomBar::signal_fullscreen, &bar,
+                     [&](bool) { statesAtSignal << bar.fullScreenBtnState(); });
+    QTest::mouseClick(bar.fullScreenButton(), Qt::LeftButton);
+    QTest::mouseClick(bar.fullScreenButton(), Qt::LeftButton);
+    ASSERT_EQ(asked.count(), 2);
+    EXPECT_TRUE(asked.at(0).at(0).toBool());
+    EXPECT_FALSE(asked.at(1).at(0).toBool());
+    EXPECT_EQ(statesAtSignal, (QList<int>{1, 0}));
+    EXPECT_EQ(bar.fullScreenButton()->property("FullScreenState").toString(),
+              QStringLiteral("FullScreenOff"));
+    // Set from outside the look turns without a request.
+    bar.setFullScreenBtnState(1);
+    bar.setFullScreenBtnState(0);
+    bar.setFullScreenBtnState(5);
+    EXPECT_EQ(asked.count(), 2);
+    EXPECT_EQ(bar.fullScreenBtnState(), 0);
+
+    RLiveWatchPlayer window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    QTest::mouseClick(window.bottomBar()->fullScreenButton(), Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(window.isFullScreen());
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 1);
+    QTest::mouseClick(window.bottomBar()->fullScreenButton(), Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(!window.isFullScreen());
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 0);
+}
+
+// Every title-bar button closes the live details; the details button shows
+// them again.
+TEST(UlmavinWindow, TitleBarButtonsCloseTheDetails)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    window.setLiveInfo([] {
+        slothjson::RLiveOptionNew_t live;
+        slothjson::load_from_string(liveText(7, "rtmp://media.test/live/7"), live);
+        return live;
+    }());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    for (int flag : {RLPTitleBar::eMore, RLPTitleBar::eNetState, RLPTitleBar::eMax,
+                     RLPTitleBar::eNormal, RLPTitleBar::eLiveDetail}) {
+        SCOPED_TRACE(flag);
+        window.titleBarButtonClicked(RLPTitleBar::eLiveDetail);
+        ASSERT_TRUE(window.detailWidget()->isVisible());
+        window.titleBarButtonClicked(flag);
+        EXPECT_EQ(window.detailWidget()->isVisible(), flag == RLPTitleBar::eLiveDetail);
+        QUENLOR_WAIT_UNTIL(window.isVisible());
+        if (flag == RLPTitleBar::eMax) {
+            QUENLOR_WAIT_UNTIL(window.isMaximized());
+        }
+        if (flag == RLPTitleBar::eNormal) {
+            QUENLOR_WAIT_UNTIL(!window.isMaximized());
+        }
+    }
+    EXPECT_EQ(window.detailWidget()->themeLabel()->text(), QStringLiteral("Live 7"));
+}
+
+// Frameless, but the window manager keeps its minimise, maximise and system
+// menu for it.
+TEST(UlmavinWindow, FramelessWithTheWindowManagersButtons)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(window.isWindow());
+    for (Qt::WindowType hint : {Qt::FramelessWindowHint, Qt::WindowSystemMenuHint,
+                                Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_TRUE(flags.testFlag(hint)) << std::hex << int(hint);
 }
