@@ -51,9 +51,14 @@ TEST(JolvernInstance, TheRunningCopyTakesALaterStartsLine)
     };
     const Case cases[] = {
         {"again now\n", 1, 0, QStringLiteral("again now")},
-        {"\n", 1, 0, QString()},
+        // A start without arguments asks nothing of the running copy.
+        {"\n", 0, 0, QString()},
+        {"  \n", 0, 0, QString()},
+        // The word alone ends it, whatever its case.
         {"forcequit\n", 0, 1, QString()},
-        {"ForceQuit\n", 1, 0, QStringLiteral("ForceQuit")},
+        {"ForceQuit\n", 0, 1, QString()},
+        {"FORCEQUIT\n", 0, 1, QString()},
+        {"forcequit extra\n", 1, 0, QStringLiteral("forcequit extra")},
         // No line end within the limit: dropped, nothing asked.
         {QByteArray(JolvernInstance::kMaxLine + 10, 'x'), 0, 0, QString()},
     };
