@@ -42,6 +42,10 @@ QWidget *RInviteComponent::getHomePageButton(QWidget *parent)
 {
     if (m_button)
         return m_button;
+    // A button made again (its window was closed) gets a menu of its own;
+    // the old one goes.
+    delete m_menu;
+    m_menu = nullptr;
     m_button = new RGraphicButton(parent);
     m_button->setObjectName(QStringLiteral("btnInvite"));
     m_button->setAccessibleName(QStringLiteral("m_btnInvite"));
@@ -85,6 +89,9 @@ QWidget *RInviteComponent::getHomePageButton(QWidget *parent)
     }
     connect(m_menu, &RMenu::signal_item_btn_pressed, this,
             [this](const int &index) { onItemChosen(index); });
+    // The menu is a window of its own: it closes with the button's window
+    // rather than float over the desktop with nothing under it.
+    connect(m_button, &QObject::destroyed, this, [this] { hideMenu(); });
     return m_button;
 }
 
@@ -115,8 +122,10 @@ void RInviteComponent::slot_inviteClicked()
 
 void RInviteComponent::onItemChosen(int index)
 {
-    signal_inviteItemClicked(index);
     hideMenu();
+    // Only one who may invite runs an invitation, whatever menu was left.
+    if (m_allowed && m_button)
+        signal_inviteItemClicked(index);
 }
 
 void RInviteComponent::setAllowed(bool allowed)
@@ -124,6 +133,9 @@ void RInviteComponent::setAllowed(bool allowed)
     m_allowed = allowed;
     if (m_button)
         m_button->setVisible(allowed);
+    // One who may no longer invite keeps no open menu of invitations.
+    if (!allowed)
+        hideMenu();
 }
 
 void RInviteComponent::hideMenu()

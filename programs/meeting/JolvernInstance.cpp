@@ -186,8 +186,15 @@ void JolvernInstance::readLine(QLocalSocket *socket)
     socket->disconnectFromServer();
     socket->deleteLater();
     rtraceLog(2, "JolvernInstance: a later start handed over {0} characters", text.size());
-    if (text == QLatin1String("forcequit"))
+    // The text is the later start's arguments joined by blanks: the word
+    // "forcequit" alone, in any case, ends the program; a start without
+    // arguments asks nothing of the running copy.
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() == 1 &&
+        words.first().compare(QLatin1String("forcequit"), Qt::CaseInsensitive) == 0) {
+        rtraceLog(2, " Connect server , program will force quit! ");
         emit forceQuitRequested();
-    else
+    } else if (!words.isEmpty()) {
         emit restartRequested(text);
+    }
 }

@@ -84,7 +84,7 @@ TEST(InviteComponent, TheButtonFollowsTheRole)
         {"the roster names a host", false, [](RIInviteView &v) { v.setInviteButtonVisible(true); },
          true, false},
         {"the roster names a participant", false,
-         [](RIInviteView &v) { v.setInviteButtonVisible(false); }, false, false},
+         [](RIInviteView &v) { v.setInviteButtonVisible(false); }, false, true},
         {"the chair goes to the local user", false,
          [](RIInviteView &v) { v.updateInviteForChair(7); }, true, true},
         {"the chair goes to another", false, [](RIInviteView &v) { v.updateInviteForChair(8); },
@@ -157,4 +157,36 @@ TEST(InviteComponent, ThePressOpensTheMenuWhoseEntriesReportTheirIndex)
         EXPECT_FALSE(s.menuShown());
     }
     EXPECT_EQ(s.chosen, (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The menu is a window of its own: closing the button's window while it is
+// open closes it too, and a button made again gets a working menu.
+TEST(InviteComponent, ClosingTheBarsWindowClosesAnOpenMenu)
+{
+    RInviteComponent invite;
+    std::vector<int> chosen;
+    invite.signal_inviteItemClicked.connect([&](int index) { chosen.push_back(index); });
+    auto bar = std::make_unique<QWidget>();
+    invite.getHomePageButton(bar.get());
+    invite.setInviteButtonVisible(true);
+    bar->resize(400, 200);
+    bar->show();
+    invite.slot_inviteClicked();
+    ASSERT_TRUE(invite.inviteMenu()->isVisible());
+    bar.reset();
+    EXPECT_EQ(invite.inviteButton(), nullptr);
+    EXPECT_FALSE(invite.inviteMenu()->isVisible()) << "the menu stayed over a closed window";
+    // An entry of the menu left is not an invitation.
+    invite.inviteMenu()->itemButton(0)->click();
+    EXPECT_TRUE(chosen.empty());
+
+    QWidget again;
+    auto *button = qobject_cast<RGraphicButton *>(invite.getHomePageButton(&again));
+    ASSERT_NE(button, nullptr);
+    again.resize(400, 200);
+    again.show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(invite.inviteMenu()->isVisible());
+    QTest::mouseClick(invite.inviteMenu()->itemButton(3), Qt::LeftButton);
+    EXPECT_EQ(chosen, std::vector<int>{3});
 }

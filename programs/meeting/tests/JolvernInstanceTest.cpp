@@ -5,14 +5,24 @@
 #include "programs/meeting/JolvernProgram.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -51,9 +61,14 @@ TEST(JolvernInstance, TheRunningCopyTakesALaterStartsLine)
     };
     const Case cases[] = {
         {"again now\n", 1, 0, QStringLiteral("again now")},
-        {"\n", 1, 0, QString()},
+        // A start without arguments asks nothing of the running copy.
+        {"\n", 0, 0, QString()},
+        {"  \n", 0, 0, QString()},
+        // The word alone ends it, whatever its case.
         {"forcequit\n", 0, 1, QString()},
-        {"ForceQuit\n", 1, 0, QStringLiteral("ForceQuit")},
+        {"ForceQuit\n", 0, 1, QString()},
+        {"FORCEQUIT\n", 0, 1, QString()},
+        {"forcequit extra\n", 1, 0, QStringLiteral("forcequit extra")},
         // No line end within the limit: dropped, nothing asked.
         {QByteArray(JolvernInstance::kMaxLine + 10, 'x'), 0, 0, QString()},
     };
@@ -73,6 +88,71 @@ TEST(JolvernInstance, TheRunningCopyTakesALaterStartsLine)
             EXPECT_EQ(restarts.first().first().toString(), c.text);
         }
     }
+}
+
+// In a child of another user (keeping, where it runs as root, the right to
+// pass any file mode, so the socket's own check is what is tried): connects
+// to the socket at `path`, writes "forcequit" and waits for the end of the
+// connection. Returns the child's status.
+int connectAsAnotherUser(const QByteArray &path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::getuid() == 0) {
+            ::prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0);
+            if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+                ::_exit(3);
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[2] = {};
+            data[0].effective = data[0].permitted =
+                (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+            ::syscall(SYS_capset, &header, data);
+        }
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            ::_exit(2); // not even reached
+        const char line[] = "forcequit\n";
+        if (::write(fd, line, sizeof line - 1) < 0)
+            ::_exit(4);
+        char byte;
+        while (::read(fd, &byte, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return status;
+}
+
+// The socket is the user's alone: its folder and the socket itself closed to
+// others, and a process of another user that reaches it anyway is refused
+// before its line counts.
+TEST(JolvernInstance, AnotherUsersProcessIsRefused)
+{
+    JolvernInstance primary(uniqueKey("others"), {QStringLiteral("/bin/jolvern")});
+    ASSERT_FALSE(primary.isRunning());
+    const QByteArray path = QFile::encodeName(JolvernInstance::serverPath(uniqueKey("others")));
+    struct stat st;
+    ASSERT_EQ(::stat(path.constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::getuid());
+    EXPECT_EQ(st.st_mode & 077, 0u) << "the socket is open to others";
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
+    ASSERT_EQ(::stat(folder.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << "the socket's folder is open to others";
+
+    QSignalSpy restarts(&primary, &JolvernInstance::restartRequested);
+    QSignalSpy quits(&primary, &JolvernInstance::forceQuitRequested);
+    const int status = connectAsAnotherUser(path);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "the child could not become another user";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quits.size(), 0) << "another user's process ended the running copy";
+    EXPECT_EQ(restarts.size(), 0);
 }
 
 TEST(JolvernInstance, ALaterStartSendsItsArgumentsAsOneLine)
