@@ -64,6 +64,7 @@
 #include <QListWidget>
 #include <QMovie>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -73,6 +74,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -745,6 +747,59 @@ TEST_F(MeetingPageTest, TheDisconnectAudioOptionAndItsTip)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(join->tipButton(), &leave);
     EXPECT_FALSE(join->tipDialog()->isVisible());
+}
+
+TEST_F(MeetingPageTest, TheTipBubbleKeepsItsArrowUnscaledAndItsMarginsScaled)
+{
+    JoinMeetingRTipDialog tip;
+    EXPECT_EQ(tip.objectName(), QStringLiteral("RSystemSettingVideoTipDialog"));
+    EXPECT_EQ(tip.windowType(), Qt::Dialog);
+    EXPECT_TRUE(tip.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(tip.testAttribute(Qt::WA_TranslucentBackground));
+
+    const float r = Lomadex::displayRadio();
+    auto *layout = qobject_cast<QVBoxLayout *>(tip.layout());
+    ASSERT_NE(layout, nullptr);
+    const int m = int(20 * r);
+    EXPECT_EQ(layout->contentsMargins(), QMargins(m, m, m, m));
+    ASSERT_EQ(layout->count(), 4);
+    EXPECT_EQ(layout->itemAt(0)->widget(), tip.findChild<QLabel *>(QStringLiteral("tip_title")));
+    EXPECT_EQ(layout->itemAt(0)->alignment(), Qt::AlignVCenter);
+    ASSERT_NE(layout->itemAt(1)->spacerItem(), nullptr);
+    EXPECT_EQ(layout->itemAt(1)->spacerItem()->sizeHint().height(), int(4 * r));
+    EXPECT_EQ(layout->itemAt(2)->widget(), tip.findChild<QLabel *>(QStringLiteral("tip_contents")));
+    // Switching the arrow side leaves the margins alone.
+    tip.setArrowLeft(true);
+    EXPECT_EQ(layout->contentsMargins(), QMargins(m, m, m, m));
+
+    tip.resize(300, 200);
+    auto corners = [](const QPainterPath &path) {
+        QList<QPointF> points;
+        for (int i = 0; i < path.elementCount(); ++i)
+            if (path.elementAt(i).isLineTo() || path.elementAt(i).isMoveTo())
+                points << QPointF(path.elementAt(i));
+        return points;
+    };
+    const QList<QPointF> left = corners(tip.bubblePath());
+    EXPECT_TRUE(left.contains(QPointF(12, 96)));
+    EXPECT_TRUE(left.contains(QPointF(0, 104)));
+    EXPECT_TRUE(left.contains(QPointF(12, 112)));
+    EXPECT_EQ(tip.bubblePath().boundingRect(), QRectF(0, 0, 299, 200));
+
+    tip.setArrowLeft(false);
+    const QList<QPointF> bottom = corners(tip.bubblePath());
+    EXPECT_TRUE(bottom.contains(QPointF(300 - 112, 188)));
+    EXPECT_TRUE(bottom.contains(QPointF(300 - 104, 200)));
+    EXPECT_TRUE(bottom.contains(QPointF(300 - 96, 188)));
+    EXPECT_FALSE(bottom.contains(QPointF(0, 104)));
+
+    // Painted: the bubble is white, its outline a faint black, and the
+    // corner outside the bubble is left transparent.
+    QImage image(tip.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    tip.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(image.pixelColor(150, 100), QColor(255, 255, 255));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
 }
 
 TEST_F(MeetingPageTest, HistoryClicksWaitForThePendingNumber)
