@@ -68,6 +68,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -800,6 +801,80 @@ TEST_F(MeetingPageTest, TheTipBubbleKeepsItsArrowUnscaledAndItsMarginsScaled)
     tip.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(image.pixelColor(150, 100), QColor(255, 255, 255));
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+}
+
+// The copy popup: its form, the skin's sheet for the display ratio, the
+// information label's own look, and the window title in the configured
+// language (only exactly "en" is English).
+TEST_F(MeetingPageTest, TheCopyPopupTakesItsSkinAndItsTitleLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("config")));
+    const EnvironmentRestorer appDirRestored(Zq::RApp::appDirEnvName());
+    ::setenv(Zq::RApp::appDirEnvName(), dir.path().toUtf8().constData(), 1);
+    const CustomTextsCleared textsCleared;
+    RAppCustomConfig::getInstance()->setTexts(
+        {{"appname_en", "Tolvane"}, {"appname_cn", "\xe6\x89\x98\xe5\xb0\x94"}});
+    const float r = Lomadex::displayRadio();
+    const struct
+    {
+        const char *name;
+        QByteArray ini; // null: no davevo.ini
+        QString language;
+        QString title;
+        QString sheet;
+    } cases[] = {
+        {"no configuration", QByteArray(), QStringLiteral("en"), QStringLiteral("Tolvane"),
+         QStringLiteral(":/qss/blue/clipboardmananger")},
+        {"English, green skin", "[Language]\ncurrentLanguage=en\n[UiStyle]\nqssfolder=green\n",
+         QStringLiteral("en"), QStringLiteral("Tolvane"),
+         QStringLiteral(":/qss/green/clipboardmananger")},
+        {"a region is not English", "[Language]\ncurrentLanguage=en_US\n", QStringLiteral("en_US"),
+         QString::fromUtf8("\xe6\x89\x98\xe5\xb0\x94"),
+         QStringLiteral(":/qss/blue/clipboardmananger")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString ini = dir.filePath(QStringLiteral("config/davevo.ini"));
+        QFile::remove(ini);
+        if (!c.ini.isNull()) {
+            QFile file(ini);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.ini);
+        }
+        ClipBoardMananger popup;
+        EXPECT_EQ(popup.language(), c.language);
+        EXPECT_EQ(popup.windowTitle(), c.title);
+        QFile sheet(c.sheet + (r == 1.5f ? QStringLiteral("HD.qss") : QStringLiteral(".qss")));
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << sheet.fileName().toStdString();
+        const QString expected = QString::fromUtf8(sheet.readAll());
+        EXPECT_EQ(popup.styleSheet(), expected);
+        EXPECT_EQ(popup.windowFlags(), Qt::Window | Qt::FramelessWindowHint);
+        EXPECT_TRUE(popup.testAttribute(Qt::WA_ShowModal));
+
+        auto *heading = popup.findChild<QLabel *>(QStringLiteral("label"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QString::fromUtf8("\xe9\xa2\x84\xe7\xba\xa6\xe4\xbc\x9a"
+                                                     "\xe8\xae\xae\xe6\x88\x90\xe5\x8a\x9f"));
+        EXPECT_NE(popup.findChild<QLabel *>(QStringLiteral("label_2")), nullptr);
+        EXPECT_EQ(popup.copyButton()->objectName(), QStringLiteral("pb_copycut"));
+        EXPECT_EQ(popup.copyButton()->text(),
+                  QString::fromUtf8("\xe5\xa4\x8d\xe5\x88\xb6\xe5\x88\xb0\xe5\x89\xaa"
+                                    "\xe5\x88\x87\xe6\x9d\xbf"));
+        auto *scroll = popup.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->widget(), popup.infoLabel());
+        EXPECT_EQ(scroll->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(popup.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents")), nullptr)
+            << "the first content widget goes when the label takes its place";
+        const int width = r == 1.0f ? 380 : 570;
+        EXPECT_EQ(popup.infoLabel()->minimumWidth(), width);
+        EXPECT_EQ(popup.infoLabel()->maximumWidth(), width);
+        EXPECT_TRUE(popup.infoLabel()->styleSheet().startsWith(
+            r == 1.0f ? QStringLiteral("font-size: 12px;") : QStringLiteral("font-size: 18px;")));
+        EXPECT_TRUE(popup.infoLabel()->wordWrap());
+    }
 }
 
 TEST_F(MeetingPageTest, HistoryClicksWaitForThePendingNumber)

@@ -4,16 +4,16 @@
 <context>
     <name>Pelmark::ClipBoardMananger</name>
     <message>
-        <source>Meeting scheduled</source>
+        <source>meeting info</source>
+        <translation>Meeting information</translation>
+    </message>
+    <message>
+        <source>预约会议成功</source>
         <translation>Meeting scheduled</translation>
     </message>
     <message>
-        <source>Copy to clipboard</source>
+        <source>复制到剪切板</source>
         <translation>Copy to clipboard</translation>
-    </message>
-    <message>
-        <source>meeting info</source>
-        <translation>Meeting information</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,16 @@
 <context>
     <name>Pelmark::ClipBoardMananger</name>
     <message>
-        <source>Meeting scheduled</source>
+        <source>meeting info</source>
+        <translation>会议信息</translation>
+    </message>
+    <message>
+        <source>预约会议成功</source>
         <translation>预约会议成功</translation>
     </message>
     <message>
-        <source>Copy to clipboard</source>
+        <source>复制到剪切板</source>
         <translation>复制到剪切板</translation>
-    </message>
-    <message>
-        <source>meeting info</source>
-        <translation>会议信息</translation>
     </message>
 </context>
 <context>

@@ -87,8 +87,8 @@ T = {
   ("Minute", " min", "分钟"),
  ],
  "Pelmark::ClipBoardMananger": [
-  ("Meeting scheduled", "Meeting scheduled", "预约会议成功"),
-  ("Copy to clipboard", "Copy to clipboard", "复制到剪切板"),
+  ("预约会议成功", "Meeting scheduled", "预约会议成功"),
+  ("复制到剪切板", "Copy to clipboard", "复制到剪切板"),
   ("meeting info", "Meeting information", "会议信息"),
  ],
  "Pelmark::ScheduleMeeting": [
