@@ -877,6 +877,39 @@ TEST_F(MeetingPageTest, TheCopyPopupTakesItsSkinAndItsTitleLanguage)
     }
 }
 
+// A press on one tile and a drag over the next ones picks each tile entered,
+// the way a click on it would; moving without a button held picks nothing.
+TEST(MeetingNavigation, DraggingOverTheTilesPicksEachOneEntered)
+{
+    ListWidget list;
+    for (const char *key : {"join", "start", "schedule"})
+        list.addItem(QLatin1String(key), QLatin1String(key), 1.0f);
+    list.resize(260, 3 * 56);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy picked(&list, qOverload<int>(&ListWidget::itemClicked));
+    QWidget *viewport = list.viewport();
+    const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+    const auto move = [&](int row, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, centre(row), viewport->mapToGlobal(centre(row)),
+                          Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    move(1, Qt::NoButton);
+    move(2, Qt::NoButton);
+    EXPECT_EQ(picked.count(), 0);
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(0));
+    move(1, Qt::LeftButton);
+    move(2, Qt::LeftButton);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(2));
+    QList<int> rows;
+    for (const QList<QVariant> &args : picked)
+        rows << args.at(0).toInt();
+    // The release on another tile than the press is no click of its own.
+    EXPECT_EQ(rows, (QList<int>{1, 2}));
+}
+
 TEST_F(MeetingPageTest, HistoryClicksWaitForThePendingNumber)
 {
     build();
