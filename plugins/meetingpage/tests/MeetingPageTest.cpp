@@ -1265,6 +1265,45 @@ TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
     EXPECT_TRUE(form->subject().isEmpty()) << "the form was reset";
 }
 
+TEST_F(MeetingPageTest, LeavingAScheduleWithChosenMembersAsksFirst)
+{
+    build();
+    const struct
+    {
+        const char *what;
+        void (MeetingWidget::*choose)(const slothjson::RParticipants_t &);
+    } cases[] = {
+        {"a participant", &MeetingWidget::slot_participantSub},
+        {"a room", &MeetingWidget::slot_locationSub},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScheduleMeeting *form = openSchedule(*page);
+        ASSERT_NE(form, nullptr);
+        ASSERT_FALSE(form->hasUnsavedChanges());
+        slothjson::RParticipant_t person;
+        person.id = 42;
+        person.nickName = "Bob";
+        slothjson::RParticipants_t chosen;
+        chosen.participants.push_back(person);
+        (page.get()->*c.choose)(chosen);
+        clickEntry("join meeting");
+        EXPECT_EQ(page->pageStack()->currentWidget(), form) << "kept until the user answers";
+        auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        QTest::mouseClick(box->confirmButton(), Qt::LeftButton);
+        EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
+
+        // The members went with the confirmed leave: the emptied form is
+        // left without a question.
+        openSchedule(*page);
+        clickEntry("join meeting");
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
+    }
+}
+
 // A box the user unticked for one meeting is not carried into the next: once
 // the form starts over (the leave confirmed, or the meeting created) the
 // notice types are the service's defaults again.
