@@ -548,6 +548,51 @@ TEST_F(MeetingPageTest, StartingThePersonalMeetingShowsTheOwnNumberAndSendsTheSt
     EXPECT_TRUE(start->meetingNumberLabel()->isHidden());
 }
 
+// Without a number of one's own the page shows the notice with its sign; the
+// hint row towards the settings stays hidden in either state and, once the
+// notice showed, takes no room either.
+TEST_F(MeetingPageTest, TheNoNumberNoticeShowsItsSignAndKeepsTheHintRowHidden)
+{
+    build();
+    clickEntry("start meeting");
+    StartMeetingPage *start = page->startPage();
+    ASSERT_NE(start, nullptr);
+    auto *head = start->findChild<QLabel *>(QStringLiteral("label_head"));
+    auto *tail = start->findChild<QLabel *>(QStringLiteral("label_tail"));
+    auto *link = start->findChild<QWidget *>(QStringLiteral("wgt_systemclicked"));
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(tail, nullptr);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(head->text(), QStringLiteral("(If you need to specify, please switch to\""));
+    EXPECT_EQ(tail->text(), QStringLiteral("\"Specify)"));
+    ASSERT_NE(start->noNumberIcon(), nullptr);
+    EXPECT_EQ(start->noNumberIcon()->objectName(), QStringLiteral("failedIcon"));
+    EXPECT_TRUE(start->noNumberIcon()->isHidden());
+
+    slothjson::RExclusiveConfId_t own;
+    bus.push("meeting:getconferenceid", json(own));
+    EXPECT_FALSE(start->noNumberIcon()->isHidden());
+    EXPECT_FALSE(start->noNumberNotice()->isHidden());
+    for (QWidget *w : {static_cast<QWidget *>(head), link, static_cast<QWidget *>(tail)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    QVBoxLayout *column = nullptr;
+    for (auto *layout : start->findChildren<QVBoxLayout *>(QStringLiteral("verticalLayout_3")))
+        if (layout->indexOf(start->noNumberNotice()) >= 0)
+            column = layout;
+    ASSERT_NE(column, nullptr);
+    QSpacerItem *spacer = column->itemAt(column->count() - 1)->spacerItem();
+    ASSERT_NE(spacer, nullptr);
+    EXPECT_EQ(spacer->sizeHint(), QSize(0, 0));
+
+    own.conferenceid = "12345678";
+    bus.push("meeting:getconferenceid", json(own));
+    EXPECT_TRUE(start->noNumberIcon()->isHidden());
+    EXPECT_TRUE(start->noNumberNotice()->isHidden());
+    EXPECT_EQ(start->meetingNumberLabel()->text(), QStringLiteral("1234-5678"));
+    EXPECT_TRUE(head->isHidden());
+    EXPECT_EQ(spacer->sizeHint(), QSize(0, 0)) << "once collapsed it stays so";
+}
+
 TEST_F(MeetingPageTest, CommandLineJoinAndStartCarryTheirData)
 {
     build();

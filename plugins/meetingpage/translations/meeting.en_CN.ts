@@ -941,6 +941,14 @@
         <source>Membership turns off the camera</source>
         <translation>Camera off on joining</translation>
     </message>
+    <message>
+        <source>(If you need to specify, please switch to</source>
+        <translation>(To choose one, go to </translation>
+    </message>
+    <message>
+        <source>Specify)</source>
+        <translation> to choose it)</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::scheduleMeetingClickedWgt</name>

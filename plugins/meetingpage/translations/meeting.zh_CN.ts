@@ -941,6 +941,14 @@
         <source>Membership turns off the camera</source>
         <translation>入会关闭摄像头</translation>
     </message>
+    <message>
+        <source>(If you need to specify, please switch to</source>
+        <translation>(如需指定,请转至</translation>
+    </message>
+    <message>
+        <source>Specify)</source>
+        <translation>进行指定)</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::scheduleMeetingClickedWgt</name>
