@@ -553,8 +553,11 @@ void MeetingWidget::slot_listWidgetItemClicked(int index)
     qDebug() << "MeetingWidget slot_itemClicked==========================" << index << target
              << m_currentPageKey << key;
     if (m_scheduleEntry) {
+        // Members chosen for the meeting are work as well as the typed fields.
+        const bool membersChosen = !m_scheduleParticipants.rparticipants_t.participants.empty() ||
+                                   !m_scheduleRooms.rparticipants_t.participants.empty();
         if (m_currentPageKey == QLatin1String(kScheduleKey) && key != m_currentPageKey &&
-            m_schedulePage && m_schedulePage->hasUnsavedChanges()) {
+            m_schedulePage && (m_schedulePage->hasUnsavedChanges() || membersChosen)) {
             m_schedulePage->showLeaveConfirm();
             return;
         }
@@ -837,6 +840,10 @@ void MeetingWidget::slot_determine()
         }
     if (m_schedulePage) {
         m_schedulePage->resetForm();
+        // The members left with the form go too: otherwise each later leave
+        // of the emptied form would ask again.
+        m_scheduleParticipants = slothjson::RParticipantsUIOption_t();
+        m_scheduleRooms = slothjson::RParticipantsUIOption_t();
         m_schedulePage->setParticipantsModified(false);
         m_schedulePage->setRoomsModified(false);
         // The next meeting starts from the service's notice defaults, not

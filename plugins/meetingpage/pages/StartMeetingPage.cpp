@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace Pelmark {
@@ -87,6 +88,24 @@ QPixmap numberBadge(float ratio)
     return pixmap;
 }
 
+// The no-number notice's sign: an orange disc with an exclamation mark.
+QPixmap noticeIcon(float ratio)
+{
+    const int size = int(30 * ratio);
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFA, 0x8C, 0x16));
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    p.setBrush(Qt::white);
+    const qreal w = size * 0.12;
+    p.drawRoundedRect(QRectF((size - w) / 2, size * 0.22, w, size * 0.36), w / 2, w / 2);
+    p.drawEllipse(QRectF((size - w) / 2, size * 0.66, w, w));
+    return pixmap;
+}
+
 } // namespace
 
 StartMeetingPage::StartMeetingPage(QWidget *parent)
@@ -139,7 +158,47 @@ StartMeetingPage::StartMeetingPage(QWidget *parent)
     column->addSpacing(1);
     column->addWidget(m_numberTitle, 0, Qt::AlignHCenter);
     column->addWidget(m_number, 0, Qt::AlignHCenter);
-    column->addWidget(m_failedText, 0, Qt::AlignHCenter);
+    // The no-number notice: its icon beside the text, and under the text the
+    // hint row pointing to the settings (kept hidden in both number states).
+    m_failedIcon = new QLabel(body);
+    m_failedIcon->setObjectName(QStringLiteral("failedIcon"));
+    m_failedIcon->setPixmap(noticeIcon(Lomadex::displayRadio()));
+    m_failedIcon->hide();
+    m_hintHead = new QLabel(body);
+    m_hintHead->setObjectName(QStringLiteral("label_head"));
+    m_hintTail = new QLabel(body);
+    m_hintTail->setObjectName(QStringLiteral("label_tail"));
+    auto *notice = new QHBoxLayout;
+    notice->setObjectName(QStringLiteral("horizontalLayout_6"));
+    notice->setSpacing(6);
+    auto *iconColumn = new QVBoxLayout;
+    iconColumn->setObjectName(QStringLiteral("verticalLayout_4"));
+    iconColumn->setContentsMargins(-1, 6, -1, -1);
+    iconColumn->addWidget(m_failedIcon);
+    iconColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    notice->addLayout(iconColumn);
+    m_noticeColumn = new QVBoxLayout;
+    m_noticeColumn->setObjectName(QStringLiteral("verticalLayout_3"));
+    m_noticeColumn->setSpacing(0);
+    m_noticeColumn->addWidget(m_failedText);
+    auto *hint = new QHBoxLayout;
+    hint->setObjectName(QStringLiteral("horizontalLayout_5"));
+    hint->setSpacing(0);
+    hint->setContentsMargins(10, -1, -1, -1);
+    hint->addWidget(m_hintHead);
+    hint->addWidget(m_link);
+    hint->addWidget(m_hintTail);
+    m_noticeColumn->addLayout(hint);
+    m_hintSpacer = new QSpacerItem(225, 13, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_noticeColumn->addItem(m_hintSpacer);
+    notice->addLayout(m_noticeColumn);
+    auto *noticeRow = new QHBoxLayout;
+    noticeRow->setObjectName(QStringLiteral("horizontalLayout_7"));
+    noticeRow->addStretch(1);
+    noticeRow->addLayout(notice);
+    noticeRow->addStretch(1);
+    column->addLayout(noticeRow);
+    hideHintRow();
     column->addSpacing(28);
     column->addWidget(m_start, 0, Qt::AlignHCenter);
     auto *options = new QHBoxLayout;
@@ -159,8 +218,13 @@ StartMeetingPage::StartMeetingPage(QWidget *parent)
         tr("No dedicated conference number is specified. The system will assign it to you "
            "randomly;"));
     m_failedText->setTextFormat(Qt::PlainText);
+    // A wrapped label beside the sign would otherwise take the narrow width
+    // its height-for-width guess gives, one word a line.
+    m_failedText->setMinimumWidth(int(360 * Lomadex::displayRadio()));
     m_failedText->hide();
     m_link->setText(tr("Personal Information Settings"));
+    m_hintHead->setText(tr("(If you need to specify, please switch to") + QLatin1Char('"'));
+    m_hintTail->setText(QLatin1Char('"') + tr("Specify)"));
     translatorUI(Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini")));
 
     connect(m_start, SIGNAL(clicked(bool)), this, SIGNAL(signal_startMeetingBtn_clicked(bool)));
@@ -182,6 +246,19 @@ void StartMeetingPage::setMarginByRatio(const float &ratio)
     auto *options = findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_8"));
     if (options)
         options->setSpacing(int(46 * ratio));
+    const auto scaleMargins = [ratio](QLayout *layout) {
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(int(m.left() * ratio), int(m.top() * ratio),
+                                   int(m.right() * ratio), int(m.bottom() * ratio));
+    };
+    if (auto *notice = findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_6")))
+        notice->setSpacing(int(notice->spacing() * ratio));
+    if (auto *iconColumn = findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_4"))) {
+        scaleMargins(iconColumn);
+        iconColumn->setSpacing(int(iconColumn->spacing() * ratio));
+    }
+    if (auto *hint = findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_5")))
+        scaleMargins(hint);
     m_header->setRatio(ratio);
 }
 
@@ -192,8 +269,17 @@ void StartMeetingPage::translatorUI(bool isChinese)
     applyButtonText();
     m_mute->setText(tr("Mute on joining"));
     m_camera->setText(tr("Membership turns off the camera"));
+    m_hintHead->setText(tr("(If you need to specify, please switch to") + QLatin1Char('"'));
     m_link->setLanguageWidth(isChinese);
     m_link->setText(tr("Personal Information Settings"));
+    m_hintTail->setText(QLatin1Char('"') + tr("Specify)"));
+}
+
+void StartMeetingPage::hideHintRow()
+{
+    m_hintHead->hide();
+    m_link->hide();
+    m_hintTail->hide();
 }
 
 void StartMeetingPage::setMeetingNumber(const QString &number)
@@ -201,11 +287,17 @@ void StartMeetingPage::setMeetingNumber(const QString &number)
     if (number.isEmpty()) {
         m_number->setText(QStringLiteral("xxxx-xxxx-xxxx"));
         m_number->hide();
+        m_failedIcon->show();
         m_failedText->show();
-        m_link->hide();
+        // The hint row stays out, and so does the room it would take.
+        hideHintRow();
+        m_hintSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        m_noticeColumn->invalidate();
         return;
     }
+    m_failedIcon->hide();
     m_failedText->hide();
+    hideHintRow();
     m_number->show();
     m_number->setText(groupMeetingNumber(number));
 }

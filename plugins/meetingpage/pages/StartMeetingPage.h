@@ -5,6 +5,8 @@
 class QCheckBox;
 #include <QLabel>
 class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
 
 namespace Pelmark {
 
@@ -54,6 +56,7 @@ public:
     QCheckBox *muteCheckBox() const { return m_mute; }
     QCheckBox *closeCameraCheckBox() const { return m_camera; }
     QWidget *noNumberNotice() const { return m_failedText; }
+    QLabel *noNumberIcon() const { return m_failedIcon; }
 
 Q_SIGNALS:
     void signal_startMeetingBtn_clicked(bool checked = false);
@@ -62,12 +65,18 @@ Q_SIGNALS:
 
 private:
     void applyButtonText();
+    void hideHintRow();
 
     MeetingHeader *m_header = nullptr;
     QLabel *m_icon = nullptr;
     QLabel *m_numberTitle = nullptr;
     QLabel *m_number = nullptr;
     QLabel *m_failedText = nullptr;
+    QLabel *m_failedIcon = nullptr;
+    QLabel *m_hintHead = nullptr;
+    QLabel *m_hintTail = nullptr;
+    QVBoxLayout *m_noticeColumn = nullptr;
+    QSpacerItem *m_hintSpacer = nullptr;
     QPushButton *m_start = nullptr;
     QCheckBox *m_mute = nullptr;
     QCheckBox *m_camera = nullptr;

@@ -64,15 +64,18 @@
 #include <QListWidget>
 #include <QMovie>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -545,6 +548,51 @@ TEST_F(MeetingPageTest, StartingThePersonalMeetingShowsTheOwnNumberAndSendsTheSt
     EXPECT_TRUE(start->meetingNumberLabel()->isHidden());
 }
 
+// Without a number of one's own the page shows the notice with its sign; the
+// hint row towards the settings stays hidden in either state and, once the
+// notice showed, takes no room either.
+TEST_F(MeetingPageTest, TheNoNumberNoticeShowsItsSignAndKeepsTheHintRowHidden)
+{
+    build();
+    clickEntry("start meeting");
+    StartMeetingPage *start = page->startPage();
+    ASSERT_NE(start, nullptr);
+    auto *head = start->findChild<QLabel *>(QStringLiteral("label_head"));
+    auto *tail = start->findChild<QLabel *>(QStringLiteral("label_tail"));
+    auto *link = start->findChild<QWidget *>(QStringLiteral("wgt_systemclicked"));
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(tail, nullptr);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(head->text(), QStringLiteral("(If you need to specify, please switch to\""));
+    EXPECT_EQ(tail->text(), QStringLiteral("\"Specify)"));
+    ASSERT_NE(start->noNumberIcon(), nullptr);
+    EXPECT_EQ(start->noNumberIcon()->objectName(), QStringLiteral("failedIcon"));
+    EXPECT_TRUE(start->noNumberIcon()->isHidden());
+
+    slothjson::RExclusiveConfId_t own;
+    bus.push("meeting:getconferenceid", json(own));
+    EXPECT_FALSE(start->noNumberIcon()->isHidden());
+    EXPECT_FALSE(start->noNumberNotice()->isHidden());
+    for (QWidget *w : {static_cast<QWidget *>(head), link, static_cast<QWidget *>(tail)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    QVBoxLayout *column = nullptr;
+    for (auto *layout : start->findChildren<QVBoxLayout *>(QStringLiteral("verticalLayout_3")))
+        if (layout->indexOf(start->noNumberNotice()) >= 0)
+            column = layout;
+    ASSERT_NE(column, nullptr);
+    QSpacerItem *spacer = column->itemAt(column->count() - 1)->spacerItem();
+    ASSERT_NE(spacer, nullptr);
+    EXPECT_EQ(spacer->sizeHint(), QSize(0, 0));
+
+    own.conferenceid = "12345678";
+    bus.push("meeting:getconferenceid", json(own));
+    EXPECT_TRUE(start->noNumberIcon()->isHidden());
+    EXPECT_TRUE(start->noNumberNotice()->isHidden());
+    EXPECT_EQ(start->meetingNumberLabel()->text(), QStringLiteral("1234-5678"));
+    EXPECT_TRUE(head->isHidden());
+    EXPECT_EQ(spacer->sizeHint(), QSize(0, 0)) << "once collapsed it stays so";
+}
+
 TEST_F(MeetingPageTest, CommandLineJoinAndStartCarryTheirData)
 {
     build();
@@ -745,6 +793,166 @@ TEST_F(MeetingPageTest, TheDisconnectAudioOptionAndItsTip)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(join->tipButton(), &leave);
     EXPECT_FALSE(join->tipDialog()->isVisible());
+}
+
+TEST_F(MeetingPageTest, TheTipBubbleKeepsItsArrowUnscaledAndItsMarginsScaled)
+{
+    JoinMeetingRTipDialog tip;
+    EXPECT_EQ(tip.objectName(), QStringLiteral("RSystemSettingVideoTipDialog"));
+    EXPECT_EQ(tip.windowType(), Qt::Dialog);
+    EXPECT_TRUE(tip.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(tip.testAttribute(Qt::WA_TranslucentBackground));
+
+    const float r = Lomadex::displayRadio();
+    auto *layout = qobject_cast<QVBoxLayout *>(tip.layout());
+    ASSERT_NE(layout, nullptr);
+    const int m = int(20 * r);
+    EXPECT_EQ(layout->contentsMargins(), QMargins(m, m, m, m));
+    ASSERT_EQ(layout->count(), 4);
+    EXPECT_EQ(layout->itemAt(0)->widget(), tip.findChild<QLabel *>(QStringLiteral("tip_title")));
+    EXPECT_EQ(layout->itemAt(0)->alignment(), Qt::AlignVCenter);
+    ASSERT_NE(layout->itemAt(1)->spacerItem(), nullptr);
+    EXPECT_EQ(layout->itemAt(1)->spacerItem()->sizeHint().height(), int(4 * r));
+    EXPECT_EQ(layout->itemAt(2)->widget(), tip.findChild<QLabel *>(QStringLiteral("tip_contents")));
+    // Switching the arrow side leaves the margins alone.
+    tip.setArrowLeft(true);
+    EXPECT_EQ(layout->contentsMargins(), QMargins(m, m, m, m));
+
+    tip.resize(300, 200);
+    auto corners = [](const QPainterPath &path) {
+        QList<QPointF> points;
+        for (int i = 0; i < path.elementCount(); ++i)
+            if (path.elementAt(i).isLineTo() || path.elementAt(i).isMoveTo())
+                points << QPointF(path.elementAt(i));
+        return points;
+    };
+    const QList<QPointF> left = corners(tip.bubblePath());
+    EXPECT_TRUE(left.contains(QPointF(12, 96)));
+    EXPECT_TRUE(left.contains(QPointF(0, 104)));
+    EXPECT_TRUE(left.contains(QPointF(12, 112)));
+    EXPECT_EQ(tip.bubblePath().boundingRect(), QRectF(0, 0, 299, 200));
+
+    tip.setArrowLeft(false);
+    const QList<QPointF> bottom = corners(tip.bubblePath());
+    EXPECT_TRUE(bottom.contains(QPointF(300 - 112, 188)));
+    EXPECT_TRUE(bottom.contains(QPointF(300 - 104, 200)));
+    EXPECT_TRUE(bottom.contains(QPointF(300 - 96, 188)));
+    EXPECT_FALSE(bottom.contains(QPointF(0, 104)));
+
+    // Painted: the bubble is white, its outline a faint black, and the
+    // corner outside the bubble is left transparent.
+    QImage image(tip.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    tip.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(image.pixelColor(150, 100), QColor(255, 255, 255));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+}
+
+// The copy popup: its form, the skin's sheet for the display ratio, the
+// information label's own look, and the window title in the configured
+// language (only exactly "en" is English).
+TEST_F(MeetingPageTest, TheCopyPopupTakesItsSkinAndItsTitleLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("config")));
+    const EnvironmentRestorer appDirRestored(Zq::RApp::appDirEnvName());
+    ::setenv(Zq::RApp::appDirEnvName(), dir.path().toUtf8().constData(), 1);
+    const CustomTextsCleared textsCleared;
+    RAppCustomConfig::getInstance()->setTexts(
+        {{"appname_en", "Tolvane"}, {"appname_cn", "\xe6\x89\x98\xe5\xb0\x94"}});
+    const float r = Lomadex::displayRadio();
+    const struct
+    {
+        const char *name;
+        QByteArray ini; // null: no davevo.ini
+        QString language;
+        QString title;
+        QString sheet;
+    } cases[] = {
+        {"no configuration", QByteArray(), QStringLiteral("en"), QStringLiteral("Tolvane"),
+         QStringLiteral(":/qss/blue/clipboardmananger")},
+        {"English, green skin", "[Language]\ncurrentLanguage=en\n[UiStyle]\nqssfolder=green\n",
+         QStringLiteral("en"), QStringLiteral("Tolvane"),
+         QStringLiteral(":/qss/green/clipboardmananger")},
+        {"a region is not English", "[Language]\ncurrentLanguage=en_US\n", QStringLiteral("en_US"),
+         QString::fromUtf8("\xe6\x89\x98\xe5\xb0\x94"),
+         QStringLiteral(":/qss/blue/clipboardmananger")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString ini = dir.filePath(QStringLiteral("config/davevo.ini"));
+        QFile::remove(ini);
+        if (!c.ini.isNull()) {
+            QFile file(ini);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.ini);
+        }
+        ClipBoardMananger popup;
+        EXPECT_EQ(popup.language(), c.language);
+        EXPECT_EQ(popup.windowTitle(), c.title);
+        QFile sheet(c.sheet + (r == 1.5f ? QStringLiteral("HD.qss") : QStringLiteral(".qss")));
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << sheet.fileName().toStdString();
+        const QString expected = QString::fromUtf8(sheet.readAll());
+        EXPECT_EQ(popup.styleSheet(), expected);
+        EXPECT_EQ(popup.windowFlags(), Qt::Window | Qt::FramelessWindowHint);
+        EXPECT_TRUE(popup.testAttribute(Qt::WA_ShowModal));
+
+        auto *heading = popup.findChild<QLabel *>(QStringLiteral("label"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QString::fromUtf8("\xe9\xa2\x84\xe7\xba\xa6\xe4\xbc\x9a"
+                                                     "\xe8\xae\xae\xe6\x88\x90\xe5\x8a\x9f"));
+        EXPECT_NE(popup.findChild<QLabel *>(QStringLiteral("label_2")), nullptr);
+        EXPECT_EQ(popup.copyButton()->objectName(), QStringLiteral("pb_copycut"));
+        EXPECT_EQ(popup.copyButton()->text(),
+                  QString::fromUtf8("\xe5\xa4\x8d\xe5\x88\xb6\xe5\x88\xb0\xe5\x89\xaa"
+                                    "\xe5\x88\x87\xe6\x9d\xbf"));
+        auto *scroll = popup.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->widget(), popup.infoLabel());
+        EXPECT_EQ(scroll->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(popup.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents")), nullptr)
+            << "the first content widget goes when the label takes its place";
+        const int width = r == 1.0f ? 380 : 570;
+        EXPECT_EQ(popup.infoLabel()->minimumWidth(), width);
+        EXPECT_EQ(popup.infoLabel()->maximumWidth(), width);
+        EXPECT_TRUE(popup.infoLabel()->styleSheet().startsWith(
+            r == 1.0f ? QStringLiteral("font-size: 12px;") : QStringLiteral("font-size: 18px;")));
+        EXPECT_TRUE(popup.infoLabel()->wordWrap());
+    }
+}
+
+// A press on one tile and a drag over the next ones picks each tile entered,
+// the way a click on it would; moving without a button held picks nothing.
+TEST(MeetingNavigation, DraggingOverTheTilesPicksEachOneEntered)
+{
+    ListWidget list;
+    for (const char *key : {"join", "start", "schedule"})
+        list.addItem(QLatin1String(key), QLatin1String(key), 1.0f);
+    list.resize(260, 3 * 56);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy picked(&list, qOverload<int>(&ListWidget::itemClicked));
+    QWidget *viewport = list.viewport();
+    const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+    const auto move = [&](int row, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, centre(row), viewport->mapToGlobal(centre(row)),
+                          Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    move(1, Qt::NoButton);
+    move(2, Qt::NoButton);
+    EXPECT_EQ(picked.count(), 0);
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(0));
+    move(1, Qt::LeftButton);
+    move(2, Qt::LeftButton);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(2));
+    QList<int> rows;
+    for (const QList<QVariant> &args : picked)
+        rows << args.at(0).toInt();
+    // The release on another tile than the press is no click of its own.
+    EXPECT_EQ(rows, (QList<int>{1, 2}));
 }
 
 TEST_F(MeetingPageTest, HistoryClicksWaitForThePendingNumber)
@@ -1100,6 +1308,45 @@ TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
     EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
     EXPECT_EQ(page->currentPageKey(), QStringLiteral("join meeting"));
     EXPECT_TRUE(form->subject().isEmpty()) << "the form was reset";
+}
+
+TEST_F(MeetingPageTest, LeavingAScheduleWithChosenMembersAsksFirst)
+{
+    build();
+    const struct
+    {
+        const char *what;
+        void (MeetingWidget::*choose)(const slothjson::RParticipants_t &);
+    } cases[] = {
+        {"a participant", &MeetingWidget::slot_participantSub},
+        {"a room", &MeetingWidget::slot_locationSub},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScheduleMeeting *form = openSchedule(*page);
+        ASSERT_NE(form, nullptr);
+        ASSERT_FALSE(form->hasUnsavedChanges());
+        slothjson::RParticipant_t person;
+        person.id = 42;
+        person.nickName = "Bob";
+        slothjson::RParticipants_t chosen;
+        chosen.participants.push_back(person);
+        (page.get()->*c.choose)(chosen);
+        clickEntry("join meeting");
+        EXPECT_EQ(page->pageStack()->currentWidget(), form) << "kept until the user answers";
+        auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        QTest::mouseClick(box->confirmButton(), Qt::LeftButton);
+        EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
+
+        // The members went with the confirmed leave: the emptied form is
+        // left without a question.
+        openSchedule(*page);
+        clickEntry("join meeting");
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
+    }
 }
 
 // A box the user unticked for one meeting is not carried into the next: once

@@ -4,16 +4,16 @@
 <context>
     <name>Pelmark::ClipBoardMananger</name>
     <message>
-        <source>Meeting scheduled</source>
+        <source>meeting info</source>
+        <translation>Meeting information</translation>
+    </message>
+    <message>
+        <source>预约会议成功</source>
         <translation>Meeting scheduled</translation>
     </message>
     <message>
-        <source>Copy to clipboard</source>
+        <source>复制到剪切板</source>
         <translation>Copy to clipboard</translation>
-    </message>
-    <message>
-        <source>meeting info</source>
-        <translation>Meeting information</translation>
     </message>
 </context>
 <context>
@@ -940,6 +940,14 @@
     <message>
         <source>Membership turns off the camera</source>
         <translation>Camera off on joining</translation>
+    </message>
+    <message>
+        <source>(If you need to specify, please switch to</source>
+        <translation>(To choose one, go to </translation>
+    </message>
+    <message>
+        <source>Specify)</source>
+        <translation> to choose it)</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,16 @@
 <context>
     <name>Pelmark::ClipBoardMananger</name>
     <message>
-        <source>Meeting scheduled</source>
+        <source>meeting info</source>
+        <translation>会议信息</translation>
+    </message>
+    <message>
+        <source>预约会议成功</source>
         <translation>预约会议成功</translation>
     </message>
     <message>
-        <source>Copy to clipboard</source>
+        <source>复制到剪切板</source>
         <translation>复制到剪切板</translation>
-    </message>
-    <message>
-        <source>meeting info</source>
-        <translation>会议信息</translation>
     </message>
 </context>
 <context>
@@ -940,6 +940,14 @@
     <message>
         <source>Membership turns off the camera</source>
         <translation>入会关闭摄像头</translation>
+    </message>
+    <message>
+        <source>(If you need to specify, please switch to</source>
+        <translation>(如需指定,请转至</translation>
+    </message>
+    <message>
+        <source>Specify)</source>
+        <translation>进行指定)</translation>
     </message>
 </context>
 <context>

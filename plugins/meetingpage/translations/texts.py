@@ -47,6 +47,8 @@ T = {
  "Pelmark::StartMeetingPage": [
   ("start meeting", "Start Meeting", "发起会议"),
   ("return meeting", "Return to Meeting", "返回会议"),
+  ("(If you need to specify, please switch to", "(To choose one, go to ", "(如需指定,请转至"),
+  ("Specify)", " to choose it)", "进行指定)"),
   ("My exclusive conference number", "My personal meeting number", "我的专属会议号"),
   ("No dedicated conference number is specified. The system will assign it to you randomly;",
    "No personal meeting number is set; the system assigns one at random.",
@@ -87,8 +89,8 @@ T = {
   ("Minute", " min", "分钟"),
  ],
  "Pelmark::ClipBoardMananger": [
-  ("Meeting scheduled", "Meeting scheduled", "预约会议成功"),
-  ("Copy to clipboard", "Copy to clipboard", "复制到剪切板"),
+  ("预约会议成功", "Meeting scheduled", "预约会议成功"),
+  ("复制到剪切板", "Copy to clipboard", "复制到剪切板"),
   ("meeting info", "Meeting information", "会议信息"),
  ],
  "Pelmark::ScheduleMeeting": [

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace Pelmark {
 
@@ -22,6 +23,9 @@ public:
     QString meetingInfo() const { return m_info; }
     QPushButton *copyButton() const { return m_copy; }
     QPushButton *closeButton() const { return m_close; }
+    QLabel *infoLabel() const { return m_infoLabel; }
+    // The interface language read from the configuration ("en" without one).
+    QString language() const { return m_language; }
 
 Q_SIGNALS:
     void sig_cutSuccess();
@@ -36,13 +40,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void buildForm();
+    bool readConfigFromFile();
+
+    QLabel *m_icon = nullptr;
     QLabel *m_heading = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
     QLabel *m_infoLabel = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_close = nullptr;
     QString m_info;
     QPoint m_dragPos;
     float m_ratio = 1.0f;
+    QString m_language;
 };
 
 } // namespace Pelmark

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace Pelmark {
@@ -20,11 +21,15 @@ public:
     void setTipContent(QString content);
     QString tipTitle() const { return m_titleLabel.text(); }
     QString tipContent() const { return m_contentLabel.text(); }
+    // The outline the popup paints at its current size and arrow side.
+    QPainterPath bubblePath() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void initUI();
+
     QVBoxLayout m_layout;
     QLabel m_titleLabel;
     QLabel m_contentLabel;

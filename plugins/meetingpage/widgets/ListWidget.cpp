@@ -2,6 +2,8 @@
 
 #include "plugins/meetingpage/MeetingStyle.h"
 
+#include <QDebug>
+
 namespace Pelmark {
 
 ListWidget::ListWidget(QWidget *parent)
@@ -12,8 +14,17 @@ ListWidget::ListWidget(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { Q_EMIT itemClicked(row(item)); });
+    connect(this, &QListWidget::itemClicked, this, &ListWidget::slot_itemClicked);
+    // Without mouse tracking an item is entered only while a button is held:
+    // dragging over the tiles picks each one passed, as a click would.
+    connect(this, &QListWidget::itemEntered, this, &ListWidget::slot_itemClicked);
+}
+
+void ListWidget::slot_itemClicked(QListWidgetItem *item)
+{
+    const int index = row(item);
+    qDebug() << "slot_itemClicked==========================" << index;
+    Q_EMIT itemClicked(index);
 }
 
 int ListWidget::addItem(const QString &key, const QString &title, float ratio)

@@ -18,6 +18,9 @@ public:
 
 Q_SIGNALS:
     void itemClicked(int row);
+
+public Q_SLOTS:
+    void slot_itemClicked(QListWidgetItem *item);
 };
 
 } // namespace Pelmark
