@@ -916,8 +916,11 @@ private:
 // this program's log, says what the button shows) and the call server
 // relays nothing of its sound while its speakers play two seconds; asked
 // unmuted, the button shows on and the listener hears the tone. Neither turns
-// over afterwards. Each row runs QUENLOR_JOIN_ROUNDS times (once unless set),
-// in the order of the table, the first join after the program's start first.
+// over afterwards. The rows run in the order of the table, the first join
+// after the program's start first; both choices come twice on the link and
+// the Join button, whatever the one before them was. (The call server paces
+// a user's comings into one meeting: a burst of four, then one every three
+// seconds, so more rows would have to wait for it.)
 TEST_F(ProgramJoinRoad, TheMicrophoneChoiceOnJoiningHoldsOnEveryRoad)
 {
     constexpr double kToneHz = 1000;
@@ -977,16 +980,26 @@ TEST_F(ProgramJoinRoad, TheMicrophoneChoiceOnJoiningHoldsOnEveryRoad)
             .value("conference")
             .toObject();
     };
+    // The listener in the meeting, or null with what stopped it in `why`.
+    QString why;
     const auto listenerIn = [&](const char *number) {
+        std::unique_ptr<SoundListener> listener;
         const QJsonObject conference = carolsJoin(number);
-        if (conference.value("callTicket").toString().isEmpty())
+        if (conference.value("callTicket").toString().isEmpty()) {
+            why = QStringLiteral("the service gave no ticket: ") +
+                  QString::fromUtf8(QJsonDocument(conference).toJson(QJsonDocument::Compact));
+            return listener;
+        }
+        listener = std::make_unique<SoundListener>(conference, port);
+        if (!QTest::qWaitFor([&] { return listener->stackUp(); }, 60000)) {
+            why = QStringLiteral("its stack did not start");
             return std::unique_ptr<SoundListener>();
-        auto listener = std::make_unique<SoundListener>(conference, port);
-        if (!QTest::qWaitFor([&] { return listener->stackUp(); }, 30000))
-            return std::unique_ptr<SoundListener>();
+        }
         listener->join("Carol");
-        if (!QTest::qWaitFor([&] { return listener->joined(); }, 30000))
+        if (!QTest::qWaitFor([&] { return listener->joined(); }, 60000)) {
+            why = QStringLiteral("the call server did not admit it");
             return std::unique_ptr<SoundListener>();
+        }
         return listener;
     };
 
@@ -1020,115 +1033,112 @@ TEST_F(ProgramJoinRoad, TheMicrophoneChoiceOnJoiningHoldsOnEveryRoad)
     } cases[] = {{Road::JoinButton, true},  {Road::Start, true},     {Road::Link, true},
                  {Road::JoinButton, false}, {Road::Start, false},    {Road::Link, false},
                  {Road::Link, true},        {Road::JoinButton, true}};
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("QUENLOR_JOIN_ROUNDS"));
-    for (int round = 0; round < rounds; ++round) {
-        for (const auto &c : cases) {
-            const char *roadName = c.road == Road::JoinButton ? "join button"
-                                   : c.road == Road::Link     ? "link"
-                                                              : "start";
-            SCOPED_TRACE(std::string(roadName) + (c.muted ? " muted" : " unmuted") + ", round " +
-                         std::to_string(round + 1));
-            const char *number = c.road == Road::Start ? "90001001" : "80018001";
-            const int from = log().size();
-            const int leftBefore = callsStartingWith("leaveMeetingCallback answered");
-            // In the meeting before the program where the meeting runs
-            // already; the program's own meeting has it join once started.
-            std::unique_ptr<SoundListener> listener;
-            if (c.road != Road::Start) {
-                listener = listenerIn(number);
-                ASSERT_TRUE(listener) << callServerOut.right(2000).constData();
-            }
-            if (c.road == Road::Start) {
-                QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
-                ASSERT_NE(left, nullptr);
-                auto *navigation = left->findChild<QListWidget *>(QStringLiteral("listWidget"));
-                ASSERT_NE(navigation, nullptr);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 30000));
-                QListWidgetItem *entry = navigation->item(1);
-                ASSERT_NE(entry, nullptr);
-                QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
-                                  navigation->visualItemRect(entry).center());
-                QWidget *startPage = nullptr;
-                ASSERT_TRUE(QTest::qWaitFor(
-                    [&] {
-                        startPage = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
-                        return startPage != nullptr && startPage->isVisible();
-                    },
-                    30000));
-                auto *mute = startPage->findChild<QCheckBox *>(QStringLiteral("muteCheckBox"));
-                ASSERT_NE(mute, nullptr);
-                mute->setChecked(c.muted);
-                auto *go = startPage->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
-                ASSERT_NE(go, nullptr);
-                go->click();
-            } else if (c.road == Road::JoinButton) {
-                QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
-                auto *navigation =
-                    left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
-                ASSERT_NE(navigation, nullptr);
-                QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
-                                  navigation->visualItemRect(navigation->item(0)).center());
-                ASSERT_TRUE(QTest::qWaitFor([&] { return joinPage->isVisible(); }, 30000));
-                auto *mute = joinPage->findChild<QCheckBox *>(QStringLiteral("muteCheckBox"));
-                ASSERT_NE(mute, nullptr);
-                mute->setChecked(c.muted);
-                field->setText(QStringLiteral("80018001"));
-                join->click();
-            } else {
-                // A second start hands its link over to the running program,
-                // which reads it as its own start would.
-                const std::string link =
-                    ZQXmlRead::instance()->linkProtocolName() +
-                    "://joinmeeting?meetid=80018001&audioMute=" + (c.muted ? "1" : "0");
-                std::vector<std::string> args = {"Quenlor", link};
-                std::vector<char *> argv;
-                for (std::string &a : args)
-                    argv.push_back(a.data());
-                int argc = int(argv.size());
-                RCmdParseManager parser(ZQXmlRead::instance()->linkProtocolName(), argc,
-                                        argv.data());
-                m_manager->cmdmMnage(parser.cmds(), parser.cmdIs706());
-            }
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return client->getConferenceID() == number && client->isMeetingRunning(); },
-                30000))
-                << client->getConferenceID();
-            if (!listener) {
-                listener = listenerIn(number);
-                ASSERT_TRUE(listener) << callServerOut.right(2000).constData();
-            }
-            // The own state the terminal list brings.
-            const QByteArray wanted = c.muted ? "microphone: own muted" : "microphone: own on";
-            const QByteArray other = c.muted ? "microphone: own on" : "microphone: own muted";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return log().mid(from).contains(wanted); }, 30000))
-                << "the meeting program's Microphone button never showed "
-                << wanted.constData() + 16 << "; it said:\n"
-                << said(log().mid(from)).constData();
-            if (c.muted) {
-                // Two seconds of the program's speakers: nothing of its
-                // microphone reached the listener.
-                const size_t heardFrom = speakers->samples().size();
-                ASSERT_TRUE(speakers->waitFor([heardFrom](const std::vector<int16_t> &s) {
-                    return s.size() >= heardFrom + 2 * testsupport::kSoundRate;
-                }));
-                EXPECT_EQ(listener->packets(), 0)
-                    << "the call server relayed the sound of a user who asked to be muted";
-            } else {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return listener->hearsTone(kToneHz); }, 30000))
-                    << "the listener did not hear the meeting program's microphone ("
-                    << listener->packets() << " sound packets)";
-            }
-            const QByteArray since = log().mid(from);
-            EXPECT_FALSE(since.contains(wanted) && since.mid(since.indexOf(wanted)).contains(other))
-                << "the Microphone button turned " << other.constData() + 16 << " after the join";
-
-            listener.reset();
-            client->leaveMeeting();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return callsStartingWith("leaveMeetingCallback answered") > leftBefore; },
-                30000));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return join->text() == joinText; }, 20000))
-                << join->text().toStdString();
+    for (const auto &c : cases) {
+        const char *roadName = c.road == Road::JoinButton ? "join button"
+                               : c.road == Road::Link     ? "link"
+                                                          : "start";
+        SCOPED_TRACE(std::string(roadName) + (c.muted ? " muted" : " unmuted"));
+        const char *number = c.road == Road::Start ? "90001001" : "80018001";
+        const int from = log().size();
+        const int leftBefore = callsStartingWith("leaveMeetingCallback answered");
+        // In the meeting before the program where the meeting runs
+        // already; the program's own meeting has it join once started.
+        std::unique_ptr<SoundListener> listener;
+        if (c.road != Road::Start) {
+            listener = listenerIn(number);
+            ASSERT_TRUE(listener) << why.toStdString() << "\n"
+                                  << callServerOut.right(2000).constData();
         }
+        if (c.road == Road::Start) {
+            QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+            ASSERT_NE(left, nullptr);
+            auto *navigation = left->findChild<QListWidget *>(QStringLiteral("listWidget"));
+            ASSERT_NE(navigation, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 30000));
+            QListWidgetItem *entry = navigation->item(1);
+            ASSERT_NE(entry, nullptr);
+            QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                              navigation->visualItemRect(entry).center());
+            QWidget *startPage = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    startPage = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
+                    return startPage != nullptr && startPage->isVisible();
+                },
+                30000));
+            auto *mute = startPage->findChild<QCheckBox *>(QStringLiteral("muteCheckBox"));
+            ASSERT_NE(mute, nullptr);
+            mute->setChecked(c.muted);
+            auto *go = startPage->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
+            ASSERT_NE(go, nullptr);
+            go->click();
+        } else if (c.road == Road::JoinButton) {
+            QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+            auto *navigation =
+                left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
+            ASSERT_NE(navigation, nullptr);
+            QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                              navigation->visualItemRect(navigation->item(0)).center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return joinPage->isVisible(); }, 30000));
+            auto *mute = joinPage->findChild<QCheckBox *>(QStringLiteral("muteCheckBox"));
+            ASSERT_NE(mute, nullptr);
+            mute->setChecked(c.muted);
+            field->setText(QStringLiteral("80018001"));
+            join->click();
+        } else {
+            // A second start hands its link over to the running program,
+            // which reads it as its own start would.
+            const std::string link =
+                ZQXmlRead::instance()->linkProtocolName() +
+                "://joinmeeting?meetid=80018001&audioMute=" + (c.muted ? "1" : "0");
+            std::vector<std::string> args = {"Quenlor", link};
+            std::vector<char *> argv;
+            for (std::string &a : args)
+                argv.push_back(a.data());
+            int argc = int(argv.size());
+            RCmdParseManager parser(ZQXmlRead::instance()->linkProtocolName(), argc, argv.data());
+            m_manager->cmdmMnage(parser.cmds(), parser.cmdIs706());
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return client->getConferenceID() == number && client->isMeetingRunning(); },
+            30000))
+            << client->getConferenceID();
+        if (!listener) {
+            listener = listenerIn(number);
+            ASSERT_TRUE(listener) << why.toStdString() << "\n"
+                                  << callServerOut.right(2000).constData();
+        }
+        // The own state the terminal list brings.
+        const QByteArray wanted = c.muted ? "microphone: own muted" : "microphone: own on";
+        const QByteArray other = c.muted ? "microphone: own on" : "microphone: own muted";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log().mid(from).contains(wanted); }, 30000))
+            << "the meeting program's Microphone button never showed " << wanted.constData() + 16
+            << "; it said:\n"
+            << said(log().mid(from)).constData();
+        if (c.muted) {
+            // Two seconds of the program's speakers: nothing of its
+            // microphone reached the listener.
+            const size_t heardFrom = speakers->samples().size();
+            ASSERT_TRUE(speakers->waitFor([heardFrom](const std::vector<int16_t> &s) {
+                return s.size() >= heardFrom + 2 * testsupport::kSoundRate;
+            }));
+            EXPECT_EQ(listener->packets(), 0)
+                << "the call server relayed the sound of a user who asked to be muted";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return listener->hearsTone(kToneHz); }, 30000))
+                << "the listener did not hear the meeting program's microphone ("
+                << listener->packets() << " sound packets)";
+        }
+        const QByteArray since = log().mid(from);
+        EXPECT_FALSE(since.contains(wanted) && since.mid(since.indexOf(wanted)).contains(other))
+            << "the Microphone button turned " << other.constData() + 16 << " after the join";
+
+        listener.reset();
+        client->leaveMeeting();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return callsStartingWith("leaveMeetingCallback answered") > leftBefore; },
+            30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return join->text() == joinText; }, 20000))
+            << join->text().toStdString();
     }
 }
