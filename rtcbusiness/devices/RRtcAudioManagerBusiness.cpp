@@ -768,8 +768,8 @@ void RRtcAudioManagerBusiness::updateCurrentAudioState()
         // starts first (still muted: the engine sends nothing until the
         // unmute).
         RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
-        const bool running = !room || room->ensureAudioStarted();
-        if (!mics.empty() && !fromGroup && running && muteOwn(false) == 0)
+        const auto audioRuns = [room] { return !room || room->ensureAudioStarted(); };
+        if (!mics.empty() && !fromGroup && audioRuns() && muteOwn(false) == 0)
             setOwnAudioState(2);
         else
             mute = true;
