@@ -84,6 +84,8 @@ void LoopbackMeeting::joinRoom()
 {
     zqpaas::RoomConfiguration room;
     room.userName = "me";
+    // Asked muted: the cases start from a muted microphone and turn it on.
+    room.isMute = true;
     engine->joinRoom("8001", room);
 }
 

@@ -406,11 +406,10 @@ TEST_F(TwoUsersRoad, EachHearsTheOthersMicrophoneThroughTheCallServer)
             << user->account << " joined at the call server\n"
             << said();
     }
-    // Each turns the microphone on with the window's Microphone button (its
-    // bar shows while the pointer moves over it), and the user's sound
-    // server has a capture stream open.
+    // Each asked to join with the microphone on ("audioMute=false"): it is
+    // on from the join, without a click, and the user's sound server has a
+    // capture stream open.
     for (User *user : {&alice, &bob}) {
-        ASSERT_NO_FATAL_FAILURE(clickTheMicrophone(*user));
         ASSERT_TRUE(waitFor([&] { return !user->sound->captureStreams().empty(); }))
             << user->account << "'s microphone did not open\n"
             << said();

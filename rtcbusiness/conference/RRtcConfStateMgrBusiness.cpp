@@ -488,6 +488,10 @@ startOrJoin(RRtcConfStateMgrBusiness &mgr, RRazUvodaCache *c, slothjson::RMessag
         return RMessageTool::make_code_response(*request, RMessage::eNonSupport, std::string());
     }
     c->updateRestfulJoinMeetingReq(rest);
+    // The choice the terminal list's microphone decision reads, written
+    // before the join is asked as a room's entry writes it.
+    if (RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache())
+        pub->setMeetingIsMute(!infos.isstartaudio);
     c->updateConfActivity(eRtcConfActivity_Joining);
     if (!queue(queued)) {
         // Nothing will answer the join: the activity goes back.

@@ -16,6 +16,7 @@
 #include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
+#include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
 #include <algorithm>
@@ -703,6 +704,44 @@ RRtcAudioManagerBusiness::changeDenoiseMode(slothjson::RMessage_t *msg)
 
 // ---- the own terminal's audio state ---------------------------------------
 
+// Whether this join's own microphone starts muted: when the meeting mutes
+// everyone on joining, or when the user asked to join muted. What decides is
+// in place, whatever else arrives first, by the time the terminal list brings
+// this here:
+//  1. the room is entered (or the conference's own start or join is asked):
+//     the user's choice goes to the public cache on the asking thread, before
+//     the engine is asked to join;
+//  2. the engine's own join answer reaches the room (the room callback's join
+//     answer): the meeting's switch goes to the room record, and only then is
+//     the terminal list asked for;
+//  3. the terminal list arrives: this decision.
+// The stored REST join request and answer are another matter: the room's REST
+// subscriber writes them on the REST thread, before or after 3, and until
+// then they hold the defaults or the previous join's texts. The request
+// therefore decides nothing while a public cache holds the choice, and the
+// answer only mutes, and only when it is this meeting's: an answer missing or
+// unreadable never opens the microphone.
+bool RRtcAudioManagerBusiness::joinAsksMute(RRazUvodaCache &c)
+{
+    RRtcPluginMgr *plugins = RRtcPluginMgr::instance();
+    std::string roomId;
+    if (RRtcRoomComponent *room = plugins->getRoomComponet()) {
+        const slothjson::RRoomInfo_t info = room->getRoomCache()->snapshot();
+        if (info.isMuteAudio)
+            return true;
+        roomId = info.roomId;
+    }
+    const slothjson::RSandripJoinMeetingRsp_t answer = c.selectRestfulJoinMeetingRsp();
+    int auto_ = -1;
+    const bool thisMeeting =
+        roomId.empty() || answer.thirdconfid.empty() || answer.thirdconfid == roomId;
+    if (thisMeeting && leadingInt(answer.micautoenable, auto_) && auto_ == 1)
+        return true;
+    if (RRtcPublicCache *pub = plugins->getPublicCache())
+        return pub->getMeetingIsMute();
+    return c.selectRestfulJoinMeetingReq().micautoenable == "1";
+}
+
 void RRtcAudioManagerBusiness::updateCurrentAudioState()
 {
     RRecursiveMutexLocker serial(m_serial);
@@ -712,25 +751,25 @@ void RRtcAudioManagerBusiness::updateCurrentAudioState()
         return;
     const bool fromGroup = c->isFromGroup();
     c->setIsFromGroup(false);
-    bool mute = false;
+    bool mute = true;
     const std::vector<bool> saved = c->selectVideoAndAudioState();
     if (saved.size() >= 3 && saved[0]) {
         mute = saved[2];
         c->clearVideoAndAudioState();
     } else {
-        int auto_ = -1;
-        if (!leadingInt(c->selectRestfulJoinMeetingRsp().micautoenable, auto_))
-            auto_ = -1;
-        if (auto_ == 1)
-            mute = true;
-        else if (auto_ == 0)
-            mute = c->selectRestfulJoinMeetingReq().micautoenable == "1";
+        mute = joinAsksMute(*c);
     }
     const std::list<std::string> mics = recordNames();
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache();
     if (!mute && pub && !pub->getMeetingIsDisAudioDev()) {
-        if (!mics.empty() && !fromGroup && muteOwn(false) == 0)
+        // The engine joined with its microphone muted and its audio not
+        // started; it refuses an unmute until the audio runs, so the audio
+        // starts first (still muted: the engine sends nothing until the
+        // unmute).
+        RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
+        const auto audioRuns = [room] { return !room || room->ensureAudioStarted(); };
+        if (!mics.empty() && !fromGroup && audioRuns() && muteOwn(false) == 0)
             setOwnAudioState(2);
         else
             mute = true;

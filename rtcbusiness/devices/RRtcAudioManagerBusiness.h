@@ -14,6 +14,7 @@ namespace Zq {
 namespace RRtc {
 
 class RRtcAudioDevices;
+class RRazUvodaCache;
 
 // The local microphone and speaker of the main program's "action:device:"
 // topics: the engine's devices and volumes, the device table of the
@@ -85,6 +86,7 @@ private:
     void setOwnAudioState(int state);
     int ownAudioState();
     int muteOwn(bool mute);
+    static bool joinAsksMute(RRazUvodaCache &c);
     // Whether this terminal has a microphone, for the conference.
     int reportMicrophone(bool present);
 

@@ -90,6 +90,20 @@ bool flagOf(const std::string &text)
     return r.ec == std::errc() && value != 0;
 }
 
+// The invitation's microphone from the meeting's switch of that name, which
+// the service writes into the invitation as it writes it into the join's
+// answer: "1" when everyone joins the meeting muted. The microphone starts
+// on only where the switch is off ("0") or not given (empty); a text that
+// does not read starts it muted.
+bool microphoneOnFor(const std::string &text)
+{
+    if (text.empty())
+        return true;
+    int value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && value == 0;
+}
+
 template <typename T> std::string encoded(const T &record)
 {
     std::string text;
@@ -319,7 +333,7 @@ void RRtcPushMsgBusiness::handle_invite_to_meeting_msg(const std::string &text)
         join.conferenceId = subject;
         join.pwd = confPwd;
         join.nickname = nickname;
-        join.bstartaudio = flagOf(micAuto);
+        join.bstartaudio = microphoneOnFor(micAuto);
         join.bstartvideo = flagOf(camAuto);
         if (ctrl) {
             const slothjson::RMessage_t msg = RMessageTool::make_msg(

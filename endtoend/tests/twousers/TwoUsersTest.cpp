@@ -624,7 +624,9 @@ protected:
             return huePoints(s, kWindow, own) >= kTilePoints &&
                    (!other || huePoints(s, kWindow, *other) >= kTilePoints);
         };
-        ASSERT_NO_FATAL_FAILURE(join(alice));
+        // Both ask to join with the microphone muted, so that what the
+        // cases hear of it is only what they turn on.
+        ASSERT_NO_FATAL_FAILURE(join(alice, true));
         ASSERT_TRUE(waitForScreen(alice, "alone",
                                   [&](const QImage &s) { return shows(s, Hue::Purple, nullptr); }))
             << "alice's window shows her camera and the scene's peers, no other picture\n"
@@ -632,7 +634,7 @@ protected:
 
         // Bob joins the same meeting: each window shows the other's tile with
         // the other's camera picture (the other's hue) beside the scene's peers.
-        ASSERT_NO_FATAL_FAILURE(join(bob));
+        ASSERT_NO_FATAL_FAILURE(join(bob, true));
         for (User *user : {&alice, &bob}) {
             const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
             EXPECT_TRUE(waitForScreen(*user, "together",
@@ -1128,7 +1130,7 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     }
 
     // 1. The chair mutes bob from the participants list. Both came in with
-    // their microphones off (a microphone starts muted at a join): bob turns
+    // their microphones off (both asked to join muted): bob turns
     // his on with his bar's Microphone button, alice's list shows him
     // speaking, she mutes him from his row, and bob's button shows muted.
     replica.showAsChair(false);

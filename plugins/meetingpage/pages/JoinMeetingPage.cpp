@@ -154,6 +154,7 @@ void JoinMeetingPage::slot_okBtnClicked()
     if (m_asking)
         return;
     m_confId = m_input->text();
+    keepAsked();
     rtraceLog(2, " JoinMeetingPage::slot_okBtnClicked::signal_getMeetingHasPwd:confid:{0}",
               m_confId.toStdString());
     Q_EMIT signal_getMeetingHasPwd(m_input->text());
@@ -171,6 +172,7 @@ void JoinMeetingPage::slot_listWidget_itemClicked(const QString &confid)
     if (m_asking)
         return;
     m_confId = confid;
+    keepAsked();
     rtraceLog(2,
               " JoinMeetingPage::slot_listWidget_itemClicked::signal_getMeetingHasPwd:confid:{0}",
               m_confId.toStdString());
@@ -181,6 +183,7 @@ void JoinMeetingPage::meetingHasPwdResult(const QVariant &hasPwd)
 {
     if (!hasPwd.toBool()) {
         Q_EMIT signal_joinMeeting(m_confId, QString(), QString());
+        m_asked.valid = false;
         return;
     }
     for (QWidget *w : QApplication::allWidgets()) {
@@ -204,12 +207,14 @@ void JoinMeetingPage::slot_onConfPasswordConfirm()
     const QString password = m_pwdDialog->text();
     m_pwdDialog->setText(QString());
     Q_EMIT signal_joinMeeting(m_confId, QString(), password);
+    m_asked.valid = false;
 }
 
 void JoinMeetingPage::slot_onClosePwdSetWidget()
 {
     m_pwdDialog->setText(QString());
     m_confId.clear();
+    m_asked.valid = false;
 }
 
 void JoinMeetingPage::clearInput()
@@ -235,19 +240,27 @@ void JoinMeetingPage::setCloseCameraState(int visible, int checked)
     m_camera->setChecked(checked == 1);
 }
 
+void JoinMeetingPage::keepAsked()
+{
+    m_asked.valid = true;
+    m_asked.mute = m_mute->checkState() == Qt::Checked;
+    m_asked.cameraOff = m_camera->checkState() == Qt::Checked;
+    m_asked.disconAudio = m_disconAudio->checkState() == Qt::Checked;
+}
+
 bool JoinMeetingPage::isMuteChecked() const
 {
-    return m_mute->checkState() == Qt::Checked;
+    return m_asked.valid ? m_asked.mute : m_mute->checkState() == Qt::Checked;
 }
 
 bool JoinMeetingPage::isCloseCameraChecked() const
 {
-    return m_camera->checkState() == Qt::Checked;
+    return m_asked.valid ? m_asked.cameraOff : m_camera->checkState() == Qt::Checked;
 }
 
 bool JoinMeetingPage::isDisconAudioChecked() const
 {
-    return m_disconAudio->checkState() == Qt::Checked;
+    return m_asked.valid ? m_asked.disconAudio : m_disconAudio->checkState() == Qt::Checked;
 }
 
 void JoinMeetingPage::setMeetingStatus(bool canJoin)

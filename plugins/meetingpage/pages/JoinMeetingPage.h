@@ -109,6 +109,14 @@ private:
     bool m_inMeeting = false;
     bool m_joinEnabled = true;
     bool m_asking = false;
+    // The join options as the user left them when asking to join: the boxes
+    // may be set again (the company's defaults arriving) while the password
+    // question is out, and the join goes with what was asked.
+    struct Asked
+    {
+        bool valid = false, mute = false, cameraOff = false, disconAudio = false;
+    } m_asked;
+    void keepAsked();
 };
 
 // What a meeting number may hold: digits, letters and "@" (a number of another

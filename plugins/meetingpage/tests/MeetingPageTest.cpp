@@ -285,6 +285,38 @@ TEST_F(MeetingPageTest, JoinWithoutPasswordSendsTheNumberAndTheOptions)
     EXPECT_FALSE(data.bdisconaudio);
 }
 
+// The company's defaults arriving while the password question is out set
+// the boxes again; the join goes with the options the user pressed Join
+// with, with a password and without, and the boxes then show the defaults.
+TEST_F(MeetingPageTest, AJoinKeepsTheOptionsItWasAskedWith)
+{
+    for (const bool withPassword : {false, true}) {
+        SCOPED_TRACE(withPassword ? "with a password" : "without a password");
+        build();
+        JoinMeetingPage *join = page->joinPage();
+        join->muteCheckBox()->setChecked(true);
+        join->closeCameraCheckBox()->setChecked(true);
+        const std::size_t before = bus.sentTo("meeting:joinmeeting").size();
+        typeAndJoin(QStringLiteral("88886666"));
+        bus.push("rrazuvoda:rapp:config:companyv3", "{}");
+        EXPECT_FALSE(join->muteCheckBox()->isChecked()) << "the company's default shows";
+        answerHasPwd(withPassword);
+        if (withPassword) {
+            ASSERT_TRUE(join->passwordDialog()->isVisible());
+            QTest::keyClicks(join->passwordDialog()->lineEdit(), QStringLiteral("4321"));
+            QTest::mouseClick(join->passwordDialog()->okButton(), Qt::LeftButton);
+        }
+        const auto joins = bus.sentTo("meeting:joinmeeting");
+        ASSERT_EQ(joins.size(), before + 1);
+        const auto data = payload<slothjson::RJoinMeetingInfo_t>(joins.back());
+        EXPECT_FALSE(data.bstartaudio) << "asked muted";
+        EXPECT_FALSE(data.bstartvideo) << "asked with the camera off";
+        // The next join goes with what the boxes show.
+        EXPECT_FALSE(join->isMuteChecked());
+        EXPECT_FALSE(join->isCloseCameraChecked());
+    }
+}
+
 TEST_F(MeetingPageTest, JoinWithPasswordAsksForItAndNeverLogsIt)
 {
     LogCapture log;

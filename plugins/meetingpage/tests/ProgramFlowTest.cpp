@@ -6,9 +6,12 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
+#include "platform/callserver/client/NetworkFostrel.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/mediasdk/voice/VoiceDecoder.h"
+#include "platform/mediasdk/voice/VoiceFormat.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/RCmdParseManager.h"
 #include "platform/plugincore/RDaveVOClient.h"
@@ -21,9 +24,11 @@
 #include "programs/main/pluginhost/GuiPluginManager.h"
 #include "programs/main/shell/MainManager.h"
 #include "programs/main/shell/RDonquilBusiness.h"
+#include "programs/main/shell/ZQXmlRead.h"
 #include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/PrivateSoundServer.h"
+#include "testsupport/SoundSignals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,12 +36,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -49,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -821,16 +831,178 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
         << currentPage(list).toStdString();
 }
 
-// The home window's "Mute on joining" ticked, on the join page and on the
-// start page: the meeting program comes in with its microphone muted, and
-// it stays muted (its error stream, kept in this program's log, says what
-// its Microphone button shows). The meeting program has a sound server of
-// the test's own, so that it finds a microphone to open.
-TEST_F(ProgramJoinRoad, MuteOnJoiningKeepsTheMeetingProgramsMicrophoneMuted)
+namespace {
+
+// A member of the test's own in a meeting at the call server, which only
+// listens: every sound packet the server relays to it (the voice, not a
+// share's sound) is counted and decoded, so that what the others of the
+// meeting hear of the meeting program's microphone is known.
+class SoundListener : public IFOSTREL::IFostrelInfoSink
 {
+public:
+    // conference: the join answer's conference; its call server on port.
+    SoundListener(const QJsonObject &conference, quint16 port)
+        : m_confid(conference.value("confId").toString().toULongLong())
+    {
+        IFOSTREL::NetworkFostrel::Endpoint endpoint;
+        endpoint.port = port;
+        endpoint.ticket = conference.value("callTicket").toString().toStdString();
+        m_client = std::make_unique<IFOSTREL::NetworkFostrel>(this, endpoint);
+        m_client->media().setOwnAudio([this](const IFOSTREL::AudioPacket &p) { heard(p); },
+                                      nullptr);
+        m_client->InitStack(IFOSTREL::initstack_context{});
+    }
+    void OnInitStack(int32_t ok) override { m_stackUp = ok != 0; }
+    bool stackUp() const { return m_stackUp; }
+    void join(const char *name)
+    {
+        IFOSTREL::joinconf_context ctx;
+        ctx.termUName = name;
+        m_client->ReqJoinConf(m_confid, ctx);
+    }
+    bool joined() const { return m_client->ownTermId() > 0; }
+    int packets() const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_packets;
+    }
+    // Whether the last half second decoded holds the microphone's tone.
+    bool hearsTone(double hz) const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        const std::vector<int16_t> last =
+            testsupport::lastSamples(m_samples, testsupport::kSoundRate / 2);
+        return last.size() == size_t(testsupport::kSoundRate / 2) &&
+               testsupport::toneAmplitude(last, hz) > 1000;
+    }
+
+private:
+    // On the client's own thread.
+    void heard(const IFOSTREL::AudioPacket &p)
+    {
+        if (p.source != emvarin::voice::kVoiceSource)
+            return;
+        int16_t frame[emvarin::voice::kFrame];
+        const bool decoded = m_decoder.valid() && m_decoder.decode(p.payload, p.length, frame);
+        std::lock_guard<std::mutex> hold(m_lock);
+        ++m_packets;
+        if (decoded)
+            m_samples.insert(m_samples.end(), frame, frame + emvarin::voice::kFrame);
+        // A few seconds are enough to look at.
+        if (m_samples.size() > size_t(4 * testsupport::kSoundRate))
+            m_samples.erase(m_samples.begin(),
+                            m_samples.begin() + std::ptrdiff_t(testsupport::kSoundRate));
+    }
+
+    const uint64_t m_confid;
+    std::atomic<bool> m_stackUp{false};
+    emvarin::voice::VoiceDecoder m_decoder;
+    mutable std::mutex m_lock;
+    int m_packets = 0;
+    std::vector<int16_t> m_samples;
+    std::unique_ptr<IFOSTREL::NetworkFostrel> m_client;
+};
+
+} // namespace
+
+// The user's microphone choice on each road into a meeting, asked muted and
+// asked unmuted: the home window's "Mute on joining" on the join page and
+// Join pressed, a link handed to the running program, and the start page's
+// box and Start. The meeting program meets the others at the machine's call
+// server (started as run.sh starts it, on the service's data folder), where a
+// listener of the test's own sits in the meeting; the meeting program has a
+// sound server of the test's own whose microphone plays a tone. Asked muted,
+// the program's Microphone button shows muted (its error stream, kept in
+// this program's log, says what the button shows) and the call server
+// relays nothing of its sound while its speakers play two seconds; asked
+// unmuted, the button shows on and the listener hears the tone. Neither turns
+// over afterwards. The rows run in the order of the table, the first join
+// after the program's start first; both choices come twice on the link and
+// the Join button, whatever the one before them was. (The call server paces
+// a user's comings into one meeting: a burst of four, then one every three
+// seconds, so more rows would have to wait for it.)
+TEST_F(ProgramJoinRoad, TheMicrophoneChoiceOnJoiningHoldsOnEveryRoad)
+{
+    constexpr double kToneHz = 1000;
     testsupport::PrivateSoundServer sound;
     ASSERT_TRUE(sound.started()) << sound.error();
+    sound.playSamples(testsupport::toneSamples(kToneHz, 8000, testsupport::kSoundRate / 2), true);
     qputenv("PULSE_SERVER", QByteArray::fromStdString(sound.address()));
+    const std::unique_ptr<testsupport::SoundRecording> speakers =
+        sound.recordSink(testsupport::PrivateSoundServer::kSpeaker);
+    ASSERT_TRUE(speakers && speakers->running());
+
+    QProcess callServer;
+    QByteArray callServerOut;
+    callServer.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&callServer, &QProcess::readyRead,
+                     [&] { callServerOut += callServer.readAll(); });
+    callServer.start(QStringLiteral(CALL_SERVER),
+                     {QStringLiteral("--data-dir"), m_data.path(), QStringLiteral("--port"),
+                      QStringLiteral("0"), QStringLiteral("--scene"),
+                      m_data.filePath(QStringLiteral("scene.json"))});
+    const QByteArray listening = "address: 127.0.0.1:";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return callServer.state() == QProcess::NotRunning || callServerOut.contains(listening);
+        },
+        60000))
+        << callServerOut.constData();
+    const int cut = callServerOut.indexOf(listening) + listening.size();
+    const quint16 port = callServerOut.mid(cut, 5).trimmed().toUShort();
+    ASSERT_GT(port, 0) << callServerOut.constData();
+    const auto stopCallServer = qScopeGuard([&] {
+        callServer.terminate();
+        if (!callServer.waitForFinished(30000))
+            callServer.kill();
+        callServer.waitForFinished(30000);
+    });
+    // The listener's ticket, as carol's own client would get it.
+    const auto carolsJoin = [&](const char *number) {
+        const auto call = [&](const std::string &path, const std::string &body,
+                              const QString &token) {
+            Zq::Http::HttpRequest r;
+            r.method = "POST";
+            r.path = path;
+            r.body = body;
+            if (!token.isEmpty())
+                r.headers["authorization"] = token.toStdString();
+            return QJsonDocument::fromJson(QByteArray::fromStdString(m_service.handle(r).body))
+                .object();
+        };
+        const QString token = call("/api/v3/user/login", "account=carol&pwd=carol-local-3", {})
+                                  .value("data")
+                                  .toObject()
+                                  .value("token")
+                                  .toString();
+        return call("/api/v3/conference/joinmeeting",
+                    std::string(R"({"confId":")") + number + R"(","confPwd":""})", token)
+            .value("conference")
+            .toObject();
+    };
+    // The listener in the meeting, or null with what stopped it in `why`.
+    QString why;
+    const auto listenerIn = [&](const char *number) {
+        std::unique_ptr<SoundListener> listener;
+        const QJsonObject conference = carolsJoin(number);
+        if (conference.value("callTicket").toString().isEmpty()) {
+            why = QStringLiteral("the service gave no ticket: ") +
+                  QString::fromUtf8(QJsonDocument(conference).toJson(QJsonDocument::Compact));
+            return listener;
+        }
+        listener = std::make_unique<SoundListener>(conference, port);
+        if (!QTest::qWaitFor([&] { return listener->stackUp(); }, 60000)) {
+            why = QStringLiteral("its stack did not start");
+            return std::unique_ptr<SoundListener>();
+        }
+        listener->join("Carol");
+        if (!QTest::qWaitFor([&] { return listener->joined(); }, 60000)) {
+            why = QStringLiteral("the call server did not admit it");
+            return std::unique_ptr<SoundListener>();
+        }
+        return listener;
+    };
+
     QPointer<VarnostModule> home = logIn();
     ASSERT_TRUE(home);
     RDaveVOClient *client = RDaveVOClient::getInstance();
@@ -853,15 +1025,31 @@ TEST_F(ProgramJoinRoad, MuteOnJoiningKeepsTheMeetingProgramsMicrophoneMuted)
         return lines;
     };
 
+    enum class Road { JoinButton, Link, Start };
     const struct
     {
-        bool start, muted;
-    } cases[] = {{false, true}, {true, true}};
+        Road road;
+        bool muted;
+    } cases[] = {{Road::JoinButton, true},  {Road::Start, true},     {Road::Link, true},
+                 {Road::JoinButton, false}, {Road::Start, false},    {Road::Link, false},
+                 {Road::Link, true},        {Road::JoinButton, true}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.start ? "start" : "join") + (c.muted ? " muted" : " unmuted"));
+        const char *roadName = c.road == Road::JoinButton ? "join button"
+                               : c.road == Road::Link     ? "link"
+                                                          : "start";
+        SCOPED_TRACE(std::string(roadName) + (c.muted ? " muted" : " unmuted"));
+        const char *number = c.road == Road::Start ? "90001001" : "80018001";
         const int from = log().size();
         const int leftBefore = callsStartingWith("leaveMeetingCallback answered");
-        if (c.start) {
+        // In the meeting before the program where the meeting runs
+        // already; the program's own meeting has it join once started.
+        std::unique_ptr<SoundListener> listener;
+        if (c.road != Road::Start) {
+            listener = listenerIn(number);
+            ASSERT_TRUE(listener) << why.toStdString() << "\n"
+                                  << callServerOut.right(2000).constData();
+        }
+        if (c.road == Road::Start) {
             QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
             ASSERT_NE(left, nullptr);
             auto *navigation = left->findChild<QListWidget *>(QStringLiteral("listWidget"));
@@ -884,39 +1072,68 @@ TEST_F(ProgramJoinRoad, MuteOnJoiningKeepsTheMeetingProgramsMicrophoneMuted)
             auto *go = startPage->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
             ASSERT_NE(go, nullptr);
             go->click();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    return client->getConferenceID() == "90001001" && client->isMeetingRunning();
-                },
-                30000));
-        } else {
+        } else if (c.road == Road::JoinButton) {
+            QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+            auto *navigation =
+                left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
+            ASSERT_NE(navigation, nullptr);
+            QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                              navigation->visualItemRect(navigation->item(0)).center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return joinPage->isVisible(); }, 30000));
             auto *mute = joinPage->findChild<QCheckBox *>(QStringLiteral("muteCheckBox"));
             ASSERT_NE(mute, nullptr);
             mute->setChecked(c.muted);
             field->setText(QStringLiteral("80018001"));
             join->click();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    return client->getConferenceID() == "80018001" && client->isMeetingRunning();
-                },
-                30000));
+        } else {
+            // A second start hands its link over to the running program,
+            // which reads it as its own start would.
+            const std::string link =
+                ZQXmlRead::instance()->linkProtocolName() +
+                "://joinmeeting?meetid=80018001&audioMute=" + (c.muted ? "1" : "0");
+            std::vector<std::string> args = {"Quenlor", link};
+            std::vector<char *> argv;
+            for (std::string &a : args)
+                argv.push_back(a.data());
+            int argc = int(argv.size());
+            RCmdParseManager parser(ZQXmlRead::instance()->linkProtocolName(), argc, argv.data());
+            m_manager->cmdmMnage(parser.cmds(), parser.cmdIs706());
         }
-        // The own state the terminal list brings, with the roster it fills.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return client->getConferenceID() == number && client->isMeetingRunning(); },
+            30000))
+            << client->getConferenceID();
+        if (!listener) {
+            listener = listenerIn(number);
+            ASSERT_TRUE(listener) << why.toStdString() << "\n"
+                                  << callServerOut.right(2000).constData();
+        }
+        // The own state the terminal list brings.
         const QByteArray wanted = c.muted ? "microphone: own muted" : "microphone: own on";
         const QByteArray other = c.muted ? "microphone: own on" : "microphone: own muted";
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QByteArray since = log().mid(from);
-                return since.contains(wanted) && since.contains("in the roster");
-            },
-            30000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log().mid(from).contains(wanted); }, 30000))
             << "the meeting program's Microphone button never showed " << wanted.constData() + 16
             << "; it said:\n"
             << said(log().mid(from)).constData();
+        if (c.muted) {
+            // Two seconds of the program's speakers: nothing of its
+            // microphone reached the listener.
+            const size_t heardFrom = speakers->samples().size();
+            ASSERT_TRUE(speakers->waitFor([heardFrom](const std::vector<int16_t> &s) {
+                return s.size() >= heardFrom + 2 * testsupport::kSoundRate;
+            }));
+            EXPECT_EQ(listener->packets(), 0)
+                << "the call server relayed the sound of a user who asked to be muted";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return listener->hearsTone(kToneHz); }, 30000))
+                << "the listener did not hear the meeting program's microphone ("
+                << listener->packets() << " sound packets)";
+        }
         const QByteArray since = log().mid(from);
         EXPECT_FALSE(since.contains(wanted) && since.mid(since.indexOf(wanted)).contains(other))
             << "the Microphone button turned " << other.constData() + 16 << " after the join";
 
+        listener.reset();
         client->leaveMeeting();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return callsStartingWith("leaveMeetingCallback answered") > leftBefore; },

@@ -17,6 +17,7 @@
 #include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -542,51 +543,65 @@ TEST_F(AudioManagerTest, TheAudioStateOutsideAndInsideAMeeting)
 }
 
 // After the terminal list, the own microphone's state goes through the hub
-// to the conference (unmute) and to the user interface.
+// to the conference (unmute) and to the user interface. The user's choice is
+// the one the entry recorded in the public cache; the stored request (the
+// REST thread's, maybe not written yet) decides nothing, and an answer not
+// stored yet never opens the microphone of a user who asked for it muted.
 TEST_F(AudioManagerTest, TheOwnMicrophonesStateReachesTheConferenceAndTheUserInterface)
 {
     struct Case
     {
         std::string rspAuto; // the join answer's micautoenable
-        std::string reqAuto; // the join request's
+        std::string reqAuto; // the stored join request's
+        bool askedMuted;     // the user's choice
         bool mics;
         int reported; // 0 none, 1 muted, 2 unmuted
         std::vector<std::string> conference;
     };
     const Case cases[] = {
-        {"2", "", true, 2, {"unmute:7"}},  {"1", "", true, 1, {}},  {"0", "1", true, 1, {}},
-        {"0", "0", true, 2, {"unmute:7"}}, {"2", "", false, 0, {}},
+        {"2", "", false, true, 2, {"unmute:7"}},
+        {"1", "", false, true, 1, {}},
+        {"0", "1", true, true, 1, {}},
+        {"0", "0", false, true, 2, {"unmute:7"}},
+        {"2", "", false, false, 0, {}},
+        {"", "1", false, true, 2, {"unmute:7"}},
+        {"", "0", true, true, 1, {}},
+        {"0", "1", false, true, 2, {"unmute:7"}},
     };
     ScriptedDevices devices;
     start(&devices);
     slothjson::RMessage_t init = RMessageTool::make_msg(
         RMessageTool::make_davevo_msg_header("v2:razuvoda", 1, 1), R"({"appid":"app"})");
     ASSERT_EQ(RRtcPluginMgr::instance()->InitPluginMgr(&init).result.code, 100u);
+    RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache();
+    ASSERT_NE(pub, nullptr);
     joined(1);
     std::size_t seen = 0;
     for (const Case &c : cases) {
+        const std::string label = c.rspAuto + "/" + c.reqAuto + (c.askedMuted ? " muted" : "");
         slothjson::RSandripJoinMeetingRsp_t rsp;
         rsp.micautoenable = c.rspAuto;
         cache()->updateRestfulJoinMeetingRsp(rsp);
         slothjson::RSandripJoinMeetingReq_t req;
         req.micautoenable = c.reqAuto;
         cache()->updateRestfulJoinMeetingReq(req);
+        pub->setMeetingIsMute(c.askedMuted);
         devices.mics = c.mics ? std::list<std::string>{"Mic A"} : std::list<std::string>{};
         const std::size_t before = conference.recorded().size();
         manager->updateCurrentAudioState();
         const auto reports = pushes.on("terminals:id:states:audio");
-        ASSERT_EQ(reports.size(), ++seen) << c.rspAuto << c.reqAuto;
+        ASSERT_EQ(reports.size(), ++seen) << label;
         slothjson::RMessageKeyValueType_t body;
         ASSERT_TRUE(slothjson::load_from_string(reports.back().data, body));
         EXPECT_EQ(body.kvalue, 7);
-        EXPECT_EQ(body.vvalue, c.reported) << c.rspAuto << c.reqAuto;
+        EXPECT_EQ(body.vvalue, c.reported) << label;
         const std::vector<std::string> calls = conference.recorded();
         std::vector<std::string> made(calls.begin() + before, calls.end());
         // The hub's terminal manager passes the report on to the conference.
         made.erase(std::remove_if(made.begin(), made.end(),
                                   [](const std::string &s) { return s.rfind("un", 0) != 0; }),
                    made.end());
-        EXPECT_EQ(made, c.conference) << c.rspAuto << c.reqAuto;
+        EXPECT_EQ(made, c.conference) << label;
     }
 }
 

@@ -93,6 +93,9 @@ protected:
         config.userName = "me";
         config.domains = m_server.baseUrl();
         config.isDisAudioDev = audioDetached;
+        // Asked muted, as these cases have always joined: they hear of the
+        // microphone's presence, not of its sound.
+        config.isMute = true;
         const RResult r = facade->joinRoom("token", "8001", config);
         ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
         ASSERT_TRUE(room.waitFor("join"));

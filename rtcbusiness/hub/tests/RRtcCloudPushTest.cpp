@@ -227,6 +227,9 @@ TEST_F(CloudPushTest, AnInvitationAtTheServiceReachesTheInvitedUi)
             .object();
     EXPECT_EQ(callIn["invitednickname"].toString(), "Alice");
     EXPECT_EQ(callIn["callin_joinmeeting_ifon"].toObject()["conferenceId"].toString(), "80018001");
+    // The meeting does not mute everyone on joining (the service writes its
+    // switch "0" into the invitation): the invited join's microphone starts on.
+    EXPECT_TRUE(callIn["callin_joinmeeting_ifon"].toObject()["bstartaudio"].toBool());
 }
 
 // A service that takes the login but never answers a heartbeat: after seven

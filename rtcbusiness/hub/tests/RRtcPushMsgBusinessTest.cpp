@@ -202,6 +202,31 @@ TEST_F(PushBusinessTest, InvitationsOfParticipants)
     EXPECT_EQ(member(first.data, "callin_joinmeeting_ifon", "bstartaudio"), "true");
 }
 
+// The invitation's "micautoenable" is the meeting's switch that mutes
+// everyone on joining, as the service writes it ("1" on): the invited join
+// starts its microphone only where the switch is off or not given.
+TEST_F(PushBusinessTest, AnInvitationToAMeetingThatMutesOnJoiningStartsMuted)
+{
+    const struct
+    {
+        const char *micautoenable;
+        const char *bstartaudio;
+    } cases[] = {{"1", "false"}, {"0", "true"},  {"", "true"},
+                 {"2", "false"}, {"x", "false"}, {"0x", "false"}};
+    for (const auto &c : cases) {
+        const std::size_t before = ui.pushesOf("conferences:mostrel:meetingcallin").size();
+        handle(std::string(R"({"type":"InviteToMeeting","data":{"subject":"9","nickname":"Bo",)") +
+               R"("micautoenable":")" + c.micautoenable + R"(","camaraautoenable":"1"}})");
+        const auto pushed = ui.pushesOf("conferences:mostrel:meetingcallin");
+        ASSERT_EQ(pushed.size(), before + 1) << c.micautoenable;
+        EXPECT_EQ(member(pushed.back().data, "callin_joinmeeting_ifon", "bstartaudio"),
+                  c.bstartaudio)
+            << c.micautoenable;
+        EXPECT_EQ(member(pushed.back().data, "callin_joinmeeting_ifon", "bstartvideo"), "true")
+            << c.micautoenable;
+    }
+}
+
 TEST_F(PushBusinessTest, AudienceStateChanges)
 {
     const std::string arrive =
