@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plugins/layoutchooser/records/RLayouts_t.h"
 #include "platform/plugincore/VarnostPlugin.h"
+#include "plugins/layoutchooser/records/RLayouts_t.h"
 
 #include <QPoint>
 #include <QPointer>
