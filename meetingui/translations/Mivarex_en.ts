@@ -1578,6 +1578,14 @@
         <source>屏幕共享中......</source>
         <translation>Screen sharing in progress......</translation>
     </message>
+    <message>
+        <source>The host has turned on your video</source>
+        <translation>The host has turned on your video</translation>
+    </message>
+    <message>
+        <source>The host has turned off your video</source>
+        <translation>The host has turned off your video</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>

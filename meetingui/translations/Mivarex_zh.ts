@@ -1578,6 +1578,14 @@
         <source>屏幕共享中......</source>
         <translation>屏幕共享中......</translation>
     </message>
+    <message>
+        <source>The host has turned on your video</source>
+        <translation>主持人已打开您的视频</translation>
+    </message>
+    <message>
+        <source>The host has turned off your video</source>
+        <translation>主持人已关闭您的视频</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>
