@@ -915,3 +915,34 @@ TEST_F(ShareWindow, ASkinChangeReloadsTheSheetOfEveryBar)
 }
 
 } // namespace
+
+// The small-video window's screen for each share kind, with two displays,
+// the primary one on the right.
+TEST(ShareWindowSmallVideo, GoesToTheScreenTheShareKindNames)
+{
+    using Zq::RDaveVOView::PelmarkShareWindow;
+    const QRect left(0, 0, 1920, 1080);
+    const QRect right(1920, 0, 1280, 1024);
+    const QList<PelmarkShareWindow::Monitor> monitors = {{"left", left, false},
+                                                         {"right", right, true}};
+    const struct
+    {
+        const char *name;
+        QString shareName;
+        QPoint barCentre;
+        QRect want;
+    } cases[] = {
+        {"no share yet, the bar on the left display", QString(), QPoint(960, 40), left},
+        {"no share yet, the bar on the primary display", QString(), QPoint(2500, 40), right},
+        {"no share yet, the bar off every display", QString(), QPoint(-500, -500), right},
+        {"a media file", "video", QPoint(960, 40), left.united(right)},
+        {"a whiteboard", "WhiteBoard", QPoint(960, 40), left.united(right)},
+        {"an application", "ShareApp", QPoint(960, 40), left.united(right)},
+        {"a screen", "left", QPoint(960, 40), right},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PelmarkShareWindow::smallVideoScreen(monitors, c.shareName, c.barCentre), c.want);
+    }
+    EXPECT_EQ(PelmarkShareWindow::smallVideoScreen({}, QString(), QPoint()), QRect());
+}
