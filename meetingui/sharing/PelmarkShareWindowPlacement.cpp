@@ -399,6 +399,14 @@ void PelmarkShareWindow::showSpeicalTip(bool)
                       ? tr("The current screen changes, and the screen projection ends")
                       : tr("The current screen has changed and your sharing has stopped"),
                   2);
+    // The share is over whatever the user was doing: the note holds the
+    // meeting's windows until it is acknowledged (modality takes effect
+    // from the next show).
+    m_errorTip->hide();
+    m_errorTip->setWindowModality(Qt::ApplicationModal);
+    m_errorTip->setButtonText(tr("I got it"));
+    m_errorTip->adjustSize();
+    m_errorTip->show();
     // The tip goes to the middle of the primary display, where the user
     // looks once the shared screen is gone.
     const QList<Monitor> monitors = currentMonitors();

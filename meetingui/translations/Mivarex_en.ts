@@ -2096,6 +2096,10 @@
         <source>The current screen has changed and your sharing has stopped</source>
         <translation>The current screen has changed and your sharing has stopped</translation>
     </message>
+    <message>
+        <source>I got it</source>
+        <translation>I got it</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOView::RApplyShareWidget</name>

@@ -2097,6 +2097,10 @@
         <source>The current screen has changed and your sharing has stopped</source>
         <translation>当前屏幕发生变化，您的共享已停止</translation>
     </message>
+    <message>
+        <source>I got it</source>
+        <translation>我知道了</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOView::RApplyShareWidget</name>

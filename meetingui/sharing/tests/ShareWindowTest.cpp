@@ -619,6 +619,11 @@ TEST_F(ShareWindow, AChangedPrimaryDisplayIsKeptForTheShareAndCentresTheScreenTi
     window->showSpeicalTip(false);
     ASSERT_NE(window->errorTip(), nullptr);
     EXPECT_TRUE(window->errorTip()->isVisible());
+    // The note waits for the user's acknowledgement.
+    EXPECT_TRUE(window->errorTip()->isModal());
+    EXPECT_EQ(window->errorTip()->buttonText(), QStringLiteral("I got it"));
+    EXPECT_EQ(window->errorTip()->tipMessage(),
+              QStringLiteral("The current screen has changed and your sharing has stopped"));
     const QPoint centre = window->errorTip()->geometry().center();
     EXPECT_LE((centre - right.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
 
