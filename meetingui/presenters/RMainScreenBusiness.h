@@ -106,6 +106,9 @@ public Q_SLOTS:
     void slot_PushServerIsConnected(bool connected);
     void slot_ChairTransferConfirm(int newUserId, int oldUserId);
     void slot_userVideoStateUpdate(qint64 userId, int videoState);
+    // The own camera button's change, as the video presenter made it: the
+    // window shows it, with no word of the host.
+    void slot_ownVideoStateChanged(qint64 userId, int videoState);
 
     // Window requests. Chair transfer, removal, focus lock and camera
     // control are sent only by the chair or a co-host; the service still
@@ -171,6 +174,11 @@ private:
     // and then run in the order they came.
     bool m_leaving = false;
     std::deque<std::function<void()>> m_afterLeave;
+    // The own camera as the window last showed it (device state, -1 not yet
+    // known), GUI thread. The call server sends the own button's change
+    // back as the same command the host's operation is, so only a report
+    // that changes what the window shows is the host's.
+    int m_ownCamera = -1;
     // A join waiting for its password question's answer or, once the
     // answer said so, for the password the user types. The user's next
     // request (a start, a join, a leave, an end) gives it up: the host, which

@@ -18,6 +18,7 @@
 #include "qtcore/views/RIRealtimesubtitleView.h"
 #include "qtcore/views/RIRecordView.h"
 #include "qtcore/views/RISignView.h"
+#include "qtcore/views/RIVideoView.h"
 #include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
@@ -345,6 +346,39 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
 
 void RMainScreenBusiness::slot_userVideoStateUpdate(qint64 userId, int videoState)
 {
+    if (!m_param)
+        return;
+    // The room's report of the own camera: the camera button and the share
+    // bar follow it. A change the window does not show yet is the host's
+    // operation (the own button's change was shown when it was made, see
+    // slot_ownVideoStateChanged), and a participant hears who made it.
+    if (userId != 0 && userId == localUserId()) {
+        const zqview::eCameraState camera = videoState == rudvane::eRDevNone
+                                                ? zqview::eCamera_NoExist
+                                            : videoState == rudvane::eRDevOn ? zqview::eCamera_On
+                                                                             : zqview::eCamera_Off;
+        const bool changed = m_ownCamera != -1 && m_ownCamera != videoState;
+        m_ownCamera = videoState;
+        if (m_param->videoView)
+            m_param->videoView->setCameraState(camera);
+        if (m_param->shareControlView)
+            m_param->shareControlView->updateVideoState(camera);
+        if (changed && !isChairOrCoHost()) {
+            if (camera == zqview::eCamera_On)
+                showTip(tr("The host has turned on your video"));
+            else if (camera == zqview::eCamera_Off)
+                showTip(tr("The host has turned off your video"));
+        }
+    }
+    RIMainWindowView *window = m_param->mainWindowView;
+    if (window)
+        window->userVideoStateUpdate(static_cast<unsigned long long>(userId),
+                                     rudvane::eRDevSate(videoState));
+}
+
+void RMainScreenBusiness::slot_ownVideoStateChanged(qint64 userId, int videoState)
+{
+    m_ownCamera = videoState;
     RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
     if (window)
         window->userVideoStateUpdate(static_cast<unsigned long long>(userId),

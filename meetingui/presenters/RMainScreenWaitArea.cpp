@@ -171,6 +171,7 @@ void RMainScreenBusiness::slot_UserListConfirm(RFacadeResult)
         return;
     if (m_entryCancelled)
         return;
+    m_ownCamera = static_cast<int>(room->getOwnVideoState());
     rudvane::RRoomInfo info;
     room->getRoomInfo(info);
     RIMainWindowView *window = m_param->mainWindowView;

@@ -117,7 +117,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_mainScreen.get(),
-                     &RMainScreenBusiness::slot_userVideoStateUpdate);
+                     &RMainScreenBusiness::slot_ownVideoStateChanged);
 }
 
 RMeetingPresenters::~RMeetingPresenters()

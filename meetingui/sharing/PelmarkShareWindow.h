@@ -168,6 +168,12 @@ public:
     };
     using MonitorList = std::function<QList<Monitor>()>;
     void setMonitors(MonitorList monitors);
+    // The screen the small-video window goes to while showing: the one that
+    // holds the bar (its centre) before a share is named, the whole desktop
+    // for a media file, a whiteboard or an application, the primary display
+    // for a screen share. Empty without displays.
+    static QRect smallVideoScreen(const QList<Monitor> &monitors, const QString &shareName,
+                                  const QPoint &barCentre);
     void enumerateMonitors();
     void setPrimaryScreenName(const QString &name);
     QString primaryScreenName() const { return m_primaryScreenName; }

@@ -114,9 +114,33 @@ void PelmarkShareWindow::rtc_show(int x, int y, int width, int height)
         else if (m_shareType != "video")
             rtraceLog(2, "PelmarkShareWindow::rtc_show() WhiteBoard No;");
     }
-    const QRect small =
-        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+    const QPoint barCentre = m_shareBar ? m_shareBar->frameGeometry().center() : QPoint();
+    const QRect small = smallVideoScreen(currentMonitors(), m_shareType, barCentre);
     signal_setSmallVideoWidgetRect(small.x(), small.y(), small.width(), small.height());
+}
+
+QRect PelmarkShareWindow::smallVideoScreen(const QList<Monitor> &monitors, const QString &shareName,
+                                           const QPoint &barCentre)
+{
+    QRect primary;
+    QRect desktop;
+    QRect holder;
+    for (const Monitor &monitor : monitors) {
+        if (monitor.primary && primary.isNull())
+            primary = monitor.geometry;
+        desktop = desktop.united(monitor.geometry);
+        if (holder.isNull() && monitor.geometry.contains(barCentre))
+            holder = monitor.geometry;
+    }
+    if (primary.isNull() && !monitors.isEmpty())
+        primary = monitors.front().geometry;
+    if (shareName.isEmpty())
+        // A bar off every display (not placed yet) leaves the primary one.
+        return holder.isNull() ? primary : holder;
+    if (shareName == QLatin1String("video") || shareName == QLatin1String("WhiteBoard") ||
+        shareName == QLatin1String("ShareApp"))
+        return desktop;
+    return primary;
 }
 
 void PelmarkShareWindow::rtc_hide()
@@ -375,6 +399,14 @@ void PelmarkShareWindow::showSpeicalTip(bool)
                       ? tr("The current screen changes, and the screen projection ends")
                       : tr("The current screen has changed and your sharing has stopped"),
                   2);
+    // The share is over whatever the user was doing: the note holds the
+    // meeting's windows until it is acknowledged (modality takes effect
+    // from the next show).
+    m_errorTip->hide();
+    m_errorTip->setWindowModality(Qt::ApplicationModal);
+    m_errorTip->setButtonText(tr("I got it"));
+    m_errorTip->adjustSize();
+    m_errorTip->show();
     // The tip goes to the middle of the primary display, where the user
     // looks once the shared screen is gone.
     const QList<Monitor> monitors = currentMonitors();

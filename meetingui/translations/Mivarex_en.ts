@@ -1578,6 +1578,14 @@
         <source>屏幕共享中......</source>
         <translation>Screen sharing in progress......</translation>
     </message>
+    <message>
+        <source>The host has turned on your video</source>
+        <translation>The host has turned on your video</translation>
+    </message>
+    <message>
+        <source>The host has turned off your video</source>
+        <translation>The host has turned off your video</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>
@@ -2087,6 +2095,10 @@
     <message>
         <source>The current screen has changed and your sharing has stopped</source>
         <translation>The current screen has changed and your sharing has stopped</translation>
+    </message>
+    <message>
+        <source>I got it</source>
+        <translation>I got it</translation>
     </message>
 </context>
 <context>

@@ -1578,6 +1578,14 @@
         <source>屏幕共享中......</source>
         <translation>屏幕共享中......</translation>
     </message>
+    <message>
+        <source>The host has turned on your video</source>
+        <translation>主持人已打开您的视频</translation>
+    </message>
+    <message>
+        <source>The host has turned off your video</source>
+        <translation>主持人已关闭您的视频</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>
@@ -2088,6 +2096,10 @@
     <message>
         <source>The current screen has changed and your sharing has stopped</source>
         <translation>当前屏幕发生变化，您的共享已停止</translation>
+    </message>
+    <message>
+        <source>I got it</source>
+        <translation>我知道了</translation>
     </message>
 </context>
 <context>

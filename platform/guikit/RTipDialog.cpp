@@ -95,6 +95,16 @@ void RTipDialog::setTipMessage(const QString &text)
     m_text->setText(text);
 }
 
+void RTipDialog::setButtonText(const QString &text)
+{
+    m_ok->setText(text);
+}
+
+QString RTipDialog::buttonText() const
+{
+    return m_ok->text();
+}
+
 int RTipDialog::level() const
 {
     return m_level;

@@ -19,6 +19,9 @@ public:
 
     void setLevel(const int &level);
     void setTipMessage(const QString &text);
+    // The closing button's text ("OK" unless set).
+    void setButtonText(const QString &text);
+    QString buttonText() const;
 
     int level() const;
     QString tipMessage() const;

@@ -619,6 +619,11 @@ TEST_F(ShareWindow, AChangedPrimaryDisplayIsKeptForTheShareAndCentresTheScreenTi
     window->showSpeicalTip(false);
     ASSERT_NE(window->errorTip(), nullptr);
     EXPECT_TRUE(window->errorTip()->isVisible());
+    // The note waits for the user's acknowledgement.
+    EXPECT_TRUE(window->errorTip()->isModal());
+    EXPECT_EQ(window->errorTip()->buttonText(), QStringLiteral("I got it"));
+    EXPECT_EQ(window->errorTip()->tipMessage(),
+              QStringLiteral("The current screen has changed and your sharing has stopped"));
     const QPoint centre = window->errorTip()->geometry().center();
     EXPECT_LE((centre - right.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
 
@@ -915,3 +920,34 @@ TEST_F(ShareWindow, ASkinChangeReloadsTheSheetOfEveryBar)
 }
 
 } // namespace
+
+// The small-video window's screen for each share kind, with two displays,
+// the primary one on the right.
+TEST(ShareWindowSmallVideo, GoesToTheScreenTheShareKindNames)
+{
+    using Zq::RDaveVOView::PelmarkShareWindow;
+    const QRect left(0, 0, 1920, 1080);
+    const QRect right(1920, 0, 1280, 1024);
+    const QList<PelmarkShareWindow::Monitor> monitors = {{"left", left, false},
+                                                         {"right", right, true}};
+    const struct
+    {
+        const char *name;
+        QString shareName;
+        QPoint barCentre;
+        QRect want;
+    } cases[] = {
+        {"no share yet, the bar on the left display", QString(), QPoint(960, 40), left},
+        {"no share yet, the bar on the primary display", QString(), QPoint(2500, 40), right},
+        {"no share yet, the bar off every display", QString(), QPoint(-500, -500), right},
+        {"a media file", "video", QPoint(960, 40), left.united(right)},
+        {"a whiteboard", "WhiteBoard", QPoint(960, 40), left.united(right)},
+        {"an application", "ShareApp", QPoint(960, 40), left.united(right)},
+        {"a screen", "left", QPoint(960, 40), right},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PelmarkShareWindow::smallVideoScreen(monitors, c.shareName, c.barCentre), c.want);
+    }
+    EXPECT_EQ(PelmarkShareWindow::smallVideoScreen({}, QString(), QPoint()), QRect());
+}

@@ -736,7 +736,15 @@ std::vector<Row> roomRows()
                   });
               }),
          hear(kParticipants, "slot_userVideoStateUpdate", "the participants panel shows the camera",
-              saw("RIParticipantView::userVideoStateUpdate " + me + " 1"))});
+              saw("RIParticipantView::userVideoStateUpdate " + me + " 1")),
+         hear(kMain, "slot_participantEvent",
+              "the camera button and the share bar show the own camera as the room reports it",
+              [](Rig &r) {
+                  return Rig::soon([&] {
+                      return r.saw("RIVideoView::setCameraState 2") &&
+                             r.saw("RIMeetingShareControlView::updateVideoState 2");
+                  });
+              })});
     participantEvent(
         "a rename",
         [] {

@@ -59,6 +59,7 @@
 #include <memory>
 #include <string>
 
+using meetingtest::iconOf;
 using meetingtest::JoinedMeeting;
 using Zq::RDaveVOPresenter::RDaveVOContext;
 using Zq::RDaveVOView::RMainWindow;
@@ -826,6 +827,91 @@ TEST(MeetingFlow, TheRoomsWordOnTheUsersCoHostRoleIsTold)
             << (window->tipDialog() ? window->tipDialog()->tipMessage().toStdString() : "") << "\"";
     }
     EXPECT_FALSE(context.isCoHost());
+}
+
+// Every tip the meeting shows, in order, as each comes on the screen.
+struct ShownTips : QObject
+{
+    QStringList messages;
+    ShownTips() { qApp->installEventFilter(this); }
+    ~ShownTips() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *tip = qobject_cast<RTipDialog *>(watched))
+                messages << tip->tipMessage();
+        return false;
+    }
+    QStringList aboutTheCamera() const { return messages.filter(QStringLiteral("your video")); }
+};
+
+// The host opens and closes the participant's camera: the room reports the
+// own camera, the camera button follows and the participant is told who did
+// it. The call server sends the own button's change back as the same
+// command, and the room reports that too: the own clicks say nothing of the
+// host.
+TEST(MeetingFlow, TheHostsCameraOperationIsToldAndTheOwnClicksAreNot)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RMainWindow *window = m.ui->meetingWindow();
+    RDaveVOContext &context = RDaveVOContext::instance();
+    QWidget *camera = m.ui->video.cameraButton();
+    ASSERT_NE(camera, nullptr);
+    auto *room = m.engine->param()->roomCallBack;
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(termOf(kAdaSuid), 0);
+    callServer()->chairTransfer(termOf(kAdaSuid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context.isChair() && !context.isCoHost(); }, kWait));
+    const QString on = QStringLiteral("meeting-camera");
+    const QString off = QStringLiteral("meeting-camera-off");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return iconOf(camera) == on || iconOf(camera) == off; }, kWait));
+    ShownTips tips;
+    const auto roomReports = [&](bool open) {
+        Zq::RDaveVOPresenter::RParticipantEvent event;
+        event.kind = Zq::RDaveVOPresenter::RParticipantEvent::VideoState;
+        event.userId = context.localUserId();
+        event.state = open ? rudvane::eRDevOn : rudvane::eRDevOff;
+        room->onParticipantEvent(event);
+    };
+    const auto ownClick = [&](bool open) {
+        // A tip the click brought would come on the screen anew.
+        window->hideTipWidget();
+        press(camera);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return iconOf(camera) == (open ? on : off); }, kWait))
+            << "the own click's answer never showed: " << iconOf(camera).toStdString();
+        // The room's report comes back before the user clicks again.
+        roomReports(open);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(iconOf(camera), open ? on : off);
+    };
+    const auto hostSets = [&](bool open, const char *tip) {
+        window->hideTipWidget();
+        roomReports(open);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->tipDialog() && window->tipDialog()->isVisible() &&
+                       window->tipDialog()->tipMessage() == QLatin1String(tip);
+            },
+            kWait))
+            << "open " << open << ": the window says \""
+            << (window->tipDialog() ? window->tipDialog()->tipMessage().toStdString() : "") << "\"";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return iconOf(camera) == (open ? on : off); }, kWait))
+            << "open " << open << ": the camera button shows " << iconOf(camera).toStdString();
+    };
+    if (iconOf(camera) == off)
+        ownClick(true);
+    ownClick(false);
+    hostSets(true, "The host has turned on your video");
+    hostSets(false, "The host has turned off your video");
+    ownClick(true);
+    ownClick(false);
+    hostSets(true, "The host has turned on your video");
+    EXPECT_EQ(tips.aboutTheCamera().join(QStringLiteral(" | ")).toStdString(),
+              "The host has turned on your video | The host has turned off your video | "
+              "The host has turned on your video")
+        << "shown: " << tips.messages.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The layout window's Chairman and Synchronous tabs, as the program sets the
