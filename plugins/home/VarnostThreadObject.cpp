@@ -38,10 +38,10 @@ void VarnostThreadObject::getRosters_FromRtc()
     Zq::RAppBusiness::RRtcAddressBookInterface *addressBook = nullptr;
     {
         Zq::RMutexLocker lock(m_lock);
-        m_needUpdate = false;
         addressBook = m_config ? m_config->addressBookInterface() : nullptr;
     }
     if (!addressBook) {
+        // Nothing was read: the last verdict stands.
         qDebug() << "VarnostThreadObject::getRosters_FromRtc(): get rosters data end, use "
                  << clock.elapsed() << "ms";
         return;
@@ -49,12 +49,20 @@ void VarnostThreadObject::getRosters_FromRtc()
     // The read runs without the lock: the window may ask for the copy
     // meanwhile and gets the previous one.
     std::map<std::string, slothjson::RMemberListNew_t> members = addressBook->getAllMembers();
+    qDebug() << "VarnostThreadObject::getRosters_FromRtc(): get rosters members from cache, use "
+             << clock.elapsed() << "ms";
     Zq::RMutexLocker lock(m_lock);
-    m_needUpdate = members.empty() || !(members == m_members);
+    if (members.empty()) {
+        // The business had no roster to give (no roster manager at that
+        // moment): a refresh is asked for, but the members read before stay.
+        m_needUpdate = true;
+        return;
+    }
+    m_needUpdate = !(members == m_members);
     if (m_needUpdate)
         m_members = std::move(members);
-    qDebug() << "VarnostThreadObject::getRosters_FromRtc(): get rosters members from cache,"
-             << m_members.size() << "books, use " << clock.elapsed() << "ms";
+    qDebug() << "VarnostThreadObject::getRosters_FromRtc(): get rosters data end, use "
+             << clock.elapsed() << "ms";
 }
 
 std::map<std::string, slothjson::RMemberListNew_t> VarnostThreadObject::members() const

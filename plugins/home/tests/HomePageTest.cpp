@@ -1,4 +1,5 @@
 #include "plugins/home/HomePage.h"
+#include "plugins/home/VarnostThreadObject.h"
 #include "testsupport/GtestWait.h"
 
 #include "appmanagers/managers/RRtcAddressBookInterface.h"
@@ -1188,4 +1189,86 @@ TEST(HomePageNetworkMonitor, TheWindowGoesDuringAHeldPollWithoutWaitingForIt)
     // The monitor's thread ends by itself, after its offline report found no
     // window.
     QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
+}
+
+namespace {
+
+// An address book whose reads of the members answer the lists the test
+// queues, one a read.
+class ScriptedBook : public Zq::RAppBusiness::RRtcAddressBookInterface
+{
+public:
+    slothjson::RRosterListNew_t getRostersResponse() override { return {}; }
+    std::vector<slothjson::RRosterGroups_t>
+    selectSubGroupsByParentId(const std::string &, const int &, int, int, bool, bool) override
+    {
+        return {};
+    }
+    slothjson::RMemberListNew_t selectMembersByGroupId(std::string, int, int) override
+    {
+        return {};
+    }
+    slothjson::RSearchMembers_t selectMembersByName(const std::string &, int) override
+    {
+        return {};
+    }
+    slothjson::RRostersTreeData_t getRostersTreeData() override { return {}; }
+    std::map<std::string, slothjson::RMemberListNew_t> getAllMembers() override
+    {
+        std::map<std::string, slothjson::RMemberListNew_t> next;
+        if (!reads.empty()) {
+            next = reads.front();
+            reads.erase(reads.begin());
+        }
+        return next;
+    }
+    std::vector<std::map<std::string, slothjson::RMemberListNew_t>> reads;
+};
+
+std::map<std::string, slothjson::RMemberListNew_t> membersWithId(int id)
+{
+    slothjson::RMemberListNew_t list;
+    list.member_list.resize(1);
+    list.member_list[0].id = id;
+    return {{"1", list}};
+}
+
+} // namespace
+
+// An empty answer means the business has no roster to give at that moment
+// (no roster manager): it asks for a refresh but keeps the members already
+// read, and a read without any address book leaves the last verdict as it
+// was.
+TEST(HomeRosterReaderObject, AnEmptyOrMissingReadKeepsTheMembersAndTheLastVerdict)
+{
+    ScriptedBook book;
+    FakeBus bus;
+    FakeConfig config{&bus, &book};
+    VarnostThreadObject reader;
+    reader.setConfig(&config);
+    std::vector<bool> verdicts;
+    QObject::connect(&reader, &VarnostThreadObject::signal_getDataFinished,
+                     [&](bool needUpdate) { verdicts.push_back(needUpdate); });
+    book.reads = {membersWithId(7), {}, membersWithId(7), membersWithId(8)};
+
+    reader.slot_start();
+    ASSERT_EQ(reader.members(), membersWithId(7));
+    reader.slot_start();
+    EXPECT_EQ(reader.members(), membersWithId(7)) << "an empty read dropped the members";
+    reader.slot_start();
+    reader.slot_start();
+    EXPECT_EQ(reader.members(), membersWithId(8));
+    EXPECT_EQ(verdicts, (std::vector<bool>{true, true, false, true}));
+
+    FakeConfig noBook{&bus};
+    reader.setConfig(&noBook);
+    reader.slot_start();
+    reader.setConfig(&config);
+    book.reads = {membersWithId(8)};
+    reader.slot_start();
+    reader.setConfig(&noBook);
+    reader.slot_start();
+    EXPECT_EQ(verdicts, (std::vector<bool>{true, true, false, true, true, false, false}))
+        << "a read without an address book changed the last verdict";
+    EXPECT_EQ(reader.members(), membersWithId(8));
 }
