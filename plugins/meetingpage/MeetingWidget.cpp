@@ -735,6 +735,13 @@ int MeetingWidget::createMeetListWidgetPage()
                 m_currentPageKey = it.key();
                 break;
             }
+        // Reached this way the schedule form opens as a direct click opens
+        // it: with today's defaults.
+        if (m_currentPageKey == QLatin1String(kScheduleKey)) {
+            setschemeetingpagedata();
+            if (m_schedulePage)
+                m_schedulePage->setStartTimeCheck(true);
+        }
     });
     connect(m_listPage, &MeetListWidget::signal_EditMeetCancel, this,
             [this] { m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kListKey))); });

@@ -1634,6 +1634,52 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
               std::string::npos);
 }
 
+// Leaving an edited listed meeting for the schedule entry, once the user
+// lets the edit go, opens the schedule form as fresh as a direct click on
+// that entry does: today's defaults, not those of its last opening.
+TEST_F(MeetingPageTest, LeavingAListEditForTheScheduleEntryOpensItsFormFresh)
+{
+    std::string nickname = "Alice";
+    bus.replies["rrazuvoda:rapp:action:personalinfo"] = [&nickname](const slothjson::RMessage_t &) {
+        slothjson::RPersonalInfo_t me;
+        me.nickname = nickname;
+        return json(me);
+    };
+    build();
+    clickEntry("Schedult meeting");
+    ScheduleMeeting *schedule = page->schedulePage();
+    ASSERT_NE(schedule, nullptr);
+    ASSERT_EQ(schedule->subject(), QStringLiteral("Alicemeeting"));
+
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    ASSERT_EQ(page->pageStack()->currentWidget(), list);
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confName = "Planning";
+    detail.meetlist.meetoption.confId = "c9";
+    detail.meetlist.meetoption.thirdConfId = "99990000";
+    detail.meetlist.meetoption.meetingOwner = 1;
+    const QString day = QDate::currentDate().addDays(2).toString(QStringLiteral("yyyy-MM-dd"));
+    detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+    detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:30:00")).toStdString();
+    list->showMeetDetail(detail);
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    ScheduleMeeting *form = list->editWidget();
+    form->subjectEdit()->setText(QStringLiteral("Planning, moved"));
+    ASSERT_TRUE(list->isEditUnsaved());
+
+    // The profile changed meanwhile: a fresh form takes the new name.
+    nickname = "Bob";
+    clickEntry("Schedult meeting");
+    auto *leave = form->findChild<Pelmark::DeleteMeetWidget *>();
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(leave->isVisible());
+    QTest::mouseClick(leave->confirmButton(), Qt::LeftButton);
+    EXPECT_EQ(page->pageStack()->currentWidget(), schedule);
+    EXPECT_EQ(schedule->subject(), QStringLiteral("Bobmeeting"))
+        << "the schedule form kept the defaults of its last opening";
+}
+
 TEST_F(MeetingPageTest, WithShareInviteTheNewMeetingsInvitationIsOfferedForCopying)
 {
     slothjson::RPersonalInfo_t me;
