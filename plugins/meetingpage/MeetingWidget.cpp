@@ -886,6 +886,10 @@ bool MeetingWidget::eventFilter(QObject *watched, QEvent *event)
 
 void MeetingWidget::changeEvent(QEvent *event)
 {
+    // The language stays the one chosen at construction: the change is only
+    // noted.
+    if (event->type() == QEvent::LanguageChange)
+        qDebug() << "case QEvent::LanguageChange";
     PelmarkPagePluginWidget::changeEvent(event);
 }
 
@@ -903,6 +907,7 @@ void MeetingWidget::slot_searchBtnClicked()
 
 void MeetingWidget::slot_systemgeosettingclicked(bool)
 {
+    qDebug() << "nihao.systemclicked.";
     send("meetingplugin", "meeting:tosystemsetting", "app", "meetingplugin", 0);
 }
 

@@ -1634,6 +1634,24 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
               std::string::npos);
 }
 
+// The settings link and a language change leave their lines in the debug
+// log; the settings link asks the application for its settings.
+TEST_F(MeetingPageTest, TheSettingsLinkAndALanguageChangeAreLogged)
+{
+    build();
+    LogCapture log;
+    page->slot_systemgeosettingclicked(false);
+    EXPECT_TRUE(log.contains(QStringLiteral("nihao.systemclicked.")));
+    const auto asked = bus.sentTo("meeting:tosystemsetting");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].header.to, "app");
+    EXPECT_EQ(asked[0].header.action, 0);
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &change);
+    EXPECT_TRUE(log.contains(QStringLiteral("case QEvent::LanguageChange")));
+}
+
 // Leaving an edited listed meeting for the schedule entry, once the user
 // lets the edit go, opens the schedule form as fresh as a direct click on
 // that entry does: today's defaults, not those of its last opening.
