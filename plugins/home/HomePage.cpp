@@ -403,6 +403,7 @@ void HomePage::setStyle(const QString &path)
 
 void HomePage::setStyleRatio(const float &ratio)
 {
+    qDebug() << "setStyleRatiosetStyleRatiosetStyleRatiosetStyleRatiosetStyleRatio " << ratio;
     QList<QIcon> icons;
     if (ratio == 1.5f || ratio == 1.0f)
         icons = HomeStyle::drawnIcons(QStringLiteral("more"), int(24 * ratio));
@@ -557,6 +558,10 @@ void HomePage::showEvent(QShowEvent *event)
 
 void HomePage::changeEvent(QEvent *event)
 {
+    // The language stays the one chosen at construction: the change is only
+    // noted.
+    if (event->type() == QEvent::LanguageChange)
+        qDebug() << "case QEvent::LanguageChange";
     // The search's results belong to the window the user works in: another
     // window taking the focus closes them.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_searching &&
