@@ -631,6 +631,11 @@ QCameraViewfinderSettings ZQVideoCaptureQt::findCapability(int maxFps, int minFp
                                                            QList<QCameraViewfinderSettings> &group,
                                                            bool bRemove)
 {
+    rtraceLog(2,
+              "ZQVideoCaptureQt::findCapability::maxFps:{0},minFps:{1},maxResolution:{2},{3},"
+              "minResolution:{4},{5},m_bLimitJpeg:{6}, pixelFormat:{7}",
+              maxFps, minFps, maxResolution.width(), maxResolution.height(), minResolution.width(),
+              minResolution.height(), m_bLimitJpeg, int(QCameraViewfinderSettings().pixelFormat()));
     for (int i = 0; i < group.size(); ++i) {
         const QCameraViewfinderSettings &e = group[i];
         const int fps = fpsOf(e);
@@ -650,7 +655,11 @@ QCameraViewfinderSettings ZQVideoCaptureQt::findCapability(int maxFps, int minFp
             group.removeAt(i);
         return found;
     }
-    return QCameraViewfinderSettings();
+    const QCameraViewfinderSettings none;
+    rtraceLog(2, "ZQVideoCaptureQt::findCapability_2::not found::{0},{1},{2},{3}",
+              none.resolution().width(), none.resolution().height(), none.maximumFrameRate(),
+              int(none.pixelFormat()));
+    return none;
 }
 
 bool ZQVideoCaptureQt::tryOtherCapability_V3(QList<QCameraViewfinderSettings> &group)
@@ -665,6 +674,9 @@ bool ZQVideoCaptureQt::tryOtherCapability_V3(QList<QCameraViewfinderSettings> &g
 
 void ZQVideoCaptureQt::removeInvalidCapality(QList<QCameraViewfinderSettings> &group)
 {
+    rtraceLog(2, "ZQVideoCaptureQt::removeVaildCamera::fps:{0},w:{1},h:{2},format:{3}",
+              m_curViewfinder.maximumFrameRate(), m_curViewfinder.resolution().width(),
+              m_curViewfinder.resolution().height(), int(m_curViewfinder.pixelFormat()));
     const int i = group.indexOf(m_curViewfinder);
     if (i >= 0)
         group.removeAt(i);

@@ -13,6 +13,7 @@
 #include "platform/videocapture/RVideoDeviceList.h"
 #include "render/RRenderFrame.h"
 #include "testsupport/EnvironmentRestorer.h"
+#include "testsupport/TraceLines.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -731,6 +732,34 @@ TEST(QtModeChoice, JpegLimitAndSortAndFind)
     QList<QCameraViewfinderSettings> none;
     EXPECT_FALSE(empty.tryOtherCapability_V3(none));
     EXPECT_TRUE(empty.currentViewfinder().isNull());
+}
+
+// Each search for a mode and each removal of a failed one leaves its trace
+// line, a search that finds nothing one more.
+TEST(QtModeChoice, SearchesAndRemovalsLeaveTheirTraceLines)
+{
+    const auto searches = [] {
+        return testsupport::traceLinesWith("ZQVideoCaptureQt::findCapability::maxFps:30,minFps:15,"
+                                           "maxResolution:1280,720,minResolution:320,180");
+    };
+    const auto misses = [] {
+        return testsupport::traceLinesWith("ZQVideoCaptureQt::findCapability_2::not found::");
+    };
+    const auto removals = [] {
+        return testsupport::traceLinesWith("ZQVideoCaptureQt::removeVaildCamera::fps:");
+    };
+    const int searched = searches(), missed = misses(), removed = removals();
+    ModeChoice choice;
+    choice.GetMatchedCapbility({mode(1280, 720, 25)});
+    choice.sortCapablitys();
+    EXPECT_EQ(choice.chooseCapability().resolution(), QSize(1280, 720));
+    EXPECT_EQ(searches(), searched + 1);
+    EXPECT_EQ(misses(), missed);
+    choice.removeCurrentFromGroups();
+    EXPECT_EQ(removals(), removed + 6) << "one line for each group it is struck from";
+    EXPECT_TRUE(choice.chooseCapability().isNull());
+    EXPECT_EQ(searches(), searched + 3) << "the 16:9 group, then the middle band";
+    EXPECT_EQ(misses(), missed + 2);
 }
 
 TEST(QtModeChoice, SixteenNineFirstThenTheMiddleBandAfterAnError)
