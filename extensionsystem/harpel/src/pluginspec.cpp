@@ -419,8 +419,8 @@ bool PluginSpecPrivate::readMetaData(const QJsonObject &pluginMetaData)
     if (!platformText.isEmpty()) {
         const QRegExp pattern(platformText);
         if (!pattern.isValid())
-            return reportError(tr("Invalid platform specification \"%1\": %2")
-                                   .arg(platformText, pattern.errorString()));
+            return reportError(
+                tr("Invalid platform pattern \"%1\": %2").arg(platformText, pattern.errorString()));
         platformSpecification = pattern;
     }
 

@@ -75,7 +75,7 @@ TEST_F(PluginSpecTest, EachRejectedKeyGivesItsText)
         {R"({"Name": "A", "Version": "1", "Platform": 3})",
          "Value for key \"Platform\" is not a string"},
         {R"({"Name": "A", "Version": "1", "Platform": " ( "})",
-         "Invalid platform specification \"(\": " + platformError},
+         "Invalid platform pattern \"(\": " + platformError},
         {R"({"Name": "A", "Version": "1", "Dependencies": {}})",
          "Value for key \"Dependencies\" is not an array of objects"},
         {R"({"Name": "A", "Version": "1", "Dependencies": [1]})",
