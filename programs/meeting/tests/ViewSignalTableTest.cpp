@@ -400,7 +400,10 @@ std::vector<Row> ownRows()
                {hear("RMainScreenBusiness", "cancel quitting", "the host is told the quit was cancelled", [](Rig &r) { return Rig::soon([&] { return r.m.meeting.answers.quitCancelled > 0; }); })}),
         action(SIG(RIMainWindowView, signal_mainWindowShow),
                [](Rig &, RIMainWindowView &v) { v.signal_mainWindowShow(); },
-               {hear("RRenderBusiness", "slot_LayoutOptionsChanged", "the tiles are laid out for the window shown", saw("RISmallVideoView::hideSmallVideoWidget"))}),
+               // The last layouts decide which: the small-video window hidden when
+               // none of them wants it, else the window shown with it (the
+               // library's first layouts may come before or after this).
+               {hear("RRenderBusiness", "slot_LayoutOptionsChanged", "the tiles are laid out for the window shown", [](Rig &r) { return Rig::soon([&] { return r.saw("RISmallVideoView::hideSmallVideoWidget") || r.saw("RIMainWindowView::rShow"); }); })}),
         action(SIG(RIMainWindowView, signal_masterChanged),
                [](Rig &, RIMainWindowView &v) { v.signal_masterChanged(); },
                {hear("RMainScreenBusiness", "the chair's change", "the participants' dialog closes", saw("RIParticipantView::closeAttendeeDialog"))}),
