@@ -1,13 +1,22 @@
 #include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
 
+#include "messages/OnRspConfStatus_t.h"
 #include "messages/RGroupTermList_t.h"
+#include "messages/RJoinConfResult_t.h"
 #include "messages/RParticipantIds_t.h"
 #include "messages/RParticipantStates_t.h"
+#include "messages/RRecvIMMessage_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RSubtitleNotice_t.h"
+#include "messages/RTermLeave_t.h"
 #include "messages/RTermListRsp_t.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace Zq::RRtc {
 
@@ -272,6 +281,169 @@ std::string RRtcEngineMsgTool::OnUpdateDelPaticipants(const std::list<VimoroRtc:
     std::string text;
     slothjson::dump_to_string(body, text);
     return text;
+}
+
+namespace {
+
+// The encoded body, or the empty text when it does not encode.
+template <typename T> std::string encoded(const T &body)
+{
+    std::string text;
+    if (!slothjson::dump_to_string(body, text))
+        text.clear();
+    return text;
+}
+
+std::vector<int> intList(const std::list<uint32_t> &ids)
+{
+    return std::vector<int>(ids.begin(), ids.end());
+}
+
+} // namespace
+
+slothjson::RMessage_t RRtcEngineMsgTool::genMessage(const std::string &endpoint,
+                                                    const std::string &data)
+{
+    using Zq::RMessage::RMessageTool;
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("sdkcallback", endpoint.c_str(), "razuvoda", "rtcengine",
+                                      Zq::RMessage::eSchemaV1, Zq::RMessage::eActionUpdate),
+        data);
+}
+
+std::string RRtcEngineMsgTool::data_bool(bool value)
+{
+    slothjson::RSingleValue_bool_t body;
+    body.value = value;
+    return encoded(body);
+}
+
+std::string RRtcEngineMsgTool::data_int(int value)
+{
+    slothjson::RSingleValue_int_t body;
+    body.value = value;
+    return encoded(body);
+}
+
+std::string RRtcEngineMsgTool::OnIndTerAddSubtitle(const std::string &text,
+                                                   const VimoroRtc::SubtitleInfo &info)
+{
+    slothjson::RSubtitleNotice_t body;
+    body.subtitle_info = sdkChange__SubtitleInfo(info);
+    body.subtitlemsg = text;
+    return encoded(body);
+}
+
+std::string RRtcEngineMsgTool::OnRecvIMMessage(int fromTermId, const std::string &message)
+{
+    slothjson::RRecvIMMessage_t body;
+    body.from_stermid = fromTermId;
+    body.message = message;
+    return encoded(body);
+}
+
+std::string RRtcEngineMsgTool::OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
+                                               const VimoroRtc::ZQConferenceAbnormal &error)
+{
+    slothjson::OnRspConfStatus_t body;
+    body.confstatus = sdkChange__ConfStatus(status);
+    body.result.isok = ok;
+    body.result.error = sdkChange_ZQConferenceAbnormal(error);
+    return encoded(body);
+}
+
+std::string RRtcEngineMsgTool::OnRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                             int termId)
+{
+    slothjson::RJoinConfResult_t body;
+    body.stermid = termId;
+    body.result.isok = ok;
+    body.result.error = sdkChange_ZQConferenceAbnormal(error);
+    return encoded(body);
+}
+
+std::string RRtcEngineMsgTool::OnTermLeaveCAS(int termId,
+                                              const VimoroRtc::ZQConferenceAbnormal &error)
+{
+    slothjson::RTermLeave_t body;
+    body.leave_stermid = termId;
+    body.leave_reason = sdkChange_ZQConferenceAbnormal(error);
+    return encoded(body);
+}
+
+slothjson::RDevice_t
+RRtcEngineMsgTool::sdkChange__CameraDeviceInfo(const VimoroRtc::ZQCameraDevice &device)
+{
+    slothjson::RDevice_t out;
+    out.type = device.type;
+    out.options.id = device.srcid;
+    out.options.name = device.name;
+    out.options.uniqename = device.uniqueId;
+    out.options.hardwareId = device.hw_uniqueid;
+    return out;
+}
+
+slothjson::RConfStatus_t
+RRtcEngineMsgTool::sdkChange__ConfStatus(const VimoroRtc::ConfStatus &status)
+{
+    slothjson::RConfStatus_t out;
+    out.confmode = status.confmode;
+    out.confname = status.confname;
+    out.participants = intList(status.participants);
+    out.chairmansuid = static_cast<int>(status.chairmansuid);
+    out.assistchairmans = intList(status.assistchairmans);
+    out.duovideoterid = status.duovideoterid;
+    out.stdterseeingstyle = status.stdterseeingstyle;
+    out.isduovideostart = status.isduovideostart;
+    out.isconflocked = status.isconflocked;
+    out.isforcemute = status.isforcemute;
+    out.isdisplaytername = status.isdisplaytername;
+    out.issubtitlestart = status.issubtitlestart;
+    out.subtitlemsg = status.subtitlemsg;
+    out.subtitle = sdkChange__SubtitleInfo(status.subtitle);
+    out.recordinfo = sdkChange__RecInfo(status.recinfo);
+    for (const VimoroRtc::WhiteListInfo &list : status.whitelists)
+        out.whitelists.push_back(sdkChange__WhiteListInfo(list));
+    return out;
+}
+
+slothjson::RRecordState_t RRtcEngineMsgTool::sdkChange__RecInfo(const VimoroRtc::RecInfo &info)
+{
+    slothjson::RRecordState_t out;
+    out.recstate = info.recstate;
+    out.error.brief_reason = info.failreason;
+    return out;
+}
+
+slothjson::RRollCallTable_t
+RRtcEngineMsgTool::sdkChange__RollCallTable(const VimoroRtc::ZQRollCallTable &table)
+{
+    slothjson::RRollCallTable_t out;
+    out.id = static_cast<int64_t>(table.rcid);
+    out.name = table.rcname;
+    return out;
+}
+
+slothjson::SubtitleInfo_t
+RRtcEngineMsgTool::sdkChange__SubtitleInfo(const VimoroRtc::SubtitleInfo &info)
+{
+    slothjson::SubtitleInfo_t out;
+    out.displaytime = static_cast<int>(info.displaytime);
+    out.msgpos = info.msgpos;
+    out.msgcolor = info.msgcolor;
+    out.msgfontsize = info.msgfontsize;
+    out.enableMsgBg = info.enablemsgbg;
+    out.msgbgcolor = info.msgbgcolor;
+    return out;
+}
+
+slothjson::WhiteListInfo_t
+RRtcEngineMsgTool::sdkChange__WhiteListInfo(const VimoroRtc::WhiteListInfo &list)
+{
+    slothjson::WhiteListInfo_t out;
+    out.whitelisttype = list.whitelisttype;
+    out.terlists = intList(list.terlists);
+    return out;
 }
 
 } // namespace Zq::RRtc

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "messages/RConfStatus_t.h"
 #include "messages/RDeviceOptions_t.h"
+#include "messages/RDevice_t.h"
 #include "messages/RDevices_t.h"
 #include "messages/RError_t.h"
 #include "messages/RGroupMeetingRoomInfo_t.h"
 #include "messages/RGroupTermsInfo_t.h"
+#include "messages/RMessage_t.h"
 #include "messages/RRazUvodaItemState_t.h"
+#include "messages/RRecordState_t.h"
 #include "messages/RRollCallStateOption_t.h"
+#include "messages/RRollCallTable_t.h"
 #include "messages/RRollCallTermOption_t.h"
 #include "messages/RRtcPollTables_t.h"
 #include "messages/RTermGroupInfo_t.h"
 #include "messages/RTermOnlyInfo_t.h"
+#include "messages/SubtitleInfo_t.h"
+#include "messages/WhiteListInfo_t.h"
+#include "rtcengine/devices/video/ZQCameraRecords.h"
 #include "rtcengine/managers/ZQEngineRecords.h"
 #include "rtcengine/managers/ZQEngineTypes.h"
 #include "rtcengine/managers/ZQRoomControlRecords.h"
@@ -91,6 +99,44 @@ public:
     // (their user ids), in engine order.
     static std::string OnUpdateAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
     static std::string OnUpdateDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
+
+    // A message the engine side posts on the bus: a new id, sign
+    // "sdkcallback", to "razuvoda" from "rtcengine", schema 0, action 1.
+    static slothjson::RMessage_t genMessage(const std::string &endpoint, const std::string &data);
+    // The JSON text of a single value {"value": ...}.
+    static std::string data_bool(bool value);
+    static std::string data_int(int value);
+
+    // Event texts; each is empty when its body does not encode.
+    // A subtitle with its display settings.
+    static std::string OnIndTerAddSubtitle(const std::string &text,
+                                           const VimoroRtc::SubtitleInfo &info);
+    // A chat message and the terminal that sent it.
+    static std::string OnRecvIMMessage(int fromTermId, const std::string &message);
+    // The conference status with the outcome of its request.
+    static std::string OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
+                                       const VimoroRtc::ZQConferenceAbnormal &error);
+    // The own join's outcome and the terminal id it gave.
+    static std::string OnRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                     int termId);
+    // A terminal that left a cascaded conference, and why.
+    static std::string OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenceAbnormal &error);
+
+    // A local camera: its type, id, name, unique name and hardware id.
+    static slothjson::RDevice_t
+    sdkChange__CameraDeviceInfo(const VimoroRtc::ZQCameraDevice &device);
+    // The conference status; the call-waiting flag, the live broadcast, the
+    // sharing types and what the call server does not report keep their
+    // defaults.
+    static slothjson::RConfStatus_t sdkChange__ConfStatus(const VimoroRtc::ConfStatus &status);
+    // The recording state; the failure text is the error's brief reason.
+    static slothjson::RRecordState_t sdkChange__RecInfo(const VimoroRtc::RecInfo &info);
+    static slothjson::RRollCallTable_t
+    sdkChange__RollCallTable(const VimoroRtc::ZQRollCallTable &table);
+    // The subtitle display settings; the rolling keeps its defaults.
+    static slothjson::SubtitleInfo_t sdkChange__SubtitleInfo(const VimoroRtc::SubtitleInfo &info);
+    static slothjson::WhiteListInfo_t
+    sdkChange__WhiteListInfo(const VimoroRtc::WhiteListInfo &list);
 };
 
 } // namespace Zq::RRtc
