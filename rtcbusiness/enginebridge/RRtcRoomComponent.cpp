@@ -744,40 +744,5 @@ slothjson::RMessageResponse_t RRtcRoomComponent::stopAudio(slothjson::RMessage_t
     return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
 }
 
-slothjson::RMessageResponse_t RRtcRoomComponent::startScreen(slothjson::RMessage_t *request)
-{
-    return presetReply(request);
-}
-
-slothjson::RMessageResponse_t RRtcRoomComponent::stopScreen(slothjson::RMessage_t *request)
-{
-    return presetReply(request);
-}
-
-slothjson::RMessageResponse_t RRtcRoomComponent::pauseScreen(slothjson::RMessage_t *request)
-{
-    return presetReply(request);
-}
-
-slothjson::RMessageResponse_t RRtcRoomComponent::resumeScreen(slothjson::RMessage_t *request)
-{
-    return presetReply(request);
-}
-
-slothjson::RMessageResponse_t RRtcRoomComponent::updateScreenConfig(slothjson::RMessage_t *request)
-{
-    return presetReply(request);
-}
-
-slothjson::RMessageResponse_t RRtcRoomComponent::agreeShareApply(slothjson::RMessage_t *request)
-{
-    return presetReply(request);
-}
-
-slothjson::RMessageResponse_t RRtcRoomComponent::disagreeShareApply(slothjson::RMessage_t *request)
-{
-    return presetReply(request);
-}
-
 } // namespace RRtc
 } // namespace Zq

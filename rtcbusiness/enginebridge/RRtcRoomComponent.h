@@ -116,6 +116,12 @@ public:
     std::string probeDomains() const;
     // Engine result; -1 while no engine is bound.
     virtual int putShareData(void *data, int length, const VimoroRtc::ZQMediaFormat &format);
+    // The local user is the current sharer: the share runs (any state but
+    // 0) and its sharer is the user the public cache names.
+    bool isSharer() const;
+    // Stops the local user's running or paused share (the sharer forgotten
+    // on success): the engine's answer, 0 when there is nothing to stop.
+    int stopScreen();
     virtual void setAudience(bool audience);
     // Local audio through the engine: true when it runs (started now or before).
     bool ensureAudioStarted();
@@ -203,6 +209,10 @@ public:
     virtual slothjson::RMessageResponse_t stopAudio(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t getVideoState(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t getShareState(slothjson::RMessage_t *request);
+    // The local user's screen share (RRtcRoomComponentShare.cpp), kept in
+    // step with the room record's share state: 0 none, 1 asked, 2 sharing,
+    // 4 paused. Each answers 100, an engine refusal (106, detail 1) or, in a
+    // state the operation does not apply to, 104 with a state-error text.
     virtual slothjson::RMessageResponse_t startScreen(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t stopScreen(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t pauseScreen(slothjson::RMessage_t *request);

@@ -51,6 +51,23 @@ public:
     virtual int stopVideo() = 0;
     virtual int muteVideo() = 0;
     virtual int unmuteVideo() = 0;
+    // The local screen share: started with its source and parameters,
+    // stopped, paused (muted) and resumed; its parameters changed while it
+    // runs. -1 by default (no engine).
+    virtual int startScreen(int source, const VimoroRtc::ZQScreenParam &param)
+    {
+        (void)source;
+        (void)param;
+        return -1;
+    }
+    virtual int stopScreen() { return -1; }
+    virtual int muteScreen() { return -1; }
+    virtual int unmuteScreen() { return -1; }
+    virtual int updateScreenConfig(const VimoroRtc::ZQScreenParam &param)
+    {
+        (void)param;
+        return -1;
+    }
     virtual int putShareData(const uint8_t *data, int length,
                              const VimoroRtc::ZQMediaFormat &format) = 0;
     virtual int setHandUp(bool up) = 0;

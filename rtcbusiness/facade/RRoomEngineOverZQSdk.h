@@ -29,6 +29,12 @@ public:
     int unmuteVideo() override;
     int putShareData(const uint8_t *data, int length,
                      const VimoroRtc::ZQMediaFormat &format) override;
+    int startScreen(int source, const VimoroRtc::ZQScreenParam &param) override;
+    int stopScreen() override;
+    int muteScreen() override;
+    int unmuteScreen() override;
+    // The SDK offers no such update: -9, its answer to a reserved operation.
+    int updateScreenConfig(const VimoroRtc::ZQScreenParam &param) override;
     int setHandUp(bool up) override;
     int changeLocalName(const std::string &name) override;
     int dropTerminal(std::uint64_t userId) override;

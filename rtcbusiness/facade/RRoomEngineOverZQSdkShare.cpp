@@ -25,4 +25,33 @@ int RRoomEngineOverZQSdk::putShareData(const uint8_t *data, int length,
     return source->putFrame(const_cast<uint8_t *>(data), length, &frame);
 }
 
+int RRoomEngineOverZQSdk::startScreen(int source, const VimoroRtc::ZQScreenParam &param)
+{
+    VimoroRtc::Zentrol *engine = ZQ::ZQSdk::instance()->getRtcEngne();
+    return engine ? engine->startScreen(source, &param) : -1;
+}
+
+int RRoomEngineOverZQSdk::stopScreen()
+{
+    VimoroRtc::Zentrol *engine = ZQ::ZQSdk::instance()->getRtcEngne();
+    return engine ? engine->stopScreen() : -1;
+}
+
+int RRoomEngineOverZQSdk::muteScreen()
+{
+    VimoroRtc::Zentrol *engine = ZQ::ZQSdk::instance()->getRtcEngne();
+    return engine ? engine->muteScreen() : -1;
+}
+
+int RRoomEngineOverZQSdk::unmuteScreen()
+{
+    VimoroRtc::Zentrol *engine = ZQ::ZQSdk::instance()->getRtcEngne();
+    return engine ? engine->unmuteScreen() : -1;
+}
+
+int RRoomEngineOverZQSdk::updateScreenConfig(const VimoroRtc::ZQScreenParam &)
+{
+    return ZQ::ZQSdk::instance()->getRtcEngne() ? -9 : -1;
+}
+
 } // namespace rudvane
