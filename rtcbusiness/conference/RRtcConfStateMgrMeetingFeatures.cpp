@@ -343,6 +343,31 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateTableCards(slothjs
 
 // ---- the conference process's rows -----------------------------------------
 
+// A roll call shows every called terminal, with video or without: the local
+// choice to hide terminals without video is lifted while it runs on the
+// local layout, and given back when it ends.
+void RRtcConferenceProcess::keepFilterAcrossRollCall(RRazUvodaCache &c, bool started)
+{
+    slothjson::RSelectVideoOptions_t options = c.selectSelectVideoOptions();
+    slothjson::RRollCallBeforeInfo_t saved = c.selectRollCallBeforeInfo();
+    if (started) {
+        if (!c.isShowLocalLayout() || !options.isfilterNoVideo)
+            return;
+        saved.isrollcall = true;
+        c.updateRollCallBeforeInfo(saved);
+        options.isfilterNoVideo = false;
+    } else {
+        if (!saved.isrollcall)
+            return;
+        saved.isrollcall = false;
+        c.updateRollCallBeforeInfo(saved);
+        options.isfilterNoVideo = true;
+    }
+    c.setSelectVideoOptions(options);
+    if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr())
+        modes->updateLayoutFilterState();
+}
+
 slothjson::RMessageResponse_t RRtcConferenceProcess::roll_call(slothjson::RMessage_t *msg)
 {
     RRtcConfStateMgrBusiness *conf = confMgr();
@@ -354,6 +379,9 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::roll_call(slothjson::RMessa
     if (e == "conferences:id:rollcallstates:startup") {
         RRazUvodaCache *c = masterControl()->cache();
         const bool before = c && c->selectRollCallStatus().rollcalloption.isrollcall;
+        slothjson::RRtcRollCallStateOption_t next;
+        if (c && msg->header.from == "rtcengine" && slothjson::load_from_string(msg->data, next))
+            keepFilterAcrossRollCall(*c, next.rollcalloption.isrollcall);
         slothjson::RMessageResponse_t answer = conf->updateRollCallState(msg);
         const bool now = c && c->selectRollCallStatus().rollcalloption.isrollcall;
         if (now != before)

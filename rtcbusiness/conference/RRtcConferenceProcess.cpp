@@ -6,6 +6,7 @@
 #include "messages/RLockVideoOptions_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RPlatformConf_t.h"
+#include "messages/RRtcRollCallStateOption_t.h"
 #include "messages/RRtcRspJoinCASConf_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -1297,6 +1298,14 @@ slothjson::RMessageResponse_t P::update_conference_force_mute(slothjson::RMessag
     bool mute = false;
     if (!c || !muteSwitch(msg->data, mute))
         return RMessageTool::paramerror_result(*msg);
+    // The terminal a roll call has called speaks: a forced mute does not
+    // silence it, unless it is the chair's own.
+    if (mute && !c->isMaster()) {
+        const slothjson::RRollCallStateOption_t roll = c->selectRollCallStatus().rollcalloption;
+        const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+        if (roll.isrollcall && own != 0 && roll.maintermid == static_cast<int>(own))
+            return RMessageTool::nonsupport_result(*msg);
+    }
     if (RMessageTool::from_user(*msg)) {
         if (!chairOrCoHost(*c))
             return RMessageTool::make_error_response(*msg, RMessage::eRazUvoda, 5, "notmaster",

@@ -19,6 +19,7 @@
 
 namespace Zq::RRtc {
 
+class RRazUvodaCache;
 class RRtcCameraManagerSeam;
 class RRtcConfStateMgrBusiness;
 class RRtcExtenderManager;
@@ -167,6 +168,8 @@ private:
     // Roll call and the smaller meeting features, handed to the
     // conference-state manager (RRtcConfStateMgrMeetingFeatures.cpp).
     slothjson::RMessageResponse_t roll_call(slothjson::RMessage_t *msg);
+    // The no-video filter lifted for a roll call's run, given back at its end.
+    void keepFilterAcrossRollCall(RRazUvodaCache &c, bool started);
     slothjson::RMessageResponse_t meeting_feature(slothjson::RMessage_t *msg);
     // The audio devices and the camera status (RRtcConfStateMgrDevices.cpp).
     slothjson::RMessageResponse_t device_request(slothjson::RMessage_t *msg);

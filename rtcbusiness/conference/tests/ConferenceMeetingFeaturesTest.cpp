@@ -9,6 +9,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -487,4 +488,90 @@ TEST_F(MeetingFeatures, SubtitleNoticesOnlyFromTheEngine)
         ASSERT_TRUE(window.waitForCount(1, 30000));
         EXPECT_EQ(window.notices().front().data, body);
     }
+}
+
+namespace {
+
+slothjson::RRtcRollCallStateOption_t rollCallOn(int mainTermId)
+{
+    slothjson::RRtcRollCallStateOption_t roll;
+    roll.rollcalloption.isrollcall = true;
+    roll.rollcalloption.maintermid = mainTermId;
+    return roll;
+}
+
+} // namespace
+
+// The terminal a roll call has called keeps its voice against a forced
+// mute, unless it is the chair; lifting the mute always applies.
+TEST_F(MeetingFeatures, ForcedMuteSparesTheRollCallsCalledTerminal)
+{
+    struct Case
+    {
+        const char *name;
+        bool rollCall;
+        int mainTermId;
+        bool ownIsChair;
+        const char *data;
+        unsigned code;
+        bool forceMuted;
+    };
+    const Case cases[] = {
+        {"called terminal, mute", true, 3, false, R"({"value":true})", 103u, false},
+        {"called terminal, unmute", true, 3, false, R"({"value":false})", 100u, false},
+        {"another terminal called", true, 7, false, R"({"value":true})", 100u, true},
+        {"no roll call", false, 3, false, R"({"value":true})", 100u, true},
+        {"called chair", true, 3, true, R"({"value":true})", 100u, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 3);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.ownIsChair ? 3 : 7);
+        cache.updateRollCallStatus(c.rollCall ? rollCallOn(c.mainTermId)
+                                              : slothjson::RRtcRollCallStateOption_t());
+        cache.modifyConfStatus([](Zq::RRtcConfStatus &s) { s.setForceMute(false); });
+        const auto answer = send("conferences:id:states:forcemute", 1, "rtcengine", c.data);
+        EXPECT_EQ(answer.result.code, c.code);
+        EXPECT_EQ(cache.selectConfStatus().isForceMute(), c.forceMuted);
+    }
+}
+
+// While a roll call runs on the local layout the local choice to hide
+// terminals without video is lifted, and it is given back when the roll
+// call ends; a roll call seen elsewhere, or a client's report, leaves it.
+TEST_F(MeetingFeatures, RollCallLiftsTheNoVideoFilterForItsRun)
+{
+    const std::string on = R"({"rollcalloption":{"isrollcall":true}})";
+    const std::string off = R"({"rollcalloption":{"isrollcall":false}})";
+    const auto filter = [this] { return cache.selectSelectVideoOptions().isfilterNoVideo; };
+    const auto setFilter = [this](bool hide) {
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.isfilterNoVideo = hide;
+        cache.setSelectVideoOptions(options);
+    };
+
+    cache.updateIsShowLocalLayout(true);
+    setFilter(true);
+    EXPECT_EQ(send(kStartup, 1, "client", on).result.code, 104u);
+    EXPECT_TRUE(filter());
+    EXPECT_EQ(send(kStartup, 1, "rtcengine", on).result.code, 100u);
+    EXPECT_FALSE(filter());
+    EXPECT_TRUE(cache.selectRollCallBeforeInfo().isrollcall);
+    EXPECT_EQ(send(kStartup, 1, "rtcengine", off).result.code, 100u);
+    EXPECT_TRUE(filter());
+    EXPECT_FALSE(cache.selectRollCallBeforeInfo().isrollcall);
+
+    // Not hidden before: nothing to give back, the user's later choice stays.
+    setFilter(false);
+    EXPECT_EQ(send(kStartup, 1, "rtcengine", on).result.code, 100u);
+    EXPECT_EQ(send(kStartup, 1, "rtcengine", off).result.code, 100u);
+    EXPECT_FALSE(filter());
+
+    // The chair's layout shown: the filter is not the local layout's.
+    cache.updateIsShowLocalLayout(false);
+    setFilter(true);
+    EXPECT_EQ(send(kStartup, 1, "rtcengine", on).result.code, 100u);
+    EXPECT_TRUE(filter());
+    EXPECT_EQ(send(kStartup, 1, "rtcengine", off).result.code, 100u);
+    EXPECT_TRUE(filter());
 }
