@@ -41,6 +41,7 @@ void clearCalls()
     s.calls.clear();
     s.frameRecords.clear();
     s.forwards.clear();
+    s.shareForwards.clear();
     s.lastScreen = Frame();
     s.spareScreen = Frame();
     s.delivered.clear();
@@ -99,6 +100,13 @@ std::vector<EmvRecvForward> recvForwards()
     State &s = st();
     Zq::RMutexLocker lock(s.m);
     return s.forwards;
+}
+
+std::vector<EmvRecvForward> shareRecvForwards()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.shareForwards;
 }
 
 std::vector<RemoteAddress> lastRemoteAddresses()

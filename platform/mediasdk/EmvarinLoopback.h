@@ -102,6 +102,9 @@ EMVARIN_EXPORT std::vector<RemoteAddress> lastRemoteAddresses();
 // newest kForwardLimit, as each reopening of a forwarded channel adds one.
 constexpr size_t kForwardLimit = 64;
 EMVARIN_EXPORT std::vector<EmvRecvForward> recvForwards();
+// The forwardings given to MediaCoreMulTalkStartDataShareReceive, in order,
+// bounded the same way.
+EMVARIN_EXPORT std::vector<EmvRecvForward> shareRecvForwards();
 EMVARIN_EXPORT EmvAudioFormat lastAudioFormat();
 // Frames the media thread delivered through the render callback.
 EMVARIN_EXPORT int deliveredFrames(int talkId);

@@ -102,6 +102,8 @@ struct State
     std::vector<emvarin::RemoteAddress> remote ZQ_GUARDED_BY(m);
     // The forwardings the receive streams were opened with, in order.
     std::vector<EmvRecvForward> forwards ZQ_GUARDED_BY(m);
+    // The forwardings the share receives were started with, in order.
+    std::vector<EmvRecvForward> shareForwards ZQ_GUARDED_BY(m);
     EmvAudioFormat audio ZQ_GUARDED_BY(m){};
 
     EmvRenderCallback render ZQ_GUARDED_BY(m) = nullptr;

@@ -116,15 +116,21 @@ int MediaCoreMulTalkStopDataShareSend(int streamId)
     return 0;
 }
 
-int MediaCoreMulTalkStartDataShareReceive(int streamId, int a, int b, int c, int mode)
+int MediaCoreMulTalkStartDataShareReceive(int streamId, void *forward, int b, int c, int mode)
 {
-    record("MediaCoreMulTalkStartDataShareReceive",
-           {{"streamId", streamId}, {"a", a}, {"b", b}, {"c", c}, {"mode", mode}});
+    record(
+        "MediaCoreMulTalkStartDataShareReceive",
+        {{"streamId", streamId}, {"forward", forward ? 1 : 0}, {"b", b}, {"c", c}, {"mode", mode}});
     if (streamId == 0)
         return -1;
     State &s = st();
     Zq::RMutexLocker lock(s.m);
     s.shareRecv.insert(streamId);
+    if (forward) {
+        s.shareForwards.push_back(*static_cast<const EmvRecvForward *>(forward));
+        if (s.shareForwards.size() > emvarin::kForwardLimit)
+            s.shareForwards.erase(s.shareForwards.begin());
+    }
     return 0;
 }
 

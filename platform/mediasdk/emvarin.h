@@ -194,8 +194,9 @@ typedef struct EmvP2pAddress
     uint8_t header[8];
     EmvP2pEntry entries[10];
 } EmvP2pAddress;
-/* Where a receive stream is forwarded (MediaCoreMulTalkAddRecStream's
- * forward): up to five targets, each an IPv4 address (most significant byte
+/* Where a receive stream is forwarded (the forward of
+ * MediaCoreMulTalkAddRecStream and MediaCoreMulTalkStartDataShareReceive;
+ * null: not forwarded): up to five targets, each an IPv4 address (most significant byte
  * the first octet) and a port, with one value per target. */
 typedef struct EmvForwardTarget
 {
@@ -302,7 +303,7 @@ EMVARIN_EXPORT int MediacoreMulTalkRemoveRecStream(int termId, int srcId, int ty
 EMVARIN_EXPORT int MediaCoreMulTalkStartDataShareSend(int streamId, int source, int mode, int flag,
                                                       int a, int b, int sendVideo);
 EMVARIN_EXPORT int MediaCoreMulTalkStopDataShareSend(int streamId);
-EMVARIN_EXPORT int MediaCoreMulTalkStartDataShareReceive(int streamId, int a, int b, int c,
+EMVARIN_EXPORT int MediaCoreMulTalkStartDataShareReceive(int streamId, void *forward, int b, int c,
                                                          int mode);
 EMVARIN_EXPORT int MediaCoreMulTalkStopDataShareReceive(int streamId);
 EMVARIN_EXPORT int MediaCoreMulTalkSetSendAudio(int enable);

@@ -27,7 +27,9 @@ RRestfulThread *audienceRestThread(RRtcMasterControl *ctrl, bool longTimer)
             longTimer ? ctrl->getLongTimerRestfulThread() : ctrl->getRestfulThread())
         return thread;
     RRtcMeetingRestful *meeting = ctrl->meetingRestful();
-    return meeting ? meeting->thread() : nullptr;
+    if (!meeting)
+        return nullptr;
+    return longTimer ? meeting->longTimerThread() : meeting->thread();
 }
 
 namespace {

@@ -342,14 +342,15 @@ void RRtcMasterControl::initSubbusiness()
     m_meetingRestful = std::make_unique<RRtcMeetingRestful>(config, m_confStateMgr.get(),
                                                             m_audienceMgrBusiness.get());
     // The side-event topics reach the lives, rosters and conference-list
-    // managers; the live list is refreshed on the meeting's REST thread and
-    // its answer kept by the lives manager.
+    // managers; the live list, a long load, is refreshed on the meeting's
+    // long-timer REST thread and its answer kept by the lives manager.
     m_meetingManagers = std::make_unique<RRtcMeetingManagerCalls>(this);
     m_livesConsumer = std::make_unique<RRtcLivesConsumer>(m_livesMgr.get());
-    m_meetingRestful->thread()->setConsumer(RRestfulConsumerKind::Lives, m_livesConsumer.get());
+    m_meetingRestful->longTimerThread()->setConsumer(RRestfulConsumerKind::Lives,
+                                                     m_livesConsumer.get());
     m_livesMgr->setRestfulQueue([this](const slothjson::RMessage_t &msg) {
         if (RRtcMeetingRestful *restful = meetingRestful())
-            restful->thread()->addRequst(msg);
+            restful->longTimerThread()->addRequst(msg);
     });
     // The version-3 mode manager and the layout business fill the layout
     // topics' seams; a seam already set by its owner is kept.

@@ -18,15 +18,17 @@ RRtcMeetingRestful::RRtcMeetingRestful(RRtcBusinessConfig config, RRestfulResult
                                        RRestfulResultConsumer *audience)
     : m_business(std::make_unique<RRazUvodaRestfulBusiness>(config))
     , m_thread(std::make_unique<RRestfulThread>(config, "RazUvodaMeetingRestfulThread"))
+    , m_longTimer(std::make_unique<RRestfulThread>(config, "RazUvodaMeetingLongTimerRestfulThread"))
     , m_confList(std::make_unique<RRtcConferenceListMgrBusiness>(config))
 {
-    m_thread->setRestfulBusiness(m_business.get());
-    m_thread->setConsumer(RRestfulConsumerKind::ConfState, confState);
-    m_thread->setConsumer(RRestfulConsumerKind::Audience, audience);
-    m_thread->setConsumer(RRestfulConsumerKind::ConferenceList, m_confList.get());
-    // One thread carries both kinds of request here: the meeting program
-    // asks for no long list loads.
-    m_confList->setRestfulThreads(m_thread.get(), m_thread.get());
+    // Either thread routes whatever answer it gets to the same consumers.
+    for (RRestfulThread *t : {m_thread.get(), m_longTimer.get()}) {
+        t->setRestfulBusiness(m_business.get());
+        t->setConsumer(RRestfulConsumerKind::ConfState, confState);
+        t->setConsumer(RRestfulConsumerKind::Audience, audience);
+        t->setConsumer(RRestfulConsumerKind::ConferenceList, m_confList.get());
+    }
+    m_confList->setRestfulThreads(m_thread.get(), m_longTimer.get());
 }
 
 RRtcMeetingRestful::~RRtcMeetingRestful()
@@ -36,6 +38,8 @@ RRtcMeetingRestful::~RRtcMeetingRestful()
 
 void RRtcMeetingRestful::stop()
 {
+    if (m_longTimer)
+        m_longTimer->stop();
     if (m_thread)
         m_thread->stop();
 }

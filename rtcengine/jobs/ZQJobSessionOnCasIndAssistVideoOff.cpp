@@ -30,7 +30,7 @@ int ZQJobSessionOnCasIndAssistVideoOff::Execute()
     kept.isAllowMark = false;
     wc->shareIdResetPending = true;
     ZQ_INFO("Close desktop share %d", sharer);
-    wc->DualStreamSafeChangeStatusHander(0, 0, 0);
+    wc->DualStreamSafeChangeStatusHander(0, 0, NetWorkScreen(), 0);
     if (wc->shareIdResetPending)
         wc->sharedId = 0;
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack())

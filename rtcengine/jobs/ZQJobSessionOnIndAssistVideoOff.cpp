@@ -38,7 +38,7 @@ int ZQJobSessionOnIndAssistVideoOff::Execute()
         ZQ_INFO("Close desktop share %d ", termid);
         wc->remoteShareClosed = true;
     }
-    wc->DualStreamSafeChangeStatusHander(0, 0, 0);
+    wc->DualStreamSafeChangeStatusHander(0, 0, NetWorkScreen(), 0);
     if (wc->shareIdResetPending)
         wc->sharedId = 0;
     if (r->termid > 0) {

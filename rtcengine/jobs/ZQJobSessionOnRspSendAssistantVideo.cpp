@@ -42,7 +42,7 @@ int ZQJobSessionOnRspSendAssistantVideo::Execute()
         ZQ_INFO("Current Share is myself termid=%d.", termid);
         wc->shareProperties.avtype = wc->localShareAvtype;
         wc->shareProperties.sharedaudio = wc->localShareAudio;
-        wc->DualStreamSafeChangeStatusHander(1, 0, 0);
+        wc->DualStreamSafeChangeStatusHander(1, 0, NetWorkScreen(), 0);
         if (cb && !reconnecting) {
             if (wc->GetEngine())
                 wc->GetEngine()->setLocalSharingWhileIn();

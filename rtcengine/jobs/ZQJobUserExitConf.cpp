@@ -81,7 +81,7 @@ int ZQJobUserExitConf::Execute()
         wc->RemoveAudioStreamChannel(-1);
         if (media)
             media->MediaRemoveRecStream(4095, 0, 0);
-        wc->DualStreamSafeChangeStatusHander(0, 0, 0);
+        wc->DualStreamSafeChangeStatusHander(0, 0, NetWorkScreen(), 0);
         if (media) {
             media->MediaStreamStop();
         }

@@ -86,10 +86,11 @@ int ZQJobUserSelectCASVideo::Execute()
                 }
                 ZQ_INFO("recv dual stream open terId=%d,recv_dual_video_size=%d.", r.terId,
                         r.value);
-                wc->DualStreamSafeChangeStatusHander(2, r.value, r.encodedSink ? 1 : 0);
+                wc->DualStreamSafeChangeStatusHander(2, r.value, r.netScreen,
+                                                     r.encodedSink ? 1 : 0);
             } else if (r.video_type == 16) {
                 if (!wc->shareIdResetPending) {
-                    wc->DualStreamSafeChangeStatusHander(0, 0, 0);
+                    wc->DualStreamSafeChangeStatusHander(0, 0, r.netScreen, 0);
                     if (wc->shareIdResetPending)
                         wc->sharedId = 0;
                 } else {

@@ -39,12 +39,12 @@ int ZQJobUserSelectScreen::Execute()
         }
         if (operation == 15) {
             ZQ_INFO("recv dual stream open terId=%d,recv_dual_video_size=%d.", t->termid, 11);
-            wc->DualStreamSafeChangeStatusHander(2, 11, streamType);
+            wc->DualStreamSafeChangeStatusHander(2, 11, NetWorkScreen(), streamType);
             if (cb)
                 cb->onUserScreenSubscribe(userId, 0);
         } else if (operation == 16) {
             if (!wc->remoteShareClosed)
-                wc->DualStreamSafeChangeStatusHander(0, 0, 0);
+                wc->DualStreamSafeChangeStatusHander(0, 0, NetWorkScreen(), 0);
             else
                 ZQ_INFO("This screen share is closed by sdk :%d.", t->termid);
         }

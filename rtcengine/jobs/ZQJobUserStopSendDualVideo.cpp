@@ -25,7 +25,7 @@ int ZQJobUserStopSendDualVideo::Execute()
         ZQ_INFO("Call ZQJobUserStopSendDualVideo %s End.", kFn);
         return 0;
     }
-    wc->DualStreamSafeChangeStatusHander(0, 0, 0);
+    wc->DualStreamSafeChangeStatusHander(0, 0, NetWorkScreen(), 0);
     if (wc->shareProperties.sharedaudio && wc->ismuted && wc->GetMedia())
         wc->GetMedia()->MediaSendAudioEnable(false);
     wc->shareProperties = ZQConfigureDualVideo();

@@ -260,6 +260,59 @@ TEST(EngineCascadeJoin, ASelectedStreamIsForwardedToTheRequestsScreens)
     }
 }
 
+// A cascade share whose request names network screens is received with the
+// media SDK's forwarding to them (the sender, the request's source, each
+// target); one that names none is only received.
+TEST(EngineCascadeJoin, AShareIsReceivedWithTheRequestsForwarding)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<NetWorkScreenIp> screens;
+        bool forwarded;
+    };
+    const Case cases[] = {
+        {"no screens", {}, false},
+        {"two screens", {{"127.0.1.20", 21011, 9}, {"127.0.0.7", 21012, 3}}, true},
+        {"only screens the SDK cannot take", {{"not an address", 21011, 9}}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+        ASSERT_TRUE(m.ready());
+        joinTheCascade(m);
+        emvarin::clearCalls();
+        m.wc->sharedId = 900;
+        RequestVideoParam open = request(900, 0, 15);
+        open.netScreen.termId = 900;
+        open.netScreen.videoId = 2;
+        open.netScreen.ips.assign(c.screens.begin(), c.screens.end());
+        ASSERT_EQ(m.wc->SelectVideo({open}), 0);
+        ASSERT_TRUE(m.settle());
+        const auto receives = emvarin::callsNamed("MediaCoreMulTalkStartDataShareReceive");
+        ASSERT_EQ(receives.size(), 1u);
+        EXPECT_EQ(receives[0].num("streamId"), 900);
+        EXPECT_EQ(receives[0].num("forward"), c.forwarded ? 1 : 0);
+        const std::vector<EmvRecvForward> forwards = emvarin::shareRecvForwards();
+        ASSERT_EQ(forwards.size(), c.forwarded ? 1u : 0u);
+        EXPECT_TRUE(emvarin::recvForwards().empty()) << "no camera stream was opened";
+        if (!c.forwarded)
+            continue;
+        const EmvRecvForward &f = forwards.front();
+        EXPECT_EQ(f.valid, 1);
+        EXPECT_EQ(f.termId, 900);
+        EXPECT_EQ(f.srcId, 2);
+        ASSERT_EQ(f.count, 2);
+        EXPECT_EQ(f.targets[0].ip, 0x7F000114u);
+        EXPECT_EQ(f.targets[0].port, 21011);
+        EXPECT_EQ(f.values[0], 9);
+        EXPECT_EQ(f.targets[1].ip, 0x7F000007u);
+        EXPECT_EQ(f.targets[1].port, 21012);
+        EXPECT_EQ(f.values[1], 3);
+        EXPECT_EQ(f.targets[2].ip, 0u);
+    }
+}
+
 TEST(EngineCascadeJoin, ALongSelectionSpacesItsChannelsAndATwiceJoinedAccountTellsNobody)
 {
     Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));

@@ -108,6 +108,7 @@ TEST_F(MediaEngineTest, StreamInitCarriesTheConfiguration)
 TEST_F(MediaEngineTest, ValueConversions)
 {
     init();
+    EmvRecvForward forward{};
     struct Case
     {
         std::function<void()> call;
@@ -122,12 +123,12 @@ TEST_F(MediaEngineTest, ValueConversions)
          },
          "MediaCoreCpuLoadNotify",
          {1023}},
-        {[&] { media.MediaStartRecvDeskShared(5, 1, 2, 3, 1); },
+        {[&] { media.MediaStartRecvDeskShared(5, &forward, 2, 3, 1); },
          "MediaCoreMulTalkStartDataShareReceive",
          {5, 1, 2, 3, 6}},
-        {[&] { media.MediaStartRecvDeskShared(5, 1, 2, 3, 0); },
+        {[&] { media.MediaStartRecvDeskShared(5, nullptr, 2, 3, 0); },
          "MediaCoreMulTalkStartDataShareReceive",
-         {5, 1, 2, 3, 4}},
+         {5, 0, 2, 3, 4}},
         {[&] { media.MediaOpenCamera(true, 3); }, "MediaCoreMulTalkOpenCamera", {1, 3}},
         {[&] { media.MediaSendAudioEnable(false); }, "MediaCoreMulTalkSetSendAudio", {0}},
         {[&] { media.MediaApmWritePCMEnable(); }, "MediaCoreMultalkApmWritePCMEnable", {1}},
@@ -160,7 +161,7 @@ TEST_F(MediaEngineTest, RefusedCallsNeverReachTheSdk)
     init();
     emvarin::clearCalls();
     EXPECT_EQ(media.MediaRequestKeyFrame(0, 1), -1);
-    EXPECT_EQ(media.MediaStartRecvDeskShared(0, 1, 2, 3, 0), -1);
+    EXPECT_EQ(media.MediaStartRecvDeskShared(0, nullptr, 2, 3, 0), -1);
     EXPECT_EQ(media.MediaStopRecvDeskShared(0), -1);
     EXPECT_TRUE(emvarin::calls().empty());
     EXPECT_EQ(media.MediaRequestKeyFrame(1, 2), 0);
@@ -315,7 +316,7 @@ TEST(FakeMediaEngine, EveryOperationReturnsZeroAndSendsNothing)
     EXPECT_EQ(fake.MediaRemoveRecStream(1, 1, 1), 0) << "MediaRemoveRecStream";
     EXPECT_EQ(fake.MediaStartSendDeskShared(1, 1, 1), 0) << "MediaStartSendDeskShared";
     EXPECT_EQ(fake.MediaStopSendDeskShared(1), 0) << "MediaStopSendDeskShared";
-    EXPECT_EQ(fake.MediaStartRecvDeskShared(1, 1, 1, 1, 1), 0) << "MediaStartRecvDeskShared";
+    EXPECT_EQ(fake.MediaStartRecvDeskShared(1, nullptr, 1, 1, 1), 0) << "MediaStartRecvDeskShared";
     EXPECT_EQ(fake.MediaStopRecvDeskShared(1), 0) << "MediaStopRecvDeskShared";
     EXPECT_EQ(fake.MediaSendAudioEnable(true), 0) << "MediaSendAudioEnable";
     EXPECT_EQ(fake.MediaPlayOutAudioEnable(true), 0) << "MediaPlayOutAudioEnable";

@@ -52,7 +52,7 @@ int FakeMediaEngine::MediaStopSendDeskShared(int)
     return 0;
 }
 
-int FakeMediaEngine::MediaStartRecvDeskShared(int, int, int, int, int)
+int FakeMediaEngine::MediaStartRecvDeskShared(int, void *, int, int, int)
 {
     return 0;
 }

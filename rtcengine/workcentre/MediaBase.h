@@ -119,7 +119,8 @@ public:
     virtual int MediaRemoveRecStream(int termId, int srcId, int type) = 0;
     virtual int MediaStartSendDeskShared(int streamId, int a, int b) = 0;
     virtual int MediaStopSendDeskShared(int streamId) = 0;
-    virtual int MediaStartRecvDeskShared(int streamId, int a, int b, int c, int flag) = 0;
+    // forward: where the share is forwarded (an EmvRecvForward), or null.
+    virtual int MediaStartRecvDeskShared(int streamId, void *forward, int b, int c, int flag) = 0;
     virtual int MediaStopRecvDeskShared(int streamId) = 0;
     virtual int MediaSendAudioEnable(bool enable) = 0;
     virtual int MediaPlayOutAudioEnable(bool enable) = 0;

@@ -272,13 +272,13 @@ int MediaEngine::MediaStopSendDeskShared(int streamId)
     return 0;
 }
 
-int MediaEngine::MediaStartRecvDeskShared(int streamId, int a, int b, int c, int flag)
+int MediaEngine::MediaStartRecvDeskShared(int streamId, void *forward, int b, int c, int flag)
 {
     if (streamId == 0) {
         ZQ_ERROR("stream id is 0");
         return -1;
     }
-    MediaCoreMulTalkStartDataShareReceive(streamId, a, b, c, flag ? 6 : 4);
+    MediaCoreMulTalkStartDataShareReceive(streamId, forward, b, c, flag ? 6 : 4);
     return 0;
 }
 

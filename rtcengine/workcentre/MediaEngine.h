@@ -27,7 +27,7 @@ public:
     int MediaRemoveRecStream(int termId, int srcId, int type) override;
     int MediaStartSendDeskShared(int streamId, int a, int b) override;
     int MediaStopSendDeskShared(int streamId) override;
-    int MediaStartRecvDeskShared(int streamId, int a, int b, int c, int flag) override;
+    int MediaStartRecvDeskShared(int streamId, void *forward, int b, int c, int flag) override;
     int MediaStopRecvDeskShared(int streamId) override;
     int MediaSendAudioEnable(bool enable) override;
     int MediaPlayOutAudioEnable(bool enable) override;

@@ -1116,7 +1116,8 @@ int ShareWorkCenter::DualStreamSetIdleStatusHander()
     return 0;
 }
 
-int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int assistType, int kind)
+int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int assistType,
+                                                      const NetWorkScreen &forward, int kind)
 {
     const char *name = "VimoroRtc::ShareWorkCenter::DualStreamSafeChangeStatusHander";
     if (status == 0) {
@@ -1145,8 +1146,14 @@ int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int assistType
     }
     if (status == 2 && sharedId > 0) {
         DualStreamSetIdleStatusHander();
+        // The share goes on to the screens the request names, as a selected
+        // camera stream does; none named, it is only received.
+        EmvRecvForward record;
+        const bool forwarded =
+            !forward.ips.empty() && MakeRecvForward(sharedId, forward.videoId, forward, record);
         if (media_)
-            media_->MediaStartRecvDeskShared(sharedId, 0, static_cast<int>(shareProperties.avtype),
+            media_->MediaStartRecvDeskShared(sharedId, forwarded ? &record : nullptr,
+                                             static_cast<int>(shareProperties.avtype),
                                              static_cast<int>(shareProperties.sharedaudio), kind);
         sharedep_status = 2;
         ZQ_INFO("%s Zqengine CmdTermSelectAssistVideo Send.", name);
@@ -1194,7 +1201,7 @@ static void stopShareOfTerminal(ShareWorkCenter *wc, const char *name, int sende
     wc->shareProperties.isPauseSendDualVideo = false;
     wc->shareProperties.isAllowMark = false;
     wc->shareIdResetPending = true;
-    wc->DualStreamSafeChangeStatusHander(0, 0, 0);
+    wc->DualStreamSafeChangeStatusHander(0, 0, NetWorkScreen(), 0);
     if (wc->shareIdResetPending)
         wc->sharedId = 0;
     TermInfo *t = wc->TermAt(sender);

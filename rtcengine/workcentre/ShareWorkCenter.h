@@ -252,7 +252,8 @@ public:
     // media SDK what stopped and what started. A receive asks the MC for the
     // share at the assist type's size (11, 1920x1080, when 0) and takes
     // encoded frames when kind is set.
-    int DualStreamSafeChangeStatusHander(int status, int assistType, int kind);
+    int DualStreamSafeChangeStatusHander(int status, int assistType, const NetWorkScreen &forward,
+                                         int kind);
     int DualStreamSetIdleStatusHander();
     // The terminal list's share clean-ups (worker thread). The first tells
     // the MC that the own share is released without touching the media; the

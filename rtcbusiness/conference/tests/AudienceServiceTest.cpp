@@ -24,6 +24,7 @@
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rest/RSandripTool.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 
 #include <gtest/gtest.h>
@@ -272,16 +273,19 @@ TEST_F(MeetingAudience, EnteringAnAudienceConferenceAsksTheServiceForTheList)
     // As the terminal process asks on entering: the switch, then the list.
     terms->get_AskForPresidiumStatus();
     terms->makeconfEnterAskAudientList(7);
-    const std::vector<std::string> paths = pathsAfter(2);
+    std::vector<std::string> paths = pathsAfter(2);
     ASSERT_EQ(paths.size(), 2u);
-    EXPECT_EQ(paths[0], "/api/v3/audient/getAskForPresidiumStatus");
-    EXPECT_EQ(paths[1], "/api/v3/audient/list");
-    const std::string list = service.http()->requests()[1].body;
+    // The list, a long load, goes on the long-timer thread and the switch on
+    // the ordinary one: either may reach the service first.
+    const bool listFirst = paths[0] == "/api/v3/audient/list";
+    const std::string list = service.http()->requests()[listFirst ? 0 : 1].body;
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/v3/audient/getAskForPresidiumStatus",
+                                               "/api/v3/audient/list"}));
     EXPECT_NE(list.find("confId=5001&"), std::string::npos) << list;
     EXPECT_NE(list.find("terId=7&"), std::string::npos) << list;
-    // One thread serves both in order: the switch's answer was applied
-    // before the list was asked.
-    EXPECT_EQ(cache.selectAskForPresidiumStatus().askForPresidiumStatus, 0);
+    // The switch's answer is applied.
+    QUENLOR_WAIT_UNTIL(cache.selectAskForPresidiumStatus().askForPresidiumStatus == 0);
 }
 
 // The audience list the chair's meeting asks for: the service lists who
