@@ -93,6 +93,9 @@ void VideoPlayerLive::wake()
 
 bool VideoPlayerLive::stop(bool wait)
 {
+    // A stopped player answers false, yet a live that ended by itself still
+    // has its thread and sound output to let go of.
+    const bool wasStopped = m_iState.load() == Stopped;
     m_quit.store(true);
     if (m_delvoss)
         m_delvoss->Interrupt();
@@ -102,11 +105,14 @@ bool VideoPlayerLive::stop(bool wait)
         // on its own thread, not one after the other.
         if (m_audio)
             m_audio->StopOutput();
+        if (isRunning())
+            rtraceLog(2, "VideoPlayerLive::stop  readThreadFinished {0}, videoThreadFinished {1}",
+                      false, false);
         QThread::wait();
         releaseAudio();
     }
     setStopped();
-    return true;
+    return !wasStopped;
 }
 
 void VideoPlayerLive::releaseAudio()
@@ -165,7 +171,8 @@ void VideoPlayerLive::run()
     if (m_quit.load() || m_delvoss->Open(url.c_str(), false, false) < 0) {
         if (!m_quit.load()) {
             // The address stays out of the line: it may carry a token.
-            std::fputs("can't open the file. \n", stderr);
+            std::fputs("can't open the file. \n", stdout);
+            std::fflush(stdout);
             rtraceLog(2, "VideoPlayerLive::run can't open the file. readThreadFinished {0}", true);
             Q_EMIT sig_OpenFailed();
         }
@@ -207,7 +214,7 @@ void VideoPlayerLive::run()
         }
         const int64_t quietSince = std::max(movedAt, m_lastPictureMs.load());
         if (nowMs() - quietSince > kEndAfterMs) {
-            rtraceLog(2, "VideoPlayerLive::run the stream ended");
+            rtraceLog(2, "VideoPlayerLive::video_thread_Live m_pstVideosState->readFinished}");
             break;
         }
     }
@@ -247,14 +254,20 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
     Q_EMIT sig_GetOneFrameYuv(out);
 }
 
+// The stream plays on with what it has: its sound alone, or its pictures
+// paced by the clock of the silence the output pulls; the reading goes on.
 void VideoPlayerLive::NoVideoStream()
 {
-    rtraceLog(2, "VideoPlayerLive::NoVideoStream");
+    std::fputs("Didn't find a video stream.\n", stdout);
+    std::fflush(stdout);
+    rtraceLog(2, "VideoPlayerLive::run Didn't find a video stream. readThreadFinished {0}", false);
 }
 
 void VideoPlayerLive::NoAudioStream()
 {
-    rtraceLog(2, "VideoPlayerLive::NoAudioStream");
+    std::fputs("Didn't find a audio stream.\n", stdout);
+    std::fflush(stdout);
+    rtraceLog(2, "VideoPlayerLive::run Didn't find a audio stream. readThreadFinished {0}", false);
 }
 
 bool VideoPlayerLive::PullAudioData(audioplayer::AudioFrame *frame)

@@ -148,9 +148,10 @@ TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
             ASSERT_TRUE(player.play(c.url));
         }
         c.reach(player);
+        const bool wasStopped = player.state() == RAbstractPlayer::Stopped;
         QElapsedTimer clock;
         clock.start();
-        EXPECT_TRUE(player.stop(true));
+        EXPECT_EQ(player.stop(true), !wasStopped) << "false on a stopped player";
         EXPECT_LT(clock.elapsed(), 2000) << "stop does not wait for the network";
         EXPECT_TRUE(player.isFinished() || c.url.isEmpty());
         EXPECT_EQ(player.state(), RAbstractPlayer::Stopped);
@@ -161,6 +162,9 @@ TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
         QCoreApplication::processEvents();
         EXPECT_EQ(frames.count, seen) << "no picture after stop";
         EXPECT_FALSE(player.play(file)) << "one live per player";
+        EXPECT_FALSE(player.stop(true)) << "stopped already";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stoppedCount(states), c.url.isEmpty() ? 0 : 1) << "and nothing told again";
     }
 }
 
@@ -232,6 +236,40 @@ TEST_F(LivePlayerTest, NoSoundStillPlaysAtItsPace)
     }
 }
 
+// A stream without pictures or without sound says which it lacks on the
+// standard output, and plays on with what it has.
+TEST_F(LivePlayerTest, AStreamWithoutPicturesOrSoundSaysSo)
+{
+    struct Case
+    {
+        const char *name;
+        QString file;
+        const char *said;
+        const char *notSaid;
+    } cases[] = {
+        {"no sound", media("silent.ts", 2, false), "Didn't find a audio stream.\n",
+         "Didn't find a video stream."},
+        {"no pictures", media("sound-only.ts", 2, true, false), "Didn't find a video stream.\n",
+         "Didn't find a audio stream."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoPlayerLive player;
+        FrameCounter frames(&player);
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(player.play(c.file));
+        // Pictures, or the sound's clock, show that it plays.
+        const bool plays =
+            QTest::qWaitFor([&] { return frames.count > 0 || player.currentTime() > 0.2; }, 30000);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(plays);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.notSaid), std::string::npos) << said;
+        EXPECT_EQ(player.state(), RAbstractPlayer::Playing);
+        EXPECT_TRUE(player.stop(true));
+    }
+}
+
 TEST_F(LivePlayerTest, AnOpenFailureIsReported)
 {
     struct Case
@@ -247,10 +285,10 @@ TEST_F(LivePlayerTest, AnOpenFailureIsReported)
         VideoPlayerLive player;
         QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
         QSignalSpy states(&player, &RAbstractPlayer::sig_StateChanged);
-        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
         ASSERT_TRUE(player.play(c.url));
         const bool reported = QTest::qWaitFor([&] { return failed.count() == 1; }, 30000);
-        const std::string errors = ::testing::internal::GetCapturedStderr();
+        const std::string errors = ::testing::internal::GetCapturedStdout();
         ASSERT_TRUE(reported);
         EXPECT_NE(errors.find("can't open the file. \n"), std::string::npos) << errors;
         EXPECT_EQ(errors.find("/etc/passwd"), std::string::npos) << "no address in the texts";
