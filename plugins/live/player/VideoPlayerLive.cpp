@@ -3,6 +3,8 @@
 #include "platform/corelib/RLog.h"
 #include "programkit/mediapaths/RPlayerMediaPaths.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,7 +55,8 @@ bool VideoPlayerLive::play(const QString &url)
     // on in silence. A stream without sound is pulled as silence.
     m_audio = m_backends.createAudioPlayer ? m_backends.createAudioPlayer()
                                            : audioplayer::CreateAudioPlayer();
-    m_audio->Init();
+    if (m_audio->Init() != 0)
+        std::fprintf(stderr, "Could not initialize SDL - %s. \n", m_audio->LastError().c_str());
     m_audio->RegisterObserver(this);
     m_audio->SelectOutputDevice(m_strOutputDevice == "default" ? std::string() : m_strOutputDevice);
     m_audio->SetDataSource(this, 20);
@@ -278,6 +281,20 @@ bool VideoPlayerLive::PullAudioData(audioplayer::AudioFrame *frame)
 
 bool VideoPlayerLive::OnPlayError()
 {
+    // Called by StartOutput in play(), on the owner's thread. The output let
+    // the device choose its own channel count, so no other count is left to
+    // try.
+    const int channels = m_audio ? m_audio->OutputChannels() : 0;
+    const std::string error = m_audio ? m_audio->LastError() : std::string();
+    std::fprintf(stderr, "SDL_OpenAudio (%d channels): %s\n", channels, error.c_str());
+    qDebug().noquote() << QStringLiteral("SDL_OpenAudio (%1 channels): %2")
+                              .arg(channels)
+                              .arg(QString::fromStdString(error));
+    rtraceLog(2, "audio_stream_component_open SDL_OpenAudio {0} channels error {1} audioid {2}",
+              channels, error, 0);
+    std::fputs("No more channel combinations to tyu, audio open failed\n", stderr);
+    rtraceLog(2, "audio_stream_component_open No more channel combinations to tyu, audio open "
+                 "failed");
     rtraceLog(2, "VideoPlayerLive::OnPlayError: no sound device, the live plays silent");
     return true;
 }

@@ -70,7 +70,8 @@ public:
     void NoAudioStream() override;
     // audioplayer::AudioDataSourceInterface (audio thread)
     bool PullAudioData(audioplayer::AudioFrame *frame) override;
-    // audioplayer::AudioPlayerObserverInterface (audio thread)
+    // audioplayer::AudioPlayerObserverInterface: a device that does not
+    // open is told inside StartOutput, on the owner's thread.
     bool OnPlayError() override;
     bool OnDeviceChangeNotify() override;
 

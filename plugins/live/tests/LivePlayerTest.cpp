@@ -5,6 +5,7 @@
 #include "plugins/live/player/VideoPlayerLive.h"
 
 #include "platform/mediagen/MediaGen.h"
+#include "testsupport/EnvironmentRestorer.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
 
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace Lives;
 
@@ -266,6 +268,59 @@ TEST_F(LivePlayerTest, AStreamWithoutPicturesOrSoundSaysSo)
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_EQ(said.find(c.notSaid), std::string::npos) << said;
         EXPECT_EQ(player.state(), RAbstractPlayer::Playing);
+        EXPECT_TRUE(player.stop(true));
+    }
+}
+
+// A sound device that does not open, or a sound system that does not start,
+// is told on the error output in the sound system's words; the live plays
+// on in silence.
+TEST_F(LivePlayerTest, ASoundDeviceThatDoesNotOpenIsTold)
+{
+    const QString file = media("two.ts", 2);
+    struct Case
+    {
+        const char *name;
+        const char *driver;
+        std::string device;
+        std::vector<std::string> said;
+        std::vector<std::string> notSaid;
+    } cases[] = {
+        {"the device opens",
+         "dummy",
+         "default",
+         {},
+         {"SDL_OpenAudio", "No more channel combinations", "Could not initialize SDL"}},
+        {"no such device",
+         "dummy",
+         "no such device",
+         {"SDL_OpenAudio (2 channels): ",
+          "No more channel combinations to tyu, audio open failed\n"},
+         {"SDL_OpenAudio (2 channels): \n", "Could not initialize SDL"}},
+        {"no such sound system",
+         "no-such-driver",
+         "default",
+         {"Could not initialize SDL - ", "SDL_OpenAudio (2 channels): ",
+          "No more channel combinations to tyu, audio open failed\n"},
+         {"Could not initialize SDL - . \n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::EnvironmentRestorer driver("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", c.driver);
+        VideoPlayerLive player;
+        player.setOutputDevice(c.device);
+        FrameCounter frames(&player);
+        ::testing::internal::CaptureStderr();
+        // The output opens, or fails to, within play.
+        ASSERT_TRUE(player.play(file));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        for (const std::string &text : c.said)
+            EXPECT_NE(said.find(text), std::string::npos) << text << " in: " << said;
+        for (const std::string &text : c.notSaid)
+            EXPECT_EQ(said.find(text), std::string::npos) << text << " in: " << said;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count >= 3; }, 30000))
+            << "the pictures come all the same";
         EXPECT_TRUE(player.stop(true));
     }
 }
