@@ -58,6 +58,9 @@ bool VideoPlayerLive::play(const QString &url)
     if (m_audio->Init() != 0)
         std::fprintf(stderr, "Could not initialize SDL - %s. \n", m_audio->LastError().c_str());
     m_audio->RegisterObserver(this);
+    m_silent.store(m_strOutputDevice.empty());
+    if (m_silent.load())
+        rtraceLog(2, "VideoPlayerLive::video_thread_Live isAudioDeviceEmpty true}");
     m_audio->SelectOutputDevice(m_strOutputDevice == "default" ? std::string() : m_strOutputDevice);
     m_audio->SetDataSource(this, 20);
     m_audio->StartOutput();
@@ -275,7 +278,13 @@ void VideoPlayerLive::NoAudioStream()
 
 bool VideoPlayerLive::PullAudioData(audioplayer::AudioFrame *frame)
 {
+    // Pulled all the same, so that the stream's clock moves on.
     RPlayerMediaPaths::pullAudio(frame, m_delvoss, m_resampler, m_pullBlock);
+    if (m_silent.load() && frame && frame->buffer && frame->samples > 0 && frame->channels > 0 &&
+        frame->bytesPerSample > 0)
+        std::memset(frame->buffer, 0,
+                    size_t(frame->samples) * size_t(frame->channels) *
+                        size_t(frame->bytesPerSample));
     return true;
 }
 

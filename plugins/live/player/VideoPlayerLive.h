@@ -55,7 +55,8 @@ public:
     bool stop(bool wait) override;
     qint64 duration() override;
     double currentTime() override;
-    // "default" and the empty name are the system's device.
+    // "default" is the system's device; the empty name plays no sound (the
+    // pictures are still paced by the silence the device pulls).
     void setOutputDevice(const std::string &name) override;
 
     int state() const { return m_iState.load(); }
@@ -102,6 +103,9 @@ private:
     // destructor, both on the owner's thread; it pulls on its own thread.
     audioplayer::AudioPlayerInterface *m_audio = nullptr;
     std::atomic<bool> m_quit{false};
+    // No output device named: what is pulled is heard as silence. Set by
+    // play() before the output starts, read by the pulls.
+    std::atomic<bool> m_silent{false};
     // Only the wake-up of the run loop; the flags it waits on are atomics.
     Zq::RMutex m_waitLock;
     std::condition_variable m_wake;

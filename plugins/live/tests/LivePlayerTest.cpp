@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -322,6 +323,46 @@ TEST_F(LivePlayerTest, ASoundDeviceThatDoesNotOpenIsTold)
         ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count >= 3; }, 30000))
             << "the pictures come all the same";
         EXPECT_TRUE(player.stop(true));
+    }
+}
+
+// Without a device name the live plays no sound, yet its pictures keep their
+// pace; "default" is the system's device. SDL's disk driver records what the
+// device played.
+TEST_F(LivePlayerTest, NoDeviceNamedPlaysNoSound)
+{
+    const QString file = media("two.ts", 2);
+    struct Case
+    {
+        const char *name;
+        std::string device;
+        bool heard;
+    } cases[] = {{"the system's device", "default", true}, {"no device named", "", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString recording = dir.filePath(QStringLiteral("played.raw"));
+        testsupport::EnvironmentRestorer driver("SDL_AUDIODRIVER");
+        testsupport::EnvironmentRestorer out("SDL_DISKAUDIOFILE");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(recording));
+        VideoPlayerLive player;
+        player.setOutputDevice(c.device);
+        FrameCounter frames(&player);
+        ASSERT_TRUE(player.play(file));
+        // Past the beep of the first 100 ms; the pictures come only as the
+        // device pulls the sound's clock on.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count >= 10; }, 30000));
+        player.stop(true);
+        QFile played(recording);
+        ASSERT_TRUE(played.open(QIODevice::ReadOnly));
+        const QByteArray bytes = played.readAll();
+        ASSERT_GT(bytes.size(), 4800) << "the device played";
+        int loud = 0;
+        const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
+        for (int i = 0; i < bytes.size() / 2; ++i)
+            loud += std::abs(int(samples[i])) > 1000 ? 1 : 0;
+        EXPECT_EQ(loud > 0, c.heard) << loud << " loud samples";
     }
 }
 
