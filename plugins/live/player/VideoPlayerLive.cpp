@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace Lives {
 
@@ -174,7 +175,23 @@ void VideoPlayerLive::run()
 {
     const std::string url = m_strUrl.toStdString();
     rtraceLog(2, "VideoPlayerLive::run open:{0}", delvoss::redactAddress(url));
-    if (m_quit.load() || m_delvoss->Open(url.c_str(), false, false) < 0) {
+    // The open waits on the network; a watch of its own gives it up once it
+    // has taken too long, and ends with it (or with a stop).
+    m_openReturned.store(false);
+    std::thread openWatch([this] {
+        Zq::RUniqueLock lock(m_waitLock);
+        const bool ended = lock.wait_for(m_wake, std::chrono::milliseconds(kOpenGiveUpMs),
+                                         [this] { return m_openReturned.load() || m_quit.load(); });
+        if (!ended) {
+            rtraceLog(2, "VideoPlayerLive::run the stream did not open in time");
+            m_delvoss->SetOpenCancelled(true);
+        }
+    });
+    const int opened = m_quit.load() ? -1 : m_delvoss->Open(url.c_str(), false, false);
+    m_openReturned.store(true);
+    wake();
+    openWatch.join();
+    if (opened < 0) {
         if (!m_quit.load()) {
             // The address stays out of the line: it may carry a token.
             std::fputs("can't open the file. \n", stdout);

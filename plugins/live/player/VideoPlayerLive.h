@@ -44,6 +44,9 @@ public:
     // Without new pictures and clock for this long after the stream's end,
     // the live is over.
     static constexpr int kEndAfterMs = 3000;
+    // A stream that has not opened after this long is given up: more than
+    // five seconds, as the wall clock's whole seconds count them.
+    static constexpr int kOpenGiveUpMs = 6000;
 
     explicit VideoPlayerLive(QObject *parent = nullptr,
                              const LiveBackends &backends = LiveBackends());
@@ -103,6 +106,8 @@ private:
     // destructor, both on the owner's thread; it pulls on its own thread.
     audioplayer::AudioPlayerInterface *m_audio = nullptr;
     std::atomic<bool> m_quit{false};
+    // The player thread's open has returned; the watch on its length ends.
+    std::atomic<bool> m_openReturned{false};
     // No output device named: what is pulled is heard as silence. Set by
     // play() before the output starts, read by the pulls.
     std::atomic<bool> m_silent{false};

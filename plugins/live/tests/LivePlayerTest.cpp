@@ -397,6 +397,33 @@ TEST_F(LivePlayerTest, AnOpenFailureIsReported)
     }
 }
 
+// A stream that does not answer is given up after more than five seconds,
+// well before the network's own read timeout (15 s), and told as a failed
+// open.
+TEST_F(LivePlayerTest, AStreamThatDoesNotAnswerIsGivenUp)
+{
+    testsupport::HttpServer stalling;
+    testsupport::HttpResponse silent;
+    silent.silent = true;
+    stalling.route("*", "/live.ts", silent);
+    VideoPlayerLive player;
+    QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
+    QSignalSpy states(&player, &RAbstractPlayer::sig_StateChanged);
+    QElapsedTimer clock;
+    clock.start();
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(player.play(QString::fromStdString(stalling.baseUrl() + "/live.ts")));
+    const bool reported = QTest::qWaitFor([&] { return failed.count() == 1; }, 30000);
+    const qint64 took = clock.elapsed();
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(reported);
+    EXPECT_GT(took, 5000);
+    EXPECT_LT(took, 12000);
+    EXPECT_NE(said.find("can't open the file. \n"), std::string::npos) << said;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
+    EXPECT_FALSE(player.stop(true)) << "stopped by itself";
+}
+
 TEST_F(LivePlayerTest, APauseWhileTheStreamOpensHolds)
 {
     QFile source(media("three.ts", 3));
