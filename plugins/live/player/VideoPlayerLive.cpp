@@ -255,21 +255,49 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
         m_dropped.fetch_add(1);
         return;
     }
+    // The next set of planes that nobody else holds; with every set still
+    // held, the next in turn (its planes are then made anew).
+    std::size_t chosen = m_nextSlot;
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        const std::size_t at = (m_nextSlot + i) % m_slots.size();
+        const PictureSlot &slot = m_slots[at];
+        if (slot.y.isDetached() && slot.u.isDetached() && slot.v.isDetached()) {
+            chosen = at;
+            break;
+        }
+    }
+    // The receiver's last reads of a set come before its release of the
+    // planes, which the check above saw; they also come before these writes.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    m_nextSlot = (chosen + 1) % m_slots.size();
+    PictureSlot &slot = m_slots[chosen];
+    const int cw = (frame->width + 1) / 2;
+    const int ch = (frame->height + 1) / 2;
+    slot.y.resize(frame->width * frame->height);
+    slot.u.resize(cw * ch);
+    slot.v.resize(cw * ch);
+    // data() makes a plane of its own first should another copy hold it.
+    char *const y = slot.y.data();
+    char *const u = slot.u.data();
+    char *const v = slot.v.data();
+    const auto copyPlane = [](char *to, const uint8_t *from, int width, int rows, int stride) {
+        if (stride == width) {
+            std::memcpy(to, from, size_t(width) * size_t(rows));
+            return;
+        }
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(to + size_t(row) * size_t(width), from + ptrdiff_t(row) * stride,
+                        size_t(width));
+    };
+    copyPlane(y, frame->y, frame->width, frame->height, frame->strideY);
+    copyPlane(u, frame->u, cw, ch, frame->strideU);
+    copyPlane(v, frame->v, cw, ch, frame->strideV);
     RLiveFrame out;
     out.width = frame->width;
     out.height = frame->height;
-    const int cw = (frame->width + 1) / 2;
-    const int ch = (frame->height + 1) / 2;
-    out.y.resize(frame->width * frame->height);
-    out.u.resize(cw * ch);
-    out.v.resize(cw * ch);
-    for (int row = 0; row < frame->height; ++row)
-        std::memcpy(out.y.data() + row * frame->width, frame->y + row * frame->strideY,
-                    size_t(frame->width));
-    for (int row = 0; row < ch; ++row) {
-        std::memcpy(out.u.data() + row * cw, frame->u + row * frame->strideU, size_t(cw));
-        std::memcpy(out.v.data() + row * cw, frame->v + row * frame->strideV, size_t(cw));
-    }
+    out.y = slot.y;
+    out.u = slot.u;
+    out.v = slot.v;
     std::shared_ptr<std::atomic<int>> pending = m_pending;
     pending->fetch_add(1);
     out.ticket = std::shared_ptr<void>(nullptr, [pending](void *) { pending->fetch_sub(1); });

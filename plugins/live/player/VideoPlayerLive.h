@@ -5,6 +5,7 @@
 #include "platform/mediaplayer/Delvoss.h"
 #include "plugins/live/player/RAbstractPlayer.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -118,6 +119,18 @@ private:
     std::atomic<int> m_sent{0};
     std::atomic<int> m_dropped{0};
     std::atomic<int64_t> m_lastPictureMs{0};
+    // Media library thread only: the planes the pictures leave in, one set
+    // more than may be on their way. A set whose planes the receiver has let
+    // go of is written again in place; the planes are implicitly shared, so a
+    // set still held elsewhere is never written (writing makes a new one).
+    struct PictureSlot
+    {
+        QByteArray y;
+        QByteArray u;
+        QByteArray v;
+    };
+    std::array<PictureSlot, kMaxPending + 1> m_slots;
+    std::size_t m_nextSlot = 0;
     // Audio thread only: the 48 kHz mono block a device of another format is
     // resampled from, and the resampler.
     std::vector<int16_t> m_pullBlock;
