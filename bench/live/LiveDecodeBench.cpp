@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <ctime>
 #include <memory>
@@ -37,16 +38,19 @@ void setCpuPerPass(benchmark::State &state, double startMs)
 
 // Counts the pictures the player hands out (or drops); each frame's ticket
 // goes back as soon as the signal returns, as a window that keeps up does.
+// The pass's thread is woken once, at the pass's last picture, not at each:
+// its wake-ups are the harness's cost, which the bare loop does not pay.
 struct Counter
 {
     std::mutex mutex;
     std::condition_variable cv;
     int count = 0;
+    int target = 0;
     void add()
     {
         std::lock_guard<std::mutex> lock(mutex);
-        ++count;
-        cv.notify_all();
+        if (++count >= target)
+            cv.notify_all();
     }
 };
 
@@ -67,17 +71,19 @@ void liveDecode(benchmark::State &state, const std::string &size)
         delvoss::DelvossFactory::CreateDelvoss(&player, "/tmp"));
     const double cpuStart = processCpuMs();
     for (auto _ : state) {
+        const int droppedBefore = player.framesDropped();
         {
             std::lock_guard<std::mutex> lock(counter.mutex);
             counter.count = 0;
+            counter.target = pictures;
         }
-        const int droppedBefore = player.framesDropped();
         media->Open(file.c_str(), true, false);
         media->Play(&player);
         std::unique_lock<std::mutex> lock(counter.mutex);
-        counter.cv.wait(lock, [&] {
-            return counter.count + (player.framesDropped() - droppedBefore) >= pictures;
-        });
+        // A dropped last picture wakes nobody: the pass looks again now and
+        // then for the drops.
+        while (counter.count + (player.framesDropped() - droppedBefore) < pictures)
+            counter.cv.wait_for(lock, std::chrono::milliseconds(20));
         lock.unlock();
         media->Stop();
     }

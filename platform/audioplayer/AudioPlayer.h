@@ -58,6 +58,11 @@ public:
     // returned: no pull follows.
     virtual void SetDataSource(AudioDataSourceInterface *source, int blockMs) = 0;
     virtual void RegisterObserver(AudioPlayerObserverInterface *observer) = 0;
+    // Why the sound system did not start or the last StartOutput found no
+    // device, in the sound system's words; empty when neither failed.
+    virtual std::string LastError() const { return std::string(); }
+    // The channel count the output asks the device for.
+    virtual int OutputChannels() const { return 2; }
 };
 
 class HOVRAST_EXPORT AudioResamplerInterface

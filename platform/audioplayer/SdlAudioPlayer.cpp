@@ -32,6 +32,10 @@ public:
         // program does not run: the process could no longer be ended.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         m_sdlReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!m_sdlReady) {
+            Zq::RMutexLocker lock(m_control);
+            m_lastError = SDL_GetError();
+        }
     }
 
     ~SdlAudioPlayer() override
@@ -84,7 +88,7 @@ public:
             SDL_AudioSpec want{};
             want.freq = 48000;
             want.format = AUDIO_S16SYS;
-            want.channels = 2;
+            want.channels = kChannels;
             // About 11 ms a period: closing the device waits for the
             // period under way and then two more for the sound to drain, so
             // the period is what a stop costs (1024 samples made it 64 ms).
@@ -98,12 +102,16 @@ public:
                                                               SDL_AUDIO_ALLOW_CHANNELS_CHANGE)
                                     : 0;
             if (m_deviceId != 0) {
+                if (m_sdlReady)
+                    m_lastError.clear();
                 setFormat(have.freq, have.channels);
                 SDL_PauseAudioDevice(m_deviceId, 0);
                 return true;
             }
+            if (m_sdlReady)
+                m_lastError = SDL_GetError();
             rtraceLog(3, "AudioPlayer: no output device \"{0}\": {1}", m_device,
-                      m_sdlReady ? SDL_GetError() : "audio not initialised");
+                      m_sdlReady ? m_lastError : std::string("audio not initialised"));
             setFormat(48000, 2);
             m_fallback = std::thread([this] { runFallback(); });
             observer = m_observer;
@@ -151,6 +159,14 @@ public:
         Zq::RMutexLocker lock(m_control);
         m_observer = observer;
     }
+
+    std::string LastError() const override
+    {
+        Zq::RMutexLocker lock(m_control);
+        return m_lastError;
+    }
+
+    int OutputChannels() const override { return kChannels; }
 
 private:
     static void SDLCALL callback(void *self, Uint8 *stream, int len)
@@ -221,10 +237,12 @@ private:
         }
     }
 
+    static constexpr int kChannels = 2;
     bool m_sdlReady = false;
 
     // Device choice and state, from the owner's thread.
-    Zq::RMutex m_control;
+    mutable Zq::RMutex m_control;
+    std::string m_lastError ZQ_GUARDED_BY(m_control);
     std::string m_device ZQ_GUARDED_BY(m_control);
     SDL_AudioDeviceID m_deviceId ZQ_GUARDED_BY(m_control) = 0;
     std::thread m_fallback ZQ_GUARDED_BY(m_control);

@@ -88,6 +88,7 @@ TEST_F(HovrastOutput, PullsTenMillisecondBlocksUntilTheSourceIsTakenAway)
     EXPECT_EQ(source.pulls.load(), pulls);
     player->StopOutput();
     EXPECT_EQ(observer.errors.load(), 0);
+    EXPECT_EQ(player->LastError(), std::string());
     audioplayer::DestroyAudioPlayer(player);
     EXPECT_EQ(player, nullptr);
 }
@@ -105,6 +106,8 @@ TEST_F(HovrastOutput, ADeviceThatCannotOpenIsReportedAndPullingGoesOn)
     player->SetDataSource(&source, 10);
     EXPECT_FALSE(player->StartOutput());
     EXPECT_EQ(observer.errors.load(), 1);
+    EXPECT_FALSE(player->LastError().empty()) << "the sound system's reason";
+    EXPECT_EQ(player->OutputChannels(), 2);
     ASSERT_TRUE(waitFor([&] { return source.pulls.load() >= 3; }));
     player->StopOutput();
     EXPECT_FALSE(source.inPull.load()) << "stopped with a pull under way";

@@ -33,10 +33,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Lives {
 
@@ -73,12 +76,13 @@ QString watchSheet(float ratio)
 
 // ---- title bar ----
 
-RLPTitleBar::RLPTitleBar(QWidget *parent)
+RLPTitleBar::RLPTitleBar(QWidget *parent, float displayRatio)
     : QWidget(parent)
+    , m_fRadio(displayRatio > 0.0f ? displayRatio : Lomadex::displayRadio())
 {
     setObjectName(QStringLiteral("RLP_TitleBar"));
     setAttribute(Qt::WA_StyledBackground);
-    const float ratio = Lomadex::displayRadio();
+    const float ratio = m_fRadio;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(int(16 * ratio), 0, int(10 * ratio), 0);
     row->setSpacing(int(6 * ratio));
@@ -129,13 +133,18 @@ RLPTitleBar::RLPTitleBar(QWidget *parent)
         b->setFlat(true);
         b->setIconSize(icon);
     }
-    setMaximized(false);
     for (QWidget *w : {static_cast<QWidget *>(m_ico), static_cast<QWidget *>(m_net),
                        static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_record),
                        static_cast<QWidget *>(m_live), static_cast<QWidget *>(m_lock)})
         row->addWidget(w);
-    row->addWidget(m_theme, 1);
+    // The theme and its details entry sit after a space that centres the
+    // theme; the space after them takes what is left (it alone stretches,
+    // so the first keeps the width the centring gives it).
+    m_themeCentring = new QSpacerItem(100, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    row->addSpacerItem(m_themeCentring);
+    row->addWidget(m_theme);
     row->addWidget(m_details);
+    row->addStretch(1);
     row->addSpacing(int(10 * ratio));
     row->addWidget(m_more);
     row->addWidget(m_min);
@@ -150,6 +159,7 @@ RLPTitleBar::RLPTitleBar(QWidget *parent)
     // maximised window.
     connect(m_max, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eMax); });
     connect(m_close, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eClose); });
+    setMaximized(false);
     setNetState(0);
     // At the place every window of the program keeps its title buttons.
     placeTitleButtons(this, {m_min, m_max, m_close}, ratio);
@@ -163,6 +173,40 @@ RSkinIcon::Colours RLPTitleBar::buttonColours()
 void RLPTitleBar::setLiveTheme(const QString &theme)
 {
     m_theme->setText(theme);
+    updateThemeCentring();
+}
+
+void RLPTitleBar::updateThemeCentring()
+{
+    // Measured in the font the theme is drawn with, the window's sheet
+    // applied.
+    ensurePolished();
+    m_theme->ensurePolished();
+    const int half = m_theme->fontMetrics().horizontalAdvance(m_theme->text()) / 2;
+    int width = 0;
+    if (m_maximized) {
+        const QScreen *screen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        width = (screen ? screen->geometry().width() : 0) / 2 - half;
+    } else {
+        width = static_cast<int>(1150.0f * m_fRadio / 2.0f - float(half));
+    }
+    // A theme wider than the bar starts at the bar's left.
+    m_themeCentring->changeSize(std::max(0, width), 20, QSizePolicy::Expanding,
+                                QSizePolicy::Minimum);
+    if (layout())
+        layout()->invalidate();
+}
+
+int RLPTitleBar::themeCentringWidth() const
+{
+    return m_themeCentring->sizeHint().width();
+}
+
+int RLPTitleBar::liveDetailBtnX() const
+{
+    return m_details->x();
 }
 
 void RLPTitleBar::reapplyStyle(QWidget *widget)
@@ -271,6 +315,8 @@ void RLPTitleBar::setMaximized(bool maximized)
     m_max->setIcon(RSkinIcon::icon(maximized ? QStringLiteral("window-restore")
                                              : QStringLiteral("window-maximize"),
                                    m_max->iconSize(), buttonColours()));
+    // Maximised, the theme is centred on the screen.
+    updateThemeCentring();
 }
 
 // ---- bottom bar ----
@@ -437,7 +483,7 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
     // The margins are the edge zone a press grabs to resize the window.
     column->setContentsMargins(kEdgeZone, kEdgeZone, kEdgeZone, kEdgeZone);
     column->setSpacing(0);
-    m_titleBar = new RLPTitleBar(this);
+    m_titleBar = new RLPTitleBar(this, m_fRadio);
     // The window carries out the buttons itself (full screen, details).
     m_titleBar->setBtnControlPowerIsByParent(true);
     column->addWidget(m_titleBar);
@@ -718,9 +764,11 @@ void RLiveWatchPlayer::showDetails()
     m_plivedetailwgt->setLiveLink(QString::fromStdString(live.watchAddr));
     m_plivedetailwgt->setTimerInterval(3000);
     m_plivedetailwgt->adjustSize();
-    // Under the details entry, inside the window's right edge.
-    m_plivedetailwgt->move(width() - m_plivedetailwgt->width() - int(8 * m_fRadio),
-                           m_titleBar->y() + m_titleBar->height() + int(4 * m_fRadio));
+    // Under the details entry, kept inside the window's edges.
+    const int inset = int(8 * m_fRadio);
+    const int entryX = m_titleBar->mapTo(this, QPoint(m_titleBar->liveDetailBtnX(), 0)).x();
+    const int x = std::max(inset, std::min(entryX, width() - m_plivedetailwgt->width() - inset));
+    m_plivedetailwgt->move(x, m_titleBar->y() + m_titleBar->height() + int(4 * m_fRadio));
     m_plivedetailwgt->show();
     m_plivedetailwgt->raise();
 }

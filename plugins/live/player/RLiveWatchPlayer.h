@@ -16,6 +16,7 @@
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpacerItem;
 class QToolButton;
 class QTimer;
 class QVBoxLayout;
@@ -47,8 +48,16 @@ public:
         eLiveDetail = 6
     };
 
-    explicit RLPTitleBar(QWidget *parent = nullptr);
+    // `displayRatio` 0 takes the display's own (1.0 or 1.5).
+    explicit RLPTitleBar(QWidget *parent = nullptr, float displayRatio = 0.0f);
+    // Shows the theme centred in a bar 1150 pixels wide (scaled by the
+    // display ratio), or on the screen while the window is maximised.
     void setLiveTheme(const QString &theme);
+    // The space that centres the theme, left of it.
+    int themeCentringWidth() const;
+    // Where the details entry starts within the bar; the window puts the
+    // details under it.
+    int liveDetailBtnX() const;
     // True: every click is only reported through signal_buttonClicked.
     void setBtnControlPowerIsByParent(bool byParent) { m_controlByParent = byParent; }
     bool btnControlPowerIsByParent() const { return m_controlByParent; }
@@ -91,7 +100,10 @@ private Q_SLOTS:
 private:
     static RSkinIcon::Colours buttonColours();
     static void reapplyStyle(QWidget *widget);
+    void updateThemeCentring();
 
+    const float m_fRadio;
+    QSpacerItem *m_themeCentring = nullptr;
     bool m_controlByParent = false;
     bool m_maximized = false;
     QLabel *m_ico = nullptr;

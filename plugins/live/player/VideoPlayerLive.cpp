@@ -3,10 +3,13 @@
 #include "platform/corelib/RLog.h"
 #include "programkit/mediapaths/RPlayerMediaPaths.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace Lives {
 
@@ -53,8 +56,12 @@ bool VideoPlayerLive::play(const QString &url)
     // on in silence. A stream without sound is pulled as silence.
     m_audio = m_backends.createAudioPlayer ? m_backends.createAudioPlayer()
                                            : audioplayer::CreateAudioPlayer();
-    m_audio->Init();
+    if (m_audio->Init() != 0)
+        std::fprintf(stderr, "Could not initialize SDL - %s. \n", m_audio->LastError().c_str());
     m_audio->RegisterObserver(this);
+    m_silent.store(m_strOutputDevice.empty());
+    if (m_silent.load())
+        rtraceLog(2, "VideoPlayerLive::video_thread_Live isAudioDeviceEmpty true}");
     m_audio->SelectOutputDevice(m_strOutputDevice == "default" ? std::string() : m_strOutputDevice);
     m_audio->SetDataSource(this, 20);
     m_audio->StartOutput();
@@ -93,6 +100,9 @@ void VideoPlayerLive::wake()
 
 bool VideoPlayerLive::stop(bool wait)
 {
+    // A stopped player answers false, yet a live that ended by itself still
+    // has its thread and sound output to let go of.
+    const bool wasStopped = m_iState.load() == Stopped;
     m_quit.store(true);
     if (m_delvoss)
         m_delvoss->Interrupt();
@@ -102,11 +112,14 @@ bool VideoPlayerLive::stop(bool wait)
         // on its own thread, not one after the other.
         if (m_audio)
             m_audio->StopOutput();
+        if (isRunning())
+            rtraceLog(2, "VideoPlayerLive::stop  readThreadFinished {0}, videoThreadFinished {1}",
+                      false, false);
         QThread::wait();
         releaseAudio();
     }
     setStopped();
-    return true;
+    return !wasStopped;
 }
 
 void VideoPlayerLive::releaseAudio()
@@ -162,10 +175,27 @@ void VideoPlayerLive::run()
 {
     const std::string url = m_strUrl.toStdString();
     rtraceLog(2, "VideoPlayerLive::run open:{0}", delvoss::redactAddress(url));
-    if (m_quit.load() || m_delvoss->Open(url.c_str(), false, false) < 0) {
+    // The open waits on the network; a watch of its own gives it up once it
+    // has taken too long, and ends with it (or with a stop).
+    m_openReturned.store(false);
+    std::thread openWatch([this] {
+        Zq::RUniqueLock lock(m_waitLock);
+        const bool ended = lock.wait_for(m_wake, std::chrono::milliseconds(kOpenGiveUpMs),
+                                         [this] { return m_openReturned.load() || m_quit.load(); });
+        if (!ended) {
+            rtraceLog(2, "VideoPlayerLive::run the stream did not open in time");
+            m_delvoss->SetOpenCancelled(true);
+        }
+    });
+    const int opened = m_quit.load() ? -1 : m_delvoss->Open(url.c_str(), false, false);
+    m_openReturned.store(true);
+    wake();
+    openWatch.join();
+    if (opened < 0) {
         if (!m_quit.load()) {
             // The address stays out of the line: it may carry a token.
-            std::fputs("can't open the file. \n", stderr);
+            std::fputs("can't open the file. \n", stdout);
+            std::fflush(stdout);
             rtraceLog(2, "VideoPlayerLive::run can't open the file. readThreadFinished {0}", true);
             Q_EMIT sig_OpenFailed();
         }
@@ -207,7 +237,7 @@ void VideoPlayerLive::run()
         }
         const int64_t quietSince = std::max(movedAt, m_lastPictureMs.load());
         if (nowMs() - quietSince > kEndAfterMs) {
-            rtraceLog(2, "VideoPlayerLive::run the stream ended");
+            rtraceLog(2, "VideoPlayerLive::video_thread_Live m_pstVideosState->readFinished}");
             break;
         }
     }
@@ -225,21 +255,49 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
         m_dropped.fetch_add(1);
         return;
     }
+    // The next set of planes that nobody else holds; with every set still
+    // held, the next in turn (its planes are then made anew).
+    std::size_t chosen = m_nextSlot;
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        const std::size_t at = (m_nextSlot + i) % m_slots.size();
+        const PictureSlot &slot = m_slots[at];
+        if (slot.y.isDetached() && slot.u.isDetached() && slot.v.isDetached()) {
+            chosen = at;
+            break;
+        }
+    }
+    // The receiver's last reads of a set come before its release of the
+    // planes, which the check above saw; they also come before these writes.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    m_nextSlot = (chosen + 1) % m_slots.size();
+    PictureSlot &slot = m_slots[chosen];
+    const int cw = (frame->width + 1) / 2;
+    const int ch = (frame->height + 1) / 2;
+    slot.y.resize(frame->width * frame->height);
+    slot.u.resize(cw * ch);
+    slot.v.resize(cw * ch);
+    // data() makes a plane of its own first should another copy hold it.
+    char *const y = slot.y.data();
+    char *const u = slot.u.data();
+    char *const v = slot.v.data();
+    const auto copyPlane = [](char *to, const uint8_t *from, int width, int rows, int stride) {
+        if (stride == width) {
+            std::memcpy(to, from, size_t(width) * size_t(rows));
+            return;
+        }
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(to + size_t(row) * size_t(width), from + ptrdiff_t(row) * stride,
+                        size_t(width));
+    };
+    copyPlane(y, frame->y, frame->width, frame->height, frame->strideY);
+    copyPlane(u, frame->u, cw, ch, frame->strideU);
+    copyPlane(v, frame->v, cw, ch, frame->strideV);
     RLiveFrame out;
     out.width = frame->width;
     out.height = frame->height;
-    const int cw = (frame->width + 1) / 2;
-    const int ch = (frame->height + 1) / 2;
-    out.y.resize(frame->width * frame->height);
-    out.u.resize(cw * ch);
-    out.v.resize(cw * ch);
-    for (int row = 0; row < frame->height; ++row)
-        std::memcpy(out.y.data() + row * frame->width, frame->y + row * frame->strideY,
-                    size_t(frame->width));
-    for (int row = 0; row < ch; ++row) {
-        std::memcpy(out.u.data() + row * cw, frame->u + row * frame->strideU, size_t(cw));
-        std::memcpy(out.v.data() + row * cw, frame->v + row * frame->strideV, size_t(cw));
-    }
+    out.y = slot.y;
+    out.u = slot.u;
+    out.v = slot.v;
     std::shared_ptr<std::atomic<int>> pending = m_pending;
     pending->fetch_add(1);
     out.ticket = std::shared_ptr<void>(nullptr, [pending](void *) { pending->fetch_sub(1); });
@@ -247,24 +305,50 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
     Q_EMIT sig_GetOneFrameYuv(out);
 }
 
+// The stream plays on with what it has: its sound alone, or its pictures
+// paced by the clock of the silence the output pulls; the reading goes on.
 void VideoPlayerLive::NoVideoStream()
 {
-    rtraceLog(2, "VideoPlayerLive::NoVideoStream");
+    std::fputs("Didn't find a video stream.\n", stdout);
+    std::fflush(stdout);
+    rtraceLog(2, "VideoPlayerLive::run Didn't find a video stream. readThreadFinished {0}", false);
 }
 
 void VideoPlayerLive::NoAudioStream()
 {
-    rtraceLog(2, "VideoPlayerLive::NoAudioStream");
+    std::fputs("Didn't find a audio stream.\n", stdout);
+    std::fflush(stdout);
+    rtraceLog(2, "VideoPlayerLive::run Didn't find a audio stream. readThreadFinished {0}", false);
 }
 
 bool VideoPlayerLive::PullAudioData(audioplayer::AudioFrame *frame)
 {
+    // Pulled all the same, so that the stream's clock moves on.
     RPlayerMediaPaths::pullAudio(frame, m_delvoss, m_resampler, m_pullBlock);
+    if (m_silent.load() && frame && frame->buffer && frame->samples > 0 && frame->channels > 0 &&
+        frame->bytesPerSample > 0)
+        std::memset(frame->buffer, 0,
+                    size_t(frame->samples) * size_t(frame->channels) *
+                        size_t(frame->bytesPerSample));
     return true;
 }
 
 bool VideoPlayerLive::OnPlayError()
 {
+    // Called by StartOutput in play(), on the owner's thread. The output let
+    // the device choose its own channel count, so no other count is left to
+    // try.
+    const int channels = m_audio ? m_audio->OutputChannels() : 0;
+    const std::string error = m_audio ? m_audio->LastError() : std::string();
+    std::fprintf(stderr, "SDL_OpenAudio (%d channels): %s\n", channels, error.c_str());
+    qDebug().noquote() << QStringLiteral("SDL_OpenAudio (%1 channels): %2")
+                              .arg(channels)
+                              .arg(QString::fromStdString(error));
+    rtraceLog(2, "audio_stream_component_open SDL_OpenAudio {0} channels error {1} audioid {2}",
+              channels, error, 0);
+    std::fputs("No more channel combinations to tyu, audio open failed\n", stderr);
+    rtraceLog(2, "audio_stream_component_open No more channel combinations to tyu, audio open "
+                 "failed");
     rtraceLog(2, "VideoPlayerLive::OnPlayError: no sound device, the live plays silent");
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/mediaplayer/Delvoss.h"
 #include "plugins/live/player/RAbstractPlayer.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -44,6 +45,9 @@ public:
     // Without new pictures and clock for this long after the stream's end,
     // the live is over.
     static constexpr int kEndAfterMs = 3000;
+    // A stream that has not opened after this long is given up: more than
+    // five seconds, as the wall clock's whole seconds count them.
+    static constexpr int kOpenGiveUpMs = 6000;
 
     explicit VideoPlayerLive(QObject *parent = nullptr,
                              const LiveBackends &backends = LiveBackends());
@@ -55,7 +59,8 @@ public:
     bool stop(bool wait) override;
     qint64 duration() override;
     double currentTime() override;
-    // "default" and the empty name are the system's device.
+    // "default" is the system's device; the empty name plays no sound (the
+    // pictures are still paced by the silence the device pulls).
     void setOutputDevice(const std::string &name) override;
 
     int state() const { return m_iState.load(); }
@@ -70,7 +75,8 @@ public:
     void NoAudioStream() override;
     // audioplayer::AudioDataSourceInterface (audio thread)
     bool PullAudioData(audioplayer::AudioFrame *frame) override;
-    // audioplayer::AudioPlayerObserverInterface (audio thread)
+    // audioplayer::AudioPlayerObserverInterface: a device that does not
+    // open is told inside StartOutput, on the owner's thread.
     bool OnPlayError() override;
     bool OnDeviceChangeNotify() override;
 
@@ -101,6 +107,11 @@ private:
     // destructor, both on the owner's thread; it pulls on its own thread.
     audioplayer::AudioPlayerInterface *m_audio = nullptr;
     std::atomic<bool> m_quit{false};
+    // The player thread's open has returned; the watch on its length ends.
+    std::atomic<bool> m_openReturned{false};
+    // No output device named: what is pulled is heard as silence. Set by
+    // play() before the output starts, read by the pulls.
+    std::atomic<bool> m_silent{false};
     // Only the wake-up of the run loop; the flags it waits on are atomics.
     Zq::RMutex m_waitLock;
     std::condition_variable m_wake;
@@ -108,6 +119,18 @@ private:
     std::atomic<int> m_sent{0};
     std::atomic<int> m_dropped{0};
     std::atomic<int64_t> m_lastPictureMs{0};
+    // Media library thread only: the planes the pictures leave in, one set
+    // more than may be on their way. A set whose planes the receiver has let
+    // go of is written again in place; the planes are implicitly shared, so a
+    // set still held elsewhere is never written (writing makes a new one).
+    struct PictureSlot
+    {
+        QByteArray y;
+        QByteArray u;
+        QByteArray v;
+    };
+    std::array<PictureSlot, kMaxPending + 1> m_slots;
+    std::size_t m_nextSlot = 0;
     // Audio thread only: the 48 kHz mono block a device of another format is
     // resampled from, and the resampler.
     std::vector<int16_t> m_pullBlock;

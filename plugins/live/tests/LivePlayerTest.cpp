@@ -5,6 +5,7 @@
 #include "plugins/live/player/VideoPlayerLive.h"
 
 #include "platform/mediagen/MediaGen.h"
+#include "testsupport/EnvironmentRestorer.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
 
@@ -20,8 +21,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace Lives;
 
@@ -148,9 +151,10 @@ TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
             ASSERT_TRUE(player.play(c.url));
         }
         c.reach(player);
+        const bool wasStopped = player.state() == RAbstractPlayer::Stopped;
         QElapsedTimer clock;
         clock.start();
-        EXPECT_TRUE(player.stop(true));
+        EXPECT_EQ(player.stop(true), !wasStopped) << "false on a stopped player";
         EXPECT_LT(clock.elapsed(), 2000) << "stop does not wait for the network";
         EXPECT_TRUE(player.isFinished() || c.url.isEmpty());
         EXPECT_EQ(player.state(), RAbstractPlayer::Stopped);
@@ -161,6 +165,9 @@ TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
         QCoreApplication::processEvents();
         EXPECT_EQ(frames.count, seen) << "no picture after stop";
         EXPECT_FALSE(player.play(file)) << "one live per player";
+        EXPECT_FALSE(player.stop(true)) << "stopped already";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stoppedCount(states), c.url.isEmpty() ? 0 : 1) << "and nothing told again";
     }
 }
 
@@ -232,6 +239,133 @@ TEST_F(LivePlayerTest, NoSoundStillPlaysAtItsPace)
     }
 }
 
+// A stream without pictures or without sound says which it lacks on the
+// standard output, and plays on with what it has.
+TEST_F(LivePlayerTest, AStreamWithoutPicturesOrSoundSaysSo)
+{
+    struct Case
+    {
+        const char *name;
+        QString file;
+        const char *said;
+        const char *notSaid;
+    } cases[] = {
+        {"no sound", media("silent.ts", 2, false), "Didn't find a audio stream.\n",
+         "Didn't find a video stream."},
+        {"no pictures", media("sound-only.ts", 2, true, false), "Didn't find a video stream.\n",
+         "Didn't find a audio stream."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoPlayerLive player;
+        FrameCounter frames(&player);
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(player.play(c.file));
+        // Pictures, or the sound's clock, show that it plays.
+        const bool plays =
+            QTest::qWaitFor([&] { return frames.count > 0 || player.currentTime() > 0.2; }, 30000);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(plays);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.notSaid), std::string::npos) << said;
+        EXPECT_EQ(player.state(), RAbstractPlayer::Playing);
+        EXPECT_TRUE(player.stop(true));
+    }
+}
+
+// A sound device that does not open, or a sound system that does not start,
+// is told on the error output in the sound system's words; the live plays
+// on in silence.
+TEST_F(LivePlayerTest, ASoundDeviceThatDoesNotOpenIsTold)
+{
+    const QString file = media("two.ts", 2);
+    struct Case
+    {
+        const char *name;
+        const char *driver;
+        std::string device;
+        std::vector<std::string> said;
+        std::vector<std::string> notSaid;
+    } cases[] = {
+        {"the device opens",
+         "dummy",
+         "default",
+         {},
+         {"SDL_OpenAudio", "No more channel combinations", "Could not initialize SDL"}},
+        {"no such device",
+         "dummy",
+         "no such device",
+         {"SDL_OpenAudio (2 channels): ",
+          "No more channel combinations to tyu, audio open failed\n"},
+         {"SDL_OpenAudio (2 channels): \n", "Could not initialize SDL"}},
+        {"no such sound system",
+         "no-such-driver",
+         "default",
+         {"Could not initialize SDL - ", "SDL_OpenAudio (2 channels): ",
+          "No more channel combinations to tyu, audio open failed\n"},
+         {"Could not initialize SDL - . \n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::EnvironmentRestorer driver("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", c.driver);
+        VideoPlayerLive player;
+        player.setOutputDevice(c.device);
+        FrameCounter frames(&player);
+        ::testing::internal::CaptureStderr();
+        // The output opens, or fails to, within play.
+        ASSERT_TRUE(player.play(file));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        for (const std::string &text : c.said)
+            EXPECT_NE(said.find(text), std::string::npos) << text << " in: " << said;
+        for (const std::string &text : c.notSaid)
+            EXPECT_EQ(said.find(text), std::string::npos) << text << " in: " << said;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count >= 3; }, 30000))
+            << "the pictures come all the same";
+        EXPECT_TRUE(player.stop(true));
+    }
+}
+
+// Without a device name the live plays no sound, yet its pictures keep their
+// pace; "default" is the system's device. SDL's disk driver records what the
+// device played.
+TEST_F(LivePlayerTest, NoDeviceNamedPlaysNoSound)
+{
+    const QString file = media("two.ts", 2);
+    struct Case
+    {
+        const char *name;
+        std::string device;
+        bool heard;
+    } cases[] = {{"the system's device", "default", true}, {"no device named", "", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString recording = dir.filePath(QStringLiteral("played.raw"));
+        testsupport::EnvironmentRestorer driver("SDL_AUDIODRIVER");
+        testsupport::EnvironmentRestorer out("SDL_DISKAUDIOFILE");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(recording));
+        VideoPlayerLive player;
+        player.setOutputDevice(c.device);
+        FrameCounter frames(&player);
+        ASSERT_TRUE(player.play(file));
+        // Past the beep of the first 100 ms; the pictures come only as the
+        // device pulls the sound's clock on.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count >= 10; }, 30000));
+        player.stop(true);
+        QFile played(recording);
+        ASSERT_TRUE(played.open(QIODevice::ReadOnly));
+        const QByteArray bytes = played.readAll();
+        ASSERT_GT(bytes.size(), 4800) << "the device played";
+        int loud = 0;
+        const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
+        for (int i = 0; i < bytes.size() / 2; ++i)
+            loud += std::abs(int(samples[i])) > 1000 ? 1 : 0;
+        EXPECT_EQ(loud > 0, c.heard) << loud << " loud samples";
+    }
+}
+
 TEST_F(LivePlayerTest, AnOpenFailureIsReported)
 {
     struct Case
@@ -247,10 +381,10 @@ TEST_F(LivePlayerTest, AnOpenFailureIsReported)
         VideoPlayerLive player;
         QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
         QSignalSpy states(&player, &RAbstractPlayer::sig_StateChanged);
-        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
         ASSERT_TRUE(player.play(c.url));
         const bool reported = QTest::qWaitFor([&] { return failed.count() == 1; }, 30000);
-        const std::string errors = ::testing::internal::GetCapturedStderr();
+        const std::string errors = ::testing::internal::GetCapturedStdout();
         ASSERT_TRUE(reported);
         EXPECT_NE(errors.find("can't open the file. \n"), std::string::npos) << errors;
         EXPECT_EQ(errors.find("/etc/passwd"), std::string::npos) << "no address in the texts";
@@ -261,6 +395,33 @@ TEST_F(LivePlayerTest, AnOpenFailureIsReported)
         QCoreApplication::processEvents();
         EXPECT_EQ(stoppedCount(states), 1);
     }
+}
+
+// A stream that does not answer is given up after more than five seconds,
+// well before the network's own read timeout (15 s), and told as a failed
+// open.
+TEST_F(LivePlayerTest, AStreamThatDoesNotAnswerIsGivenUp)
+{
+    testsupport::HttpServer stalling;
+    testsupport::HttpResponse silent;
+    silent.silent = true;
+    stalling.route("*", "/live.ts", silent);
+    VideoPlayerLive player;
+    QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
+    QSignalSpy states(&player, &RAbstractPlayer::sig_StateChanged);
+    QElapsedTimer clock;
+    clock.start();
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(player.play(QString::fromStdString(stalling.baseUrl() + "/live.ts")));
+    const bool reported = QTest::qWaitFor([&] { return failed.count() == 1; }, 30000);
+    const qint64 took = clock.elapsed();
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(reported);
+    EXPECT_GT(took, 5000);
+    EXPECT_LT(took, 12000);
+    EXPECT_NE(said.find("can't open the file. \n"), std::string::npos) << said;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
+    EXPECT_FALSE(player.stop(true)) << "stopped by itself";
 }
 
 TEST_F(LivePlayerTest, APauseWhileTheStreamOpensHolds)

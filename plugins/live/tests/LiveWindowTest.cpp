@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -29,12 +30,16 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Lives;
 
@@ -908,4 +913,75 @@ TEST(UlmavinWindow, FramelessWithTheWindowManagersButtons)
     for (Qt::WindowType hint : {Qt::FramelessWindowHint, Qt::WindowSystemMenuHint,
                                 Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         EXPECT_TRUE(flags.testFlag(hint)) << std::hex << int(hint);
+}
+
+// The theme stands centred in the title bar: after a space of half of 1150
+// pixels (scaled) less half of the text, or of the screen's width while the
+// window is maximised; the details entry follows the theme and the details
+// open under it.
+TEST(UlmavinWindow, TheThemeIsCentredInTheTitleBar)
+{
+    struct Case
+    {
+        float ratio;
+        int emptyThemeSpace;
+    } cases[] = {{1.0f, 575}, {1.5f, 862}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ratio);
+        RLPTitleBar bar(nullptr, c.ratio);
+        bar.setLiveTheme(QString());
+        EXPECT_EQ(bar.themeCentringWidth(), c.emptyThemeSpace);
+        const QString theme = QStringLiteral("Weekly sync live");
+        bar.setLiveTheme(theme);
+        const int half = bar.themeLabel()->fontMetrics().horizontalAdvance(theme) / 2;
+        EXPECT_EQ(bar.themeCentringWidth(), int(1150.0f * c.ratio / 2.0f - float(half)));
+        // A theme wider than the bar starts at its left.
+        bar.setLiveTheme(QString(400, QLatin1Char('W')));
+        EXPECT_EQ(bar.themeCentringWidth(), 0);
+    }
+
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    slothjson::RLiveOptionNew_t live;
+    live.subject = "Weekly sync live";
+    live.watchAddr = "https://portal.test/live/1";
+    window.setLiveInfo(live);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    RLPTitleBar *bar = window.titleBar();
+    QLabel *themeLabel = bar->themeLabel();
+    const int textWidth = themeLabel->fontMetrics().horizontalAdvance(themeLabel->text());
+    const int half = textWidth / 2;
+    EXPECT_EQ(bar->themeCentringWidth(), 575 - half);
+    // The text's middle lies 575 pixels from the bar's start (its margin
+    // aside), give or take the spacing beside the centring space.
+    const QRect text =
+        QStyle::alignedRect(themeLabel->layoutDirection(), themeLabel->alignment(),
+                            QSize(textWidth, themeLabel->height()), themeLabel->contentsRect());
+    const int middle = themeLabel->mapTo(bar, text.center()).x();
+    const int start = bar->layout()->contentsMargins().left();
+    EXPECT_LE(std::abs(middle - (start + 575)), bar->layout()->spacing() + 1) << middle;
+    EXPECT_EQ(bar->liveDetailBtnX(), bar->detailsLabel()->x());
+    EXPECT_GT(bar->detailsLabel()->x(), themeLabel->x()) << "the entry follows the theme";
+    EXPECT_LT(bar->detailsLabel()->x(), bar->minButton()->x() - 100)
+        << "beside the theme, not at the window buttons";
+
+    // Maximised, centred on the screen; back to normal, on the 1150 rule.
+    window.titleBarButtonClicked(RLPTitleBar::eMax);
+    const QScreen *screen = QGuiApplication::screenAt(bar->mapToGlobal(bar->rect().center()));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(bar->themeCentringWidth(), screen->geometry().width() / 2 - half);
+    window.titleBarButtonClicked(RLPTitleBar::eNormal);
+    EXPECT_EQ(bar->themeCentringWidth(), 575 - half);
+
+    // The details open under the entry.
+    window.titleBarButtonClicked(RLPTitleBar::eLiveDetail);
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.detailWidget(), nullptr);
+    const int entryX = bar->detailsLabel()->mapTo(&window, QPoint(0, 0)).x();
+    const int expected =
+        std::max(8, std::min(entryX, window.width() - window.detailWidget()->width() - 8));
+    EXPECT_EQ(window.detailWidget()->x(), expected);
+    EXPECT_EQ(window.detailWidget()->y(), bar->y() + bar->height() + 4);
 }
