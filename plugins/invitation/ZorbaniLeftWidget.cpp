@@ -19,9 +19,14 @@
 
 namespace {
 
+// The roles of every row: its id (address book, group or member), its kind,
+// whether rows of groups or of members were added under it, and the address
+// book it belongs to (an address book's own id).
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kKindRole = Qt::UserRole + 1;
-constexpr int kRosterRole = Qt::UserRole + 2;
+constexpr int kHasSubGroupsRole = Qt::UserRole + 2;
+constexpr int kRosterRole = Qt::UserRole + 3;
+constexpr int kHasMembersRole = Qt::UserRole + 4;
 // The kind of the row that says a group's sub-groups are being read.
 constexpr int kKindLoading = 3;
 
@@ -155,12 +160,10 @@ ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
             &ZorbaniLeftWidget::slot_ItemCheckChanged);
     connect(m_view, &QTreeView::expanded, this, &ZorbaniLeftWidget::slot_expanded);
     connect(m_view, &QTreeView::collapsed, this, &ZorbaniLeftWidget::slot_collapsed);
-    connect(m_searchButton, &QPushButton::clicked, this, &ZorbaniLeftWidget::slot_search);
-    connect(m_search, &QLineEdit::returnPressed, this, &ZorbaniLeftWidget::slot_search);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.isEmpty())
-            slot_search();
-    });
+    connect(m_searchButton, &QPushButton::clicked, this, [this] { slot_Search(m_search->text()); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { slot_Search(m_search->text()); });
+    connect(m_search, &QLineEdit::textChanged, this, &ZorbaniLeftWidget::slot_TextChanged);
+    m_searchButton->hide();
 }
 
 ZorbaniLeftWidget::~ZorbaniLeftWidget() = default;
@@ -234,18 +237,48 @@ void ZorbaniLeftWidget::commitCheckedMembers()
     m_saved = m_ticked;
 }
 
-QStandardItem *ZorbaniLeftWidget::addItem(QStandardItem *parent, int id, int kind,
-                                          const QString &text, int rosterId)
+QStandardItem *ZorbaniLeftWidget::newRosterRow(int32_t id, const std::string &name) const
 {
+    auto *book = new QStandardItem(QString::fromStdString(name));
+    book->setData(id, kIdRole);
+    book->setData(int(KindRoster), kKindRole);
+    book->setData(0, kHasSubGroupsRole);
+    book->setData(id, kRosterRole);
+    book->setData(0, kHasMembersRole);
+    book->setCheckable(true);
+    book->setCheckState(Qt::Unchecked);
+    book->setEditable(false);
+    return book;
+}
+
+QStandardItem *ZorbaniLeftWidget::createRosterItem(int32_t id, const std::string &name)
+{
+    QStandardItem *book = newRosterRow(id, name);
+    m_model->appendRow(book);
+    return book;
+}
+
+QStandardItem *ZorbaniLeftWidget::createSubItem(QStandardItem *pParent, int32_t rosterId, int type,
+                                                int32_t id, const std::string &name)
+{
+    if (!pParent)
+        return nullptr;
+    // Set once: each change of a row in the model is a change the view and
+    // the filter hear of.
+    const int flag = type == KindMember ? kHasMembersRole : kHasSubGroupsRole;
+    if (pParent->data(flag).toInt() != 1)
+        pParent->setData(1, flag);
     // Every row of a kind and book carries the same roles but its id and
     // text: a copy of one prepared row sets them in one allocation instead of
     // growing each row's role list six times (50,000 rows in a big book).
-    if (!m_rowPrototype || m_rowPrototype->data(kKindRole).toInt() != kind ||
+    if (!m_rowPrototype || m_rowPrototype->data(kKindRole).toInt() != type ||
         m_rowPrototype->data(kRosterRole).toInt() != rosterId) {
         m_rowPrototype = std::make_unique<QStandardItem>();
         m_rowPrototype->setData(0, kIdRole);
-        m_rowPrototype->setData(kind, kKindRole);
+        m_rowPrototype->setData(type, kKindRole);
+        m_rowPrototype->setData(0, kHasSubGroupsRole);
         m_rowPrototype->setData(rosterId, kRosterRole);
+        m_rowPrototype->setData(0, kHasMembersRole);
         m_rowPrototype->setCheckable(true);
         m_rowPrototype->setCheckState(Qt::Unchecked);
         m_rowPrototype->setEditable(false);
@@ -253,12 +286,9 @@ QStandardItem *ZorbaniLeftWidget::addItem(QStandardItem *parent, int id, int kin
     }
     QStandardItem *item = m_rowPrototype->clone();
     item->setData(id, kIdRole);
-    item->setText(text);
-    if (parent)
-        parent->appendRow(item);
-    else
-        m_model->appendRow(item);
-    if (kind == KindMember)
+    item->setText(QString::fromStdString(name));
+    pParent->appendRow(item);
+    if (type == KindMember)
         m_members.insert(id, item); // its name is the row's text
     return item;
 }
@@ -299,7 +329,7 @@ void ZorbaniLeftWidget::addMember(QStandardItem *parent, int rosterId,
          ++it)
         if (it.value()->parent() == parent)
             return;
-    addItem(parent, member.id, KindMember, QString::fromStdString(member.options.name), rosterId);
+    createSubItem(parent, rosterId, KindMember, member.id, member.options.name);
 }
 
 void ZorbaniLeftWidget::addTreeNode(QStandardItem *parent, int rosterId,
@@ -309,8 +339,7 @@ void ZorbaniLeftWidget::addTreeNode(QStandardItem *parent, int rosterId,
     for (const auto &group : node.groups.group_list) {
         QStandardItem *item = findChild(parent, group.id, KindGroup);
         if (!item)
-            item =
-                addItem(parent, group.id, KindGroup, QString::fromStdString(group.name), rosterId);
+            item = createSubItem(parent, rosterId, KindGroup, group.id, group.name);
         auto child = node.child.find(std::to_string(group.id));
         if (child != node.child.end())
             addTreeNode(item, rosterId, child->second, mysuid);
@@ -349,13 +378,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
     for (const auto &roster : data.rosters.list) {
         QStandardItem *book = bookById.value(roster.id);
         if (!book) {
-            book = new QStandardItem(QString::fromStdString(roster.name));
-            book->setData(roster.id, kIdRole);
-            book->setData(int(KindRoster), kKindRole);
-            book->setData(roster.id, kRosterRole);
-            book->setCheckable(true);
-            book->setCheckState(Qt::Unchecked);
-            book->setEditable(false);
+            book = newRosterRow(roster.id, roster.name);
             bookById.insert(roster.id, book);
             books.append(book);
         }
@@ -367,8 +390,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         for (const auto &group : node->second.groups.group_list) {
             QStandardItem *item = findChild(book, group.id, KindGroup);
             if (!item)
-                item = addItem(book, group.id, KindGroup, QString::fromStdString(group.name),
-                               roster.id);
+                item = createSubItem(book, roster.id, KindGroup, group.id, group.name);
             auto child = node->second.child.find(std::to_string(group.id));
             if (child != node->second.child.end())
                 addTreeNode(item, roster.id, child->second, data.mysuid);
@@ -393,8 +415,7 @@ void ZorbaniLeftWidget::initRostersInfo(const slothjson::RRostersRestful_Respons
     for (const auto &book : books.addrbooks) {
         QStandardItem *item = findChild(nullptr, book.id, KindRoster);
         if (!item)
-            item =
-                addItem(nullptr, book.id, KindRoster, QString::fromStdString(book.name), book.id);
+            item = createRosterItem(book.id, book.name);
         item->setEnabled(false);
     }
     m_updating = false;
@@ -414,8 +435,7 @@ void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &ter
     for (const auto &roster : terminals.rosters.list) {
         QStandardItem *book = findChild(nullptr, roster.id, KindRoster);
         if (!book)
-            book = addItem(nullptr, roster.id, KindRoster, QString::fromStdString(roster.name),
-                           roster.id);
+            book = createRosterItem(roster.id, roster.name);
         auto level = terminals.datas.find(std::to_string(roster.id));
         if (level == terminals.datas.end())
             continue;
@@ -426,16 +446,15 @@ void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &ter
                 if (node.group.id > 0) {
                     parent = findChild(book, node.group.id, KindGroup);
                     if (!parent)
-                        parent = addItem(book, node.group.id, KindGroup,
-                                         QString::fromStdString(node.group.name), roster.id);
+                        parent = createSubItem(book, roster.id, KindGroup, node.group.id,
+                                               node.group.name);
                 }
                 for (const auto &member : node.members) {
                     const auto &options = member.second;
                     if (options.invisible > 0 || options.id <= 0 ||
                         findChild(parent, options.id, KindMember))
                         continue;
-                    addItem(parent, options.id, KindMember, QString::fromStdString(options.name),
-                            roster.id);
+                    createSubItem(parent, roster.id, KindMember, options.id, options.name);
                 }
             }
         }
@@ -454,8 +473,7 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
     for (const auto &entry : groups) {
         QStandardItem *book = findChild(nullptr, entry.rosterInfo.id, KindRoster);
         if (!book)
-            book = addItem(nullptr, entry.rosterInfo.id, KindRoster,
-                           QString::fromStdString(entry.rosterInfo.name), entry.rosterInfo.id);
+            book = createRosterItem(entry.rosterInfo.id, entry.rosterInfo.name);
         book->setEnabled(true);
         for (const auto &record : entry.subGroups) {
             QStandardItem *parent =
@@ -464,8 +482,8 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
                 parent = book;
             QStandardItem *group = findChild(parent, record.curGroup.id, KindGroup);
             if (!group)
-                group = addItem(parent, record.curGroup.id, KindGroup,
-                                QString::fromStdString(record.curGroup.name), entry.rosterInfo.id);
+                group = createSubItem(parent, entry.rosterInfo.id, KindGroup, record.curGroup.id,
+                                      record.curGroup.name);
             group->setEnabled(true);
             for (const auto &member : record.curMembers)
                 addMember(group, entry.rosterInfo.id, member, m_treeData.mysuid);
@@ -701,10 +719,29 @@ void ZorbaniLeftWidget::slot_deleUpdateItemCheckState(int memberid)
     report();
 }
 
-void ZorbaniLeftWidget::slot_search()
+void ZorbaniLeftWidget::slot_TextChanged(const QString &text)
 {
-    m_proxy->setMemberFilter(m_search->text());
-    if (!m_proxy->memberFilter().isEmpty())
+    if (text.isEmpty()) {
+        applyFilter(QString());
+        m_searchButton->hide();
+    } else {
+        m_searchButton->show();
+    }
+}
+
+void ZorbaniLeftWidget::slot_Search(const QString &text)
+{
+    applyFilter(text);
+}
+
+void ZorbaniLeftWidget::applyFilter(const QString &text)
+{
+    // The text as it is, in any case: a pattern made of it could match
+    // nothing ("(") or take the GUI thread for ever over a big book.
+    m_proxy->setMemberFilter(text);
+    if (m_proxy->memberFilter().isEmpty())
+        m_view->expandToDepth(0);
+    else
         m_view->expandAll();
 }
 

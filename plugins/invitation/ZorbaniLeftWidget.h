@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -108,8 +109,18 @@ public:
     QList<QStandardItem *> memberItems(int id) const { return m_members.values(id); }
 
 public Q_SLOTS:
+    // The row factories: an address book at the top of the tree, and a group
+    // (type 1) or member (type 2) under pParent, which learns that it has
+    // sub-groups or members. Null without a parent.
+    QStandardItem *createRosterItem(int32_t id, const std::string &name);
+    QStandardItem *createSubItem(QStandardItem *pParent, int32_t rosterId, int type, int32_t id,
+                                 const std::string &name);
     void slot_clear();
     void slot_deleUpdateItemCheckState(int memberid);
+    // Typing only shows the search button (and an emptied line shows the
+    // whole tree again); the button applies the filter.
+    void slot_TextChanged(const QString &text);
+    void slot_Search(const QString &text);
 
 Q_SIGNALS:
     void signal_selectItem(const std::string &data);
@@ -119,13 +130,12 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void slot_ItemCheckChanged(QStandardItem *item);
-    void slot_search();
     void slot_expanded(const QModelIndex &proxyIndex);
     void slot_collapsed(const QModelIndex &proxyIndex);
 
 private:
-    QStandardItem *addItem(QStandardItem *parent, int id, int kind, const QString &text,
-                           int rosterId);
+    QStandardItem *newRosterRow(int32_t id, const std::string &name) const;
+    void applyFilter(const QString &text);
     QStandardItem *findItem(int id, int kind) const;
     QStandardItem *findChild(QStandardItem *parent, int id, int kind) const;
     void addTreeNode(QStandardItem *parent, int rosterId,
@@ -162,7 +172,7 @@ private:
     // chosen that no row lists.
     QList<int> m_ticked;
     QHash<int, QString> m_names;
-    // The row copied for each new row (see addItem).
+    // The row copied for each new row (see createSubItem).
     std::unique_ptr<QStandardItem> m_rowPrototype;
     QList<int> m_saved;
     std::string m_lastReported;

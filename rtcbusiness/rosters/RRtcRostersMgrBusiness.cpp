@@ -287,10 +287,14 @@ void RRtcRostersMgrBusiness::getRosters_fromRestful(bool all)
               threadId(), all);
     setHaveChange(false);
     if (all) {
-        getAllBooks_fromRestful();
+        // The start is told and the failures of the last load forgotten
+        // before the first request goes out: this may run on another thread
+        // than the roster thread, whose answers (a failure among them) would
+        // otherwise come before the 0 % or be forgotten with the old ones.
         pushRosterLoadPercentMsg(0);
         if (m_state)
             m_state->clearRosterFailedList();
+        getAllBooks_fromRestful();
     } else {
         getDifferentRosterV2_fromRestful();
     }

@@ -160,10 +160,12 @@ TEST_F(AddressBookLoad, ASecondLoadOfCompleteBooksIsTheDifferentialOne)
     const std::size_t before = percents().size();
     rosters()->getRosters(true);
     EXPECT_EQ(percents().size(), before);
-    // Asked for a full load, it starts one.
+    // Asked for a full load, it starts one: its 0 % is out before its first
+    // request, whose answers the roster thread may already be pushing.
     rosters()->getRosters(false);
-    EXPECT_EQ(percents().size(), before + 1);
-    EXPECT_EQ(percents().back(), 0);
+    const std::vector<int> after = percents();
+    ASSERT_GE(after.size(), before + 1);
+    EXPECT_EQ(after.at(before), 0);
 }
 
 TEST_F(AddressBookLoad, ASecondLoginAsksEveryBookForItsChanges)
@@ -200,7 +202,14 @@ TEST_F(AddressBookLoad, AFailedPageIsPushedInOrderAndAReloadRetriesIt)
     logIn();
     const auto notice = finished();
     EXPECT_FALSE(notice.result.isok);
-    const auto order = endpoints();
+    // In order among the address book's own pushes: those of the other
+    // managers (company settings, meeting list, records) come from threads of
+    // their own and may fall between them.
+    std::vector<std::string> order = endpoints();
+    order.erase(
+        std::remove_if(order.begin(), order.end(),
+                       [](const std::string &e) { return e.rfind("rrazuvoda:rrosters:", 0) != 0; }),
+        order.end());
     const auto failed = std::find(order.begin(), order.end(), "rrazuvoda:rrosters:load:failed");
     ASSERT_NE(failed, order.end());
     ASSERT_LT(failed + 2, order.end());

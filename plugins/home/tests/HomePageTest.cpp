@@ -1,6 +1,7 @@
 #include "plugins/home/HomePage.h"
 #include "plugins/home/VarnostThreadObject.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/QtMessageCapture.h"
 
 #include "appmanagers/managers/RRtcAddressBookInterface.h"
 #include "foundation/ui/UiHelpers.h"
@@ -1273,45 +1274,13 @@ TEST(HomeRosterReaderObject, AnEmptyOrMissingReadKeepsTheMembersAndTheLastVerdic
     EXPECT_EQ(reader.members(), membersWithId(8));
 }
 
-namespace {
-
-// Every Qt message written while the object lives.
-struct HomeLogCapture
-{
-    static QStringList &lines()
-    {
-        static QStringList all;
-        return all;
-    }
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        lines().append(text);
-    }
-    QtMessageHandler previous;
-    HomeLogCapture()
-    {
-        lines().clear();
-        previous = qInstallMessageHandler(&HomeLogCapture::handler);
-    }
-    ~HomeLogCapture() { qInstallMessageHandler(previous); }
-    bool contains(const QString &text) const
-    {
-        for (const QString &l : lines())
-            if (l.contains(text))
-                return true;
-        return false;
-    }
-};
-
-} // namespace
-
 // The window keeps the language chosen at construction; a language change and
 // the ratio step of its left column are noted in the debug log.
 TEST(HomePageLog, ALanguageChangeAndTheRatioStepAreLogged)
 {
     FakeBus bus;
     FakeConfig config{&bus};
-    HomeLogCapture log;
+    testsupport::QtMessageCapture log;
     HomePage page(&config);
     EXPECT_TRUE(log.contains(
         QStringLiteral("setStyleRatiosetStyleRatiosetStyleRatiosetStyleRatiosetStyleRatio")));

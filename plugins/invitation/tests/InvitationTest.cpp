@@ -291,6 +291,70 @@ TEST(ZorbaniTree, TheFilterIsPlainTextInAnyCase)
     }
 }
 
+// The rows' roles: id, kind, whether groups or members hang below, and the
+// address book; the factories file a row under its parent and refuse one
+// without a parent.
+TEST(ZorbaniTree, RowsCarryTheirKindBookAndWhatHangsBelow)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    struct Case
+    {
+        int id;
+        int kind;
+        int hasSubGroups;
+        int hasMembers;
+    };
+    for (const Case &c : {Case{1, 0, 1, 0}, Case{10, 1, 1, 1}, Case{11, 1, 0, 1}, Case{20, 1, 0, 1},
+                          Case{101, 2, 0, 0}}) {
+        QStandardItem *row = itemOf(tree, c.id, c.kind);
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(row->data(Qt::UserRole + 2).toInt(), c.hasSubGroups) << c.id;
+        EXPECT_EQ(row->data(Qt::UserRole + 3).toInt(), 1) << c.id;
+        EXPECT_EQ(row->data(Qt::UserRole + 4).toInt(), c.hasMembers) << c.id;
+        EXPECT_TRUE(row->isCheckable()) << c.id;
+    }
+
+    ZorbaniLeftWidget empty;
+    QStandardItem *book = empty.createRosterItem(7, "Book");
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(empty.model()->item(0), book);
+    EXPECT_EQ(book->data(Qt::UserRole + 3).toInt(), 7);
+    EXPECT_EQ(empty.createSubItem(nullptr, 7, 1, 70, "Nowhere"), nullptr);
+    QStandardItem *team = empty.createSubItem(book, 7, 1, 70, "Team");
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->parent(), book);
+    EXPECT_EQ(book->data(Qt::UserRole + 2).toInt(), 1);
+    EXPECT_EQ(book->data(Qt::UserRole + 4).toInt(), 0);
+    QStandardItem *person = empty.createSubItem(team, 7, 2, 700, "Zoë");
+    ASSERT_NE(person, nullptr);
+    EXPECT_EQ(person->text(), QStringLiteral("Zoë"));
+    EXPECT_EQ(team->data(Qt::UserRole + 4).toInt(), 1);
+    EXPECT_EQ(team->data(Qt::UserRole + 2).toInt(), 0);
+    EXPECT_EQ(empty.memberItems(700), (QList<QStandardItem *>{person}));
+}
+
+// Typing shows the search button and filters nothing; the button filters;
+// an emptied line shows the whole tree again and hides the button.
+TEST(ZorbaniTree, TypingShowsTheSearchButtonWhichFilters)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree, ::testsupport::kWaitLimitMs));
+    auto *button = tree.QObject::findChild<QPushButton *>(QStringLiteral("btnSearch"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    QTest::keyClicks(tree.searchLineEdit(), QStringLiteral("ali"));
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(tree.filterModel()->memberFilter().isEmpty()) << "typing alone filtered";
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(tree.filterModel()->memberFilter(), QStringLiteral("ali"));
+    tree.searchLineEdit()->clear();
+    EXPECT_TRUE(tree.filterModel()->memberFilter().isEmpty());
+    EXPECT_FALSE(button->isVisible());
+}
+
 // A group is matched by its name only while nothing hangs below it (its
 // members not read yet): then the search still leads to it. A group with
 // rows shows exactly when something below it matches.

@@ -765,11 +765,11 @@ void MeetDetialPage::setAsrSetting(int enabled, const QString &)
     setAsrVisible(enabled != 0);
 }
 
-void MeetDetialPage::setContentIndent(int pixels)
+void MeetDetialPage::setContentIndent(int n)
 {
-    ui->scrollAreaWidgetContents->setContentsMargins(pixels, pixels, pixels, 0);
+    ui->scrollAreaWidgetContents->setContentsMargins(100 * n, 0, 0, 0);
     ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void MeetDetialPage::initDetailWindowMode()

@@ -45,7 +45,8 @@ public:
     void hideNoticeFrame();
     void setAsrVisible(bool visible);
     void setAsrSetting(int enabled, const QString &language);
-    void setContentIndent(int pixels);
+    // A gutter of n times 100 pixels left of the content, none elsewhere.
+    void setContentIndent(int n);
     void initDetailWindowMode();
     void hideDetailWindow();
     QString getConfId() const { return confIdText; }

@@ -77,9 +77,13 @@ MeetingHistoryDetialPage::MeetingHistoryDetialPage(QWidget *parent)
     QString skin = Lomadex::getAppUiStyleQss();
     if (skin.isEmpty())
         skin = QStringLiteral("blue");
-    loadStyleSheet(m_ratio == 1.5f ? QStringLiteral(":/qss/%1/meetlistdetialHD.qss").arg(skin)
-                                   : QStringLiteral(":/qss/%1/meetlistdetial.qss").arg(skin));
-    m_page->setContentIndent(int(14 * m_ratio));
+    if (m_ratio == 1.5f) {
+        loadStyleSheet(QStringLiteral(":/qss/%1/meetlistdetialHD.qss").arg(skin));
+        m_page->setContentIndent(2);
+    } else if (m_ratio == 1.0f) {
+        loadStyleSheet(QStringLiteral(":/qss/%1/meetlistdetial.qss").arg(skin));
+        m_page->setContentIndent(1);
+    }
     setAttribute(Qt::WA_TranslucentBackground);
     m_page->initDetailWindowMode();
     m_title->setText(tr("meet detial"));

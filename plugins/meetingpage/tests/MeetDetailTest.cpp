@@ -436,6 +436,25 @@ TEST(MeetDetailWindow, TitleBarButtonsAndDragging)
     EXPECT_EQ(window.pos(), start + QPoint(30, 20));
 }
 
+// In its window the detail keeps a gutter of 100 pixels a display step on
+// its left and none around the rest; its bar stays, however short the meeting.
+TEST(MeetDetailWindow, TheContentStartsAfterAGutterOfAHundredPixels)
+{
+    ASSERT_EQ(Lomadex::displayRadio(), 1.0f);
+    MeetingHistoryDetialPage window;
+    auto *area = window.detailPage()->findChild<QScrollArea *>("scrollArea");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->widget()->contentsMargins(), QMargins(100, 0, 0, 0));
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    MeetDetialPage page;
+    page.setContentIndent(2);
+    auto *inner = page.findChild<QScrollArea *>("scrollArea");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->widget()->contentsMargins(), QMargins(200, 0, 0, 0));
+}
+
 TEST(MeetDetailWindow, LogoPathFromTheConfigurationIsQuotedOrRefused)
 {
     const struct

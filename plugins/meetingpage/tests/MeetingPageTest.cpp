@@ -43,6 +43,7 @@
 #include "plugins/meetingpage/widgets/MeetingHistoryWidget.h"
 #include "plugins/meetingpage/widgets/PelmarkTitleBarWidget.h"
 #include "testsupport/EnvironmentRestorer.h"
+#include "testsupport/QtMessageCapture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,34 +94,6 @@ template <typename T> T payload(const slothjson::RMessage_t &message)
     slothjson::load_from_string(message.data, record);
     return record;
 }
-
-// Every Qt message written while the object lives.
-struct LogCapture
-{
-    static QStringList &lines()
-    {
-        static QStringList all;
-        return all;
-    }
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        lines().append(text);
-    }
-    QtMessageHandler previous;
-    LogCapture()
-    {
-        lines().clear();
-        previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    bool contains(const QString &text) const
-    {
-        for (const QString &l : lines())
-            if (l.contains(text))
-                return true;
-        return false;
-    }
-};
 
 // Empties the custom texts when the scope ends, however the test leaves it.
 struct CustomTextsCleared
@@ -319,7 +292,7 @@ TEST_F(MeetingPageTest, AJoinKeepsTheOptionsItWasAskedWith)
 
 TEST_F(MeetingPageTest, JoinWithPasswordAsksForItAndNeverLogsIt)
 {
-    LogCapture log;
+    testsupport::QtMessageCapture log;
     build();
     JoinMeetingPage *join = page->joinPage();
     typeAndJoin(QStringLiteral("12345@acme"));
@@ -1639,7 +1612,7 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
 TEST_F(MeetingPageTest, TheSettingsLinkAndALanguageChangeAreLogged)
 {
     build();
-    LogCapture log;
+    testsupport::QtMessageCapture log;
     page->slot_systemgeosettingclicked(false);
     EXPECT_TRUE(log.contains(QStringLiteral("nihao.systemclicked.")));
     const auto asked = bus.sentTo("meeting:tosystemsetting");
