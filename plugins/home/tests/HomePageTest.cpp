@@ -60,7 +60,9 @@
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -143,6 +145,19 @@ struct HomeFixture : ::testing::Test
 };
 
 } // namespace
+
+// The window's end is marked on the standard output where it begins and
+// where its own part is done.
+TEST_F(HomeFixture, DestructionMarksItsStartAndEndOnTheStandardOutput)
+{
+    fileAll();
+    std::ostringstream out;
+    std::streambuf *const previous = std::cout.rdbuf(out.rdbuf());
+    page.reset();
+    std::cout.rdbuf(previous);
+    EXPECT_EQ(out.str(), "HomePage::~HomePage()-----------\n"
+                         "HomePage::~HomePage()------ end -----\n");
+}
 
 TEST_F(HomeFixture, ConstructionGivesTheFixedFormAndHiddenBanner)
 {
