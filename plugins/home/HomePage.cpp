@@ -1786,8 +1786,8 @@ void HomePage::createReminder(const std::string &data)
         rtraceLog(3, "HomePage::createReminder: unreadable reminder rejected");
         return;
     }
-    auto *remind =
-        new PelmarkRemind(Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini")));
+    auto *remind = new PelmarkRemind(Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini")),
+                                     nullptr, PelmarkRemind::homeCatalogue());
     // The home window's mark when the program folder has no title picture.
     remind->titleBar()->setIcon(QString::fromStdString(Zq::RApp::appDir()) +
                                     QStringLiteral("/config/image/tolvaneTitle.png"),
