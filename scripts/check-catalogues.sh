@@ -53,7 +53,7 @@ programkit/devicetest/translations/devicedetection.{zh_CN,en_CN}.ts  programkit/
 plugins/settings/translations/settingmodule.{zh_CN,en_CN}.ts   plugins/settings meetingui/settings !plugins/settings/RPersonalSet.cpp !plugins/settings/RPersonalSet.h
 plugins/settings/translations/personalset.{zh_CN,en_CN}.ts     plugins/settings/RPersonalSet.cpp plugins/settings/RPersonalSet.h
 plugins/meetingpage/translations/meeting.{zh_CN,en_CN}.ts          plugins/meetingpage
-plugins/home/translations/homepage.{zh_CN,en_CN}.ts            plugins/home platform/guikit !platform/guikit/PelmarkRemind.cpp
+plugins/home/translations/homepage.{zh_CN,en_CN}.ts            plugins/home platform/guikit
 plugins/about/translations/sorveni.{zh_CN,en_CN}.ts            plugins/about
 plugins/login/translations/login.{zh_CN,en_CN}.ts              plugins/login
 plugins/update/translations/versionupdate.{zh_CN,en_CN}.ts     plugins/update platform/guikit/RProgressBar.cpp

@@ -346,7 +346,8 @@ void ZQVideoCaptureQt::updateCameraState(QCamera::State state)
                   d.resolution().width(), d.resolution().height(), d.maximumFrameRate(),
                   d.minimumFrameRate(), int(d.pixelFormat()), d.pixelAspectRatio().width(),
                   d.pixelAspectRatio().height());
-        GetMatchedCapbility(m_pCamera->supportedViewfinderSettings());
+        GetMatchedCapbility(m_pCamera->supportedViewfinderSettings(),
+                            m_pCamera->viewfinderSettings());
         sortCapablitys();
     }
     if (!(m_curViewfinder.maximumFrameRate() > 0))
@@ -367,7 +368,7 @@ void ZQVideoCaptureQt::updateCameraState(QCamera::State state)
         m_defaultViewfinder.resolution() == QSize(m_maxCapability.width, m_maxCapability.height))
         return;
     if (tryOtherCapability_V3(m_list16_9) || tryOtherCapability_V3(m_list4_3))
-        m_pCamera->setViewfinderSettings(m_curViewfinder);
+        setCapability(m_curViewfinder);
 }
 
 void ZQVideoCaptureQt::displayCameraError(QCamera::Error error)
@@ -529,13 +530,19 @@ void ZQVideoCaptureQt::setJpegLimit(bool limit, int maxFps)
     m_jpegMaxFps = maxFps;
 }
 
-void ZQVideoCaptureQt::GetMatchedCapbility(const QList<QCameraViewfinderSettings> &modes)
+void ZQVideoCaptureQt::GetMatchedCapbility(const QList<QCameraViewfinderSettings> &modes,
+                                           const QCameraViewfinderSettings &current)
 {
     rtraceLog(2, "ZQVideoCaptureQt::GetMatchedCapbility::supportedViewfinderSettings::start");
+    qDebug() << "maximumFrameRate::" << current.maximumFrameRate();
+    qDebug() << "minimumFrameRate::" << current.minimumFrameRate();
+    qDebug() << "resolution::" << current.resolution();
+    qDebug() << "pixelFormat::" << current.pixelFormat();
+    rtraceLog(2, "ZQVideoCaptureQt::GetMatchedCapbility::supportedViewfinderSettings::end");
     for (const QCameraViewfinderSettings &mode : modes) {
         const int w = mode.resolution().width(), h = mode.resolution().height();
-        rtraceLog(2, "ZQVideoCaptureQt::GetMatchedCapbility::threadId:{0},{1},{2},{3},{4}", 0, w, h,
-                  mode.maximumFrameRate(), int(mode.pixelFormat()));
+        rtraceLog(2, "ZQVideoCaptureQt::GetMatchedCapbility::threadId:{0},{1},{2},{3},{4}",
+                  threadId(), w, h, mode.maximumFrameRate(), int(mode.pixelFormat()));
         if (!m_bDeviceChanged || h <= 0)
             continue;
         const float ratio = float(w) / float(h);
@@ -545,17 +552,23 @@ void ZQVideoCaptureQt::GetMatchedCapbility(const QList<QCameraViewfinderSettings
         const bool above = fpsAbove || sizeAbove;
         if (d > 0.4f || w < h)
             updateCapability(mode, above ? m_listOtherHigh : m_listOther, fpsAbove);
-        else if (d <= 0.1f)
+        else if (d <= 0.1f) {
+            rtraceLog(
+                1, "ZQVideoCaptureQt::GetMatchedCapbility::updateCapability::16:9::{0},{1},{2},{3}",
+                mode.maximumFrameRate(), w, h, int(mode.pixelFormat()));
             updateCapability(mode, above ? m_list16_9High : m_list16_9, fpsAbove);
-        else
+        } else
             updateCapability(mode, above ? m_list4_3High : m_list4_3, fpsAbove);
     }
-    rtraceLog(2, "ZQVideoCaptureQt::GetMatchedCapbility::supportedViewfinderSettings::end");
 }
 
 void ZQVideoCaptureQt::updateCapability(const QCameraViewfinderSettings &mode,
                                         QList<QCameraViewfinderSettings> &group, bool bFpsAbove)
 {
+    qDebug().nospace() << "ZQVideoCaptureQt::updateCapability::w:" << mode.resolution().width()
+                       << " h:" << mode.resolution().height() << " fps:" << mode.maximumFrameRate()
+                       << " minFps:" << mode.minimumFrameRate() << " format:" << mode.pixelFormat()
+                       << " isNull:" << mode.isNull();
     auto it = std::find_if(group.begin(), group.end(), [&mode](const QCameraViewfinderSettings &e) {
         return e.resolution() == mode.resolution() && e.pixelFormat() == mode.pixelFormat();
     });
@@ -680,6 +693,26 @@ void ZQVideoCaptureQt::removeInvalidCapality(QList<QCameraViewfinderSettings> &g
     const int i = group.indexOf(m_curViewfinder);
     if (i >= 0)
         group.removeAt(i);
+}
+
+void ZQVideoCaptureQt::setCapability(const QCameraViewfinderSettings &mode)
+{
+    rtraceLog(2,
+              "ZQVideoCaptureQt::setCapability::threadId:{0}, frame:{1},w:{2},h:{3},format:{4},"
+              "isNull:{5},pixelAspectRatio.w:{6},pixelAspectRatio.h:{7}",
+              threadId(), mode.maximumFrameRate(), mode.resolution().width(),
+              mode.resolution().height(), int(mode.pixelFormat()), mode.isNull(),
+              mode.pixelAspectRatio().width(), mode.pixelAspectRatio().height());
+    if (!m_pCamera)
+        return;
+    m_pCamera->setViewfinderSettings(mode);
+    const QCameraViewfinderSettings cur = m_pCamera->viewfinderSettings();
+    rtraceLog(2,
+              "ZQVideoCaptureQt::setCapability::cur::frame:{0},w:{1},h:{2},format:{3},isNull:{4},"
+              "pixelAspectRatio.w:{5},pixelAspectRatio.h:{6}",
+              cur.maximumFrameRate(), cur.resolution().width(), cur.resolution().height(),
+              int(cur.pixelFormat()), cur.isNull(), cur.pixelAspectRatio().width(),
+              cur.pixelAspectRatio().height());
 }
 
 QCameraViewfinderSettings ZQVideoCaptureQt::chooseCapability()

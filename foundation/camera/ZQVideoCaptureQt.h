@@ -97,8 +97,10 @@ public:
     void setJpegLimit(bool limit, int maxFps);
 
     // Sorts `modes` (a camera's supported viewfinder settings, in its order) into the groups;
-    // only while the device changed mark is set.
-    void GetMatchedCapbility(const QList<QCameraViewfinderSettings> &modes);
+    // only while the device changed mark is set. `current` is the camera's mode of the moment,
+    // written to the debug output beforehand.
+    void GetMatchedCapbility(const QList<QCameraViewfinderSettings> &modes,
+                             const QCameraViewfinderSettings &current = {});
     void setDeviceChanged(bool changed) { m_bDeviceChanged = changed; }
     void sortCapablitys();
     // The 16:9 group's first acceptable mode, else the 4:3 group's; null settings when none.
@@ -138,6 +140,8 @@ protected:
                                              QList<QCameraViewfinderSettings> &group, bool bRemove);
     bool tryOtherCapability_V3(QList<QCameraViewfinderSettings> &group);
     void removeInvalidCapality(QList<QCameraViewfinderSettings> &group);
+    // Applies `mode` to the camera, when there is one, and notes what the camera took.
+    void setCapability(const QCameraViewfinderSettings &mode);
 
     ZQAbstractVideoCapture::VideoCaptureCapability m_maxCapability;
     ZQAbstractVideoCapture::VideoCaptureCapability m_minCapability;

@@ -20,7 +20,19 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-PelmarkRemind::PelmarkRemind(bool languageChinese, QWidget *parent)
+PelmarkRemind::Catalogue PelmarkRemind::meetingCatalogue()
+{
+    return {QStringLiteral("/translations/Mivarex_zh.qm"),
+            QStringLiteral("/translations/Mivarex_en.qm")};
+}
+
+PelmarkRemind::Catalogue PelmarkRemind::homeCatalogue()
+{
+    return {QStringLiteral("/translations/homepage.zh_CN.qm"),
+            QStringLiteral("/translations/homepage.en_CN.qm")};
+}
+
+PelmarkRemind::PelmarkRemind(bool languageChinese, QWidget *parent, const Catalogue &catalogue)
     : QWidget(parent)
     , m_ratio(Zq::displayRadio())
 {
@@ -33,8 +45,7 @@ PelmarkRemind::PelmarkRemind(bool languageChinese, QWidget *parent)
     m_languageChinese = languageChinese;
     m_translator = new QTranslator;
     const QString file = QString::fromStdString(Zq::RApp::appDir()) +
-                         (m_languageChinese ? QStringLiteral("/translations/Mivarex_zh.qm")
-                                            : QStringLiteral("/translations/Mivarex_en.qm"));
+                         (m_languageChinese ? catalogue.chinese : catalogue.english);
     if (m_translator->load(file)) {
         m_translationFile = file;
         QCoreApplication::installTranslator(m_translator);

@@ -18,10 +18,27 @@ class BELLQUIN_EXPORT PelmarkRemind : public QWidget
 {
     Q_OBJECT
 public:
+    // The translation catalogue of the program that opens the popup: the
+    // files below the program folder for either language.
+    struct Catalogue
+    {
+        QString chinese;
+        QString english;
+    };
+    // The meeting window's.
+    static Catalogue meetingCatalogue();
+    // The home window's.
+    static Catalogue homeCatalogue();
+
     // The popup speaks Chinese when `languageChinese` (the program's language,
-    // which the window that opens it knows), else English.
-    explicit PelmarkRemind(bool languageChinese, QWidget *parent = nullptr);
+    // which the window that opens it knows), else English, from the opening
+    // program's catalogue.
+    explicit PelmarkRemind(bool languageChinese, QWidget *parent = nullptr,
+                           const Catalogue &catalogue = meetingCatalogue());
     ~PelmarkRemind() override;
+
+    // The catalogue file loaded; empty when none loaded.
+    QString translationFile() const { return m_translationFile; }
 
     void setConferenceTheme(QString text);
     void setConferenceStartTime(QString text);

@@ -75,6 +75,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <iostream>
 #include <utility>
 
 // The home frame's style sheets live in the frame's own static library.
@@ -228,6 +229,7 @@ HomePage::HomePage(RPluginConfig *config, QWidget *parent)
 
 HomePage::~HomePage()
 {
+    std::cout << "HomePage::~HomePage()-----------" << std::endl;
     // The roster reader's thread ends by itself once a read under way
     // returns, the network monitor's once its poll under way returns.
     // The filed plug-in objects belong to their libraries (each keeps its
@@ -267,6 +269,7 @@ HomePage::~HomePage()
         if (!search->parent())
             delete search;
     }
+    std::cout << "HomePage::~HomePage()------ end -----" << std::endl;
 }
 
 // ---- form and look ----
@@ -1783,8 +1786,8 @@ void HomePage::createReminder(const std::string &data)
         rtraceLog(3, "HomePage::createReminder: unreadable reminder rejected");
         return;
     }
-    auto *remind =
-        new PelmarkRemind(Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini")));
+    auto *remind = new PelmarkRemind(Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini")),
+                                     nullptr, PelmarkRemind::homeCatalogue());
     // The home window's mark when the program folder has no title picture.
     remind->titleBar()->setIcon(QString::fromStdString(Zq::RApp::appDir()) +
                                     QStringLiteral("/config/image/tolvaneTitle.png"),

@@ -301,12 +301,32 @@ void MeetingWidget::initNavigation()
         m_navTitles << tr("meet list");
         m_navKeys << QLatin1String(kListKey);
     }
+    // The skin's pictures, the HD ones at ratio 1.5.
+    QString skin = Lomadex::getAppUiStyleQss();
+    if (skin.isEmpty())
+        skin = QStringLiteral("blue"); // as the page's style sheet
+    const bool hd = m_ratio == 1.5f;
+    m_navIcons.clear();
+    m_navIcons << (hd ? QStringLiteral(":/image/%1/imageHD/joinmeeting.png")
+                      : QStringLiteral(":/image/%1/joinmeeting.png"))
+                      .arg(skin)
+               << (hd ? QStringLiteral(":/image/%1/imageHD/startmeeting.png")
+                      : QStringLiteral(":/image/%1/startmeeting.png"))
+                      .arg(skin);
+    if (m_scheduleEntry)
+        m_navIcons << (hd ? QStringLiteral(":/image/%1/imageHD/HDSchedule_meeting.png")
+                          : QStringLiteral(":/image/%1/Schedule_meeting.png"))
+                          .arg(skin);
+    if (m_listEntry)
+        m_navIcons << (hd ? QStringLiteral(":/image/%1/imageHD/Meeting_List.png")
+                          : QStringLiteral(":/image/%1/Meeting_List.png"))
+                          .arg(skin);
 }
 
 void MeetingWidget::initUI()
 {
     for (int i = 0; i < m_navTitles.size(); ++i) {
-        const int row = m_list->addItem(m_navKeys[i], m_navTitles[i], m_ratio);
+        const int row = m_list->addItem(m_navIcons.value(i), m_navTitles[i]);
         m_rowKeys.insert(row, m_navKeys[i]);
     }
     m_list->setFixedSize(int(260 * m_ratio), int(m_list->count() * 56 * m_ratio));

@@ -72,6 +72,7 @@ public:
     bool inMeeting() const { return m_inMeeting; }
     int rosterTickCount() const { return m_tickCount; }
     QStringList navigationKeys() const { return m_navKeys; }
+    QStringList navigationIcons() const { return m_navIcons; }
     float ratio() const { return m_ratio; }
 
 public Q_SLOTS:
@@ -181,6 +182,8 @@ private:
 
     QStringList m_navTitles;
     QStringList m_navKeys;
+    // Resource paths of the entries' icons, in row order.
+    QStringList m_navIcons;
     QMap<int, QString> m_rowKeys;
     QMap<QString, int> m_pageMap;
     QString m_currentPageKey;

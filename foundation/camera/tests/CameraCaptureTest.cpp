@@ -637,6 +637,7 @@ public:
         setRequestedModes(max, min);
     }
     using ZQVideoCaptureQt::findCapability;
+    using ZQVideoCaptureQt::setCapability;
     using ZQVideoCaptureQt::sortCapablitys_V2;
     using ZQVideoCaptureQt::tryOtherCapability_V3;
 };
@@ -760,6 +761,82 @@ TEST(QtModeChoice, SearchesAndRemovalsLeaveTheirTraceLines)
     EXPECT_TRUE(choice.chooseCapability().isNull());
     EXPECT_EQ(searches(), searched + 3) << "the 16:9 group, then the middle band";
     EXPECT_EQ(misses(), missed + 2);
+}
+
+namespace {
+
+QStringList *g_debugLines = nullptr;
+
+void keepDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (g_debugLines && type == QtDebugMsg)
+        g_debugLines->push_back(text);
+}
+
+} // namespace
+
+// Building the groups notes the camera's mode of the moment on the debug
+// output before the camera's list, each mode added on the debug output, each
+// 16:9 one in a debug trace line, and the thread that read them.
+TEST(QtModeChoice, BuildingTheGroupsNotesTheCurrentModeAndEachModeAdded)
+{
+    const int level = Zq::RLog::traceLevel();
+    Zq::RLog::setTraceLevel(1);
+    const auto wide = [] {
+        return testsupport::traceLinesWith(
+            "ZQVideoCaptureQt::GetMatchedCapbility::updateCapability::16:9::25,1280,720,");
+    };
+    const auto read = [] {
+        return testsupport::traceLinesWith(
+            "ZQVideoCaptureQt::GetMatchedCapbility::threadId:" +
+            std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) + ",");
+    };
+    const int wideBefore = wide(), readBefore = read();
+    QStringList lines;
+    g_debugLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebug);
+    ModeChoice choice;
+    QCameraViewfinderSettings current = mode(640, 360, 20);
+    current.setMinimumFrameRate(5);
+    choice.GetMatchedCapbility({mode(1280, 720, 25), mode(640, 480, 30)}, current);
+    qInstallMessageHandler(previous);
+    g_debugLines = nullptr;
+    Zq::RLog::setTraceLevel(level);
+
+    ASSERT_GE(lines.size(), 6) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("maximumFrameRate:: 20"));
+    EXPECT_EQ(lines[1], QStringLiteral("minimumFrameRate:: 5"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("resolution:: QSize(640, 360)")))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("pixelFormat::"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(
+        "ZQVideoCaptureQt::updateCapability::w:1280 h:720 fps:25 minFps:25 format:")))
+        << lines[4].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(" isNull:false"))) << lines[4].toStdString();
+    EXPECT_TRUE(
+        lines[5].startsWith(QStringLiteral("ZQVideoCaptureQt::updateCapability::w:640 h:480")));
+    EXPECT_EQ(wide(), wideBefore + 1) << "only the 16:9 mode";
+    EXPECT_EQ(read(), readBefore + 2) << "each mode read, with the reading thread";
+}
+
+// Applying a mode notes it; without a camera there is nothing to apply it to.
+TEST(QtModeChoice, ApplyingAModeNotesIt)
+{
+    const auto applied = [] {
+        return testsupport::traceLinesWith("ZQVideoCaptureQt::setCapability::threadId:");
+    };
+    const auto taken = [] {
+        return testsupport::traceLinesWith("ZQVideoCaptureQt::setCapability::cur::");
+    };
+    const auto values = [] {
+        return testsupport::traceLinesWith(", frame:25,w:1280,h:720,format:");
+    };
+    const int appliedBefore = applied(), takenBefore = taken(), valuesBefore = values();
+    ModeChoice choice;
+    choice.setCapability(mode(1280, 720, 25));
+    EXPECT_EQ(applied(), appliedBefore + 1);
+    EXPECT_EQ(values(), valuesBefore + 1);
+    EXPECT_EQ(taken(), takenBefore);
 }
 
 TEST(QtModeChoice, SixteenNineFirstThenTheMiddleBandAfterAnError)

@@ -1,5 +1,6 @@
 #include "plugins/home/HomePage.h"
 #include "plugins/home/VarnostThreadObject.h"
+#include "testsupport/EnvironmentRestorer.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/QtMessageCapture.h"
 
@@ -25,6 +26,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RWindowGeometry_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/PelmarkRemind.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
@@ -45,6 +47,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -55,13 +59,16 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -144,6 +151,19 @@ struct HomeFixture : ::testing::Test
 };
 
 } // namespace
+
+// The window's end is marked on the standard output where it begins and
+// where its own part is done.
+TEST_F(HomeFixture, DestructionMarksItsStartAndEndOnTheStandardOutput)
+{
+    fileAll();
+    std::ostringstream out;
+    std::streambuf *const previous = std::cout.rdbuf(out.rdbuf());
+    page.reset();
+    std::cout.rdbuf(previous);
+    EXPECT_EQ(out.str(), "HomePage::~HomePage()-----------\n"
+                         "HomePage::~HomePage()------ end -----\n");
+}
 
 TEST_F(HomeFixture, ConstructionGivesTheFixedFormAndHiddenBanner)
 {
@@ -473,6 +493,36 @@ TEST_F(HomeFixture, RemindersAreOnePerMeetingAndJoinSendsTheLocalAppId)
     EXPECT_EQ(join.conferenceId, "123");
     EXPECT_EQ(QString::fromStdString(join.appid), page->getAppIdFromConfig());
     EXPECT_TRUE(page->reminders().isEmpty());
+}
+
+// The home window's reminder speaks from the home window's catalogue, not
+// from the meeting window's beside it in the program folder.
+TEST_F(HomeFixture, TheReminderReadsTheHomeWindowsCatalogue)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("translations")));
+    // A catalogue file with no entries: the magic number alone.
+    static const unsigned char magic[] = {0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95,
+                                          0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD};
+    for (const char *name :
+         {"homepage.zh_CN.qm", "homepage.en_CN.qm", "Mivarex_zh.qm", "Mivarex_en.qm"}) {
+        QFile file(folder.path() + QStringLiteral("/translations/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char *>(magic), sizeof magic);
+    }
+    testsupport::EnvironmentRestorer appDir(Zq::RApp::appDirEnvName());
+    qputenv(Zq::RApp::appDirEnvName(), folder.path().toLocal8Bit());
+    slothjson::RRemindInfo_t info;
+    info.num = "123";
+    info.starttime = "10:00";
+    bus.push("conferences:pelmarkremind:remind", json(info));
+    PelmarkRemind *remind = page->reminders().value("12310:00");
+    ASSERT_NE(remind, nullptr);
+    const QString file = remind->translationFile();
+    EXPECT_TRUE(file == folder.path() + QStringLiteral("/translations/homepage.zh_CN.qm") ||
+                file == folder.path() + QStringLiteral("/translations/homepage.en_CN.qm"))
+        << file.toStdString();
 }
 
 TEST_F(HomeFixture, AReminderThatCannotBeReadOpensNoPopup)

@@ -193,6 +193,42 @@
     </message>
 </context>
 <context>
+    <name>PelmarkRemind</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Your meeting has started</source>
+        <translation>Your meeting has started</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topic:</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Meeting ID</source>
+        <translation>Meeting ID:</translation>
+    </message>
+    <message>
+        <source>Click to join the meeting&gt;</source>
+        <translation>Click to join the meeting &gt;</translation>
+    </message>
+    <message>
+        <source>Tolvane</source>
+        <translatorcomment>same in Chinese</translatorcomment>
+        <translation>Tolvane</translation>
+    </message>
+</context>
+<context>
     <name>RConfirmBox</name>
     <message>
         <source>OK</source>

@@ -76,7 +76,8 @@
     </message>
     <message>
         <source>DUdizivev</source>
-        <translatorcomment>same in Chinese</translatorcomment><translation>Dudizivev</translation>
+        <translatorcomment>same in Chinese</translatorcomment>
+        <translation>Dudizivev</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -190,6 +191,42 @@
     <message>
         <source>MostrelTitleBar</source>
         <translation>标题栏</translation>
+    </message>
+</context>
+<context>
+    <name>PelmarkRemind</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Your meeting has started</source>
+        <translation>您的会议已到开始时间</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>会议主题：</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主持人：</translation>
+    </message>
+    <message>
+        <source>Meeting ID</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>Click to join the meeting&gt;</source>
+        <translation>点击加入会议 &gt;</translation>
+    </message>
+    <message>
+        <source>Tolvane</source>
+        <translatorcomment>same in Chinese</translatorcomment>
+        <translation>Tolvane</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@
 #include "plugins/meetingpage/pages/ScheduleMeeting.h"
 #include "plugins/meetingpage/pages/StartMeetingPage.h"
 #include "plugins/meetingpage/widgets/ClipBoardMananger.h"
+#include "plugins/meetingpage/widgets/CustomButton.h"
 #include "plugins/meetingpage/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meetingpage/widgets/ListWidget.h"
 #include "plugins/meetingpage/widgets/MeetingHeader.h"
@@ -56,6 +57,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,6 +65,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QMovie>
 #include <QPainter>
 #include <QPainterPath>
@@ -159,7 +162,7 @@ TEST_F(MeetingPageTest, NavigationRowsFollowTheLoadFlags)
         EXPECT_EQ(page->navigationKeys(), c.keys);
         EXPECT_EQ(page->navigation()->count(), c.keys.size());
         EXPECT_EQ(page->navigation()->size(), c.size);
-        EXPECT_EQ(page->navigation()->currentRow(), 0);
+        EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 0);
         ASSERT_NE(page->joinPage(), nullptr);
         EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage()) << "the default page";
         EXPECT_EQ(page->pageStack()->count(), 1);
@@ -228,7 +231,7 @@ TEST_F(MeetingPageTest, PagesAreMadeOnTheirFirstClickAndOnlyOnce)
     clickEntry("join meeting");
     EXPECT_EQ(page->pageStack()->currentIndex(), 0);
     page->clearWidget();
-    EXPECT_EQ(page->navigation()->currentRow(), 0);
+    EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 0);
     EXPECT_TRUE(page->currentPageKey().isEmpty());
 }
 
@@ -927,19 +930,158 @@ TEST_F(MeetingPageTest, TheCopyPopupTakesItsSkinAndItsTitleLanguage)
     }
 }
 
+// The navigation tiles: one a row, each the entry's picture of the skin (the
+// HD one at ratio 1.5) beside its title; the rows themselves carry neither.
+TEST_F(MeetingPageTest, TheTilesShowTheEntriesPicturesAndTitles)
+{
+    build();
+    const float ratio = Lomadex::displayRadio();
+    QString skin = Lomadex::getAppUiStyleQss();
+    if (skin.isEmpty())
+        skin = QStringLiteral("blue");
+    const QString folder = QStringLiteral(":/image/") + skin +
+                           (ratio == 1.5f ? QStringLiteral("/imageHD/") : QStringLiteral("/"));
+    const QStringList icons{folder + QStringLiteral("joinmeeting.png"),
+                            folder + QStringLiteral("startmeeting.png"),
+                            folder + (ratio == 1.5f ? QStringLiteral("HDSchedule_meeting.png")
+                                                    : QStringLiteral("Schedule_meeting.png")),
+                            folder + QStringLiteral("Meeting_List.png")};
+    EXPECT_EQ(page->navigationIcons(), icons);
+    ListWidget *list = page->navigation();
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->size(), QSize(int(260 * ratio), int(4 * 56 * ratio)));
+    const QStringList titles{QStringLiteral("join meeting"), QStringLiteral("start meeting"),
+                             QStringLiteral("Schedult meeting"), QStringLiteral("meet list")};
+    const int side = ratio == 1.5f ? 30 : 20;
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        QListWidgetItem *item = list->listWidget()->item(row);
+        EXPECT_TRUE(item->text().isEmpty());
+        EXPECT_TRUE(item->icon().isNull());
+        CustomButton *tile = list->button(row);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(list->listWidget()->itemWidget(item), tile);
+        EXPECT_EQ(tile->textLabel()->text(), MeetingWidget::tr(titles[row].toUtf8().constData()));
+        const QPixmap picture = tile->iconLabel()->pixmap(Qt::ReturnByValue);
+        ASSERT_FALSE(picture.isNull()) << icons[row].toStdString();
+        EXPECT_EQ(picture.size(), QSize(side, side));
+        EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  QImage(icons[row]).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        EXPECT_EQ(tile->iconLabel()->size(), QSize(side, side));
+    }
+    EXPECT_EQ(list->listWidget()->currentRow(), 0);
+    EXPECT_TRUE(list->listWidget()->item(0)->isSelected());
+}
+
+// Every skin has every entry's picture, at both ratios.
+TEST(MeetingNavigation, EverySkinHasEveryPicture)
+{
+    for (const char *skin : {"blue", "green"})
+        for (const char *name :
+             {"joinmeeting.png", "startmeeting.png", "Schedule_meeting.png", "Meeting_List.png",
+              "imageHD/joinmeeting.png", "imageHD/startmeeting.png",
+              "imageHD/HDSchedule_meeting.png", "imageHD/Meeting_List.png"}) {
+            const QString path =
+                QStringLiteral(":/image/%1/%2").arg(QLatin1String(skin), QLatin1String(name));
+            const QImage picture(path);
+            ASSERT_FALSE(picture.isNull()) << path.toStdString();
+            const int side = QByteArray(name).startsWith("imageHD") ? 30 : 20;
+            EXPECT_EQ(picture.size(), QSize(side, side)) << path.toStdString();
+        }
+}
+
+// The list's form: the inner list under the name the skin selects, laid
+// from top to bottom without frame, drag marks or automatic scrolling; rows
+// counted from 0 as they are added.
+TEST(MeetingNavigation, TheListsFormAndRows)
+{
+    ListWidget list;
+    EXPECT_EQ(list.objectName(), QStringLiteral("ListWidget"));
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("HomePage"));
+    EXPECT_EQ(list.contextMenuPolicy(), Qt::CustomContextMenu);
+    auto *row = qobject_cast<QHBoxLayout *>(list.layout());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->objectName(), QStringLiteral("horizontalLayout"));
+    EXPECT_EQ(row->spacing(), 0);
+    EXPECT_EQ(row->contentsMargins(), QMargins());
+    QListWidget *inner = list.listWidget();
+    EXPECT_EQ(inner->objectName(), QStringLiteral("listWidget"));
+    EXPECT_EQ(inner->parentWidget(), &list);
+    EXPECT_FALSE(inner->hasAutoScroll());
+    EXPECT_FALSE(inner->showDropIndicator());
+    EXPECT_EQ(inner->resizeMode(), QListView::Adjust);
+    EXPECT_EQ(inner->flow(), QListView::TopToBottom);
+    EXPECT_EQ(inner->spacing(), 0);
+    EXPECT_EQ(inner->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.addItem(QStringLiteral(":/image/blue/joinmeeting.png"), QStringLiteral("a")), 0);
+    EXPECT_EQ(list.addItem(QStringLiteral(":/image/blue/startmeeting.png"), QStringLiteral("b")),
+              1);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.button(2), nullptr);
+    list.setCurrentIndex(1);
+    EXPECT_EQ(inner->currentRow(), 1);
+    EXPECT_TRUE(inner->item(1)->isSelected());
+}
+
+// A tile's form: its picture and title in a row with the skin's margins,
+// grown by the display ratio.
+TEST(MeetingNavigation, ATilesFormAndItsMarginsByRatio)
+{
+    CustomButton tile;
+    EXPECT_EQ(tile.windowTitle(), QStringLiteral("Form"));
+    auto *outer = qobject_cast<QHBoxLayout *>(tile.layout());
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->objectName(), QStringLiteral("horizontalLayout"));
+    EXPECT_EQ(outer->contentsMargins(), QMargins());
+    auto *body = tile.findChild<QWidget *>(QStringLiteral("widget"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->parentWidget(), &tile);
+    auto *inner = qobject_cast<QHBoxLayout *>(body->layout());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->objectName(), QStringLiteral("horizontalLayout_3"));
+    QHBoxLayout *content = tile.contentLayout();
+    EXPECT_EQ(content->objectName(), QStringLiteral("horizontalLayout_2"));
+    EXPECT_EQ(content->parent(), inner);
+    ASSERT_EQ(content->count(), 3);
+    EXPECT_EQ(content->itemAt(0)->widget(), tile.iconLabel());
+    EXPECT_EQ(content->itemAt(1)->widget(), tile.textLabel());
+    ASSERT_NE(content->itemAt(2)->spacerItem(), nullptr);
+    EXPECT_EQ(tile.iconLabel()->objectName(), QStringLiteral("iconLabel"));
+    EXPECT_EQ(tile.textLabel()->objectName(), QStringLiteral("textLabel"));
+    EXPECT_EQ(tile.textLabel()->text(), QStringLiteral("开始会议"));
+    EXPECT_EQ(tile.iconLabel()->parentWidget(), body);
+    const float ratio = Lomadex::displayRadio();
+    const auto s = [ratio](int v) { return int(float(v) * ratio); };
+    EXPECT_EQ(content->contentsMargins(), QMargins(s(20), s(10), 0, s(10)));
+    EXPECT_EQ(content->spacing(), s(11));
+
+    // At ratio 1.5, whichever screen the test has.
+    CustomButton wide;
+    if (ratio == 1.0f)
+        wide.setMarginByRatio(1.5f);
+    EXPECT_EQ(wide.contentLayout()->contentsMargins(), QMargins(30, 15, 0, 15));
+    EXPECT_EQ(wide.contentLayout()->spacing(), 16);
+    wide.setText(QStringLiteral("Meeting List"));
+    EXPECT_EQ(wide.textLabel()->text(), QStringLiteral("Meeting List"));
+    wide.setIcon(QStringLiteral(":/image/green/Meeting_List.png"));
+    EXPECT_EQ(wide.iconLabel()->pixmap(Qt::ReturnByValue).size(), QSize(20, 20));
+}
+
 // A press on one tile and a drag over the next ones picks each tile entered,
 // the way a click on it would; moving without a button held picks nothing.
 TEST(MeetingNavigation, DraggingOverTheTilesPicksEachOneEntered)
 {
     ListWidget list;
     for (const char *key : {"join", "start", "schedule"})
-        list.addItem(QLatin1String(key), QLatin1String(key), 1.0f);
+        list.addItem(QStringLiteral(":/image/blue/joinmeeting.png"), QLatin1String(key));
     list.resize(260, 3 * 56);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     QSignalSpy picked(&list, qOverload<int>(&ListWidget::itemClicked));
-    QWidget *viewport = list.viewport();
-    const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+    QListWidget *inner = list.listWidget();
+    QWidget *viewport = inner->viewport();
+    const auto centre = [&](int row) { return inner->visualItemRect(inner->item(row)).center(); };
     const auto move = [&](int row, Qt::MouseButtons buttons) {
         QMouseEvent event(QEvent::MouseMove, centre(row), viewport->mapToGlobal(centre(row)),
                           Qt::NoButton, buttons, Qt::NoModifier);
@@ -1224,7 +1366,7 @@ TEST_F(MeetingPageTest, AScheduledMeetingIsSentAndTheListShowsItAfterTheAnswer)
     bus.push("conferences:meetlist:id", json(answer), "app", 0);
     ASSERT_NE(page->listPage(), nullptr);
     EXPECT_EQ(page->pageStack()->currentWidget(), page->listPage());
-    EXPECT_EQ(page->navigation()->currentRow(), 3);
+    EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 3);
     EXPECT_EQ(page->currentPageKey(), QStringLiteral("meet list"));
     EXPECT_EQ(page->listPage()->currentTab(), 1) << "the meetings the user arranged";
     EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("create sucessed"));
@@ -1305,7 +1447,7 @@ TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
-    EXPECT_EQ(page->navigation()->currentRow(), 2);
+    EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 2);
     EXPECT_EQ(page->pageStack()->currentWidget(), form);
 
     clickEntry("join meeting");
@@ -1514,7 +1656,7 @@ TEST_F(MeetingPageTest, ASearchHitOpensThatMeeting)
     bus.push("homepage:searchitemclicked", "{\"group\":\"meetinginfo\",\"uniqueid\":\"c77\"}");
     ASSERT_NE(page->listPage(), nullptr);
     EXPECT_EQ(page->pageStack()->currentWidget(), page->listPage());
-    EXPECT_EQ(page->navigation()->currentRow(), 3);
+    EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 3);
     EXPECT_EQ(page->currentPageKey(), QStringLiteral("meet list"));
     const auto reads = bus.sentTo("conferences:meetlist:id:detial");
     ASSERT_EQ(reads.size(), 1u);
@@ -1575,7 +1717,7 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
     auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
     ASSERT_NE(box, nullptr);
     QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
-    EXPECT_EQ(page->navigation()->currentRow(), 3);
+    EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 3);
     EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
 
     form->setStartTime(QStringLiteral("11:00"));

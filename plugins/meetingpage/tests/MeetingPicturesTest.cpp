@@ -19,6 +19,7 @@
 #include "plugins/meetingpage/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meetingpage/schedulemeetingwgt/QCustomCalendarTimeWidget.h"
 #include "plugins/meetingpage/tests/PictureProgramFolder.h"
+#include "plugins/meetingpage/widgets/CustomButton.h"
 #include "plugins/meetingpage/widgets/ListWidget.h"
 #include "plugins/meetingpage/widgets/MeetingHistoryWidget.h"
 #include "testsupport/GtestWait.h"
@@ -38,6 +39,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -140,7 +142,7 @@ struct MeetingPictures : ::testing::Test
     // A click on a navigation entry, as the user makes it.
     void clickEntry(int row)
     {
-        Pelmark::ListWidget *list = page->navigation();
+        QListWidget *list = page->navigation()->listWidget();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
         ASSERT_EQ(list->currentRow(), row);

@@ -27,6 +27,7 @@
 #include "plugins/meetingpage/schedulemeetingwgt/ScheduleMeetingBaseItemWgt.h"
 #include "plugins/meetingpage/schedulemeetingwgt/scheduleMeetingClickedWgt.h"
 #include "plugins/meetingpage/widgets/ConcurrentListWgt.h"
+#include "plugins/meetingpage/widgets/CustomButton.h"
 #include "plugins/meetingpage/widgets/ListWidget.h"
 #include "plugins/meetingpage/widgets/MeetingHistoryWidget.h"
 #include "plugins/meetingpage/widgets/ScheduMeetingParticipantWgt.h"
@@ -58,6 +59,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
@@ -199,7 +201,7 @@ struct MeetingOnScreen : ::testing::Test
     // A click on a navigation entry, as the user makes it.
     void clickEntry(int row)
     {
-        Pelmark::ListWidget *list = page->navigation();
+        QListWidget *list = page->navigation()->listWidget();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     }
@@ -305,8 +307,8 @@ TEST_F(MeetingOnScreen, TheMeetingTileShowsTheJoinPage)
     EXPECT_EQ(button->width(), Lomadex::displayRadio() == 1.5f ? 222 : 120);
     EXPECT_TRUE(near(colourAt(shot, home.get(), button, QPoint(10, 10)), skin().accent));
     // The selected navigation entry is the join entry.
-    EXPECT_EQ(page->navigation()->currentRow(), 0);
-    EXPECT_EQ(page->navigation()->item(0)->text(), QStringLiteral("Join Meeting"));
+    EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 0);
+    EXPECT_EQ(page->navigation()->button(0)->textLabel()->text(), QStringLiteral("Join Meeting"));
     EXPECT_EQ(button->text(), QStringLiteral("Join Meeting"));
     EXPECT_EQ(page->joinPage()->historyWidget()->list()->count(), 2);
 }
@@ -337,7 +339,7 @@ TEST_F(MeetingOnScreen, ThePasswordDialogSitsOnTheHomeWindow)
 TEST_F(MeetingOnScreen, TheStartPageShowsTheOwnNumber)
 {
     clickEntry(1);
-    EXPECT_EQ(page->navigation()->currentRow(), 1);
+    EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 1);
     ASSERT_NE(page->startPage(), nullptr);
     slothjson::RExclusiveConfId_t own;
     own.conferenceid = "123456789012";
@@ -520,7 +522,7 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
 TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
 {
     clickEntry(3);
-    EXPECT_EQ(page->navigation()->currentRow(), 3);
+    EXPECT_EQ(page->navigation()->listWidget()->currentRow(), 3);
     ASSERT_NE(page->listPage(), nullptr);
     slothjson::PelmarkLists_t lists;
     const char *names[] = {"Quarterly planning", "Design review", "Customer call"};

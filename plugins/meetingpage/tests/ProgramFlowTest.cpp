@@ -685,9 +685,15 @@ QWidget *openMeetingList(VarnostModule *home)
     if (!navigation || !QTest::qWaitFor([&] { return navigation->isVisible(); }, 30000))
         return nullptr;
     QListWidgetItem *entry = nullptr;
-    for (int i = 0; i < navigation->count(); ++i)
-        if (navigation->item(i)->data(Qt::UserRole).toString() == QStringLiteral("meet list"))
+    // The tile's title, in whichever language the page speaks.
+    const QStringList titles{QStringLiteral("meet list"), QStringLiteral("Meeting List"),
+                             QStringLiteral("会议列表")};
+    for (int i = 0; i < navigation->count(); ++i) {
+        QWidget *tile = navigation->itemWidget(navigation->item(i));
+        auto *title = tile ? tile->findChild<QLabel *>(QStringLiteral("textLabel")) : nullptr;
+        if (title && titles.contains(title->text()))
             entry = navigation->item(i);
+    }
     if (!entry)
         return nullptr;
     QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},

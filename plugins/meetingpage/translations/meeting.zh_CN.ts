@@ -109,6 +109,13 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::ListWidget</name>
+    <message>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::MeetDetialPage</name>
     <message>
         <source>Form</source>
