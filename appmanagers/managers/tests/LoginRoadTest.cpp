@@ -433,7 +433,10 @@ TEST_F(LoginRoad, TheSmsCodeRequestAndTheCompanyConfigurationComeBack)
     }
     EXPECT_TRUE(asked);
 
-    // Data that is no request is answered at once, and nothing is asked.
+    // Data that is no request is answered at once, and nothing is asked. The
+    // login's own second configuration question is let through first, so
+    // that it is not counted as this call's.
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:company", push));
     service.http()->clearRequests();
     RMessage_t odd;
     odd.header.endpoint = "rrazuvoda:rapp:config:companyv3";
@@ -442,7 +445,8 @@ TEST_F(LoginRoad, TheSmsCodeRequestAndTheCompanyConfigurationComeBack)
     const RMessageResponse_t reply = calls.update(&odd);
     EXPECT_EQ(reply.result.code, 104u);
     EXPECT_TRUE(reply.data.empty());
-    EXPECT_TRUE(service.http()->requests().empty());
+    for (const auto &r : service.http()->requests())
+        ADD_FAILURE() << "asked " << r.path;
 }
 
 // The home page hands over a session by its token: it counts only once the
