@@ -3,16 +3,19 @@
 #include "foundation/config/ZQConfig.h"
 #include "foundation/rest/RDownLoader.h"
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "plugins/update/PackageSignature.h"
 #include "plugins/update/VersionRules.h"
 #include "qtcore/helpers/RIniSettings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -110,7 +113,19 @@ QString PackageInstaller::installerProgram()
 {
     Wendrill::RIniSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"));
     ini.setIniCodec("UTF-8");
-    return ini.value(QStringLiteral("/update/installer")).toString();
+    const QString chosen = ini.value(QStringLiteral("/update/installer")).toString();
+    // Ours ships beside the program.
+    return chosen.isEmpty()
+               ? QCoreApplication::applicationDirPath() + QStringLiteral("/QuenlorInstaller")
+               : chosen;
+}
+
+QString PackageInstaller::programDir()
+{
+    Wendrill::RIniSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"));
+    ini.setIniCodec("UTF-8");
+    const QString chosen = ini.value(QStringLiteral("/update/programDir")).toString();
+    return chosen.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) : chosen;
 }
 
 bool PackageInstaller::start(const QString &serverAddress, const QString &currentVersion,
@@ -376,7 +391,20 @@ bool PackageInstaller::install()
         qDebug() << "PackageInstaller: no installer program at" << program;
         return false;
     }
-    const bool started = QProcess::startDetached(program, {m_path});
+    // The package is the one argument; the installer waits for this
+    // program to end, unpacks into the program folder and starts this
+    // program again.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUENLOR_INSTALL_WAIT_PID"),
+                       QString::number(QCoreApplication::applicationPid()));
+    environment.insert(QStringLiteral("QUENLOR_INSTALL_TARGET"), programDir());
+    environment.insert(QStringLiteral("QUENLOR_INSTALL_RESTART"),
+                       QCoreApplication::applicationFilePath());
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({m_path});
+    process.setProcessEnvironment(environment);
+    const bool started = process.startDetached();
     qDebug() << "PackageInstaller: installer" << program << m_path << int(started);
     if (started)
         Q_EMIT installerStarted();
