@@ -548,6 +548,10 @@ void VersionUpdateWidget::hideEvent(QHideEvent *event)
 
 void VersionUpdateWidget::changeEvent(QEvent *event)
 {
+    // The texts stay in the language they were made in: a change of
+    // language takes effect with the next start.
+    if (event->type() == QEvent::LanguageChange)
+        qDebug() << "case QEvent::LanguageChange";
     QWidget::changeEvent(event);
 }
 

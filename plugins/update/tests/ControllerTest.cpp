@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -185,6 +186,35 @@ TEST_F(Controller, EachAnswerGivesItsReportAndItsPrompt)
 // answering while it shows (the home window's "Return to Meeting" during a
 // meeting); only a forced update holds them until it is answered. The
 // click comes through the window system, where modality is decided.
+// Qt's debug output while the controller gets its events.
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &line)
+{
+    g_lines << line;
+}
+
+// A change of language while the program runs is only noted: the texts stay
+// as they were made, and no check or report follows.
+TEST_F(Controller, ALanguageChangeIsOnlyLogged)
+{
+    const QString title = widget->windowTitle();
+    g_lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+    QEvent other(QEvent::FontChange);
+    QCoreApplication::sendEvent(widget.get(), &other);
+    const int beforeChange = g_lines.filter(QStringLiteral("QEvent::LanguageChange")).size();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(widget.get(), &change);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(beforeChange, 0) << "another change is not one of language";
+    EXPECT_EQ(
+        g_lines.filter(QRegularExpression(QStringLiteral("^case QEvent::LanguageChange$"))).size(),
+        1)
+        << g_lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(widget->windowTitle(), title);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(Controller, OnlyAForcedUpdateHoldsTheOtherWindows)
 {
     const struct
