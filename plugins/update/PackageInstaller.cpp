@@ -139,6 +139,7 @@ bool PackageInstaller::start(const QString &serverAddress, const QString &curren
     m_info = info;
     m_verified = false;
     m_endReported = false;
+    m_failedByNetwork = false;
     if (!why.isEmpty()) {
         qDebug() << "PackageInstaller: refused:" << why;
         Q_EMIT failed(why);
@@ -205,8 +206,10 @@ void PackageInstaller::fail(const QString &reason)
     Q_EMIT failed(reason);
 }
 
-void PackageInstaller::abort(const QString &reason)
+void PackageInstaller::abort(const QString &reason, bool byNetwork)
 {
+    if (!m_endReported)
+        m_failedByNetwork = byNetwork;
     // Not running any more before the downloader stops: the end it reports
     // of its aborted transfer must not stand in for the reason here.
     m_running = false;
@@ -357,7 +360,7 @@ void PackageInstaller::networkError(QNetworkReply::NetworkError code)
 {
     if (!m_running)
         return;
-    abort(QStringLiteral("the network failed (%1)").arg(int(code)));
+    abort(QStringLiteral("the network failed (%1)").arg(int(code)), true);
 }
 
 bool PackageInstaller::isVerifiedFile() const

@@ -72,6 +72,9 @@ public:
     static void setHashStartHook(std::function<void()> hook);
 
     bool running() const { return m_running; }
+    // The last failure was the downloader's network error or time-out (not
+    // a lost network, a refusal or a package that is not the one announced).
+    bool failedByNetwork() const { return m_failedByNetwork; }
     QString packagePath() const { return m_path; }
     RDownLoader *downLoader() const { return m_loader.get(); }
 
@@ -93,7 +96,7 @@ Q_SIGNALS:
 private:
     void fail(const QString &reason);
     // Stops the transfer and fails with this reason.
-    void abort(const QString &reason);
+    void abort(const QString &reason, bool byNetwork = false);
     void removePackage();
     // Hashes the file at m_path on m_hashThread; onHashed takes the verdict.
     void startHashing();
@@ -126,6 +129,7 @@ private:
     bool m_running = false;
     bool m_verified = false;
     bool m_endReported = false;
+    bool m_failedByNetwork = false;
 };
 
 } // namespace Fanlowe
