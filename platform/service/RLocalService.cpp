@@ -5,6 +5,7 @@
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RPushServer.h"
 #include "platform/service/RServiceCaptions.h"
+#include "platform/service/RUpdatePackage.h"
 
 #include "platform/corelib/RLog.h"
 #include "platform/mediagen/MediaGen.h"
@@ -461,10 +462,16 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
     m_packageSignature.clear();
     const int packageBytes = seed.clientVersion.value("packageBytes").toInt();
     if (packagePath.startsWith(QLatin1Char('/')) && packageBytes > 0) {
-        m_package.reserve(packageBytes);
-        for (int i = 0; m_package.size() < packageBytes; ++i)
-            m_package.append(QByteArray::number(i)).append('\n');
-        m_package.truncate(packageBytes);
+        // The client's package format, holding what an installed version
+        // says of itself: the version file the version check and the About
+        // box read, naming the offered version. It is as big as the seed
+        // says, so that a download takes a while to watch.
+        const QByteArray versionFile = QByteArray("[User]\nVersion=") + m_offeredVersion.toUtf8() +
+                                       QByteArray("\nVersionSuffix=\n");
+        m_package = makeUpdatePackage(
+            {RUpdatePackageEntry{QStringLiteral("config/"), QByteArray(), '5', 0755},
+             RUpdatePackageEntry{QStringLiteral("config/zqloginconfig.ini"), versionFile}},
+            packageBytes);
         // Signed as what it is offered as: its name, version, size and digest.
         m_packageSignature = m_publisher.sign(packageStatement(
             QFileInfo(packagePath).fileName(), m_offeredVersion, m_package.size(),

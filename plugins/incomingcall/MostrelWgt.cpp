@@ -286,6 +286,10 @@ void MostrelWgt::closeEvent(QCloseEvent *event)
 
 void MostrelWgt::changeEvent(QEvent *event)
 {
+    // The texts stay in the language they were made in: a change of
+    // language takes effect with the next start.
+    if (event->type() == QEvent::LanguageChange)
+        qDebug() << "case QEvent::LanguageChange";
     QWidget::changeEvent(event);
 }
 

@@ -599,6 +599,10 @@ void RScreenSharingDialog::showEvent(QShowEvent *event)
 
 void RScreenSharingDialog::changeEvent(QEvent *event)
 {
+    // The texts stay in the language they were made in: a change of
+    // language takes effect with the next start.
+    if (event->type() == QEvent::LanguageChange)
+        qDebug() << "case QEvent::LanguageChange";
     QDialog::changeEvent(event);
 }
 

@@ -3,16 +3,19 @@
 #include "foundation/config/ZQConfig.h"
 #include "foundation/rest/RDownLoader.h"
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "plugins/update/PackageSignature.h"
 #include "plugins/update/VersionRules.h"
 #include "qtcore/helpers/RIniSettings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -110,7 +113,19 @@ QString PackageInstaller::installerProgram()
 {
     Wendrill::RIniSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"));
     ini.setIniCodec("UTF-8");
-    return ini.value(QStringLiteral("/update/installer")).toString();
+    const QString chosen = ini.value(QStringLiteral("/update/installer")).toString();
+    // Ours ships beside the program.
+    return chosen.isEmpty()
+               ? QCoreApplication::applicationDirPath() + QStringLiteral("/QuenlorInstaller")
+               : chosen;
+}
+
+QString PackageInstaller::programDir()
+{
+    Wendrill::RIniSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"));
+    ini.setIniCodec("UTF-8");
+    const QString chosen = ini.value(QStringLiteral("/update/programDir")).toString();
+    return chosen.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) : chosen;
 }
 
 bool PackageInstaller::start(const QString &serverAddress, const QString &currentVersion,
@@ -124,6 +139,7 @@ bool PackageInstaller::start(const QString &serverAddress, const QString &curren
     m_info = info;
     m_verified = false;
     m_endReported = false;
+    m_failedByNetwork = false;
     if (!why.isEmpty()) {
         qDebug() << "PackageInstaller: refused:" << why;
         Q_EMIT failed(why);
@@ -190,8 +206,10 @@ void PackageInstaller::fail(const QString &reason)
     Q_EMIT failed(reason);
 }
 
-void PackageInstaller::abort(const QString &reason)
+void PackageInstaller::abort(const QString &reason, bool byNetwork)
 {
+    if (!m_endReported)
+        m_failedByNetwork = byNetwork;
     // Not running any more before the downloader stops: the end it reports
     // of its aborted transfer must not stand in for the reason here.
     m_running = false;
@@ -342,7 +360,7 @@ void PackageInstaller::networkError(QNetworkReply::NetworkError code)
 {
     if (!m_running)
         return;
-    abort(QStringLiteral("the network failed (%1)").arg(int(code)));
+    abort(QStringLiteral("the network failed (%1)").arg(int(code)), true);
 }
 
 bool PackageInstaller::isVerifiedFile() const
@@ -376,7 +394,20 @@ bool PackageInstaller::install()
         qDebug() << "PackageInstaller: no installer program at" << program;
         return false;
     }
-    const bool started = QProcess::startDetached(program, {m_path});
+    // The package is the one argument; the installer waits for this
+    // program to end, unpacks into the program folder and starts this
+    // program again.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUENLOR_INSTALL_WAIT_PID"),
+                       QString::number(QCoreApplication::applicationPid()));
+    environment.insert(QStringLiteral("QUENLOR_INSTALL_TARGET"), programDir());
+    environment.insert(QStringLiteral("QUENLOR_INSTALL_RESTART"),
+                       QCoreApplication::applicationFilePath());
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({m_path});
+    process.setProcessEnvironment(environment);
+    const bool started = process.startDetached();
     qDebug() << "PackageInstaller: installer" << program << m_path << int(started);
     if (started)
         Q_EMIT installerStarted();

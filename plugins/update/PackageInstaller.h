@@ -31,8 +31,9 @@ namespace Fanlowe {
 // checked file is then made read-only and held open, and the installer
 // starts only on that very file, unchanged since. The package comes over https from the service's
 // own host, never from elsewhere; the installer is the absolute program that
-// "/update/installer" of config/davevo.ini names, started without a shell
-// with the package path as its one argument.
+// "/update/installer" of config/davevo.ini names (ours, QuenlorInstaller
+// beside the program, when it names none), started without a shell with the
+// package path as its one argument.
 class PackageInstaller : public QObject, public RDownCallBack
 {
     Q_OBJECT
@@ -50,7 +51,11 @@ public:
     static QString refusal(const QString &serverAddress, const QString &currentVersion,
                            const ZQVersionInfo &info);
     static QString downloadDir();
+    // "/update/installer" of config/davevo.ini, or ours beside the program.
     static QString installerProgram();
+    // The folder the installer unpacks into: "/update/programDir" of
+    // config/davevo.ini, or the program folder.
+    static QString programDir();
 
     // Starts the download; false (with failed) when the package is refused.
     bool start(const QString &serverAddress, const QString &currentVersion,
@@ -67,6 +72,9 @@ public:
     static void setHashStartHook(std::function<void()> hook);
 
     bool running() const { return m_running; }
+    // The last failure was the downloader's network error or time-out (not
+    // a lost network, a refusal or a package that is not the one announced).
+    bool failedByNetwork() const { return m_failedByNetwork; }
     QString packagePath() const { return m_path; }
     RDownLoader *downLoader() const { return m_loader.get(); }
 
@@ -88,7 +96,7 @@ Q_SIGNALS:
 private:
     void fail(const QString &reason);
     // Stops the transfer and fails with this reason.
-    void abort(const QString &reason);
+    void abort(const QString &reason, bool byNetwork = false);
     void removePackage();
     // Hashes the file at m_path on m_hashThread; onHashed takes the verdict.
     void startHashing();
@@ -121,6 +129,7 @@ private:
     bool m_running = false;
     bool m_verified = false;
     bool m_endReported = false;
+    bool m_failedByNetwork = false;
 };
 
 } // namespace Fanlowe

@@ -548,6 +548,10 @@ void VersionUpdateWidget::hideEvent(QHideEvent *event)
 
 void VersionUpdateWidget::changeEvent(QEvent *event)
 {
+    // The texts stay in the language they were made in: a change of
+    // language takes effect with the next start.
+    if (event->type() == QEvent::LanguageChange)
+        qDebug() << "case QEvent::LanguageChange";
     QWidget::changeEvent(event);
 }
 
@@ -663,7 +667,10 @@ void VersionUpdateWidget::onDownloadFailed(const QString &reason)
     }
     if (m_isClosed)
         return;
-    showDownloadFailure(tr("New version"));
+    if (m_pInstaller->failedByNetwork())
+        showDownloadFailure(tr("tipsEx"), QString(), true);
+    else
+        showDownloadFailure(tr("New version"));
     hide();
 }
 
@@ -680,9 +687,10 @@ void VersionUpdateWidget::onNotAuthentic(const QString &reason)
     hide();
 }
 
-void VersionUpdateWidget::showDownloadFailure(const QString &heading, const QString &why)
+void VersionUpdateWidget::showDownloadFailure(const QString &heading, const QString &why,
+                                              bool networkError)
 {
-    QString link = m_versionInfo.downloadwithStartFuncUrl;
+    QString link = networkError ? QString() : m_versionInfo.downloadwithStartFuncUrl;
     if (link.isEmpty())
         link = m_strServerAddress + QStringLiteral("/download.html");
     // The link is shown quoted and escaped, as the service wrote it.
@@ -691,7 +699,7 @@ void VersionUpdateWidget::showDownloadFailure(const QString &heading, const QStr
             .arg((why.isEmpty() ? tr("Download failed, please go to") : why).toHtmlEscaped(),
                  link.toHtmlEscaped(), tr("Download on official website").toHtmlEscaped());
     showUpdateTip(message, heading, tr("retry"),
-                  m_versionInfo.versionNum.isEmpty()
+                  networkError || m_versionInfo.versionNum.isEmpty()
                       ? QString()
                       : QStringLiteral("V ") + m_versionInfo.versionNum);
 }

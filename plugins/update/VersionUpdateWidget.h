@@ -110,8 +110,10 @@ private:
     void showUpdateTip(const QString &message, const QString &heading, const QString &buttonText,
                        const QString &versionText);
     // The failure prompt: why (by default, that the download failed), the
-    // official download page, and a retry.
-    void showDownloadFailure(const QString &heading, const QString &why = QString());
+    // official download page, and a retry. After a network error the page is
+    // the service's own download page and no version is shown.
+    void showDownloadFailure(const QString &heading, const QString &why = QString(),
+                             bool networkError = false);
     void onVerified();
     void onDownloadFailed(const QString &reason);
     // The package offered is not the publisher's: nothing was downloaded or

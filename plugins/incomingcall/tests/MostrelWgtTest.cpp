@@ -386,6 +386,32 @@ TEST_F(CallWindow, ItsShowingsLogTheRingFileOnceAndTheScreenEachTime)
     EXPECT_TRUE(screens.first().contains(geometry.trimmed())) << screens.first().toStdString();
 }
 
+// A change of language while the program runs is only noted: the window's
+// texts, the inviter's name among them, stay as they were made.
+TEST_F(CallWindow, ALanguageChangeIsOnlyLogged)
+{
+    push("conferences:mostrel:meetingcallin", invitation("7770012", "Kim"));
+    ASSERT_TRUE(window->isVisible());
+    const QString answer = button("Btn_answer")->text();
+    g_shownLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepShownLine);
+    QEvent other(QEvent::FontChange);
+    QCoreApplication::sendEvent(window.get(), &other);
+    const int beforeChange = g_shownLines.filter(QStringLiteral("QEvent::LanguageChange")).size();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(beforeChange, 0) << "another change is not one of language";
+    EXPECT_EQ(
+        g_shownLines.filter(QRegularExpression(QStringLiteral("^case QEvent::LanguageChange$")))
+            .size(),
+        1)
+        << g_shownLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(shownName(), QStringLiteral("Kim"));
+    EXPECT_EQ(button("Btn_answer")->text(), answer);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(CallWindow, ItSitsAtTheBottomRightAndShowsOnlyTheCloseButton)
 {
     push("conferences:mostrel:meetingcallin", invitation("7770009", "Ida"));

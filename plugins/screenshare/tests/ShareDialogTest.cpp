@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -277,6 +278,37 @@ TEST_F(ShareDialog, TheFieldTakesDigitsAndAtOnlyAndPastesWithoutTouchingTheClipb
     clipboard->setText(QStringLiteral("55-66"));
     QTest::mouseClick(field, Qt::MiddleButton);
     EXPECT_EQ(field->text(), QStringLiteral("5566"));
+}
+
+// Qt's debug output while the dialog gets its events.
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &line)
+{
+    g_lines << line;
+}
+
+// A change of language while the program runs is only noted: the texts stay
+// as they were made.
+TEST_F(ShareDialog, ALanguageChangeIsOnlyLogged)
+{
+    open();
+    dialog->titleBar()->setTitle(QStringLiteral("made before"));
+    const QString start = dialog->lineEdit()->okButton()->text();
+    g_lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+    QEvent other(QEvent::FontChange);
+    QCoreApplication::sendEvent(dialog.get(), &other);
+    const int beforeChange = g_lines.filter(QStringLiteral("QEvent::LanguageChange")).size();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &change);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(beforeChange, 0) << "another change is not one of language";
+    EXPECT_EQ(
+        g_lines.filter(QRegularExpression(QStringLiteral("^case QEvent::LanguageChange$"))).size(),
+        1)
+        << g_lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialog->titleBar()->title(), QStringLiteral("made before"));
+    EXPECT_EQ(dialog->lineEdit()->okButton()->text(), start);
 }
 
 TEST(ShareHistoryFileName, StaysInsideTheHistoryFolderWhateverTheLoginSays)

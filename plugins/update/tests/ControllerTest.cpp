@@ -8,6 +8,7 @@
 #include "plugins/update/VersionWidget.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 
+#include "foundation/rest/RDownLoader.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RVersionCheckInfo_t.h"
 #include "platform/guikit/RConfirmBox.h"
@@ -31,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -185,6 +187,35 @@ TEST_F(Controller, EachAnswerGivesItsReportAndItsPrompt)
 // answering while it shows (the home window's "Return to Meeting" during a
 // meeting); only a forced update holds them until it is answered. The
 // click comes through the window system, where modality is decided.
+// Qt's debug output while the controller gets its events.
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &line)
+{
+    g_lines << line;
+}
+
+// A change of language while the program runs is only noted: the texts stay
+// as they were made, and no check or report follows.
+TEST_F(Controller, ALanguageChangeIsOnlyLogged)
+{
+    const QString title = widget->windowTitle();
+    g_lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+    QEvent other(QEvent::FontChange);
+    QCoreApplication::sendEvent(widget.get(), &other);
+    const int beforeChange = g_lines.filter(QStringLiteral("QEvent::LanguageChange")).size();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(widget.get(), &change);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(beforeChange, 0) << "another change is not one of language";
+    EXPECT_EQ(
+        g_lines.filter(QRegularExpression(QStringLiteral("^case QEvent::LanguageChange$"))).size(),
+        1)
+        << g_lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(widget->windowTitle(), title);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(Controller, OnlyAForcedUpdateHoldsTheOtherWindows)
 {
     const struct
@@ -544,6 +575,65 @@ TEST_F(ServiceRoad, AFailedDownloadShowsOneEscapedHttpsLinkAndALinkOfAnOptionalU
     EXPECT_EQ(text.indexOf(QLatin1Char('$')), -1);
     Q_EMIT widget->failureTip()->signal_linkActivated(QStringLiteral("file:///etc/passwd"));
     EXPECT_EQ(quits, 0) << "an optional update's link never ends the program";
+}
+
+// The downloader's network error or time-out is told as a notice with the
+// service's own download page and no version; a download that ended failed
+// (a package that is not the one announced, a refused connection) is told as
+// a failed download of that version.
+TEST_F(ServiceRoad, ANetworkErrorIsToldAsANoticeWithTheServicesDownloadPage)
+{
+    enum Ending { ServiceGone, TransferStalls, WrongPackage };
+    const struct
+    {
+        const char *name;
+        Ending ending;
+        bool byNetwork;
+    } cases[] = {
+        // The service's end last: it stays stopped.
+        {"the package is another", WrongPackage, false},
+        {"the transfer stalls", TransferStalls, true},
+        // The downloader tells a refused connection as a failed end of the
+        // download, not as a network error.
+        {"the service is gone", ServiceGone, false},
+    };
+    const QString page = service.address() + QStringLiteral("/download.html");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh controller for each ending.
+        widget.reset();
+        QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
+        widget = std::make_unique<VersionUpdateWidget>(&config);
+        testsupport::HttpResponse served;
+        served.headers = {{"Content-Type", "application/octet-stream"}};
+        if (c.ending == TransferStalls) {
+            served.body = std::string(262144, 'x');
+            served.stallAfterBytes = 1000;
+            widget->installer()->downLoader()->setTimeoutInterval(300);
+        } else {
+            served.body = std::string(262144, 'z');
+        }
+        service.http()->route("GET", "/download/quenlor-9.1.0-linux.tar", served);
+        widget->initWidget(service.address().toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); },
+                                    testsupport::kWaitLimitMs));
+        if (c.ending == ServiceGone)
+            service.stop();
+        widget->updateTip()->updateButton()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); },
+                                    testsupport::kWaitLimitMs));
+        EXPECT_FALSE(widget->progressBar()->isVisible());
+        EXPECT_EQ(widget->installer()->failedByNetwork(), c.byNetwork);
+        const QString text = widget->failureTip()->titleLabel()->text();
+        EXPECT_NE(text.indexOf(QStringLiteral("href=\"%1\"").arg(page.toHtmlEscaped())), -1)
+            << text.toStdString();
+        EXPECT_EQ(widget->failureTip()->headingText(),
+                  c.byNetwork ? VersionUpdateWidget::tr("tipsEx")
+                              : VersionUpdateWidget::tr("New version"));
+        EXPECT_EQ(widget->failureTip()->versionText(),
+                  c.byNetwork ? QString() : QStringLiteral("V 9.1.0"));
+        EXPECT_EQ(quits, 0);
+    }
 }
 
 TEST_F(ServiceRoad, GoingOfflineEndsARunningDownloadWithOnePromptAndNothingElse)

@@ -17,6 +17,7 @@
 #include "testsupport/HttpServer.h"
 #include "testsupport/TestCertificates.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -259,6 +260,64 @@ TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
     QFile argv(argvFile);
     ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(argv.readAll()), QStringLiteral("1\n") + path + QLatin1Char('\n'));
+}
+
+// The installer learns from its environment what to wait for, where to
+// unpack and what to start again: this program, its folder (or the one the
+// settings name) and this program's file; without a setting of its own it is
+// ours, beside the program.
+TEST_F(PackageRoad, TheInstallerIsToldWhichProgramToWaitForUnpackIntoAndStartAgain)
+{
+    {
+        QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"),
+                      QSettings::IniFormat);
+        ini.remove(QStringLiteral("update/installer"));
+        ini.sync();
+    }
+    EXPECT_EQ(PackageInstaller::installerProgram(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/QuenlorInstaller"));
+    EXPECT_EQ(PackageInstaller::programDir(), appDir.path());
+    const QString envFile = appDir.filePath(QStringLiteral("installer-env.txt"));
+    const QString stub = appDir.filePath(QStringLiteral("installer-env.sh"));
+    QFile script(stub);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$QUENLOR_INSTALL_WAIT_PID\" "
+                                "\"$QUENLOR_INSTALL_TARGET\" \"$QUENLOR_INSTALL_RESTART\" > "
+                                "'%1.tmp'\nmv '%1.tmp' '%1'\n")
+                     .arg(envFile)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString chosenDir = appDir.filePath(QStringLiteral("installed"));
+    for (const QString &programDir : {QString(), chosenDir}) {
+        SCOPED_TRACE(programDir.toStdString());
+        QFile::remove(envFile);
+        {
+            QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"),
+                          QSettings::IniFormat);
+            ini.setValue(QStringLiteral("update/installer"), stub);
+            if (!programDir.isEmpty())
+                ini.setValue(QStringLiteral("update/programDir"), programDir);
+            ini.sync();
+        }
+        const ZQVersionInfo info = check();
+        PackageInstaller installer;
+        QSignalSpy verified(&installer, &PackageInstaller::verified);
+        QSignalSpy failed(&installer, &PackageInstaller::failed);
+        ASSERT_TRUE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
+        QUENLOR_WAIT_UNTIL(verified.count() + failed.count() > 0);
+        ASSERT_EQ(verified.count(), 1);
+        ASSERT_TRUE(installer.install());
+        QUENLOR_WAIT_UNTIL(QFile::exists(envFile));
+        QFile env(envFile);
+        ASSERT_TRUE(env.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(env.readAll()),
+                  QString::number(QCoreApplication::applicationPid()) + QLatin1Char('\n') +
+                      (programDir.isEmpty() ? appDir.path() : programDir) + QLatin1Char('\n') +
+                      QCoreApplication::applicationFilePath() + QLatin1Char('\n'));
+    }
+    QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"), QSettings::IniFormat);
+    ini.remove(QStringLiteral("update/programDir"));
 }
 
 // The package is read and hashed once, beside the GUI thread: an event

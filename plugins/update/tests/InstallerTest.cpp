@@ -1,0 +1,296 @@
+// The update's installer: its reader refuses a package that would write
+// outside the program folder (or holds anything but files and folders)
+// before writing anything; the program waits for the main program to end,
+// unpacks a good package and starts the main program again; the local
+// service's package is one it unpacks.
+#include "plugins/update/installer/PackageArchive.h"
+
+#include "platform/service/RLocalService.h"
+#include "platform/service/RUpdatePackage.h"
+#include "testsupport/GtestWait.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fanlowe::PackageArchive;
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything under the folder, relative names.
+QStringList contents(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+RUpdatePackageEntry file(const QString &name, const QByteArray &content, int mode = 0644)
+{
+    return RUpdatePackageEntry{name, content, '0', mode};
+}
+
+struct Installer : ::testing::Test
+{
+    QTemporaryDir scratch;
+    QString target;  // the program folder
+    QString package; // the package file, beside it
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.isValid());
+        target = scratch.filePath(QStringLiteral("program"));
+        ASSERT_TRUE(QDir().mkpath(target));
+        package = scratch.filePath(QStringLiteral("package.tar.gz"));
+    }
+};
+
+TEST_F(Installer, APackageThatWouldLeaveTheFolderOrHoldsMoreThanFilesIsRefusedWhole)
+{
+    const QString outside = scratch.filePath(QStringLiteral("x"));
+    const QByteArray good = makeUpdatePackage({file(QStringLiteral("a.txt"), "a")});
+    QByteArray cutShort = good;
+    cutShort.chop(8); // the gzip trailer: its checksum and length
+    const struct
+    {
+        const char *name;
+        QByteArray package;
+    } cases[] = {
+        {"a parent entry", makeUpdatePackage({file(QStringLiteral("../x"), "out")})},
+        {"an absolute entry", makeUpdatePackage({file(outside, "out")})},
+        {"a parent part inside",
+         makeUpdatePackage({file(QStringLiteral("config/../../x"), "out")})},
+        {"a good file before a parent entry",
+         makeUpdatePackage(
+             {file(QStringLiteral("first.txt"), "1"), file(QStringLiteral("../x"), "out")})},
+        {"a good file before an absolute entry",
+         makeUpdatePackage({file(QStringLiteral("first.txt"), "1"), file(outside, "out")})},
+        {"a symbolic link",
+         makeUpdatePackage({RUpdatePackageEntry{QStringLiteral("link"), QByteArray(), '2', 0777},
+                            file(QStringLiteral("link/x"), "out")})},
+        {"a hard link",
+         makeUpdatePackage({RUpdatePackageEntry{QStringLiteral("hard"), QByteArray(), '1', 0644}})},
+        {"a name with a line feed", makeUpdatePackage({file(QStringLiteral("a\nb"), "1")})},
+        {"a file twice", makeUpdatePackage({file(QStringLiteral("a.txt"), "1"),
+                                            file(QStringLiteral("a.txt"), "2")})},
+        {"a file under a file",
+         makeUpdatePackage({file(QStringLiteral("a"), "1"), file(QStringLiteral("a/b"), "2")})},
+        {"an empty package", makeUpdatePackage({})},
+        {"a plain tar", QByteArray(1024, '\0')},
+        {"a damaged gzip stream", cutShort},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFile(package, c.package));
+        QStringList written;
+        QString error;
+        EXPECT_FALSE(PackageArchive::unpack(package, target, &written, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(written.isEmpty());
+        EXPECT_EQ(contents(target), QStringList()) << "nothing written";
+        EXPECT_FALSE(QFileInfo::exists(outside)) << "nothing written outside";
+        EXPECT_FALSE(PackageArchive::check(package).isEmpty());
+    }
+    // The same package whole is taken: the refusals were the entries'.
+    ASSERT_TRUE(writeFile(package, good));
+    EXPECT_EQ(PackageArchive::check(package), QString());
+}
+
+TEST_F(Installer, AGoodPackageWritesItsFilesWholeWithTheirModes)
+{
+    ASSERT_TRUE(writeFile(QDir(target).filePath(QStringLiteral("old.txt")), "kept"));
+    ASSERT_TRUE(QDir(target).mkpath(QStringLiteral("config")));
+    ASSERT_TRUE(writeFile(QDir(target).filePath(QStringLiteral("config/zqloginconfig.ini")),
+                          "[User]\nVersion=5.3.3\n"));
+    const QByteArray big(200000, 'b');
+    ASSERT_TRUE(writeFile(
+        package, makeUpdatePackage(
+                     {RUpdatePackageEntry{QStringLiteral("config/"), QByteArray(), '5', 0755},
+                      file(QStringLiteral("config/zqloginconfig.ini"), "[User]\nVersion=9.1.0\n"),
+                      file(QStringLiteral("./bin/tool"), "#!/bin/true\n", 0755),
+                      file(QStringLiteral("share/deep/big.dat"), big)})));
+    QStringList written;
+    QString error;
+    ASSERT_TRUE(PackageArchive::unpack(package, target, &written, &error)) << error.toStdString();
+    EXPECT_EQ(written,
+              (QStringList{QStringLiteral("config/zqloginconfig.ini"), QStringLiteral("bin/tool"),
+                           QStringLiteral("share/deep/big.dat")}));
+    const QDir dir(target);
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("config/zqloginconfig.ini"))),
+              QByteArray("[User]\nVersion=9.1.0\n"));
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("share/deep/big.dat"))), big);
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("old.txt"))), QByteArray("kept"));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("bin/tool"))).isExecutable());
+    EXPECT_FALSE(
+        QFileInfo(dir.filePath(QStringLiteral("config/zqloginconfig.ini"))).isExecutable());
+}
+
+// The program as the version update starts it: detached from the main
+// program, which it waits for.
+struct InstallerProgram : Installer
+{
+    QString mark;
+    QProcess blocker; // the main program it waits for
+
+    void SetUp() override
+    {
+        Installer::SetUp();
+        mark = scratch.filePath(QStringLiteral("restarted.txt"));
+        blocker.start(QStringLiteral(QUENLOR_STANDIN), {QStringLiteral("block")});
+        ASSERT_TRUE(blocker.waitForStarted(testsupport::kWaitLimitMs));
+    }
+    void TearDown() override
+    {
+        blocker.closeWriteChannel();
+        blocker.waitForFinished(testsupport::kWaitLimitMs);
+    }
+    void startInstaller(QProcess &installer)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUENLOR_INSTALL_WAIT_PID"),
+                           QString::number(blocker.processId()));
+        environment.insert(QStringLiteral("QUENLOR_INSTALL_TARGET"), target);
+        environment.insert(QStringLiteral("QUENLOR_INSTALL_RESTART"),
+                           QStringLiteral(QUENLOR_STANDIN));
+        environment.insert(QStringLiteral("QUENLOR_STANDIN_MARK"), mark);
+        installer.setProcessEnvironment(environment);
+        installer.setProcessChannelMode(QProcess::MergedChannels);
+        installer.start(QStringLiteral(QUENLOR_INSTALLER), {package});
+    }
+    // Runs the installer to its end, the main program ending once the
+    // installer says it waits for it.
+    void install(int expectedExit)
+    {
+        QProcess installer;
+        startInstaller(installer);
+        QByteArray said;
+        QUENLOR_WAIT_UNTIL((said += installer.readAll()).contains("waiting for process"));
+        // The main program still runs: nothing is written under it.
+        EXPECT_EQ(contents(target), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(mark));
+        blocker.closeWriteChannel();
+        ASSERT_TRUE(installer.waitForFinished(testsupport::kWaitLimitMs));
+        said += installer.readAll();
+        EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(installer.exitCode(), expectedExit) << said.toStdString();
+        // The main program is started again, from the program folder, without
+        // the installer's own settings.
+        QUENLOR_WAIT_UNTIL(QFileInfo::exists(mark));
+        EXPECT_EQ(readFile(mark), QFile::encodeName(target) + "\nclean\n");
+    }
+};
+
+TEST_F(InstallerProgram, AGoodPackageIsUnpackedOnceTheProgramEndedAndTheProgramStartsAgain)
+{
+    ASSERT_TRUE(
+        writeFile(package, makeUpdatePackage({file(QStringLiteral("config/zqloginconfig.ini"),
+                                                   "[User]\nVersion=9.1.0\nVersionSuffix=\n")})));
+    ASSERT_NO_FATAL_FAILURE(install(0));
+    EXPECT_EQ(readFile(QDir(target).filePath(QStringLiteral("config/zqloginconfig.ini"))),
+              QByteArray("[User]\nVersion=9.1.0\nVersionSuffix=\n"));
+}
+
+TEST_F(InstallerProgram, ARefusedPackageWritesNothingAndTheProgramStillStartsAgain)
+{
+    for (const char *bad : {"../x", "/x"}) {
+        SCOPED_TRACE(bad);
+        if (bad != std::string("../x")) {
+            // A fresh main program to wait for.
+            blocker.start(QStringLiteral(QUENLOR_STANDIN), {QStringLiteral("block")});
+            ASSERT_TRUE(blocker.waitForStarted(testsupport::kWaitLimitMs));
+            QFile::remove(mark);
+        }
+        const QString name = bad == std::string("/x") ? scratch.filePath(QStringLiteral("x"))
+                                                      : QString::fromLatin1(bad);
+        ASSERT_TRUE(writeFile(
+            package, makeUpdatePackage({file(QStringLiteral("config/zqloginconfig.ini"), "new"),
+                                        file(name, "out")})));
+        ASSERT_NO_FATAL_FAILURE(install(1));
+        EXPECT_EQ(contents(target), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("x"))));
+        QUENLOR_WAIT_UNTIL(blocker.state() == QProcess::NotRunning);
+    }
+}
+
+TEST_F(InstallerProgram, WithoutTheProgramFolderItInstallsNothing)
+{
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("a.txt"), "a")})));
+    QProcess installer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QUENLOR_INSTALL_TARGET"));
+    installer.setProcessEnvironment(environment);
+    installer.start(QStringLiteral(QUENLOR_INSTALLER), {package});
+    ASSERT_TRUE(installer.waitForFinished(testsupport::kWaitLimitMs));
+    EXPECT_EQ(installer.exitCode(), 2);
+    EXPECT_EQ(contents(target), QStringList());
+}
+
+// The package the local service offers (scripts/run.sh with
+// QUENLOR_OFFER_VERSION) is one the installer unpacks: the version file of
+// the offered version, as big as the seed says.
+TEST(ServicePackage, IsAnInstallablePackageOfTheOfferedVersion)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    RLocalService service;
+    RLocalService::Options options;
+    options.dataDir = data.path();
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    options.offeredVersion = QStringLiteral("9.1.0");
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+    Zq::Http::HttpRequest download;
+    download.method = "GET";
+    download.path = "/download/quenlor-9.1.0-linux.tar";
+    const QByteArray body = QByteArray::fromStdString(service.handle(download).body);
+    service.stop();
+    EXPECT_EQ(body.size(), 262144) << "the seed's packageBytes";
+    const QString package = data.filePath(QStringLiteral("package"));
+    ASSERT_TRUE(writeFile(package, body));
+    QStringList names;
+    EXPECT_EQ(PackageArchive::check(package, &names), QString());
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("config"), QStringLiteral("config/zqloginconfig.ini")}));
+    const QString target = data.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    QStringList written;
+    ASSERT_TRUE(PackageArchive::unpack(package, target, &written, &error)) << error.toStdString();
+    EXPECT_EQ(readFile(QDir(target).filePath(QStringLiteral("config/zqloginconfig.ini"))),
+              QByteArray("[User]\nVersion=9.1.0\nVersionSuffix=\n"));
+    // Other tools read it alike.
+    const QString tar = QStandardPaths::findExecutable(QStringLiteral("tar"));
+    if (tar.isEmpty())
+        return;
+    QProcess list;
+    list.start(tar, {QStringLiteral("-tzf"), package});
+    ASSERT_TRUE(list.waitForFinished(testsupport::kWaitLimitMs));
+    EXPECT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+    EXPECT_EQ(list.readAllStandardOutput(), QByteArray("config/\nconfig/zqloginconfig.ini\n"));
+}
+
+} // namespace
