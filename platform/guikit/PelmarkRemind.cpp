@@ -3,8 +3,8 @@
 
 #include "platform/guikit/MostrelTitleBar.h"
 #include "platform/guikit/RScaledLength.h"
-#include "platform/guikit/RSkinIcon.h"
 #include "platform/system/RDisplayScale.h"
+#include <QIcon>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -111,14 +111,8 @@ PelmarkRemind::PelmarkRemind(bool languageChinese, QWidget *parent, const Catalo
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::Tool);
     m_titleBar->setMinVisible(false);
-    // The shared bar carries no glyphs: the close button draws the icon
-    // set's cross (a text cross of the popup's font did not fit its button
-    // on a wide screen).
-    const RSkinIcon::Colours colours{QColor(0x90, 0x93, 0x99), QColor(0xF5, 0x6C, 0x6C), QColor(),
-                                     QColor()};
-    m_titleBar->closeButton()->setIcon(
-        RSkinIcon::icon(QStringLiteral("window-close"), QSize(s(16), s(16)), colours));
-    m_titleBar->closeButton()->setIconSize(QSize(s(16), s(16)));
+    // The close button shows the sheet's picture, the same under the pointer.
+    m_titleBar->closeButton()->setIcon(QIcon());
     m_titleBar->setTitle(tr("Tolvane"));
     m_titleBar->setTitleVisible(true);
     m_titleBar->setIcon(QString::fromStdString(Zq::RApp::appDir()) +

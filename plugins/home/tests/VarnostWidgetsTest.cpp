@@ -1,4 +1,6 @@
+#include "platform/guikit/MostrelTitleBar.h"
 #include "platform/guikit/PelmarkRemind.h"
+#include "platform/system/RDisplayScale.h"
 #include "plugins/home/HomePage.h"
 #include "plugins/home/HomeStyle.h"
 #include "plugins/home/search/SearchItemModel.h"
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
@@ -467,4 +470,24 @@ TEST(PelmarkRemind, TheToolTipShowsTheServerTextAsItIs)
         EXPECT_EQ(shown(remind.valueLabel(0)->toolTip()), topic);
         EXPECT_EQ(remind.valueLabel(0)->textFormat(), Qt::PlainText);
     }
+}
+
+// The close button of the reminder's bar is the sheet's picture of a cross,
+// 34 pixels square at ratio 1; the bar's own drawn icon is gone.
+TEST(PelmarkRemind, TheCloseButtonShowsTheSheetsPicture)
+{
+    const QImage cross(QStringLiteral(":/PelmarkRemingSource/image/CallIn_Close.png"));
+    ASSERT_FALSE(cross.isNull());
+    PelmarkRemind remind(false);
+    remind.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&remind));
+    QPushButton *close = remind.titleBar()->closeButton();
+    EXPECT_TRUE(close->icon().isNull());
+    const float ratio = Zq::displayRadio();
+    EXPECT_EQ(close->size(), QSize(int(34 * ratio), int(34 * ratio)));
+    const QImage shown = close->grab().toImage();
+    const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    EXPECT_LT(centre.red(), 0xC0) << "the cross's grey where its strokes meet";
+    const QColor edge = shown.pixelColor(2, 2);
+    EXPECT_TRUE(edge.alpha() == 0 || edge == QColor(Qt::white)) << "nothing drawn at its edge";
 }

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -34,17 +33,28 @@ StartmeetingLabelClicked::StartmeetingLabelClicked(QWidget *parent)
     : QWidget(parent)
 {
     m_ratio = Lomadex::displayRadio();
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("StartmeetingLabelClicked"));
+    resize(92, 27);
+    setWindowTitle(QStringLiteral("StartmeetingLabelClicked"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(0);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label_sysclicked"));
-    auto *line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(m_label);
-    layout->addWidget(line);
+    m_label->setText(QStringLiteral("系统设置"));
+    column->addWidget(m_label);
+    m_line = new QFrame(this);
+    m_line->setObjectName(QStringLiteral("line"));
+    m_line->setFrameShape(QFrame::HLine);
+    m_line->setFrameShadow(QFrame::Sunken);
+    column->addWidget(m_line);
+    outer->addLayout(column);
+    m_label->adjustSize();
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -56,7 +66,10 @@ void StartmeetingLabelClicked::setText(const QString &text)
 
 void StartmeetingLabelClicked::setLanguageWidth(bool isChinese)
 {
-    setFixedWidth(int((isChinese ? 56 : 180) * m_ratio));
+    // The English link text is wider than the 100 px the skin once gave it.
+    const int width = isChinese ? 56 : int(180 * m_ratio);
+    setFixedWidth(width);
+    m_line->setFixedWidth(width);
 }
 
 void StartmeetingLabelClicked::mouseReleaseEvent(QMouseEvent *event)
@@ -67,43 +80,49 @@ void StartmeetingLabelClicked::mouseReleaseEvent(QMouseEvent *event)
 
 namespace {
 
-// The page's picture: a drawn badge (no picture resources exist yet).
-QPixmap numberBadge(float ratio)
+QSpacerItem *sideSpacer()
 {
-    const int w = int(124 * ratio);
-    const int h = int(74 * ratio);
-    QPixmap pixmap(w, h);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE9, 0xF0, 0xFF));
-    p.drawRoundedRect(QRectF(0, 0, w, h), 10 * ratio, 10 * ratio);
-    p.setBrush(QColor(0x26, 0x68, 0xFD));
-    p.drawRoundedRect(QRectF(w * 0.22, h * 0.28, w * 0.40, h * 0.44), 6 * ratio, 6 * ratio);
-    QPolygonF lens;
-    lens << QPointF(w * 0.64, h * 0.44) << QPointF(w * 0.80, h * 0.30)
-         << QPointF(w * 0.80, h * 0.70) << QPointF(w * 0.64, h * 0.56);
-    p.drawPolygon(lens);
-    return pixmap;
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
-// The no-number notice's sign: an orange disc with an exclamation mark.
-QPixmap noticeIcon(float ratio)
+// A row of one widget between two spacers.
+QHBoxLayout *centred(const char *name, QWidget *widget, int spacing)
 {
-    const int size = int(30 * ratio);
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xFA, 0x8C, 0x16));
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    p.setBrush(Qt::white);
-    const qreal w = size * 0.12;
-    p.drawRoundedRect(QRectF((size - w) / 2, size * 0.22, w, size * 0.36), w / 2, w / 2);
-    p.drawEllipse(QRectF((size - w) / 2, size * 0.66, w, w));
-    return pixmap;
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QLatin1String(name));
+    if (spacing >= 0)
+        row->setSpacing(spacing);
+    row->addItem(sideSpacer());
+    row->addWidget(widget);
+    row->addItem(sideSpacer());
+    return row;
+}
+
+// A layout of the tree under `root` by its name; child widgets' own layouts
+// (the header's, the link's) are not looked into.
+QLayout *layoutNamed(QLayout *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (int i = 0; i < root->count(); ++i)
+        if (QLayout *found = layoutNamed(root->itemAt(i)->layout(), name))
+            return found;
+    return nullptr;
+}
+
+void scaleMargins(QLayout *layout, float ratio)
+{
+    const QMargins m = layout->contentsMargins();
+    layout->setContentsMargins(int(float(m.left()) * ratio), int(float(m.top()) * ratio),
+                               int(float(m.right()) * ratio), int(float(m.bottom()) * ratio));
+}
+
+void scaleSpacing(QLayout *layout, float ratio)
+{
+    if (auto *box = qobject_cast<QBoxLayout *>(layout))
+        box->setSpacing(int(float(box->spacing()) * ratio));
 }
 
 } // namespace
@@ -114,118 +133,154 @@ StartMeetingPage::StartMeetingPage(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("StartMeetingPage"));
     resize(336, 617);
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_9"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    setWindowTitle(QStringLiteral("Form"));
+    auto *page = new QVBoxLayout(this);
+    page->setObjectName(QStringLiteral("verticalLayout_9"));
+    page->setSpacing(0);
+    page->setContentsMargins(0, 0, 0, 0);
     m_header = new MeetingHeader(this);
-    outer->addWidget(m_header);
+    page->addWidget(m_header);
     auto *body = new QWidget(this);
+    m_body = body;
     body->setObjectName(QStringLiteral("widget"));
-    outer->addWidget(body, 1);
-    auto *column = new QVBoxLayout(body);
-    column->setObjectName(QStringLiteral("verticalLayout_7"));
-    column->setSpacing(20);
-    column->setContentsMargins(0, 90, 0, 0);
+    page->addWidget(body);
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setObjectName(QStringLiteral("verticalLayout_8"));
+    bodyLayout->setSpacing(0);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    auto *content = new QVBoxLayout;
+    content->setObjectName(QStringLiteral("verticalLayout_7"));
+    content->setSpacing(20);
+    content->setContentsMargins(-1, 90, -1, 228);
+    bodyLayout->addLayout(content);
 
+    // The number area: picture, title and number; under it the no-number
+    // notice with its sign and the hint row.
+    auto *numberArea = new QVBoxLayout;
+    numberArea->setObjectName(QStringLiteral("verticalLayout_5"));
+    numberArea->setSpacing(20);
+    auto *numberBlock = new QVBoxLayout;
+    numberBlock->setObjectName(QStringLiteral("verticalLayout_2"));
+    numberBlock->setSpacing(14);
+    auto *heading = new QVBoxLayout;
+    heading->setObjectName(QStringLiteral("verticalLayout"));
+    heading->setSpacing(21);
     m_icon = new QLabel(body);
     m_icon->setObjectName(QStringLiteral("iconLabel"));
-    m_icon->setAlignment(Qt::AlignCenter);
+    heading->addLayout(centred("horizontalLayout_4", m_icon, 0));
+    heading->addItem(new QSpacerItem(20, 21, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_numberTitle = new QLabel(body);
     m_numberTitle->setObjectName(QStringLiteral("meetingNumberTitle"));
     m_numberTitle->setAlignment(Qt::AlignCenter);
-    m_number = new QLabel(QStringLiteral("xxxx-xxxx-xxxx"), body);
+    m_numberTitle->setText(QStringLiteral("我的专属会议号"));
+    QHBoxLayout *titleRow = centred("horizontalLayout_2", m_numberTitle, 0);
+    titleRow->setContentsMargins(-1, 0, -1, -1);
+    heading->addLayout(titleRow);
+    numberBlock->addLayout(heading);
+    m_number = new QLabel(body);
     m_number->setObjectName(QStringLiteral("meetingNumber"));
     m_number->setAlignment(Qt::AlignCenter);
     m_number->setTextFormat(Qt::PlainText);
-    m_failedText = new QLabel(body);
-    m_failedText->setObjectName(QStringLiteral("failedText"));
-    m_failedText->setAlignment(Qt::AlignCenter);
-    m_failedText->setWordWrap(true);
-    m_link = new StartmeetingLabelClicked(body);
-    m_link->setObjectName(QStringLiteral("wgt_systemclicked"));
-    m_link->hide();
-    m_start = new QPushButton(body);
-    m_start->setObjectName(QStringLiteral("startMeetingBtn"));
-    m_start->setAccessibleName(QStringLiteral("startMeetingBtn"));
-    m_start->setCursor(Qt::PointingHandCursor);
-    m_mute = new QCheckBox(body);
-    m_mute->setObjectName(QStringLiteral("muteCheckBox"));
-    m_camera = new QCheckBox(body);
-    m_camera->setObjectName(QStringLiteral("closeCameraCheckBox"));
+    m_number->setText(QStringLiteral("1234 - 5678 - 5305"));
+    numberBlock->addLayout(centred("horizontalLayout_3", m_number, 0));
+    numberArea->addLayout(numberBlock);
 
-    column->addWidget(m_icon, 0, Qt::AlignHCenter);
-    column->addSpacing(1);
-    column->addWidget(m_numberTitle, 0, Qt::AlignHCenter);
-    column->addWidget(m_number, 0, Qt::AlignHCenter);
-    // The no-number notice: its icon beside the text, and under the text the
-    // hint row pointing to the settings (kept hidden in both number states).
-    m_failedIcon = new QLabel(body);
-    m_failedIcon->setObjectName(QStringLiteral("failedIcon"));
-    m_failedIcon->setPixmap(noticeIcon(Lomadex::displayRadio()));
-    m_failedIcon->hide();
-    m_hintHead = new QLabel(body);
-    m_hintHead->setObjectName(QStringLiteral("label_head"));
-    m_hintTail = new QLabel(body);
-    m_hintTail->setObjectName(QStringLiteral("label_tail"));
+    auto *noticeRow = new QHBoxLayout;
+    noticeRow->setObjectName(QStringLiteral("horizontalLayout_7"));
+    noticeRow->addItem(sideSpacer());
     auto *notice = new QHBoxLayout;
     notice->setObjectName(QStringLiteral("horizontalLayout_6"));
     notice->setSpacing(6);
     auto *iconColumn = new QVBoxLayout;
     iconColumn->setObjectName(QStringLiteral("verticalLayout_4"));
     iconColumn->setContentsMargins(-1, 6, -1, -1);
+    m_failedIcon = new QLabel(body);
+    m_failedIcon->setObjectName(QStringLiteral("failedIcon"));
     iconColumn->addWidget(m_failedIcon);
     iconColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     notice->addLayout(iconColumn);
     m_noticeColumn = new QVBoxLayout;
     m_noticeColumn->setObjectName(QStringLiteral("verticalLayout_3"));
     m_noticeColumn->setSpacing(0);
+    m_failedText = new QLabel(body);
+    m_failedText->setObjectName(QStringLiteral("failedText"));
+    m_failedText->setAlignment(Qt::AlignCenter);
+    m_failedText->setText(QStringLiteral("未指定专属会议号，系统将为您随机分配；"));
     m_noticeColumn->addWidget(m_failedText);
     auto *hint = new QHBoxLayout;
     hint->setObjectName(QStringLiteral("horizontalLayout_5"));
     hint->setSpacing(0);
     hint->setContentsMargins(10, -1, -1, -1);
+    m_hintHead = new QLabel(body);
+    m_hintHead->setObjectName(QStringLiteral("label_head"));
+    m_hintHead->setText(QStringLiteral("(如需指定,请转至\""));
     hint->addWidget(m_hintHead);
+    m_link = new StartmeetingLabelClicked(body);
+    m_link->setObjectName(QStringLiteral("wgt_systemclicked"));
+    m_link->setText(QStringLiteral("系统设置"));
     hint->addWidget(m_link);
+    m_hintTail = new QLabel(body);
+    m_hintTail->setObjectName(QStringLiteral("label_tail"));
+    m_hintTail->setText(QStringLiteral("\"进行指定)"));
     hint->addWidget(m_hintTail);
     m_noticeColumn->addLayout(hint);
     m_hintSpacer = new QSpacerItem(225, 13, QSizePolicy::Minimum, QSizePolicy::Expanding);
     m_noticeColumn->addItem(m_hintSpacer);
     notice->addLayout(m_noticeColumn);
-    auto *noticeRow = new QHBoxLayout;
-    noticeRow->setObjectName(QStringLiteral("horizontalLayout_7"));
-    noticeRow->addStretch(1);
     noticeRow->addLayout(notice);
-    noticeRow->addStretch(1);
-    column->addLayout(noticeRow);
-    hideHintRow();
-    column->addSpacing(28);
-    column->addWidget(m_start, 0, Qt::AlignHCenter);
+    noticeRow->addItem(sideSpacer());
+    numberArea->addLayout(noticeRow);
+    content->addLayout(numberArea);
+
+    // The start button and the two options under it.
+    auto *actions = new QVBoxLayout;
+    actions->setObjectName(QStringLiteral("verticalLayout_6"));
+    actions->setSpacing(16);
+    m_start = new QPushButton(body);
+    m_start->setObjectName(QStringLiteral("startMeetingBtn"));
+    m_start->setText(QStringLiteral("开始会议"));
+    m_start->setCursor(Qt::PointingHandCursor);
+    actions->addLayout(centred("horizontalLayout", m_start, 0));
     auto *options = new QHBoxLayout;
     options->setObjectName(QStringLiteral("horizontalLayout_8"));
     options->setSpacing(46);
-    options->addStretch(1);
+    options->addItem(sideSpacer());
+    m_mute = new QCheckBox(body);
+    m_mute->setObjectName(QStringLiteral("muteCheckBox"));
+    m_mute->setText(QStringLiteral("入会静音"));
     options->addWidget(m_mute);
+    m_camera = new QCheckBox(body);
+    m_camera->setObjectName(QStringLiteral("closeCameraCheckBox"));
+    m_camera->setText(QStringLiteral("入会关闭摄像头"));
     options->addWidget(m_camera);
-    options->addStretch(1);
-    column->addLayout(options);
-    column->addStretch(1);
+    options->addItem(sideSpacer());
+    actions->addLayout(options);
+    content->addLayout(actions);
 
-    m_icon->setPixmap(numberBadge(Lomadex::displayRadio()));
+    // Set-up: the translatable texts, the number state, the button's name
+    // and the relays.
     m_header->setTitle(tr("start meeting"));
     m_numberTitle->setText(tr("My exclusive conference number"));
+    m_start->setText(tr("start meeting"));
+    m_mute->setText(tr("Mute on joining"));
+    m_camera->setText(tr("Membership turns off the camera"));
     m_failedText->setText(
+        QStringLiteral("<p>") +
         tr("No dedicated conference number is specified. The system will assign it to you "
-           "randomly;"));
-    m_failedText->setTextFormat(Qt::PlainText);
+           "randomly;") +
+        QStringLiteral("</p>"));
+    m_failedText->setWordWrap(true);
     // A wrapped label beside the sign would otherwise take the narrow width
     // its height-for-width guess gives, one word a line.
     m_failedText->setMinimumWidth(int(360 * Lomadex::displayRadio()));
-    m_failedText->hide();
-    m_link->setText(tr("Personal Information Settings"));
     m_hintHead->setText(tr("(If you need to specify, please switch to") + QLatin1Char('"'));
+    m_link->setText(tr("Personal Information Settings"));
     m_hintTail->setText(QLatin1Char('"') + tr("Specify)"));
-    translatorUI(Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini")));
+    m_number->show();
+    m_failedIcon->hide();
+    m_failedText->hide();
+    hideHintRow();
+    m_start->setAccessibleName(QStringLiteral("startMeetingBtn"));
 
     connect(m_start, SIGNAL(clicked(bool)), this, SIGNAL(signal_startMeetingBtn_clicked(bool)));
     connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
@@ -236,29 +291,26 @@ StartMeetingPage::StartMeetingPage(QWidget *parent)
 
 void StartMeetingPage::setMarginByRatio(const float &ratio)
 {
-    auto *column = findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_7"));
-    if (column) {
-        const QMargins m = column->contentsMargins();
-        column->setContentsMargins(int(m.left() * ratio), int(m.top() * ratio),
-                                   int(m.right() * ratio), int(m.bottom() * ratio));
-        column->setSpacing(int(column->spacing() * ratio));
-    }
-    auto *options = findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_8"));
-    if (options)
-        options->setSpacing(int(46 * ratio));
-    const auto scaleMargins = [ratio](QLayout *layout) {
-        const QMargins m = layout->contentsMargins();
-        layout->setContentsMargins(int(m.left() * ratio), int(m.top() * ratio),
-                                   int(m.right() * ratio), int(m.bottom() * ratio));
+    const auto layout = [this](const char *name) {
+        return layoutNamed(m_body->layout(), QLatin1String(name));
     };
-    if (auto *notice = findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_6")))
-        notice->setSpacing(int(notice->spacing() * ratio));
-    if (auto *iconColumn = findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_4"))) {
-        scaleMargins(iconColumn);
-        iconColumn->setSpacing(int(iconColumn->spacing() * ratio));
+    if (QLayout *l = layout("verticalLayout_7")) {
+        scaleMargins(l, ratio);
+        scaleSpacing(l, ratio);
     }
-    if (auto *hint = findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_5")))
-        scaleMargins(hint);
+    for (const char *name : {"verticalLayout_5", "verticalLayout_2", "verticalLayout",
+                             "horizontalLayout_7", "horizontalLayout_6"})
+        if (QLayout *l = layout(name))
+            scaleSpacing(l, ratio);
+    if (QLayout *l = layout("verticalLayout_4")) {
+        scaleMargins(l, ratio);
+        scaleSpacing(l, ratio);
+    }
+    if (QLayout *l = layout("horizontalLayout_5"))
+        scaleMargins(l, ratio);
+    for (const char *name : {"verticalLayout_6", "horizontalLayout_8"})
+        if (QLayout *l = layout(name))
+            scaleSpacing(l, ratio);
     m_header->setRatio(ratio);
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QFrame;
 #include <QLabel>
 class QPushButton;
 class QSpacerItem;
@@ -29,6 +30,7 @@ protected:
 
 private:
     QLabel *m_label = nullptr;
+    QFrame *m_line = nullptr;
     float m_ratio = 1.0f;
 };
 
@@ -68,6 +70,7 @@ private:
     void hideHintRow();
 
     MeetingHeader *m_header = nullptr;
+    QWidget *m_body = nullptr;
     QLabel *m_icon = nullptr;
     QLabel *m_numberTitle = nullptr;
     QLabel *m_number = nullptr;

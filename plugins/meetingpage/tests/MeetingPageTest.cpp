@@ -57,6 +57,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QJsonDocument>
@@ -74,6 +75,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -554,6 +556,180 @@ TEST_F(MeetingPageTest, StartingThePersonalMeetingShowsTheOwnNumberAndSendsTheSt
     bus.push("meeting:getconferenceid", json(own));
     EXPECT_FALSE(start->noNumberNotice()->isHidden());
     EXPECT_TRUE(start->meetingNumberLabel()->isHidden());
+}
+
+namespace {
+
+// The layout of `parent` at `index`, of the kind and name expected.
+template <typename L> L *layoutAt(QLayout *parent, int index, const char *name)
+{
+    if (!parent || index >= parent->count())
+        return nullptr;
+    auto *layout = qobject_cast<L *>(parent->itemAt(index)->layout());
+    return layout && layout->objectName() == QLatin1String(name) ? layout : nullptr;
+}
+
+// A row of one widget between two expanding 40 x 20 spacers.
+bool centredRow(QLayout *row, QWidget *widget)
+{
+    if (!row || row->count() != 3 || row->itemAt(1)->widget() != widget)
+        return false;
+    for (int i : {0, 2}) {
+        QSpacerItem *spacer = row->itemAt(i)->spacerItem();
+        if (!spacer || spacer->sizeHint() != QSize(40, 20) ||
+            spacer->sizePolicy().horizontalPolicy() != QSizePolicy::Expanding)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The start page's form: its layouts by name, nested as the skin's sheet and
+// the ratio scaling expect them, with the widgets in their places.
+TEST(StartPageForm, TheLayoutsAreNestedByName)
+{
+    StartMeetingPage page;
+    EXPECT_EQ(page.objectName(), QStringLiteral("StartMeetingPage"));
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Form"));
+    auto *l9 = qobject_cast<QVBoxLayout *>(page.layout());
+    ASSERT_NE(l9, nullptr);
+    EXPECT_EQ(l9->objectName(), QStringLiteral("verticalLayout_9"));
+    ASSERT_EQ(l9->count(), 2);
+    EXPECT_EQ(l9->itemAt(0)->widget()->objectName(), QStringLiteral("meetingHeader"));
+    QWidget *body = l9->itemAt(1)->widget();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->objectName(), QStringLiteral("widget"));
+    auto *l8 = qobject_cast<QVBoxLayout *>(body->layout());
+    ASSERT_NE(l8, nullptr);
+    EXPECT_EQ(l8->objectName(), QStringLiteral("verticalLayout_8"));
+    EXPECT_EQ(l8->contentsMargins(), QMargins());
+    auto *l7 = layoutAt<QVBoxLayout>(l8, 0, "verticalLayout_7");
+    ASSERT_NE(l7, nullptr);
+    EXPECT_EQ(l7->spacing(), 20);
+    EXPECT_EQ(l7->contentsMargins().top(), 90);
+    EXPECT_EQ(l7->contentsMargins().bottom(), 228);
+    auto *l5 = layoutAt<QVBoxLayout>(l7, 0, "verticalLayout_5");
+    auto *l6 = layoutAt<QVBoxLayout>(l7, 1, "verticalLayout_6");
+    ASSERT_TRUE(l5 && l6);
+    EXPECT_EQ(l5->spacing(), 20);
+    EXPECT_EQ(l6->spacing(), 16);
+    auto *l2 = layoutAt<QVBoxLayout>(l5, 0, "verticalLayout_2");
+    auto *h7 = layoutAt<QHBoxLayout>(l5, 1, "horizontalLayout_7");
+    ASSERT_TRUE(l2 && h7);
+    EXPECT_EQ(l2->spacing(), 14);
+    auto *l1 = layoutAt<QVBoxLayout>(l2, 0, "verticalLayout");
+    auto *h3 = layoutAt<QHBoxLayout>(l2, 1, "horizontalLayout_3");
+    ASSERT_TRUE(l1 && h3);
+    EXPECT_EQ(l1->spacing(), 21);
+    ASSERT_EQ(l1->count(), 3);
+    const auto label = [&](const char *name) {
+        return page.findChild<QLabel *>(QLatin1String(name));
+    };
+    EXPECT_TRUE(centredRow(layoutAt<QHBoxLayout>(l1, 0, "horizontalLayout_4"), label("iconLabel")));
+    ASSERT_NE(l1->itemAt(1)->spacerItem(), nullptr);
+    EXPECT_EQ(l1->itemAt(1)->spacerItem()->sizeHint(), QSize(20, 21));
+    EXPECT_TRUE(centredRow(layoutAt<QHBoxLayout>(l1, 2, "horizontalLayout_2"),
+                           label("meetingNumberTitle")));
+    EXPECT_TRUE(centredRow(h3, label("meetingNumber")));
+    ASSERT_EQ(h7->count(), 3);
+    auto *h6 = layoutAt<QHBoxLayout>(h7, 1, "horizontalLayout_6");
+    ASSERT_NE(h6, nullptr);
+    EXPECT_EQ(h6->spacing(), 6);
+    auto *l4 = layoutAt<QVBoxLayout>(h6, 0, "verticalLayout_4");
+    auto *l3 = layoutAt<QVBoxLayout>(h6, 1, "verticalLayout_3");
+    ASSERT_TRUE(l4 && l3);
+    EXPECT_EQ(l4->contentsMargins().top(), 6);
+    EXPECT_EQ(l4->itemAt(0)->widget(), label("failedIcon"));
+    ASSERT_EQ(l3->count(), 3);
+    EXPECT_EQ(l3->itemAt(0)->widget(), label("failedText"));
+    auto *h5 = layoutAt<QHBoxLayout>(l3, 1, "horizontalLayout_5");
+    ASSERT_NE(h5, nullptr);
+    EXPECT_EQ(h5->contentsMargins().left(), 10);
+    ASSERT_EQ(h5->count(), 3);
+    EXPECT_EQ(h5->itemAt(0)->widget(), label("label_head"));
+    EXPECT_EQ(h5->itemAt(1)->widget()->objectName(), QStringLiteral("wgt_systemclicked"));
+    EXPECT_EQ(h5->itemAt(2)->widget(), label("label_tail"));
+    ASSERT_NE(l3->itemAt(2)->spacerItem(), nullptr);
+    EXPECT_EQ(l3->itemAt(2)->spacerItem()->sizeHint(), QSize(225, 13));
+    EXPECT_TRUE(centredRow(layoutAt<QHBoxLayout>(l6, 0, "horizontalLayout"), page.startButton()));
+    auto *h8 = layoutAt<QHBoxLayout>(l6, 1, "horizontalLayout_8");
+    ASSERT_NE(h8, nullptr);
+    EXPECT_EQ(h8->spacing(), 46);
+    ASSERT_EQ(h8->count(), 4);
+    EXPECT_EQ(h8->itemAt(1)->widget(), page.muteCheckBox());
+    EXPECT_EQ(h8->itemAt(2)->widget(), page.closeCameraCheckBox());
+    EXPECT_EQ(page.startButton()->accessibleName(), QStringLiteral("startMeetingBtn"));
+    // Until a number comes, the number label shows the form's own text.
+    EXPECT_EQ(page.meetingNumberLabel()->text(), QStringLiteral("1234 - 5678 - 5305"));
+    EXPECT_TRUE(label("failedText")->text().startsWith(QStringLiteral("<p>")));
+    EXPECT_TRUE(label("failedText")->text().endsWith(QStringLiteral("</p>")));
+
+    // At ratio 1.5 the layouts grow, truncated toward zero.
+    page.setMarginByRatio(1.5f);
+    EXPECT_EQ(l7->contentsMargins().top(), 135);
+    EXPECT_EQ(l7->contentsMargins().bottom(), 342);
+    EXPECT_EQ(l7->spacing(), 30);
+    EXPECT_EQ(l5->spacing(), 30);
+    EXPECT_EQ(l2->spacing(), 21);
+    EXPECT_EQ(l1->spacing(), 31);
+    EXPECT_EQ(h6->spacing(), 9);
+    EXPECT_EQ(l4->contentsMargins().top(), 9);
+    EXPECT_EQ(h5->contentsMargins().left(), 15);
+    EXPECT_EQ(l6->spacing(), 24);
+    EXPECT_EQ(h8->spacing(), 69);
+}
+
+// The settings link's own form: the label over its underline.
+TEST(StartPageForm, TheSettingsLinkIsALabelOverALine)
+{
+    StartmeetingLabelClicked link;
+    EXPECT_EQ(link.windowTitle(), QStringLiteral("StartmeetingLabelClicked"));
+    auto *outer = qobject_cast<QVBoxLayout *>(link.layout());
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->objectName(), QStringLiteral("verticalLayout_2"));
+    EXPECT_EQ(outer->contentsMargins(), QMargins());
+    auto *inner = layoutAt<QVBoxLayout>(outer, 0, "verticalLayout");
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->count(), 2);
+    EXPECT_EQ(inner->itemAt(0)->widget()->objectName(), QStringLiteral("label_sysclicked"));
+    auto *line = qobject_cast<QFrame *>(inner->itemAt(1)->widget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->objectName(), QStringLiteral("line"));
+    EXPECT_EQ(line->frameShape(), QFrame::HLine);
+    EXPECT_EQ(line->frameShadow(), QFrame::Sunken);
+    link.setLanguageWidth(true);
+    EXPECT_EQ(link.width(), 56);
+    EXPECT_EQ(line->width(), 56);
+}
+
+// The start page's pictures come from the skin's sheet: the number picture
+// and the check boxes' marks are drawn in the skin's accent.
+TEST_F(MeetingPageTest, TheStartPageShowsTheSkinsPictures)
+{
+    build();
+    clickEntry("start meeting");
+    StartMeetingPage *start = page->startPage();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->isVisible(); }));
+    const float ratio = Lomadex::displayRadio();
+    auto *icon = start->findChild<QLabel *>(QStringLiteral("iconLabel"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->size(), QSize(int(124 * ratio), int(74 * ratio)));
+    const QImage picture = icon->grab().toImage();
+    const QColor centre = picture.pixelColor(picture.width() / 2 - int(4 * ratio),
+                                             picture.height() / 2 - int(8 * ratio));
+    EXPECT_GT(centre.blue(), 200) << centre.name().toStdString();
+    EXPECT_LT(centre.red(), 120) << "the camera of the number picture, in the skin's accent";
+    start->muteCheckBox()->setChecked(true);
+    const QImage ticked = start->muteCheckBox()->grab().toImage();
+    int accent = 0;
+    for (int x = 0; x < int(16 * ratio); ++x)
+        for (int y = 0; y < ticked.height(); ++y) {
+            const QColor c = ticked.pixelColor(x, y);
+            accent += c.blue() > 200 && c.red() < 120 ? 1 : 0;
+        }
+    EXPECT_GT(accent, int(40 * ratio * ratio)) << "the ticked mark of the sheet";
 }
 
 // Without a number of one's own the page shows the notice with its sign; the

@@ -222,6 +222,10 @@ TEST_F(MeetingPictures, TheJoinAndStartPagesDuringAMeeting)
     clickEntry(int(page->navigationKeys().indexOf(QStringLiteral("start meeting"))));
     ASSERT_NE(page->startPage(), nullptr);
     QUENLOR_WAIT_UNTIL(page->startPage()->startButton()->isVisible());
+    pictures::settle();
+    // The start page's own number picture, the button saying the meeting
+    // goes on and the two options with their marks.
+    pictures::expectPicture(home.get(), QStringLiteral("start-in-meeting"));
     pictures::expectNoCutTexts(home.get());
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the meeting page's navigation icons into blue/ and green/ (normal
-size) and their imageHD/ folders (1.5 times), as PNG files.
+"""Draws the meeting page's pictures into blue/ and green/ (normal size) and
+their imageHD/ folders (1.5 times), as PNG files: the navigation icons, the
+start page's number picture and no-number sign, and the check boxes' marks.
 
     python3 draw_icons.py      # from any folder; writes beside this file
 """
@@ -72,23 +73,78 @@ MARKS = {"Schedule_meeting": [rect(0.28, 0.48, 0.40, 0.60), rect(0.46, 0.48, 0.5
                               rect(0.64, 0.48, 0.76, 0.60), rect(0.28, 0.66, 0.40, 0.78)]}
 
 
+def draw_layers(layers, width, height):
+    """layers: (rgba, shapes, cuts) painted in order over transparency; the
+    shapes' coordinates are in units of the height (x from 0 to width/height)."""
+    rows = []
+    for py in range(height):
+        row = bytearray([0])
+        for px in range(width):
+            r = g = b = a = 0.0
+            for (lr, lg, lb, la), shapes, cuts in layers:
+                hits = 0
+                for sy in range(SAMPLES):
+                    for sx in range(SAMPLES):
+                        x = (px + (sx + 0.5) / SAMPLES) / height
+                        y = (py + (sy + 0.5) / SAMPLES) / height
+                        hits += any(s(x, y) for s in shapes) and not any(c(x, y) for c in cuts)
+                cover = la / 255 * hits / SAMPLES ** 2
+                out = cover + a * (1 - cover)
+                if out > 0:
+                    r = (lr * cover + r * a * (1 - cover)) / out
+                    g = (lg * cover + g * a * (1 - cover)) / out
+                    b = (lb * cover + b * a * (1 - cover)) / out
+                a = out
+            row += bytes([round(r), round(g), round(b), round(255 * a)])
+        rows.append(bytes(row))
+    return png(width, height, b"".join(rows))
+
+
 def draw(name, size, colour):
     shapes, cuts = ICONS[name]
-    marks = MARKS.get(name, [])
-    rows = []
-    for py in range(size):
-        row = bytearray([0])
-        for px in range(size):
-            hits = 0
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    x = (px + (sx + 0.5) / SAMPLES) / size
-                    y = (py + (sy + 0.5) / SAMPLES) / size
-                    on = any(s(x, y) for s in shapes) and not any(c(x, y) for c in cuts)
-                    hits += on or any(m(x, y) for m in marks)
-            row += bytes(colour) + bytes([round(255 * hits / SAMPLES ** 2)])
-        rows.append(bytes(row))
-    return png(size, size, b"".join(rows))
+    layers = [(colour + (255,), shapes, cuts)]
+    if name in MARKS:
+        layers.append((colour + (255,), MARKS[name], []))
+    return draw_layers(layers, size, size)
+
+
+def tint(colour, amount):
+    """The colour mixed with white: 0 is white, 1 the colour."""
+    return tuple(round(255 - (255 - c) * amount) for c in colour)
+
+
+def tick():
+    return polygon([(0.22, 0.50), (0.32, 0.40), (0.44, 0.54), (0.70, 0.28), (0.80, 0.38),
+                    (0.44, 0.74)])
+
+
+def start_page_pictures(colour):
+    """name -> (layers, width, height at ratio 1)."""
+    w = 124 / 74
+    card = rounded(0.0, 0.0, w, 1.0, 0.14)
+    screen = rounded(w * 0.30, 0.24, w * 0.62, 0.76, 0.08)
+    lens = polygon([(w * 0.64, 0.44), (w * 0.74, 0.32), (w * 0.74, 0.68), (w * 0.64, 0.56)])
+    box = rounded(0.06, 0.06, 0.94, 0.94, 0.14)
+    inner = rounded(0.12, 0.12, 0.88, 0.88, 0.09)
+    grey = (0xC9, 0xCD, 0xD4)
+    return {
+        "meetingNumberImage": ([(tint(colour, 0.12) + (255,), [card], []),
+                                (colour + (255,), [screen, lens], []),
+                                ((255, 255, 255, 255), [circle(w * 0.46, 0.50, 0.10)], [])],
+                               124, 74),
+        "failedIcon": ([((0xFA, 0x8C, 0x16, 255), [circle(0.5, 0.5, 0.47)], []),
+                        ((255, 255, 255, 255),
+                         [rounded(0.44, 0.20, 0.56, 0.60, 0.06), circle(0.5, 0.74, 0.065)], [])],
+                       30, 30),
+        "checkbox_normal": ([(grey + (255,), [box], [inner]),
+                             ((255, 255, 255, 255), [inner], [])], 16, 16),
+        "checkbox_noselect_hover": ([(colour + (255,), [box], [inner]),
+                                     ((255, 255, 255, 255), [inner], [])], 16, 16),
+        "checkbox_select": ([(colour + (255,), [box], []),
+                             ((255, 255, 255, 255), [tick()], [])], 16, 16),
+        "checkbox_select_hover": ([(tint(colour, 0.8) + (255,), [box], []),
+                                   ((255, 255, 255, 255), [tick()], [])], 16, 16),
+    }
 
 
 def png(width, height, raw):
@@ -110,6 +166,11 @@ def main():
             hd = "HD" + name if name == "Schedule_meeting" else name
             with open(os.path.join(here, skin, "imageHD", hd + ".png"), "wb") as f:
                 f.write(draw(name, HD_SIZE, colour))
+        for name, (layers, width, height) in start_page_pictures(colour).items():
+            with open(os.path.join(here, skin, name + ".png"), "wb") as f:
+                f.write(draw_layers(layers, width, height))
+            with open(os.path.join(here, skin, "imageHD", name + ".png"), "wb") as f:
+                f.write(draw_layers(layers, width * 3 // 2, height * 3 // 2))
 
 
 if __name__ == "__main__":
