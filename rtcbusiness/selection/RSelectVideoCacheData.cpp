@@ -72,6 +72,7 @@ void RSelectVideoCacheData::refresh()
                      !std::equal(m_rects.begin(), m_rects.end(), m_layoutSeen.begin(), sameLayout);
     m_projectorSeen = projector;
     m_layoutSeen = m_rects;
+    refreshLookups();
 }
 
 void RSelectVideoCacheData::clear(bool all)
@@ -94,6 +95,7 @@ void RSelectVideoCacheData::clear(bool all)
     m_showLocalLayout = false;
     m_autoTerms.clear();
     m_waitTerms.clear();
+    clearLookups(all);
     if (all) {
         m_oldSpeakers.clear();
         // The cache's copy goes too, or the next meeting would start with
