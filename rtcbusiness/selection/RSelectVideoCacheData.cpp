@@ -139,6 +139,30 @@ std::optional<std::int64_t> RSelectVideoCacheData::pollingBegin() const
     return m_pollBegin;
 }
 
+std::int64_t RSelectVideoCacheData::elapsed() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_pollElapsed;
+}
+
+std::int64_t RSelectVideoCacheData::bgnElapsed() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_pollBegin;
+}
+
+void RSelectVideoCacheData::setElapsed(std::int64_t ms)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_pollElapsed = ms;
+}
+
+void RSelectVideoCacheData::setBgnElapsed(std::int64_t ms)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_pollBegin = ms < 0 ? -1 : ms;
+}
+
 std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectPollShowModeRectsOrdered() const
 {
     RRecursiveMutexLocker hold(m_lock);
@@ -183,7 +207,7 @@ std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId 
     return m_oldSpeakers;
 }
 
-std::list<RTermSrcId> RSelectVideoCacheData::layoutOnlineTermSrcs() const
+std::list<RTermSrcId> RSelectVideoCacheData::layoutOnlineTermSrcs_ordered() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_online;
@@ -200,7 +224,7 @@ Zq::RRazUvodaItemState RSelectVideoCacheData::termState(std::uint32_t terId) con
     return m_cache ? m_cache->termState(terId) : Zq::RRazUvodaItemState();
 }
 
-std::vector<RRtcModeRectSelect> RSelectVideoCacheData::showModeRects() const
+std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectShowModeRectsOrdered() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_rects;
@@ -236,7 +260,7 @@ std::uint32_t RSelectVideoCacheData::localTermId() const
     return m_local;
 }
 
-std::list<Zq::eRtcMode> RSelectVideoCacheData::showModes() const
+std::list<Zq::eRtcMode> RSelectVideoCacheData::selectShowMode() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_modes;
@@ -248,7 +272,7 @@ int RSelectVideoCacheData::placeHolder() const
     return m_placeHolder;
 }
 
-std::list<RTermSrcId> RSelectVideoCacheData::oldSpeakers() const
+std::list<RTermSrcId> RSelectVideoCacheData::getOldSpeakers() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_oldSpeakers;

@@ -48,19 +48,19 @@ public:
     // bound); the cache keeps it too. Answers a copy of the history.
     std::list<RTermSrcId> handleOldSpeakers(const RTermSrcId &speaker);
 
-    std::list<RTermSrcId> layoutOnlineTermSrcs() const;
+    std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
     // The state the last refresh took of a terminal of its online list;
     // any other terminal's as the cache holds it (empty without a cache).
     Zq::RRazUvodaItemState termState(std::uint32_t terId) const;
-    std::vector<RRtcModeRectSelect> showModeRects() const;
+    std::vector<RRtcModeRectSelect> selectShowModeRectsOrdered() const;
     std::list<RTermSrcId> newLockTerminals() const;
     std::uint32_t shareTermId() const;
     std::uint32_t speakerTermId() const;
     Zq::RRazUvodaItemState speakerTermState() const;
     std::uint32_t localTermId() const;
-    std::list<Zq::eRtcMode> showModes() const;
+    std::list<Zq::eRtcMode> selectShowMode() const;
     int placeHolder() const;
-    std::list<RTermSrcId> oldSpeakers() const;
+    std::list<RTermSrcId> getOldSpeakers() const;
 
     // The period of the rotation of the polled rectangles, in the
     // thread's milliseconds: processPollingTime stamps now and, when no
@@ -72,6 +72,12 @@ public:
     std::int64_t pollingIntervalTime() const;
     // When the running period began (nothing when none runs).
     std::optional<std::int64_t> pollingBegin() const;
+    // The two stamps themselves: the latest one, and the beginning (-1
+    // while no period runs).
+    std::int64_t elapsed() const;
+    std::int64_t bgnElapsed() const;
+    void setElapsed(std::int64_t ms);
+    void setBgnElapsed(std::int64_t ms);
     // Chair mode, the local layout shown, and the terminals the service
     // issued for the layout (selected automatically, and waiting).
     bool isChairMode() const;

@@ -218,7 +218,7 @@ TEST_F(SnapshotLookups, SpeakerHistoryCandidates)
     snapshot.handleOldSpeakers(RTermSrcId(3, -1));
     snapshot.handleOldSpeakers(RTermSrcId(4, 0));
     snapshot.handleOldSpeakers(RTermSrcId(5, 1));
-    ASSERT_EQ(snapshot.oldSpeakers(),
+    ASSERT_EQ(snapshot.getOldSpeakers(),
               (std::list<RTermSrcId>{RTermSrcId(5, 1), RTermSrcId(4, 0), RTermSrcId(3, -1)}));
 
     goOffline(4);
@@ -331,4 +331,22 @@ TEST_F(SnapshotLookups, RollCallCandidates)
     std::list<RTermSrcId> out;
     snapshot.handleRollCallTerminalList(out);
     EXPECT_TRUE(out.empty());
+}
+
+TEST_F(SnapshotLookups, PollingStamps)
+{
+    RSelectVideoCacheData snapshot(&cache);
+    EXPECT_EQ(snapshot.bgnElapsed(), -1);
+    snapshot.processPollingTime(400);
+    snapshot.processPollingTime(1000);
+    EXPECT_EQ(snapshot.bgnElapsed(), 400);
+    EXPECT_EQ(snapshot.elapsed(), 1000);
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 600);
+    snapshot.setBgnElapsed(900);
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 100);
+    snapshot.setElapsed(2900);
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 2000);
+    snapshot.setBgnElapsed(-5);
+    EXPECT_EQ(snapshot.bgnElapsed(), -1);
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 0);
 }
