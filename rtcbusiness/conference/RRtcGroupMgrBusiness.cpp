@@ -499,7 +499,7 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::updateRspJoinConf(slothjson:
     return RMessage::RMessageProcess::success_result(req);
 }
 
-slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termLeaveAnswer(slothjson::RMessage_t *msg)
+slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termLeave(slothjson::RMessage_t *msg)
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
     const slothjson::RMessageResponse_t answer = badBody(req);

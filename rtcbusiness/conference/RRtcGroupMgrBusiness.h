@@ -57,8 +57,7 @@ public:
     virtual slothjson::RMessageResponse_t updateRspJoinConf(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t termChangeGroup(slothjson::RMessage_t *msg) override;
     slothjson::RMessageResponse_t removeTermFromGroup(slothjson::RMessage_t *msg) override;
-    void termLeave(slothjson::RMessage_t *msg) override { termLeaveAnswer(msg); }
-    slothjson::RMessageResponse_t termLeaveAnswer(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t termLeave(slothjson::RMessage_t *msg) override;
     slothjson::RMessageResponse_t leaveGroup(slothjson::RMessage_t *msg) override;
     // The waiting-area list is the conference state manager's to ask for.
     int getWaitMembers() override;

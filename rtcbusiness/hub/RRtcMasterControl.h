@@ -322,7 +322,11 @@ public:
     virtual slothjson::RMessageResponse_t leaveGroup(slothjson::RMessage_t *msg) = 0;
     // The conference state manager's.
     virtual int getWaitMembers() = 0;
-    virtual void termLeave(slothjson::RMessage_t *) {}
+    // The answer of a terminal's leave; the terminal process does not use it.
+    virtual slothjson::RMessageResponse_t termLeave(slothjson::RMessage_t *)
+    {
+        return slothjson::RMessageResponse_t();
+    }
 };
 
 // What the application and login processors ask of the login manager (and,

@@ -72,6 +72,7 @@ void RSelectVideoCacheData::refresh()
                      !std::equal(m_rects.begin(), m_rects.end(), m_layoutSeen.begin(), sameLayout);
     m_projectorSeen = projector;
     m_layoutSeen = m_rects;
+    refreshLookups();
 }
 
 void RSelectVideoCacheData::clear(bool all)
@@ -94,6 +95,7 @@ void RSelectVideoCacheData::clear(bool all)
     m_showLocalLayout = false;
     m_autoTerms.clear();
     m_waitTerms.clear();
+    clearLookups(all);
     if (all) {
         m_oldSpeakers.clear();
         // The cache's copy goes too, or the next meeting would start with
@@ -135,6 +137,30 @@ std::optional<std::int64_t> RSelectVideoCacheData::pollingBegin() const
     if (m_pollBegin < 0)
         return std::nullopt;
     return m_pollBegin;
+}
+
+std::int64_t RSelectVideoCacheData::elapsed() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_pollElapsed;
+}
+
+std::int64_t RSelectVideoCacheData::bgnElapsed() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_pollBegin;
+}
+
+void RSelectVideoCacheData::setElapsed(std::int64_t ms)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_pollElapsed = ms;
+}
+
+void RSelectVideoCacheData::setBgnElapsed(std::int64_t ms)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_pollBegin = ms < 0 ? -1 : ms;
 }
 
 std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectPollShowModeRectsOrdered() const
@@ -181,7 +207,7 @@ std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId 
     return m_oldSpeakers;
 }
 
-std::list<RTermSrcId> RSelectVideoCacheData::layoutOnlineTermSrcs() const
+std::list<RTermSrcId> RSelectVideoCacheData::layoutOnlineTermSrcs_ordered() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_online;
@@ -198,7 +224,7 @@ Zq::RRazUvodaItemState RSelectVideoCacheData::termState(std::uint32_t terId) con
     return m_cache ? m_cache->termState(terId) : Zq::RRazUvodaItemState();
 }
 
-std::vector<RRtcModeRectSelect> RSelectVideoCacheData::showModeRects() const
+std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectShowModeRectsOrdered() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_rects;
@@ -234,7 +260,7 @@ std::uint32_t RSelectVideoCacheData::localTermId() const
     return m_local;
 }
 
-std::list<Zq::eRtcMode> RSelectVideoCacheData::showModes() const
+std::list<Zq::eRtcMode> RSelectVideoCacheData::selectShowMode() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_modes;
@@ -246,7 +272,7 @@ int RSelectVideoCacheData::placeHolder() const
     return m_placeHolder;
 }
 
-std::list<RTermSrcId> RSelectVideoCacheData::oldSpeakers() const
+std::list<RTermSrcId> RSelectVideoCacheData::getOldSpeakers() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_oldSpeakers;

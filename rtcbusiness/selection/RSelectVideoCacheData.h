@@ -1,12 +1,20 @@
 #pragma once
 
 #include "corvend_export.h"
+#include "messages/Lurmonts_t.h"
+#include "messages/RMessageKeyValueType_t.h"
+#include "messages/RRtcRollCallStateOption_t.h"
+#include "messages/RRtcSDKZQLayoutInfo_t.h"
+#include "messages/RSelectVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/cache/RRazUvodaSelectBean.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/layout/RRect.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
+#include "rtcbusiness/layout/RRtcStreamInfo.h"
 
 #include <cstdint>
 #include <list>
@@ -40,19 +48,19 @@ public:
     // bound); the cache keeps it too. Answers a copy of the history.
     std::list<RTermSrcId> handleOldSpeakers(const RTermSrcId &speaker);
 
-    std::list<RTermSrcId> layoutOnlineTermSrcs() const;
+    std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
     // The state the last refresh took of a terminal of its online list;
     // any other terminal's as the cache holds it (empty without a cache).
     Zq::RRazUvodaItemState termState(std::uint32_t terId) const;
-    std::vector<RRtcModeRectSelect> showModeRects() const;
+    std::vector<RRtcModeRectSelect> selectShowModeRectsOrdered() const;
     std::list<RTermSrcId> newLockTerminals() const;
     std::uint32_t shareTermId() const;
     std::uint32_t speakerTermId() const;
     Zq::RRazUvodaItemState speakerTermState() const;
     std::uint32_t localTermId() const;
-    std::list<Zq::eRtcMode> showModes() const;
+    std::list<Zq::eRtcMode> selectShowMode() const;
     int placeHolder() const;
-    std::list<RTermSrcId> oldSpeakers() const;
+    std::list<RTermSrcId> getOldSpeakers() const;
 
     // The period of the rotation of the polled rectangles, in the
     // thread's milliseconds: processPollingTime stamps now and, when no
@@ -64,6 +72,12 @@ public:
     std::int64_t pollingIntervalTime() const;
     // When the running period began (nothing when none runs).
     std::optional<std::int64_t> pollingBegin() const;
+    // The two stamps themselves: the latest one, and the beginning (-1
+    // while no period runs).
+    std::int64_t elapsed() const;
+    std::int64_t bgnElapsed() const;
+    void setElapsed(std::int64_t ms);
+    void setBgnElapsed(std::int64_t ms);
     // Chair mode, the local layout shown, and the terminals the service
     // issued for the layout (selected automatically, and waiting).
     bool isChairMode() const;
@@ -84,7 +98,77 @@ public:
     // The shown rectangles whose state is polled (5), in display order.
     std::vector<RRtcModeRectSelect> selectPollShowModeRectsOrdered() const;
 
+    // ---- RSelectVideoCacheDataLookups.cpp ----
+    // The best selection and the receive-stream info the last refresh took
+    // of a source of its online list; any other source's as the cache holds
+    // it now (defaults without a cache). Removing a stream info removes it
+    // from the cache too.
+    RRazUvodaSelectBean maxSee(const RTermSrcId &id) const;
+    RRtcStreamInfo selectTerminalReceiveStreamInfo(const RTermSrcId &id) const;
+    void removeTerminalReceiveStreamInfo(const RTermSrcId &id);
+    // The locked terminal (0 for none) and the states of the locked, sharing
+    // and own terminals as the last refresh found them.
+    std::uint32_t lockId() const;
+    Zq::RRazUvodaItemState lockTermState() const;
+    Zq::RRazUvodaItemState shareTermState() const;
+    Zq::RRazUvodaItemState localTermState() const;
+    // Membership: the same source, or the same terminal where either source
+    // is unresolved (-1); the same source only; and the first rule with a
+    // terminal's shared content (31) never matched by an unresolved source.
+    bool isInTermList(RTermSrcId id, std::list<RTermSrcId> list) const;
+    bool isInTermListNotln(RTermSrcId id, std::list<RTermSrcId> list) const;
+    bool isInTermListTakeShare(RTermSrcId id, std::list<RTermSrcId> list) const;
+    // A rectangle of the same display mode and rectangle id is in the list.
+    static bool isPollingRect(const RRtcModeRectSelect &rect,
+                              const std::vector<RRtcModeRectSelect> &rects);
+    // The shown rectangles that are not polled, in display order.
+    std::vector<RRtcModeRectSelect> selectNoPollShowModeRectsOrdered() const;
+    // The cache's select-video options over the schema defaults (the
+    // defaults alone without a cache); read anew on every call.
+    slothjson::RSelectVideoOptions_t selectSelectVideoOptions() const;
+    // The layouts with their geometry per display mode, taken anew.
+    void updateGeometry();
+    // Whether a display mode may use its size-based stream classes: always
+    // with select-video type 0, else while its automatic layout is smaller
+    // than 2560 x 1440 in both directions.
+    bool bSelectVideoType(Zq::eRtcMode mode) const;
+    // In chair mode, the index of a terminal's pane among the engine
+    // layout's automatic panes (optype 3) counted before it; -1 outside
+    // chair mode or for a terminal no pane shows.
+    int selectAutoTermIdex(std::uint32_t terId) const;
+    // The next polling step as the cache says at the last refresh; setting
+    // it writes the cache, seen here at the next refresh.
+    bool isNextPoll() const;
+    void updateIsNextPoll(bool next);
+    int selectPollStep() const;
+    int getSpeakerHistoryMemberCount() const;
+    // The priority list (shared content, locked, speaker and own sources in
+    // the configured order) and its hand-over to a candidate list: content
+    // already in the fixed list leaves the priority list, the rest follows.
+    // The list is the cache's at its first use after a refresh.
+    std::list<RTermSrcId> rVideoList();
+    void handleRTerminalList(const std::list<RTermSrcId> &fixed, std::list<RTermSrcId> &out);
+    // Former speakers, each by its primary video, online only, once.
+    void hanldeSpeakerHistoryTerminalList(std::list<RTermSrcId> &out);
+    // A waiting source that is among the new-lock sources leaves the wait
+    // list, unless it is the speaker's.
+    void removeFormWaitTerminals(const RTermSrcId &id);
+    // The roll call as the last refresh found it: its options, the called
+    // terminal and the calling one; and the candidates it puts first.
+    slothjson::RRtcRollCallStateOption_t rollcallStateOptions() const;
+    Zq::RRazUvodaItemState curRollCalledTermState() const;
+    Zq::RRazUvodaItemState curRollCallTermState() const;
+    void handleRollCallTerminalList(std::list<RTermSrcId> &out);
+    // The terminals roll-called so far: suid, terminal id, video source.
+    std::list<slothjson::RMessageKeyValueType_t> rollCallMap() const;
+
 private:
+    RRect selectGeometryByModel(Zq::eRtcMode mode, int style) const;
+    // The snapshot's part of refresh and clear for the members above.
+    void refreshLookups() ZQ_REQUIRES(m_lock);
+    void clearLookups(bool all) ZQ_REQUIRES(m_lock);
+    void takeRVideoList() ZQ_REQUIRES(m_lock);
+
     RRazUvodaCache *const m_cache;
     mutable RRecursiveMutex m_lock;
     std::list<RTermSrcId> m_online ZQ_GUARDED_BY(m_lock);
@@ -112,6 +196,23 @@ private:
     std::list<RTermSrcId> m_waitTerms ZQ_GUARDED_BY(m_lock);
     std::int64_t m_pollBegin ZQ_GUARDED_BY(m_lock) = -1;
     std::int64_t m_pollElapsed ZQ_GUARDED_BY(m_lock) = 0;
+    std::map<RTermSrcId, RRazUvodaSelectBean> m_videoMap ZQ_GUARDED_BY(m_lock);
+    std::map<RTermSrcId, RRtcStreamInfo> m_streamMap ZQ_GUARDED_BY(m_lock);
+    std::uint32_t m_lockId ZQ_GUARDED_BY(m_lock) = 0;
+    Zq::RRazUvodaItemState m_lockState ZQ_GUARDED_BY(m_lock);
+    Zq::RRazUvodaItemState m_shareState ZQ_GUARDED_BY(m_lock);
+    Zq::RRazUvodaItemState m_localState ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_rVideoList ZQ_GUARDED_BY(m_lock);
+    bool m_rVideoListTaken ZQ_GUARDED_BY(m_lock) = true;
+    slothjson::RRtcSDKZQLayoutInfo_t m_syncLayout ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
+    int m_selectVideoType ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_nextPoll ZQ_GUARDED_BY(m_lock) = false;
+    int m_pollStep ZQ_GUARDED_BY(m_lock) = 0;
+    slothjson::RRtcRollCallStateOption_t m_rollCall ZQ_GUARDED_BY(m_lock);
+    Zq::RRazUvodaItemState m_rollCalledState ZQ_GUARDED_BY(m_lock);
+    Zq::RRazUvodaItemState m_rollCallerState ZQ_GUARDED_BY(m_lock);
+    std::list<slothjson::RMessageKeyValueType_t> m_rollCallMap ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq::RRtc

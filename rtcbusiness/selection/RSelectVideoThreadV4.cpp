@@ -390,7 +390,7 @@ RSelectVideoThread::ForwardingView RSelectVideoThreadV4::forwardingView()
     const Zq::RRazUvodaItemState speaker = m_cacheData.speakerTermState();
     view.speaker =
         RTermSrcId(m_cacheData.speakerTermId(), speaker.selectPrimryVideoId(), speaker.suid());
-    view.online = m_cacheData.layoutOnlineTermSrcs();
+    view.online = m_cacheData.layoutOnlineTermSrcs_ordered();
     return view;
 }
 

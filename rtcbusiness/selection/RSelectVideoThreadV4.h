@@ -118,7 +118,7 @@ protected:
     // The snapshot's speaker history.
     std::list<RTermSrcId> recentSpeakers() override ZQ_REQUIRES(selectionLock())
     {
-        return m_cacheData.oldSpeakers();
+        return m_cacheData.getOldSpeakers();
     }
     bool mayDelaySpeaker(const RTermSrcId &speaker) override ZQ_REQUIRES(selectionLock());
     bool handsOverOnChangeOnly() const override { return true; }

@@ -528,13 +528,13 @@ TEST_F(GroupTest, ATerminalMovedToTheWaitingAreaIsMarkedOffline)
             data);
     };
     auto other = leave("client", kReasonToWaitingRoom);
-    EXPECT_EQ(groups.termLeaveAnswer(&other).result.code, 104u);
+    EXPECT_EQ(groups.termLeave(&other).result.code, 104u);
     auto plain = leave("rtcengine", "bye");
-    groups.termLeaveAnswer(&plain);
+    groups.termLeave(&plain);
     EXPECT_TRUE(cache.selectGroupList().empty());
 
     auto moved = leave("rtcengine", kReasonToWaitingRoom);
-    EXPECT_EQ(groups.termLeaveAnswer(&moved).result.code, 104u);
+    EXPECT_EQ(groups.termLeave(&moved).result.code, 104u);
     const RRtcGroupItem area = cache.selectGroupItem(1);
     EXPECT_EQ(area.groupType(), 1);
     EXPECT_EQ(area.groupName(), "等候区");

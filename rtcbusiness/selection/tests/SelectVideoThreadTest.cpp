@@ -2143,17 +2143,17 @@ TEST_F(SelectionTest, SnapshotIsRebuiltAtEveryRefresh)
     RSelectVideoCacheData snapshot(&cache);
     snapshot.refresh();
     EXPECT_EQ(snapshot.newLockTerminals().size(), 1u);
-    EXPECT_EQ(snapshot.layoutOnlineTermSrcs().size(), 2u);
+    EXPECT_EQ(snapshot.layoutOnlineTermSrcs_ordered().size(), 2u);
     EXPECT_EQ(snapshot.termState(2).terId(), 2u);
     snapshot.handleOldSpeakers(RTermSrcId(2, 0));
     cache.removeLockVideo();
     removeTerm(2);
     snapshot.refresh();
     EXPECT_TRUE(snapshot.newLockTerminals().empty());
-    EXPECT_EQ(snapshot.layoutOnlineTermSrcs().size(), 1u);
+    EXPECT_EQ(snapshot.layoutOnlineTermSrcs_ordered().size(), 1u);
     EXPECT_EQ(snapshot.termState(2).terId(), 0u);
     snapshot.clear(true);
-    EXPECT_TRUE(snapshot.oldSpeakers().empty());
+    EXPECT_TRUE(snapshot.getOldSpeakers().empty());
 }
 
 // The snapshot answers a terminal's state from its last refresh for the
@@ -2168,7 +2168,7 @@ TEST_F(SelectionTest, SnapshotStatesOfTerminalsOutsideTheOnlineList)
     cache.addItem(RRazUvodaCache::getNewItemId(), special);
     RSelectVideoCacheData snapshot(&cache);
     snapshot.refresh();
-    ASSERT_EQ(snapshot.layoutOnlineTermSrcs().size(), 2u);
+    ASSERT_EQ(snapshot.layoutOnlineTermSrcs_ordered().size(), 2u);
     // Terminal 2 as refreshed, even after the cache changed.
     cache.modifyTermState(2, [](RRazUvodaItemState &state) {
         state.setNickName("renamed");
@@ -2224,7 +2224,7 @@ TEST_F(SelectionTest, SnapshotSpeakerHistory)
         snapshot.refresh();
         for (uint32_t t : {2u, 3u, 4u, 3u})
             snapshot.handleOldSpeakers(RTermSrcId(t, 0));
-        EXPECT_EQ(sources(snapshot.oldSpeakers()), k.history);
+        EXPECT_EQ(sources(snapshot.getOldSpeakers()), k.history);
         EXPECT_EQ(sources(cache.oldSpeakers()), k.history);
     }
 
@@ -2234,7 +2234,7 @@ TEST_F(SelectionTest, SnapshotSpeakerHistory)
     snapshot.handleOldSpeakers(RTermSrcId(2, RTermSrcId::kAnySource));
     snapshot.handleOldSpeakers(RTermSrcId(4, 0));
     snapshot.handleOldSpeakers(RTermSrcId(2, 0));
-    EXPECT_EQ(sources(snapshot.oldSpeakers()),
+    EXPECT_EQ(sources(snapshot.getOldSpeakers()),
               (Sources{{2, 0}, {4, 0}, {2, RTermSrcId::kAnySource}}));
     // Terminal 4 leaves: the next call, even one naming nobody, forgets it.
     removeTerm(4);

@@ -1,0 +1,352 @@
+// The selection snapshot's lookups, membership tests, geometry and special
+// candidate lists over a real conference state cache.
+#include "platform/corelib/RConfigDictionary.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/selection/RSelectVideoCacheData.h"
+#include "rtcbusiness/tables/RInformationTable.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace Zq;
+using namespace Zq::RRtc;
+
+namespace {
+
+RRazUvodaItemState terminal(std::uint32_t terId, bool online = true, int primary = 0)
+{
+    RRazUvodaItemState s;
+    s.setTerId(terId);
+    s.setSuid(static_cast<int>(700 + terId));
+    s.setNickName("t" + std::to_string(terId));
+    s.setOnline(online);
+    slothjson::RDevice_t cam;
+    cam.type = 1;
+    cam.options.id = primary;
+    cam.options.pri = 0;
+    cam.options.state = Zq::Open;
+    s.setVideos({cam});
+    return s;
+}
+
+class SnapshotLookups : public ::testing::Test
+{
+protected:
+    void add(const RRazUvodaItemState &state)
+    {
+        items[state.terId()] = RRazUvodaCache::getNewItemId();
+        cache.addItem(items[state.terId()], state);
+    }
+    void goOffline(std::uint32_t terId)
+    {
+        cache.modifyTermState(terId, [](RRazUvodaItemState &s) {
+            s.setOnline(false);
+            return true;
+        });
+    }
+
+    RRazUvodaCache cache;
+    std::map<std::uint32_t, std::uint32_t> items;
+};
+
+} // namespace
+
+TEST_F(SnapshotLookups, MembershipRules)
+{
+    const RSelectVideoCacheData snapshot(&cache);
+    struct Case
+    {
+        const char *name;
+        RTermSrcId id;
+        std::list<RTermSrcId> list;
+        bool any;     // same source, or an unresolved source of the terminal
+        bool same;    // same source only
+        bool noShare; // the first, content never matched by an unresolved one
+    };
+    const std::vector<Case> cases = {
+        {"same source", RTermSrcId(3, 1), {RTermSrcId(3, 1)}, true, true, true},
+        {"other source", RTermSrcId(3, 1), {RTermSrcId(3, 2)}, false, false, false},
+        {"listed unresolved", RTermSrcId(3, 1), {RTermSrcId(3, -1)}, true, false, true},
+        {"asked unresolved", RTermSrcId(3, -1), {RTermSrcId(3, 2)}, true, false, true},
+        {"content, listed unresolved", RTermSrcId(3, 31), {RTermSrcId(3, -1)}, true, false, false},
+        {"unresolved, listed content", RTermSrcId(3, -1), {RTermSrcId(3, 31)}, true, false, false},
+        {"content, same", RTermSrcId(3, 31), {RTermSrcId(3, 31)}, true, true, true},
+        {"other terminal", RTermSrcId(3, -1), {RTermSrcId(4, -1)}, false, false, false},
+        {"empty list", RTermSrcId(3, 1), {}, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(snapshot.isInTermList(c.id, c.list), c.any);
+        EXPECT_EQ(snapshot.isInTermListNotln(c.id, c.list), c.same);
+        EXPECT_EQ(snapshot.isInTermListTakeShare(c.id, c.list), c.noShare);
+    }
+
+    RRtcRectSelectBean bean;
+    bean.setRectId(2);
+    const RRtcModeRectSelect polled(static_cast<eRtcMode>(10001), bean);
+    RRtcRectSelectBean other;
+    other.setRectId(3);
+    const std::vector<RRtcModeRectSelect> rects = {
+        RRtcModeRectSelect(static_cast<eRtcMode>(10001), other),
+        RRtcModeRectSelect(static_cast<eRtcMode>(10002), bean)};
+    EXPECT_FALSE(RSelectVideoCacheData::isPollingRect(polled, rects));
+    EXPECT_TRUE(RSelectVideoCacheData::isPollingRect(
+        polled, {RRtcModeRectSelect(static_cast<eRtcMode>(10001), bean)}));
+}
+
+TEST_F(SnapshotLookups, SizeBasedStreamClassesStopAt2560By1440)
+{
+    const eRtcMode mode = static_cast<eRtcMode>(10001);
+    struct Case
+    {
+        const char *name;
+        int type;
+        int width;
+        int height;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"wide", 1, 2560, 720, false},    {"tall", 1, 1280, 1440, false},
+        {"largest", 1, 2559, 1439, true}, {"type 0, wide", 0, 2560, 1440, true},
+        {"small", 1, 1920, 1080, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        slothjson::Lurmont_t layout;
+        layout.modeid = 10001;
+        layout.layoutstyle = 0;
+        layout.geo.size.w = c.width;
+        layout.geo.size.h = c.height;
+        cache.updateGeometryByModeID(mode, layout);
+        cache.setSelectVideoType(c.type);
+        RSelectVideoCacheData snapshot(&cache);
+        snapshot.refresh();
+        EXPECT_EQ(snapshot.bSelectVideoType(mode), c.expected);
+    }
+    // No geometry of the mode: nothing too large.
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    EXPECT_TRUE(snapshot.bSelectVideoType(static_cast<eRtcMode>(10003)));
+}
+
+TEST_F(SnapshotLookups, AutomaticPaneIndexInChairMode)
+{
+    slothjson::RRtcSDKZQLayoutInfo_t layout;
+    const int panes[][3] = {{9, 1, 0}, {4, 3, 0}, {4, 3, 31}, {5, 3, 0}, {6, 1, 0}};
+    for (const auto &p : panes) {
+        slothjson::RRtcSDKZQPaneInfo_t pane;
+        pane.terid = p[0];
+        pane.optype = p[1];
+        pane.videoid = p[2];
+        layout.panes.push_back(pane);
+    }
+    cache.infoTable()->updateConfLayout(layout);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    EXPECT_EQ(snapshot.selectAutoTermIdex(4), -1) << "outside chair mode";
+
+    cache.modifyConfStatus([](RRtcConfStatus &s) { s.setConfMode(1); });
+    snapshot.refresh();
+    ASSERT_TRUE(snapshot.isChairMode());
+    EXPECT_EQ(snapshot.selectAutoTermIdex(9), -1);
+    EXPECT_EQ(snapshot.selectAutoTermIdex(4), 0);
+    EXPECT_EQ(snapshot.selectAutoTermIdex(5), 2);
+    EXPECT_EQ(snapshot.selectAutoTermIdex(6), 2);
+    EXPECT_EQ(snapshot.selectAutoTermIdex(8), -1);
+}
+
+TEST_F(SnapshotLookups, RoleStatesAndStreamInfos)
+{
+    add(terminal(3));
+    add(terminal(4));
+    cache.updateConfTermIdByType(eTerminalType_Sharer, 3);
+    cache.updateConfTermIdByType(eTerminalType_Own, 4);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    lock.videoids = {0};
+    cache.updateLockVideo(lock);
+    cache.updateTerminalReceiveStreamInfo(RTermSrcId(3, 0), RRtcStreamInfo(3, 1, 640, 360));
+
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    EXPECT_EQ(snapshot.lockId(), 3u);
+    EXPECT_EQ(snapshot.lockTermState().terId(), 3u);
+    EXPECT_EQ(snapshot.shareTermState().terId(), 3u);
+    EXPECT_EQ(snapshot.localTermState().terId(), 4u);
+    EXPECT_EQ(snapshot.selectTerminalReceiveStreamInfo(RTermSrcId(3, 0)).width(), 640);
+
+    // The cycle keeps what it took; a removal reaches the cache as well.
+    cache.updateTerminalReceiveStreamInfo(RTermSrcId(3, 0), RRtcStreamInfo(3, 1, 1280, 720));
+    EXPECT_EQ(snapshot.selectTerminalReceiveStreamInfo(RTermSrcId(3, 0)).width(), 640);
+    snapshot.refresh();
+    EXPECT_EQ(snapshot.selectTerminalReceiveStreamInfo(RTermSrcId(3, 0)).width(), 1280);
+    snapshot.removeTerminalReceiveStreamInfo(RTermSrcId(3, 0));
+    EXPECT_EQ(snapshot.selectTerminalReceiveStreamInfo(RTermSrcId(3, 0)).width(), 0);
+    EXPECT_EQ(cache.selectTerminalReceiveStreamInfo(RTermSrcId(3, 0)).width(), 0);
+
+    cache.removeLockVideo();
+    snapshot.refresh();
+    EXPECT_EQ(snapshot.lockId(), 0u);
+}
+
+// Former speakers come by their primary video, online only and once each.
+TEST_F(SnapshotLookups, SpeakerHistoryCandidates)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    slothjson::RAppConfigModule_t speaker;
+    // No bound on the history.
+    speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = "-1";
+    slothjson::RAppConfigModule_t video;
+    video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+    slothjson::RAppConfigModule_t layout;
+    layout.child[DD::RTC::RRVideoModule::module_name()] = video;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] = layout;
+    cache.appConfigTable()->setAppXmlConfig(
+        {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
+
+    add(terminal(3, true, 2));
+    add(terminal(4, true, 0));
+    add(terminal(5, true, 1));
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    snapshot.handleOldSpeakers(RTermSrcId(3, -1));
+    snapshot.handleOldSpeakers(RTermSrcId(4, 0));
+    snapshot.handleOldSpeakers(RTermSrcId(5, 1));
+    ASSERT_EQ(snapshot.getOldSpeakers(),
+              (std::list<RTermSrcId>{RTermSrcId(5, 1), RTermSrcId(4, 0), RTermSrcId(3, -1)}));
+
+    goOffline(4);
+    snapshot.refresh();
+    std::list<RTermSrcId> out = {RTermSrcId(5, 1)};
+    snapshot.hanldeSpeakerHistoryTerminalList(out);
+    EXPECT_EQ(out, (std::list<RTermSrcId>{RTermSrcId(5, 1), RTermSrcId(3, 2)}));
+}
+
+// The priority list hands content over unless a fixed rectangle shows it.
+TEST_F(SnapshotLookups, PriorityListDropsPlacedContent)
+{
+    add(terminal(3));
+    add(terminal(6));
+    cache.updateConfTermIdByType(eTerminalType_Own, 6);
+    cache.updateConfTermIdByType(eTerminalType_Sharer, 3);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    const std::list<RTermSrcId> priorities = snapshot.rVideoList();
+    ASSERT_TRUE(RRazUvodaCache::isInTermList(RTermSrcId(3, 31), priorities));
+
+    std::list<RTermSrcId> out;
+    snapshot.handleRTerminalList({RTermSrcId(8, 0)}, out);
+    EXPECT_EQ(out, priorities);
+    out.clear();
+    snapshot.handleRTerminalList({RTermSrcId(3, 31)}, out);
+    EXPECT_FALSE(RRazUvodaCache::isInTermList(RTermSrcId(3, 31), out));
+    EXPECT_FALSE(RRazUvodaCache::isInTermList(RTermSrcId(3, 31), snapshot.rVideoList()));
+}
+
+TEST_F(SnapshotLookups, WaitingSourceLeavesOnlyWhenLockedAndNotSpeaking)
+{
+    add(terminal(3));
+    add(terminal(4));
+    cache.updateConfTermIdByType(eTerminalType_Speaker, 4);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    lock.videoids = {0};
+    cache.updateLockVideo(lock);
+    // In chair mode the engine layout's terminals wait for their places.
+    cache.modifyConfStatus([](RRtcConfStatus &s) { s.setConfMode(1); });
+    slothjson::RRtcSDKZQLayoutInfo_t layout;
+    for (int t : {3, 4}) {
+        slothjson::RTermVideoId_t term;
+        term.termid = t;
+        term.videoid = 0;
+        layout.terms.push_back(term);
+    }
+    cache.infoTable()->updateConfLayout(layout);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    ASSERT_EQ(snapshot.selectWaitTerminals().size(), 2u);
+    snapshot.removeFormWaitTerminals(RTermSrcId(4, 0));
+    EXPECT_EQ(snapshot.selectWaitTerminals().size(), 2u) << "the speaker's stays";
+    snapshot.removeFormWaitTerminals(RTermSrcId(9, 0));
+    EXPECT_EQ(snapshot.selectWaitTerminals().size(), 2u);
+    snapshot.removeFormWaitTerminals(RTermSrcId(3, 0));
+    EXPECT_EQ(snapshot.selectWaitTerminals(), (std::list<RTermSrcId>{RTermSrcId(4, 0)}));
+}
+
+TEST_F(SnapshotLookups, RollCallCandidates)
+{
+    // 4 is this terminal, 5 calls the roll, 3 is called.
+    add(terminal(3, true, 1));
+    add(terminal(4));
+    add(terminal(5, true, 2));
+    cache.updateConfTermIdByType(eTerminalType_Own, 4);
+    struct Case
+    {
+        const char *name;
+        int caller;
+        bool broadcast;
+        std::list<RTermSrcId> expected;
+    };
+    const std::vector<Case> cases = {
+        {"this terminal calls", 4, false, {RTermSrcId(3, 1)}},
+        {"broadcast of another's call", 5, true, {RTermSrcId(3, 1)}},
+        {"another calls, not broadcast", 5, false, {RTermSrcId(5, 2)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        slothjson::RRtcRollCallStateOption_t roll;
+        roll.rollcalloption.isrollcall = true;
+        roll.rollcalloption.isbroadcast = c.broadcast;
+        roll.rollcalloption.maintermid = c.caller;
+        roll.rollcalloption.curterinfo.term.suid = 703;
+        cache.updateRollCallStatus(roll);
+        RSelectVideoCacheData snapshot(&cache);
+        snapshot.refresh();
+        std::list<RTermSrcId> out;
+        snapshot.handleRollCallTerminalList(out);
+        EXPECT_EQ(out, c.expected);
+        const std::list<slothjson::RMessageKeyValueType_t> called = snapshot.rollCallMap();
+        ASSERT_EQ(called.size(), 1u);
+        EXPECT_EQ(called.front().kvalue, 703);
+        EXPECT_EQ(called.front().vvalue, 3);
+        EXPECT_EQ(called.front().type, 1);
+    }
+
+    // Nobody online: the list stays empty.
+    goOffline(3);
+    goOffline(5);
+    slothjson::RRtcRollCallStateOption_t roll;
+    roll.rollcalloption.isrollcall = true;
+    roll.rollcalloption.maintermid = 5;
+    roll.rollcalloption.curterinfo.term.suid = 703;
+    cache.updateRollCallStatus(roll);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    std::list<RTermSrcId> out;
+    snapshot.handleRollCallTerminalList(out);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(SnapshotLookups, PollingStamps)
+{
+    RSelectVideoCacheData snapshot(&cache);
+    EXPECT_EQ(snapshot.bgnElapsed(), -1);
+    snapshot.processPollingTime(400);
+    snapshot.processPollingTime(1000);
+    EXPECT_EQ(snapshot.bgnElapsed(), 400);
+    EXPECT_EQ(snapshot.elapsed(), 1000);
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 600);
+    snapshot.setBgnElapsed(900);
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 100);
+    snapshot.setElapsed(2900);
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 2000);
+    snapshot.setBgnElapsed(-5);
+    EXPECT_EQ(snapshot.bgnElapsed(), -1);
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 0);
+}
