@@ -682,6 +682,10 @@ void NetworkFostrel::onRelayRefused(const Json::Value &r)
     } else if (of == "share") {
         reason.errorcode = 0x40011;
         sink_->OnRspSendAssistantVideo(false, confid, own, reason);
+    } else if (of == "waitingList") {
+        // The engine waits for the list's answer: a failed one, with why.
+        reason.errorcode = 0x40002;
+        sink_->OnRspConfGroupMeetingRoomTerLists(false, reason);
     }
 }
 

@@ -218,6 +218,14 @@ public:
             add({"waitingList", l.room.groupId, names, {}});
         }
     }
+    // A failed answer to the room-list question: "code/reason".
+    void OnRspConfGroupMeetingRoomTerLists(bool isok, const ReasonInfo &r) override
+    {
+        add({isok ? "waitingListDone" : "waitingListFailed",
+             static_cast<int32_t>(r.errorcode),
+             r.reason,
+             {}});
+    }
     void OnIndTerConfRollCallState(uint64_t, int32_t, bool on, bool, int32_t main,
                                    const ReasonInfo &) override
     {

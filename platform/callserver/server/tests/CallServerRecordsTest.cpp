@@ -343,6 +343,18 @@ TEST_F(CallServerRecordsTest, AChairsPollingLayoutSendsThePollTables)
     EXPECT_EQ(bob.sink.of("polls").size(), 3u);
 }
 
+// The room-list question of one who may not let anyone in is refused, and
+// its engine is answered with the failure and why, not left waiting.
+TEST_F(CallServerRecordsTest, ARefusedRoomListIsAnsweredAsAFailure)
+{
+    bob.client->ReqConfGMRTerLists(kRecordsConf, bob.term(), 0, {});
+    const Sink::Event failed = nth(bob, "waitingListFailed", 0);
+    EXPECT_EQ(failed.term, 0x40002);
+    EXPECT_NE(failed.text.find("waiting list"), std::string::npos) << failed.text;
+    EXPECT_TRUE(bob.sink.of("waitingList").empty());
+    EXPECT_EQ(bob.client->refusals(), 1);
+}
+
 // The members of a waiting-room record are bounded as the other lists are:
 // those past the bound are dropped, and the record after it is taken whole.
 TEST_F(CallServerRecordsTest, AWaitingRoomRecordOfTooManyMembersIsCutAtTheBound)
