@@ -48,4 +48,11 @@ std::vector<int16_t> lastSamples(const std::vector<int16_t> &s, size_t count)
     return std::vector<int16_t>(s.end() - static_cast<std::ptrdiff_t>(count), s.end());
 }
 
+bool toneInLastHalfSecond(const std::vector<int16_t> &s, double hz)
+{
+    const size_t half = kSoundRate / 2;
+    const std::vector<int16_t> last = lastSamples(s, half);
+    return last.size() == half && toneAmplitude(last, hz) > 1000;
+}
+
 } // namespace testsupport

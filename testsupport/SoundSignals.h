@@ -31,5 +31,8 @@ inline int peakOf(const std::vector<int16_t> &s)
 }
 // The last `count` samples (all when fewer).
 std::vector<int16_t> lastSamples(const std::vector<int16_t> &s, size_t count);
+// Whether the last half second of `s` is all there and holds the `hz` tone
+// clearly (amplitude above 1000): a tone played reached the one listening.
+bool toneInLastHalfSecond(const std::vector<int16_t> &s, double hz);
 
 } // namespace testsupport

@@ -136,9 +136,7 @@ Heard measure(const std::vector<int16_t> &s, double hz)
 // Half a second of the speakers' sound holding the tone.
 bool toneIn(const std::vector<int16_t> &heard, double hz)
 {
-    const std::vector<int16_t> last = testsupport::lastSamples(heard, testsupport::kSoundRate / 2);
-    return last.size() == size_t(testsupport::kSoundRate / 2) &&
-           testsupport::toneAmplitude(last, hz) > 1000;
+    return testsupport::toneInLastHalfSecond(heard, hz);
 }
 
 struct User

@@ -70,6 +70,24 @@ TEST_F(WorkCenterStateTest, InitialiseAndReleaseTwice)
     EXPECT_EQ(wc->GetJobQueue()->Count(), 0);
 }
 
+// A share change that cannot be made (a receive without a sender, a state
+// of no meaning) leaves the share as it was and is no error; the changes
+// that are made answer 0 too.
+TEST_F(WorkCenterStateTest, AShareChangeThatCannotBeMadeChangesNothing)
+{
+    wc->sharedId = 0;
+    wc->sharedep_status = 0;
+    EXPECT_EQ(wc->DualStreamSafeChangeStatusHander(2, 11, NetWorkScreen(), 0), 0);
+    EXPECT_EQ(wc->sharedep_status.load(), 0);
+    EXPECT_EQ(wc->DualStreamSafeChangeStatusHander(7, 0, NetWorkScreen(), 0), 0);
+    EXPECT_EQ(wc->sharedep_status.load(), 0);
+    wc->sharedId = 900;
+    EXPECT_EQ(wc->DualStreamSafeChangeStatusHander(2, 11, NetWorkScreen(), 0), 0);
+    EXPECT_EQ(wc->sharedep_status.load(), 2);
+    EXPECT_EQ(wc->DualStreamSafeChangeStatusHander(0, 0, NetWorkScreen(), 0), 0);
+    EXPECT_EQ(wc->sharedep_status.load(), 0);
+}
+
 TEST_F(WorkCenterStateTest, UserAndTerminalIds)
 {
     TermInfo *t = wc->TermAt(12);

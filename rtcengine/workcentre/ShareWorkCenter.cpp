@@ -1165,7 +1165,8 @@ int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int assistType
         ZQ_INFO("%s kDualStatusRecvingStream.", name);
         return 0;
     }
-    return -1;
+    // A receive without a sender, or a state of no meaning: nothing changes.
+    return 0;
 }
 
 void ShareWorkCenter::StopScreenToMcNoMedia()

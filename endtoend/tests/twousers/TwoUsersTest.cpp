@@ -32,6 +32,7 @@
 #include "testsupport/PseudoTerminal.h"
 #include "testsupport/RootImage.h"
 #include "testsupport/SanitizerReports.h"
+#include "testsupport/ServiceJoin.h"
 #include "testsupport/SoundSignals.h"
 #include "testsupport/XTestInput.h"
 
@@ -2006,9 +2007,7 @@ std::vector<int16_t> syllablesOfTone()
 // nothing at all.
 bool toneIn(const std::vector<int16_t> &heard)
 {
-    const std::vector<int16_t> last = testsupport::lastSamples(heard, testsupport::kSoundRate / 2);
-    return last.size() == size_t(testsupport::kSoundRate / 2) &&
-           testsupport::toneAmplitude(last, kToneHz) > 1000;
+    return testsupport::toneInLastHalfSecond(heard, kToneHz);
 }
 // Whether the tone is in any half second of the speakers' sound from the
 // sample given on.
@@ -2232,29 +2231,9 @@ TEST_F(TwoUsers, HearEachOtherThroughTheCallServer)
     const quint16 port =
         callServerOut.mid(cut + int(qstrlen("address: 127.0.0.1:")), 5).trimmed().toUShort();
     ASSERT_GT(port, 0) << callServerOut.constData();
-    QJsonObject carolsJoin;
-    {
-        const auto call = [&](const std::string &path, const std::string &body,
-                              const QString &token) {
-            Zq::Http::HttpRequest r;
-            r.method = "POST";
-            r.path = path;
-            r.body = body;
-            if (!token.isEmpty())
-                r.headers["authorization"] = token.toStdString();
-            return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(r).body))
-                .object();
-        };
-        const QString token = call("/api/v3/user/login", "account=carol&pwd=carol-local-3", {})
-                                  .value("data")
-                                  .toObject()
-                                  .value("token")
-                                  .toString();
-        carolsJoin =
-            call("/api/v3/conference/joinmeeting", R"({"confId":"80018001","confPwd":""})", token)
-                .value("conference")
-                .toObject();
-    }
+    const QJsonObject carolsJoin = testsupport::serviceJoinConference(
+        [&](const Zq::Http::HttpRequest &r) { return service.handle(r); }, "carol", "carol-local-3",
+        "80018001");
     ASSERT_FALSE(carolsJoin.value("callTicket").toString().isEmpty());
     const uint64_t conf = carolsJoin.value("confId").toString().toULongLong();
     ASSERT_GT(conf, 0u);

@@ -367,6 +367,8 @@ struct DeviceChangeRecord
     std::vector<PresetRecord> oldPresets, newPresets;
 };
 
+// One automatic-poll table: a, its id; b, the change (1 set, 2 removed);
+// c, the time each polled terminal is shown; the name; the users polled.
 struct AutoPollRecord
 {
     int32_t a = 0, b = 0, c = 0;

@@ -604,7 +604,29 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         status.maintermid = intIn(st, "main");
         status.current = rollTermOf(st["current"]);
         status.lists = listIn<RollCallListRecord>(st, "lists", rollListOf);
+        // The chair's verdicts, those passed (type 1) and those not (2).
+        status.details = listIn<RollCallDetailRecord>(st, "details", [](const Json::Value &x) {
+            RollCallDetailRecord d;
+            d.type = intIn(x, "type");
+            d.terms = listIn<RollCallTermRecord>(x, "terms", rollTermOf);
+            return d;
+        });
         sink_->OnRspConfRollCallInfoStatus(confid, own, status);
+    } else if (op == "autoPoll") {
+        // The poll tables of the chair's layout: set ones with the users
+        // polled, removed ones without.
+        const std::vector<AutoPollRecord> polls =
+            listIn<AutoPollRecord>(r, "polls", [](const Json::Value &x) {
+                AutoPollRecord p;
+                p.a = intIn(x, "tableid");
+                p.b = intIn(x, "optype");
+                p.c = intIn(x, "value");
+                p.name = textIn(x, "name");
+                const std::vector<uint32_t> suids = uintsIn(x, "suids");
+                p.ids.assign(suids.begin(), suids.end());
+                return p;
+            });
+        sink_->OnIndTerAutoPollInfo(confid, own, polls);
     } else if (op == "lockConf") {
         sink_->OnIndChairLockConf(confid, own, flagIn(a, "on"));
     } else if (op == "lockVideo") {
@@ -660,6 +682,10 @@ void NetworkFostrel::onRelayRefused(const Json::Value &r)
     } else if (of == "share") {
         reason.errorcode = 0x40011;
         sink_->OnRspSendAssistantVideo(false, confid, own, reason);
+    } else if (of == "waitingList") {
+        // The engine waits for the list's answer: a failed one, with why.
+        reason.errorcode = 0x40002;
+        sink_->OnRspConfGroupMeetingRoomTerLists(false, reason);
     }
 }
 

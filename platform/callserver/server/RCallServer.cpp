@@ -960,8 +960,10 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record, bool coale
         send(client, answer);
         // After the list: what the others said of their microphones and
         // cameras before this terminal came (or before its list).
-        if (!forStatus)
+        if (!forStatus) {
             sendDevicePresences(client, m);
+            sendPollTables(client, m);
+        }
     } else if (op == QLatin1String("chat")) {
         const QString text = record.value("text").toString();
         if (text.isEmpty() || text.size() > kMaxText) {

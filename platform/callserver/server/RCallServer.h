@@ -125,6 +125,8 @@ public:
     // Roll-call lists a meeting keeps for the status question; past it a
     // new list replaces the oldest.
     static constexpr int kMaxRollCallLists = 16;
+    // The chair's automatic-poll tables a meeting keeps.
+    static constexpr int kMaxPollTables = 16;
 
     struct Options
     {
@@ -260,6 +262,12 @@ private:
         // question: {"on","broadcast","main","current"} and its lists by id.
         QJsonObject rollCall;
         std::map<QString, QJsonObject> rollCallLists;
+        // The chair's verdicts on those called, by user: {"type" (1 passed,
+        // 2 not), "term"}; a later verdict on the same user replaces it.
+        std::map<qint64, QJsonObject> rollCallResults;
+        // The automatic-poll tables of the chair's last layout, by table id
+        // ({"tableid","optype","value","name","suids"}).
+        std::map<int32_t, QJsonObject> pollTables;
         // The chair's mute of everyone (those in the meeting then) and its
         // forced mute (those who come later too), both until lifted.
         bool allMute = false;
@@ -308,6 +316,13 @@ private:
     void onWaitingMoves(Meeting &m, const QString &conf, const QJsonObject &args, bool tell);
     // What a chair's roll-call record changes of the meeting's roll call.
     void noteRollCall(Meeting &m, int32_t from, const QJsonObject &args);
+    // The roll call's answer to the status question.
+    static QJsonObject rollCallStatus(const Meeting &m);
+    // The poll tables a chair's layout sets (its auto-poll panes), told to
+    // the whole meeting; tables it no longer names are told as removed.
+    void notePollTables(Meeting &m, const QString &conf, int32_t from, const QJsonObject &args);
+    // The meeting's poll tables, for a terminal that lists the others.
+    void sendPollTables(Client *client, const Meeting &m);
     // A terminal's state of its microphone (status class 3) or camera (4),
     // kept for those who come after it: a terminal's list of the others is
     // followed by their kept states.

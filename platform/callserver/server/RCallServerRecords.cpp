@@ -116,12 +116,7 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
     }
     if (op == QLatin1String("rollCallStatus")) {
         // The roll call as it stands, for anyone in the meeting.
-        QJsonObject status = m.rollCall;
-        QJsonArray lists;
-        for (const auto &list : m.rollCallLists)
-            lists.append(list.second);
-        status.insert("lists", lists);
-        send(client, QJsonObject{{kRelayOp, "rollCallStatus"}, {"status", status}});
+        send(client, QJsonObject{{kRelayOp, "rollCallStatus"}, {"status", rollCallStatus(m)}});
         return true;
     }
     if (op == QLatin1String("waitingList")) {
@@ -198,6 +193,8 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
         onWaitingMoves(m, conf, args, false);
     } else if (op == QLatin1String("rollCall")) {
         noteRollCall(m, from, args);
+    } else if (op == QLatin1String("layout")) {
+        notePollTables(m, conf, from, args);
     } else if (op == QLatin1String("status")) {
         noteDevicePresence(client, args);
     }
@@ -237,6 +234,11 @@ void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args
     ZQ_RUN_ON(m_thread);
     const QString kind = args.value("kind").toString();
     if (kind == QLatin1String("state")) {
+        // A roll call started afresh starts with no one called or judged.
+        if (args.value("on").toBool() && !m.rollCall.value("on").toBool()) {
+            m.rollCall.remove("current");
+            m.rollCallResults.clear();
+        }
         m.rollCall.insert("on", args.value("on").toBool());
         m.rollCall.insert("broadcast", args.value("broadcast").toBool());
         m.rollCall.insert("main", from);
@@ -244,6 +246,15 @@ void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args
         m.rollCall.insert("broadcast", args.value("broadcast").toBool());
     } else if (kind == QLatin1String("call")) {
         m.rollCall.insert("current", args.value("term").toObject());
+    } else if (kind == QLatin1String("result")) {
+        // One verdict per user, bounded as the meeting's terminals are.
+        const QJsonObject term = args.value("term").toObject();
+        const qint64 suid = static_cast<qint64>(term.value("suid").toDouble(0));
+        if (m.rollCallResults.find(suid) == m.rollCallResults.end() &&
+            m.rollCallResults.size() >= static_cast<size_t>(kMaxTerminals))
+            return;
+        m.rollCallResults[suid] =
+            QJsonObject{{"type", args.value("pass").toBool() ? 1 : 2}, {"term", term}};
     } else if (kind == QLatin1String("list")) {
         // Kept by id, a list again replacing the one before; bounded.
         const QString id = QString::number(args.value("rcid").toDouble(0), 'f', 0);
@@ -254,6 +265,95 @@ void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args
                                           {"rcname", args.value("rcname")},
                                           {"parts", args.value("parts")}};
     }
+}
+
+QJsonObject RCallServer::rollCallStatus(const Meeting &m)
+{
+    QJsonObject status = m.rollCall;
+    QJsonArray lists;
+    for (const auto &list : m.rollCallLists)
+        lists.append(list.second);
+    status.insert("lists", lists);
+    // The verdicts in two groups, those passed (type 1) and those not (2);
+    // a group without anyone is left out.
+    QJsonArray details;
+    for (const int type : {1, 2}) {
+        QJsonArray terms;
+        for (const auto &result : m.rollCallResults)
+            if (result.second.value("type").toInt() == type)
+                terms.append(result.second.value("term"));
+        if (!terms.isEmpty())
+            details.append(QJsonObject{{"type", type}, {"terms", terms}});
+    }
+    status.insert("details", details);
+    return status;
+}
+
+void RCallServer::notePollTables(Meeting &m, const QString &conf, int32_t from,
+                                 const QJsonObject &args)
+{
+    ZQ_RUN_ON(m_thread);
+    const QJsonObject layout = args.value("layout").toObject();
+    // Who is polled: the layout's poll terminals that are in the meeting,
+    // or, when it names none, everyone in it, as users.
+    QJsonArray suids;
+    const QJsonArray named = layout.value("terms").toArray();
+    if (named.isEmpty()) {
+        for (const auto &t : m.terms)
+            suids.append(static_cast<double>(t.second->suid));
+    } else {
+        for (const QJsonValue &v : named) {
+            const auto t = m.terms.find(termOf(v));
+            if (t != m.terms.end())
+                suids.append(static_cast<double>(t->second->suid));
+        }
+    }
+    std::map<int32_t, QJsonObject> tables;
+    for (const QJsonValue &v : layout.value("panes").toArray()) {
+        const QJsonObject pane = v.toObject();
+        if (pane.value("optype").toInt() != 3)
+            continue;
+        for (const QJsonValue &id : pane.value("autopulltableIds").toArray()) {
+            const int32_t tableid = id.toInt();
+            if (tableid <= 0 || tables.count(tableid) != 0 ||
+                tables.size() >= static_cast<size_t>(kMaxPollTables))
+                continue;
+            tables[tableid] = QJsonObject{{"tableid", tableid},
+                                          {"optype", 1},
+                                          {"value", pane.value("polltime").toInt()},
+                                          {"name", pane.value("tername").toString()},
+                                          {"suids", suids}};
+        }
+    }
+    QJsonArray polls;
+    for (const auto &old : m.pollTables)
+        if (tables.count(old.first) == 0)
+            polls.append(QJsonObject{{"tableid", old.first},
+                                     {"optype", 2},
+                                     {"value", 0},
+                                     {"name", old.second.value("name")},
+                                     {"suids", QJsonArray()}});
+    for (const auto &table : tables)
+        polls.append(table.second);
+    m.pollTables = std::move(tables);
+    if (polls.isEmpty())
+        return;
+    sendToMeeting(
+        conf,
+        QJsonObject{{kRelayOp, "autoPoll"}, {"conf", conf}, {"from", from}, {"polls", polls}});
+}
+
+void RCallServer::sendPollTables(Client *client, const Meeting &m)
+{
+    ZQ_RUN_ON(m_thread);
+    if (m.pollTables.empty())
+        return;
+    QJsonArray polls;
+    for (const auto &table : m.pollTables)
+        polls.append(table.second);
+    send(client,
+         QJsonObject{
+             {kRelayOp, "autoPoll"}, {"conf", client->conf}, {"from", m.chair}, {"polls", polls}});
 }
 
 void RCallServer::endShareOf(Meeting &m, const QString &conf, int32_t termid)

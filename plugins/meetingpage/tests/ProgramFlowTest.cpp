@@ -28,6 +28,7 @@
 #include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/PrivateSoundServer.h"
+#include "testsupport/ServiceJoin.h"
 #include "testsupport/SoundSignals.h"
 
 #include <QApplication>
@@ -876,10 +877,7 @@ public:
     bool hearsTone(double hz) const
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        const std::vector<int16_t> last =
-            testsupport::lastSamples(m_samples, testsupport::kSoundRate / 2);
-        return last.size() == size_t(testsupport::kSoundRate / 2) &&
-               testsupport::toneAmplitude(last, hz) > 1000;
+        return testsupport::toneInLastHalfSecond(m_samples, hz);
     }
 
 private:
@@ -965,26 +963,9 @@ TEST_F(ProgramJoinRoad, TheMicrophoneChoiceOnJoiningHoldsOnEveryRoad)
     });
     // The listener's ticket, as carol's own client would get it.
     const auto carolsJoin = [&](const char *number) {
-        const auto call = [&](const std::string &path, const std::string &body,
-                              const QString &token) {
-            Zq::Http::HttpRequest r;
-            r.method = "POST";
-            r.path = path;
-            r.body = body;
-            if (!token.isEmpty())
-                r.headers["authorization"] = token.toStdString();
-            return QJsonDocument::fromJson(QByteArray::fromStdString(m_service.handle(r).body))
-                .object();
-        };
-        const QString token = call("/api/v3/user/login", "account=carol&pwd=carol-local-3", {})
-                                  .value("data")
-                                  .toObject()
-                                  .value("token")
-                                  .toString();
-        return call("/api/v3/conference/joinmeeting",
-                    std::string(R"({"confId":")") + number + R"(","confPwd":""})", token)
-            .value("conference")
-            .toObject();
+        return testsupport::serviceJoinConference(
+            [&](const Zq::Http::HttpRequest &r) { return m_service.handle(r); }, "carol",
+            "carol-local-3", number);
     };
     // The listener in the meeting, or null with what stopped it in `why`.
     QString why;

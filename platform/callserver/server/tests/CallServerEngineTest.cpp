@@ -129,3 +129,88 @@ TEST_F(CallServerEngineTest, AfterTheServerIsKilledJoinsGoThroughTheLoopbackUnti
 }
 
 } // namespace
+
+namespace {
+
+// The journal's first line that starts with `prefix` (empty when none).
+std::string lineOf(scenes::Meeting &m, const std::string &prefix)
+{
+    for (const std::string &l : m.journal.lines())
+        if (l.compare(0, prefix.size(), prefix) == 0)
+            return l;
+    return std::string();
+}
+
+} // namespace
+
+// The engine chairing a meeting on the call server: its verdict on the one it
+// called comes back in the roll call's status as a result group, and its
+// layout with an automatic-poll pane comes back as the poll table, to it and
+// to the other terminal.
+TEST_F(CallServerEngineTest, AChairingEnginesVerdictsAndPollingComeBackFromTheServer)
+{
+    Terminal bob;
+    NetworkFostrel::Endpoint endpoint;
+    endpoint.port = port;
+    endpoint.ticket = ticket(1002, false, "Bob");
+    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
+    bob.client->InitStack(IFOSTREL::initstack_context{});
+    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    IFOSTREL::joinconf_context ctx;
+    ctx.termUName = "Bob";
+    bob.client->ReqJoinConf(900000000001ull, ctx);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
+
+    std::string reply = scenes::joinReply();
+    const std::string confId = R"("confId": "900000000001",)";
+    const size_t at = reply.find(confId);
+    ASSERT_NE(at, std::string::npos);
+    reply.insert(at + confId.size(),
+                 R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
+                     ticket(static_cast<qint64>(scenes::kUserId), true, "me") + R"(",)");
+    scenes::Meeting m(reply);
+    ASSERT_TRUE(m.ready());
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
+    ZQRoomControlMgr *room = m.engine->getRoomControlMgr();
+    ASSERT_NE(room, nullptr);
+
+    ZQConferenceCtrlSetRollCallState start;
+    start.isrollcall = true;
+    ASSERT_EQ(room->CmdMCSetConfRollCallState(start), 0);
+    ZQConferenceCtrlRollCallTerResult verdict;
+    verdict.currcterinfo.rcid = 0x100000007ULL;
+    verdict.currcterinfo.rcname = "morning";
+    verdict.currcterinfo.terinfo.suid = 1002;
+    verdict.currcterinfo.terinfo.term_name = "Bob";
+    verdict.ispass = true;
+    ASSERT_EQ(room->CmdMCRollCallTerResult(verdict), 0);
+    // Bob hears the verdict: the server has taken it.
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("rollCall").empty());
+    ASSERT_EQ(room->ReqConfRollCallInfoStatus(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfRollCallInfoStatus("));
+    EXPECT_EQ(lineOf(m, "room.OnRspConfRollCallInfoStatus("),
+              "room.OnRspConfRollCallInfoStatus(true,lists,current 0 0,results "
+              "1[(4294967303 morning 1002 Bob)])");
+
+    ZQConferenceCtrlSetScreenLayout layout;
+    layout.layout.layouttype = 4;
+    ZQPaneInfo poll;
+    poll.paneindex = 0;
+    poll.optype = 3;
+    poll.polltime = 15;
+    poll.tername = "round";
+    poll.autopulltableIds = {9};
+    layout.layout.panes = {poll};
+    ASSERT_EQ(room->SetScreenZQLayout(layout), 0);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("polls").empty());
+    const std::string polled = bob.sink.of("polls").front().text;
+    EXPECT_EQ(polled.rfind("9/1/15/round/", 0), 0u) << polled;
+    EXPECT_NE(polled.find("1002"), std::string::npos) << polled;
+    EXPECT_NE(polled.find(std::to_string(scenes::kUserId)), std::string::npos) << polled;
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndTerAutoPollInfoTable("));
+    const std::string told = lineOf(m, "room.OnIndTerAutoPollInfoTable(");
+    EXPECT_EQ(told.rfind("room.OnIndTerAutoPollInfoTable(9,1,15,round", 0), 0u) << told;
+    EXPECT_NE(told.find("1002"), std::string::npos) << told;
+}

@@ -218,6 +218,14 @@ public:
             add({"waitingList", l.room.groupId, names, {}});
         }
     }
+    // A failed answer to the room-list question: "code/reason".
+    void OnRspConfGroupMeetingRoomTerLists(bool isok, const ReasonInfo &r) override
+    {
+        add({isok ? "waitingListDone" : "waitingListFailed",
+             static_cast<int32_t>(r.errorcode),
+             r.reason,
+             {}});
+    }
     void OnIndTerConfRollCallState(uint64_t, int32_t, bool on, bool, int32_t main,
                                    const ReasonInfo &) override
     {
@@ -235,6 +243,27 @@ public:
              std::string(st.isrollcall ? "on" : "off") + "/" + (st.isbroadcast ? "b" : "-") + "/" +
                  lists + "/" + st.current.termname,
              {}});
+        // Its verdict groups: "type:name@rcid,name@rcid;type:...".
+        std::string details;
+        for (const RollCallDetailRecord &d : st.details) {
+            details += (details.empty() ? "" : ";") + std::to_string(d.type) + ":";
+            for (size_t i = 0; i < d.terms.size(); ++i)
+                details +=
+                    (i ? "," : "") + d.terms[i].termname + "@" + std::to_string(d.terms[i].rcid);
+        }
+        add({"rollCallDetails", static_cast<int32_t>(st.details.size()), details, {}});
+    }
+    // Poll tables: "id/change/value/name/suid,suid" each, ";" between.
+    void OnIndTerAutoPollInfo(uint64_t, int32_t, const std::vector<AutoPollRecord> &polls) override
+    {
+        std::string text;
+        for (const AutoPollRecord &p : polls) {
+            text += (text.empty() ? "" : ";") + std::to_string(p.a) + "/" + std::to_string(p.b) +
+                    "/" + std::to_string(p.c) + "/" + p.name + "/";
+            for (size_t i = 0; i < p.ids.size(); ++i)
+                text += (i ? "," : "") + std::to_string(p.ids[i]);
+        }
+        add({"polls", static_cast<int32_t>(polls.size()), text, {}});
     }
     void OnIndRollCallTer(uint64_t, int32_t, const RollCallTermRecord &term) override
     {

@@ -250,6 +250,111 @@ TEST_F(CallServerRecordsTest, TheRollCallsStatusIsWhatTheChairsRecordsLeft)
     EXPECT_EQ(st.term, a) << "set by the chair";
 }
 
+// The chair's verdicts on those called reach the others in the roll call's
+// status: those passed in group 1 and those not in group 2, each user once
+// (a later verdict replaces the earlier), 64-bit roll-call ids whole; a roll
+// call started afresh has none.
+TEST_F(CallServerRecordsTest, TheRollCallsStatusGroupsTheChairsVerdicts)
+{
+    const int32_t a = alice.term();
+    const int32_t b = bob.term();
+    alice.client->CmdMCSetConfRollCallState(kRecordsConf, a, true, false);
+    RollCallTermRecord bobCalled;
+    bobCalled.rcid = 0x100000007ULL;
+    bobCalled.rcname = "morning";
+    bobCalled.suid = 1002;
+    bobCalled.termname = "Bob";
+    RollCallTermRecord carolCalled = bobCalled;
+    carolCalled.suid = 1003;
+    carolCalled.termname = "Carol";
+    alice.client->CmdMCRollCallTerResult(kRecordsConf, a, bobCalled, false);
+    alice.client->CmdMCRollCallTerResult(kRecordsConf, a, carolCalled, false);
+    alice.client->CmdMCRollCallTerResult(kRecordsConf, a, bobCalled, true);
+    // Last: once bob is told of it, the server has taken all the above.
+    alice.client->CmdMCRollCallTer(kRecordsConf, a, carolCalled);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("rollCallTer").empty());
+    bob.client->ReqConfRollCallInfoStatus(kRecordsConf, b);
+    const Sink::Event judged = nth(bob, "rollCallDetails", 0);
+    EXPECT_EQ(judged.term, 2);
+    EXPECT_EQ(judged.text, "1:Bob@4294967303;2:Carol@4294967303");
+    EXPECT_EQ(nth(bob, "rollCallStatus", 0).text, "on/-//Carol");
+
+    // Ended and started again: no one called or judged yet.
+    alice.client->CmdMCSetConfRollCallState(kRecordsConf, a, false, false);
+    alice.client->CmdMCSetConfRollCallState(kRecordsConf, a, true, false);
+    QUENLOR_WAIT_UNTIL(bob.sink.of("rollCall").size() >= 3u);
+    bob.client->ReqConfRollCallInfoStatus(kRecordsConf, b);
+    const Sink::Event fresh = nth(bob, "rollCallDetails", 1);
+    EXPECT_EQ(fresh.term, 0);
+    EXPECT_EQ(fresh.text, "");
+    EXPECT_EQ(nth(bob, "rollCallStatus", 1).text, "on/-//");
+}
+
+// A layout of the chair's with an automatic-poll pane sets the poll tables it
+// names, with the users of the layout's poll terminals (all in the meeting
+// when it names none) and the pane's time; the others learn them, and a
+// later layout without them removes them. One who lists the others later
+// learns the tables standing.
+TEST_F(CallServerRecordsTest, AChairsPollingLayoutSendsThePollTables)
+{
+    const int32_t a = alice.term();
+    const int32_t b = bob.term();
+    LayoutRecord polling;
+    polling.layouttype = 4;
+    PaneRecord fixed;
+    fixed.paneindex = 0;
+    fixed.optype = 1;
+    fixed.terid = a;
+    PaneRecord poll;
+    poll.paneindex = 1;
+    poll.optype = 3;
+    poll.polltime = 10;
+    poll.tername = "round";
+    poll.autopulltableIds = {5};
+    polling.panes = {fixed, poll};
+    polling.terms = {b};
+    alice.client->SetScreenLayout(kRecordsConf, a, polling, 0);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("polls").empty());
+    const Sink::Event set = nth(bob, "polls", 0);
+    EXPECT_EQ(set.term, 1);
+    EXPECT_EQ(set.text, "5/1/10/round/1002");
+    EXPECT_EQ(nth(alice, "polls", 0).text, "5/1/10/round/1002") << "the chair's confirmation";
+
+    // Another table, over everyone: the first is told as removed.
+    polling.terms.clear();
+    polling.panes[1].autopulltableIds = {6};
+    polling.panes[1].polltime = 20;
+    alice.client->SetScreenLayout(kRecordsConf, a, polling, 0);
+    EXPECT_EQ(nth(bob, "polls", 1).text, "5/2/0/round/;6/1/20/round/1001,1002");
+
+    Terminal carol;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(carol, "carol", "carol-local-3", "Carol"));
+    carol.client->EnableReqConfTermList(kRecordsConf, carol.term());
+    EXPECT_EQ(nth(carol, "polls", 0).text, "6/1/20/round/1001,1002");
+
+    // A layout without polling removes the table; one more changes nothing.
+    LayoutRecord plain;
+    plain.layouttype = 1;
+    plain.panes = {fixed};
+    alice.client->SetScreenLayout(kRecordsConf, a, plain, 0);
+    EXPECT_EQ(nth(bob, "polls", 2).text, "6/2/0/round/");
+    alice.client->SetScreenLayout(kRecordsConf, a, plain, 0);
+    QUENLOR_WAIT_UNTIL(bob.sink.of("layout").size() >= 4u);
+    EXPECT_EQ(bob.sink.of("polls").size(), 3u);
+}
+
+// The room-list question of one who may not let anyone in is refused, and
+// its engine is answered with the failure and why, not left waiting.
+TEST_F(CallServerRecordsTest, ARefusedRoomListIsAnsweredAsAFailure)
+{
+    bob.client->ReqConfGMRTerLists(kRecordsConf, bob.term(), 0, {});
+    const Sink::Event failed = nth(bob, "waitingListFailed", 0);
+    EXPECT_EQ(failed.term, 0x40002);
+    EXPECT_NE(failed.text.find("waiting list"), std::string::npos) << failed.text;
+    EXPECT_TRUE(bob.sink.of("waitingList").empty());
+    EXPECT_EQ(bob.client->refusals(), 1);
+}
+
 // The members of a waiting-room record are bounded as the other lists are:
 // those past the bound are dropped, and the record after it is taken whole.
 TEST_F(CallServerRecordsTest, AWaitingRoomRecordOfTooManyMembersIsCutAtTheBound)
