@@ -255,6 +255,29 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
         m_dropped.fetch_add(1);
         return;
     }
+    const int cw = (frame->width + 1) / 2;
+    const int ch = (frame->height + 1) / 2;
+    std::shared_ptr<std::atomic<int>> pending = m_pending;
+    if (frame->keep && frame->strideY == frame->width && frame->strideU == cw &&
+        frame->strideV == cw) {
+        // The decoder's own planes, kept by the frame's ticket: no copy.
+        RLiveFrame out;
+        out.width = frame->width;
+        out.height = frame->height;
+        out.y = QByteArray::fromRawData(reinterpret_cast<const char *>(frame->y),
+                                        frame->width * frame->height);
+        out.u = QByteArray::fromRawData(reinterpret_cast<const char *>(frame->u), cw * ch);
+        out.v = QByteArray::fromRawData(reinterpret_cast<const char *>(frame->v), cw * ch);
+        pending->fetch_add(1);
+        std::shared_ptr<const void> keep = frame->keep;
+        out.ticket = std::shared_ptr<void>(nullptr, [pending, keep](void *) mutable {
+            keep.reset();
+            pending->fetch_sub(1);
+        });
+        m_sent.fetch_add(1);
+        Q_EMIT sig_GetOneFrameYuv(out);
+        return;
+    }
     // The next set of planes that nobody else holds; with every set still
     // held, the next in turn (its planes are then made anew).
     std::size_t chosen = m_nextSlot;
@@ -271,8 +294,6 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
     std::atomic_thread_fence(std::memory_order_acquire);
     m_nextSlot = (chosen + 1) % m_slots.size();
     PictureSlot &slot = m_slots[chosen];
-    const int cw = (frame->width + 1) / 2;
-    const int ch = (frame->height + 1) / 2;
     slot.y.resize(frame->width * frame->height);
     slot.u.resize(cw * ch);
     slot.v.resize(cw * ch);
@@ -298,7 +319,6 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
     out.y = slot.y;
     out.u = slot.u;
     out.v = slot.v;
-    std::shared_ptr<std::atomic<int>> pending = m_pending;
     pending->fetch_add(1);
     out.ticket = std::shared_ptr<void>(nullptr, [pending](void *) { pending->fetch_sub(1); });
     m_sent.fetch_add(1);

@@ -45,7 +45,8 @@ protected:
     }
 
     // Made once per name for the suite.
-    static QString media(const char *name, int seconds, bool audio = true, bool video = true)
+    static QString media(const char *name, int seconds, bool audio = true, bool video = true,
+                         int width = 320, int height = 180)
     {
         const QString path = s_dir->filePath(QString::fromLatin1(name));
         if (!QFileInfo::exists(path)) {
@@ -54,6 +55,8 @@ protected:
             o.seconds = seconds;
             o.audio = audio;
             o.video = video;
+            o.width = width;
+            o.height = height;
             std::string error;
             EXPECT_TRUE(mediagen::generate(o, error)) << error;
         }
@@ -184,33 +187,50 @@ TEST_F(LivePlayerTest, HundredStartStopCycles)
     }
 }
 
+// At 320 pixels the decoder pads its chroma rows and the pictures leave in
+// the player's own planes; at 1280 they leave in the decoder's, kept by the
+// frame: either way each arrives whole, in order, and as it was decoded.
 TEST_F(LivePlayerTest, PicturesInOrderAtASlowReceiver)
 {
-    const QString file = media("three.ts", 3);
-    VideoPlayerLive player;
-    std::vector<int> indices;
-    bool sizes = true;
-    QObject receiver; // on this (the GUI) thread: pictures arrive queued
-    QObject::connect(
-        &player, &RAbstractPlayer::sig_GetOneFrameYuv, &receiver, [&](const RLiveFrame &f) {
-            sizes = sizes && f.width == 320 && f.height == 180 && f.y.size() == 320 * 180 &&
-                    f.u.size() == 160 * 90 && f.v.size() == 160 * 90;
-            indices.push_back(indexOf(f));
-            QThread::msleep(60); // slower than the stream's 25 pictures a second
-        });
-    ASSERT_TRUE(player.play(file));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.isFinished(); }, 30000));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(sizes);
-    ASSERT_GT(indices.size(), 10u);
-    int last = -1;
-    for (int index : indices) {
-        if (index < 0)
-            continue; // a flash
-        EXPECT_GT(index, last) << "in order, never twice";
-        last = index;
+    struct Case
+    {
+        const char *name;
+        int width;
+        int height;
+    } cases[] = {{"three.ts", 320, 180}, {"three-720p.ts", 1280, 720}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = media(c.name, 3, true, true, c.width, c.height);
+        VideoPlayerLive player;
+        std::vector<int> indices;
+        bool sizes = true;
+        QObject receiver; // on this (the GUI) thread: pictures arrive queued
+        const int w = c.width;
+        const int h = c.height;
+        QObject::connect(
+            &player, &RAbstractPlayer::sig_GetOneFrameYuv, &receiver, [&](const RLiveFrame &f) {
+                sizes = sizes && f.width == w && f.height == h && f.y.size() == w * h &&
+                        f.u.size() == (w / 2) * (h / 2) && f.v.size() == (w / 2) * (h / 2);
+                const int before = indexOf(f);
+                QThread::msleep(60); // slower than the stream's 25 pictures a second
+                // Read again after the wait: nothing wrote the picture meanwhile.
+                indices.push_back(indexOf(f) == before ? before : -2);
+            });
+        ASSERT_TRUE(player.play(file));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.isFinished(); }, 30000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sizes);
+        ASSERT_GT(indices.size(), 10u);
+        int last = -1;
+        for (int index : indices) {
+            EXPECT_NE(index, -2) << "a picture changed under its receiver";
+            if (index < 0)
+                continue; // a flash
+            EXPECT_GT(index, last) << "in order, never twice";
+            last = index;
+        }
+        EXPECT_GT(player.framesDropped(), 0) << "a slow receiver makes the player drop, not wait";
     }
-    EXPECT_GT(player.framesDropped(), 0) << "a slow receiver makes the player drop, not wait";
 }
 
 TEST_F(LivePlayerTest, NoSoundStillPlaysAtItsPace)
