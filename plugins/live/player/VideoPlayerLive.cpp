@@ -132,6 +132,32 @@ void VideoPlayerLive::releaseAudio()
     audioplayer::DestroyAudioPlayer(m_audio);
 }
 
+void VideoPlayerLive::seek(qint64 positionUs)
+{
+    if (m_seekPending.load())
+        return;
+    m_seekTargetUs.store(positionUs);
+    m_seekPending.store(true);
+    wake();
+}
+
+void VideoPlayerLive::carryOutSeek()
+{
+    if (!m_seekPending.load())
+        return;
+    const qint64 target = m_seekTargetUs.load();
+    delvoss::MediaInfo info;
+    const bool known = m_delvoss->GetMediaInfo(&info) == 0 && info.duration > 0;
+    const int percent =
+        known ? int(std::clamp<qint64>(target, 0, info.duration) * 100 / info.duration) : 0;
+    if (!known || m_delvoss->Seek(uint8_t(percent)) != 0) {
+        // The address may carry a token: the line names it without its query.
+        std::fprintf(stderr, "%s: error while seeking\n",
+                     delvoss::redactAddress(m_strUrl.toStdString()).c_str());
+    }
+    m_seekPending.store(false);
+}
+
 qint64 VideoPlayerLive::duration()
 {
     delvoss::MediaInfo info;
@@ -219,9 +245,12 @@ void VideoPlayerLive::run()
         {
             Zq::RUniqueLock lock(m_waitLock);
             lock.wait_for(m_wake, std::chrono::milliseconds(100), [this, libraryPaused] {
-                return m_quit.load() || (m_iState.load() == Paused) != libraryPaused;
+                return m_quit.load() || m_seekPending.load() ||
+                       (m_iState.load() == Paused) != libraryPaused;
             });
         }
+        if (!m_quit.load())
+            carryOutSeek();
         if (!m_quit.load() && (m_iState.load() == Paused) != libraryPaused) {
             m_delvoss->Pause();
             libraryPaused = !libraryPaused;

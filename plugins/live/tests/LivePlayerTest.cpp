@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -442,6 +443,60 @@ TEST_F(LivePlayerTest, AStreamThatDoesNotAnswerIsGivenUp)
     EXPECT_NE(said.find("can't open the file. \n"), std::string::npos) << said;
     ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
     EXPECT_FALSE(player.stop(true)) << "stopped by itself";
+}
+
+// A seek on a stream with a length jumps there: the pictures of its last
+// second come long before they would have in play. A stream without a length
+// (a live, sent without one) says it cannot seek, without its address.
+TEST_F(LivePlayerTest, ASeekJumpsWhereTheStreamHasALength)
+{
+    {
+        VideoPlayerLive player;
+        std::vector<int> indices;
+        QObject receiver;
+        QObject::connect(&player, &RAbstractPlayer::sig_GetOneFrameYuv, &receiver,
+                         [&](const RLiveFrame &f) { indices.push_back(indexOf(f)); });
+        ASSERT_TRUE(player.play(media("three.ts", 3)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return indices.size() >= 3; }, 30000));
+        player.seek(2000000);
+        // Two seconds in are pictures from 45 on; in play they would come
+        // only after 40 more pictures.
+        const bool jumped = QTest::qWaitFor(
+            [&] {
+                return indices.size() >= 45 ||
+                       std::any_of(indices.begin(), indices.end(), [](int i) { return i >= 45; });
+            },
+            30000);
+        ASSERT_TRUE(jumped);
+        EXPECT_LT(indices.size(), 40u) << "it played on to there instead";
+        player.stop(true);
+    }
+
+    QFile source(media("three.ts", 3));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
+    testsupport::HttpServer server;
+    testsupport::HttpResponse live;
+    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
+        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
+            write(*bytes);
+    };
+    server.route("*", "/live.ts?token=secret", live);
+    server.route("*", "/live.ts", live);
+    VideoPlayerLive player;
+    FrameCounter frames(&player);
+    ASSERT_TRUE(player.play(QString::fromStdString(server.baseUrl() + "/live.ts?token=secret")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count >= 3; }, 30000));
+    if (player.duration() > 0)
+        GTEST_SKIP() << "the stream's length was found after all";
+    ::testing::internal::CaptureStderr();
+    player.seek(1000000);
+    const bool carriedOut = QTest::qWaitFor([&] { return !player.seekPending(); }, 30000);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(carriedOut);
+    EXPECT_NE(said.find(": error while seeking\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find("secret"), std::string::npos) << said;
+    player.stop(true);
 }
 
 TEST_F(LivePlayerTest, APauseWhileTheStreamOpensHolds)
