@@ -985,3 +985,14 @@ TEST(UlmavinWindow, TheThemeIsCentredInTheTitleBar)
     EXPECT_EQ(window.detailWidget()->x(), expected);
     EXPECT_EQ(window.detailWidget()->y(), bar->y() + bar->height() + 4);
 }
+
+// Until a live's theme is set the title bar shows the placeholder theme.
+TEST(UlmavinWindow, ThePlaceholderThemeBeforeALive)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    EXPECT_EQ(window.titleBar()->themeLabel()->text(), QString::fromUtf8("产品研发会"));
+    slothjson::RLiveOptionNew_t live;
+    live.subject = "Weekly sync live";
+    window.setLiveInfo(live);
+    EXPECT_EQ(window.titleBar()->themeLabel()->text(), QStringLiteral("Weekly sync live"));
+}
