@@ -65,10 +65,9 @@ bool VideoPlayerLive::play(const QString &url)
     m_audio->SelectOutputDevice(m_strOutputDevice == "default" ? std::string() : m_strOutputDevice);
     m_audio->SetDataSource(this, 20);
     m_audio->StartOutput();
-    // Playing before the thread exists: a stream that ends at once reports
-    // "stopped" after "playing", never the other way round.
+    // Playing before the thread exists, so that a stream that ends at once
+    // finds it playing and stops it; play itself tells no state.
     m_iState.store(Playing);
-    Q_EMIT sig_StateChanged(Playing);
     start();
     return true;
 }

@@ -164,6 +164,8 @@ TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
         EXPECT_EQ(player.state(), RAbstractPlayer::Stopped);
         QCoreApplication::processEvents();
         EXPECT_EQ(stoppedCount(states), c.url.isEmpty() ? 0 : 1) << "stopped is told once";
+        for (const QList<QVariant> &args : states)
+            EXPECT_NE(args.at(0).toInt(), int(RAbstractPlayer::Playing)) << "play tells no state";
         QCoreApplication::processEvents();
         const int seen = frames.count;
         QCoreApplication::processEvents();
