@@ -991,12 +991,6 @@ void RLiveWatchPlayer::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void RLiveWatchPlayer::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    slot_FullScreen(!isFullScreen());
-    QWidget::mouseDoubleClickEvent(event);
-}
-
 void RLiveWatchPlayer::closeEvent(QCloseEvent *event)
 {
     // Every close (the button, Alt+F4, the window manager) ends the live,
