@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "delvoss_export.h"
@@ -10,7 +11,9 @@
 // and keeps the playback time on the sound it has handed out.
 namespace delvoss {
 
-// One decoded I420 picture; valid only during the callback.
+// One decoded I420 picture; valid only during the callback, unless `keep`
+// is set: the planes then stay valid and unchanged for as long as a copy of
+// `keep` is held, on any thread.
 struct VideoFrame
 {
     const uint8_t *y = nullptr;
@@ -21,6 +24,7 @@ struct VideoFrame
     int strideV = 0;
     int width = 0;
     int height = 0;
+    std::shared_ptr<const void> keep;
 };
 
 // What is known of the open item (48 bytes, the layout the callers read).

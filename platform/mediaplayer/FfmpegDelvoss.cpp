@@ -622,10 +622,21 @@ private:
         if (frame->format == AV_PIX_FMT_YUV420P && frame->linesize[0] == w &&
             frame->linesize[1] == cw && frame->linesize[2] == cw) {
             // The usual case: the decoder's own planes go out as they are,
-            // with no conversion and no copy.
+            // with no conversion and no copy; a reference to them lets a
+            // receiver keep them past the callback (the decoder writes no
+            // picture that is still referenced).
             out.y = frame->data[0];
             out.u = frame->data[1];
             out.v = frame->data[2];
+            if (AVFrame *kept = av_frame_clone(frame)) {
+                out.keep = std::shared_ptr<const void>(kept, [](const void *p) {
+                    AVFrame *f = static_cast<AVFrame *>(const_cast<void *>(p));
+                    av_frame_free(&f);
+                });
+                out.y = kept->data[0];
+                out.u = kept->data[1];
+                out.v = kept->data[2];
+            }
             callback->OnVideoFrame(&out, 0);
             return;
         }

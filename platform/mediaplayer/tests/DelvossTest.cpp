@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -654,3 +655,60 @@ TEST(DelvossStandIn, HttpsSegmentsOfAPlaylistAreCertificateChecked)
 }
 
 } // namespace
+
+// A picture whose reference a receiver keeps stays as it was while later
+// pictures are decoded, and after the playback has stopped (the decoder's
+// own planes, which go out unpacked where its rows carry no padding, as at
+// 1280 pixels).
+TEST(DelvossStandIn, AKeptPictureStaysAsItWas)
+{
+    struct Keeper : delvoss::VideoPlayCallback
+    {
+        struct Kept
+        {
+            delvoss::VideoFrame frame;
+            int index = 0;
+            std::vector<uint8_t> y;
+        };
+        void OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t) override
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++seen;
+            if (!frame->keep || kept.size() >= 8)
+                return;
+            Kept k;
+            k.frame = *frame;
+            k.index = frameIndex(*frame);
+            k.y.assign(frame->y, frame->y + size_t(frame->strideY) * size_t(frame->height));
+            kept.push_back(std::move(k));
+        }
+        std::mutex mutex;
+        std::vector<Kept> kept;
+        int seen = 0;
+    } keeper;
+    Recorder events;
+    const std::string file = makeMedia("kept.mp4", "--seconds 2 --size 1280x720 --no-audio");
+    std::unique_ptr<delvoss::IDelvoss> media(
+        delvoss::DelvossFactory::CreateDelvoss(&events, mediaDir()));
+    ASSERT_GE(media->Open(file.c_str(), true, false), 0);
+    ASSERT_EQ(media->Play(&keeper), 0);
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (true) {
+        {
+            std::lock_guard<std::mutex> lock(keeper.mutex);
+            if (keeper.seen >= 40)
+                break;
+        }
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(1ms);
+    }
+    media->Stop();
+    media.reset();
+    std::lock_guard<std::mutex> lock(keeper.mutex);
+    ASSERT_EQ(keeper.kept.size(), 8u) << "the decoder's own pictures come with a reference";
+    for (const Keeper::Kept &k : keeper.kept) {
+        SCOPED_TRACE(k.index);
+        EXPECT_EQ(frameIndex(k.frame), k.index);
+        EXPECT_TRUE(std::equal(k.y.begin(), k.y.end(), k.frame.y)) << "written since";
+    }
+}

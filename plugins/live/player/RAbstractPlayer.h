@@ -13,7 +13,9 @@ namespace Lives {
 
 // One decoded picture as tightly packed I420 planes. The planes are shared,
 // not copied, on their way through queued signals; the ticket, when set,
-// tells the sender when the last copy is gone.
+// tells the sender when the last copy is gone. They may lie in the decoder's
+// own memory, which the ticket keeps: read them only while holding a copy of
+// the frame.
 struct RLiveFrame
 {
     int width = 0;

@@ -486,6 +486,8 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
     m_titleBar = new RLPTitleBar(this, m_fRadio);
     // The window carries out the buttons itself (full screen, details).
     m_titleBar->setBtnControlPowerIsByParent(true);
+    // The theme the bar shows until a live's replaces it.
+    m_titleBar->setLiveTheme(QString::fromUtf8("产品研发会"));
     column->addWidget(m_titleBar);
     m_render = new Zq::ROpenglRenderWidget(this);
     m_render->setObjectName(QStringLiteral("renderPage"));
@@ -742,6 +744,7 @@ void RLiveWatchPlayer::titleBarButtonClicked(int flag)
 
 void RLiveWatchPlayer::showDetails()
 {
+    qDebug() << "zhibo detailwgt show";
     slothjson::RLiveOptionNew_t live;
     Messages::decode(m_strLiveInfo, live);
     if (!m_plivedetailwgt) {
@@ -840,7 +843,9 @@ void RLiveWatchPlayer::slot_showOneFrameYuv(const Lives::RLiveFrame &frame)
 void RLiveWatchPlayer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    rtraceLog(2, "RLiveWatchPlayer::showEvent 1");
     m_mouseStatusTimer->start();
+    rtraceLog(2, "RLiveWatchPlayer::showEvent 2");
     qApp->installEventFilter(this);
 }
 
@@ -984,12 +989,6 @@ void RLiveWatchPlayer::keyPressEvent(QKeyEvent *event)
         showNormal();
     }
     event->accept();
-}
-
-void RLiveWatchPlayer::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    slot_FullScreen(!isFullScreen());
-    QWidget::mouseDoubleClickEvent(event);
 }
 
 void RLiveWatchPlayer::closeEvent(QCloseEvent *event)

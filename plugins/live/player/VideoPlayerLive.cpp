@@ -65,10 +65,9 @@ bool VideoPlayerLive::play(const QString &url)
     m_audio->SelectOutputDevice(m_strOutputDevice == "default" ? std::string() : m_strOutputDevice);
     m_audio->SetDataSource(this, 20);
     m_audio->StartOutput();
-    // Playing before the thread exists: a stream that ends at once reports
-    // "stopped" after "playing", never the other way round.
+    // Playing before the thread exists, so that a stream that ends at once
+    // finds it playing and stops it; play itself tells no state.
     m_iState.store(Playing);
-    Q_EMIT sig_StateChanged(Playing);
     start();
     return true;
 }
@@ -130,6 +129,32 @@ void VideoPlayerLive::releaseAudio()
     // Returns once the last pull has returned.
     m_audio->SetDataSource(nullptr, 20);
     audioplayer::DestroyAudioPlayer(m_audio);
+}
+
+void VideoPlayerLive::seek(qint64 positionUs)
+{
+    if (m_seekPending.load())
+        return;
+    m_seekTargetUs.store(positionUs);
+    m_seekPending.store(true);
+    wake();
+}
+
+void VideoPlayerLive::carryOutSeek()
+{
+    if (!m_seekPending.load())
+        return;
+    const qint64 target = m_seekTargetUs.load();
+    delvoss::MediaInfo info;
+    const bool known = m_delvoss->GetMediaInfo(&info) == 0 && info.duration > 0;
+    const int percent =
+        known ? int(std::clamp<qint64>(target, 0, info.duration) * 100 / info.duration) : 0;
+    if (!known || m_delvoss->Seek(uint8_t(percent)) != 0) {
+        // The address may carry a token: the line names it without its query.
+        std::fprintf(stderr, "%s: error while seeking\n",
+                     delvoss::redactAddress(m_strUrl.toStdString()).c_str());
+    }
+    m_seekPending.store(false);
 }
 
 qint64 VideoPlayerLive::duration()
@@ -219,9 +244,12 @@ void VideoPlayerLive::run()
         {
             Zq::RUniqueLock lock(m_waitLock);
             lock.wait_for(m_wake, std::chrono::milliseconds(100), [this, libraryPaused] {
-                return m_quit.load() || (m_iState.load() == Paused) != libraryPaused;
+                return m_quit.load() || m_seekPending.load() ||
+                       (m_iState.load() == Paused) != libraryPaused;
             });
         }
+        if (!m_quit.load())
+            carryOutSeek();
         if (!m_quit.load() && (m_iState.load() == Paused) != libraryPaused) {
             m_delvoss->Pause();
             libraryPaused = !libraryPaused;
@@ -255,6 +283,29 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
         m_dropped.fetch_add(1);
         return;
     }
+    const int cw = (frame->width + 1) / 2;
+    const int ch = (frame->height + 1) / 2;
+    std::shared_ptr<std::atomic<int>> pending = m_pending;
+    if (frame->keep && frame->strideY == frame->width && frame->strideU == cw &&
+        frame->strideV == cw) {
+        // The decoder's own planes, kept by the frame's ticket: no copy.
+        RLiveFrame out;
+        out.width = frame->width;
+        out.height = frame->height;
+        out.y = QByteArray::fromRawData(reinterpret_cast<const char *>(frame->y),
+                                        frame->width * frame->height);
+        out.u = QByteArray::fromRawData(reinterpret_cast<const char *>(frame->u), cw * ch);
+        out.v = QByteArray::fromRawData(reinterpret_cast<const char *>(frame->v), cw * ch);
+        pending->fetch_add(1);
+        std::shared_ptr<const void> keep = frame->keep;
+        out.ticket = std::shared_ptr<void>(nullptr, [pending, keep](void *) mutable {
+            keep.reset();
+            pending->fetch_sub(1);
+        });
+        m_sent.fetch_add(1);
+        Q_EMIT sig_GetOneFrameYuv(out);
+        return;
+    }
     // The next set of planes that nobody else holds; with every set still
     // held, the next in turn (its planes are then made anew).
     std::size_t chosen = m_nextSlot;
@@ -271,8 +322,6 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
     std::atomic_thread_fence(std::memory_order_acquire);
     m_nextSlot = (chosen + 1) % m_slots.size();
     PictureSlot &slot = m_slots[chosen];
-    const int cw = (frame->width + 1) / 2;
-    const int ch = (frame->height + 1) / 2;
     slot.y.resize(frame->width * frame->height);
     slot.u.resize(cw * ch);
     slot.v.resize(cw * ch);
@@ -298,7 +347,6 @@ void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
     out.y = slot.y;
     out.u = slot.u;
     out.v = slot.v;
-    std::shared_ptr<std::atomic<int>> pending = m_pending;
     pending->fetch_add(1);
     out.ticket = std::shared_ptr<void>(nullptr, [pending](void *) { pending->fetch_sub(1); });
     m_sent.fetch_add(1);

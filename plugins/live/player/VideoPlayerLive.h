@@ -57,6 +57,11 @@ public:
     bool resume() override;
     bool pause() override;
     bool stop(bool wait) override;
+    // Carried out by the player thread; ignored while an earlier one waits.
+    // The media library seeks by whole percents of the stream's length, so
+    // the target is taken to the percent at or before it; a stream without a
+    // length (a live) cannot seek.
+    void seek(qint64 positionUs) override;
     qint64 duration() override;
     double currentTime() override;
     // "default" is the system's device; the empty name plays no sound (the
@@ -64,6 +69,8 @@ public:
     void setOutputDevice(const std::string &name) override;
 
     int state() const { return m_iState.load(); }
+    // A seek waits to be carried out.
+    bool seekPending() const { return m_seekPending.load(); }
     // Pictures handed out and dropped so far.
     int framesSent() const { return m_sent.load(); }
     int framesDropped() const { return m_dropped.load(); }
@@ -90,6 +97,8 @@ private:
     void setStopped();
     // Wakes the run loop for a new state or the quit flag.
     void wake();
+    // Player thread: the seek that waits, if any.
+    void carryOutSeek();
     // Owner's thread, once the player thread has ended.
     void releaseAudio();
 
@@ -107,6 +116,8 @@ private:
     // destructor, both on the owner's thread; it pulls on its own thread.
     audioplayer::AudioPlayerInterface *m_audio = nullptr;
     std::atomic<bool> m_quit{false};
+    std::atomic<bool> m_seekPending{false};
+    std::atomic<qint64> m_seekTargetUs{0};
     // The player thread's open has returned; the watch on its length ends.
     std::atomic<bool> m_openReturned{false};
     // No output device named: what is pulled is heard as silence. Set by

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -45,7 +46,8 @@ protected:
     }
 
     // Made once per name for the suite.
-    static QString media(const char *name, int seconds, bool audio = true, bool video = true)
+    static QString media(const char *name, int seconds, bool audio = true, bool video = true,
+                         int width = 320, int height = 180)
     {
         const QString path = s_dir->filePath(QString::fromLatin1(name));
         if (!QFileInfo::exists(path)) {
@@ -54,6 +56,8 @@ protected:
             o.seconds = seconds;
             o.audio = audio;
             o.video = video;
+            o.width = width;
+            o.height = height;
             std::string error;
             EXPECT_TRUE(mediagen::generate(o, error)) << error;
         }
@@ -160,6 +164,8 @@ TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
         EXPECT_EQ(player.state(), RAbstractPlayer::Stopped);
         QCoreApplication::processEvents();
         EXPECT_EQ(stoppedCount(states), c.url.isEmpty() ? 0 : 1) << "stopped is told once";
+        for (const QList<QVariant> &args : states)
+            EXPECT_NE(args.at(0).toInt(), int(RAbstractPlayer::Playing)) << "play tells no state";
         QCoreApplication::processEvents();
         const int seen = frames.count;
         QCoreApplication::processEvents();
@@ -184,33 +190,50 @@ TEST_F(LivePlayerTest, HundredStartStopCycles)
     }
 }
 
+// At 320 pixels the decoder pads its chroma rows and the pictures leave in
+// the player's own planes; at 1280 they leave in the decoder's, kept by the
+// frame: either way each arrives whole, in order, and as it was decoded.
 TEST_F(LivePlayerTest, PicturesInOrderAtASlowReceiver)
 {
-    const QString file = media("three.ts", 3);
-    VideoPlayerLive player;
-    std::vector<int> indices;
-    bool sizes = true;
-    QObject receiver; // on this (the GUI) thread: pictures arrive queued
-    QObject::connect(
-        &player, &RAbstractPlayer::sig_GetOneFrameYuv, &receiver, [&](const RLiveFrame &f) {
-            sizes = sizes && f.width == 320 && f.height == 180 && f.y.size() == 320 * 180 &&
-                    f.u.size() == 160 * 90 && f.v.size() == 160 * 90;
-            indices.push_back(indexOf(f));
-            QThread::msleep(60); // slower than the stream's 25 pictures a second
-        });
-    ASSERT_TRUE(player.play(file));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.isFinished(); }, 30000));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(sizes);
-    ASSERT_GT(indices.size(), 10u);
-    int last = -1;
-    for (int index : indices) {
-        if (index < 0)
-            continue; // a flash
-        EXPECT_GT(index, last) << "in order, never twice";
-        last = index;
+    struct Case
+    {
+        const char *name;
+        int width;
+        int height;
+    } cases[] = {{"three.ts", 320, 180}, {"three-720p.ts", 1280, 720}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = media(c.name, 3, true, true, c.width, c.height);
+        VideoPlayerLive player;
+        std::vector<int> indices;
+        bool sizes = true;
+        QObject receiver; // on this (the GUI) thread: pictures arrive queued
+        const int w = c.width;
+        const int h = c.height;
+        QObject::connect(
+            &player, &RAbstractPlayer::sig_GetOneFrameYuv, &receiver, [&](const RLiveFrame &f) {
+                sizes = sizes && f.width == w && f.height == h && f.y.size() == w * h &&
+                        f.u.size() == (w / 2) * (h / 2) && f.v.size() == (w / 2) * (h / 2);
+                const int before = indexOf(f);
+                QThread::msleep(60); // slower than the stream's 25 pictures a second
+                // Read again after the wait: nothing wrote the picture meanwhile.
+                indices.push_back(indexOf(f) == before ? before : -2);
+            });
+        ASSERT_TRUE(player.play(file));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.isFinished(); }, 30000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sizes);
+        ASSERT_GT(indices.size(), 10u);
+        int last = -1;
+        for (int index : indices) {
+            EXPECT_NE(index, -2) << "a picture changed under its receiver";
+            if (index < 0)
+                continue; // a flash
+            EXPECT_GT(index, last) << "in order, never twice";
+            last = index;
+        }
+        EXPECT_GT(player.framesDropped(), 0) << "a slow receiver makes the player drop, not wait";
     }
-    EXPECT_GT(player.framesDropped(), 0) << "a slow receiver makes the player drop, not wait";
 }
 
 TEST_F(LivePlayerTest, NoSoundStillPlaysAtItsPace)
@@ -422,6 +445,60 @@ TEST_F(LivePlayerTest, AStreamThatDoesNotAnswerIsGivenUp)
     EXPECT_NE(said.find("can't open the file. \n"), std::string::npos) << said;
     ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
     EXPECT_FALSE(player.stop(true)) << "stopped by itself";
+}
+
+// A seek on a stream with a length jumps there: the pictures of its last
+// second come long before they would have in play. A stream without a length
+// (a live, sent without one) says it cannot seek, without its address.
+TEST_F(LivePlayerTest, ASeekJumpsWhereTheStreamHasALength)
+{
+    {
+        VideoPlayerLive player;
+        std::vector<int> indices;
+        QObject receiver;
+        QObject::connect(&player, &RAbstractPlayer::sig_GetOneFrameYuv, &receiver,
+                         [&](const RLiveFrame &f) { indices.push_back(indexOf(f)); });
+        ASSERT_TRUE(player.play(media("three.ts", 3)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return indices.size() >= 3; }, 30000));
+        player.seek(2000000);
+        // Two seconds in are pictures from 45 on; in play they would come
+        // only after 40 more pictures.
+        const bool jumped = QTest::qWaitFor(
+            [&] {
+                return indices.size() >= 45 ||
+                       std::any_of(indices.begin(), indices.end(), [](int i) { return i >= 45; });
+            },
+            30000);
+        ASSERT_TRUE(jumped);
+        EXPECT_LT(indices.size(), 40u) << "it played on to there instead";
+        player.stop(true);
+    }
+
+    QFile source(media("three.ts", 3));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
+    testsupport::HttpServer server;
+    testsupport::HttpResponse live;
+    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
+        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
+            write(*bytes);
+    };
+    server.route("*", "/live.ts?token=secret", live);
+    server.route("*", "/live.ts", live);
+    VideoPlayerLive player;
+    FrameCounter frames(&player);
+    ASSERT_TRUE(player.play(QString::fromStdString(server.baseUrl() + "/live.ts?token=secret")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count >= 3; }, 30000));
+    if (player.duration() > 0)
+        GTEST_SKIP() << "the stream's length was found after all";
+    ::testing::internal::CaptureStderr();
+    player.seek(1000000);
+    const bool carriedOut = QTest::qWaitFor([&] { return !player.seekPending(); }, 30000);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(carriedOut);
+    EXPECT_NE(said.find(": error while seeking\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find("secret"), std::string::npos) << said;
+    player.stop(true);
 }
 
 TEST_F(LivePlayerTest, APauseWhileTheStreamOpensHolds)

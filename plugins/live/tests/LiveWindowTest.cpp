@@ -985,3 +985,34 @@ TEST(UlmavinWindow, TheThemeIsCentredInTheTitleBar)
     EXPECT_EQ(window.detailWidget()->x(), expected);
     EXPECT_EQ(window.detailWidget()->y(), bar->y() + bar->height() + 4);
 }
+
+// Until a live's theme is set the title bar shows the placeholder theme.
+TEST(UlmavinWindow, ThePlaceholderThemeBeforeALive)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    EXPECT_EQ(window.titleBar()->themeLabel()->text(), QString::fromUtf8("产品研发会"));
+    slothjson::RLiveOptionNew_t live;
+    live.subject = "Weekly sync live";
+    window.setLiveInfo(live);
+    EXPECT_EQ(window.titleBar()->themeLabel()->text(), QStringLiteral("Weekly sync live"));
+}
+
+// A double click, on the title bar or on the picture, neither maximises nor
+// restores nor goes full screen: the buttons do that.
+TEST(UlmavinWindow, ADoubleClickChangesNothing)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    for (QWidget *target : {static_cast<QWidget *>(window.titleBar()),
+                            static_cast<QWidget *>(window.titleBar()->themeLabel()),
+                            static_cast<QWidget *>(window.renderPage())}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        const Qt::WindowStates before = window.windowState();
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowState(), before);
+        EXPECT_FALSE(window.isFullScreen());
+        EXPECT_FALSE(window.titleBar()->isHidden());
+    }
+}
