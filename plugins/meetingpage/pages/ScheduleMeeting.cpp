@@ -1153,14 +1153,14 @@ void ScheduleMeeting::setPassword(const QString &password)
     m_pwd->setText(password);
 }
 
-void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
+void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &detail, bool isNew)
 {
     m_record = detail;
     m_participantMembers = detail.termit;
     m_locationMembers = detail.room;
     m_participantBox->loadParticipants(detail.termit);
     m_locationBox->loadParticipants(detail.room);
-    m_editing = true;
+    m_editing = !isNew;
     updateCommitText();
     // The meeting keeps its number.
     m_randomNum->hide();
@@ -1343,10 +1343,20 @@ QString ScheduleMeeting::endText() const
 
 bool ScheduleMeeting::hasUnsavedChanges() const
 {
-    // Editing: every field the commit writes, against the form's reading of
-    // the loaded meeting (so fields the service left empty are no change).
-    if (m_editing)
-        return formState() != m_loadedState;
+    return m_editing ? isMeetingChanged() : isScheduleChanged();
+}
+
+bool ScheduleMeeting::isMeetingChanged() const
+{
+    // Every field the commit writes, against the form's reading of the loaded
+    // meeting (so fields the service left empty are no change): an edit of
+    // the call waiting, the recording quality, the notices or the captions'
+    // language is lost on leaving as much as one of the subject.
+    return formState() != m_loadedState;
+}
+
+bool ScheduleMeeting::isScheduleChanged() const
+{
     // A new meeting: anything typed or chosen away from what the form was
     // prepared with (the company's presets are no change).
     const int defaultType = m_periodicityMeetingVisible || m_meetType->count() < 2 ? 0 : 1;
@@ -1493,7 +1503,9 @@ bool ScheduleMeeting::commit(const QDateTime &now)
     // silently reschedule the meeting.
     if (!m_editing && start.time() == QTime(0, 0))
         start = now.addSecs(300);
-    if (!start.isValid() || (m_startTimeCheck && start <= now)) {
+    // A meeting being edited keeps its start however late it is edited (a
+    // series begun weeks ago gets a new subject without a new start).
+    if (!start.isValid() || (!m_editing && m_startTimeCheck && start <= now)) {
         showTip(tr("The meeting should not start earlier than the current time"));
         return false;
     }
