@@ -872,7 +872,7 @@ void ScheduleMeeting::startDateChanged()
         return;
     if (isPeriodic() && day > end) {
         setStartBorder(true);
-        showTip(tr("The start time must be earlier than the end time"));
+        showTipDialog(tr("The start time must be earlier than the end time"), 0);
     } else {
         setStartBorder(false);
     }
@@ -886,7 +886,7 @@ void ScheduleMeeting::slot_LineEditTextEditEndAtTime(const QString &text)
         return;
     if (day > end) {
         setStartBorder(true);
-        showTip(tr("The start time must be earlier than the end time"));
+        showTipDialog(tr("The start time must be earlier than the end time"), 0);
     } else {
         setStartBorder(false);
     }
@@ -1494,7 +1494,7 @@ bool ScheduleMeeting::commit(const QDateTime &now)
 {
     const QString subject = m_subject->text().trimmed();
     if (subject.isEmpty()) {
-        showTip(tr("Please inpute meeting Theme"));
+        showTipDialog(tr("Please inpute meeting Theme"), 0);
         return false;
     }
     QDateTime start = startDateTime();
@@ -1506,29 +1506,29 @@ bool ScheduleMeeting::commit(const QDateTime &now)
     // A meeting being edited keeps its start however late it is edited (a
     // series begun weeks ago gets a new subject without a new start).
     if (!start.isValid() || (!m_editing && m_startTimeCheck && start <= now)) {
-        showTip(tr("The meeting should not start earlier than the current time"));
+        showTipDialog(tr("The meeting should not start earlier than the current time"), 0);
         return false;
     }
     const int seconds = durationSeconds();
     if (seconds <= 0) {
-        showTip(tr("The start time must be earlier than the end time"));
+        showTipDialog(tr("The start time must be earlier than the end time"), 0);
         return false;
     }
     const QDate lastDay = m_endDate->date();
     if (isPeriodic() && lastDay.isValid() && start.date() > lastDay) {
-        showTip(tr("The start time must be earlier than the end time"));
+        showTipDialog(tr("The start time must be earlier than the end time"), 0);
         return false;
     }
     if (m_pwdCheck->isChecked() && m_pwd->text().isEmpty()) {
-        showTip(tr("Please input meeting password"));
+        showTipDialog(tr("Please input meeting password"), 0);
         return false;
     }
     if (!m_editing && !m_randomNum->isChecked() && m_meetId->text().size() < 4) {
-        showTip(tr("Please input meeting ID"));
+        showTipDialog(tr("Please input meeting ID"), 0);
         return false;
     }
     if (m_attribute->isHostPwdChecked() && m_attribute->getHostPwd().size() < 4) {
-        showTip(tr("Please enter 4-6 digits host password"));
+        showTipDialog(tr("Please enter 4-6 digits host password"), 0);
         return false;
     }
     const slothjson::PelmarkListDetial_t detail = buildRecord(start);
@@ -1623,13 +1623,22 @@ std::string ScheduleMeeting::formState() const
     return text;
 }
 
-void ScheduleMeeting::showTip(const QString &text)
+void ScheduleMeeting::showTipDialog(const QString &message, int level)
 {
     if (m_tip)
         m_tip->deleteLater();
+    // Owned by the form, so that the last one goes with it.
     m_tip = new RTipDialog(this, 0);
-    m_tip->setLevel(2);
-    m_tip->setTipMessage(text);
+    m_tip->setLevel(level);
+    m_tip->setTipMessage(message);
+    m_tip->adjustSize();
+    for (QWidget *widget : QApplication::allWidgets())
+        if (widget->objectName() == QLatin1String("HomePage")) {
+            const QRect r = widget->geometry();
+            m_tip->move(r.x() + r.width() / 2 - m_tip->width() / 2,
+                        r.y() + r.height() / 2 - m_tip->height() / 2);
+            break;
+        }
     m_tip->show();
 }
 

@@ -214,7 +214,8 @@ private:
     std::string formState() const;
     // Checks the notice boxes named in a ",3,5" list and clears the others.
     void applyNoticeTypes(const QString &types);
-    void showTip(const QString &text);
+    // A tip in the middle of the application's home window, replacing the last.
+    void showTipDialog(const QString &message, int level);
     void showDuration();
     bool basicFieldsComplete(bool longNumberRule) const;
     bool meetingPwdFine() const;

@@ -464,6 +464,24 @@ TEST(ScheduleForm, AnEditedMeetingKeepsAStartThatHasPassed)
     }
 }
 
+// A refused commit says why in an information tip in the middle of the
+// home window.
+TEST(ScheduleForm, ARefusalIsTippedInTheMiddleOfTheHomeWindow)
+{
+    QWidget home;
+    home.setObjectName(QStringLiteral("HomePage"));
+    home.setGeometry(120, 80, 900, 640);
+    Form f;
+    EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "no subject";
+    RTipDialog *tip = f.form.tipDialog();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->level(), 0);
+    EXPECT_EQ(tip->x(), 120 + 900 / 2 - tip->width() / 2);
+    EXPECT_EQ(tip->y(), 80 + 640 / 2 - tip->height() / 2);
+    EXPECT_TRUE(f.commits.empty());
+}
+
 TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
 {
     ScheduleMeeting form;
