@@ -4,6 +4,7 @@
 #include "qtcore/helpers/RIniSettings.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "plugins/meetingpage/schedulemeetingwgt/CustomTimescroll.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDebug>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -1498,6 +1500,12 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         return false;
     }
     QDateTime start = startDateTime();
+    qDebug() << "1234:" << m_meetId->text();
+    const QString startDay = m_date->text();
+    const QString startText = start.toString(QLatin1String(kRecordFormat));
+    qDebug() << "++++++++++++++++++++++" << startDay << startText;
+    rtraceLog(2, "ScheduleMeeting:slot_BtnCommitClicked:{0}, {1}", startDay.toStdString(),
+              startText.toStdString());
     // A new meeting at 00:00 means "soon". A loaded meeting's 00:00 is its
     // stored midnight (the pickers never give 00:00): moving it to now would
     // silently reschedule the meeting.
@@ -1531,6 +1539,8 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTipDialog(tr("Please enter 4-6 digits host password"), 0);
         return false;
     }
+    qDebug() << "++++++++++++++++++++++" << startDay
+             << start.toString(QLatin1String(kRecordFormat));
     const slothjson::PelmarkListDetial_t detail = buildRecord(start);
     // No second request while this one is under way; the service's refusal
     // (the host) or a change of the fields enables it again.

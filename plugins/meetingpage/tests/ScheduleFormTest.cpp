@@ -24,6 +24,7 @@
 #include "plugins/meetingpage/widgets/ListWidget.h"
 #include "plugins/meetingpage/widgets/ScheduMeetingParticipantWgt.h"
 #include "plugins/meetingpage/widgets/ScheduleMeetingAttribute.h"
+#include "testsupport/TraceLines.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -480,6 +481,18 @@ TEST(ScheduleForm, ARefusalIsTippedInTheMiddleOfTheHomeWindow)
     EXPECT_EQ(tip->x(), 120 + 900 / 2 - tip->width() / 2);
     EXPECT_EQ(tip->y(), 80 + 640 / 2 - tip->height() / 2);
     EXPECT_TRUE(f.commits.empty());
+}
+
+// A commit traces the start it read from the date field and the time.
+TEST(ScheduleForm, ACommitTracesItsStart)
+{
+    Form f;
+    const QString day = QDate::currentDate().addDays(2).toString(QStringLiteral("yyyy-MM-dd"));
+    const std::string line = "ScheduleMeeting:slot_BtnCommitClicked:" + day.toStdString() + ", " +
+                             day.toStdString() + " 10:00:00";
+    const int before = testsupport::traceLinesWith(line);
+    f.commit();
+    EXPECT_EQ(testsupport::traceLinesWith(line), before + 1);
 }
 
 TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
