@@ -379,13 +379,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
             &ScheduleMeeting::signal_locationSub);
     connect(m_pwdCheck, &QCheckBox::toggled, m_pwd, &QWidget::setEnabled);
 
-    connect(m_randomNum, &QCheckBox::toggled, this, [this](bool checked) {
-        // The service assigns the number, or the user types one.
-        if (checked)
-            m_meetId->clear();
-        m_meetId->setEnabled(!checked);
-        slot_LineEditTextEdit(QString());
-    });
+    connect(m_randomNum, &QCheckBox::clicked, this,
+            &ScheduleMeeting::slot_CbxuseRandommeetingNumClicked);
     // Commit readiness: the subject and the number given, passwords long enough.
     for (QLineEdit *field :
          {m_subject, m_meetId, static_cast<QLineEdit *>(m_date), m_attendee, m_audience})
@@ -1422,6 +1417,14 @@ bool ScheduleMeeting::meetingPwdFine() const
 bool ScheduleMeeting::hostPwdFine() const
 {
     return !m_attribute->isHostPwdChecked() || m_attribute->getHostPwd().size() >= 4;
+}
+
+void ScheduleMeeting::slot_CbxuseRandommeetingNumClicked(bool checked)
+{
+    // The service assigns the number, or the user types one.
+    m_meetId->clear();
+    m_meetId->setEnabled(!checked);
+    slot_LineEditTextEdit(QString());
 }
 
 void ScheduleMeeting::slot_LineEditTextEdit(const QString &)

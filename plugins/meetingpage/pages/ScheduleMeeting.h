@@ -189,6 +189,7 @@ public Q_SLOTS:
     // A start date picked in its calendar keeps the end date within 90 days.
     void slot_startDateUpdate();
     void slot_LineEditTextEditEndAtTime(const QString &text);
+    void slot_CbxuseRandommeetingNumClicked(bool checked);
     // Commit readiness (the button follows the fields).
     void slot_LineEditTextEdit(const QString &text);
     void slot_LineEditMeetPwdTextNumMoreThanFour(bool value);

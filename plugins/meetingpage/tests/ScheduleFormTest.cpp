@@ -557,7 +557,7 @@ TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
     EXPECT_TRUE(r.meetlist.meetoption.randomnum);
     EXPECT_TRUE(r.meetlist.meetoption.thirdConfId.empty());
 
-    f.form.randomNumberCheck()->setChecked(false);
+    f.form.randomNumberCheck()->click();
     ASSERT_TRUE(f.form.meetIdEdit()->isEnabled());
     QTest::keyClicks(f.form.meetIdEdit(), QStringLiteral("12a34567890123"));
     EXPECT_EQ(f.form.meetIdEdit()->text(), QStringLiteral("123456789012")) << "12 digits at most";
@@ -568,8 +568,13 @@ TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
     const size_t before = f.commits.size();
     EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "a typed number needs 4 digits";
     EXPECT_EQ(f.commits.size(), before);
-    f.form.randomNumberCheck()->setChecked(true);
+    f.form.randomNumberCheck()->click();
     EXPECT_TRUE(f.form.meetIdEdit()->text().isEmpty());
+    EXPECT_FALSE(f.form.meetIdEdit()->isEnabled());
+    // Set from code the box runs nothing: the field is the setter's to keep.
+    f.form.randomNumberCheck()->setChecked(false);
+    EXPECT_FALSE(f.form.meetIdEdit()->isEnabled());
+    f.form.randomNumberCheck()->setChecked(true);
 
     // Speech recognition: the service's languages, the company's choice.
     slothjson::RDictionaryGetResponse_t d;
