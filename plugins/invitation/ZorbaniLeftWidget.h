@@ -67,7 +67,7 @@ public:
     explicit ZorbaniLeftWidget(QWidget *parent = nullptr);
     ~ZorbaniLeftWidget() override;
 
-    QLineEdit *searchLineEdit() const { return m_search; }
+    QLineEdit *searchEdit() const { return m_search; }
     void setSearchPlaceholderText(const QString &text);
     void clearSearchText();
     QStandardItemModel *model() const { return m_model; }
@@ -82,7 +82,7 @@ public:
     void resetTree();
     void clearTree();
     void clearTickedList();
-    void setLoadErrorReason(const std::string &reason);
+    void setRosterErrorText(const std::string &reason);
     QString loadErrorText() const;
     void commitCheckedMembers();
 
@@ -130,16 +130,16 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void slot_ItemCheckChanged(QStandardItem *item);
-    void slot_expanded(const QModelIndex &proxyIndex);
+    void slot_onExpandedChanged(const QModelIndex &proxyIndex);
     void slot_collapsed(const QModelIndex &proxyIndex);
 
 private:
     QStandardItem *newRosterRow(int32_t id, const std::string &name) const;
     void applyFilter(const QString &text);
-    QStandardItem *findItem(int id, int kind) const;
+    QStandardItem *findItemByIdAndType(int id, int kind) const;
     QStandardItem *findChild(QStandardItem *parent, int id, int kind) const;
-    void addTreeNode(QStandardItem *parent, int rosterId,
-                     const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
+    void updateGroupsAndMembers(QStandardItem *parent, int rosterId,
+                                const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
     void addMember(QStandardItem *parent, int rosterId, const slothjson::RRosterMemberNew_t &member,
                    int mysuid);
     void collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const;

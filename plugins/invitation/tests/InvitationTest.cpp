@@ -196,8 +196,8 @@ TEST(ZorbaniTree, CheckLogic)
          false},
         {"a filtered group tick ticks only what shows",
          [](ZorbaniLeftWidget &t) {
-             t.searchLineEdit()->setText("ALI");
-             QTest::keyClick(t.searchLineEdit(), Qt::Key_Return);
+             t.searchEdit()->setText("ALI");
+             QTest::keyClick(t.searchEdit(), Qt::Key_Return);
              tick(t, 10, 1);
          },
          {101},
@@ -345,12 +345,12 @@ TEST(ZorbaniTree, TypingShowsTheSearchButtonWhichFilters)
     auto *button = tree.QObject::findChild<QPushButton *>(QStringLiteral("btnSearch"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
-    QTest::keyClicks(tree.searchLineEdit(), QStringLiteral("ali"));
+    QTest::keyClicks(tree.searchEdit(), QStringLiteral("ali"));
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(tree.filterModel()->memberFilter().isEmpty()) << "typing alone filtered";
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(tree.filterModel()->memberFilter(), QStringLiteral("ali"));
-    tree.searchLineEdit()->clear();
+    tree.searchEdit()->clear();
     EXPECT_TRUE(tree.filterModel()->memberFilter().isEmpty());
     EXPECT_FALSE(button->isVisible());
 }
