@@ -3,6 +3,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RAvatar.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -637,10 +639,32 @@ void ZorbaniLeftWidget::slot_ItemCheckChanged(QStandardItem *item)
     report();
 }
 
+RConfirmBox *ZorbaniLeftWidget::limitNotice() const
+{
+    return m_limitNotice.data();
+}
+
 void ZorbaniLeftWidget::showLimitTip()
 {
-    m_error->setText(tr("max num 999"));
-    m_error->show();
+    if (m_limitNotice)
+        m_limitNotice->deleteLater();
+    m_limitNotice = new RConfirmBox(this);
+    m_limitNotice->setTitleText(tr("tip"));
+    m_limitNotice->setMessageText(tr("max num 999"));
+    m_limitNotice->setOkButtonText(tr("ok"));
+    m_limitNotice->setCancleButtonVisible(false);
+    m_limitNotice->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_limitNotice->setWindowModality(Qt::WindowModal);
+    connect(m_limitNotice, &RConfirmBox::okButtonClicked, m_limitNotice, &QWidget::close);
+    m_limitNotice->adjustSize();
+    if (QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        m_limitNotice->move(area.x() + area.width() / 2 - m_limitNotice->width() / 2,
+                            area.y() + area.height() / 2 - m_limitNotice->height() / 2);
+    }
+    m_limitNotice->show();
+    m_limitNotice->raise();
+    m_limitNotice->activateWindow();
     Q_EMIT signal_limitReached();
 }
 

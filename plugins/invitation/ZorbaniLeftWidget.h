@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,7 @@ Q_DECLARE_METATYPE(std::string)
 #endif
 
 class QLabel;
+class RConfirmBox;
 class QLineEdit;
 class QPushButton;
 class QStandardItem;
@@ -107,6 +109,8 @@ public:
     slothjson::RParticipants_t checkedMembers() const;
     Qt::CheckState stateOf(QStandardItem *item) const;
     QList<QStandardItem *> memberItems(int id) const { return m_members.values(id); }
+    // The notice of the last refused tick; null before the first.
+    RConfirmBox *limitNotice() const;
 
 public Q_SLOTS:
     // The row factories: an address book at the top of the tree, and a group
@@ -164,6 +168,7 @@ private:
     std::map<int, quint64> m_subGroupReads;
     quint64 m_subGroupMark = 0;
     QString m_errorReason;
+    QPointer<RConfirmBox> m_limitNotice;
     slothjson::RRostersTreeData_t m_treeData;
     slothjson::RRostersMapData_t m_terminals;
     // Member items by id (a member may sit in several groups).

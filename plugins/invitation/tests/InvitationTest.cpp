@@ -9,6 +9,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RRosterFinished_t.h"
 #include "messages/RRostersMapData_t.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "platform/guikit/tests/TitleButtonChecks.h"
@@ -256,6 +257,13 @@ TEST(ZorbaniTree, TheLimitOf999)
             tick(tree, 40, 1);
         EXPECT_EQ(int(tree.checkedMembers().participants.size()), c.chosenAfter) << c.a;
         EXPECT_EQ(limit.count(), c.refused ? 1 : 0) << c.a;
+        ASSERT_EQ(tree.limitNotice() != nullptr, c.refused) << c.a;
+        if (c.refused) {
+            EXPECT_TRUE(tree.limitNotice()->isVisible());
+            EXPECT_EQ(tree.limitNotice()->titleText(), QStringLiteral("tip"));
+            EXPECT_EQ(tree.limitNotice()->messageText(), QStringLiteral("max num 999"));
+            EXPECT_EQ(tree.limitNotice()->windowModality(), Qt::WindowModal);
+        }
         EXPECT_EQ(reports.count(), c.refused ? 1 : 2) << "a refused tick reports nothing";
         if (c.refused) {
             EXPECT_EQ(itemOf(tree, c.tickOneOfB ? 5000 : 5001, 2)->checkState(), Qt::Unchecked);
