@@ -671,7 +671,10 @@ void ZorbaniLeftWidget::showLimitTip()
 slothjson::RParticipants_t ZorbaniLeftWidget::checkedMembers() const
 {
     slothjson::RParticipants_t out;
-    for (int id : m_ticked) {
+    // By member id, whatever order they were chosen in.
+    QList<int> ids = m_ticked;
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
         slothjson::RParticipant_t p;
         p.id = id;
         // A listed member's name is its row's; one chosen before the tree

@@ -105,7 +105,7 @@ public:
     bool subGroupReadPending() const { return !m_subGroupReads.empty(); }
     // Ticks exactly the given participants (within the limit).
     void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
-    // The chosen set in the order it was chosen.
+    // The chosen set, by member id.
     slothjson::RParticipants_t checkedMembers() const;
     Qt::CheckState stateOf(QStandardItem *item) const;
     QList<QStandardItem *> memberItems(int id) const { return m_members.values(id); }

@@ -193,7 +193,7 @@ TEST(ZorbaniTree, CheckLogic)
          false},
         {"a group ticks its members and its sub-groups",
          [](ZorbaniLeftWidget &t) { tick(t, 10, 1); },
-         {106, 101, 102, 103},
+         {101, 102, 103, 106},
          false},
         {"a filtered group tick ticks only what shows",
          [](ZorbaniLeftWidget &t) {
@@ -503,7 +503,7 @@ TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
     QTest::mousePress(chosen->viewport(), Qt::LeftButton, {},
                       rrightListDelegate::deleteMark(rect).center());
     QUENLOR_WAIT_EQ(chosen->model()->rowCount(), 3);
-    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{106, 101, 103}));
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101, 103, 106}));
     EXPECT_EQ(itemOf(tree, 102, 2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
 
@@ -662,8 +662,9 @@ TEST(ZorbaniWindowOpening, TheAnswerEchoesItsOptionsWithTheChosen)
     EXPECT_EQ(answer.invitationuioption_t.callinvitation, 1);
     EXPECT_EQ(answer.invitationuioption_t.parorter, 2);
     EXPECT_EQ(answer.invitationuioption_t.rpoint.x, 40);
-    EXPECT_EQ(ids(answer.rparticipants_t), (std::vector<int>{102, 101}));
-    EXPECT_EQ(answer.rparticipants_t.participants[1].nickName, "alice");
+    // By member id, whichever was chosen first.
+    EXPECT_EQ(ids(answer.rparticipants_t), (std::vector<int>{101, 102}));
+    EXPECT_EQ(answer.rparticipants_t.participants[0].nickName, "alice");
     EXPECT_FALSE(f.window->isVisible());
 }
 
