@@ -3,6 +3,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RAvatar.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -158,7 +160,7 @@ ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
     m_view->setModel(m_proxy);
     connect(m_model, &QStandardItemModel::itemChanged, this,
             &ZorbaniLeftWidget::slot_ItemCheckChanged);
-    connect(m_view, &QTreeView::expanded, this, &ZorbaniLeftWidget::slot_expanded);
+    connect(m_view, &QTreeView::expanded, this, &ZorbaniLeftWidget::slot_onExpandedChanged);
     connect(m_view, &QTreeView::collapsed, this, &ZorbaniLeftWidget::slot_collapsed);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { slot_Search(m_search->text()); });
     connect(m_search, &QLineEdit::returnPressed, this, [this] { slot_Search(m_search->text()); });
@@ -221,7 +223,7 @@ void ZorbaniLeftWidget::clearTickedList()
     m_ticked.clear();
 }
 
-void ZorbaniLeftWidget::setLoadErrorReason(const std::string &reason)
+void ZorbaniLeftWidget::setRosterErrorText(const std::string &reason)
 {
     m_errorReason = QString::fromStdString(reason);
 }
@@ -304,7 +306,7 @@ QStandardItem *ZorbaniLeftWidget::findChild(QStandardItem *parent, int id, int k
     return nullptr;
 }
 
-QStandardItem *ZorbaniLeftWidget::findItem(int id, int kind) const
+QStandardItem *ZorbaniLeftWidget::findItemByIdAndType(int id, int kind) const
 {
     if (m_model->rowCount() == 0)
         return nullptr;
@@ -332,9 +334,9 @@ void ZorbaniLeftWidget::addMember(QStandardItem *parent, int rosterId,
     createSubItem(parent, rosterId, KindMember, member.id, member.options.name);
 }
 
-void ZorbaniLeftWidget::addTreeNode(QStandardItem *parent, int rosterId,
-                                    const slothjson::RRosterGroupsMembers_treeData_t &node,
-                                    int mysuid)
+void ZorbaniLeftWidget::updateGroupsAndMembers(
+    QStandardItem *parent, int rosterId, const slothjson::RRosterGroupsMembers_treeData_t &node,
+    int mysuid)
 {
     for (const auto &group : node.groups.group_list) {
         QStandardItem *item = findChild(parent, group.id, KindGroup);
@@ -342,7 +344,7 @@ void ZorbaniLeftWidget::addTreeNode(QStandardItem *parent, int rosterId,
             item = createSubItem(parent, rosterId, KindGroup, group.id, group.name);
         auto child = node.child.find(std::to_string(group.id));
         if (child != node.child.end())
-            addTreeNode(item, rosterId, child->second, mysuid);
+            updateGroupsAndMembers(item, rosterId, child->second, mysuid);
     }
     for (const auto &member : node.members.member_list)
         addMember(parent, rosterId, member, mysuid);
@@ -393,7 +395,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
                 item = createSubItem(book, roster.id, KindGroup, group.id, group.name);
             auto child = node->second.child.find(std::to_string(group.id));
             if (child != node->second.child.end())
-                addTreeNode(item, roster.id, child->second, data.mysuid);
+                updateGroupsAndMembers(item, roster.id, child->second, data.mysuid);
         }
         for (const auto &member : node->second.members.member_list)
             addMember(book, roster.id, member, data.mysuid);
@@ -476,8 +478,9 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
             book = createRosterItem(entry.rosterInfo.id, entry.rosterInfo.name);
         book->setEnabled(true);
         for (const auto &record : entry.subGroups) {
-            QStandardItem *parent =
-                record.curGroup.parentId > 0 ? findItem(record.curGroup.parentId, KindGroup) : book;
+            QStandardItem *parent = record.curGroup.parentId > 0
+                                        ? findItemByIdAndType(record.curGroup.parentId, KindGroup)
+                                        : book;
             if (!parent)
                 parent = book;
             QStandardItem *group = findChild(parent, record.curGroup.id, KindGroup);
@@ -498,7 +501,7 @@ quint64 ZorbaniLeftWidget::beginSubGroupRead(int groupId)
 {
     const quint64 mark = ++m_subGroupMark;
     m_subGroupReads[groupId] = mark;
-    QStandardItem *group = findItem(groupId, KindGroup);
+    QStandardItem *group = findItemByIdAndType(groupId, KindGroup);
     if (group && group->rowCount() == 0) {
         auto *loading = new QStandardItem(tr("Loading..."));
         loading->setData(kKindLoading, kKindRole);
@@ -518,7 +521,7 @@ void ZorbaniLeftWidget::takeSubGroupRead(int groupId, quint64 mark,
     if (read == m_subGroupReads.end() || read->second != mark)
         return;
     m_subGroupReads.erase(read);
-    if (QStandardItem *group = findItem(groupId, KindGroup))
+    if (QStandardItem *group = findItemByIdAndType(groupId, KindGroup))
         endLoading(group);
     initAttendeeDate(groups);
 }
@@ -636,17 +639,42 @@ void ZorbaniLeftWidget::slot_ItemCheckChanged(QStandardItem *item)
     report();
 }
 
+RConfirmBox *ZorbaniLeftWidget::limitNotice() const
+{
+    return m_limitNotice.data();
+}
+
 void ZorbaniLeftWidget::showLimitTip()
 {
-    m_error->setText(tr("max num 999"));
-    m_error->show();
+    if (m_limitNotice)
+        m_limitNotice->deleteLater();
+    m_limitNotice = new RConfirmBox(this);
+    m_limitNotice->setTitleText(tr("tip"));
+    m_limitNotice->setMessageText(tr("max num 999"));
+    m_limitNotice->setOkButtonText(tr("ok"));
+    m_limitNotice->setCancleButtonVisible(false);
+    m_limitNotice->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_limitNotice->setWindowModality(Qt::WindowModal);
+    connect(m_limitNotice, &RConfirmBox::okButtonClicked, m_limitNotice, &QWidget::close);
+    m_limitNotice->adjustSize();
+    if (QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        m_limitNotice->move(area.x() + area.width() / 2 - m_limitNotice->width() / 2,
+                            area.y() + area.height() / 2 - m_limitNotice->height() / 2);
+    }
+    m_limitNotice->show();
+    m_limitNotice->raise();
+    m_limitNotice->activateWindow();
     Q_EMIT signal_limitReached();
 }
 
 slothjson::RParticipants_t ZorbaniLeftWidget::checkedMembers() const
 {
     slothjson::RParticipants_t out;
-    for (int id : m_ticked) {
+    // By member id, whatever order they were chosen in.
+    QList<int> ids = m_ticked;
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
         slothjson::RParticipant_t p;
         p.id = id;
         // A listed member's name is its row's; one chosen before the tree
@@ -745,7 +773,7 @@ void ZorbaniLeftWidget::applyFilter(const QString &text)
         m_view->expandAll();
 }
 
-void ZorbaniLeftWidget::slot_expanded(const QModelIndex &proxyIndex)
+void ZorbaniLeftWidget::slot_onExpandedChanged(const QModelIndex &proxyIndex)
 {
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
     QStandardItem *item = m_model->itemFromIndex(index);

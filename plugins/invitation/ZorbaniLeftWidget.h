@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,7 @@ Q_DECLARE_METATYPE(std::string)
 #endif
 
 class QLabel;
+class RConfirmBox;
 class QLineEdit;
 class QPushButton;
 class QStandardItem;
@@ -67,7 +69,7 @@ public:
     explicit ZorbaniLeftWidget(QWidget *parent = nullptr);
     ~ZorbaniLeftWidget() override;
 
-    QLineEdit *searchLineEdit() const { return m_search; }
+    QLineEdit *searchEdit() const { return m_search; }
     void setSearchPlaceholderText(const QString &text);
     void clearSearchText();
     QStandardItemModel *model() const { return m_model; }
@@ -82,7 +84,7 @@ public:
     void resetTree();
     void clearTree();
     void clearTickedList();
-    void setLoadErrorReason(const std::string &reason);
+    void setRosterErrorText(const std::string &reason);
     QString loadErrorText() const;
     void commitCheckedMembers();
 
@@ -103,10 +105,12 @@ public:
     bool subGroupReadPending() const { return !m_subGroupReads.empty(); }
     // Ticks exactly the given participants (within the limit).
     void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
-    // The chosen set in the order it was chosen.
+    // The chosen set, by member id.
     slothjson::RParticipants_t checkedMembers() const;
     Qt::CheckState stateOf(QStandardItem *item) const;
     QList<QStandardItem *> memberItems(int id) const { return m_members.values(id); }
+    // The notice of the last refused tick; null before the first.
+    RConfirmBox *limitNotice() const;
 
 public Q_SLOTS:
     // The row factories: an address book at the top of the tree, and a group
@@ -130,16 +134,16 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void slot_ItemCheckChanged(QStandardItem *item);
-    void slot_expanded(const QModelIndex &proxyIndex);
+    void slot_onExpandedChanged(const QModelIndex &proxyIndex);
     void slot_collapsed(const QModelIndex &proxyIndex);
 
 private:
     QStandardItem *newRosterRow(int32_t id, const std::string &name) const;
     void applyFilter(const QString &text);
-    QStandardItem *findItem(int id, int kind) const;
+    QStandardItem *findItemByIdAndType(int id, int kind) const;
     QStandardItem *findChild(QStandardItem *parent, int id, int kind) const;
-    void addTreeNode(QStandardItem *parent, int rosterId,
-                     const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
+    void updateGroupsAndMembers(QStandardItem *parent, int rosterId,
+                                const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
     void addMember(QStandardItem *parent, int rosterId, const slothjson::RRosterMemberNew_t &member,
                    int mysuid);
     void collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const;
@@ -164,6 +168,7 @@ private:
     std::map<int, quint64> m_subGroupReads;
     quint64 m_subGroupMark = 0;
     QString m_errorReason;
+    QPointer<RConfirmBox> m_limitNotice;
     slothjson::RRostersTreeData_t m_treeData;
     slothjson::RRostersMapData_t m_terminals;
     // Member items by id (a member may sit in several groups).

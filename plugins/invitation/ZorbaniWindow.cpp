@@ -402,7 +402,7 @@ void ZorbaniWindow::onRosterFinished(const std::string &data)
     if (!m_left[1]->isDataLoaded() || finished.have_changed || !m_bRosterDataReady)
         startRosterLoading();
     if (!finished.isFromDev)
-        m_left[1]->setLoadErrorReason(finished.result.error.brief_reason);
+        m_left[1]->setRosterErrorText(finished.result.error.brief_reason);
 }
 
 void ZorbaniWindow::onShow(const std::string &data)

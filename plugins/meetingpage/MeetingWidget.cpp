@@ -577,7 +577,7 @@ void MeetingWidget::slot_listWidgetItemClicked(int index)
         const bool membersChosen = !m_scheduleParticipants.rparticipants_t.participants.empty() ||
                                    !m_scheduleRooms.rparticipants_t.participants.empty();
         if (m_currentPageKey == QLatin1String(kScheduleKey) && key != m_currentPageKey &&
-            m_schedulePage && (m_schedulePage->hasUnsavedChanges() || membersChosen)) {
+            m_schedulePage && (m_schedulePage->isScheduleChanged() || membersChosen)) {
             m_schedulePage->showLeaveConfirm();
             return;
         }

@@ -9,6 +9,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RRosterFinished_t.h"
 #include "messages/RRostersMapData_t.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "platform/guikit/tests/TitleButtonChecks.h"
@@ -192,12 +193,12 @@ TEST(ZorbaniTree, CheckLogic)
          false},
         {"a group ticks its members and its sub-groups",
          [](ZorbaniLeftWidget &t) { tick(t, 10, 1); },
-         {106, 101, 102, 103},
+         {101, 102, 103, 106},
          false},
         {"a filtered group tick ticks only what shows",
          [](ZorbaniLeftWidget &t) {
-             t.searchLineEdit()->setText("ALI");
-             QTest::keyClick(t.searchLineEdit(), Qt::Key_Return);
+             t.searchEdit()->setText("ALI");
+             QTest::keyClick(t.searchEdit(), Qt::Key_Return);
              tick(t, 10, 1);
          },
          {101},
@@ -256,6 +257,13 @@ TEST(ZorbaniTree, TheLimitOf999)
             tick(tree, 40, 1);
         EXPECT_EQ(int(tree.checkedMembers().participants.size()), c.chosenAfter) << c.a;
         EXPECT_EQ(limit.count(), c.refused ? 1 : 0) << c.a;
+        ASSERT_EQ(tree.limitNotice() != nullptr, c.refused) << c.a;
+        if (c.refused) {
+            EXPECT_TRUE(tree.limitNotice()->isVisible());
+            EXPECT_EQ(tree.limitNotice()->titleText(), QStringLiteral("tip"));
+            EXPECT_EQ(tree.limitNotice()->messageText(), QStringLiteral("max num 999"));
+            EXPECT_EQ(tree.limitNotice()->windowModality(), Qt::WindowModal);
+        }
         EXPECT_EQ(reports.count(), c.refused ? 1 : 2) << "a refused tick reports nothing";
         if (c.refused) {
             EXPECT_EQ(itemOf(tree, c.tickOneOfB ? 5000 : 5001, 2)->checkState(), Qt::Unchecked);
@@ -345,12 +353,12 @@ TEST(ZorbaniTree, TypingShowsTheSearchButtonWhichFilters)
     auto *button = tree.QObject::findChild<QPushButton *>(QStringLiteral("btnSearch"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
-    QTest::keyClicks(tree.searchLineEdit(), QStringLiteral("ali"));
+    QTest::keyClicks(tree.searchEdit(), QStringLiteral("ali"));
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(tree.filterModel()->memberFilter().isEmpty()) << "typing alone filtered";
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(tree.filterModel()->memberFilter(), QStringLiteral("ali"));
-    tree.searchLineEdit()->clear();
+    tree.searchEdit()->clear();
     EXPECT_TRUE(tree.filterModel()->memberFilter().isEmpty());
     EXPECT_FALSE(button->isVisible());
 }
@@ -495,7 +503,7 @@ TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
     QTest::mousePress(chosen->viewport(), Qt::LeftButton, {},
                       rrightListDelegate::deleteMark(rect).center());
     QUENLOR_WAIT_EQ(chosen->model()->rowCount(), 3);
-    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{106, 101, 103}));
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101, 103, 106}));
     EXPECT_EQ(itemOf(tree, 102, 2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
 
@@ -654,8 +662,9 @@ TEST(ZorbaniWindowOpening, TheAnswerEchoesItsOptionsWithTheChosen)
     EXPECT_EQ(answer.invitationuioption_t.callinvitation, 1);
     EXPECT_EQ(answer.invitationuioption_t.parorter, 2);
     EXPECT_EQ(answer.invitationuioption_t.rpoint.x, 40);
-    EXPECT_EQ(ids(answer.rparticipants_t), (std::vector<int>{102, 101}));
-    EXPECT_EQ(answer.rparticipants_t.participants[1].nickName, "alice");
+    // By member id, whichever was chosen first.
+    EXPECT_EQ(ids(answer.rparticipants_t), (std::vector<int>{101, 102}));
+    EXPECT_EQ(answer.rparticipants_t.participants[0].nickName, "alice");
     EXPECT_FALSE(f.window->isVisible());
 }
 

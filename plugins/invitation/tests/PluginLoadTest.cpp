@@ -95,6 +95,8 @@ TEST(ZorbaniPluginLoad, TheCataloguesBesideTheProgramTranslateEachClass)
         {"ZorbaniWindow", "Address Book Invitation", "通讯录邀请", nullptr},
         {"ZorbaniWindow", "sure", "确定", nullptr},
         {"ZorbaniLeftWidget", "max num 999", "最多可选 999 人", nullptr},
+        {"ZorbaniLeftWidget", "tip", "提示", "Tip"},
+        {"ZorbaniLeftWidget", "ok", "确定", "OK"},
         {"ZorbaniRightWidget", "Participants have been Add", "已添加参会人", "Added participants"},
         {"rPanelAttendinvitewgt", "Select Invite Way", "选择邀请方式", nullptr},
     };

@@ -15,6 +15,14 @@
         <source>Loading...</source>
         <translation>Loading...</translation>
     </message>
+    <message>
+        <source>tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZorbaniRightWidget</name>

@@ -15,6 +15,14 @@
         <source>Loading...</source>
         <translation>加载中...</translation>
     </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>ZorbaniRightWidget</name>

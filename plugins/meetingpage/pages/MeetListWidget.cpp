@@ -227,7 +227,7 @@ void MeetListWidget::slot_HeadButton(int id)
         break;
     case MeetingPageHead::Edit:
         m_detailPage->hideDetailWindow();
-        m_editForm->loadMeeting(m_detail);
+        m_editForm->loadMeetingDetial(m_detail, false);
         m_editForm->setStartTimeCheck(true);
         m_views->setCurrentIndex(EditView);
         break;
@@ -292,7 +292,7 @@ void MeetListWidget::returnFromEdit()
 {
     if (m_views->currentIndex() != EditView)
         return;
-    if (!m_editForm->hasUnsavedChanges()) {
+    if (!m_editForm->isMeetingChanged()) {
         m_editForm->resetForm();
         m_views->setCurrentIndex(DetailView);
         return;
@@ -550,7 +550,7 @@ void MeetListWidget::showMeetDetail(const slothjson::PelmarkListDetial_t &detail
 
 bool MeetListWidget::isEditUnsaved() const
 {
-    return m_views->currentIndex() == EditView && m_editForm->hasUnsavedChanges();
+    return m_views->currentIndex() == EditView && m_editForm->isMeetingChanged();
 }
 
 void MeetListWidget::returnToMeetList()

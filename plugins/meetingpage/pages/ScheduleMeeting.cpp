@@ -4,6 +4,7 @@
 #include "qtcore/helpers/RIniSettings.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "plugins/meetingpage/schedulemeetingwgt/CustomTimescroll.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDebug>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -377,13 +379,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
             &ScheduleMeeting::signal_locationSub);
     connect(m_pwdCheck, &QCheckBox::toggled, m_pwd, &QWidget::setEnabled);
 
-    connect(m_randomNum, &QCheckBox::toggled, this, [this](bool checked) {
-        // The service assigns the number, or the user types one.
-        if (checked)
-            m_meetId->clear();
-        m_meetId->setEnabled(!checked);
-        slot_LineEditTextEdit(QString());
-    });
+    connect(m_randomNum, &QCheckBox::clicked, this,
+            &ScheduleMeeting::slot_CbxuseRandommeetingNumClicked);
     // Commit readiness: the subject and the number given, passwords long enough.
     for (QLineEdit *field :
          {m_subject, m_meetId, static_cast<QLineEdit *>(m_date), m_attendee, m_audience})
@@ -872,7 +869,7 @@ void ScheduleMeeting::startDateChanged()
         return;
     if (isPeriodic() && day > end) {
         setStartBorder(true);
-        showTip(tr("The start time must be earlier than the end time"));
+        showTipDialog(tr("The start time must be earlier than the end time"), 0);
     } else {
         setStartBorder(false);
     }
@@ -886,7 +883,7 @@ void ScheduleMeeting::slot_LineEditTextEditEndAtTime(const QString &text)
         return;
     if (day > end) {
         setStartBorder(true);
-        showTip(tr("The start time must be earlier than the end time"));
+        showTipDialog(tr("The start time must be earlier than the end time"), 0);
     } else {
         setStartBorder(false);
     }
@@ -1153,14 +1150,14 @@ void ScheduleMeeting::setPassword(const QString &password)
     m_pwd->setText(password);
 }
 
-void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
+void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &detail, bool isNew)
 {
     m_record = detail;
     m_participantMembers = detail.termit;
     m_locationMembers = detail.room;
     m_participantBox->loadParticipants(detail.termit);
     m_locationBox->loadParticipants(detail.room);
-    m_editing = true;
+    m_editing = !isNew;
     updateCommitText();
     // The meeting keeps its number.
     m_randomNum->hide();
@@ -1343,10 +1340,20 @@ QString ScheduleMeeting::endText() const
 
 bool ScheduleMeeting::hasUnsavedChanges() const
 {
-    // Editing: every field the commit writes, against the form's reading of
-    // the loaded meeting (so fields the service left empty are no change).
-    if (m_editing)
-        return formState() != m_loadedState;
+    return m_editing ? isMeetingChanged() : isScheduleChanged();
+}
+
+bool ScheduleMeeting::isMeetingChanged() const
+{
+    // Every field the commit writes, against the form's reading of the loaded
+    // meeting (so fields the service left empty are no change): an edit of
+    // the call waiting, the recording quality, the notices or the captions'
+    // language is lost on leaving as much as one of the subject.
+    return formState() != m_loadedState;
+}
+
+bool ScheduleMeeting::isScheduleChanged() const
+{
     // A new meeting: anything typed or chosen away from what the form was
     // prepared with (the company's presets are no change).
     const int defaultType = m_periodicityMeetingVisible || m_meetType->count() < 2 ? 0 : 1;
@@ -1410,6 +1417,14 @@ bool ScheduleMeeting::meetingPwdFine() const
 bool ScheduleMeeting::hostPwdFine() const
 {
     return !m_attribute->isHostPwdChecked() || m_attribute->getHostPwd().size() >= 4;
+}
+
+void ScheduleMeeting::slot_CbxuseRandommeetingNumClicked(bool checked)
+{
+    // The service assigns the number, or the user types one.
+    m_meetId->clear();
+    m_meetId->setEnabled(!checked);
+    slot_LineEditTextEdit(QString());
 }
 
 void ScheduleMeeting::slot_LineEditTextEdit(const QString &)
@@ -1484,41 +1499,51 @@ bool ScheduleMeeting::commit(const QDateTime &now)
 {
     const QString subject = m_subject->text().trimmed();
     if (subject.isEmpty()) {
-        showTip(tr("Please inpute meeting Theme"));
+        showTipDialog(tr("Please inpute meeting Theme"), 0);
         return false;
     }
     QDateTime start = startDateTime();
+    qDebug() << "1234:" << m_meetId->text();
+    const QString startDay = m_date->text();
+    const QString startText = start.toString(QLatin1String(kRecordFormat));
+    qDebug() << "++++++++++++++++++++++" << startDay << startText;
+    rtraceLog(2, "ScheduleMeeting:slot_BtnCommitClicked:{0}, {1}", startDay.toStdString(),
+              startText.toStdString());
     // A new meeting at 00:00 means "soon". A loaded meeting's 00:00 is its
     // stored midnight (the pickers never give 00:00): moving it to now would
     // silently reschedule the meeting.
     if (!m_editing && start.time() == QTime(0, 0))
         start = now.addSecs(300);
-    if (!start.isValid() || (m_startTimeCheck && start <= now)) {
-        showTip(tr("The meeting should not start earlier than the current time"));
+    // A meeting being edited keeps its start however late it is edited (a
+    // series begun weeks ago gets a new subject without a new start).
+    if (!start.isValid() || (!m_editing && m_startTimeCheck && start <= now)) {
+        showTipDialog(tr("The meeting should not start earlier than the current time"), 0);
         return false;
     }
     const int seconds = durationSeconds();
     if (seconds <= 0) {
-        showTip(tr("The start time must be earlier than the end time"));
+        showTipDialog(tr("The start time must be earlier than the end time"), 0);
         return false;
     }
     const QDate lastDay = m_endDate->date();
     if (isPeriodic() && lastDay.isValid() && start.date() > lastDay) {
-        showTip(tr("The start time must be earlier than the end time"));
+        showTipDialog(tr("The start time must be earlier than the end time"), 0);
         return false;
     }
     if (m_pwdCheck->isChecked() && m_pwd->text().isEmpty()) {
-        showTip(tr("Please input meeting password"));
+        showTipDialog(tr("Please input meeting password"), 0);
         return false;
     }
     if (!m_editing && !m_randomNum->isChecked() && m_meetId->text().size() < 4) {
-        showTip(tr("Please input meeting ID"));
+        showTipDialog(tr("Please input meeting ID"), 0);
         return false;
     }
     if (m_attribute->isHostPwdChecked() && m_attribute->getHostPwd().size() < 4) {
-        showTip(tr("Please enter 4-6 digits host password"));
+        showTipDialog(tr("Please enter 4-6 digits host password"), 0);
         return false;
     }
+    qDebug() << "++++++++++++++++++++++" << startDay
+             << start.toString(QLatin1String(kRecordFormat));
     const slothjson::PelmarkListDetial_t detail = buildRecord(start);
     // No second request while this one is under way; the service's refusal
     // (the host) or a change of the fields enables it again.
@@ -1611,13 +1636,22 @@ std::string ScheduleMeeting::formState() const
     return text;
 }
 
-void ScheduleMeeting::showTip(const QString &text)
+void ScheduleMeeting::showTipDialog(const QString &message, int level)
 {
     if (m_tip)
         m_tip->deleteLater();
+    // Owned by the form, so that the last one goes with it.
     m_tip = new RTipDialog(this, 0);
-    m_tip->setLevel(2);
-    m_tip->setTipMessage(text);
+    m_tip->setLevel(level);
+    m_tip->setTipMessage(message);
+    m_tip->adjustSize();
+    for (QWidget *widget : QApplication::allWidgets())
+        if (widget->objectName() == QLatin1String("HomePage")) {
+            const QRect r = widget->geometry();
+            m_tip->move(r.x() + r.width() / 2 - m_tip->width() / 2,
+                        r.y() + r.height() / 2 - m_tip->height() / 2);
+            break;
+        }
     m_tip->show();
 }
 

@@ -67,15 +67,21 @@ public:
     void initDefaults(const QString &subject, const QString &start, const QString &end);
     void setDuration(int hours, int minutes);
     void setPassword(const QString &password);
-    // Loads a scheduled meeting for editing: Commit then sends the same
-    // meeting (its number and everything the form does not show) changed.
-    void loadMeeting(const slothjson::PelmarkListDetial_t &detail);
+    // Loads a scheduled meeting: Commit then sends the same meeting (its
+    // number and everything the form does not show) changed. Loaded as not
+    // new (the editor), its start is sent as it is, also when it has passed.
+    void loadMeetingDetial(const slothjson::PelmarkListDetial_t &detail, bool isNew);
     // The form's own title bar: hidden where the form is embedded under a
     // head bar of its host (the meeting list's editor).
     void setHeaderVisible(bool visible);
     bool isHeaderVisible() const;
     bool editing() const { return m_editing; }
     void resetForm();
+    // Whether leaving would lose input: the loaded meeting's fields changed
+    // (isMeetingChanged), or a new meeting's form moved from how it was
+    // prepared (isScheduleChanged); hasUnsavedChanges asks the one of the mode.
+    bool isMeetingChanged() const;
+    bool isScheduleChanged() const;
     bool hasUnsavedChanges() const;
     void showLeaveConfirm();
     void hideLeaveConfirm();
@@ -183,6 +189,7 @@ public Q_SLOTS:
     // A start date picked in its calendar keeps the end date within 90 days.
     void slot_startDateUpdate();
     void slot_LineEditTextEditEndAtTime(const QString &text);
+    void slot_CbxuseRandommeetingNumClicked(bool checked);
     // Commit readiness (the button follows the fields).
     void slot_LineEditTextEdit(const QString &text);
     void slot_LineEditMeetPwdTextNumMoreThanFour(bool value);
@@ -208,7 +215,8 @@ private:
     std::string formState() const;
     // Checks the notice boxes named in a ",3,5" list and clears the others.
     void applyNoticeTypes(const QString &types);
-    void showTip(const QString &text);
+    // A tip in the middle of the application's home window, replacing the last.
+    void showTipDialog(const QString &message, int level);
     void showDuration();
     bool basicFieldsComplete(bool longNumberRule) const;
     bool meetingPwdFine() const;

@@ -195,7 +195,7 @@ TEST(PeriodicEndDate, ALoadedMeetingBringsItsOwnEndDate)
         detail.meetlist.meetingtime.endTime = "2027-03-01 10:00";
         detail.meetlist.meetingtime.endWithDate = c.stored;
         detail.meetlist.othermessage.permanentEnable = 2;
-        f.form.loadMeeting(detail);
+        f.form.loadMeetingDetial(detail, false);
         EXPECT_EQ(f.form.getMeetType(), 2);
         EXPECT_EQ(f.form.endDate(), QLatin1String(c.shown));
         EXPECT_FALSE(f.form.hasUnsavedChanges());

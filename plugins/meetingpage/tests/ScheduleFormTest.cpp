@@ -24,6 +24,7 @@
 #include "plugins/meetingpage/widgets/ListWidget.h"
 #include "plugins/meetingpage/widgets/ScheduMeetingParticipantWgt.h"
 #include "plugins/meetingpage/widgets/ScheduleMeetingAttribute.h"
+#include "testsupport/TraceLines.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -356,7 +357,7 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     r.meetlist.othermessage.permanentEnable = 2;
     r.meetlist.othermessage.repeatRate = 3;
     r.meetlist.othermessage.ctrlPwd = "5678";
-    edit.loadMeeting(r);
+    edit.loadMeetingDetial(r, false);
     EXPECT_EQ(edit.getMeetType(), 2);
     EXPECT_EQ(edit.getRepeatRate(), 3);
     EXPECT_EQ(edit.getMeetMode(), 5);
@@ -413,7 +414,7 @@ TEST(ScheduleForm, TheRepeatSentIsTheOneChosenWhateverTheServiceLists)
             r.meetlist.meetoption.confName = "Stored";
             r.meetlist.othermessage.permanentEnable = 2;
             r.meetlist.othermessage.repeatRate = code;
-            edit.loadMeeting(r);
+            edit.loadMeetingDetial(r, false);
             EXPECT_EQ(edit.getRepeatRate(), code) << "loaded back";
         }
     }
@@ -437,6 +438,63 @@ slothjson::PelmarkListDetial_t storedMeeting(int type, int repeat)
     return d;
 }
 
+// A meeting loaded as not new (the list's editor) is sent with its start as
+// it is, also once it has passed; loaded as new, a passed start is refused as
+// a new meeting's is.
+TEST(ScheduleForm, AnEditedMeetingKeepsAStartThatHasPassed)
+{
+    for (bool isNew : {false, true}) {
+        Form f;
+        f.form.setStartTimeCheck(true);
+        slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+        const QString day =
+            QDate::currentDate().addDays(-20).toString(QStringLiteral("yyyy-MM-dd"));
+        stored.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+        stored.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:00:00")).toStdString();
+        f.form.loadMeetingDetial(stored, isNew);
+        EXPECT_EQ(f.form.editing(), !isNew);
+        EXPECT_FALSE(f.form.isMeetingChanged()) << isNew;
+        f.form.subjectEdit()->setText(QStringLiteral("Renamed"));
+        EXPECT_TRUE(f.form.isMeetingChanged()) << isNew;
+        EXPECT_EQ(f.form.commit(QDateTime::currentDateTime()), !isNew) << isNew;
+        ASSERT_EQ(f.commits.size(), isNew ? 0u : 1u);
+        if (!isNew) {
+            EXPECT_EQ(f.commits.back().meetlist.meetingtime.starttime,
+                      stored.meetlist.meetingtime.starttime);
+        }
+    }
+}
+
+// A refused commit says why in an information tip in the middle of the
+// home window.
+TEST(ScheduleForm, ARefusalIsTippedInTheMiddleOfTheHomeWindow)
+{
+    QWidget home;
+    home.setObjectName(QStringLiteral("HomePage"));
+    home.setGeometry(120, 80, 900, 640);
+    Form f;
+    EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "no subject";
+    RTipDialog *tip = f.form.tipDialog();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->level(), 0);
+    EXPECT_EQ(tip->x(), 120 + 900 / 2 - tip->width() / 2);
+    EXPECT_EQ(tip->y(), 80 + 640 / 2 - tip->height() / 2);
+    EXPECT_TRUE(f.commits.empty());
+}
+
+// A commit traces the start it read from the date field and the time.
+TEST(ScheduleForm, ACommitTracesItsStart)
+{
+    Form f;
+    const QString day = QDate::currentDate().addDays(2).toString(QStringLiteral("yyyy-MM-dd"));
+    const std::string line = "ScheduleMeeting:slot_BtnCommitClicked:" + day.toStdString() + ", " +
+                             day.toStdString() + " 10:00:00";
+    const int before = testsupport::traceLinesWith(line);
+    f.commit();
+    EXPECT_EQ(testsupport::traceLinesWith(line), before + 1);
+}
+
 TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
 {
     ScheduleMeeting form;
@@ -445,7 +503,7 @@ TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
     slothjson::RDictionaryInfo_t notices;
     notices.dictionaryinfo = {notice("SMS", 3), notice("Mail", 5)};
     form.setDictionaryInfo(notices);
-    form.loadMeeting(storedMeeting(2, 2));
+    form.loadMeetingDetial(storedMeeting(2, 2), false);
     EXPECT_FALSE(form.hasUnsavedChanges())
         << "fields the service left empty are no change on their own";
 
@@ -484,7 +542,7 @@ TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
 
     // A meeting with codes the form does not know loads the defaults, not
     // what the meeting before it had.
-    form.loadMeeting(storedMeeting(9, 7));
+    form.loadMeetingDetial(storedMeeting(9, 7), false);
     EXPECT_EQ(form.meetTypeBox()->currentIndex(), 0) << "the form's default entry";
     EXPECT_EQ(form.getRepeatRate(), 0);
     EXPECT_FALSE(form.hasUnsavedChanges());
@@ -499,7 +557,7 @@ TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
     EXPECT_TRUE(r.meetlist.meetoption.randomnum);
     EXPECT_TRUE(r.meetlist.meetoption.thirdConfId.empty());
 
-    f.form.randomNumberCheck()->setChecked(false);
+    f.form.randomNumberCheck()->click();
     ASSERT_TRUE(f.form.meetIdEdit()->isEnabled());
     QTest::keyClicks(f.form.meetIdEdit(), QStringLiteral("12a34567890123"));
     EXPECT_EQ(f.form.meetIdEdit()->text(), QStringLiteral("123456789012")) << "12 digits at most";
@@ -510,8 +568,13 @@ TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
     const size_t before = f.commits.size();
     EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "a typed number needs 4 digits";
     EXPECT_EQ(f.commits.size(), before);
-    f.form.randomNumberCheck()->setChecked(true);
+    f.form.randomNumberCheck()->click();
     EXPECT_TRUE(f.form.meetIdEdit()->text().isEmpty());
+    EXPECT_FALSE(f.form.meetIdEdit()->isEnabled());
+    // Set from code the box runs nothing: the field is the setter's to keep.
+    f.form.randomNumberCheck()->setChecked(false);
+    EXPECT_FALSE(f.form.meetIdEdit()->isEnabled());
+    f.form.randomNumberCheck()->setChecked(true);
 
     // Speech recognition: the service's languages, the company's choice.
     slothjson::RDictionaryGetResponse_t d;
@@ -1005,7 +1068,7 @@ TEST(ScheduleForm, AnUnchangedEditSendsTheMeetingBackAsItCame)
         stored.meetlist.meetoption.callwaiting = true;
         stored.meetlist.othermessage.inviteCode = "inv-1";
         c.stored(stored);
-        f.form.loadMeeting(stored);
+        f.form.loadMeetingDetial(stored, false);
         EXPECT_FALSE(f.form.hasUnsavedChanges());
         if (c.change) {
             c.change(f.form);
@@ -1057,7 +1120,7 @@ TEST(ScheduleForm, AnEditedMeetingShowsItsOwnNoticeTypes)
         SCOPED_TRACE(c.stored);
         slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
         stored.meetlist.meetoption.msgType.inviteTypeMsg = c.stored;
-        f.form.loadMeeting(stored);
+        f.form.loadMeetingDetial(stored, false);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(box(i)->isChecked(), c.checked[std::size_t(i)]) << i;
         EXPECT_FALSE(f.form.hasUnsavedChanges());
@@ -1067,7 +1130,7 @@ TEST(ScheduleForm, AnEditedMeetingShowsItsOwnNoticeTypes)
     // The dictionary arriving again while editing keeps the meeting's own.
     slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
     stored.meetlist.meetoption.msgType.inviteTypeMsg = ",6";
-    f.form.loadMeeting(stored);
+    f.form.loadMeetingDetial(stored, false);
     f.form.setDictionaryInfo(notices);
     ASSERT_EQ(f.form.noticeGroup()->buttons().size(), 3);
     EXPECT_FALSE(box(0)->isChecked());
@@ -1194,7 +1257,7 @@ TEST(ScheduleForm, TheCommitButtonSaysWhetherItSchedulesOrSavesTheChanges)
     const QString schedule = QStringLiteral("Commit|");
     const QString save = QStringLiteral("Commit|saves the changes of a scheduled meeting");
     EXPECT_EQ(form.commitButton()->text(), schedule);
-    form.loadMeeting(storedMeeting(1, 0));
+    form.loadMeetingDetial(storedMeeting(1, 0), false);
     EXPECT_EQ(form.commitButton()->text(), save);
     form.changeLanguage();
     EXPECT_EQ(form.commitButton()->text(), save);

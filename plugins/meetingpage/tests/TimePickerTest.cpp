@@ -293,7 +293,7 @@ TEST(TimePicker, ALoadedMeetingsSpanBecomesItsDuration)
         else if (!end.isEmpty())
             end = day + QLatin1Char(' ') + end + QStringLiteral(":00");
         d.meetlist.meetingtime.endTime = end.toStdString();
-        form.loadMeeting(d);
+        form.loadMeetingDetial(d, false);
         EXPECT_EQ(form.durationHours(), c.hours);
         EXPECT_EQ(form.durationMinutes(), c.minutes);
         EXPECT_GT(form.durationSeconds(), 0);
@@ -312,7 +312,7 @@ TEST(TimePicker, AnEditedMeetingAtMidnightKeepsItsStart)
     d.meetlist.meetoption.meetingOwner = 1;
     d.meetlist.meetingtime.starttime = (text + QStringLiteral(" 00:00:00")).toStdString();
     d.meetlist.meetingtime.endTime = (text + QStringLiteral(" 01:00:00")).toStdString();
-    form.loadMeeting(d);
+    form.loadMeetingDetial(d, false);
     form.setStartTimeCheck(true);
     std::vector<slothjson::PelmarkListDetial_t> commits;
     QObject::connect(&form, &ScheduleMeeting::signal_schedulemeetingcommit, &form,
@@ -345,7 +345,7 @@ TEST(TimePicker, AnEditedMeetingOffTheFiveMinuteStepsKeepsItsEnd)
         d.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
         const QString end = day + QLatin1Char(' ') + QLatin1String(c.end) + QStringLiteral(":00");
         d.meetlist.meetingtime.endTime = end.toStdString();
-        form.loadMeeting(d);
+        form.loadMeetingDetial(d, false);
         EXPECT_EQ(form.durationEdit()->text(),
                   QStringLiteral("%1hour%2minute").arg(c.hours).arg(c.minutes));
         EXPECT_FALSE(form.hasUnsavedChanges());
@@ -390,14 +390,14 @@ TEST(TimePicker, AnEditedMeetingWithAnUnreadableStartGetsNoStartOfAnother)
     a.meetlist.meetoption.confName = "First";
     a.meetlist.meetingtime.starttime = (day + QStringLiteral(" 10:00:00")).toStdString();
     a.meetlist.meetingtime.endTime = (day + QStringLiteral(" 11:00:00")).toStdString();
-    form.loadMeeting(a);
+    form.loadMeetingDetial(a, false);
     form.resetForm();
     for (const char *stored : {"", "soon", "2027-02-30 10:00:00"}) {
         SCOPED_TRACE(stored);
         slothjson::PelmarkListDetial_t b;
         b.meetlist.meetoption.confName = "Second";
         b.meetlist.meetingtime.starttime = stored;
-        form.loadMeeting(b);
+        form.loadMeetingDetial(b, false);
         form.setStartTimeCheck(true);
         std::vector<slothjson::PelmarkListDetial_t> commits;
         const auto c = QObject::connect(
