@@ -18,10 +18,12 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 #include "testsupport/GtestWait.h"
@@ -286,6 +288,26 @@ TEST_F(MeetingAudience, EnteringAnAudienceConferenceAsksTheServiceForTheList)
     EXPECT_NE(list.find("terId=7&"), std::string::npos) << list;
     // The switch's answer is applied.
     QUENLOR_WAIT_UNTIL(cache.selectAskForPresidiumStatus().askForPresidiumStatus == 0);
+}
+
+// The long loads of the meeting (its live list, the audience list on
+// entering) run on the long-timer REST thread, the presidium switch on the
+// ordinary one: with the ordinary thread stopped, the switch is refused and
+// the loads still reach the service.
+TEST_F(MeetingAudience, TheLongLoadsGoOnTheLongTimerThread)
+{
+    RRtcTerminalManagerSeam *terms = hub.getTermMgr();
+    ASSERT_NE(terms, nullptr);
+    ASSERT_NE(hub.getLivesMgr(), nullptr);
+    hub.meetingRestful()->thread()->stop();
+    terms->get_AskForPresidiumStatus();
+    ASSERT_TRUE(hub.getLivesMgr()->getLives(true));
+    terms->makeconfEnterAskAudientList(7);
+    std::vector<std::string> paths = pathsAfter(2);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/api/v3/audient/list"), paths.end());
+    EXPECT_EQ(std::find(paths.begin(), paths.end(), "/api/v3/audient/getAskForPresidiumStatus"),
+              paths.end());
 }
 
 // The audience list the chair's meeting asks for: the service lists who
