@@ -13,6 +13,7 @@
 #include "messages/RInviteMembers_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RSandripDoamins_t.h"
+#include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/service/RLocalService.h"
@@ -308,6 +309,26 @@ TEST_F(MeetingAudience, TheLongLoadsGoOnTheLongTimerThread)
     EXPECT_NE(std::find(paths.begin(), paths.end(), "/api/v3/audient/list"), paths.end());
     EXPECT_EQ(std::find(paths.begin(), paths.end(), "/api/v3/audient/getAskForPresidiumStatus"),
               paths.end());
+}
+
+// The engine's leave of a meeting the user is being moved out of into its
+// audience: the meeting is asked again at the service, as an audience member,
+// on the meeting's REST thread.
+TEST_F(MeetingAudience, AMoveIntoTheAudienceJoinsAgainAtTheService)
+{
+    slothjson::RSandripJoinMeetingReq_t join;
+    join.confid = "5001";
+    cache.updateRestfulJoinMeetingReq(join);
+    cache.updateConfActivity(eRtcConfActivity_ToAudience);
+    const slothjson::RMessage_t left =
+        RMessageTool::make_msg(RMessageTool::make_msg_header("conference", "conferences:id",
+                                                             "razuvoda", "rtcengine", 0, 2),
+                               R"({"code":0,"des":"to the audience"})");
+    hub.handleRMessage(left);
+    const std::vector<std::string> paths = pathsAfter(1);
+    ASSERT_FALSE(paths.empty());
+    EXPECT_NE(paths.front().find("join"), std::string::npos) << paths.front();
+    EXPECT_NE(lastBody().find("5001"), std::string::npos) << lastBody();
 }
 
 // The audience list the chair's meeting asks for: the service lists who
