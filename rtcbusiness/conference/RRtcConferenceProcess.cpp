@@ -16,6 +16,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
 #include "rtcbusiness/conference/RRoomTmrDataProxy.h"
+#include "rtcbusiness/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
@@ -687,7 +688,8 @@ void P::clearConferenceStatus(slothjson::RMessage_t *msg)
         if (!c->selectCancelReJoin())
             leave_meeting();
         c->setAudience("1");
-        RRestfulThread *rest = ctrl->getRestfulThread();
+        // The ordinary REST thread: the program's own, or the meeting's.
+        RRestfulThread *rest = audienceRestThread(ctrl, false);
         const slothjson::RMessage_t join = RMessageTool::make_msg(
             RMessageTool::make_msg_header("conference", "restfuls:joinmeeting", "razuvoda",
                                           "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),

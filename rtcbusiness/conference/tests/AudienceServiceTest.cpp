@@ -13,15 +13,18 @@
 #include "messages/RInviteMembers_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RSandripDoamins_t.h"
+#include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/enginebridge/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 #include "testsupport/GtestWait.h"
@@ -286,6 +289,46 @@ TEST_F(MeetingAudience, EnteringAnAudienceConferenceAsksTheServiceForTheList)
     EXPECT_NE(list.find("terId=7&"), std::string::npos) << list;
     // The switch's answer is applied.
     QUENLOR_WAIT_UNTIL(cache.selectAskForPresidiumStatus().askForPresidiumStatus == 0);
+}
+
+// The long loads of the meeting (its live list, the audience list on
+// entering) run on the long-timer REST thread, the presidium switch on the
+// ordinary one: with the ordinary thread stopped, the switch is refused and
+// the loads still reach the service.
+TEST_F(MeetingAudience, TheLongLoadsGoOnTheLongTimerThread)
+{
+    RRtcTerminalManagerSeam *terms = hub.getTermMgr();
+    ASSERT_NE(terms, nullptr);
+    ASSERT_NE(hub.getLivesMgr(), nullptr);
+    hub.meetingRestful()->thread()->stop();
+    terms->get_AskForPresidiumStatus();
+    ASSERT_TRUE(hub.getLivesMgr()->getLives(true));
+    terms->makeconfEnterAskAudientList(7);
+    std::vector<std::string> paths = pathsAfter(2);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/api/v3/audient/list"), paths.end());
+    EXPECT_EQ(std::find(paths.begin(), paths.end(), "/api/v3/audient/getAskForPresidiumStatus"),
+              paths.end());
+}
+
+// The engine's leave of a meeting the user is being moved out of into its
+// audience: the meeting is asked again at the service, as an audience member,
+// on the meeting's REST thread.
+TEST_F(MeetingAudience, AMoveIntoTheAudienceJoinsAgainAtTheService)
+{
+    slothjson::RSandripJoinMeetingReq_t join;
+    join.confid = "5001";
+    cache.updateRestfulJoinMeetingReq(join);
+    cache.updateConfActivity(eRtcConfActivity_ToAudience);
+    const slothjson::RMessage_t left =
+        RMessageTool::make_msg(RMessageTool::make_msg_header("conference", "conferences:id",
+                                                             "razuvoda", "rtcengine", 0, 2),
+                               R"({"code":0,"des":"to the audience"})");
+    hub.handleRMessage(left);
+    const std::vector<std::string> paths = pathsAfter(1);
+    ASSERT_FALSE(paths.empty());
+    EXPECT_NE(paths.front().find("join"), std::string::npos) << paths.front();
+    EXPECT_NE(lastBody().find("5001"), std::string::npos) << lastBody();
 }
 
 // The audience list the chair's meeting asks for: the service lists who
