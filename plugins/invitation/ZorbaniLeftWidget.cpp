@@ -141,6 +141,10 @@ ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
     m_view->setHeaderHidden(true);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setUniformRowHeights(true);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Found by name by tests and assistive tools.
+    m_search->setAccessibleName(QStringLiteral("searchEdit"));
+    m_view->setAccessibleName(QStringLiteral("treeView"));
     const float ratio = Lomadex::displayRadio();
     m_view->setIconSize(QSize(20, 20) * ratio);
     m_view->setItemDelegate(new RowPictures(ratio, m_view));

@@ -353,6 +353,9 @@ TEST(ZorbaniTree, TypingShowsTheSearchButtonWhichFilters)
     auto *button = tree.QObject::findChild<QPushButton *>(QStringLiteral("btnSearch"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(tree.searchEdit()->accessibleName(), QStringLiteral("searchEdit"));
+    EXPECT_EQ(tree.treeView()->accessibleName(), QStringLiteral("treeView"));
+    EXPECT_EQ(tree.treeView()->verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
     QTest::keyClicks(tree.searchEdit(), QStringLiteral("ali"));
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(tree.filterModel()->memberFilter().isEmpty()) << "typing alone filtered";
