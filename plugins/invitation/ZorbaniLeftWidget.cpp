@@ -185,15 +185,15 @@ void ZorbaniLeftWidget::clearSearchText()
     m_proxy->setMemberFilter(QString());
 }
 
-void ZorbaniLeftWidget::setCompactMode(bool compact)
+void ZorbaniLeftWidget::setShowState(bool flag)
 {
-    m_needsReset = compact != m_compact || compact;
-    if (compact != m_compact)
+    m_bClearOnShow = flag != m_bShowState || flag;
+    if (flag != m_bShowState)
         m_view->expandToDepth(0);
-    m_compact = compact;
+    m_bShowState = flag;
 }
 
-void ZorbaniLeftWidget::resetTree()
+void ZorbaniLeftWidget::resetTreeState()
 {
     clearTree();
     m_loaded = false;
@@ -238,7 +238,7 @@ QString ZorbaniLeftWidget::loadErrorText() const
                                                                        : QString();
 }
 
-void ZorbaniLeftWidget::commitCheckedMembers()
+void ZorbaniLeftWidget::saveInviteKey2ItemMap()
 {
     m_saved = m_ticked;
 }

@@ -342,6 +342,26 @@ TEST(ZorbaniTree, RowsCarryTheirKindBookAndWhatHangsBelow)
     EXPECT_EQ(empty.memberItems(700), (QList<QStandardItem *>{person}));
 }
 
+// The window's show flag marks the ticks to be cleared before the next
+// showing when it changes or is set; an unchanged clear flag marks nothing.
+TEST(ZorbaniTree, TheShowFlagMarksTheTicksForClearing)
+{
+    ZorbaniLeftWidget tree;
+    struct Step
+    {
+        bool flag;
+        bool clearOnShow;
+    };
+    for (const Step &s : {Step{false, false}, Step{true, true}, Step{true, true}, Step{false, true},
+                          Step{false, false}}) {
+        tree.setShowState(s.flag);
+        EXPECT_EQ(tree.clearOnShow(), s.clearOnShow) << s.flag;
+    }
+    tree.setShowState(true);
+    tree.setClearOnShow(false);
+    EXPECT_FALSE(tree.clearOnShow());
+}
+
 // Typing shows the search button and filters nothing; the button filters;
 // an emptied line shows the whole tree again and hides the button.
 TEST(ZorbaniTree, TypingShowsTheSearchButtonWhichFilters)
