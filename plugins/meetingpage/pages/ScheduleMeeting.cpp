@@ -1219,9 +1219,11 @@ void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &de
         m_endDate->setDateRangeFrom(start);
     m_meetMode->setCurrentIndex(m.meetoption.confType == 5 ? 1 : 0);
     const QString asr = QString::fromStdString(m.meetoption.serverExtendJson);
-    if (asr.contains(QLatin1String("\"lang\":\"en\"")))
-        m_asr->setCurrentIndex(m_asr->count() > 1 ? 1 : -1);
-    else if (asr.contains(QLatin1String("\"lang\":\"cn\"")))
+    // Chinese unless the meeting asks for English: a meeting without a
+    // language never keeps the one the meeting loaded before had.
+    if (asr.contains(QLatin1String("\"lang\":\"en\"")) && m_asr->count() > 1)
+        m_asr->setCurrentIndex(1);
+    else
         m_asr->setCurrentIndex(m_asr->count() > 0 ? 0 : -1);
     int repeatIndex = 0;
     for (int i = 0; i < m_repeatRate->count(); ++i) {

@@ -495,6 +495,35 @@ TEST(ScheduleForm, ACommitTracesItsStart)
     EXPECT_EQ(testsupport::traceLinesWith(line), before + 1);
 }
 
+// A loaded meeting's captions language: English when it asks for it,
+// otherwise Chinese, whatever the meeting loaded before asked for.
+TEST(ScheduleForm, ALoadedMeetingWithoutALanguageHasChineseCaptions)
+{
+    ScheduleMeeting form;
+    slothjson::RDictionaryGetResponse_t d;
+    for (const char *label : {"Chinese", "English"}) {
+        slothjson::RDictionaryAsrOption_t option;
+        option.label = label;
+        option.status = "1";
+        d.confAsr.push_back(option);
+    }
+    form.setDictionaryGet(d);
+    ASSERT_EQ(form.speechRecognitionBox()->count(), 2);
+    struct Case
+    {
+        const char *stored;
+        int index;
+    };
+    for (const Case &c : {Case{R"({"audioToText":{"lang":"en"}})", 1}, Case{"", 0},
+                          Case{R"({"audioToText":{"lang":"en"}})", 1}, Case{"{}", 0},
+                          Case{R"({"audioToText":{"lang":"cn"}})", 0}}) {
+        slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+        stored.meetlist.meetoption.serverExtendJson = c.stored;
+        form.loadMeetingDetial(stored, false);
+        EXPECT_EQ(form.speechRecognitionBox()->currentIndex(), c.index) << c.stored;
+    }
+}
+
 TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
 {
     ScheduleMeeting form;
