@@ -1240,11 +1240,13 @@ void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &de
                             ? QStringLiteral("100")
                             : QString::fromStdString(m.othermessage.maxAudientNum));
     // The record keeps "close video" inverted (true: the camera stays on).
-    m_attribute->setOptions(
-        m.meetoption.automute, !m.meetoption.autoclosevideo, m.meetoption.autorecorde,
-        m.meetoption.recorddefition == "11", m.meetoption.meetingmode, m.meetoption.callwaiting,
-        m.meetoption.hosterenteropenmeeting, m.meetoption.watermarkEnable == "1",
-        QString::fromStdString(m.othermessage.ctrlPwd));
+    // The service tells a meeting only its host opens by its start type 3
+    // (the switch of the request is not in its answer).
+    m_attribute->setOptions(m.meetoption.automute, !m.meetoption.autoclosevideo,
+                            m.meetoption.autorecorde, m.meetoption.recorddefition == "11",
+                            m.meetoption.meetingmode, m.meetoption.callwaiting,
+                            m.othermessage.startType == 3, m.meetoption.watermarkEnable == "1",
+                            QString::fromStdString(m.othermessage.ctrlPwd));
     applyNoticeTypes(QString::fromStdString(m.meetoption.msgType.inviteTypeMsg));
     m_storedSubject = m_subject->text().trimmed();
     m_storedStart = startText();

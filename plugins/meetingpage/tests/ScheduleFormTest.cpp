@@ -524,6 +524,23 @@ TEST(ScheduleForm, ALoadedMeetingWithoutALanguageHasChineseCaptions)
     }
 }
 
+// A meeting only its host opens (start type 3 in the service's answer)
+// loads with the box ticked and goes back so when nothing changed.
+TEST(ScheduleForm, AMeetingOnlyItsHostOpensLoadsSo)
+{
+    for (int startType : {3, 2, 0}) {
+        Form f;
+        slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+        stored.meetlist.othermessage.startType = startType;
+        f.form.loadMeetingDetial(stored, false);
+        EXPECT_EQ(f.form.attributePanel()->isHostEnterOpenChecked(), startType == 3) << startType;
+        EXPECT_FALSE(f.form.isMeetingChanged()) << startType;
+        ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime())) << startType;
+        EXPECT_EQ(f.commits.back().meetlist.meetoption.hosterenteropenmeeting, startType == 3)
+            << startType;
+    }
+}
+
 TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
 {
     ScheduleMeeting form;
