@@ -141,6 +141,10 @@ ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
     m_view->setHeaderHidden(true);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setUniformRowHeights(true);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Found by name by tests and assistive tools.
+    m_search->setAccessibleName(QStringLiteral("searchEdit"));
+    m_view->setAccessibleName(QStringLiteral("treeView"));
     const float ratio = Lomadex::displayRadio();
     m_view->setIconSize(QSize(20, 20) * ratio);
     m_view->setItemDelegate(new RowPictures(ratio, m_view));
@@ -181,15 +185,15 @@ void ZorbaniLeftWidget::clearSearchText()
     m_proxy->setMemberFilter(QString());
 }
 
-void ZorbaniLeftWidget::setCompactMode(bool compact)
+void ZorbaniLeftWidget::setShowState(bool flag)
 {
-    m_needsReset = compact != m_compact || compact;
-    if (compact != m_compact)
+    m_bClearOnShow = flag != m_bShowState || flag;
+    if (flag != m_bShowState)
         m_view->expandToDepth(0);
-    m_compact = compact;
+    m_bShowState = flag;
 }
 
-void ZorbaniLeftWidget::resetTree()
+void ZorbaniLeftWidget::resetTreeState()
 {
     clearTree();
     m_loaded = false;
@@ -234,7 +238,7 @@ QString ZorbaniLeftWidget::loadErrorText() const
                                                                        : QString();
 }
 
-void ZorbaniLeftWidget::commitCheckedMembers()
+void ZorbaniLeftWidget::saveInviteKey2ItemMap()
 {
     m_saved = m_ticked;
 }

@@ -78,15 +78,17 @@ public:
 
     bool isDataLoaded() const { return m_loaded; }
     void setDataLoaded(bool loaded) { m_loaded = loaded; }
-    void setCompactMode(bool compact);
-    bool needsReset() const { return m_needsReset; }
-    void setNeedsReset(bool reset) { m_needsReset = reset; }
-    void resetTree();
+    // The window's show flag: a change of it, or a show, marks the ticks to
+    // be cleared before the pane shows next; a change folds the tree.
+    void setShowState(bool flag);
+    bool clearOnShow() const { return m_bClearOnShow; }
+    void setClearOnShow(bool clear) { m_bClearOnShow = clear; }
+    void resetTreeState();
     void clearTree();
     void clearTickedList();
     void setRosterErrorText(const std::string &reason);
     QString loadErrorText() const;
-    void commitCheckedMembers();
+    void saveInviteKey2ItemMap();
 
     // The address book, rebuilt only from data that differs from what it
     // holds; the current user and invisible members are left out.
@@ -161,8 +163,8 @@ private:
     RMemberFilterModel *m_proxy = nullptr;
     bool m_updating = false;
     bool m_loaded = false;
-    bool m_compact = false;
-    bool m_needsReset = false;
+    bool m_bShowState = false;
+    bool m_bClearOnShow = false;
     // Groups whose sub-groups are being read, each with its latest read's
     // mark; an answer that finds no mark (or another) is dropped.
     std::map<int, quint64> m_subGroupReads;

@@ -245,7 +245,7 @@ void ZorbaniWindow::clearWidget()
     m_reloadAfterRun = false;
     ++m_generation;
     for (int page = 0; page < 2; ++page) {
-        m_left[page]->resetTree();
+        m_left[page]->resetTreeState();
         m_right[page]->clearAll();
     }
     m_rostersTreeData = slothjson::RRostersTreeData_t();
@@ -369,8 +369,8 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
             }
         }
     } else if (endpoint == "conferences:id") {
-        m_left[0]->setCompactMode(false);
-        m_left[1]->setCompactMode(false);
+        m_left[0]->setShowState(false);
+        m_left[1]->setShowState(false);
         close();
     } else if (endpoint == "homepage:quit") {
         // A read under way is not waited for: it is left to end on the
@@ -388,7 +388,7 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
             m_left[page]->clearTree();
             m_left[page]->setDataLoaded(false);
             m_right[page]->clearAll();
-            m_left[page]->setCompactMode(false);
+            m_left[page]->setShowState(false);
         }
         close();
     }
@@ -425,8 +425,8 @@ void ZorbaniWindow::onShow(const std::string &data)
     m_right[1]->setAutoVisible(m_bCompactMode);
     m_pages->setCurrentIndex(option.parorter == 2 ? 1 : 0);
     if (option.parorter == 2) {
-        m_left[1]->setCompactMode(m_bCompactMode);
-        if (m_left[1]->needsReset())
+        m_left[1]->setShowState(m_bCompactMode);
+        if (m_left[1]->clearOnShow())
             m_left[1]->slot_clear();
         rtraceLog(2, "ZorbaniWindow::slot_MessageReceived:initRostersTreeData::size:{0}",
                   m_rostersTreeData.rosters.list.size());
@@ -434,16 +434,16 @@ void ZorbaniWindow::onShow(const std::string &data)
         if (m_bRosterDataReady)
             requestRosters(option.parorter);
     } else if (option.parorter == 1) {
-        m_left[0]->setCompactMode(m_bCompactMode);
+        m_left[0]->setShowState(m_bCompactMode);
         if (option.callinvitation == 1 || option.callinvitation == 2) {
-            m_left[1]->setNeedsReset(false);
-            m_left[1]->resetTree();
+            m_left[1]->setClearOnShow(false);
+            m_left[1]->resetTreeState();
             m_left[0]->clearTickedList();
             m_right[1]->clearAll();
         }
-        if (m_left[0]->needsReset()) {
-            m_left[0]->setNeedsReset(false);
-            m_left[0]->resetTree();
+        if (m_left[0]->clearOnShow()) {
+            m_left[0]->setClearOnShow(false);
+            m_left[0]->resetTreeState();
             m_right[0]->clearAll();
         }
     }
@@ -616,7 +616,7 @@ void ZorbaniWindow::sendAnswer()
     slothjson::RInviteMemberList_t answer;
     if (page == 0 || page == 1) {
         answer.rparticipants_t = m_right[page]->selectedMembers();
-        m_left[page]->commitCheckedMembers();
+        m_left[page]->saveInviteKey2ItemMap();
     }
     answer.invitationuioption_t = m_showInfo.invitationuioption_t;
     rtraceLog(2, "ZorbaniWindow: answer with {0} chosen",

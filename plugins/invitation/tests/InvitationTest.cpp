@@ -342,6 +342,26 @@ TEST(ZorbaniTree, RowsCarryTheirKindBookAndWhatHangsBelow)
     EXPECT_EQ(empty.memberItems(700), (QList<QStandardItem *>{person}));
 }
 
+// The window's show flag marks the ticks to be cleared before the next
+// showing when it changes or is set; an unchanged clear flag marks nothing.
+TEST(ZorbaniTree, TheShowFlagMarksTheTicksForClearing)
+{
+    ZorbaniLeftWidget tree;
+    struct Step
+    {
+        bool flag;
+        bool clearOnShow;
+    };
+    for (const Step &s : {Step{false, false}, Step{true, true}, Step{true, true}, Step{false, true},
+                          Step{false, false}}) {
+        tree.setShowState(s.flag);
+        EXPECT_EQ(tree.clearOnShow(), s.clearOnShow) << s.flag;
+    }
+    tree.setShowState(true);
+    tree.setClearOnShow(false);
+    EXPECT_FALSE(tree.clearOnShow());
+}
+
 // Typing shows the search button and filters nothing; the button filters;
 // an emptied line shows the whole tree again and hides the button.
 TEST(ZorbaniTree, TypingShowsTheSearchButtonWhichFilters)
@@ -353,6 +373,9 @@ TEST(ZorbaniTree, TypingShowsTheSearchButtonWhichFilters)
     auto *button = tree.QObject::findChild<QPushButton *>(QStringLiteral("btnSearch"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(tree.searchEdit()->accessibleName(), QStringLiteral("searchEdit"));
+    EXPECT_EQ(tree.treeView()->accessibleName(), QStringLiteral("treeView"));
+    EXPECT_EQ(tree.treeView()->verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
     QTest::keyClicks(tree.searchEdit(), QStringLiteral("ali"));
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(tree.filterModel()->memberFilter().isEmpty()) << "typing alone filtered";

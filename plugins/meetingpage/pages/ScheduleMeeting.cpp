@@ -1219,9 +1219,11 @@ void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &de
         m_endDate->setDateRangeFrom(start);
     m_meetMode->setCurrentIndex(m.meetoption.confType == 5 ? 1 : 0);
     const QString asr = QString::fromStdString(m.meetoption.serverExtendJson);
-    if (asr.contains(QLatin1String("\"lang\":\"en\"")))
-        m_asr->setCurrentIndex(m_asr->count() > 1 ? 1 : -1);
-    else if (asr.contains(QLatin1String("\"lang\":\"cn\"")))
+    // Chinese unless the meeting asks for English: a meeting without a
+    // language never keeps the one the meeting loaded before had.
+    if (asr.contains(QLatin1String("\"lang\":\"en\"")) && m_asr->count() > 1)
+        m_asr->setCurrentIndex(1);
+    else
         m_asr->setCurrentIndex(m_asr->count() > 0 ? 0 : -1);
     int repeatIndex = 0;
     for (int i = 0; i < m_repeatRate->count(); ++i) {
@@ -1238,11 +1240,13 @@ void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &de
                             ? QStringLiteral("100")
                             : QString::fromStdString(m.othermessage.maxAudientNum));
     // The record keeps "close video" inverted (true: the camera stays on).
-    m_attribute->setOptions(
-        m.meetoption.automute, !m.meetoption.autoclosevideo, m.meetoption.autorecorde,
-        m.meetoption.recorddefition == "11", m.meetoption.meetingmode, m.meetoption.callwaiting,
-        m.meetoption.hosterenteropenmeeting, m.meetoption.watermarkEnable == "1",
-        QString::fromStdString(m.othermessage.ctrlPwd));
+    // The service tells a meeting only its host opens by its start type 3
+    // (the switch of the request is not in its answer).
+    m_attribute->setOptions(m.meetoption.automute, !m.meetoption.autoclosevideo,
+                            m.meetoption.autorecorde, m.meetoption.recorddefition == "11",
+                            m.meetoption.meetingmode, m.meetoption.callwaiting,
+                            m.othermessage.startType == 3, m.meetoption.watermarkEnable == "1",
+                            QString::fromStdString(m.othermessage.ctrlPwd));
     applyNoticeTypes(QString::fromStdString(m.meetoption.msgType.inviteTypeMsg));
     m_storedSubject = m_subject->text().trimmed();
     m_storedStart = startText();

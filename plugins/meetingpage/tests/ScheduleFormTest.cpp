@@ -495,6 +495,52 @@ TEST(ScheduleForm, ACommitTracesItsStart)
     EXPECT_EQ(testsupport::traceLinesWith(line), before + 1);
 }
 
+// A loaded meeting's captions language: English when it asks for it,
+// otherwise Chinese, whatever the meeting loaded before asked for.
+TEST(ScheduleForm, ALoadedMeetingWithoutALanguageHasChineseCaptions)
+{
+    ScheduleMeeting form;
+    slothjson::RDictionaryGetResponse_t d;
+    for (const char *label : {"Chinese", "English"}) {
+        slothjson::RDictionaryAsrOption_t option;
+        option.label = label;
+        option.status = "1";
+        d.confAsr.push_back(option);
+    }
+    form.setDictionaryGet(d);
+    ASSERT_EQ(form.speechRecognitionBox()->count(), 2);
+    struct Case
+    {
+        const char *stored;
+        int index;
+    };
+    for (const Case &c : {Case{R"({"audioToText":{"lang":"en"}})", 1}, Case{"", 0},
+                          Case{R"({"audioToText":{"lang":"en"}})", 1}, Case{"{}", 0},
+                          Case{R"({"audioToText":{"lang":"cn"}})", 0}}) {
+        slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+        stored.meetlist.meetoption.serverExtendJson = c.stored;
+        form.loadMeetingDetial(stored, false);
+        EXPECT_EQ(form.speechRecognitionBox()->currentIndex(), c.index) << c.stored;
+    }
+}
+
+// A meeting only its host opens (start type 3 in the service's answer)
+// loads with the box ticked and goes back so when nothing changed.
+TEST(ScheduleForm, AMeetingOnlyItsHostOpensLoadsSo)
+{
+    for (int startType : {3, 2, 0}) {
+        Form f;
+        slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+        stored.meetlist.othermessage.startType = startType;
+        f.form.loadMeetingDetial(stored, false);
+        EXPECT_EQ(f.form.attributePanel()->isHostEnterOpenChecked(), startType == 3) << startType;
+        EXPECT_FALSE(f.form.isMeetingChanged()) << startType;
+        ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime())) << startType;
+        EXPECT_EQ(f.commits.back().meetlist.meetoption.hosterenteropenmeeting, startType == 3)
+            << startType;
+    }
+}
+
 TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
 {
     ScheduleMeeting form;
