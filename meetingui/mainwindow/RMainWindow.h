@@ -137,7 +137,7 @@ public:
     void setIsAudience(const bool &audience) override;
     // The Captions button and its menu shown or hidden as the company's
     // captions setting says (asked with signal_getTranscription).
-    void applyCaptionsSetting();
+    void applyCaptionsSetting() override;
     void clearSmallWidget() override;
     void setAudientWaitPageText(zqview::eAudientToGuestState state) override;
     void audientApplyToGuest(const rudvane::RAudientInfo &member, bool show) override;

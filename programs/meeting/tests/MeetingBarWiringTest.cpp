@@ -801,3 +801,26 @@ TEST(MeetingBarWiring, TheFirstMeetingOffersCaptionsWhereTheCompanySwitchesThemO
 {
     expectFirstMeetingsCaptions(1);
 }
+
+// Settings the service answers once the meeting runs (a later answer of
+// its, here to the meeting's asking again) change what the window offers
+// there and then.
+TEST(MeetingBarWiring, CompanySettingsArrivingInTheMeetingOfferTheCaptions)
+{
+    JoinedMeeting m;
+    CompanyCaptions off(m, 0);
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return askedForCompanySettings(m); }, 30000))
+        << "the engine never asked for the company's settings";
+    ASSERT_NO_FATAL_FAILURE(m.arrive());
+    QWidget *captions = m.bar()->findChild<QWidget *>(QStringLiteral("btnSubTitle"));
+    ASSERT_NE(captions, nullptr);
+    EXPECT_FALSE(captions->isVisibleTo(m.bar()));
+
+    CompanyCaptions on(m, 1);
+    rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr;
+    ASSERT_NE(room, nullptr);
+    room->reqCommonInfo(rudvane::RRCommonType(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions->isVisibleTo(m.bar()); }, 30000))
+        << "the arriving settings never offered the captions";
+}
