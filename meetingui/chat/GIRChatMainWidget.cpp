@@ -318,7 +318,8 @@ void GIRChatMainWidget::buildForm()
     columns->addLayout(right, 1);
 
     allRow->setContentsMargins(scaled(18, r), 0, 0, 0);
-    searchRow->setContentsMargins(scaled(10, r), scaled(10, r), scaled(10, r), scaled(8, r));
+    // The spacers on either side centre the search box.
+    searchRow->setContentsMargins(0, scaled(10, r), 0, scaled(8, r));
     const bool large = r == 1.5f;
     QString sheet =
         Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kWindowSheet), large ? 1.5 : 1.0);

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -974,4 +975,19 @@ TEST_F(ChatWindow, TheChatSheetsHoldThePartsToTheirSizes)
         }
         qApp->setStyleSheet(before);
     }
+}
+
+// The search row and the "All participants" row keep their margins: the
+// search box centred between its spacers, the group's row indented.
+TEST_F(ChatWindow, TheRowsKeepTheirMargins)
+{
+    const float r = Wendrill::displayRadio();
+    const auto scaled = [r](int v) { return static_cast<int>(static_cast<float>(v) * r); };
+    GIRChatMainWidget dialog;
+    auto *search = dialog.findChild<QLayout *>(QStringLiteral("horizontalLayout_13"));
+    auto *all = dialog.findChild<QLayout *>(QStringLiteral("horizontalLayout_15"));
+    ASSERT_TRUE(search && all);
+    EXPECT_EQ(search->contentsMargins(), QMargins(0, scaled(10), 0, scaled(8)));
+    EXPECT_EQ(all->contentsMargins(), QMargins(scaled(18), 0, 0, 0));
+    EXPECT_EQ(all->spacing(), scaled(10));
 }
