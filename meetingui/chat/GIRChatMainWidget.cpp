@@ -40,19 +40,21 @@ int scaled(int value, float ratio)
 
 // The chat window's texts and buttons, written for ratio 1.0 and grown with
 // the window on a wider screen: the window has no parent, so nothing of the
-// meeting window's sheet reaches it.
+// meeting window's sheet reaches it. A part's border is outside the lengths
+// a rule gives: the sizes held are the parts' whole sizes.
 const char kWindowSheet[] = R"(
-#GIRChatMainWidget { min-width: 640px; min-height: 558px; max-height: 558px; }
+#GIRChatMainWidget { min-width: 640px; min-height: 556px; max-height: 556px; }
 #GIRChatMainWidget QWidget { font-family: "Microsoft YaHei"; }
 #GIRChatMainWidget QLabel { color: #303133; font-size: 13px; }
-#GIRChatMainWidget #titlewidget { min-height: 36px; max-height: 36px; }
+#GIRChatMainWidget #titlewidget { min-height: 35px; max-height: 35px; }
 #GIRChatMainWidget #titlewidget QLabel#labelTitle { color: #303133; font-size: 14px; }
-#GIRChatMainWidget QFrame#leftframe { min-width: 249px; max-width: 249px; }
+#GIRChatMainWidget QFrame#leftframe { min-width: 248px; max-width: 248px; }
+#GIRChatMainWidget QListView#chatlistconView { min-width: 249px; max-width: 249px; }
 #GIRChatMainWidget QFrame#allPeopleFrame { min-height: 56px; max-height: 56px; }
 #GIRChatMainWidget #allPeoLabel { min-width: 40px; max-width: 40px; min-height: 40px;
   max-height: 40px; }
 #GIRChatMainWidget QFrame#frame_5, #GIRChatMainWidget QWidget#chatMainWidget,
-#GIRChatMainWidget QLabel#label_9 { min-width: 390px; }
+#GIRChatMainWidget QLabel#label_9 { min-width: 390px; max-width: 390px; }
 #GIRChatMainWidget QLabel#nickNameLabel { font-size: 14px; }
 #GIRChatMainWidget QLabel#fontLabel { color: #909399; font-size: 12px; }
 #GIRChatMainWidget { background: #FFFFFF; border: 1px solid #E5E6E8; }
@@ -78,20 +80,36 @@ const char kWindowSheet[] = R"(
   max-height: 28px; padding: 0px 4px; }
 #GIRChatMainWidget QLineEdit#searchLineEdit:focus { border-color: #2576FF; }
 #GIRChatMainWidget QTextEdit#contentTextEdit { background: #FFFFFF; color: #303133;
-  font-size: 14px; border: 1px solid #DCDFE6; border-radius: 4px; min-width: 360px;
-  min-height: 90px; max-height: 90px; }
+  font-size: 14px; border: 1px solid #DCDFE6; border-radius: 4px; min-width: 382px;
+  max-width: 382px; min-height: 88px; max-height: 88px; }
 #GIRChatMainWidget QTextEdit#contentTextEdit:focus { border-color: #2576FF; }
 #GIRChatMainWidget QPushButton#clearPBtn { background: #FFFFFF; color: #303133;
   font-size: 13px; border: 1px solid #D9DDE4; border-radius: 4px; min-height: 26px;
   padding: 0px 12px; }
 #GIRChatMainWidget QPushButton#clearPBtn:hover { color: #2576FF; border-color: #2576FF; }
 #GIRChatMainWidget QPushButton#clearPBtn:pressed { background: #EDF3FF; }
-#GIRChatMainWidget QFrame#sendFrame { background: #6090FF; border-radius: 4px; min-width: 80px;
-  min-height: 28px; max-height: 28px; }
+#GIRChatMainWidget QFrame#sendFrame { background: rgba(96,144,255,1); border-radius: 4px;
+  min-width: 80px; max-width: 80px; min-height: 28px; max-height: 28px; }
 #GIRChatMainWidget QFrame#sendFrame QPushButton { background: transparent; color: #FFFFFF;
   font-size: 13px; border: none; padding: 0px; min-height: 28px; }
 #GIRChatMainWidget QFrame#sendFrame QPushButton:hover { background: rgba(255, 255, 255, 40); }
 #GIRChatMainWidget QPushButton#sendpushButton::menu-indicator { image: none; width: 0px; }
+)";
+
+// On a large screen the sheet's lengths grow by half; these few are the
+// large sheet's own rather than the grown ones.
+const char kLargeScreenSheet[] = R"(
+#GIRChatMainWidget { min-width: 958px; max-width: 958px; min-height: 835px; max-height: 835px; }
+#GIRChatMainWidget #titlewidget { min-height: 35px; max-height: 35px; }
+#GIRChatMainWidget QFrame#leftframe { min-width: 372px; max-width: 372px; }
+#GIRChatMainWidget QListView#chatlistconView { min-width: 375px; max-width: 375px; }
+#GIRChatMainWidget QTextEdit#contentTextEdit { min-width: 382px; max-width: 382px;
+  min-height: 133px; max-height: 133px; }
+)";
+
+// The green skin's send area.
+const char kGreenSendSheet[] = R"(
+#GIRChatMainWidget QFrame#sendFrame { background: rgba(52,165,81,1); }
 )";
 } // namespace
 
@@ -252,9 +270,9 @@ void GIRChatMainWidget::buildForm()
     line->setMaximumHeight(1);
     right->addWidget(line);
     auto *inputRow = new QHBoxLayout;
-    // Inside the window's edge, as the buttons under it: the framed box is
-    // seen whole.
-    inputRow->setContentsMargins(scaled(6, r), 0, scaled(20, r), 0);
+    // The box's fixed width after this margin fills the column: it stays
+    // inside the window's edge and is seen whole.
+    inputRow->setContentsMargins(scaled(6, r), 0, 0, 0);
     m_input = new GIRChatTextEdit(this);
     m_input->setObjectName(QStringLiteral("contentTextEdit"));
     m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -282,8 +300,8 @@ void GIRChatMainWidget::buildForm()
     separator->setStyleSheet(QStringLiteral("background-color: rgba(255,255,255,51);"));
     m_sendMenuButton = new QPushButton(sendFrame);
     m_sendMenuButton->setObjectName(QStringLiteral("sendpushButton"));
+    // What the send area's fixed width leaves beside the Send button.
     m_sendMenuButton->setMaximumWidth(scaled(28, r));
-    m_sendMenuButton->setMinimumWidth(scaled(28, r));
     // The send-key menu's arrow, white on the send area's blue.
     {
         const QSize arrow(scaled(14, r), scaled(14, r));
@@ -300,9 +318,16 @@ void GIRChatMainWidget::buildForm()
     columns->addLayout(right, 1);
 
     allRow->setContentsMargins(scaled(18, r), 0, 0, 0);
-    searchRow->setContentsMargins(scaled(10, r), scaled(10, r), scaled(10, r), scaled(8, r));
-    setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kWindowSheet),
-                                                    r == 1.5f ? 1.5 : 1.0));
+    // The spacers on either side centre the search box.
+    searchRow->setContentsMargins(0, scaled(10, r), 0, scaled(8, r));
+    const bool large = r == 1.5f;
+    QString sheet =
+        Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kWindowSheet), large ? 1.5 : 1.0);
+    if (large)
+        sheet += QString::fromLatin1(kLargeScreenSheet);
+    if (Wendrill::getAppUiStyleQss() == QLatin1String("green"))
+        sheet += QString::fromLatin1(kGreenSendSheet);
+    setStyleSheet(sheet);
 }
 
 GIRChatListWidget *GIRChatMainWidget::newPage()

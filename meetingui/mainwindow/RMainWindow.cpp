@@ -683,6 +683,27 @@ void RMainWindow::showMainPage(const std::string &, const std::string &, bool)
     setTitleBarControls(true, true);
     showMoreLabel(true);
     showNetLabel(true);
+    // Every meeting's entry, the first one of the process too, offers the
+    // captions as the company's setting says.
+    applyCaptionsSetting();
+}
+
+void RMainWindow::applyCaptionsSetting()
+{
+    // The company's captions setting (its in-meeting transcription switch)
+    // decides whether the Captions button and its menu are offered at all.
+    int transcription = 0;
+    signal_getTranscription(transcription);
+    const bool available = transcription != 0;
+    for (IComponent *c : IComponent::allComponents()) {
+        if (c->role() != IComponent::Role_ToolBar || c->getID() != 13)
+            continue;
+        c->setIsAvailable(available);
+        if (QWidget *button = c->getHomePageButton(nullptr))
+            button->setVisible(available);
+        if (QWidget *more = c->getMoreHomePageButton(nullptr))
+            more->setVisible(available && !m_bIsAudience);
+    }
 }
 
 void RMainWindow::setIsAudience(const bool &audience)
@@ -715,15 +736,8 @@ void RMainWindow::setIsAudience(const bool &audience)
             setVis(button, v);
             setVis(more, v);
         }
-        if (id == 13) {
-            int transcription = 0;
-            signal_getTranscription(transcription);
-            const bool available = transcription != 0;
-            c->setIsAvailable(available);
-            setVis(button, available);
-            setVis(more, available && !audience);
-        }
     }
+    applyCaptionsSetting();
     // Out of the audience page the video watermark is this window's to
     // show: it asks for the company's setting and shows what it says.
     if (!audience) {

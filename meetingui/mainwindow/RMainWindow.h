@@ -135,6 +135,9 @@ public:
     void audienceRenderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
                              int width, int height) override;
     void setIsAudience(const bool &audience) override;
+    // The Captions button and its menu shown or hidden as the company's
+    // captions setting says (asked with signal_getTranscription).
+    void applyCaptionsSetting() override;
     void clearSmallWidget() override;
     void setAudientWaitPageText(zqview::eAudientToGuestState state) override;
     void audientApplyToGuest(const rudvane::RAudientInfo &member, bool show) override;

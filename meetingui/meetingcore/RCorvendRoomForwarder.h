@@ -130,6 +130,8 @@ public:
     void onDictionaryInfoList(rudvane::RResult result,
                               const rudvane::RDictionaryInfoList &list) override;
     void onMeetingRemind(rudvane::RResult result, const rudvane::PelmarkRemindInfo &info) override;
+    void onCommonInfoConfirm(rudvane::RResult result, rudvane::RRCommonType type,
+                             const std::string &data) override;
     void onUserVideoPowerConfirm(uint64_t userId, rudvane::eRVideoPower power) override;
     void onSetCoHostResult(rudvane::eRCoHostCtrlOp op, rudvane::RResult result) override;
 

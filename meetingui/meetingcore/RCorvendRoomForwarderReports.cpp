@@ -73,6 +73,14 @@ void RCorvendRoomForwarder::onMeetingRemind(rudvane::RResult,
     reportFeature([&](RRtcRoomListener *l) { l->onMeetingRemind(info); });
 }
 
+void RCorvendRoomForwarder::onCommonInfoConfirm(rudvane::RResult result, rudvane::RRCommonType,
+                                                const std::string &)
+{
+    // The settings themselves stay in the library's records, where the
+    // presenters ask for them.
+    reportFeature([&](RRtcRoomListener *l) { l->onCommonInfoConfirm(result); });
+}
+
 void RCorvendRoomForwarder::onUserVideoPowerConfirm(uint64_t userId, rudvane::eRVideoPower power)
 {
     const int p = static_cast<int>(power);

@@ -9,11 +9,9 @@
 #include "meetingui/meetingcore/RRtcFacade.h"
 #include "meetingui/meetingcore/RRtcLayoutSource.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
-#include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
-#include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
@@ -69,8 +67,6 @@ public:
     std::unique_ptr<RRtcLayoutSource> layoutSource;
     std::vector<std::unique_ptr<RReflectBase>> components;
     std::unique_ptr<RMeetingPresenters> presenters;
-    std::unique_ptr<LurmontBusiness> layoutBusiness;
-    std::unique_ptr<RSmallVideoBusiness> smallVideoBusiness;
     std::unique_ptr<RRazUvodaStreamCallBack> streamCallBack;
 };
 
@@ -104,8 +100,6 @@ RDirectClientSetup::~RDirectClientSetup()
         param->videoStreamMgr->setCallBack(nullptr);
     if (presenters && presenters->render())
         presenters->render()->detachRenders();
-    smallVideoBusiness.reset();
-    layoutBusiness.reset();
     presenters.reset();
     forgetInRecords(param);
     // An older set-up's adapters were replaced on the managers already; the
@@ -253,11 +247,6 @@ bool RDaveVOClient::initRazUvoda(const std::string &loginId, unsigned long long 
     makeComponents(*setup);
     makeScreens(p);
     setup->presenters = std::make_unique<RMeetingPresenters>(setup->param);
-    setup->layoutBusiness = std::make_unique<LurmontBusiness>(p.layoutView);
-    setup->layoutBusiness->init(setup->param);
-    setup->smallVideoBusiness = std::make_unique<RSmallVideoBusiness>();
-    setup->smallVideoBusiness->init(setup->param);
-    setup->smallVideoBusiness->followStripOf(setup->presenters->render());
     if (p.videoStreamMgr) {
         setup->streamCallBack =
             std::make_unique<RRazUvodaStreamCallBack>(setup->presenters->render());

@@ -79,6 +79,7 @@ public:
     void onDictionaryInfoList(const rudvane::RResult &result,
                               const rudvane::RDictionaryInfoList &list) override;
     void onMeetingRemind(const rudvane::PelmarkRemindInfo &info) override;
+    void onCommonInfoConfirm(const rudvane::RResult &result) override;
     void onUserVideoPowerConfirm(std::uint64_t userId, int power) override;
     void onSetCoHostResult(int op, const rudvane::RResult &result) override;
 
@@ -142,6 +143,7 @@ Q_SIGNALS:
     void signal_DictionaryInfoList(const rudvane::RResult &result,
                                    const rudvane::RDictionaryInfoList &dictionaryInfoList);
     void signal_MeetingRemind(const rudvane::PelmarkRemindInfo &status);
+    void signal_CommonInfoConfirm(const rudvane::RResult &result);
     void signal_UserVideoPowerConfirm(quint64 userId, int videoPower);
     void signal_SetCoHostResult(int op, const rudvane::RResult &result);
 

@@ -82,6 +82,12 @@ void RRtcRoomCallBack::onMeetingRemind(const rudvane::PelmarkRemindInfo &info)
     hand([this, info] { Q_EMIT signal_MeetingRemind(info); });
 }
 
+void RRtcRoomCallBack::onCommonInfoConfirm(const rudvane::RResult &result)
+{
+    rtraceLog(2, "RRtcRoomCallBack::onCommonInfoConfirm {0}", result.bSuccess);
+    hand([this, result] { Q_EMIT signal_CommonInfoConfirm(result); });
+}
+
 void RRtcRoomCallBack::onUserVideoPowerConfirm(std::uint64_t userId, int power)
 {
     rtraceLog(2, "RRtcRoomCallBack::onUserVideoPowerConfirm {0} power {1}", userId, power);

@@ -86,6 +86,8 @@ public:
                                       const rudvane::RDictionaryInfoList &)
     {}
     virtual void onMeetingRemind(const rudvane::PelmarkRemindInfo &) {}
+    // The company's settings for its meetings arrived (or failed).
+    virtual void onCommonInfoConfirm(const rudvane::RResult &) {}
     virtual void onUserVideoPowerConfirm(std::uint64_t, int) {}
     virtual void onSetCoHostResult(int, const rudvane::RResult &) {}
 

@@ -73,8 +73,6 @@ ZQPaasEngineImpl::~ZQPaasEngineImpl()
     // No frame reaches the presenters once they start to go.
     releaseVideo();
     m_mainScreenBusiness = nullptr;
-    m_smallVideoBusiness.reset();
-    m_layoutBusiness.reset();
     m_presenters.reset();
     // The shared records forget the managers that go with the facade, so a
     // view asking later gets the answers of no meeting, not a freed manager.
@@ -298,17 +296,20 @@ bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
     // addresses and page.
     if (RParticipantBusiness *participants = m_presenters->participants())
         participants->setConfiguration(m_configuration);
-    m_layoutBusiness =
-        std::make_unique<LurmontBusiness>(dynamic_cast<RILayoutView *>(m_layoutComponent.get()));
-    m_layoutBusiness->init(m_param);
-    m_layoutBusiness->followLayoutsOf(m_presenters->render());
-    m_smallVideoBusiness = std::make_unique<RSmallVideoBusiness>();
-    m_smallVideoBusiness->init(m_param);
-    m_smallVideoBusiness->followStripOf(m_presenters->render());
     wireVideo();
     m_initialized = true;
     rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);
     return true;
+}
+
+LurmontBusiness *ZQPaasEngineImpl::layoutBusiness() const
+{
+    return m_presenters ? m_presenters->layout() : nullptr;
+}
+
+RSmallVideoBusiness *ZQPaasEngineImpl::smallVideoBusiness() const
+{
+    return m_presenters ? m_presenters->smallVideo() : nullptr;
 }
 
 void ZQPaasEngineImpl::setViews(const Param &views)

@@ -93,8 +93,8 @@ public:
     void releaseVideo();
 
     ZQPaasDataMgr *dataMgr() const { return m_dataMgr.get(); }
-    LurmontBusiness *layoutBusiness() const { return m_layoutBusiness.get(); }
-    RSmallVideoBusiness *smallVideoBusiness() const { return m_smallVideoBusiness.get(); }
+    LurmontBusiness *layoutBusiness() const;
+    RSmallVideoBusiness *smallVideoBusiness() const;
     RMeetingPresenters *presenters() const { return m_presenters.get(); }
     std::shared_ptr<Param> param() const { return m_param; }
     // The render over the main window's video area (null without one).
@@ -123,11 +123,9 @@ private:
 
     Param m_views;
     // The layout component (the control bar's Layout button and the layout
-    // window), made with the engine so the window finds its button, and its
-    // presenter, which goes first.
+    // window), made with the engine so the window finds its button; its
+    // presenter is one of the presenters'.
     std::unique_ptr<RReflectBase> m_layoutComponent;
-    std::unique_ptr<LurmontBusiness> m_layoutBusiness;
-    std::unique_ptr<RSmallVideoBusiness> m_smallVideoBusiness;
     std::unique_ptr<RMeetingPresenters> m_presenters;
     std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
     // The adapters of the statistics, share, device and network reports.

@@ -44,6 +44,9 @@ void LurmontBusiness::init(std::shared_ptr<Param> param)
     RBusinessBase::init(param);
     if (!m_param)
         return;
+    // Made by name it has no view yet: it takes the engine's layout window.
+    if (!m_layoutView)
+        m_layoutView = m_param->layoutView;
     if (m_param->rtcRoot)
         m_layoutMgr = m_param->rtcRoot->getLayoutMgr();
     if (RRtcRoomCallBack *room = m_param->roomCallBack) {

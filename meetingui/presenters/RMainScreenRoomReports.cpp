@@ -66,6 +66,15 @@ void RMainScreenBusiness::connectRoomReports()
                 m_param->mainWindowView->updateMeetingRemindInfo(info);
         },
         Qt::DirectConnection);
+    // The company's settings arrived after the window entered the meeting
+    // (or before another): the window offers the captions they allow.
+    connect(
+        m_roomCallBack, &RRtcRoomCallBack::signal_CommonInfoConfirm, this,
+        [this](const rudvane::RResult &result) {
+            if (result.bSuccess && m_param && m_param->mainWindowView)
+                m_param->mainWindowView->applyCaptionsSetting();
+        },
+        Qt::DirectConnection);
     connect(
         m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoPowerConfirm, this,
         [this](quint64 userId, int) {

@@ -1,6 +1,7 @@
 #include "meetingui/presenters/RMeetingPresenters.h"
 
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
+#include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/RAudioBusiness.h"
@@ -13,6 +14,7 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/RSignVoteBusiness.h"
+#include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "meetingui/presenters/RStaticsPageBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "platform/corelib/RApp.h"
@@ -95,6 +97,8 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_participants = byName<RParticipantBusiness>("RParticipantBusiness");
     m_share = byName<PelmarkShareBusiness>("PelmarkShareBusiness");
     m_moderator = byName<RModeratorManageBusiness>("RModeratorManageBusiness");
+    m_layout = byName<LurmontBusiness>("LurmontBusiness");
+    m_smallVideo = byName<RSmallVideoBusiness>("RSmallVideoBusiness");
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -113,6 +117,12 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_participants->init(m_param);
     m_share->init(m_param);
     m_moderator->init(m_param);
+    // The layout presenter after the moderator's, the small-video one after
+    // the screens': each takes its views from the record.
+    m_layout->init(m_param);
+    m_layout->followLayoutsOf(m_render.get());
+    m_smallVideo->init(m_param);
+    m_smallVideo->followStripOf(m_render.get());
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

@@ -28,11 +28,14 @@ class PelmarkShareBusiness;
 class RMeetingGeometrySink;
 class RParticipantBusiness;
 class RModeratorManageBusiness;
+class LurmontBusiness;
+class RSmallVideoBusiness;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
 // reconnect settings), then render, screens, audio, video, chat, audience, device settings, sign-in
-// and votes, then the share presenter and the moderator's menu; the camera's state reaches the
+// and votes, then the share presenter, the moderator's menu, the layout and the small-video
+// presenters; the camera's state reaches the
 // render presenter, so the own rectangle shows the camera-off picture. Views and managers that are
 // null are skipped. GUI thread; owns the presenters.
 class MIVAREX_EXPORT RMeetingPresenters
@@ -61,6 +64,8 @@ public:
     RDeviceSettingBusiness *deviceSetting() const { return m_deviceSetting.get(); }
     RRcordBusiness *record() const { return m_record.get(); }
     RStaticsPageBusiness *statistics() const { return m_statistics.get(); }
+    LurmontBusiness *layout() const { return m_layout.get(); }
+    RSmallVideoBusiness *smallVideo() const { return m_smallVideo.get(); }
 
 private:
     std::shared_ptr<Param> m_param;
@@ -84,6 +89,9 @@ private:
     std::unique_ptr<RParticipantBusiness> m_participants;
     std::unique_ptr<PelmarkShareBusiness> m_share;
     std::unique_ptr<RModeratorManageBusiness> m_moderator;
+    // Last: they go first, before the render presenter they follow.
+    std::unique_ptr<LurmontBusiness> m_layout;
+    std::unique_ptr<RSmallVideoBusiness> m_smallVideo;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -174,6 +174,11 @@ public:
     // for a screen share. Empty without displays.
     static QRect smallVideoScreen(const QList<Monitor> &monitors, const QString &shareName,
                                   const QPoint &barCentre);
+    // The screen the screen-change tip is centred on: the shared screen
+    // while it is still there, else the primary display named; empty when
+    // neither is.
+    static QRect specialTipScreen(const QList<Monitor> &monitors, const QString &shareName,
+                                  const QString &primaryName);
     void enumerateMonitors();
     void setPrimaryScreenName(const QString &name);
     QString primaryScreenName() const { return m_primaryScreenName; }

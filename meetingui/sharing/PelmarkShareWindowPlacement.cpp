@@ -407,15 +407,27 @@ void PelmarkShareWindow::showSpeicalTip(bool)
     m_errorTip->setButtonText(tr("I got it"));
     m_errorTip->adjustSize();
     m_errorTip->show();
-    // The tip goes to the middle of the primary display, where the user
-    // looks once the shared screen is gone.
-    const QList<Monitor> monitors = currentMonitors();
-    for (const Monitor &monitor : monitors)
-        if (monitor.name == m_primaryScreenName && !m_primaryScreenName.isEmpty()) {
-            const QRect g = monitor.geometry;
-            m_errorTip->move(g.x() + (g.width() - m_errorTip->width()) / 2,
-                             g.y() + (g.height() - m_errorTip->height()) / 2);
-        }
+    const QRect g = specialTipScreen(currentMonitors(), m_shareType, m_primaryScreenName);
+    if (!g.isNull())
+        m_errorTip->move(g.x() + (g.width() - m_errorTip->width()) / 2,
+                         g.y() + (g.height() - m_errorTip->height()) / 2);
+}
+
+QRect PelmarkShareWindow::specialTipScreen(const QList<Monitor> &monitors, const QString &shareName,
+                                           const QString &primaryName)
+{
+    // The middle of the screen that was shared, where the user was looking.
+    // A share of no one screen (a window, a media file, the whiteboard), or
+    // a shared screen that is gone, leaves the primary display.
+    if (!shareName.isEmpty())
+        for (const Monitor &monitor : monitors)
+            if (monitor.name == shareName)
+                return monitor.geometry;
+    if (!primaryName.isEmpty())
+        for (const Monitor &monitor : monitors)
+            if (monitor.name == primaryName)
+                return monitor.geometry;
+    return QRect();
 }
 
 void PelmarkShareWindow::setScreenResolution(int width, int height)

@@ -2,17 +2,12 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
-#include "platform/system/RUserRuntimeDir.h"
+#include "platform/system/RUserLocalServer.h"
 
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
-#include <QTimer>
-
-#include <sys/socket.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,16 +19,6 @@ const char *const kBufferProperty = "jolvernLineBuffer";
 QString lockName(const QString &key)
 {
     return key + QStringLiteral("-instance");
-}
-
-bool peerIsSameUser(QLocalSocket *socket)
-{
-    struct ucred cred;
-    socklen_t len = sizeof cred;
-    const int fd = int(socket->socketDescriptor());
-    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return false;
-    return cred.uid == ::getuid();
 }
 
 } // namespace
@@ -61,9 +46,7 @@ bool JolvernInstance::handedOver() const
 
 QString JolvernInstance::serverPath(const QString &key)
 {
-    const QString dir = Zq::RUserRuntimeDir::path();
-    const QString name = Zq::RUserRuntimeDir::safeName(key) + QStringLiteral(".sock");
-    return dir.isEmpty() ? name : dir + QLatin1Char('/') + name;
+    return Zq::RUserLocalServer::socketPath(key);
 }
 
 QByteArray JolvernInstance::lineOf(const QStringList &arguments)
@@ -138,27 +121,11 @@ void JolvernInstance::listen(const QString &key)
 void JolvernInstance::onConnection()
 {
     ZQ_RUN_ON(m_guiThread);
-    while (m_server && m_server->hasPendingConnections()) {
-        QLocalSocket *socket = m_server->nextPendingConnection();
-        if (!socket)
-            return;
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // Only the user's own starts may end or restart the program.
-        if (!peerIsSameUser(socket)) {
-            rtraceLog(2, "JolvernInstance: a start of another user refused");
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readLine(socket); });
-        // A start that connects and sends nothing whole is dropped.
-        QTimer::singleShot(kReadWaitMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        if (socket->bytesAvailable() > 0)
-            readLine(socket);
-    }
+    // Only the user's own starts may end or restart the program; a start
+    // that connects and sends nothing whole is dropped.
+    Zq::RUserLocalServer::acceptOwnUser(m_server, kReadWaitMs,
+                                        "JolvernInstance: a start of another user refused",
+                                        [this](QLocalSocket *socket) { readLine(socket); });
 }
 
 void JolvernInstance::readLine(QLocalSocket *socket)

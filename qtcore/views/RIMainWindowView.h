@@ -142,6 +142,9 @@ public:
     virtual void hideSubTitleWidget() = 0;
     virtual unsigned long long getCurPtzCtrUserId() = 0;
     virtual void setChangeMeetSkin() = 0;
+    // The Captions button offered or not as the company's captions setting
+    // now says (asked again with signal_getTranscription).
+    virtual void applyCaptionsSetting() {}
 
     boost::signals2::signal<void()> signal_leaveMeet;
     boost::signals2::signal<void()> signal_endMeet;

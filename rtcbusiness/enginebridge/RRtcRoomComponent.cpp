@@ -204,9 +204,10 @@ void RRtcRoomComponent::setTermVideoPower(uint64_t userId, int power)
 void RRtcRoomComponent::RspCommonInfoConfirm(const rudvane::RResult &result, int type,
                                              const std::string &data)
 {
-    (void)result;
-    (void)type;
-    (void)data;
+    // The company's settings for its meetings came (or did not): the user
+    // interface offers what they switch on.
+    if (rudvane::RRoomCallBack *ui = roomCallBack())
+        ui->onCommonInfoConfirm(result, static_cast<rudvane::RRCommonType>(type), data);
 }
 
 void RRtcRoomComponent::setProbeInfo(const std::string &token, const std::string &domains,

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -888,4 +889,105 @@ TEST(ChatPictures, TheChatSheetsParse)
         for (const QString &warning : g_sheetWarnings)
             EXPECT_FALSE(warning.contains(QStringLiteral("parse"))) << warning.toStdString();
     }
+}
+
+namespace {
+
+// The sizes the chat window's parts are held to, at ratio 1 or on a large
+// screen.
+struct HeldSize
+{
+    const char *name;
+    int width;  // 0: not held
+    int height; // 0: not held
+};
+
+std::vector<HeldSize> heldSizes(bool large)
+{
+    if (!large)
+        return {{"GIRChatMainWidget", 0, 558}, {"titlewidget", 0, 36},     {"leftframe", 249, 0},
+                {"frame_5", 390, 0},           {"chatMainWidget", 390, 0}, {"label_9", 390, 0},
+                {"contentTextEdit", 384, 90},  {"allPeopleFrame", 0, 56},  {"allPeoLabel", 40, 40},
+                {"sendFrame", 80, 28}};
+    return {{"GIRChatMainWidget", 960, 837}, {"titlewidget", 0, 36},
+            {"leftframe", 373, 0},           {"frame_5", 585, 0},
+            {"chatMainWidget", 585, 0},      {"label_9", 585, 0},
+            {"contentTextEdit", 384, 135},   {"allPeopleFrame", 0, 84},
+            {"allPeoLabel", 60, 60},         {"sendFrame", 120, 42}};
+}
+
+void expectHeldSizes(QWidget *dialog, bool large)
+{
+    for (const HeldSize &held : heldSizes(large)) {
+        SCOPED_TRACE(held.name);
+        QWidget *part = QLatin1String(held.name) == dialog->objectName()
+                            ? dialog
+                            : dialog->findChild<QWidget *>(QLatin1String(held.name));
+        ASSERT_NE(part, nullptr);
+        if (held.width) {
+            EXPECT_EQ(part->width(), held.width);
+        }
+        if (held.height) {
+            EXPECT_EQ(part->height(), held.height);
+        }
+    }
+    // The member list fills its column, inside the column's border where it
+    // has one (held wider, the list cannot leave it).
+    QWidget *column = dialog->findChild<QWidget *>(QStringLiteral("leftframe"));
+    QWidget *list = dialog->findChild<QWidget *>(QStringLiteral("chatlistconView"));
+    ASSERT_TRUE(column && list);
+    EXPECT_GE(list->width(), column->width() - 1);
+    EXPECT_LE(list->width(), column->width());
+}
+
+} // namespace
+
+// The window's own sheet holds its parts to their sizes, whatever the
+// window's first size.
+TEST_F(ChatWindow, ThePartsKeepTheirFixedSizes)
+{
+    const bool large = static_cast<double>(Wendrill::displayRadio()) == 1.5;
+    GIRChatMainWidget dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    expectHeldSizes(&dialog, large);
+}
+
+// The meeting's chat sheet of either screen holds them so as well, with the
+// window's own sheet out of the way.
+TEST_F(ChatWindow, TheChatSheetsHoldThePartsToTheirSizes)
+{
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large" : "unit");
+        QFile file(
+            large ? QStringLiteral(
+                        ":/defaultQssHD/Resources/image/skin/default/qssHD/RimWidgetHD.qss")
+                  : QStringLiteral(":/defaultQss/Resources/image/skin/default/qss/RimWidget.qss"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString before = qApp->styleSheet();
+        qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        {
+            GIRChatMainWidget dialog;
+            dialog.setStyleSheet(QString());
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            expectHeldSizes(&dialog, large);
+        }
+        qApp->setStyleSheet(before);
+    }
+}
+
+// The search row and the "All participants" row keep their margins: the
+// search box centred between its spacers, the group's row indented.
+TEST_F(ChatWindow, TheRowsKeepTheirMargins)
+{
+    const float r = Wendrill::displayRadio();
+    const auto scaled = [r](int v) { return static_cast<int>(static_cast<float>(v) * r); };
+    GIRChatMainWidget dialog;
+    auto *search = dialog.findChild<QLayout *>(QStringLiteral("horizontalLayout_13"));
+    auto *all = dialog.findChild<QLayout *>(QStringLiteral("horizontalLayout_15"));
+    ASSERT_TRUE(search && all);
+    EXPECT_EQ(search->contentsMargins(), QMargins(0, scaled(10), 0, scaled(8)));
+    EXPECT_EQ(all->contentsMargins(), QMargins(scaled(18), 0, 0, 0));
+    EXPECT_EQ(all->spacing(), scaled(10));
 }

@@ -637,6 +637,58 @@ TEST_F(ShareWindow, AChangedPrimaryDisplayIsKeptForTheShareAndCentresTheScreenTi
     EXPECT_FALSE(window->isPrimaryScreenChange());
 }
 
+// The screen-change tip stands in the middle of the screen that was shared,
+// not of the primary display, while that screen is still there.
+TEST_F(ShareWindow, TheScreenTipIsCentredOnTheSharedScreen)
+{
+    using Monitor = PelmarkShareWindow::Monitor;
+    const QRect left(0, 0, 1920, 1080), right(1920, 200, 1280, 1024);
+    QList<Monitor> monitors{{"DP-1", left, true}, {"DP-2", right, false}};
+    window->setMonitors([&] { return monitors; });
+    ASSERT_EQ(window->primaryScreenName(), "DP-1");
+
+    window->startShare(true, 7, "DP-2");
+    window->slot_stop_share();
+    window->showSpeicalTip(false);
+    ASSERT_NE(window->errorTip(), nullptr);
+    ASSERT_TRUE(window->errorTip()->isVisible());
+    QPoint centre = window->errorTip()->geometry().center();
+    EXPECT_LE((centre - right.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
+    window->errorTip()->hide();
+
+    // The shared screen unplugged: the primary display takes the tip.
+    monitors = {{"DP-1", left, true}};
+    window->showSpeicalTip(false);
+    centre = window->errorTip()->geometry().center();
+    EXPECT_LE((centre - left.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
+}
+
+TEST(ShareWindowScreens, TheScreenTipsScreen)
+{
+    using Monitor = PelmarkShareWindow::Monitor;
+    const QRect left(0, 0, 1920, 1080), right(1920, 200, 1280, 1024);
+    const QList<Monitor> both{{"DP-1", left, true}, {"DP-2", right, false}};
+    const struct
+    {
+        QList<Monitor> monitors;
+        const char *shared;
+        const char *primary;
+        QRect screen;
+    } cases[] = {
+        {both, "DP-2", "DP-1", right},       {both, "DP-1", "DP-2", left},
+        {both, "WhiteBoard", "DP-2", right}, {both, "video", "DP-1", left},
+        {both, "ShareApp", "DP-1", left},    {both, "", "DP-2", right},
+        {both, "HDMI-1", "DP-1", left},      {both, "HDMI-1", "", QRect()},
+        {{}, "DP-2", "DP-1", QRect()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.shared) + " / " + c.primary);
+        EXPECT_EQ(PelmarkShareWindow::specialTipScreen(c.monitors, QString::fromLatin1(c.shared),
+                                                       QString::fromLatin1(c.primary)),
+                  c.screen);
+    }
+}
+
 TEST_F(ShareWindow, TheFrameByKindOfShare)
 {
     const QRect g = screen->geometry();

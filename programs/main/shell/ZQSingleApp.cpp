@@ -3,7 +3,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RCmdParseManager.h"
 #include "platform/system/RInstanceLock.h"
-#include "platform/system/RUserRuntimeDir.h"
+#include "platform/system/RUserLocalServer.h"
 #include "programs/main/shell/LogRedaction.h"
 #include "programs/main/shell/MainManager.h"
 #include "programs/main/shell/ZQXmlRead.h"
@@ -17,13 +17,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
-
-#include <sys/socket.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,16 +29,6 @@ constexpr int kReadWaitMs = 5000;
 constexpr int kLockAttempts = 5;
 constexpr int kLockBackoffMs = 10; // then 20, 40, 80: 150 ms at most
 const char *const kBufferProperty = "quenlorFrameBuffer";
-
-bool peerIsSameUser(QLocalSocket *socket)
-{
-    struct ucred cred;
-    socklen_t len = sizeof cred;
-    const int fd = int(socket->socketDescriptor());
-    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return false;
-    return cred.uid == ::getuid();
-}
 
 } // namespace
 
@@ -92,9 +77,7 @@ bool ZQSingleApp::handedOver() const
 
 QString ZQSingleApp::serverPath(const QString &serverName)
 {
-    const QString dir = Zq::RUserRuntimeDir::path();
-    const QString name = Zq::RUserRuntimeDir::safeName(serverName) + QStringLiteral(".sock");
-    return dir.isEmpty() ? name : dir + QLatin1Char('/') + name;
+    return Zq::RUserLocalServer::socketPath(serverName);
 }
 
 bool ZQSingleApp::startUp(const QString &serverName)
@@ -244,28 +227,10 @@ void ZQSingleApp::connectSuccessed(QLocalSocket *socket)
 void ZQSingleApp::newLocalConnection()
 {
     ZQ_RUN_ON(m_guiThread);
-    if (!m_pServer)
-        return;
-    while (m_pServer->hasPendingConnections()) {
-        QLocalSocket *socket = m_pServer->nextPendingConnection();
-        if (!socket)
-            return;
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsSameUser(socket)) {
-            rtraceLog(2, "ZQSingleApp::newLocalConnection peer of another user refused");
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readConnection(socket); });
-        // A start that connects and never sends is dropped after a while.
-        QTimer::singleShot(kReadWaitMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        if (socket->bytesAvailable() > 0)
-            readConnection(socket);
-    }
+    // A start that connects and never sends is dropped after a while.
+    Zq::RUserLocalServer::acceptOwnUser(
+        m_pServer, kReadWaitMs, "ZQSingleApp::newLocalConnection peer of another user refused",
+        [this](QLocalSocket *socket) { readConnection(socket); });
 }
 
 void ZQSingleApp::readConnection(QLocalSocket *socket)

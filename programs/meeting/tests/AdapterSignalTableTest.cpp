@@ -590,6 +590,11 @@ std::vector<Row> roomRows()
         [](Rig &r) { room(r)->onMeetingRemind(rudvane::PelmarkRemindInfo()); },
         {hear(kMain, "the reminder forwarder", "the window takes the meeting's reminder",
               saw("RIMainWindowView::updateMeetingRemindInfo"))});
+    row("signal_CommonInfoConfirm",
+        [](Rig &r) { room(r)->onCommonInfoConfirm(rudvane::RResult()); },
+        {hear(kMain, "the company settings forwarder",
+              "the window offers the captions the company's settings allow",
+              saw("RIMainWindowView::applyCaptionsSetting"))});
     row("signal_OffLineUserAddConfirm",
         [](Rig &r) {
             rudvane::RUserInfo u;

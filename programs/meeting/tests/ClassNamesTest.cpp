@@ -3,6 +3,7 @@
 // its name, a new object each time, knowing the name it was made under; the
 // application view nobody registers is made by no one; the engine makes its
 // presenters so.
+#include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/RAudioBusiness.h"
@@ -16,6 +17,7 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/RSignVoteBusiness.h"
+#include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "meetingui/presenters/RStaticsPageBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "qtcore/reflect/RReflectBase.h"
@@ -108,6 +110,8 @@ TEST(MeetingClassNames, TheEnginesPresentersAreMadeByName)
         {presenters.participants(), "RParticipantBusiness"},
         {presenters.share(), "PelmarkShareBusiness"},
         {presenters.moderator(), "RModeratorManageBusiness"},
+        {presenters.layout(), "LurmontBusiness"},
+        {presenters.smallVideo(), "RSmallVideoBusiness"},
     };
     for (const auto &presenter : made) {
         SCOPED_TRACE(presenter.second);

@@ -3,11 +3,13 @@
 // windows of a meeting that the program's own set-up makes from that
 // folder show them: the meeting window, the share window and the settings
 // dialog carry the icon, the title bar shows the logo left of the title.
+#include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,7 @@ namespace {
 
 const QString kIcon = QStringLiteral("config/image/tolvane.png");
 const QString kLogo = QStringLiteral("tolvane-logo-w.png");
+const QString kSmallLogo = QStringLiteral("config/image/tolvaneTitleHD.png");
 
 QString shipped(const QString &relative)
 {
@@ -73,7 +76,7 @@ TEST(JolvernIcons, TheBuildShipsTheIconAndTheLogoBesideTheProgram)
     {
         QString file;
         int smallest;
-    } pictures[] = {{kIcon, 64}, {kLogo, 20}};
+    } pictures[] = {{kIcon, 64}, {kLogo, 20}, {kSmallLogo, 22}};
     for (const auto &p : pictures) {
         SCOPED_TRACE(p.file.toStdString());
         const QImage image(shipped(p.file));
@@ -137,4 +140,44 @@ TEST(JolvernIcons, TheMeetingsWindowsCarryTheIconAndTheTitleBarItsLogo)
                             : 0;
         }
     EXPECT_GT(standing, 100) << "the logo does not stand off the title bar";
+}
+
+// The chat window's title bar shows the small logo left of its title, at
+// the size the window gives it, standing off the bar's light ground.
+TEST(JolvernIcons, TheChatWindowsTitleBarShowsItsLogo)
+{
+    JoinedMeeting m;
+    ASSERT_TRUE(QDir(m.meeting.dir.path()).mkpath(QFileInfo(kSmallLogo).path()));
+    ASSERT_TRUE(QFile::copy(shipped(kSmallLogo), m.meeting.dir.filePath(kSmallLogo)));
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    m.ui->chat.showChatWindow();
+    QWidget *dialog = m.ui->chat.dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 30000));
+    auto *bar = dialog->findChild<QWidget *>(QStringLiteral("titlewidget"));
+    ASSERT_NE(bar, nullptr);
+    auto *logo = bar->findChild<QLabel *>(QStringLiteral("labelLogo"));
+    ASSERT_NE(logo, nullptr);
+    const bool unit = static_cast<double>(Wendrill::displayRadio()) == 1.0;
+    if (unit) {
+        EXPECT_EQ(logo->size(), QSize(14, 15));
+    } else {
+        EXPECT_GE(logo->width(), 21);
+        EXPECT_LE(logo->width(), 22);
+    }
+    const QImage drawn = bar->grab().toImage();
+    const QRect area(logo->mapTo(bar, QPoint(0, 0)), logo->size());
+    const QRgb ground = drawn.pixel(2, area.center().y());
+    int standing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = drawn.pixel(x, y);
+            standing += std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                                    std::abs(qBlue(p) - qBlue(ground)) >
+                                120
+                            ? 1
+                            : 0;
+        }
+    EXPECT_GT(standing, area.width() * area.height() / 3) << "no logo on the chat's title bar";
+    m.ui->chat.hideChatWindow();
 }

@@ -8,11 +8,17 @@
 #include "meetingui/mainwindow/RMainTopBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
+#include "meetingui/presenters/LurmontBusiness.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RModeratorManageBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "platform/guikit/RIconButton.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "qtcore/reflect/RReflectBase.h"
+#include "qtcore/views/RILayoutView.h"
 
 #include <gtest/gtest.h>
 
@@ -130,4 +136,29 @@ TEST(JolvernViews, TheChatWindowWearsTheMeetingsTitleIcon)
                              .arg(Wendrill::getAppPath() + QLatin1Char('/') + icon);
     EXPECT_TRUE(dialog->styleSheet().contains(rule))
         << dialog->styleSheet().right(300).toStdString();
+}
+
+// The engine makes every presenter by its class name, the layout and the
+// small-video presenters as the others; the layout presenter, made without a
+// view, takes the engine's layout component and answers its questions.
+TEST(JolvernViews, TheEnginesPresentersAreMadeByNameAndFindTheirViews)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    ASSERT_NE(m.engine->presenters(), nullptr);
+    const std::pair<RReflectBase *, const char *> made[] = {
+        {m.engine->presenters()->mainScreen(), "RMainScreenBusiness"},
+        {m.engine->presenters()->moderator(), "RModeratorManageBusiness"},
+        {m.engine->layoutBusiness(), "LurmontBusiness"},
+        {m.engine->smallVideoBusiness(), "RSmallVideoBusiness"},
+    };
+    for (const auto &presenter : made) {
+        SCOPED_TRACE(presenter.second);
+        ASSERT_NE(presenter.first, nullptr);
+        EXPECT_EQ(presenter.first->getClassName(), presenter.second);
+    }
+    RILayoutView *layout = m.engine->param()->layoutView;
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->signal_getRoomInfo.num_slots(), 1u) << "no presenter answers the view";
+    EXPECT_EQ(layout->signal_layoutClicked.num_slots(), 1u);
 }

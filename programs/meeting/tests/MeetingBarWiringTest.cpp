@@ -691,6 +691,47 @@ TEST(MeetingBarWiring, TheDressedWindowsAtRestAskForNoLayoutTurnAfterTurn)
     }
 }
 
+namespace {
+
+// The stand-in service answers the company's settings for its meetings
+// with the captions switch given; the meeting's REST requests trust it.
+struct CompanyCaptions
+{
+    CompanyCaptions(JoinedMeeting &m, int display)
+    {
+        const std::string body =
+            R"({"code": "200", "isSuccess": true, "data": {"inMeetingSettings": )"
+            R"({"transcription": {"display": )" +
+            std::to_string(display) + "}}}}";
+        for (const char *api : {"/api", "/api/v3"})
+            m.meeting.server.route("POST", std::string(api) + "/company/config",
+                                   testsupport::HttpResponse::json(body));
+        Zq::Tls::setExtraCaFile(m.meeting.server.caCertificateFile());
+    }
+    ~CompanyCaptions() { Zq::Tls::setExtraCaFile(""); }
+};
+
+// Whether the service has been asked for the company's settings.
+bool askedForCompanySettings(JoinedMeeting &m)
+{
+    const std::string path = "/company/config";
+    for (const testsupport::HttpRequest &r : m.meeting.server.requests())
+        if (r.path.size() >= path.size() &&
+            r.path.compare(r.path.size() - path.size(), path.size(), path) == 0)
+            return true;
+    return false;
+}
+
+int captionsSetting(JoinedMeeting &m)
+{
+    int state = 0;
+    if (rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr)
+        room->gettranscription(state);
+    return state;
+}
+
+} // namespace
+
 // The chair's Captions button in a meeting the engine joined: the program
 // follows the meeting's speech-to-text notice at the service for the
 // conference the join named (the service knows no meeting by an empty id).
@@ -703,13 +744,11 @@ TEST(MeetingBarWiring, TheCaptionsButtonFollowsTheJoinedConferencesSpeechToText)
         m.meeting.server.route("POST", api + subscribe,
                                testsupport::HttpResponse::json(R"({"isSuccess": true})"));
     // The meeting's own REST requests trust the stand-in service as the
-    // engine's do.
-    Zq::Tls::setExtraCaFile(m.meeting.server.caCertificateFile());
-    struct Untrust
-    {
-        ~Untrust() { Zq::Tls::setExtraCaFile(""); }
-    } untrust;
-    ASSERT_NO_FATAL_FAILURE(m.join());
+    // engine's do; the company's settings offer the captions.
+    CompanyCaptions company(m, 1);
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captionsSetting(m) == 1; }, 30000));
+    ASSERT_NO_FATAL_FAILURE(m.arrive());
     QWidget *captions = m.bar()->findChild<QWidget *>(QStringLiteral("btnSubTitle"));
     ASSERT_NE(captions, nullptr);
     ASSERT_TRUE(
@@ -732,4 +771,56 @@ TEST(MeetingBarWiring, TheCaptionsButtonFollowsTheJoinedConferencesSpeechToText)
     // The meeting the program entered (testsupport::LoopbackMeeting), by the
     // number the service knows it by.
     EXPECT_EQ(body.value("confId").toString().toStdString(), "8001");
+}
+
+// The process's first meeting offers the Captions button only where the
+// company's settings switch captions on (each test a process of its own: its
+// meeting is the process's first).
+static void expectFirstMeetingsCaptions(int display)
+{
+    JoinedMeeting m;
+    CompanyCaptions company(m, display);
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return askedForCompanySettings(m); }, 30000))
+        << "the engine never asked for the company's settings";
+    if (display) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return captionsSetting(m) == display; }, 30000));
+    }
+    ASSERT_NO_FATAL_FAILURE(m.arrive());
+    QWidget *captions = m.bar()->findChild<QWidget *>(QStringLiteral("btnSubTitle"));
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(captions->isVisibleTo(m.bar()), display != 0);
+}
+
+TEST(MeetingBarWiring, TheFirstMeetingHasNoCaptionsWhereTheCompanySwitchesThemOff)
+{
+    expectFirstMeetingsCaptions(0);
+}
+
+TEST(MeetingBarWiring, TheFirstMeetingOffersCaptionsWhereTheCompanySwitchesThemOn)
+{
+    expectFirstMeetingsCaptions(1);
+}
+
+// Settings the service answers once the meeting runs (a later answer of
+// its, here to the meeting's asking again) change what the window offers
+// there and then.
+TEST(MeetingBarWiring, CompanySettingsArrivingInTheMeetingOfferTheCaptions)
+{
+    JoinedMeeting m;
+    CompanyCaptions off(m, 0);
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return askedForCompanySettings(m); }, 30000))
+        << "the engine never asked for the company's settings";
+    ASSERT_NO_FATAL_FAILURE(m.arrive());
+    QWidget *captions = m.bar()->findChild<QWidget *>(QStringLiteral("btnSubTitle"));
+    ASSERT_NE(captions, nullptr);
+    EXPECT_FALSE(captions->isVisibleTo(m.bar()));
+
+    CompanyCaptions on(m, 1);
+    rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr;
+    ASSERT_NE(room, nullptr);
+    room->reqCommonInfo(rudvane::RRCommonType(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions->isVisibleTo(m.bar()); }, 30000))
+        << "the arriving settings never offered the captions";
 }

@@ -1384,6 +1384,11 @@ public:
         note(std::ostringstream() << "RIMainWindowView::setChangeMeetSkin");
         m_real->setChangeMeetSkin();
     }
+    void applyCaptionsSetting() override
+    {
+        note(std::ostringstream() << "RIMainWindowView::applyCaptionsSetting");
+        m_real->applyCaptionsSetting();
+    }
 
 private:
     template <class Said> void note(Said &&said) const

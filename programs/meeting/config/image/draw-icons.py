@@ -2,7 +2,9 @@
 # Draws the meeting program's window icon (tolvane.png: three people joined
 # in a ring, white on a violet-to-teal rounded square) and the title bar's
 # logo (tolvane-logo-w.png: the same white sign on its own coloured square,
-# small, so that it shows on the light title bar as on a dark one). Plain
+# small, so that it shows on the light title bar as on a dark one), and the
+# logo of the small windows' title bars (tolvaneTitleHD.png: the same, drawn
+# at twice the largest size they show it, 22 pixels). Plain
 # shapes, each pixel the mean of 6 x 6 samples; the standard library only.
 # Run from this folder after a change and commit the pictures.
 import math
@@ -106,3 +108,4 @@ def write_png(path, rows):
 if __name__ == "__main__":
     write_png("tolvane.png", draw_icon(128))
     write_png("tolvane-logo-w.png", draw_icon(40))
+    write_png("tolvaneTitleHD.png", draw_icon(44))
