@@ -1330,6 +1330,10 @@ TEST(Cache, RevisionCountsEveryTablesChangesAndNoReads)
         {"audience's choice", [&] { cache.updateAudienceSelectCas(true); }, true},
         {"another terminal's share",
          [&] { cache.updateROtherTermShareInfo(slothjson::ROtherTermShare_t()); }, true},
+        // The first read of the role order fills it from the configuration;
+        // the later ones only read it.
+        {"role order taken from the configuration", [&] { (void)cache.getRVideoPri(); }, true},
+        {"role order read", [&] { (void)cache.getRVideoPri(); }, false},
         {"reads",
          [&] {
              (void)cache.termState(2);
