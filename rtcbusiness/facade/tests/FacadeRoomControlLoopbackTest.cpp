@@ -964,3 +964,21 @@ TEST_F(RoomControlLoopback, TheEnginesNetworkRatingReachesTheNetworkCallback)
     EXPECT_TRUE(network.waitForReport()) << "no rating reached the network callback";
     facade->getNetWorkMgr()->setCallBack(nullptr);
 }
+
+// The call server's mute of the own terminal while the meeting's audio is
+// detached leaves the own record without a microphone (not muted).
+TEST_F(RoomControlLoopback, TheOwnMuteKeepsDetachedAudioWithoutAMicrophone)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair(true));
+    Zq::RRtc::RRtcTermComponent *terms = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    ASSERT_NE(terms, nullptr);
+    ASSERT_EQ(terms->getAudioState(5001), 0);
+    room.clear();
+    const std::uint64_t conf = conferenceOf(*mc);
+    const int32_t own = mc->ownTermId();
+    mc->inject([conf, own](IFOSTREL::IFostrelInfoSink &s) { s.OnIndTerMute(conf, own, 0, own); });
+    ASSERT_TRUE(room.waitForValue("audioMute", 5001));
+    EXPECT_EQ(terms->getAudioState(5001), 0);
+    const auto self = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    EXPECT_EQ(cache()->termState(self).audioState(), Zq::NoAudioDevice);
+}
