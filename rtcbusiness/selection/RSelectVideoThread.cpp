@@ -2008,7 +2008,16 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
         if (it != m_mode_rect_select_beans.end())
             stored = &*it;
     }
+    if (stored && !mergesStoredEntry(stored->rectSelectBean()))
+        stored = nullptr;
     if (!stored) {
+        // A binding that replaces takes the place of the rectangle's entry.
+        if (!mergesStoredEntry(bean)) {
+            const auto it = std::find_if(m_mode_rect_select_beans.begin(),
+                                         m_mode_rect_select_beans.end(), isStored);
+            if (it != m_mode_rect_select_beans.end())
+                m_mode_rect_select_beans.erase(it);
+        }
         RRtcModeRectSelect fresh = sel;
         fresh.setRectSelectBean(bean);
         fresh.setElapsed(now);

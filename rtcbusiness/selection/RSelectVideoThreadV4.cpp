@@ -15,6 +15,10 @@ namespace Zq::RRtc {
 
 namespace {
 
+// The rect state of a rectangle whose stored entry a new binding replaces
+// (the speaking-state rectangle among them).
+constexpr int kReplacedState = 10;
+
 bool debugSwitch(RRazUvodaCache *cache)
 {
     if (!cache)
@@ -153,6 +157,11 @@ bool RSelectVideoThreadV4::isReservation(const RRtcRectSelectBean &bean) const
     constexpr int kContentPlaceHolder = 40;
     return RSelectVideoThread::isReservation(bean) ||
            (bean.mode() == 0 && bean.termId().suid() == kContentPlaceHolder);
+}
+
+bool RSelectVideoThreadV4::mergesStoredEntry(const RRtcRectSelectBean &stored) const
+{
+    return stored.mode() != kReplacedState;
 }
 
 bool RSelectVideoThreadV4::mayDelaySpeaker(const RTermSrcId &speaker)

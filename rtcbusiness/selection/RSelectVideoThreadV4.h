@@ -114,6 +114,9 @@ protected:
     bool keepsReservations() const override ZQ_REQUIRES(selectionLock());
     // Also a content rectangle (state 0) held for the place-holder user 40.
     bool isReservation(const RRtcRectSelectBean &bean) const override ZQ_REQUIRES(selectionLock());
+    // A stored entry in the replaced state (10) is not merged.
+    bool mergesStoredEntry(const RRtcRectSelectBean &stored) const override
+        ZQ_REQUIRES(selectionLock());
     bool fillsRectsInOrder() const override { return true; }
     // The snapshot's speaker history.
     std::list<RTermSrcId> recentSpeakers() override ZQ_REQUIRES(selectionLock())

@@ -2783,6 +2783,36 @@ TEST_F(VersionFourTest, FixedRectangleKeepsAReservationOnlyWithPlaceHolders)
     }
 }
 
+// A speaking-state rectangle's entry is replaced by each binding, not
+// merged: it starts again at the cycle that binds it, even with the same
+// speaker.
+TEST_F(VersionFourTest, TheSpeakingRectanglesEntryIsReplaced)
+{
+    addTerm(2);
+    addTerm(3);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    layout({{10, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    makeV4().runPass();
+    const auto speakingEntry = [this]() -> std::optional<RRtcModeRectSelect> {
+        for (const RRtcModeRectSelect &e : thread->bindResult())
+            if (e.mode() == kMode && e.rectSelectBean().rectId() == 0)
+                return e;
+        return std::nullopt;
+    };
+    const auto first = speakingEntry();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->rectSelectBean().termId().terId(), 2u);
+    const std::int64_t began = first->bgnElapsed();
+    clock.advance(500);
+    // Another terminal joins: the next cycle binds again.
+    addTerm(4);
+    thread->runPass();
+    const auto again = speakingEntry();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->rectSelectBean().termId().terId(), 2u);
+    EXPECT_EQ(again->bgnElapsed(), began + 500);
+}
+
 // Version 4 rotates by period: once more than the poll duration has passed
 // since the period began (120001 ms, not 120000), the unbound waiting
 // terminals move into the polled rectangles in their order and the
