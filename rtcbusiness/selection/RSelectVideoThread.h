@@ -374,6 +374,9 @@ protected:
     virtual RTermSrcId cycleSpeaker() ZQ_REQUIRES(m_lock);
     virtual std::list<RTermSrcId> cycleLockIds() ZQ_REQUIRES(m_lock);
     virtual int cyclePlaceHolder() ZQ_REQUIRES(m_lock);
+    // The order in which the content, the locked sources, the speaker and
+    // the own video come among the special sources (their roles).
+    virtual std::vector<int> cycleRoleOrder() ZQ_REQUIRES(m_lock);
     // Whether a layout list without layouts is pushed.
     virtual bool pushesEmptyLayouts() const { return true; }
     // Whether a bind result that binds one source twice is printed also

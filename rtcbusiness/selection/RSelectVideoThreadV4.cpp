@@ -302,6 +302,11 @@ int RSelectVideoThreadV4::cyclePlaceHolder()
     return m_cacheData.placeHolder();
 }
 
+std::vector<int> RSelectVideoThreadV4::cycleRoleOrder()
+{
+    return m_cacheData.roleOrder();
+}
+
 bool RSelectVideoThreadV4::sendCycleRequests(Requests requests)
 {
     ZQ::IZentrolConference *conference = m_conference;

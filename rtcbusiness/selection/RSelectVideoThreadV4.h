@@ -99,6 +99,8 @@ protected:
     RTermSrcId cycleSpeaker() override ZQ_REQUIRES(selectionLock());
     std::list<RTermSrcId> cycleLockIds() override ZQ_REQUIRES(selectionLock());
     int cyclePlaceHolder() override ZQ_REQUIRES(selectionLock());
+    // The snapshot's configured order of the roles.
+    std::vector<int> cycleRoleOrder() override ZQ_REQUIRES(selectionLock());
     bool pushesEmptyLayouts() const override { return false; }
     bool printsFaultsWithPlaceHolders() const override { return true; }
     bool printsUnboundBindings() const override { return true; }

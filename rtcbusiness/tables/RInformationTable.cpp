@@ -333,7 +333,10 @@ RInformationTable::RolePriorities RInformationTable::selectRVideoPri() const
         RRevisionLocker lock(m_lock, m_revision);
         sorted = m_videoPri;
     }
-    std::sort(sorted.begin(), sorted.end());
+    // By ascending priority; roles of equal priority keep the order they
+    // were stored in.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.second < b.second; });
     return sorted;
 }
 

@@ -968,8 +968,9 @@ TEST(Cache, RolePrioritiesAndHistoryFromTheConfiguration)
 
     RRazUvodaCache cache;
     cache.setAppXmlConfig(xml);
+    // In the order of their priorities.
     EXPECT_EQ(cache.getRVideoPri(),
-              (RInformationTable::RolePriorities{{0, 4}, {1, 3}, {3, 2}, {4, 1}}));
+              (RInformationTable::RolePriorities{{4, 1}, {3, 2}, {1, 3}, {0, 4}}));
     EXPECT_EQ(cache.getOldSpeakerCount(), 2);
     // History count 2: A, B, C, D give D, C, B; then B again gives B, D, C.
     for (uint32_t t : {1u, 2u, 3u, 4u})
