@@ -7,7 +7,9 @@
 #include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/conference/RRtcExitReasons.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
+#include "rtcbusiness/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
@@ -152,6 +154,9 @@ void RRtcTermCallback::onItemListChanged(bool, const VimoroRtc::ZQConferenceAbno
 void RRtcTermCallback::OnTermHandUp(int termId, bool up)
 {
     RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
+    // The terms record answers the queries of a terminal's hand.
+    if (term && termId >= 0)
+        term->updateHandUpState(static_cast<unsigned>(termId), up);
     slothjson::RUserOper_t oper;
     oper.userId = term ? static_cast<int>(term->getUserId(static_cast<unsigned>(termId))) : termId;
     oper.userOper = up ? 6 : 7;
@@ -238,6 +243,20 @@ void publishAudio(const char *kvalue, uint64_t userId, const std::string &sign)
     RRtcTermCallback::sendAsynRspMessage(RTopic::kTermsAudio, Json::writeString(w, v), sign);
 }
 
+// The user ids compared as 64-bit values.
+bool isOwnUser(RRtcRoomComponent &room, uint64_t userId)
+{
+    return static_cast<uint64_t>(static_cast<int64_t>(room.getOwerSuId())) == userId;
+}
+
+// The public cache's word that the audio devices were detached at the
+// meeting's start.
+bool audioDisconnected(RRtcPluginMgr *mgr)
+{
+    RRtcPublicCache *pub = mgr->getPublicCache();
+    return pub && pub->getMeetingIsDisAudioDev();
+}
+
 } // namespace
 
 void RRtcTermCallback::onUserAudioMute(uint64_t userId)
@@ -247,12 +266,18 @@ void RRtcTermCallback::onUserAudioMute(uint64_t userId)
     if (!term)
         return;
     RRtcRoomComponent *room = mgr->getRoomComponet();
-    const bool own =
-        room && static_cast<uint64_t>(static_cast<int64_t>(room->getOwerSuId())) == userId;
-    if (!own)
-        term->updateAudioState(userId, 2);
-    else
-        term->muteAudio();
+    RRtcAudioComponent *audio = mgr->getAudioComponet();
+    if (room && audio) {
+        if (!isOwnUser(*room, userId)) {
+            term->updateUserAudioStateByUserId(userId, 2);
+        } else if (audioDisconnected(mgr)) {
+            // Detached for the meeting: the own terminal has no microphone,
+            // whatever the engine says of its sound.
+            term->updateUserAudioStateByUserId(userId, 0);
+        } else if (audio->IsHaveAudioDevices()) {
+            term->muteAudio();
+        }
+    }
     publishAudio("mute", userId, getSignName());
 }
 
@@ -263,14 +288,15 @@ void RRtcTermCallback::onUserAudioUnmute(uint64_t userId)
     if (!term)
         return;
     RRtcRoomComponent *room = mgr->getRoomComponet();
-    const bool own =
-        room && static_cast<uint64_t>(static_cast<int64_t>(room->getOwerSuId())) == userId;
-    if (!own) {
-        term->updateAudioState(userId, 1);
-    } else {
-        if (RRtcTermStateHelper::isHandUp(static_cast<unsigned>(room->getOwerTermId())))
-            term->setHandUp(false);
-        term->unmuteAudio();
+    RRtcAudioComponent *audio = mgr->getAudioComponet();
+    if (room && audio) {
+        if (!isOwnUser(*room, userId)) {
+            term->updateUserAudioStateByUserId(userId, 1);
+        } else if (!audioDisconnected(mgr) && audio->IsHaveAudioDevices()) {
+            if (RRtcTermStateHelper::isHandUp(static_cast<unsigned>(room->getOwerTermId())))
+                term->setHandUp(false);
+            term->unmuteAudio();
+        }
     }
     publishAudio("unmute", userId, getSignName());
 }

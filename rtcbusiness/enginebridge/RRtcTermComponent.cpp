@@ -184,6 +184,13 @@ uint64_t RRtcTermComponent::getUserId(unsigned termId)
     return t ? userIdOf(t->suid) : ~uint64_t(0);
 }
 
+void RRtcTermComponent::updateHandUpState(unsigned termId, bool up)
+{
+    RMutexLocker guard(m_lock);
+    if (slothjson::RTerminalInfo_t *t = findByTermId(termId))
+        t->ishandup = up;
+}
+
 void RRtcTermComponent::removeTermInfo(unsigned termId)
 {
     RMutexLocker guard(m_lock);

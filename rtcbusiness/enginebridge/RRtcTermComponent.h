@@ -55,6 +55,9 @@ public:
     virtual void removeTermInfo(unsigned termId);
     virtual void removeTermInfoByUserId(unsigned userId);
     virtual int getAudioState(uint64_t userId);
+    // The raised or lowered hand of the terminal's record, as the conference
+    // reports it; nothing for a terminal without one.
+    virtual void updateHandUpState(unsigned termId, bool up);
     // A copy of the terms record.
     slothjson::RTermsInfo_t termsRecord() const;
 

@@ -55,6 +55,8 @@ void RSelectVideoCacheData::refresh()
     m_local = m_cache->selectConfTermIdByType(Zq::eTerminalType_Own);
     m_modes = m_cache->selectShowMode();
     m_placeHolder = m_cache->selectConfStatus().placeHolderState();
+    for (const auto &[role, priority] : m_cache->getRVideoPri())
+        m_roleOrder.push_back(role);
     m_historyCount = m_cache->getOldSpeakerCount();
     m_chairMode = m_cache->isChairMode();
     m_filterNoVideo = m_cache->isFilterNoVideo();
@@ -88,6 +90,7 @@ void RSelectVideoCacheData::clear(bool all)
     m_local = 0;
     m_modes.clear();
     m_placeHolder = 0;
+    m_roleOrder.clear();
     m_chairMode = false;
     m_projector = false;
     m_pollRule = 0;
@@ -270,6 +273,12 @@ int RSelectVideoCacheData::placeHolder() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_placeHolder;
+}
+
+std::vector<int> RSelectVideoCacheData::roleOrder() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_roleOrder;
 }
 
 std::list<RTermSrcId> RSelectVideoCacheData::getOldSpeakers() const

@@ -60,6 +60,9 @@ public:
     std::uint32_t localTermId() const;
     std::list<Zq::eRtcMode> selectShowMode() const;
     int placeHolder() const;
+    // The roles (sharer, locked, speaker, own) in the configured order of
+    // their priorities.
+    std::vector<int> roleOrder() const;
     std::list<RTermSrcId> getOldSpeakers() const;
 
     // The period of the rotation of the polled rectangles, in the
@@ -181,6 +184,7 @@ private:
     std::uint32_t m_local ZQ_GUARDED_BY(m_lock) = 0;
     std::list<Zq::eRtcMode> m_modes ZQ_GUARDED_BY(m_lock);
     int m_placeHolder ZQ_GUARDED_BY(m_lock) = 0;
+    std::vector<int> m_roleOrder ZQ_GUARDED_BY(m_lock);
     int m_historyCount ZQ_GUARDED_BY(m_lock) = 0;
     std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_oldPollRects ZQ_GUARDED_BY(m_lock);

@@ -794,6 +794,12 @@ std::list<RTermSrcId> RSelectVideoThread::cycleLockIds()
     return c ? c->selectLockIds() : std::list<RTermSrcId>();
 }
 
+std::vector<int> RSelectVideoThread::cycleRoleOrder()
+{
+    return {Zq::eTerminalType_Sharer, Zq::eTerminalType_LockFocus, Zq::eTerminalType_Speaker,
+            Zq::eTerminalType_Own};
+}
+
 int RSelectVideoThread::cyclePlaceHolder()
 {
     RRazUvodaCache *c = cache();
@@ -1076,17 +1082,31 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     const RTermSrcId partner = rollCallPartner(c, own.terId());
     if (partner.terId() != 0)
         special.emplace_back(partner, kRollCallPlace);
-    // Content shows while its sharer is in the conference.
-    if (sharer != 0 && !c->isProjector() && cycleTermState(c, sharer).isOnline())
-        special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
-    for (const RTermSrcId &l : m_lockTermIds)
-        if (online(l))
-            special.emplace_back(l, 2);
-    if (m_speakerId.terId() != 0 && online(m_speakerId) &&
-        cycleTermState(c, m_speakerId.terId()).specialType() != 1)
-        special.emplace_back(m_speakerId, 1);
-    if (own.terId() != 0 && online(own))
-        special.emplace_back(own, 3);
+    for (const int role : cycleRoleOrder()) {
+        switch (role) {
+        case Zq::eTerminalType_Sharer:
+            // Content shows while its sharer is in the conference.
+            if (sharer != 0 && !c->isProjector() && cycleTermState(c, sharer).isOnline())
+                special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
+            break;
+        case Zq::eTerminalType_LockFocus:
+            for (const RTermSrcId &l : m_lockTermIds)
+                if (online(l))
+                    special.emplace_back(l, 2);
+            break;
+        case Zq::eTerminalType_Speaker:
+            if (m_speakerId.terId() != 0 && online(m_speakerId) &&
+                cycleTermState(c, m_speakerId.terId()).specialType() != 1)
+                special.emplace_back(m_speakerId, 1);
+            break;
+        case Zq::eTerminalType_Own:
+            if (own.terId() != 0 && online(own))
+                special.emplace_back(own, 3);
+            break;
+        default:
+            break;
+        }
+    }
     // Without such a rectangle left the special sources go to the rotating
     // ones, ahead of the waiting terminals, as the content at the head of
     // the candidates would.
@@ -2008,7 +2028,16 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
         if (it != m_mode_rect_select_beans.end())
             stored = &*it;
     }
+    if (stored && !mergesStoredEntry(stored->rectSelectBean()))
+        stored = nullptr;
     if (!stored) {
+        // A binding that replaces takes the place of the rectangle's entry.
+        if (!mergesStoredEntry(bean)) {
+            const auto it = std::find_if(m_mode_rect_select_beans.begin(),
+                                         m_mode_rect_select_beans.end(), isStored);
+            if (it != m_mode_rect_select_beans.end())
+                m_mode_rect_select_beans.erase(it);
+        }
         RRtcModeRectSelect fresh = sel;
         fresh.setRectSelectBean(bean);
         fresh.setElapsed(now);

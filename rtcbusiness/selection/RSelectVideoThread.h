@@ -374,6 +374,9 @@ protected:
     virtual RTermSrcId cycleSpeaker() ZQ_REQUIRES(m_lock);
     virtual std::list<RTermSrcId> cycleLockIds() ZQ_REQUIRES(m_lock);
     virtual int cyclePlaceHolder() ZQ_REQUIRES(m_lock);
+    // The order in which the content, the locked sources, the speaker and
+    // the own video come among the special sources (their roles).
+    virtual std::vector<int> cycleRoleOrder() ZQ_REQUIRES(m_lock);
     // Whether a layout list without layouts is pushed.
     virtual bool pushesEmptyLayouts() const { return true; }
     // Whether a bind result that binds one source twice is printed also
@@ -402,6 +405,12 @@ protected:
     // Whether a fixed rectangle reserved for a user who has no terminal yet
     // (terminal 0, a suid) keeps that reservation in the bind result.
     virtual bool keepsReservations() const ZQ_REQUIRES(m_lock) { return false; }
+    // Whether a rectangle's stored entry takes a new binding by merging
+    // (its times kept or renewed); one that does not is replaced.
+    virtual bool mergesStoredEntry(const RRtcRectSelectBean &) const ZQ_REQUIRES(m_lock)
+    {
+        return true;
+    }
     // Whether a rectangle is such a reservation: a fixed one (state 4 or 7)
     // held for a suid without a terminal.
     virtual bool isReservation(const RRtcRectSelectBean &bean) const ZQ_REQUIRES(m_lock)

@@ -15,6 +15,10 @@ namespace Zq::RRtc {
 
 namespace {
 
+// The rect state of a rectangle whose stored entry a new binding replaces
+// (the speaking-state rectangle among them).
+constexpr int kReplacedState = 10;
+
 bool debugSwitch(RRazUvodaCache *cache)
 {
     if (!cache)
@@ -155,6 +159,11 @@ bool RSelectVideoThreadV4::isReservation(const RRtcRectSelectBean &bean) const
            (bean.mode() == 0 && bean.termId().suid() == kContentPlaceHolder);
 }
 
+bool RSelectVideoThreadV4::mergesStoredEntry(const RRtcRectSelectBean &stored) const
+{
+    return stored.mode() != kReplacedState;
+}
+
 bool RSelectVideoThreadV4::mayDelaySpeaker(const RTermSrcId &speaker)
 {
     // A locked speaker is shown where the lock puts it, at once.
@@ -291,6 +300,11 @@ std::list<RTermSrcId> RSelectVideoThreadV4::cycleLockIds()
 int RSelectVideoThreadV4::cyclePlaceHolder()
 {
     return m_cacheData.placeHolder();
+}
+
+std::vector<int> RSelectVideoThreadV4::cycleRoleOrder()
+{
+    return m_cacheData.roleOrder();
 }
 
 bool RSelectVideoThreadV4::sendCycleRequests(Requests requests)

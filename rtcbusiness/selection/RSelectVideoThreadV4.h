@@ -99,6 +99,8 @@ protected:
     RTermSrcId cycleSpeaker() override ZQ_REQUIRES(selectionLock());
     std::list<RTermSrcId> cycleLockIds() override ZQ_REQUIRES(selectionLock());
     int cyclePlaceHolder() override ZQ_REQUIRES(selectionLock());
+    // The snapshot's configured order of the roles.
+    std::vector<int> cycleRoleOrder() override ZQ_REQUIRES(selectionLock());
     bool pushesEmptyLayouts() const override { return false; }
     bool printsFaultsWithPlaceHolders() const override { return true; }
     bool printsUnboundBindings() const override { return true; }
@@ -114,6 +116,9 @@ protected:
     bool keepsReservations() const override ZQ_REQUIRES(selectionLock());
     // Also a content rectangle (state 0) held for the place-holder user 40.
     bool isReservation(const RRtcRectSelectBean &bean) const override ZQ_REQUIRES(selectionLock());
+    // A stored entry in the replaced state (10) is not merged.
+    bool mergesStoredEntry(const RRtcRectSelectBean &stored) const override
+        ZQ_REQUIRES(selectionLock());
     bool fillsRectsInOrder() const override { return true; }
     // The snapshot's speaker history.
     std::list<RTermSrcId> recentSpeakers() override ZQ_REQUIRES(selectionLock())

@@ -324,11 +324,20 @@ int RInformationTable::removeConfTermPriByType(int role)
     return 0;
 }
 
-RInformationTable::RolePriorities RInformationTable::selectRVideoPri()
+RInformationTable::RolePriorities RInformationTable::selectRVideoPri() const
 {
-    RRevisionLocker lock(m_lock, m_revision);
-    std::sort(m_videoPri.begin(), m_videoPri.end());
-    return m_videoPri;
+    // Sorted as a copy: a read leaves the table (and its change count) as it
+    // was, or every watcher of the cache would run again after each read.
+    RolePriorities sorted;
+    {
+        RRevisionLocker lock(m_lock, m_revision);
+        sorted = m_videoPri;
+    }
+    // By ascending priority; roles of equal priority keep the order they
+    // were stored in.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.second < b.second; });
+    return sorted;
 }
 
 int RInformationTable::updateLockVideo(const slothjson::RLockVideoOptions_t &options)

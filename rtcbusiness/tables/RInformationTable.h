@@ -197,7 +197,7 @@ public:
     int updateConfTermPriByType(int role, int priority);
     int selectConfTermPriByType(int role) const;
     int removeConfTermPriByType(int role);
-    RolePriorities selectRVideoPri();
+    RolePriorities selectRVideoPri() const;
     int updateLockVideo(const slothjson::RLockVideoOptions_t &options);
     slothjson::RLockVideoOptions_t selectLockVideo() const;
     int removeLockVideo();

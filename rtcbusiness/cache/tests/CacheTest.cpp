@@ -968,8 +968,9 @@ TEST(Cache, RolePrioritiesAndHistoryFromTheConfiguration)
 
     RRazUvodaCache cache;
     cache.setAppXmlConfig(xml);
+    // In the order of their priorities.
     EXPECT_EQ(cache.getRVideoPri(),
-              (RInformationTable::RolePriorities{{0, 4}, {1, 3}, {3, 2}, {4, 1}}));
+              (RInformationTable::RolePriorities{{4, 1}, {3, 2}, {1, 3}, {0, 4}}));
     EXPECT_EQ(cache.getOldSpeakerCount(), 2);
     // History count 2: A, B, C, D give D, C, B; then B again gives B, D, C.
     for (uint32_t t : {1u, 2u, 3u, 4u})
@@ -1330,6 +1331,10 @@ TEST(Cache, RevisionCountsEveryTablesChangesAndNoReads)
         {"audience's choice", [&] { cache.updateAudienceSelectCas(true); }, true},
         {"another terminal's share",
          [&] { cache.updateROtherTermShareInfo(slothjson::ROtherTermShare_t()); }, true},
+        // The first read of the role order fills it from the configuration;
+        // the later ones only read it.
+        {"role order taken from the configuration", [&] { (void)cache.getRVideoPri(); }, true},
+        {"role order read", [&] { (void)cache.getRVideoPri(); }, false},
         {"reads",
          [&] {
              (void)cache.termState(2);

@@ -3,6 +3,7 @@
 // the indication on its own thread while the request is still inside the
 // engine call; whatever the order, the record ends at the state the last
 // event means, and a peer's microphone never changes it.
+#include "rtcbusiness/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
@@ -106,6 +107,14 @@ protected:
         // meeting whose audio is disconnected opens no microphone.
         ASSERT_NE(mgr->getPublicCache(), nullptr);
         mgr->getPublicCache()->setMeetingIsDisAudioDev(false);
+        // And a microphone: the engine's word on the own microphone goes to
+        // the terminal's only while it has one.
+        ASSERT_NE(mgr->getAudioComponet(), nullptr);
+        mgr->getAudioComponet()->withTable([](slothjson::RAudioDeviceInfos_t &t) {
+            slothjson::RAudioDevice_t mic;
+            mic.name = "Microphone";
+            t.inputDevices.audioDevices.push_back(mic);
+        });
         RRtcRoomEngine::install(&engine);
     }
     void TearDown() override

@@ -742,9 +742,53 @@ TEST_F(FacadeTest, PeerEventsReachTheRoomCallback)
     terms.onItemListChanged(true, VimoroRtc::ZQConferenceAbnormal(), 0, 0, {});
     EXPECT_EQ(room.names().back(), "userList");
 
-    // The own user's mute goes through the engine.
+    // The own user's mute goes through the engine, the terminal having a
+    // microphone.
+    Zq::RRtc::RRtcAudioComponent *audio = Zq::RRtc::RRtcPluginMgr::instance()->getAudioComponet();
+    ASSERT_NE(audio, nullptr);
+    audio->withTable([](slothjson::RAudioDeviceInfos_t &t) {
+        slothjson::RAudioDevice_t mic;
+        mic.name = "Microphone";
+        t.inputDevices.audioDevices.push_back(mic);
+    });
     terms.onUserAudioMute(1001);
     EXPECT_EQ(engine.callCount("muteAudio"), 1);
+}
+
+// The engine's word that a terminal raised or lowered its hand is kept in
+// that terminal's record of the terms record, which the list queries and
+// the terms topic answer from; a terminal without a record changes nothing.
+TEST_F(FacadeTest, APeersHandIsKeptInHisRecord)
+{
+    joinConfirmed();
+    Zq::RRtc::RRtcTermCallback terms;
+    VimoroRtc::TermInfo peer;
+    peer.termid = 21;
+    peer.suid = 5001;
+    peer.term_name = "Bo";
+    terms.OnNewTermJoinConf(peer);
+    const auto handOf = [this](unsigned userId) {
+        slothjson::RTerminalInfo_t record;
+        EXPECT_TRUE(term()->getTermInfo(record, userId));
+        return record.ishandup;
+    };
+    ASSERT_FALSE(handOf(5001));
+    terms.OnTermHandUp(21, true);
+    EXPECT_TRUE(handOf(5001));
+    slothjson::RMessage_t request = Zq::RMessage::RMessageTool::make_msg(
+        Zq::RMessage::RMessageTool::make_davevo_msg_header("v2:razuvoda:rooms:terms", 0, 1), "");
+    slothjson::RTermsInfo_t listed;
+    ASSERT_TRUE(slothjson::load_from_string(term()->getTermList(&request).data, listed));
+    bool listedPeer = false;
+    for (const auto &t : listed.term2sInfo) {
+        listedPeer = listedPeer || t.suid == 5001;
+        EXPECT_EQ(t.ishandup, t.suid == 5001) << t.suid;
+    }
+    EXPECT_TRUE(listedPeer);
+    terms.OnTermHandUp(21, false);
+    EXPECT_FALSE(handOf(5001));
+    terms.OnTermHandUp(99, true);
+    EXPECT_FALSE(handOf(5001));
 }
 
 // A joining peer's camera and microphone as the room callback reads them

@@ -964,3 +964,56 @@ TEST_F(RoomControlLoopback, TheEnginesNetworkRatingReachesTheNetworkCallback)
     EXPECT_TRUE(network.waitForReport()) << "no rating reached the network callback";
     facade->getNetWorkMgr()->setCallBack(nullptr);
 }
+
+// The call server's mute of the own terminal while the meeting's audio is
+// detached leaves the own record without a microphone (not muted).
+TEST_F(RoomControlLoopback, TheOwnMuteKeepsDetachedAudioWithoutAMicrophone)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair(true));
+    Zq::RRtc::RRtcTermComponent *terms = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    ASSERT_NE(terms, nullptr);
+    ASSERT_EQ(terms->getAudioState(5001), 0);
+    room.clear();
+    const std::uint64_t conf = conferenceOf(*mc);
+    const int32_t own = mc->ownTermId();
+    mc->inject([conf, own](IFOSTREL::IFostrelInfoSink &s) { s.OnIndTerMute(conf, own, 0, own); });
+    ASSERT_TRUE(room.waitForValue("audioMute", 5001));
+    EXPECT_EQ(terms->getAudioState(5001), 0);
+    const auto self = cache()->selectConfTermIdByType(Zq::eTerminalType_Own);
+    EXPECT_EQ(cache()->termState(self).audioState(), Zq::NoAudioDevice);
+}
+
+// The microphone pulled out while on and put back: the engine's answer to
+// the mute that the loss brings (the call server echoes it) leaves the own
+// terminal without a microphone, so that the one put back is told to the
+// others as there again, muted.
+TEST_F(RoomControlLoopback, AMicrophonePulledOutWhileOnIsToldBackWhenPutBack)
+{
+    ASSERT_NO_FATAL_FAILURE(joinAsChair());
+    Zq::RRtc::RRtcTermComponent *terms = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    ASSERT_NE(terms, nullptr);
+    ASSERT_EQ(terms->unmuteAudio().code, static_cast<unsigned>(Zq::RMessage::eNoError));
+    ASSERT_EQ(terms->getAudioState(5001), 1);
+    ASSERT_TRUE(mc->drain(kLimit));
+    const std::size_t before = microphoneNotices(*mc).size();
+    const int mutesBefore = mc->count("MuteAudio");
+    room.clear();
+
+    const char *mic = "Loopback Microphone";
+    ASSERT_TRUE(emvarin::removeAudioDevice(1, mic));
+    emvarin::injectAudioPlug(8, mic, "");
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 1));
+    // The loss mutes the microphone at the call server, which echoes it.
+    ASSERT_TRUE(mc->waitFor("MuteAudio", mutesBefore + 1, kLimit));
+    ASSERT_TRUE(room.waitForValue("audioMute", 5001));
+    EXPECT_EQ(terms->getAudioState(5001), 0);
+
+    ASSERT_TRUE(emvarin::addAudioDevice(1, mic));
+    emvarin::injectAudioPlug(5, mic, "");
+    ASSERT_TRUE(waitForMicrophoneNotices(before + 2));
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::vector<std::string> after = microphoneNotices(*mc);
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(after, (std::vector<std::string>{"1,unExist", "2,Exist"}));
+    EXPECT_EQ(terms->getAudioState(5001), 2);
+}

@@ -2783,6 +2783,67 @@ TEST_F(VersionFourTest, FixedRectangleKeepsAReservationOnlyWithPlaceHolders)
     }
 }
 
+// A speaking-state rectangle's entry is replaced by each binding, not
+// merged: it starts again at the cycle that binds it, even with the same
+// speaker.
+TEST_F(VersionFourTest, TheSpeakingRectanglesEntryIsReplaced)
+{
+    addTerm(2);
+    addTerm(3);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    layout({{10, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    makeV4().runPass();
+    const auto speakingEntry = [this]() -> std::optional<RRtcModeRectSelect> {
+        for (const RRtcModeRectSelect &e : thread->bindResult())
+            if (e.mode() == kMode && e.rectSelectBean().rectId() == 0)
+                return e;
+        return std::nullopt;
+    };
+    const auto first = speakingEntry();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->rectSelectBean().termId().terId(), 2u);
+    const std::int64_t began = first->bgnElapsed();
+    clock.advance(500);
+    // Another terminal joins: the next cycle binds again.
+    addTerm(4);
+    thread->runPass();
+    const auto again = speakingEntry();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->rectSelectBean().termId().terId(), 2u);
+    EXPECT_EQ(again->bgnElapsed(), began + 500);
+}
+
+// The free rectangles take the special sources in the configured order of
+// their roles' priorities: with the own video's priority ahead of the
+// speaker's, the own video comes first (by default the speaker does).
+TEST_F(VersionFourTest, TheSpecialSourcesFollowTheConfiguredRoleOrder)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    addTerm(2);
+    addTerm(3);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    layout({{8, {0, 0, 1280, 720}}, {8, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    const auto role = [](const std::string &pri) {
+        slothjson::RAppConfigModule_t m;
+        m.options.options[DD::RTC::RRVideoModulePro::pri()] = pri;
+        return m;
+    };
+    slothjson::RAppConfigModule_t video;
+    video.child[DD::RTC::RShareModule::module_name()] = role("4");
+    video.child[DD::RTC::RLockModule::module_name()] = role("3");
+    video.child[DD::RTC::RSpeakerModule::module_name()] = role("2");
+    video.child[DD::RTC::RLocalModule::module_name()] = role("1");
+    slothjson::RAppConfigModule_t layoutModule;
+    layoutModule.child[DD::RTC::RRVideoModule::module_name()] = video;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] =
+        layoutModule;
+    cache.appConfigTable()->setAppXmlConfig(
+        {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+}
+
 // Version 4 rotates by period: once more than the poll duration has passed
 // since the period began (120001 ms, not 120000), the unbound waiting
 // terminals move into the polled rectangles in their order and the

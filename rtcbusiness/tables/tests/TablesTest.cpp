@@ -439,6 +439,24 @@ TEST(InformationTable, OnlyAWriteThatChangesSomethingCountsAChange)
     EXPECT_EQ(table.selectConfTermIdByType(kSpeaker), 0u);
 }
 
+// The role order is answered by ascending priority (equal ones as stored),
+// and reading it changes nothing: the cache's watchers rerun on every
+// counted change.
+TEST(InformationTable, TheRoleOrderIsReadWithoutAChange)
+{
+    RInformationTable table;
+    table.updateConfTermPriByType(6, 1);
+    table.updateConfTermPriByType(2, 3);
+    table.updateConfTermPriByType(4, 2);
+    table.updateConfTermPriByType(0, 2);
+    const std::uint64_t before = table.revision();
+    const RInformationTable::RolePriorities expected{{6, 1}, {4, 2}, {0, 2}, {2, 3}};
+    EXPECT_EQ(table.selectRVideoPri(), expected);
+    EXPECT_EQ(table.selectRVideoPri(), expected);
+    EXPECT_EQ(table.revision(), before);
+    EXPECT_EQ(table.selectConfTermPriByType(4), 2);
+}
+
 TEST(InformationTable, ClearKeepsWhatARejoinNeeds)
 {
     RInformationTable t;
