@@ -60,6 +60,9 @@ public:
     int filterNoVideoState() const { return m_status.filternovideo; }
     void setFilterNoVideoState(int state) { m_status.filternovideo = state; }
     void setWaterMarkValue(bool on) { m_status.share_properties.isWaterMark = on; }
+    // Who may share and how often.
+    void setSharePower(int power) { m_status.share_properties.allow_share_actor = power; }
+    void setShareLimitTimes(int times) { m_status.share_properties.share_limit_times = times; }
     int placeHolderState() const { return m_status.placeholder; }
     // Kept for its callers; it stores nothing.
     void setWhiteList(const slothjson::WhiteListInfo_t &) {}

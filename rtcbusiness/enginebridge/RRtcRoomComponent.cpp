@@ -724,8 +724,8 @@ slothjson::RMessageResponse_t RRtcRoomComponent::startAudio(slothjson::RMessage_
     if (!RRtcRoomEngine::current())
         return RMessageTool::nonsupport_result(*request);
     if (!ensureAudioStarted())
-        return RMessageTool::make_error_response(*request, RMessage::eRtcEngine, -1, "startAudio",
-                                                 std::string());
+        return RMessageTool::make_msg_response(request->header, RMessage::eRtcEngine,
+                                               "sdk startAudio fail", std::string());
     return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
 }
 
@@ -739,8 +739,8 @@ slothjson::RMessageResponse_t RRtcRoomComponent::stopAudio(slothjson::RMessage_t
         return RMessageTool::nonsupport_result(*request);
     const int result = m_audioStarted ? engine->stopAudio() : 0;
     if (result != 0)
-        return RMessageTool::make_error_response(*request, RMessage::eRtcEngine, result,
-                                                 "stopAudio", std::string());
+        return RMessageTool::make_msg_response(request->header, RMessage::eRtcEngine,
+                                               "sdk stopAudio fail", std::string());
     m_audioStarted = false;
     return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
 }

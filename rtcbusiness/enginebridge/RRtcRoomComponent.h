@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/RMessageHeader_t.h"
+#include "messages/RMessageResult_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
@@ -11,6 +12,7 @@
 #include "rtcengine/managers/ZQEngineTypes.h"
 #include "rtcengine/managers/ZQJoinOptions.h"
 #include "rtcengine/managers/ZQMediaRecords.h"
+#include "rtcrecords/RFacadeRecords.h"
 #include "rtcrecords/RResult.h"
 
 #include <atomic>
@@ -21,7 +23,6 @@
 #include <string>
 
 namespace slothjson {
-struct RMessageResult_t;
 struct RRoomInfo_t;
 } // namespace slothjson
 
@@ -179,6 +180,24 @@ public:
     virtual int stopMediaStats();
     virtual int setRealTimeSubTitlePower(int power);
     virtual int setTransEnable(int type);
+    // Conference controls through the engine's conference control
+    // (RRtcRoomComponentConferenceControls.cpp): each the engine's answer, 0
+    // when no engine is bound; what the engine took is mirrored into the
+    // conference state cache. The first argument of forceMuteAudio is not
+    // used; releasing the forced mute also puts every hand down.
+    virtual int forceMuteAudio(int unused, bool mute);
+    // A chat message to the given users (user ids, sent by terminal id).
+    virtual int SendIMMessage(const std::list<int> &userIds, const std::string &text);
+    virtual int setScreenSharePower(int power);
+    virtual int setScreenShareLimitTimes(int times);
+    virtual int setScreenShareWaterMark(bool on);
+    // Grants or takes back a user's co-host role: success when the engine
+    // took it.
+    virtual rudvane::RResult setUserToCoHost(rudvane::eRCoHostCtrlOp op, uint64_t userId);
+    // Locks or unlocks the conference: the chair's, and only a change; 100,
+    // or 102 with "is not chair", "room oper error" or "sdk LockConf fail".
+    virtual slothjson::RMessageResult_t lockRoom(bool lock);
+
     // The service's answer to a call-out: the room callback hears success
     // for code 100, else the code and text.
     virtual void notfiyDialInvite(const slothjson::RMessageResult_t &result);

@@ -2,12 +2,17 @@
 // the room record's share state decides what each request may do, and the
 // engine sees only the calls that state allows.
 #include "messages/RShareOperate_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +59,8 @@ public:
     int leaveChannel() override { return 0; }
     int endChannel() override { return 0; }
     int exitCAS(const std::string &) override { return 0; }
-    int startAudio() override { return 0; }
+    int audioAnswer = 0;
+    int startAudio() override { return audioAnswer; }
     int stopAudio() override { return 0; }
     int muteAudio() override { return 0; }
     int unmuteAudio() override { return 0; }
@@ -275,6 +281,208 @@ TEST_F(RoomShareTest, SharerIsTheUserThePublicCacheNames)
         room->getRoomCache()->setShareUserId(c.sharer);
         EXPECT_EQ(room->isSharer(), c.expected);
     }
+}
+
+// The conference control seen from the room component: records the calls
+// and answers each with the case's result.
+class ControlEngine : public RRtcConferenceEngine
+{
+public:
+    int answer = 0;
+    std::vector<std::string> calls;
+    int lastMask = 0;
+    VimoroRtc::ZQConfigureDualVideo lastConfig;
+    std::list<int> lastTerms;
+    std::list<unsigned> lastUsers;
+
+    int ForceMuteAudio(bool mute) override
+    {
+        calls.push_back(mute ? "forcemute on" : "forcemute off");
+        return answer;
+    }
+    int PutAllHandDown() override
+    {
+        calls.push_back("hands down");
+        return 0;
+    }
+    int SendTermsMessage(const std::list<int> &termIds, const std::string &text) override
+    {
+        calls.push_back("message " + text);
+        lastTerms = termIds;
+        return answer;
+    }
+    int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config) override
+    {
+        calls.push_back("share properties");
+        lastMask = mask;
+        lastConfig = config;
+        return answer;
+    }
+    int CmdSetCoHosts(int op, const std::list<unsigned> &userIds) override
+    {
+        calls.push_back("cohosts " + std::to_string(op));
+        lastUsers = userIds;
+        return answer;
+    }
+    int LockConf(bool locked) override
+    {
+        calls.push_back(locked ? "lock" : "unlock");
+        return answer;
+    }
+};
+
+class RoomControlsTest : public RoomShareTest
+{
+protected:
+    void SetUp() override
+    {
+        RoomShareTest::SetUp();
+        RRoomTmrDataProxy::instance()->setMasterControl(&ctrl);
+        RRtcConferenceEngine::install(&control);
+    }
+    void TearDown() override
+    {
+        RRtcConferenceEngine::install(nullptr);
+        RRoomTmrDataProxy::instance()->forgetMasterControl(&ctrl);
+        RoomShareTest::TearDown();
+    }
+    slothjson::RConfStatus_t status() const { return cache.selectConfStatus().status(); }
+
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    ControlEngine control;
+};
+
+TEST_F(RoomControlsTest, ForcedMuteMirrorsWhatTheEngineTook)
+{
+    struct Case
+    {
+        const char *name;
+        bool mute;
+        int answer;
+        std::vector<std::string> calls;
+        bool muted;
+    };
+    const Case cases[] = {
+        {"mute", true, 0, {"forcemute on"}, true},
+        {"release", false, 0, {"forcemute off", "hands down"}, false},
+        {"mute refused", true, -2, {"forcemute on"}, false},
+        {"release refused", false, -2, {"forcemute off", "hands down"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.modifyConfStatus([](Zq::RRtcConfStatus &s) { s.setForceMute(false); });
+        control.calls.clear();
+        control.answer = c.answer;
+        EXPECT_EQ(room->forceMuteAudio(99, c.mute), c.answer);
+        EXPECT_EQ(control.calls, c.calls);
+        EXPECT_EQ(status().isforcemute, c.muted);
+    }
+    RRtcConferenceEngine::install(nullptr);
+    EXPECT_EQ(room->forceMuteAudio(0, true), 0);
+}
+
+TEST_F(RoomControlsTest, SharePermissionsNameTheirOneField)
+{
+    control.answer = 0;
+    EXPECT_EQ(room->setScreenSharePower(1), 0);
+    EXPECT_EQ(control.lastMask, 0x10);
+    EXPECT_EQ(control.lastConfig.allow_share_actor, 1);
+    EXPECT_EQ(status().share_properties.allow_share_actor, 1);
+
+    EXPECT_EQ(room->setScreenShareLimitTimes(3), 0);
+    EXPECT_EQ(control.lastMask, 0x20);
+    EXPECT_EQ(control.lastConfig.shareLimitTimes, 3);
+    EXPECT_EQ(control.lastConfig.allow_share_actor, 2) << "the other fields at their defaults";
+    EXPECT_EQ(status().share_properties.share_limit_times, 3);
+
+    EXPECT_EQ(room->setScreenShareWaterMark(true), 0);
+    EXPECT_EQ(control.lastMask, 0x40);
+    EXPECT_TRUE(control.lastConfig.isWaterMark);
+    EXPECT_TRUE(status().share_properties.isWaterMark);
+
+    control.answer = -5;
+    EXPECT_EQ(room->setScreenSharePower(0), -5);
+    EXPECT_EQ(status().share_properties.allow_share_actor, 1) << "a refusal is not mirrored";
+}
+
+TEST_F(RoomControlsTest, ChatGoesToTheUsersTerminals)
+{
+    Zq::RRazUvodaItemState a;
+    a.setTerId(12);
+    a.setSuid(3001);
+    a.setOnline(true);
+    cache.addItem(RRazUvodaCache::getNewItemId(), a);
+    EXPECT_EQ(room->SendIMMessage({3001, 4444}, "hi"), 0);
+    EXPECT_EQ(control.calls, (std::vector<std::string>{"message hi"}));
+    EXPECT_EQ(control.lastTerms, (std::list<int>{12, 0}));
+}
+
+TEST_F(RoomControlsTest, CoHostByTheLowBitsOfTheUser)
+{
+    const auto op = static_cast<rudvane::eRCoHostCtrlOp>(1);
+    EXPECT_TRUE(room->setUserToCoHost(op, 0x100000007ULL).bSuccess);
+    EXPECT_EQ(control.lastUsers, (std::list<unsigned>{7u}));
+    EXPECT_EQ(control.calls, (std::vector<std::string>{"cohosts 1"}));
+    control.answer = -1;
+    EXPECT_FALSE(room->setUserToCoHost(op, 7).bSuccess);
+    RRtcConferenceEngine::install(nullptr);
+    EXPECT_FALSE(room->setUserToCoHost(op, 7).bSuccess);
+}
+
+TEST_F(RoomControlsTest, LockIsTheChairsAndOnlyAChange)
+{
+    RRtcRoomCache *record = room->getRoomCache();
+    record->setOwerTermId(5);
+    struct Case
+    {
+        const char *name;
+        int chair;
+        bool locked;
+        bool lock;
+        int answer;
+        unsigned code;
+        std::string des;
+        bool lockedAfter;
+        std::vector<std::string> calls;
+    };
+    // Not the chair first: the room record keeps the local user chair once
+    // the chair's terminal was the own one.
+    const std::vector<Case> cases = {
+        {"not chair", 6, false, true, 0, 102u, "is not chair", false, {}},
+        {"chair locks", 5, false, true, 0, 100u, "", true, {"lock"}},
+        {"chair unlocks", 5, true, false, 0, 100u, "", false, {"unlock"}},
+        {"already locked", 5, true, true, 0, 102u, "room oper error", true, {}},
+        {"engine refuses", 5, false, true, -1, 102u, "sdk LockConf fail", false, {"lock"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        record->setChairTermId(c.chair);
+        record->setIsLock(c.locked);
+        cache.modifyConfStatus([&c](Zq::RRtcConfStatus &s) { s.setConflocked(c.locked); });
+        control.calls.clear();
+        control.answer = c.answer;
+        const slothjson::RMessageResult_t result = room->lockRoom(c.lock);
+        EXPECT_EQ(result.code, c.code);
+        if (c.code != 100u) {
+            EXPECT_EQ(result.des, c.des);
+        }
+        EXPECT_EQ(record->isLock(), c.lockedAfter);
+        EXPECT_EQ(status().isconflocked, c.lockedAfter);
+        EXPECT_EQ(control.calls, c.calls);
+    }
+}
+
+TEST_F(RoomShareTest, AudioStartRefusedIsTheEnginesFailure)
+{
+    slothjson::RMessage_t msg;
+    engine.audioAnswer = -3;
+    const slothjson::RMessageResponse_t reply = room->startAudio(&msg);
+    EXPECT_EQ(reply.result.code, 106u);
+    EXPECT_EQ(reply.result.des, "sdk startAudio fail");
+    EXPECT_FALSE(room->audioIsStart());
+    engine.audioAnswer = 0;
+    EXPECT_EQ(room->startAudio(&msg).result.code, 100u);
 }
 
 } // namespace
