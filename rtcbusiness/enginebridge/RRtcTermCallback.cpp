@@ -196,7 +196,10 @@ void RRtcTermCallback::OnTermLeave(int termId, const VimoroRtc::ZQConferenceAbno
 void RRtcTermCallback::OnTermChangeName(int termId, const char *name)
 {
     RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
-    RRtcTermStateHelper::setNickName(static_cast<unsigned>(termId), name ? name : "");
+    if (term)
+        term->changeUserName(static_cast<unsigned>(termId), name ? name : "");
+    else
+        RRtcTermStateHelper::setNickName(static_cast<unsigned>(termId), name ? name : "");
     slothjson::RUserOper_t oper;
     oper.userId = term ? static_cast<int>(term->getUserId(static_cast<unsigned>(termId))) : termId;
     oper.userName = name ? name : "";

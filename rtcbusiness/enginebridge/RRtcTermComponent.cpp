@@ -191,6 +191,16 @@ void RRtcTermComponent::updateHandUpState(unsigned termId, bool up)
         t->ishandup = up;
 }
 
+void RRtcTermComponent::changeUserName(unsigned termId, const std::string &name)
+{
+    {
+        RMutexLocker guard(m_lock);
+        if (slothjson::RTerminalInfo_t *t = findByTermId(termId))
+            t->termname = name;
+    }
+    RRtcTermStateHelper::setNickName(termId, name);
+}
+
 void RRtcTermComponent::removeTermInfo(unsigned termId)
 {
     RMutexLocker guard(m_lock);

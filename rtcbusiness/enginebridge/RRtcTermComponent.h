@@ -58,6 +58,9 @@ public:
     // The raised or lowered hand of the terminal's record, as the conference
     // reports it; nothing for a terminal without one.
     virtual void updateHandUpState(unsigned termId, bool up);
+    // The terminal's new name: in its record of the terms record, and as
+    // its nick name in the conference cache (record or not).
+    virtual void changeUserName(unsigned termId, const std::string &name);
     // A copy of the terms record.
     slothjson::RTermsInfo_t termsRecord() const;
 

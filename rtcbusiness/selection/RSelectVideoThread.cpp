@@ -2031,6 +2031,8 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
     if (stored && !mergesStoredEntry(stored->rectSelectBean()))
         stored = nullptr;
     if (!stored) {
+        if (!keepsNewEntry(bean))
+            return;
         // A binding that replaces takes the place of the rectangle's entry.
         if (!mergesStoredEntry(bean)) {
             const auto it = std::find_if(m_mode_rect_select_beans.begin(),

@@ -411,6 +411,12 @@ protected:
     {
         return true;
     }
+    // Whether a binding for a rectangle without a (mergeable) stored entry
+    // is kept.
+    virtual bool keepsNewEntry(const RRtcRectSelectBean &) const ZQ_REQUIRES(m_lock)
+    {
+        return true;
+    }
     // Whether a rectangle is such a reservation: a fixed one (state 4 or 7)
     // held for a suid without a terminal.
     virtual bool isReservation(const RRtcRectSelectBean &bean) const ZQ_REQUIRES(m_lock)

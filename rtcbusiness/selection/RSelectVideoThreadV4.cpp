@@ -164,6 +164,13 @@ bool RSelectVideoThreadV4::mergesStoredEntry(const RRtcRectSelectBean &stored) c
     return stored.mode() != kReplacedState;
 }
 
+bool RSelectVideoThreadV4::keepsNewEntry(const RRtcRectSelectBean &bean) const
+{
+    return bean.termId().terId() != 0 ||
+           (m_cacheData.placeHolder() == 1 && bean.termId().suid() > 0) ||
+           bean.mode() == kReplacedState;
+}
+
 bool RSelectVideoThreadV4::mayDelaySpeaker(const RTermSrcId &speaker)
 {
     // A locked speaker is shown where the lock puts it, at once.

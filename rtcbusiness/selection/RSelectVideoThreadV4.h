@@ -119,6 +119,9 @@ protected:
     // A stored entry in the replaced state (10) is not merged.
     bool mergesStoredEntry(const RRtcRectSelectBean &stored) const override
         ZQ_REQUIRES(selectionLock());
+    // Only a binding of a terminal, a reservation of a user while the
+    // conference keeps place-holders, or one in the replaced state.
+    bool keepsNewEntry(const RRtcRectSelectBean &bean) const override ZQ_REQUIRES(selectionLock());
     bool fillsRectsInOrder() const override { return true; }
     // The snapshot's speaker history.
     std::list<RTermSrcId> recentSpeakers() override ZQ_REQUIRES(selectionLock())

@@ -791,6 +791,23 @@ TEST_F(FacadeTest, APeersHandIsKeptInHisRecord)
     EXPECT_FALSE(handOf(5001));
 }
 
+// The engine's word that a terminal changed its name renames it in its
+// record of the terms record, which the list queries read.
+TEST_F(FacadeTest, APeersNewNameIsKeptInHisRecord)
+{
+    joinConfirmed();
+    Zq::RRtc::RRtcTermCallback terms;
+    VimoroRtc::TermInfo peer;
+    peer.termid = 21;
+    peer.suid = 5001;
+    peer.term_name = "Bo";
+    terms.OnNewTermJoinConf(peer);
+    terms.OnTermChangeName(21, "Bea");
+    slothjson::RTerminalInfo_t record;
+    ASSERT_TRUE(term()->getTermInfo(record, 5001));
+    EXPECT_EQ(record.termname, "Bea");
+}
+
 // A joining peer's camera and microphone as the room callback reads them
 // (1 on, 2 off): a camera the engine reports live is on, a muted microphone
 // off. The join record keeps the terminal component's own states, not the

@@ -2783,6 +2783,31 @@ TEST_F(VersionFourTest, FixedRectangleKeepsAReservationOnlyWithPlaceHolders)
     }
 }
 
+// Version 4 keeps no entry for a rectangle that nothing binds (no terminal,
+// no reservation): with two terminals for three rectangles the third has no
+// entry in the bind result; the standard thread keeps it, empty.
+TEST_F(VersionFourTest, AnUnboundRectangleHasNoEntry)
+{
+    addTerm(2);
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    for (const bool four : {true, false}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        if (four)
+            makeV4().runPass();
+        else
+            make().runPass();
+        ASSERT_EQ(boundTo(0).terId(), kOwn);
+        ASSERT_EQ(boundTo(1).terId(), 2u);
+        const RTermSrcId free = boundTo(2);
+        if (four) {
+            EXPECT_EQ(free.srcId(), -2) << "an entry for rectangle 2";
+        } else {
+            EXPECT_EQ(free.terId(), 0u);
+            EXPECT_NE(free.srcId(), -2);
+        }
+    }
+}
+
 // A speaking-state rectangle's entry is replaced by each binding, not
 // merged: it starts again at the cycle that binds it, even with the same
 // speaker.
@@ -2942,7 +2967,11 @@ TEST_F(VersionFourTest, SteadyCyclesWriteNothingAndOptimiseNothing)
         options.rrectbindfuncversion = remember;
         cache.setSelectVideoOptions(options);
         const std::size_t before = optimiserLines();
+        // A terminal that leaves after the first cycle leaves its rectangle
+        // free, with its entry.
+        addTerm(5);
         makeV4().runPass();
+        removeTerm(5);
         steadyPasses(2);
         const std::size_t pushed = ui.layoutCount();
         const std::uint64_t steady = cache.revision();
