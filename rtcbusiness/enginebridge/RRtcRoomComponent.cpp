@@ -9,11 +9,13 @@
 #include "messages/RRoomParam_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <cstdlib>
 #include <limits>
@@ -204,9 +206,8 @@ void RRtcRoomComponent::setTermVideoPower(uint64_t userId, int power)
 void RRtcRoomComponent::RspCommonInfoConfirm(const rudvane::RResult &result, int type,
                                              const std::string &data)
 {
-    (void)result;
-    (void)type;
-    (void)data;
+    if (rudvane::RRoomCallBack *ui = roomCallBack())
+        ui->onCommonInfoConfirm(result, static_cast<rudvane::RRCommonType>(type), data);
 }
 
 void RRtcRoomComponent::setProbeInfo(const std::string &token, const std::string &domains,
@@ -247,6 +248,10 @@ bool RRtcRoomComponent::ensureAudioStarted()
 void RRtcRoomComponent::setAudience(bool audience)
 {
     m_roomCache->setIsAudience(audience);
+    // The kept join answer says the same, for the processes that read it.
+    if (RRtcMasterControl *ctrl = RRoomTmrDataProxy::instance()->masterControl())
+        if (RRazUvodaCache *c = ctrl->cache())
+            c->setAudience(audience ? "1" : "0");
 }
 
 void RRtcRoomComponent::setApiRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &info)
