@@ -234,6 +234,27 @@ int RRtcRoomComponent::putShareData(void *data, int length, const VimoroRtc::ZQM
     return engine->putShareData(static_cast<const uint8_t *>(data), length, format);
 }
 
+int RRtcRoomComponent::startAudio()
+{
+    if (m_audioStarted)
+        return 0;
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    if (!engine)
+        return 0;
+    const int result = engine->startAudio();
+    if (result == 0)
+        m_audioStarted = true;
+    return result;
+}
+
+int RRtcRoomComponent::stopAudio()
+{
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result = engine ? engine->stopAudio() : 0;
+    m_audioStarted = false;
+    return result;
+}
+
 bool RRtcRoomComponent::ensureAudioStarted()
 {
     if (m_audioStarted)

@@ -61,8 +61,18 @@ public:
     int endChannel() override { return 0; }
     int exitCAS(const std::string &) override { return 0; }
     int audioAnswer = 0;
-    int startAudio() override { return audioAnswer; }
-    int stopAudio() override { return 0; }
+    int audioStarts = 0;
+    int audioStops = 0;
+    int startAudio() override
+    {
+        ++audioStarts;
+        return audioAnswer;
+    }
+    int stopAudio() override
+    {
+        ++audioStops;
+        return audioAnswer;
+    }
     int muteAudio() override { return 0; }
     int unmuteAudio() override { return 0; }
     int startVideo(VimoroRtc::ZQVideoProfileType) override { return 0; }
@@ -518,6 +528,33 @@ TEST_F(RoomControlsTest, AudienceFlagReachesTheKeptJoinAnswer)
     EXPECT_FALSE(room->getIsAudience());
     EXPECT_FALSE(cache.isAudience());
     EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().isAudience, "0");
+}
+
+TEST_F(RoomShareTest, PlainAudioStartsOnceUntilStopped)
+{
+    EXPECT_EQ(room->startAudio(), 0);
+    EXPECT_EQ(room->startAudio(), 0);
+    EXPECT_EQ(engine.audioStarts, 1);
+    EXPECT_TRUE(room->audioIsStart());
+    EXPECT_EQ(room->stopAudio(), 0);
+    EXPECT_FALSE(room->audioIsStart());
+    EXPECT_EQ(room->startAudio(), 0);
+    EXPECT_EQ(engine.audioStarts, 2);
+
+    // A refused stop still counts the audio as stopped; a refused start
+    // leaves it stopped and is asked again.
+    engine.audioAnswer = -4;
+    EXPECT_EQ(room->stopAudio(), -4);
+    EXPECT_FALSE(room->audioIsStart());
+    EXPECT_EQ(room->startAudio(), -4);
+    EXPECT_EQ(room->startAudio(), -4);
+    EXPECT_EQ(engine.audioStarts, 4);
+    EXPECT_FALSE(room->audioIsStart());
+
+    RRtcRoomEngine::install(nullptr);
+    EXPECT_EQ(room->startAudio(), 0);
+    EXPECT_EQ(room->stopAudio(), 0);
+    EXPECT_FALSE(room->audioIsStart());
 }
 
 } // namespace
