@@ -9,11 +9,13 @@
 #include "messages/RRoomParam_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <cstdlib>
 #include <limits>
@@ -234,6 +236,27 @@ int RRtcRoomComponent::putShareData(void *data, int length, const VimoroRtc::ZQM
     return engine->putShareData(static_cast<const uint8_t *>(data), length, format);
 }
 
+int RRtcRoomComponent::startAudio()
+{
+    if (m_audioStarted)
+        return 0;
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    if (!engine)
+        return 0;
+    const int result = engine->startAudio();
+    if (result == 0)
+        m_audioStarted = true;
+    return result;
+}
+
+int RRtcRoomComponent::stopAudio()
+{
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result = engine ? engine->stopAudio() : 0;
+    m_audioStarted = false;
+    return result;
+}
+
 bool RRtcRoomComponent::ensureAudioStarted()
 {
     if (m_audioStarted)
@@ -248,6 +271,10 @@ bool RRtcRoomComponent::ensureAudioStarted()
 void RRtcRoomComponent::setAudience(bool audience)
 {
     m_roomCache->setIsAudience(audience);
+    // The kept join answer says the same, for the processes that read it.
+    if (RRtcMasterControl *ctrl = RRoomTmrDataProxy::instance()->masterControl())
+        if (RRazUvodaCache *c = ctrl->cache())
+            c->setAudience(audience ? "1" : "0");
 }
 
 void RRtcRoomComponent::setApiRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &info)

@@ -126,6 +126,13 @@ public:
     virtual void setAudience(bool audience);
     // Local audio through the engine: true when it runs (started now or before).
     bool ensureAudioStarted();
+    // The same as the engine's answer: 0 when it runs already (the engine
+    // is asked once) or when no engine is bound, else the engine's result.
+    int startAudio();
+    // Stops local audio: the engine's answer (0 without an engine); the
+    // audio counts as stopped whatever it says, so the next start asks the
+    // engine again.
+    int stopAudio();
     bool audioIsStart() const { return m_audioStarted.load(); }
     // Whether the meeting was entered as a projection terminal.
     bool enteredAsProjection() const { return m_proScreenEnter.load(); }

@@ -11,6 +11,7 @@
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
@@ -60,8 +61,18 @@ public:
     int endChannel() override { return 0; }
     int exitCAS(const std::string &) override { return 0; }
     int audioAnswer = 0;
-    int startAudio() override { return audioAnswer; }
-    int stopAudio() override { return 0; }
+    int audioStarts = 0;
+    int audioStops = 0;
+    int startAudio() override
+    {
+        ++audioStarts;
+        return audioAnswer;
+    }
+    int stopAudio() override
+    {
+        ++audioStops;
+        return audioAnswer;
+    }
     int muteAudio() override { return 0; }
     int unmuteAudio() override { return 0; }
     int startVideo(VimoroRtc::ZQVideoProfileType) override { return 0; }
@@ -483,6 +494,67 @@ TEST_F(RoomShareTest, AudioStartRefusedIsTheEnginesFailure)
     EXPECT_FALSE(room->audioIsStart());
     engine.audioAnswer = 0;
     EXPECT_EQ(room->startAudio(&msg).result.code, 100u);
+}
+
+class CommonInfoCallBack : public rudvane::RRoomCallBack
+{
+public:
+    void onCommonInfoConfirm(rudvane::RResult result, rudvane::RRCommonType type,
+                             const std::string &text) override
+    {
+        heard.push_back(std::to_string(result.bSuccess) + " " + std::to_string(result.iErrorCode) +
+                        " " + std::to_string(static_cast<int>(type)) + " " + text);
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(RoomControlsTest, CommonInformationAnswerReachesTheRoomCallback)
+{
+    room->RspCommonInfoConfirm(rudvane::RResult{true, 0, ""}, 0, "nobody listens");
+    CommonInfoCallBack ui;
+    room->setRoomCallBack(&ui);
+    room->RspCommonInfoConfirm(rudvane::RResult{false, 7, "x"}, 2, "{\"a\":1}");
+    room->setRoomCallBack(nullptr);
+    EXPECT_EQ(ui.heard, (std::vector<std::string>{"0 7 2 {\"a\":1}"}));
+}
+
+TEST_F(RoomControlsTest, AudienceFlagReachesTheKeptJoinAnswer)
+{
+    room->setAudience(true);
+    EXPECT_TRUE(room->getIsAudience());
+    EXPECT_TRUE(cache.isAudience());
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().isAudience, "1");
+    room->setAudience(false);
+    EXPECT_FALSE(room->getIsAudience());
+    EXPECT_FALSE(cache.isAudience());
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().isAudience, "0");
+}
+
+TEST_F(RoomShareTest, PlainAudioStartsOnceUntilStopped)
+{
+    EXPECT_EQ(room->startAudio(), 0);
+    EXPECT_EQ(room->startAudio(), 0);
+    EXPECT_EQ(engine.audioStarts, 1);
+    EXPECT_TRUE(room->audioIsStart());
+    EXPECT_EQ(room->stopAudio(), 0);
+    EXPECT_FALSE(room->audioIsStart());
+    EXPECT_EQ(room->startAudio(), 0);
+    EXPECT_EQ(engine.audioStarts, 2);
+
+    // A refused stop still counts the audio as stopped; a refused start
+    // leaves it stopped and is asked again.
+    engine.audioAnswer = -4;
+    EXPECT_EQ(room->stopAudio(), -4);
+    EXPECT_FALSE(room->audioIsStart());
+    EXPECT_EQ(room->startAudio(), -4);
+    EXPECT_EQ(room->startAudio(), -4);
+    EXPECT_EQ(engine.audioStarts, 4);
+    EXPECT_FALSE(room->audioIsStart());
+
+    RRtcRoomEngine::install(nullptr);
+    EXPECT_EQ(room->startAudio(), 0);
+    EXPECT_EQ(room->stopAudio(), 0);
+    EXPECT_FALSE(room->audioIsStart());
 }
 
 } // namespace
