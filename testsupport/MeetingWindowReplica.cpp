@@ -63,6 +63,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <boost/signals2/connection.hpp>
+
 #include <algorithm>
 #include <vector>
 
@@ -86,6 +88,9 @@ public:
         if (!m_view || !m_widget)
             return;
         m_widget->setAttribute(Qt::WA_DontShowOnScreen);
+        // The company's settings the program's service answers offer the
+        // captions: the bar has its Captions button, as the program's.
+        m_captions = m_view->signal_getTranscription.connect([](int &state) { state = 1; });
         m_view->showTransitionPage(RIMainWindowView::ePage_Main, rudvane::eRoomState(2));
         m_view->showMainPage(std::string(), std::string(), false);
     }
@@ -774,6 +779,7 @@ private:
     std::unique_ptr<RReflectBase> m_window;
     RIMainWindowView *m_view = nullptr;
     QWidget *m_widget = nullptr;
+    boost::signals2::scoped_connection m_captions;
 };
 
 namespace {

@@ -15,11 +15,13 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "programs/meeting/JolvernProgram.h"
 #include "programs/meeting/JolvernViews.h"
 #include "programs/meeting/MainManager.h"
 #include "programs/meeting/RMeetingWindowDriver.h"
 #include "programs/meeting/tests/ShownMeeting.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QDir>
@@ -68,6 +70,43 @@ struct JoinedMeeting
     Zq::RDaveVOPresenter::RMeetingLayoutSource *layoutSource = nullptr;
     // The program's davevo.ini in its config folder, when not empty.
     std::string settings;
+    // The company's captions switch in the settings the stand-in service
+    // answers for the company's meetings: on, as the bar's pictures show
+    // it; -1: the test answers them itself. Set before join().
+    int companyCaptions = 1;
+
+    // From now on the stand-in service answers the company's settings with
+    // this captions switch, and the meeting's own REST requests trust it.
+    void serveCompanyCaptions(int display)
+    {
+        const std::string body =
+            R"({"code": "200", "isSuccess": true, "data": {"inMeetingSettings": )"
+            R"({"transcription": {"display": )" +
+            std::to_string(display) + "}}}}";
+        for (const char *api : {"/api", "/api/v3"})
+            meeting.server.route("POST", std::string(api) + "/company/config",
+                                 testsupport::HttpResponse::json(body));
+        Zq::Tls::setExtraCaFile(meeting.server.caCertificateFile());
+        trustsService = true;
+    }
+    // Whether the service has been asked for the company's settings.
+    bool askedForCompanySettings() const
+    {
+        const std::string path = "/company/config";
+        for (const testsupport::HttpRequest &r : meeting.server.requests())
+            if (r.path.size() >= path.size() &&
+                r.path.compare(r.path.size() - path.size(), path.size(), path) == 0)
+                return true;
+        return false;
+    }
+    // The captions switch of the company's settings as the meeting holds it.
+    int captionsSetting() const
+    {
+        int state = 0;
+        if (rudvane::RRoomControlMgr *room = engine ? engine->param()->roomControlMgr : nullptr)
+            room->gettranscription(state);
+        return state;
+    }
 
     void join()
     {
@@ -106,8 +145,16 @@ struct JoinedMeeting
             engine->setViews(views);
         }
         // The host's initialisation, then the window driven as Jolvern's
-        // manager drives it through the join.
+        // manager drives it through the join; the company's settings are
+        // there before the meeting starts.
+        if (companyCaptions >= 0)
+            serveCompanyCaptions(companyCaptions);
         ASSERT_TRUE(engine->initialize(meeting.configuration()));
+        if (companyCaptions > 0) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return captionsSetting() == companyCaptions; }, 30000))
+                << "the company's settings never came";
+        }
         driver->onEntering(QStringLiteral("8001"));
     }
 
@@ -138,7 +185,11 @@ struct JoinedMeeting
         if (ui && ui->meetingWindow())
             ui->meetingWindow()->hide();
         program.reset();
+        if (trustsService)
+            Zq::Tls::setExtraCaFile("");
     }
+
+    bool trustsService = false;
 
     Zq::RDaveVOView::RMainControlBarWidget *bar() const
     {

@@ -691,47 +691,6 @@ TEST(MeetingBarWiring, TheDressedWindowsAtRestAskForNoLayoutTurnAfterTurn)
     }
 }
 
-namespace {
-
-// The stand-in service answers the company's settings for its meetings
-// with the captions switch given; the meeting's REST requests trust it.
-struct CompanyCaptions
-{
-    CompanyCaptions(JoinedMeeting &m, int display)
-    {
-        const std::string body =
-            R"({"code": "200", "isSuccess": true, "data": {"inMeetingSettings": )"
-            R"({"transcription": {"display": )" +
-            std::to_string(display) + "}}}}";
-        for (const char *api : {"/api", "/api/v3"})
-            m.meeting.server.route("POST", std::string(api) + "/company/config",
-                                   testsupport::HttpResponse::json(body));
-        Zq::Tls::setExtraCaFile(m.meeting.server.caCertificateFile());
-    }
-    ~CompanyCaptions() { Zq::Tls::setExtraCaFile(""); }
-};
-
-// Whether the service has been asked for the company's settings.
-bool askedForCompanySettings(JoinedMeeting &m)
-{
-    const std::string path = "/company/config";
-    for (const testsupport::HttpRequest &r : m.meeting.server.requests())
-        if (r.path.size() >= path.size() &&
-            r.path.compare(r.path.size() - path.size(), path.size(), path) == 0)
-            return true;
-    return false;
-}
-
-int captionsSetting(JoinedMeeting &m)
-{
-    int state = 0;
-    if (rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr)
-        room->gettranscription(state);
-    return state;
-}
-
-} // namespace
-
 // The chair's Captions button in a meeting the engine joined: the program
 // follows the meeting's speech-to-text notice at the service for the
 // conference the join named (the service knows no meeting by an empty id).
@@ -744,11 +703,8 @@ TEST(MeetingBarWiring, TheCaptionsButtonFollowsTheJoinedConferencesSpeechToText)
         m.meeting.server.route("POST", api + subscribe,
                                testsupport::HttpResponse::json(R"({"isSuccess": true})"));
     // The meeting's own REST requests trust the stand-in service as the
-    // engine's do; the company's settings offer the captions.
-    CompanyCaptions company(m, 1);
-    ASSERT_NO_FATAL_FAILURE(m.enter());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return captionsSetting(m) == 1; }, 30000));
-    ASSERT_NO_FATAL_FAILURE(m.arrive());
+    // engine's do (the company's settings offer the captions).
+    ASSERT_NO_FATAL_FAILURE(m.join());
     QWidget *captions = m.bar()->findChild<QWidget *>(QStringLiteral("btnSubTitle"));
     ASSERT_NE(captions, nullptr);
     ASSERT_TRUE(
@@ -779,13 +735,10 @@ TEST(MeetingBarWiring, TheCaptionsButtonFollowsTheJoinedConferencesSpeechToText)
 static void expectFirstMeetingsCaptions(int display)
 {
     JoinedMeeting m;
-    CompanyCaptions company(m, display);
+    m.companyCaptions = display;
     ASSERT_NO_FATAL_FAILURE(m.enter());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return askedForCompanySettings(m); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.askedForCompanySettings(); }, 30000))
         << "the engine never asked for the company's settings";
-    if (display) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return captionsSetting(m) == display; }, 30000));
-    }
     ASSERT_NO_FATAL_FAILURE(m.arrive());
     QWidget *captions = m.bar()->findChild<QWidget *>(QStringLiteral("btnSubTitle"));
     ASSERT_NE(captions, nullptr);
@@ -808,16 +761,16 @@ TEST(MeetingBarWiring, TheFirstMeetingOffersCaptionsWhereTheCompanySwitchesThemO
 TEST(MeetingBarWiring, CompanySettingsArrivingInTheMeetingOfferTheCaptions)
 {
     JoinedMeeting m;
-    CompanyCaptions off(m, 0);
+    m.companyCaptions = 0;
     ASSERT_NO_FATAL_FAILURE(m.enter());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return askedForCompanySettings(m); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.askedForCompanySettings(); }, 30000))
         << "the engine never asked for the company's settings";
     ASSERT_NO_FATAL_FAILURE(m.arrive());
     QWidget *captions = m.bar()->findChild<QWidget *>(QStringLiteral("btnSubTitle"));
     ASSERT_NE(captions, nullptr);
     EXPECT_FALSE(captions->isVisibleTo(m.bar()));
 
-    CompanyCaptions on(m, 1);
+    m.serveCompanyCaptions(1);
     rudvane::RRoomControlMgr *room = m.engine->param()->roomControlMgr;
     ASSERT_NE(room, nullptr);
     room->reqCommonInfo(rudvane::RRCommonType(0));

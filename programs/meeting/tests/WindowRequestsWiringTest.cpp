@@ -619,6 +619,7 @@ TEST(WindowRequests, TheRemindersClickJoinsTheRemindedMeeting)
 TEST(WindowRequests, TheFullScreenInformationPanelShowsTheTemplatesRows)
 {
     JoinedMeeting m;
+    m.companyCaptions = -1;
     // The service's answer for the company, on either version of its paths,
     // over the stand-in's authority as the program trusts its service's.
     Zq::Tls::setExtraCaFile(m.meeting.server.caCertificateFile());
