@@ -254,6 +254,21 @@ fi
 # Whichever ends first ends the run; the other is stopped on the way out.
 status=0
 wait -n "$main_pid" "$service_pid" || status=$?
+# An accepted update ends the main program on purpose: its installer waits
+# for the end, installs the package and starts the program again (by its
+# full path, which no start of this script uses). The run then goes on with
+# the program started again, and the service stays for it.
+installer="$PWD/build/bin/QuenlorInstaller"
+while ! kill -0 "$main_pid" 2>/dev/null && kill -0 "$service_pid" 2>/dev/null; do
+  while pgrep -f "^$installer( |\$)" >/dev/null; do sleep 0.5; done
+  restarted=$(pgrep -n -f "^$PWD/build/bin/Quenlor( |\$)" || true)
+  [ -n "$restarted" ] && [ "$restarted" != "$main_pid" ] || break
+  started+=("Quenlor $restarted")
+  main_pid=$restarted
+  echo "The main program was updated and started again (pid $main_pid); the run goes on with it."
+  while kill -0 "$main_pid" 2>/dev/null && kill -0 "$service_pid" 2>/dev/null; do sleep 1; done
+  status=0
+done
 if kill -0 "$main_pid" 2>/dev/null; then
   echo "The local service ended (exit status $status); its output: $service_out"
 else
