@@ -28,14 +28,18 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Zq::RDaveVOView {
 
@@ -677,6 +681,31 @@ void RPanelAttendeesManage::setAttendeeMenuData(const rudvane::RDictionaryInfoLi
         m_menu->setDictionaryInfo(m_dictionary);
 }
 
+QPoint RPanelAttendeesManage::attendeeMenuPosition(const QRect &panel, const QSize &menu,
+                                                   int cursorY, const QRect &screen)
+{
+    // To the right of the panel at the pointer's height; a panel at the
+    // screen's right edge would put the menu out of sight, so there it opens
+    // to the panel's left, and it is kept within the screen's height.
+    QPoint at(panel.x() + panel.width() + 2, cursorY - menu.height() / 2);
+    if (screen.isValid()) {
+        if (at.x() + menu.width() > screen.right() + 1)
+            at.setX(std::max(screen.left(), panel.x() - menu.width() - 2));
+        at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - menu.height())));
+    }
+    return at;
+}
+
+QRect RPanelAttendeesManage::screenArea() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        shown = QGuiApplication::screenAt(geometry().center());
+    if (!shown)
+        shown = QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect();
+}
+
 void RPanelAttendeesManage::popupAttendeeMenu(int flags, int userId)
 {
     if (!flags)
@@ -700,7 +729,9 @@ void RPanelAttendeesManage::popupAttendeeMenu(int flags, int userId)
     m_menu->setDictionaryInfo(m_dictionary);
     m_menu->setAttendeeActions(flags, row.data(TerminalTypeRole).toInt(),
                                row.data(OnlineRole).toBool());
-    m_menu->move(x() + width() + 2, QCursor::pos().y() - m_menu->height() / 2);
+    m_menu->adjustSize();
+    m_menu->move(
+        attendeeMenuPosition(geometry(), m_menu->size(), QCursor::pos().y(), screenArea()));
     m_menu->show();
     m_menu->raise();
     emit signal_appendExcludedWin(m_menu->winId(), true);

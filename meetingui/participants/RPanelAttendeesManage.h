@@ -118,6 +118,10 @@ public:
     void setAttendeeMenuData(const rudvane::RDictionaryInfoList &list);
     RMcuInviteWidget *mcuInviteWidget() const { return m_mcuInvite; }
     RPanelAttendeeMenu *attendeeMenu() const { return m_menu; }
+    // Where the action menu opens for a panel and a pointer height, on a
+    // screen's available area (an invalid one: no limits).
+    static QPoint attendeeMenuPosition(const QRect &panel, const QSize &menu, int cursorY,
+                                       const QRect &screen);
     int moreMenuUser() const { return m_moreUser; }
     RInputDialog *renameDialog() const { return m_renameDialog; }
 
@@ -343,6 +347,7 @@ private:
     QPointer<RConfirmBox> m_handBox;
     QPointer<RTipWidget> m_forceConfirm;
     QPointer<RTipWidget> m_batchConfirm;
+    QRect screenArea() const;
     RPanelAttendeeMenu *m_menu = nullptr;
     QPointer<RInputDialog> m_renameDialog;
     RMcuInviteWidget *m_mcuInvite = nullptr;

@@ -890,3 +890,32 @@ TEST(AttendeeMenu, TheStripsCloseTakesThePanelsOwnQuestionsWithIt)
     // A member's raised hand is asked over the meeting window: it stays.
     EXPECT_TRUE(p.panel.handUpBox()->isVisible());
 }
+
+// The action menu opens to the panel's right at the pointer's height; a panel
+// at the screen's right edge opens it to its left, and it stays within the
+// screen's height.
+TEST(AttendeeMenu, OpensWhereTheScreenShowsIt)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    const QSize menu(150, 200);
+    struct Case
+    {
+        const char *label;
+        QRect panel;
+        int cursorY;
+        QPoint expected;
+    } const cases[] = {
+        {"room on the right", QRect(600, 100, 400, 600), 400, QPoint(1002, 300)},
+        {"at the right edge", QRect(1520, 100, 400, 600), 400, QPoint(1368, 300)},
+        {"pointer near the top", QRect(600, 0, 400, 600), 20, QPoint(1002, 0)},
+        {"pointer near the bottom", QRect(600, 400, 400, 640), 1030, QPoint(1002, 840)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RPanelAttendeesManage::attendeeMenuPosition(c.panel, menu, c.cursorY, screen),
+                  c.expected)
+            << c.label;
+    // Without a screen the menu goes where the panel says.
+    EXPECT_EQ(
+        RPanelAttendeesManage::attendeeMenuPosition(QRect(1520, 100, 400, 600), menu, 400, QRect()),
+        QPoint(1922, 300));
+}
