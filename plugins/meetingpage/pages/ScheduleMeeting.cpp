@@ -1252,6 +1252,7 @@ void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &de
     m_storedStart = startText();
     m_storedEnd = endText();
     m_loadedChoices = currentChoices();
+    m_loadedEndDate = m_endDate->text();
     m_loadedState = formState();
     m_header->setTitle(tr("Edit meeting"));
 }
@@ -1347,8 +1348,59 @@ bool ScheduleMeeting::hasUnsavedChanges() const
     return m_editing ? isMeetingChanged() : isScheduleChanged();
 }
 
+bool ScheduleMeeting::isEndDateUnchanged() const
+{
+    if (m_record.meetlist.othermessage.permanentEnable != 2)
+        return true;
+    // The detail answer writes the end date with a time, a service that keeps
+    // the request's text hands the bare date back: the loading reads both.
+    const QString stored = QString::fromStdString(m_record.meetlist.meetingtime.endWithDate);
+    QDate day = QDateTime::fromString(stored, QLatin1String(kRecordFormat)).date();
+    if (!day.isValid())
+        day = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+    // A series stored without a readable end date has none to keep: the date
+    // the loading left in the field is no change, any other one is.
+    if (!day.isValid())
+        return m_endDate->text() == m_loadedEndDate;
+    return day.toString(QStringLiteral("yyyy-MM-dd")) == m_endDate->text();
+}
+
+bool ScheduleMeeting::isSafetyModeUnchanged() const
+{
+    // A code the panel has no choice for loaded nothing into it: the panel is
+    // unchanged while it shows what it showed after the load.
+    const int stored = m_record.meetlist.meetoption.meetingmode;
+    if (stored < 0 || stored > 2) {
+        const Choices now = currentChoices();
+        return now.safety == m_loadedChoices.safety && now.sm4 == m_loadedChoices.sm4 &&
+               now.aes == m_loadedChoices.aes;
+    }
+    const int code = !m_attribute->isSafetyModeChecked()     ? 0
+                     : m_attribute->isSM4EncChecked()        ? 2
+                     : m_attribute->aesButton()->isChecked() ? 1
+                                                             : 0;
+    return code == stored;
+}
+
+bool ScheduleMeeting::isMeetingPwdUnchanged() const
+{
+    const QString pwd = m_pwdCheck->isChecked() ? m_pwd->text() : QString();
+    return pwd.toStdString() == m_record.meetlist.meetoption.confPwd;
+}
+
+bool ScheduleMeeting::isHostPwdUnchanged() const
+{
+    const QString pwd = m_attribute->isHostPwdChecked() ? m_attribute->getHostPwd() : QString();
+    return pwd.toStdString() == m_record.meetlist.othermessage.ctrlPwd;
+}
+
 bool ScheduleMeeting::isMeetingChanged() const
 {
+    // The loaded meeting's passwords, encryption and series end first; they
+    // are compared with the record itself.
+    if (!isMeetingPwdUnchanged() || !isHostPwdUnchanged() || !isSafetyModeUnchanged() ||
+        !isEndDateUnchanged())
+        return true;
     // Every field the commit writes, against the form's reading of the loaded
     // meeting (so fields the service left empty are no change): an edit of
     // the call waiting, the recording quality, the notices or the captions'

@@ -81,6 +81,13 @@ public:
     // (isMeetingChanged), or a new meeting's form moved from how it was
     // prepared (isScheduleChanged); hasUnsavedChanges asks the one of the mode.
     bool isMeetingChanged() const;
+    // Edit mode, against the loaded meeting: the end date of a periodic
+    // meeting (any other meeting has none to change), the encryption code,
+    // and the meeting and host passwords as a commit would send them.
+    bool isEndDateUnchanged() const;
+    bool isSafetyModeUnchanged() const;
+    bool isMeetingPwdUnchanged() const;
+    bool isHostPwdUnchanged() const;
     bool isScheduleChanged() const;
     bool hasUnsavedChanges() const;
     void showLeaveConfirm();
@@ -320,6 +327,8 @@ private:
     };
     Choices currentChoices() const;
     Choices m_loadedChoices;
+    // The end date as the loading left it in its field.
+    QString m_loadedEndDate;
 };
 
 } // namespace Pelmark
