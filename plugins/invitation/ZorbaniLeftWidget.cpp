@@ -29,6 +29,8 @@ constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kHasSubGroupsRole = Qt::UserRole + 2;
 constexpr int kRosterRole = Qt::UserRole + 3;
 constexpr int kHasMembersRole = Qt::UserRole + 4;
+// Whether a row's sub-groups have been read (absent: not yet).
+constexpr int kLoadedRole = Qt::UserRole + 5;
 // The kind of the row that says a group's sub-groups are being read.
 constexpr int kKindLoading = 3;
 
@@ -342,6 +344,18 @@ void ZorbaniLeftWidget::updateGroupsAndMembers(
     QStandardItem *parent, int rosterId, const slothjson::RRosterGroupsMembers_treeData_t &node,
     int mysuid)
 {
+    // A group lists its members first, then its sub-groups.
+    for (const auto &member : node.members.member_list)
+        addMember(parent, rosterId, member, mysuid);
+    addGroups(parent, rosterId, node, mysuid);
+}
+
+void ZorbaniLeftWidget::addGroups(QStandardItem *parent, int rosterId,
+                                  const slothjson::RRosterGroupsMembers_treeData_t &node,
+                                  int mysuid)
+{
+    if (!node.groups.group_list.empty())
+        parent->setData(true, kLoadedRole);
     for (const auto &group : node.groups.group_list) {
         QStandardItem *item = findChild(parent, group.id, KindGroup);
         if (!item)
@@ -350,8 +364,6 @@ void ZorbaniLeftWidget::updateGroupsAndMembers(
         if (child != node.child.end())
             updateGroupsAndMembers(item, rosterId, child->second, mysuid);
     }
-    for (const auto &member : node.members.member_list)
-        addMember(parent, rosterId, member, mysuid);
 }
 
 void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t &data)
@@ -393,16 +405,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
             continue;
         // The book's own node lists its first-level groups; their members
         // and sub-groups hang in its child nodes.
-        for (const auto &group : node->second.groups.group_list) {
-            QStandardItem *item = findChild(book, group.id, KindGroup);
-            if (!item)
-                item = createSubItem(book, roster.id, KindGroup, group.id, group.name);
-            auto child = node->second.child.find(std::to_string(group.id));
-            if (child != node->second.child.end())
-                updateGroupsAndMembers(item, roster.id, child->second, data.mysuid);
-        }
-        for (const auto &member : node->second.members.member_list)
-            addMember(book, roster.id, member, data.mysuid);
+        updateGroupsAndMembers(book, roster.id, node->second, data.mysuid);
     }
     for (QStandardItem *book : books)
         m_model->appendRow(book);
@@ -487,6 +490,7 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
                                         : book;
             if (!parent)
                 parent = book;
+            parent->setData(true, kLoadedRole);
             QStandardItem *group = findChild(parent, record.curGroup.id, KindGroup);
             if (!group)
                 group = createSubItem(parent, entry.rosterInfo.id, KindGroup, record.curGroup.id,
@@ -525,8 +529,13 @@ void ZorbaniLeftWidget::takeSubGroupRead(int groupId, quint64 mark,
     if (read == m_subGroupReads.end() || read->second != mark)
         return;
     m_subGroupReads.erase(read);
-    if (QStandardItem *group = findItemByIdAndType(groupId, KindGroup))
+    if (QStandardItem *group = findItemByIdAndType(groupId, KindGroup)) {
         endLoading(group);
+        // Read, also when it holds nothing: expanding it again asks no more.
+        m_updating = true;
+        group->setData(true, kLoadedRole);
+        m_updating = false;
+    }
     initAttendeeDate(groups);
 }
 
@@ -781,10 +790,11 @@ void ZorbaniLeftWidget::slot_onExpandedChanged(const QModelIndex &proxyIndex)
 {
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
     QStandardItem *item = m_model->itemFromIndex(index);
-    if (!item || item->data(kKindRole).toInt() != KindGroup || item->rowCount() > 0)
+    if (!item || item->data(kKindRole).toInt() != KindGroup || item->data(kLoadedRole).toBool() ||
+        item->rowCount() > 0)
         return;
-    // A group without loaded rows asks the window for its sub-groups and
-    // members.
+    // A group not read yet that shows no rows asks the window for its
+    // sub-groups and members.
     Q_EMIT signal_updateAndGetSub(QString::number(item->data(kRosterRole).toInt()),
                                   QString::number(item->data(kIdRole).toInt()));
 }

@@ -146,6 +146,8 @@ private:
     QStandardItem *findChild(QStandardItem *parent, int id, int kind) const;
     void updateGroupsAndMembers(QStandardItem *parent, int rosterId,
                                 const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
+    void addGroups(QStandardItem *parent, int rosterId,
+                   const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
     void addMember(QStandardItem *parent, int rosterId, const slothjson::RRosterMemberNew_t &member,
                    int mysuid);
     void collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const;

@@ -342,6 +342,47 @@ TEST(ZorbaniTree, RowsCarryTheirKindBookAndWhatHangsBelow)
     EXPECT_EQ(empty.memberItems(700), (QList<QStandardItem *>{person}));
 }
 
+// Under a group its members come first, then its sub-groups; a row whose
+// sub-groups have been read says so, and a group read once (even empty) is
+// not asked for again when it is expanded.
+TEST(ZorbaniTree, MembersComeBeforeSubGroupsAndAReadGroupIsNotAskedAgain)
+{
+    slothjson::RRostersTreeData_t data = acme();
+    data.datas["1"].groups.group_list.push_back(group(30, 0, "Archive"));
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(data);
+    QStandardItem *sales = itemOf(tree, 10, 1);
+    ASSERT_NE(sales, nullptr);
+    std::vector<std::string> rows;
+    for (int row = 0; row < sales->rowCount(); ++row)
+        rows.push_back(sales->child(row)->text().toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"alice", "bob", "carol", "Team"}));
+
+    struct Case
+    {
+        int id;
+        int kind;
+        bool loaded;
+    };
+    for (const Case &c : {Case{1, 0, true}, Case{10, 1, true}, Case{11, 1, false},
+                          Case{20, 1, false}, Case{30, 1, false}})
+        EXPECT_EQ(itemOf(tree, c.id, c.kind)->data(Qt::UserRole + 5).toBool(), c.loaded) << c.id;
+
+    QSignalSpy asked(&tree, &ZorbaniLeftWidget::signal_updateAndGetSub);
+    QTreeView *view = tree.treeView();
+    auto archive = [&] { return tree.filterModel()->mapFromSource(itemOf(tree, 30, 1)->index()); };
+    view->expand(archive());
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][0].toString(), QStringLiteral("1"));
+    EXPECT_EQ(asked[0][1].toString(), QStringLiteral("30"));
+    const quint64 mark = tree.beginSubGroupRead(30);
+    tree.takeSubGroupRead(30, mark, {});
+    EXPECT_TRUE(itemOf(tree, 30, 1)->data(Qt::UserRole + 5).toBool());
+    view->collapse(archive());
+    view->expand(archive());
+    EXPECT_EQ(asked.count(), 1) << "the empty group was read already";
+}
+
 // The window's show flag marks the ticks to be cleared before the next
 // showing when it changes or is set; an unchanged clear flag marks nothing.
 TEST(ZorbaniTree, TheShowFlagMarksTheTicksForClearing)
