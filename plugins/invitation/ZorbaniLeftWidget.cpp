@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -448,30 +449,66 @@ void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &ter
         auto level = terminals.datas.find(std::to_string(roster.id));
         if (level == terminals.datas.end())
             continue;
-        for (const auto &middle : level->second.map) {
-            for (const auto &entry : middle.second.map) {
-                const auto &node = entry.second;
-                QStandardItem *parent = book;
-                if (node.group.id > 0) {
-                    parent = findChild(book, node.group.id, KindGroup);
-                    if (!parent)
-                        parent = createSubItem(book, roster.id, KindGroup, node.group.id,
-                                               node.group.name);
-                }
-                for (const auto &member : node.members) {
-                    const auto &options = member.second;
-                    if (options.invisible > 0 || options.id <= 0 ||
-                        findChild(parent, options.id, KindMember))
-                        continue;
-                    createSubItem(parent, roster.id, KindMember, options.id, options.name);
-                }
-            }
-        }
+        book->setData(1, kHasSubGroupsRole);
+        QHash<int, QStandardItem *> groups;
+        updateStanderdGroupsAndMembers(roster.id, book, {QStringLiteral("0")}, level->second,
+                                       groups);
+        // Groups whose parent group the book does not hold would hang
+        // nowhere: they stand at the book's top level instead of vanishing.
+        std::set<std::string> groupKeys;
+        for (const auto &parentLevel : level->second.map)
+            for (const auto &entry : parentLevel.second.map)
+                groupKeys.insert(std::to_string(entry.second.group.id));
+        QStringList orphans;
+        for (const auto &parentLevel : level->second.map)
+            if (parentLevel.first != "0" && !groupKeys.count(parentLevel.first))
+                orphans.append(QString::fromStdString(parentLevel.first));
+        for (const QString &key : orphans)
+            updateStanderdGroupsAndMembers(roster.id, book, {key}, level->second, groups);
     }
     m_updating = false;
     m_view->expandToDepth(0);
     m_loaded = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
+}
+
+void ZorbaniLeftWidget::updateStanderdGroupsAndMembers(
+    int rosterId, QStandardItem *parent, const QStringList &parentIds,
+    const slothjson::RTerminalTreeLevel_t &levels, QHash<int, QStandardItem *> &groups)
+{
+    // Level by level: the groups under each parent id, then the groups under
+    // those. A given parent takes the first ids; later levels hang under the
+    // book's own groups of those ids.
+    for (const QString &key : parentIds) {
+        const auto level = levels.map.find(key.toStdString());
+        if (level == levels.map.end())
+            continue;
+        QStandardItem *under = parent ? parent : groups.value(key.toInt());
+        if (!under)
+            continue;
+        QStringList next;
+        for (const auto &entry : level->second.map) {
+            const auto &node = entry.second;
+            QStandardItem *group = under;
+            if (node.group.id > 0) {
+                // A group stands once in its book: a second place for it (or
+                // one under itself) would walk the same levels again.
+                if (groups.contains(node.group.id))
+                    continue;
+                group = createSubItem(under, rosterId, KindGroup, node.group.id, node.group.name);
+                groups.insert(node.group.id, group);
+                next.append(QString::number(node.group.id));
+            }
+            for (const auto &member : node.members) {
+                const auto &options = member.second;
+                if (options.invisible > 0 || options.id <= 0 ||
+                    findChild(group, options.id, KindMember))
+                    continue;
+                createSubItem(group, rosterId, KindMember, options.id, options.name);
+            }
+        }
+        updateStanderdGroupsAndMembers(rosterId, nullptr, next, levels, groups);
+    }
 }
 
 void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGroups_t> &groups)

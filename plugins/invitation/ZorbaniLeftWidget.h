@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -146,6 +147,12 @@ private:
     QStandardItem *findChild(QStandardItem *parent, int id, int kind) const;
     void updateGroupsAndMembers(QStandardItem *parent, int rosterId,
                                 const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
+    // The terminal groups under the given parent ids (under parent, or under
+    // the book's groups of those ids when it is null), and the levels below.
+    void updateStanderdGroupsAndMembers(int rosterId, QStandardItem *parent,
+                                        const QStringList &parentIds,
+                                        const slothjson::RTerminalTreeLevel_t &levels,
+                                        QHash<int, QStandardItem *> &groups);
     void addGroups(QStandardItem *parent, int rosterId,
                    const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
     void addMember(QStandardItem *parent, int rosterId, const slothjson::RRosterMemberNew_t &member,

@@ -383,6 +383,54 @@ TEST(ZorbaniTree, MembersComeBeforeSubGroupsAndAReadGroupIsNotAskedAgain)
     EXPECT_EQ(asked.count(), 1) << "the empty group was read already";
 }
 
+// The terminal book nests its groups level by level under their parents,
+// each group's rooms before its sub-groups; a group whose parent the book
+// lacks stands at the book's top, and a group under itself stands once.
+TEST(ZorbaniTree, TerminalGroupsNestUnderTheirParents)
+{
+    auto entry = [](int id, int parent, const std::string &name,
+                    std::vector<std::pair<int, std::string>> rooms) {
+        slothjson::RTerminalGroupNode_t node;
+        node.group = group(id, parent, name);
+        for (const auto &room : rooms) {
+            slothjson::RRosterMemberNewOptions_t r;
+            r.id = room.first;
+            r.name = room.second;
+            node.members.emplace(std::to_string(room.first), r);
+        }
+        return node;
+    };
+    slothjson::RRostersMapData_t data;
+    slothjson::RRosterOptionsNew_t book;
+    book.id = 7;
+    book.name = "Rooms";
+    data.rosters.list.push_back(book);
+    slothjson::RTerminalTreeLevel_t levels;
+    levels.map["0"].map.emplace("70", entry(70, 0, "Floor 1", {{701, "Room A"}}));
+    levels.map["0"].map.emplace("80", entry(80, 0, "Floor 2", {}));
+    levels.map["70"].map.emplace("71", entry(71, 70, "Wing", {{711, "Room W"}}));
+    levels.map["71"].map.emplace("72", entry(72, 71, "Corner", {{721, "Room C"}}));
+    levels.map["72"].map.emplace("72", entry(72, 72, "Itself", {{722, "Room I"}}));
+    levels.map["99"].map.emplace("90", entry(90, 99, "Lost", {{901, "Room L"}}));
+    data.datas.emplace("7", levels);
+
+    ZorbaniLeftWidget tree;
+    tree.initStanderdInfo(data);
+    std::function<std::string(QStandardItem *)> shape = [&](QStandardItem *item) {
+        std::string text = item->text().toStdString();
+        if (item->rowCount() == 0)
+            return text;
+        text += "(";
+        for (int row = 0; row < item->rowCount(); ++row)
+            text += (row ? " " : "") + shape(item->child(row));
+        return text + ")";
+    };
+    ASSERT_EQ(tree.model()->rowCount(), 1);
+    EXPECT_EQ(shape(tree.model()->item(0)),
+              "Rooms(Floor 1(Room A Wing(Room W Corner(Room C))) Floor 2 Lost(Room L))");
+    EXPECT_EQ(tree.model()->item(0)->data(Qt::UserRole + 2).toInt(), 1);
+}
+
 // The window's show flag marks the ticks to be cleared before the next
 // showing when it changes or is set; an unchanged clear flag marks nothing.
 TEST(ZorbaniTree, TheShowFlagMarksTheTicksForClearing)
