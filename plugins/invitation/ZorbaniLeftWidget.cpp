@@ -535,6 +535,16 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
             group->setEnabled(true);
             for (const auto &member : record.curMembers)
                 addMember(group, entry.rosterInfo.id, member, m_treeData.mysuid);
+            // The group's first sub-group stands for the rest until the group
+            // is read: it gives the group its expander. No id (-1, or none
+            // sent) means the group has none.
+            if (record.subGroup.id > 0) {
+                QStandardItem *sub = findChild(group, record.subGroup.id, KindGroup);
+                if (!sub)
+                    sub = createSubItem(group, entry.rosterInfo.id, KindGroup, record.subGroup.id,
+                                        record.subGroup.name);
+                sub->setEnabled(true);
+            }
         }
     }
     m_updating = false;

@@ -431,6 +431,45 @@ TEST(ZorbaniTree, TerminalGroupsNestUnderTheirParents)
     EXPECT_EQ(tree.model()->item(0)->data(Qt::UserRole + 2).toInt(), 1);
 }
 
+// A sub-group answer names each group's first sub-group: it stands under
+// the group, without rows, until it is read itself; its expansion asks for
+// it. A group without sub-groups (-1) gets no such row, and the same answer
+// twice adds nothing.
+TEST(ZorbaniTree, ASubGroupAnswerShowsEachGroupsFirstSubGroup)
+{
+    slothjson::RRosterGroups_t answer;
+    answer.rosterInfo.id = 1;
+    answer.rosterInfo.name = "Acme";
+    slothjson::RRosterSubGroup_Options_t sales;
+    sales.curGroup = group(10, 0, "Sales");
+    sales.curMembers = {member(101, "alice")};
+    sales.subGroup = group(11, 10, "Team");
+    slothjson::RRosterSubGroup_Options_t support;
+    support.curGroup = group(20, 0, "Support");
+    support.curMembers = {member(103, "carol")};
+    support.subGroup = group(-1, 0, "");
+    answer.subGroups = {sales, support};
+
+    ZorbaniLeftWidget tree;
+    for (int round = 0; round < 2; ++round) {
+        tree.initAttendeeDate({answer});
+        QStandardItem *salesRow = itemOf(tree, 10, 1);
+        ASSERT_NE(salesRow, nullptr);
+        ASSERT_EQ(salesRow->rowCount(), 2) << round;
+        EXPECT_EQ(salesRow->child(0)->text(), QStringLiteral("alice"));
+        EXPECT_EQ(salesRow->child(1)->text(), QStringLiteral("Team"));
+        EXPECT_EQ(salesRow->child(1)->rowCount(), 0);
+        EXPECT_TRUE(salesRow->child(1)->isEnabled());
+        QStandardItem *supportRow = itemOf(tree, 20, 1);
+        ASSERT_NE(supportRow, nullptr);
+        EXPECT_EQ(supportRow->rowCount(), 1) << "no sub-group row for -1";
+    }
+    QSignalSpy asked(&tree, &ZorbaniLeftWidget::signal_updateAndGetSub);
+    tree.treeView()->expandAll();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][1].toString(), QStringLiteral("11"));
+}
+
 // The window's show flag marks the ticks to be cleared before the next
 // showing when it changes or is set; an unchanged clear flag marks nothing.
 TEST(ZorbaniTree, TheShowFlagMarksTheTicksForClearing)
