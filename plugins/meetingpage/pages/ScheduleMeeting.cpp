@@ -1573,7 +1573,7 @@ bool ScheduleMeeting::commit(const QDateTime &now)
     // A meeting being edited keeps its start however late it is edited (a
     // series begun weeks ago gets a new subject without a new start).
     if (!start.isValid() || (!m_editing && m_startTimeCheck && start <= now)) {
-        showTipDialog(tr("The meeting should not start earlier than the current time"), 0);
+        showTipDialog(tr("The meeting should not start later than the current time"), 0);
         return false;
     }
     const int seconds = durationSeconds();

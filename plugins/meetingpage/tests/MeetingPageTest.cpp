@@ -1572,9 +1572,9 @@ TEST_F(MeetingPageTest, ScheduleTimeRules)
     };
     const Case cases[] = {
         {"an hour ago", QDate(2026, 12, 19), QTime(11, 0), 1, 0, false,
-         "The meeting should not start earlier than the current time", ""},
+         "The meeting should not start later than the current time", ""},
         {"right now", QDate(2026, 12, 19), QTime(12, 0), 1, 0, false,
-         "The meeting should not start earlier than the current time", ""},
+         "The meeting should not start later than the current time", ""},
         {"no length", QDate(2026, 12, 19), QTime(13, 0), 0, 0, false,
          "The start time must be earlier than the end time", ""},
         {"later today", QDate(2026, 12, 19), QTime(13, 0), 2, 0, true, "", "2026-12-19 15:00:00"},
