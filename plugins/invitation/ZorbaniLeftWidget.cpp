@@ -6,6 +6,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RSkinIcon.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -311,6 +312,19 @@ QStandardItem *ZorbaniLeftWidget::findChild(QStandardItem *parent, int id, int k
             return child;
     }
     return nullptr;
+}
+
+QList<QStandardItem *> ZorbaniLeftWidget::findItemsByIdAndType(int id, int kind) const
+{
+    QList<QStandardItem *> items;
+    if (m_model->rowCount() == 0)
+        return items;
+    const QModelIndexList hits = m_model->match(m_model->index(0, 0), kIdRole, id, -1,
+                                                Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &hit : hits)
+        if (hit.data(kKindRole).toInt() == kind)
+            items.append(m_model->itemFromIndex(hit));
+    return items;
 }
 
 QStandardItem *ZorbaniLeftWidget::findItemByIdAndType(int id, int kind) const
@@ -760,6 +774,11 @@ void ZorbaniLeftWidget::report()
 
 void ZorbaniLeftWidget::setschedulemeetingmembers(const slothjson::RParticipants_t &participants)
 {
+    setschedulemeetingmembers_V4(participants);
+}
+
+void ZorbaniLeftWidget::setschedulemeetingmembers_V4(const slothjson::RParticipants_t &participants)
+{
     m_updating = true;
     applyChecks(m_members.uniqueKeys(), Qt::Unchecked);
     m_ticked.clear();
@@ -831,6 +850,11 @@ void ZorbaniLeftWidget::applyFilter(const QString &text)
         m_view->expandToDepth(0);
     else
         m_view->expandAll();
+}
+
+void ZorbaniLeftWidget::slot_clicked(const QModelIndex &index)
+{
+    qDebug() << "id:" << index.data(kHasMembersRole).toInt();
 }
 
 void ZorbaniLeftWidget::slot_onExpandedChanged(const QModelIndex &proxyIndex)

@@ -108,6 +108,9 @@ public:
     bool subGroupReadPending() const { return !m_subGroupReads.empty(); }
     // Ticks exactly the given participants (within the limit).
     void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
+    void setschedulemeetingmembers_V4(const slothjson::RParticipants_t &participants);
+    // Every row of that id and kind, depth first in row order.
+    QList<QStandardItem *> findItemsByIdAndType(int id, int kind) const;
     // The chosen set, by member id.
     slothjson::RParticipants_t checkedMembers() const;
     Qt::CheckState stateOf(QStandardItem *item) const;
@@ -127,6 +130,8 @@ public Q_SLOTS:
     // Typing only shows the search button (and an emptied line shows the
     // whole tree again); the button applies the filter.
     void slot_TextChanged(const QString &text);
+    // Writes whether the row has members to the debug output.
+    void slot_clicked(const QModelIndex &index);
     void slot_Search(const QString &text);
 
 Q_SIGNALS:

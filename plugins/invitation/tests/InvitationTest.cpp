@@ -470,6 +470,33 @@ TEST(ZorbaniTree, ASubGroupAnswerShowsEachGroupsFirstSubGroup)
     EXPECT_EQ(asked[0][1].toString(), QStringLiteral("11"));
 }
 
+// Rows are found by id and kind across the whole tree, depth first; a
+// click on a row writes whether members hang below it.
+TEST(ZorbaniTree, RowsFoundByIdAndKindAndAClickWritesTheMembersFlag)
+{
+    ZorbaniLeftWidget tree;
+    EXPECT_TRUE(tree.findItemsByIdAndType(103, 2).isEmpty()) << "an empty tree";
+    tree.initRostersTreeData(acme());
+    const QList<QStandardItem *> carol = tree.findItemsByIdAndType(103, 2);
+    ASSERT_EQ(carol.size(), 2);
+    EXPECT_EQ(carol[0]->parent()->text(), QStringLiteral("Sales"));
+    EXPECT_EQ(carol[1]->parent()->text(), QStringLiteral("Support"));
+    EXPECT_TRUE(tree.findItemsByIdAndType(10, 2).isEmpty());
+    EXPECT_EQ(tree.findItemsByIdAndType(10, 1).size(), 1);
+
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtDebugMsg)
+                lines.append(text);
+        });
+    tree.slot_clicked(tree.filterModel()->mapFromSource(itemOf(tree, 10, 1)->index()));
+    tree.slot_clicked(itemOf(tree, 1, 0)->index());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("id: 1"), QStringLiteral("id: 0")}));
+}
+
 // The window's show flag marks the ticks to be cleared before the next
 // showing when it changes or is set; an unchanged clear flag marks nothing.
 TEST(ZorbaniTree, TheShowFlagMarksTheTicksForClearing)
