@@ -35,6 +35,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace Pelmark {
@@ -1619,7 +1620,9 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     const int seconds = durationSeconds();
     auto &option = detail.meetlist.meetoption;
     auto &other = detail.meetlist.othermessage;
-    option.confName = m_subject->text().trimmed().toStdString();
+    // Percent-encoded UTF-8 (all but the unreserved characters), as the
+    // service reads a meeting's name.
+    option.confName = QUrl::toPercentEncoding(m_subject->text().trimmed()).toStdString();
     option.confPwd = m_pwdCheck->isChecked() ? m_pwd->text().toStdString() : std::string();
     // Editing keeps the meeting's number; a new one gets the typed number or
     // one the service assigns.

@@ -685,6 +685,29 @@ TEST(ScheduleForm, TheEditComparisonsAnswerForTheirOwnFields)
     EXPECT_FALSE(form.isSafetyModeUnchanged());
 }
 
+// The theme is committed trimmed, as percent-encoded UTF-8 bytes: only
+// letters, digits and "-", ".", "_", "~" stay as they are.
+TEST(ScheduleForm, TheThemeIsCommittedPercentEncoded)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *sent;
+    };
+    for (const Case &c : {Case{"Plan", "Plan"}, Case{"  a-b.c_d~e  ", "a-b.c_d~e"},
+                          Case{"\xe8\xae\xa1\xe5\x88\x92 ", "%E8%AE%A1%E5%88%92"},
+                          Case{"100% a+b, c/d?", "100%25%20a%2Bb%2C%20c%2Fd%3F"}}) {
+        Form f;
+        const slothjson::PelmarkListDetial_t sent = [&] {
+            f.commit();
+            f.form.subjectEdit()->setText(QString::fromUtf8(c.typed));
+            EXPECT_TRUE(f.form.commit(QDateTime::currentDateTime())) << c.typed;
+            return f.commits.back();
+        }();
+        EXPECT_EQ(sent.meetlist.meetoption.confName, c.sent) << c.typed;
+    }
+}
+
 TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
 {
     Form f;
