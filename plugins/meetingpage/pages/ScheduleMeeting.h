@@ -75,7 +75,7 @@ public:
     // head bar of its host (the meeting list's editor).
     void setHeaderVisible(bool visible);
     bool isHeaderVisible() const;
-    bool editing() const { return m_editing; }
+    bool editing() const { return !m_isNewMeeting; }
     void resetForm();
     // Whether leaving would lose input: the loaded meeting's fields changed
     // (isMeetingChanged), or a new meeting's form moved from how it was
@@ -209,6 +209,9 @@ private Q_SLOTS:
     void slot_ComBoxMeetingType(int index);
     void slot_ComBoxRepeatRate(int index);
     void slot_ComBoxMeetingMode(int index);
+    // The captions' language is read at commit; choosing one changes nothing
+    // else on the form.
+    void slot_ComBoxSpeechRecognition(int index);
     void on_pushButton_concurrent_clicked();
 
 private:
@@ -273,8 +276,10 @@ private:
     QString m_storedStart;
     QString m_storedEnd;
     bool m_startTimeCheck = true;
-    bool m_editing = false;
-    slothjson::PelmarkListDetial_t m_record;
+    // A new meeting (the start rules of a commit apply), or a loaded one
+    // being edited; the loaded meeting's record, which a commit sends changed.
+    bool m_isNewMeeting = true;
+    slothjson::PelmarkListDetial_t m_meetingDetial;
 
     QLabel *m_meetIdCaption = nullptr;
     QLineEdit *m_meetId = nullptr;
