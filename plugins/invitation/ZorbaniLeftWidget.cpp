@@ -857,6 +857,17 @@ void ZorbaniLeftWidget::slot_clicked(const QModelIndex &index)
     qDebug() << "id:" << index.data(kHasMembersRole).toInt();
 }
 
+void ZorbaniLeftWidget::slot_onCollapsedChanged(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    QModelIndex row = index.sibling(index.row(), 0);
+    if (row.model() == m_model)
+        row = m_proxy->mapFromSource(row);
+    if (row.model() == m_proxy)
+        m_view->collapse(row);
+}
+
 void ZorbaniLeftWidget::slot_onExpandedChanged(const QModelIndex &proxyIndex)
 {
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);

@@ -132,6 +132,8 @@ public Q_SLOTS:
     void slot_TextChanged(const QString &text);
     // Writes whether the row has members to the debug output.
     void slot_clicked(const QModelIndex &index);
+    // Folds the row of index (of the view's model or of the tree's own).
+    void slot_onCollapsedChanged(const QModelIndex &index);
     void slot_Search(const QString &text);
 
 Q_SIGNALS:

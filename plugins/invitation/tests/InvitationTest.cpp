@@ -497,6 +497,25 @@ TEST(ZorbaniTree, RowsFoundByIdAndKindAndAClickWritesTheMembersFlag)
     EXPECT_EQ(lines, (QStringList{QStringLiteral("id: 1"), QStringLiteral("id: 0")}));
 }
 
+// A row is folded by its index in the view or in the tree's own model.
+TEST(ZorbaniTree, ARowIsFoldedByItsIndex)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    QTreeView *view = tree.treeView();
+    const QModelIndex sales = tree.filterModel()->mapFromSource(itemOf(tree, 10, 1)->index());
+    view->expand(sales);
+    ASSERT_TRUE(view->isExpanded(sales));
+    tree.slot_onCollapsedChanged(sales);
+    EXPECT_FALSE(view->isExpanded(sales));
+    view->expand(sales);
+    tree.slot_onCollapsedChanged(itemOf(tree, 10, 1)->index());
+    EXPECT_FALSE(view->isExpanded(sales));
+    tree.slot_onCollapsedChanged(QModelIndex());
+    EXPECT_TRUE(view->isExpanded(tree.filterModel()->mapFromSource(itemOf(tree, 1, 0)->index())))
+        << "an invalid index folds nothing";
+}
+
 // The window's show flag marks the ticks to be cleared before the next
 // showing when it changes or is set; an unchanged clear flag marks nothing.
 TEST(ZorbaniTree, TheShowFlagMarksTheTicksForClearing)
