@@ -23,6 +23,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -285,7 +286,9 @@ QJsonObject meetingDetailEntry(const RSeedMeeting &m, const QString &chairman)
 
 void applySchedule(RSeedMeeting &m, const RLocalService::Call &c)
 {
-    m.confName = c.value("confName");
+    // The schedule form sends the name percent-encoded (UTF-8) within the
+    // form's own encoding; the meeting keeps it readable.
+    m.confName = QUrl::fromPercentEncoding(c.value("confName").toUtf8());
     m.confPwd = c.value("confPwd");
     m.ctrlPwd = c.value("ctrlPwd");
     m.startTime = c.value("startTime");

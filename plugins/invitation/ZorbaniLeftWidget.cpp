@@ -6,6 +6,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RSkinIcon.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -29,6 +31,8 @@ constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kHasSubGroupsRole = Qt::UserRole + 2;
 constexpr int kRosterRole = Qt::UserRole + 3;
 constexpr int kHasMembersRole = Qt::UserRole + 4;
+// Whether a row's sub-groups have been read (absent: not yet).
+constexpr int kLoadedRole = Qt::UserRole + 5;
 // The kind of the row that says a group's sub-groups are being read.
 constexpr int kKindLoading = 3;
 
@@ -310,6 +314,19 @@ QStandardItem *ZorbaniLeftWidget::findChild(QStandardItem *parent, int id, int k
     return nullptr;
 }
 
+QList<QStandardItem *> ZorbaniLeftWidget::findItemsByIdAndType(int id, int kind) const
+{
+    QList<QStandardItem *> items;
+    if (m_model->rowCount() == 0)
+        return items;
+    const QModelIndexList hits = m_model->match(m_model->index(0, 0), kIdRole, id, -1,
+                                                Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &hit : hits)
+        if (hit.data(kKindRole).toInt() == kind)
+            items.append(m_model->itemFromIndex(hit));
+    return items;
+}
+
 QStandardItem *ZorbaniLeftWidget::findItemByIdAndType(int id, int kind) const
 {
     if (m_model->rowCount() == 0)
@@ -342,6 +359,18 @@ void ZorbaniLeftWidget::updateGroupsAndMembers(
     QStandardItem *parent, int rosterId, const slothjson::RRosterGroupsMembers_treeData_t &node,
     int mysuid)
 {
+    // A group lists its members first, then its sub-groups.
+    for (const auto &member : node.members.member_list)
+        addMember(parent, rosterId, member, mysuid);
+    addGroups(parent, rosterId, node, mysuid);
+}
+
+void ZorbaniLeftWidget::addGroups(QStandardItem *parent, int rosterId,
+                                  const slothjson::RRosterGroupsMembers_treeData_t &node,
+                                  int mysuid)
+{
+    if (!node.groups.group_list.empty())
+        parent->setData(true, kLoadedRole);
     for (const auto &group : node.groups.group_list) {
         QStandardItem *item = findChild(parent, group.id, KindGroup);
         if (!item)
@@ -350,8 +379,6 @@ void ZorbaniLeftWidget::updateGroupsAndMembers(
         if (child != node.child.end())
             updateGroupsAndMembers(item, rosterId, child->second, mysuid);
     }
-    for (const auto &member : node.members.member_list)
-        addMember(parent, rosterId, member, mysuid);
 }
 
 void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t &data)
@@ -393,16 +420,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
             continue;
         // The book's own node lists its first-level groups; their members
         // and sub-groups hang in its child nodes.
-        for (const auto &group : node->second.groups.group_list) {
-            QStandardItem *item = findChild(book, group.id, KindGroup);
-            if (!item)
-                item = createSubItem(book, roster.id, KindGroup, group.id, group.name);
-            auto child = node->second.child.find(std::to_string(group.id));
-            if (child != node->second.child.end())
-                updateGroupsAndMembers(item, roster.id, child->second, data.mysuid);
-        }
-        for (const auto &member : node->second.members.member_list)
-            addMember(book, roster.id, member, data.mysuid);
+        updateGroupsAndMembers(book, roster.id, node->second, data.mysuid);
     }
     for (QStandardItem *book : books)
         m_model->appendRow(book);
@@ -445,30 +463,66 @@ void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &ter
         auto level = terminals.datas.find(std::to_string(roster.id));
         if (level == terminals.datas.end())
             continue;
-        for (const auto &middle : level->second.map) {
-            for (const auto &entry : middle.second.map) {
-                const auto &node = entry.second;
-                QStandardItem *parent = book;
-                if (node.group.id > 0) {
-                    parent = findChild(book, node.group.id, KindGroup);
-                    if (!parent)
-                        parent = createSubItem(book, roster.id, KindGroup, node.group.id,
-                                               node.group.name);
-                }
-                for (const auto &member : node.members) {
-                    const auto &options = member.second;
-                    if (options.invisible > 0 || options.id <= 0 ||
-                        findChild(parent, options.id, KindMember))
-                        continue;
-                    createSubItem(parent, roster.id, KindMember, options.id, options.name);
-                }
-            }
-        }
+        book->setData(1, kHasSubGroupsRole);
+        QHash<int, QStandardItem *> groups;
+        updateStanderdGroupsAndMembers(roster.id, book, {QStringLiteral("0")}, level->second,
+                                       groups);
+        // Groups whose parent group the book does not hold would hang
+        // nowhere: they stand at the book's top level instead of vanishing.
+        std::set<std::string> groupKeys;
+        for (const auto &parentLevel : level->second.map)
+            for (const auto &entry : parentLevel.second.map)
+                groupKeys.insert(std::to_string(entry.second.group.id));
+        QStringList orphans;
+        for (const auto &parentLevel : level->second.map)
+            if (parentLevel.first != "0" && !groupKeys.count(parentLevel.first))
+                orphans.append(QString::fromStdString(parentLevel.first));
+        for (const QString &key : orphans)
+            updateStanderdGroupsAndMembers(roster.id, book, {key}, level->second, groups);
     }
     m_updating = false;
     m_view->expandToDepth(0);
     m_loaded = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
+}
+
+void ZorbaniLeftWidget::updateStanderdGroupsAndMembers(
+    int rosterId, QStandardItem *parent, const QStringList &parentIds,
+    const slothjson::RTerminalTreeLevel_t &levels, QHash<int, QStandardItem *> &groups)
+{
+    // Level by level: the groups under each parent id, then the groups under
+    // those. A given parent takes the first ids; later levels hang under the
+    // book's own groups of those ids.
+    for (const QString &key : parentIds) {
+        const auto level = levels.map.find(key.toStdString());
+        if (level == levels.map.end())
+            continue;
+        QStandardItem *under = parent ? parent : groups.value(key.toInt());
+        if (!under)
+            continue;
+        QStringList next;
+        for (const auto &entry : level->second.map) {
+            const auto &node = entry.second;
+            QStandardItem *group = under;
+            if (node.group.id > 0) {
+                // A group stands once in its book: a second place for it (or
+                // one under itself) would walk the same levels again.
+                if (groups.contains(node.group.id))
+                    continue;
+                group = createSubItem(under, rosterId, KindGroup, node.group.id, node.group.name);
+                groups.insert(node.group.id, group);
+                next.append(QString::number(node.group.id));
+            }
+            for (const auto &member : node.members) {
+                const auto &options = member.second;
+                if (options.invisible > 0 || options.id <= 0 ||
+                    findChild(group, options.id, KindMember))
+                    continue;
+                createSubItem(group, rosterId, KindMember, options.id, options.name);
+            }
+        }
+        updateStanderdGroupsAndMembers(rosterId, nullptr, next, levels, groups);
+    }
 }
 
 void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGroups_t> &groups)
@@ -487,6 +541,7 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
                                         : book;
             if (!parent)
                 parent = book;
+            parent->setData(true, kLoadedRole);
             QStandardItem *group = findChild(parent, record.curGroup.id, KindGroup);
             if (!group)
                 group = createSubItem(parent, entry.rosterInfo.id, KindGroup, record.curGroup.id,
@@ -494,6 +549,16 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
             group->setEnabled(true);
             for (const auto &member : record.curMembers)
                 addMember(group, entry.rosterInfo.id, member, m_treeData.mysuid);
+            // The group's first sub-group stands for the rest until the group
+            // is read: it gives the group its expander. No id (-1, or none
+            // sent) means the group has none.
+            if (record.subGroup.id > 0) {
+                QStandardItem *sub = findChild(group, record.subGroup.id, KindGroup);
+                if (!sub)
+                    sub = createSubItem(group, entry.rosterInfo.id, KindGroup, record.subGroup.id,
+                                        record.subGroup.name);
+                sub->setEnabled(true);
+            }
         }
     }
     m_updating = false;
@@ -525,8 +590,13 @@ void ZorbaniLeftWidget::takeSubGroupRead(int groupId, quint64 mark,
     if (read == m_subGroupReads.end() || read->second != mark)
         return;
     m_subGroupReads.erase(read);
-    if (QStandardItem *group = findItemByIdAndType(groupId, KindGroup))
+    if (QStandardItem *group = findItemByIdAndType(groupId, KindGroup)) {
         endLoading(group);
+        // Read, also when it holds nothing: expanding it again asks no more.
+        m_updating = true;
+        group->setData(true, kLoadedRole);
+        m_updating = false;
+    }
     initAttendeeDate(groups);
 }
 
@@ -704,6 +774,11 @@ void ZorbaniLeftWidget::report()
 
 void ZorbaniLeftWidget::setschedulemeetingmembers(const slothjson::RParticipants_t &participants)
 {
+    setschedulemeetingmembers_V4(participants);
+}
+
+void ZorbaniLeftWidget::setschedulemeetingmembers_V4(const slothjson::RParticipants_t &participants)
+{
     m_updating = true;
     applyChecks(m_members.uniqueKeys(), Qt::Unchecked);
     m_ticked.clear();
@@ -777,14 +852,31 @@ void ZorbaniLeftWidget::applyFilter(const QString &text)
         m_view->expandAll();
 }
 
+void ZorbaniLeftWidget::slot_clicked(const QModelIndex &index)
+{
+    qDebug() << "id:" << index.data(kHasMembersRole).toInt();
+}
+
+void ZorbaniLeftWidget::slot_onCollapsedChanged(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    QModelIndex row = index.sibling(index.row(), 0);
+    if (row.model() == m_model)
+        row = m_proxy->mapFromSource(row);
+    if (row.model() == m_proxy)
+        m_view->collapse(row);
+}
+
 void ZorbaniLeftWidget::slot_onExpandedChanged(const QModelIndex &proxyIndex)
 {
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
     QStandardItem *item = m_model->itemFromIndex(index);
-    if (!item || item->data(kKindRole).toInt() != KindGroup || item->rowCount() > 0)
+    if (!item || item->data(kKindRole).toInt() != KindGroup || item->data(kLoadedRole).toBool() ||
+        item->rowCount() > 0)
         return;
-    // A group without loaded rows asks the window for its sub-groups and
-    // members.
+    // A group not read yet that shows no rows asks the window for its
+    // sub-groups and members.
     Q_EMIT signal_updateAndGetSub(QString::number(item->data(kRosterRole).toInt()),
                                   QString::number(item->data(kIdRole).toInt()));
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -107,6 +108,9 @@ public:
     bool subGroupReadPending() const { return !m_subGroupReads.empty(); }
     // Ticks exactly the given participants (within the limit).
     void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
+    void setschedulemeetingmembers_V4(const slothjson::RParticipants_t &participants);
+    // Every row of that id and kind, depth first in row order.
+    QList<QStandardItem *> findItemsByIdAndType(int id, int kind) const;
     // The chosen set, by member id.
     slothjson::RParticipants_t checkedMembers() const;
     Qt::CheckState stateOf(QStandardItem *item) const;
@@ -126,6 +130,10 @@ public Q_SLOTS:
     // Typing only shows the search button (and an emptied line shows the
     // whole tree again); the button applies the filter.
     void slot_TextChanged(const QString &text);
+    // Writes whether the row has members to the debug output.
+    void slot_clicked(const QModelIndex &index);
+    // Folds the row of index (of the view's model or of the tree's own).
+    void slot_onCollapsedChanged(const QModelIndex &index);
     void slot_Search(const QString &text);
 
 Q_SIGNALS:
@@ -146,6 +154,14 @@ private:
     QStandardItem *findChild(QStandardItem *parent, int id, int kind) const;
     void updateGroupsAndMembers(QStandardItem *parent, int rosterId,
                                 const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
+    // The terminal groups under the given parent ids (under parent, or under
+    // the book's groups of those ids when it is null), and the levels below.
+    void updateStanderdGroupsAndMembers(int rosterId, QStandardItem *parent,
+                                        const QStringList &parentIds,
+                                        const slothjson::RTerminalTreeLevel_t &levels,
+                                        QHash<int, QStandardItem *> &groups);
+    void addGroups(QStandardItem *parent, int rosterId,
+                   const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
     void addMember(QStandardItem *parent, int rosterId, const slothjson::RRosterMemberNew_t &member,
                    int mysuid);
     void collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const;

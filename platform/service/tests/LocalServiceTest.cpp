@@ -195,6 +195,43 @@ TEST_F(LocalServiceTest, LoginsByPasswordSmsAndDirectory)
     EXPECT_FALSE(RRazUvodaRestfulMgr::update_ADloginV3Qt(ad).result.isSuccess);
 }
 
+// The schedule form sends a meeting's name percent-encoded as UTF-8; the
+// meeting is listed and detailed by its readable name, after an edit too.
+TEST_F(LocalServiceTest, AScheduledMeetingsEncodedNameIsKeptReadable)
+{
+    const auto alice = login();
+    slothjson::RModeMettingListRequest_t create;
+    create.head = head(alice);
+    auto &option = create.data.meetlist.meetoption;
+    option.confName = "%E8%AE%A1%E5%88%92%20100%25%2C%20a%2Bb";
+    option.confType = 1;
+    create.data.meetlist.meetingtime.starttime = "2030-02-01 10:00:00";
+    create.data.meetlist.meetingtime.endTime = "2030-02-01 11:00:00";
+    slothjson::RResult_t result;
+    const auto created = RRazUvodaRestfulMgr::create_ScheduleMeetingListV3(create, result);
+    ASSERT_TRUE(result.isok);
+    slothjson::RMeetListRequest_t listReq;
+    listReq.head = head(alice);
+    const auto lists = RRazUvodaRestfulMgr::get_MeetingListV3(listReq, alice, result);
+    std::string confId;
+    for (const auto &m : lists.meetlists)
+        if (m.meetoption.thirdConfId == created.confid) {
+            confId = m.meetoption.confId;
+            EXPECT_EQ(m.meetoption.confName, "\xe8\xae\xa1\xe5\x88\x92 100%, a+b");
+        }
+    ASSERT_FALSE(confId.empty());
+
+    option.confId = confId;
+    option.confName = "%E8%AE%A1%E5%88%92%202";
+    RRazUvodaRestfulMgr::update_editMeetingListV3(create, result);
+    EXPECT_TRUE(result.isok);
+    slothjson::ROperatorMettingListRequest_t detailReq;
+    detailReq.head = head(alice);
+    detailReq.data.meetoption.confId = confId;
+    const auto detail = RRazUvodaRestfulMgr::get_MeetingDetialV3(detailReq, alice, result);
+    EXPECT_EQ(detail.data.meetlist.meetoption.confName, "\xe8\xae\xa1\xe5\x88\x92 2");
+}
+
 TEST_F(LocalServiceTest, MeetingsListCreateEditStartJoinDelete)
 {
     const auto alice = login();

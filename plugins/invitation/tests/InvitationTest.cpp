@@ -342,6 +342,180 @@ TEST(ZorbaniTree, RowsCarryTheirKindBookAndWhatHangsBelow)
     EXPECT_EQ(empty.memberItems(700), (QList<QStandardItem *>{person}));
 }
 
+// Under a group its members come first, then its sub-groups; a row whose
+// sub-groups have been read says so, and a group read once (even empty) is
+// not asked for again when it is expanded.
+TEST(ZorbaniTree, MembersComeBeforeSubGroupsAndAReadGroupIsNotAskedAgain)
+{
+    slothjson::RRostersTreeData_t data = acme();
+    data.datas["1"].groups.group_list.push_back(group(30, 0, "Archive"));
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(data);
+    QStandardItem *sales = itemOf(tree, 10, 1);
+    ASSERT_NE(sales, nullptr);
+    std::vector<std::string> rows;
+    for (int row = 0; row < sales->rowCount(); ++row)
+        rows.push_back(sales->child(row)->text().toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"alice", "bob", "carol", "Team"}));
+
+    struct Case
+    {
+        int id;
+        int kind;
+        bool loaded;
+    };
+    for (const Case &c : {Case{1, 0, true}, Case{10, 1, true}, Case{11, 1, false},
+                          Case{20, 1, false}, Case{30, 1, false}})
+        EXPECT_EQ(itemOf(tree, c.id, c.kind)->data(Qt::UserRole + 5).toBool(), c.loaded) << c.id;
+
+    QSignalSpy asked(&tree, &ZorbaniLeftWidget::signal_updateAndGetSub);
+    QTreeView *view = tree.treeView();
+    auto archive = [&] { return tree.filterModel()->mapFromSource(itemOf(tree, 30, 1)->index()); };
+    view->expand(archive());
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][0].toString(), QStringLiteral("1"));
+    EXPECT_EQ(asked[0][1].toString(), QStringLiteral("30"));
+    const quint64 mark = tree.beginSubGroupRead(30);
+    tree.takeSubGroupRead(30, mark, {});
+    EXPECT_TRUE(itemOf(tree, 30, 1)->data(Qt::UserRole + 5).toBool());
+    view->collapse(archive());
+    view->expand(archive());
+    EXPECT_EQ(asked.count(), 1) << "the empty group was read already";
+}
+
+// The terminal book nests its groups level by level under their parents,
+// each group's rooms before its sub-groups; a group whose parent the book
+// lacks stands at the book's top, and a group under itself stands once.
+TEST(ZorbaniTree, TerminalGroupsNestUnderTheirParents)
+{
+    auto entry = [](int id, int parent, const std::string &name,
+                    std::vector<std::pair<int, std::string>> rooms) {
+        slothjson::RTerminalGroupNode_t node;
+        node.group = group(id, parent, name);
+        for (const auto &room : rooms) {
+            slothjson::RRosterMemberNewOptions_t r;
+            r.id = room.first;
+            r.name = room.second;
+            node.members.emplace(std::to_string(room.first), r);
+        }
+        return node;
+    };
+    slothjson::RRostersMapData_t data;
+    slothjson::RRosterOptionsNew_t book;
+    book.id = 7;
+    book.name = "Rooms";
+    data.rosters.list.push_back(book);
+    slothjson::RTerminalTreeLevel_t levels;
+    levels.map["0"].map.emplace("70", entry(70, 0, "Floor 1", {{701, "Room A"}}));
+    levels.map["0"].map.emplace("80", entry(80, 0, "Floor 2", {}));
+    levels.map["70"].map.emplace("71", entry(71, 70, "Wing", {{711, "Room W"}}));
+    levels.map["71"].map.emplace("72", entry(72, 71, "Corner", {{721, "Room C"}}));
+    levels.map["72"].map.emplace("72", entry(72, 72, "Itself", {{722, "Room I"}}));
+    levels.map["99"].map.emplace("90", entry(90, 99, "Lost", {{901, "Room L"}}));
+    data.datas.emplace("7", levels);
+
+    ZorbaniLeftWidget tree;
+    tree.initStanderdInfo(data);
+    std::function<std::string(QStandardItem *)> shape = [&](QStandardItem *item) {
+        std::string text = item->text().toStdString();
+        if (item->rowCount() == 0)
+            return text;
+        text += "(";
+        for (int row = 0; row < item->rowCount(); ++row)
+            text += (row ? " " : "") + shape(item->child(row));
+        return text + ")";
+    };
+    ASSERT_EQ(tree.model()->rowCount(), 1);
+    EXPECT_EQ(shape(tree.model()->item(0)),
+              "Rooms(Floor 1(Room A Wing(Room W Corner(Room C))) Floor 2 Lost(Room L))");
+    EXPECT_EQ(tree.model()->item(0)->data(Qt::UserRole + 2).toInt(), 1);
+}
+
+// A sub-group answer names each group's first sub-group: it stands under
+// the group, without rows, until it is read itself; its expansion asks for
+// it. A group without sub-groups (-1) gets no such row, and the same answer
+// twice adds nothing.
+TEST(ZorbaniTree, ASubGroupAnswerShowsEachGroupsFirstSubGroup)
+{
+    slothjson::RRosterGroups_t answer;
+    answer.rosterInfo.id = 1;
+    answer.rosterInfo.name = "Acme";
+    slothjson::RRosterSubGroup_Options_t sales;
+    sales.curGroup = group(10, 0, "Sales");
+    sales.curMembers = {member(101, "alice")};
+    sales.subGroup = group(11, 10, "Team");
+    slothjson::RRosterSubGroup_Options_t support;
+    support.curGroup = group(20, 0, "Support");
+    support.curMembers = {member(103, "carol")};
+    support.subGroup = group(-1, 0, "");
+    answer.subGroups = {sales, support};
+
+    ZorbaniLeftWidget tree;
+    for (int round = 0; round < 2; ++round) {
+        tree.initAttendeeDate({answer});
+        QStandardItem *salesRow = itemOf(tree, 10, 1);
+        ASSERT_NE(salesRow, nullptr);
+        ASSERT_EQ(salesRow->rowCount(), 2) << round;
+        EXPECT_EQ(salesRow->child(0)->text(), QStringLiteral("alice"));
+        EXPECT_EQ(salesRow->child(1)->text(), QStringLiteral("Team"));
+        EXPECT_EQ(salesRow->child(1)->rowCount(), 0);
+        EXPECT_TRUE(salesRow->child(1)->isEnabled());
+        QStandardItem *supportRow = itemOf(tree, 20, 1);
+        ASSERT_NE(supportRow, nullptr);
+        EXPECT_EQ(supportRow->rowCount(), 1) << "no sub-group row for -1";
+    }
+    QSignalSpy asked(&tree, &ZorbaniLeftWidget::signal_updateAndGetSub);
+    tree.treeView()->expandAll();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][1].toString(), QStringLiteral("11"));
+}
+
+// Rows are found by id and kind across the whole tree, depth first; a
+// click on a row writes whether members hang below it.
+TEST(ZorbaniTree, RowsFoundByIdAndKindAndAClickWritesTheMembersFlag)
+{
+    ZorbaniLeftWidget tree;
+    EXPECT_TRUE(tree.findItemsByIdAndType(103, 2).isEmpty()) << "an empty tree";
+    tree.initRostersTreeData(acme());
+    const QList<QStandardItem *> carol = tree.findItemsByIdAndType(103, 2);
+    ASSERT_EQ(carol.size(), 2);
+    EXPECT_EQ(carol[0]->parent()->text(), QStringLiteral("Sales"));
+    EXPECT_EQ(carol[1]->parent()->text(), QStringLiteral("Support"));
+    EXPECT_TRUE(tree.findItemsByIdAndType(10, 2).isEmpty());
+    EXPECT_EQ(tree.findItemsByIdAndType(10, 1).size(), 1);
+
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtDebugMsg)
+                lines.append(text);
+        });
+    tree.slot_clicked(tree.filterModel()->mapFromSource(itemOf(tree, 10, 1)->index()));
+    tree.slot_clicked(itemOf(tree, 1, 0)->index());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("id: 1"), QStringLiteral("id: 0")}));
+}
+
+// A row is folded by its index in the view or in the tree's own model.
+TEST(ZorbaniTree, ARowIsFoldedByItsIndex)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    QTreeView *view = tree.treeView();
+    const QModelIndex sales = tree.filterModel()->mapFromSource(itemOf(tree, 10, 1)->index());
+    view->expand(sales);
+    ASSERT_TRUE(view->isExpanded(sales));
+    tree.slot_onCollapsedChanged(sales);
+    EXPECT_FALSE(view->isExpanded(sales));
+    view->expand(sales);
+    tree.slot_onCollapsedChanged(itemOf(tree, 10, 1)->index());
+    EXPECT_FALSE(view->isExpanded(sales));
+    tree.slot_onCollapsedChanged(QModelIndex());
+    EXPECT_TRUE(view->isExpanded(tree.filterModel()->mapFromSource(itemOf(tree, 1, 0)->index())))
+        << "an invalid index folds nothing";
+}
+
 // The window's show flag marks the ticks to be cleared before the next
 // showing when it changes or is set; an unchanged clear flag marks nothing.
 TEST(ZorbaniTree, TheShowFlagMarksTheTicksForClearing)

@@ -35,6 +35,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace Pelmark {
@@ -401,6 +402,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
             &ScheduleMeeting::slot_ComBoxMeetingMode);
     connect(m_repeatRate, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ScheduleMeeting::slot_ComBoxRepeatRate);
+    connect(m_asr, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ScheduleMeeting::slot_ComBoxSpeechRecognition);
     // A change of the time or the counts asks again, once typing pauses (not
     // a query per keystroke); the subject does not change what is free.
     m_queryTimer = new QTimer(this);
@@ -635,9 +638,9 @@ void ScheduleMeeting::updateNoticeTypes()
         m_noticeFrame->setFixedHeight(height);
     }
     // A meeting being edited keeps its own notices, not the defaults.
-    if (m_editing)
+    if (!m_isNewMeeting)
         applyNoticeTypes(
-            QString::fromStdString(m_record.meetlist.meetoption.msgType.inviteTypeMsg));
+            QString::fromStdString(m_meetingDetial.meetlist.meetoption.msgType.inviteTypeMsg));
 }
 
 void ScheduleMeeting::applyNoticeTypes(const QString &types)
@@ -711,6 +714,8 @@ void ScheduleMeeting::slot_ComBoxMeetingType(int)
     m_durationShow->setText(caption);
     m_durationShow->setVisible(m_concurrencyCheckEnabled);
 }
+
+void ScheduleMeeting::slot_ComBoxSpeechRecognition(int) {}
 
 void ScheduleMeeting::slot_ComBoxRepeatRate(int)
 {
@@ -993,8 +998,8 @@ void ScheduleMeeting::updateCommitText()
 {
     // A new meeting is scheduled; a scheduled one edited gets its changes
     // saved, and its button says so.
-    m_commit->setText(m_editing ? tr("Commit", "saves the changes of a scheduled meeting")
-                                : tr("Commit"));
+    m_commit->setText(!m_isNewMeeting ? tr("Commit", "saves the changes of a scheduled meeting")
+                                      : tr("Commit"));
 }
 
 void ScheduleMeeting::alignCaptions()
@@ -1152,12 +1157,12 @@ void ScheduleMeeting::setPassword(const QString &password)
 
 void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &detail, bool isNew)
 {
-    m_record = detail;
+    m_meetingDetial = detail;
     m_participantMembers = detail.termit;
     m_locationMembers = detail.room;
     m_participantBox->loadParticipants(detail.termit);
     m_locationBox->loadParticipants(detail.room);
-    m_editing = !isNew;
+    m_isNewMeeting = isNew;
     updateCommitText();
     // The meeting keeps its number.
     m_randomNum->hide();
@@ -1252,6 +1257,7 @@ void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &de
     m_storedStart = startText();
     m_storedEnd = endText();
     m_loadedChoices = currentChoices();
+    m_loadedEndDate = m_endDate->text();
     m_loadedState = formState();
     m_header->setTitle(tr("Edit meeting"));
 }
@@ -1300,14 +1306,14 @@ void ScheduleMeeting::setLocationMembers(const slothjson::RParticipants_t &membe
 
 void ScheduleMeeting::resetForm()
 {
-    m_record = slothjson::PelmarkListDetial_t();
+    m_meetingDetial = slothjson::PelmarkListDetial_t();
     m_participantBox->slot_clearClicked();
     m_locationBox->slot_clearClicked();
     m_participantBox->setParticipantChanged(false);
     m_locationBox->setParticipantChanged(false);
     m_participantMembers = slothjson::RParticipants_t();
     m_locationMembers = slothjson::RParticipants_t();
-    m_editing = false;
+    m_isNewMeeting = true;
     updateCommitText();
     m_randomNum->setChecked(true);
     m_randomNum->show();
@@ -1344,11 +1350,62 @@ QString ScheduleMeeting::endText() const
 
 bool ScheduleMeeting::hasUnsavedChanges() const
 {
-    return m_editing ? isMeetingChanged() : isScheduleChanged();
+    return !m_isNewMeeting ? isMeetingChanged() : isScheduleChanged();
+}
+
+bool ScheduleMeeting::isEndDateUnchanged() const
+{
+    if (m_meetingDetial.meetlist.othermessage.permanentEnable != 2)
+        return true;
+    // The detail answer writes the end date with a time, a service that keeps
+    // the request's text hands the bare date back: the loading reads both.
+    const QString stored = QString::fromStdString(m_meetingDetial.meetlist.meetingtime.endWithDate);
+    QDate day = QDateTime::fromString(stored, QLatin1String(kRecordFormat)).date();
+    if (!day.isValid())
+        day = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+    // A series stored without a readable end date has none to keep: the date
+    // the loading left in the field is no change, any other one is.
+    if (!day.isValid())
+        return m_endDate->text() == m_loadedEndDate;
+    return day.toString(QStringLiteral("yyyy-MM-dd")) == m_endDate->text();
+}
+
+bool ScheduleMeeting::isSafetyModeUnchanged() const
+{
+    // A code the panel has no choice for loaded nothing into it: the panel is
+    // unchanged while it shows what it showed after the load.
+    const int stored = m_meetingDetial.meetlist.meetoption.meetingmode;
+    if (stored < 0 || stored > 2) {
+        const Choices now = currentChoices();
+        return now.safety == m_loadedChoices.safety && now.sm4 == m_loadedChoices.sm4 &&
+               now.aes == m_loadedChoices.aes;
+    }
+    const int code = !m_attribute->isSafetyModeChecked()     ? 0
+                     : m_attribute->isSM4EncChecked()        ? 2
+                     : m_attribute->aesButton()->isChecked() ? 1
+                                                             : 0;
+    return code == stored;
+}
+
+bool ScheduleMeeting::isMeetingPwdUnchanged() const
+{
+    const QString pwd = m_pwdCheck->isChecked() ? m_pwd->text() : QString();
+    return pwd.toStdString() == m_meetingDetial.meetlist.meetoption.confPwd;
+}
+
+bool ScheduleMeeting::isHostPwdUnchanged() const
+{
+    const QString pwd = m_attribute->isHostPwdChecked() ? m_attribute->getHostPwd() : QString();
+    return pwd.toStdString() == m_meetingDetial.meetlist.othermessage.ctrlPwd;
 }
 
 bool ScheduleMeeting::isMeetingChanged() const
 {
+    // The loaded meeting's passwords, encryption and series end first; they
+    // are compared with the record itself.
+    if (!isMeetingPwdUnchanged() || !isHostPwdUnchanged() || !isSafetyModeUnchanged() ||
+        !isEndDateUnchanged())
+        return true;
     // Every field the commit writes, against the form's reading of the loaded
     // meeting (so fields the service left empty are no change): an edit of
     // the call waiting, the recording quality, the notices or the captions'
@@ -1516,12 +1573,12 @@ bool ScheduleMeeting::commit(const QDateTime &now)
     // A new meeting at 00:00 means "soon". A loaded meeting's 00:00 is its
     // stored midnight (the pickers never give 00:00): moving it to now would
     // silently reschedule the meeting.
-    if (!m_editing && start.time() == QTime(0, 0))
+    if (m_isNewMeeting && start.time() == QTime(0, 0))
         start = now.addSecs(300);
     // A meeting being edited keeps its start however late it is edited (a
     // series begun weeks ago gets a new subject without a new start).
-    if (!start.isValid() || (!m_editing && m_startTimeCheck && start <= now)) {
-        showTipDialog(tr("The meeting should not start earlier than the current time"), 0);
+    if (!start.isValid() || (m_isNewMeeting && m_startTimeCheck && start <= now)) {
+        showTipDialog(tr("The meeting should not start later than the current time"), 0);
         return false;
     }
     const int seconds = durationSeconds();
@@ -1538,7 +1595,7 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTipDialog(tr("Please input meeting password"), 0);
         return false;
     }
-    if (!m_editing && !m_randomNum->isChecked() && m_meetId->text().size() < 4) {
+    if (m_isNewMeeting && !m_randomNum->isChecked() && m_meetId->text().size() < 4) {
         showTipDialog(tr("Please input meeting ID"), 0);
         return false;
     }
@@ -1560,18 +1617,20 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
 {
     // A copy: the loaded meeting stays as the service sent it until the
     // service has taken the change.
-    slothjson::PelmarkListDetial_t detail = m_record;
+    slothjson::PelmarkListDetial_t detail = m_meetingDetial;
     // The chosen participants and rooms go with the meeting.
     detail.termit = m_participantMembers;
     detail.room = m_locationMembers;
     const int seconds = durationSeconds();
     auto &option = detail.meetlist.meetoption;
     auto &other = detail.meetlist.othermessage;
-    option.confName = m_subject->text().trimmed().toStdString();
+    // Percent-encoded UTF-8 (all but the unreserved characters), as the
+    // service reads a meeting's name.
+    option.confName = QUrl::toPercentEncoding(m_subject->text().trimmed()).toStdString();
     option.confPwd = m_pwdCheck->isChecked() ? m_pwd->text().toStdString() : std::string();
     // Editing keeps the meeting's number; a new one gets the typed number or
     // one the service assigns.
-    if (!m_editing) {
+    if (m_isNewMeeting) {
         option.randomnum = m_randomNum->isChecked();
         option.thirdConfId = option.randomnum ? std::string() : m_meetId->text().toStdString();
     }
@@ -1588,12 +1647,12 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     // copy holds it), so a code the form has no entry for survives an edit
     // of anything else.
     const Choices now = currentChoices();
-    const bool keepType = m_editing && now.type == m_loadedChoices.type;
+    const bool keepType = !m_isNewMeeting && now.type == m_loadedChoices.type;
     const bool keepRepeat = keepType && now.repeat == m_loadedChoices.repeat &&
                             now.repeatShown == m_loadedChoices.repeatShown;
     if (!keepType)
         other.permanentEnable = getMeetType();
-    if (!m_editing || now.mode != m_loadedChoices.mode)
+    if (m_isNewMeeting || now.mode != m_loadedChoices.mode)
         option.confType = getMeetMode();
     if (!keepRepeat)
         other.repeatRate = getRepeatRate();
@@ -1605,7 +1664,7 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     // Kept inverted in the record: true while the camera stays on.
     option.autoclosevideo = !m_attribute->isAutoCloseVideoChecked();
     option.autorecorde = m_attribute->isAutoRecordChecked();
-    if (!m_editing || now.safety != m_loadedChoices.safety || now.sm4 != m_loadedChoices.sm4 ||
+    if (m_isNewMeeting || now.safety != m_loadedChoices.safety || now.sm4 != m_loadedChoices.sm4 ||
         now.aes != m_loadedChoices.aes)
         option.meetingmode = !m_attribute->isSafetyModeChecked() ? 0
                              : m_attribute->isSM4EncChecked()    ? 2
@@ -1613,7 +1672,7 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     option.callwaiting = m_attribute->isCallWaitingChecked();
     option.hosterenteropenmeeting = m_attribute->isHostEnterOpenChecked();
     option.watermarkEnable = m_attribute->isDisplayWatermarkChecked() ? "1" : "0";
-    if (!m_editing || now.definition != m_loadedChoices.definition)
+    if (m_isNewMeeting || now.definition != m_loadedChoices.definition)
         option.recorddefition = m_attribute->getRecordDefinitionIndex() == 1 ? "11" : "10";
     option.msgType.inviteTypeMsg = getNoticeTypes().toStdString();
     return detail;

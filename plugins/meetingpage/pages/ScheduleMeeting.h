@@ -75,12 +75,19 @@ public:
     // head bar of its host (the meeting list's editor).
     void setHeaderVisible(bool visible);
     bool isHeaderVisible() const;
-    bool editing() const { return m_editing; }
+    bool editing() const { return !m_isNewMeeting; }
     void resetForm();
     // Whether leaving would lose input: the loaded meeting's fields changed
     // (isMeetingChanged), or a new meeting's form moved from how it was
     // prepared (isScheduleChanged); hasUnsavedChanges asks the one of the mode.
     bool isMeetingChanged() const;
+    // Edit mode, against the loaded meeting: the end date of a periodic
+    // meeting (any other meeting has none to change), the encryption code,
+    // and the meeting and host passwords as a commit would send them.
+    bool isEndDateUnchanged() const;
+    bool isSafetyModeUnchanged() const;
+    bool isMeetingPwdUnchanged() const;
+    bool isHostPwdUnchanged() const;
     bool isScheduleChanged() const;
     bool hasUnsavedChanges() const;
     void showLeaveConfirm();
@@ -202,6 +209,9 @@ private Q_SLOTS:
     void slot_ComBoxMeetingType(int index);
     void slot_ComBoxRepeatRate(int index);
     void slot_ComBoxMeetingMode(int index);
+    // The captions' language is read at commit; choosing one changes nothing
+    // else on the form.
+    void slot_ComBoxSpeechRecognition(int index);
     void on_pushButton_concurrent_clicked();
 
 private:
@@ -266,8 +276,10 @@ private:
     QString m_storedStart;
     QString m_storedEnd;
     bool m_startTimeCheck = true;
-    bool m_editing = false;
-    slothjson::PelmarkListDetial_t m_record;
+    // A new meeting (the start rules of a commit apply), or a loaded one
+    // being edited; the loaded meeting's record, which a commit sends changed.
+    bool m_isNewMeeting = true;
+    slothjson::PelmarkListDetial_t m_meetingDetial;
 
     QLabel *m_meetIdCaption = nullptr;
     QLineEdit *m_meetId = nullptr;
@@ -320,6 +332,8 @@ private:
     };
     Choices currentChoices() const;
     Choices m_loadedChoices;
+    // The end date as the loading left it in its field.
+    QString m_loadedEndDate;
 };
 
 } // namespace Pelmark

@@ -594,6 +594,120 @@ TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
     EXPECT_FALSE(form.hasUnsavedChanges());
 }
 
+// Each edit-mode comparison answers for its own fields against the loaded
+// meeting, and the change test follows it.
+TEST(ScheduleForm, TheEditComparisonsAnswerForTheirOwnFields)
+{
+    ScheduleMeeting form;
+    form.setPageOptions(true, true, true);
+    form.setDictionaryGet(repeatDictionary());
+    slothjson::PelmarkListDetial_t stored = storedMeeting(2, 2);
+    stored.meetlist.meetoption.confPwd = "2468";
+    stored.meetlist.othermessage.ctrlPwd = "1357";
+    stored.meetlist.meetoption.meetingmode = 2;
+    const QString last = QDate::currentDate().addDays(30).toString(QStringLiteral("yyyy-MM-dd"));
+    stored.meetlist.meetingtime.endWithDate = (last + QStringLiteral(" 00:00:00")).toStdString();
+    form.loadMeetingDetial(stored, false);
+    ScheduleMeetingAttribute *a = form.attributePanel();
+    auto all = [&] {
+        return std::vector<bool>{form.isMeetingPwdUnchanged(), form.isHostPwdUnchanged(),
+                                 form.isSafetyModeUnchanged(), form.isEndDateUnchanged()};
+    };
+    ASSERT_EQ(all(), (std::vector<bool>{true, true, true, true}));
+    ASSERT_FALSE(form.isMeetingChanged());
+
+    struct Edit
+    {
+        const char *what;
+        std::function<void()> change;
+        std::function<void()> undo;
+        std::vector<bool> expected;
+    };
+    const Edit edits[] = {
+        {"meeting password",
+         [&] { form.passwordEdit()->setText(QStringLiteral("9999")); },
+         [&] { form.passwordEdit()->setText(QStringLiteral("2468")); },
+         {false, true, true, true}},
+        {"meeting password off",
+         [&] { form.passwordCheck()->setChecked(false); },
+         [&] { form.passwordCheck()->setChecked(true); },
+         {false, true, true, true}},
+        {"host password",
+         [&] { a->hostPwdEdit()->setText(QStringLiteral("0000")); },
+         [&] { a->hostPwdEdit()->setText(QStringLiteral("1357")); },
+         {true, false, true, true}},
+        {"AES instead of SM4",
+         [&] { a->aesButton()->click(); },
+         [&] { a->sm4Button()->click(); },
+         {true, true, false, true}},
+        {"no encryption",
+         [&] { a->safetyModeCheck()->setChecked(false); },
+         [&] { a->safetyModeCheck()->setChecked(true); },
+         {true, true, false, true}},
+        {"end date",
+         [&] {
+             form.setEndDate(
+                 QDate::currentDate().addDays(40).toString(QStringLiteral("yyyy-MM-dd")));
+         },
+         [&] { form.setEndDate(last); },
+         {true, true, true, false}},
+    };
+    for (const Edit &e : edits) {
+        e.change();
+        EXPECT_EQ(all(), e.expected) << e.what;
+        EXPECT_TRUE(form.isMeetingChanged()) << e.what;
+        e.undo();
+        EXPECT_EQ(all(), (std::vector<bool>{true, true, true, true})) << e.what;
+        EXPECT_FALSE(form.isMeetingChanged()) << e.what;
+    }
+
+    // A meeting that is not periodic has no end date to compare; a periodic
+    // one stored without one differs from any date put in the field after.
+    stored.meetlist.othermessage.permanentEnable = 0;
+    form.loadMeetingDetial(stored, false);
+    form.setEndDate(last);
+    EXPECT_TRUE(form.isEndDateUnchanged());
+    stored.meetlist.othermessage.permanentEnable = 2;
+    stored.meetlist.meetingtime.endWithDate.clear();
+    form.loadMeetingDetial(stored, false);
+    EXPECT_TRUE(form.isEndDateUnchanged()) << "nothing stored, nothing chosen";
+    form.setEndDate(last);
+    EXPECT_FALSE(form.isEndDateUnchanged());
+
+    // An encryption code the panel has no choice for is no change while the
+    // panel shows what the load left in it.
+    stored = storedMeeting(1, 0);
+    stored.meetlist.meetoption.meetingmode = 7;
+    form.loadMeetingDetial(stored, false);
+    EXPECT_TRUE(form.isSafetyModeUnchanged());
+    EXPECT_FALSE(form.isMeetingChanged());
+    a->safetyModeCheck()->setChecked(!a->safetyModeCheck()->isChecked());
+    EXPECT_FALSE(form.isSafetyModeUnchanged());
+}
+
+// The theme is committed trimmed, as percent-encoded UTF-8 bytes: only
+// letters, digits and "-", ".", "_", "~" stay as they are.
+TEST(ScheduleForm, TheThemeIsCommittedPercentEncoded)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *sent;
+    };
+    for (const Case &c : {Case{"Plan", "Plan"}, Case{"  a-b.c_d~e  ", "a-b.c_d~e"},
+                          Case{"\xe8\xae\xa1\xe5\x88\x92 ", "%E8%AE%A1%E5%88%92"},
+                          Case{"100% a+b, c/d?", "100%25%20a%2Bb%2C%20c%2Fd%3F"}}) {
+        Form f;
+        const slothjson::PelmarkListDetial_t sent = [&] {
+            f.commit();
+            f.form.subjectEdit()->setText(QString::fromUtf8(c.typed));
+            EXPECT_TRUE(f.form.commit(QDateTime::currentDateTime())) << c.typed;
+            return f.commits.back();
+        }();
+        EXPECT_EQ(sent.meetlist.meetoption.confName, c.sent) << c.typed;
+    }
+}
+
 TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
 {
     Form f;

@@ -702,7 +702,7 @@
         <translation>Edit Meeting</translation>
     </message>
     <message>
-        <source>The meeting should not start earlier than the current time</source>
+        <source>The meeting should not start later than the current time</source>
         <translation>The meeting cannot start before now</translation>
     </message>
     <message>

@@ -702,7 +702,7 @@
         <translation>编辑会议</translation>
     </message>
     <message>
-        <source>The meeting should not start earlier than the current time</source>
+        <source>The meeting should not start later than the current time</source>
         <translation>会议开始时间不能早于当前时间</translation>
     </message>
     <message>

@@ -109,7 +109,7 @@ T = {
   ("Participant", "Participants", "参会人"),
   ("Commit", "Schedule", "预约"),
   ("Edit meeting", "Edit Meeting", "编辑会议"),
-  ("The meeting should not start earlier than the current time", "The meeting cannot start before now", "会议开始时间不能早于当前时间"),
+  ("The meeting should not start later than the current time", "The meeting cannot start before now", "会议开始时间不能早于当前时间"),
   ("The start time must be earlier than the end time", "The meeting must end after it starts", "开始时间必须早于结束时间"),
   ("Please input meeting password", "Enter the meeting password", "请输入会议密码"),
   ("MeetType", "Meeting type", "会议类型"),
