@@ -66,9 +66,11 @@ bool RModeMgrBusiness::updateLayoutCalculate(int mode, int count, RAbstractLayou
     if (size < 2) {
         const int index = object->firstIndex();
         const RRect geo = selectGeometryLocked(mode, index);
+        // Read here: the lock analysis does not see the lambda run under it.
+        const int autoRects = m_autoRectCount;
         const auto line = [&](const char *text) {
             rtraceLog(2, fmt::string_view(text), mode, count, geo.x, geo.y, geo.width, geo.height,
-                      changed, m_autoRectCount);
+                      changed, autoRects);
         };
         line("RModeMgrBusiness::updateLayoutCalculate:3333333333mode:{0}, termCount:{1}, "
              "geo:[x:{2},y:{3},w:{4},h:{5}], isChanged:{6},rectSize:{7}");
