@@ -12,7 +12,6 @@
 #include "rtcbusiness/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/enginebridge/RRtcTermCallback.h"
-#include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
 
 #include <cstddef>
@@ -138,10 +137,14 @@ void RRazUvodaCallback::onUserVideoStop(uint64_t userId, int streamId)
 
 void RRazUvodaCallback::onUserVideoMute(uint64_t userId, int streamId)
 {
-    RRtcTermStateHelper::setCameraState(static_cast<int>(userId), 1);
-    if (isOwn(userId))
-        if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
+    // The camera is off whatever the engine answers to stopping it (it may
+    // have stopped the stream itself): the records and the room follow the
+    // report first.
+    if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet()) {
+        video->updateCameraState(userId, streamId, 2);
+        if (isOwn(userId))
             video->muteVideo(streamId);
+    }
     const std::string data = videoNotice(userId, streamId, 2);
     rtraceLog(2, "[RRazUvodaCallback::onUserVideoMute end] : videoRspInfo_t:{0}________________",
               data);
@@ -161,7 +164,8 @@ void RRazUvodaCallback::onUserVideoUnmute(uint64_t userId, int streamId)
             return;
         }
     }
-    RRtcTermStateHelper::setCameraState(static_cast<int>(userId), 2);
+    if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
+        video->updateCameraState(userId, streamId, 1);
     const std::string data = videoNotice(userId, streamId, 1);
     rtraceLog(2, "[RRazUvodaCallback::onUserVideoUnmute end] : videoRspInfo_t:{0}________________",
               data);

@@ -1351,16 +1351,21 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
                             });
             if (showsSomebody)
                 continue;
+            // Where the rectangles are filled in order, one held for nobody
+            // (a reservation for a user not yet in) is not free for it.
+            const auto candidate = [&](std::size_t i) ZQ_REQUIRES(m_lock) {
+                return rects[i].mode() == mode && !(inOrder && bound[i]);
+            };
             std::size_t at = rects.size();
             for (std::size_t i = 0; i < rects.size() && at == rects.size() && inOrder; ++i)
-                if (rects[i].mode() == mode &&
+                if (candidate(i) &&
                     (stateOf[i] >= 0 ? stateOf[i] : rects[i].rectSelectBean().mode()) == 8)
                     at = i;
             for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i)
-                if (rects[i].mode() == mode && rects[i].rectSelectBean().isBigRect())
+                if (candidate(i) && rects[i].rectSelectBean().isBigRect())
                     at = i;
             for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i)
-                if (rects[i].mode() == mode && rects[i].rectSelectBean().rectId() == 0)
+                if (candidate(i) && rects[i].rectSelectBean().rectId() == 0)
                     at = i;
             if (at == rects.size())
                 continue;

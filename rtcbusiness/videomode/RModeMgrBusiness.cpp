@@ -19,7 +19,7 @@ using RMessage::RMessageTool;
 RModeMgrBusiness::RModeMgrBusiness(RRtcBusinessConfig config)
     : RModeMgrBusinessV3(std::move(config))
 {
-    setScreenCount(1);
+    initModeMgr();
 }
 
 const RModeMgrBusinessV3::PassLines &RModeMgrBusiness::passLines() const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "corvend_export.h"
+#include "messages/RScreens_t.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,47 @@ public:
     slothjson::Lurmonts_t geometryByPriority(int key);
     // Pushes the new count to the user interface at every change.
     void sendVerticalLayoutCountChanged(int count) override;
+
+    // ---- the named steps of the layout computation ------------------------
+    // Back to a new manager's layouts: the chosen, pending and conference
+    // layouts and the changed modes go, one screen counted, the next pass
+    // treats every mode as changed, no thumbnail, no share lecture and no
+    // layout chosen during a share; the screens set up again. The layout
+    // objects and the modes' geometries stay.
+    void initModeMgr();
+    // A new layout object of the style for the mode, its selections made;
+    // null for a style no layout object is made for.
+    std::unique_ptr<RAbstractLayoutMode> createModeV2(int mode, int style);
+    // The mode's layout object made anew when its style differs (or it has
+    // none); true when it was.
+    bool updateModeV2(int mode, int style);
+    // Lays a layout object out for the mode with the given item count: one
+    // calculator takes at least the lecture's highest fixed place (the list
+    // style's second one tells the user interface its count); several take
+    // the count each, the lecture's list what the others left of it. True
+    // when a calculator's items changed; false for no object.
+    bool updateLayoutCalculate(int mode, int count, RAbstractLayoutMode *object);
+    // The style and selections a layout asks of a shown mode: the local or
+    // conference layout of a mode with a layout object (as the cache shows
+    // the local one or not), else the one pending for it. The share lecture
+    // turns the style into the lecture (unless places are kept for departed
+    // users and one is requested without its terminal); the lecture's
+    // figures and the no-video fixed count are taken from the selections.
+    // False for a mode not shown or without such a layout.
+    bool getLayoutStyle2RectSelects_inShowModeV2(int mode, int &style,
+                                                 std::list<RRtcRectSelectBean> &selects);
+    // Kept for callers of the older interface: a mode's rectangle is written
+    // with its layout object's, not one by one.
+    void updateVideoModeBeanV2(int mode, const RRect &rect);
+    // The hidden screens leave the list, and their modes lose their layout
+    // objects and their rectangles in the cache.
+    void removeAllHiddenModeV3(slothjson::RScreens_t &screens);
+    // The mode's layout object goes, with its rectangles in the cache.
+    void removeHiddenModeV2(int mode);
+    // The modes of the list's shown screens (only the main one, and the
+    // second of three, while this terminal projects on several), in order,
+    // become the cache's shown modes.
+    void updateShowModeV3(const slothjson::RScreens_t &screens);
 
     // ---- the chair's layout and the engine's reports ---------------------
     // Back to the local layout: the focus goes too, the conference layout is
@@ -257,6 +300,10 @@ private:
     int lectureListPlaces(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
     void beansToRects_V2(slothjson::RRtcLayoutInfo_t &info,
                          const std::list<RRtcRectSelectBean> &selects);
+    // The style and selections of one mode's layouts (its first style),
+    // with the share lecture's style and the lecture's figures.
+    bool handleLectureEntry(RRazUvodaCache &c, const StyleBeans &entry, int &style,
+                            std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock);
 
     // What both forms of the poll step count.
     struct StepCount

@@ -99,6 +99,11 @@ RModeMgrBusinessV3::RModeMgrBusinessV3(RRtcBusinessConfig config)
 
 RModeMgrBusinessV3::~RModeMgrBusinessV3()
 {
+    releaseCurrentLayout();
+}
+
+void RModeMgrBusinessV3::releaseCurrentLayout()
+{
     Zq::RRecursiveMutexLocker hold(m_lock);
     RRazUvodaCache *c = cache();
     for (auto &[mode, object] : m_layouts) {
@@ -107,6 +112,8 @@ RModeMgrBusinessV3::~RModeMgrBusinessV3()
         object.reset();
     }
     m_layouts.clear();
+    // What was applied to the objects went with them.
+    m_appliedSelections.clear();
 }
 
 std::unique_ptr<RRtcModeManagerSeam> RModeMgrBusinessV3::make(const RRtcBusinessConfig &config)

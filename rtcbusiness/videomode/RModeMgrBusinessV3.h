@@ -44,6 +44,9 @@ namespace Zq::RRtc {
 // running flag is atomic.
 class CORVEND_EXPORT RModeMgrBusinessV3 : public RRtcBusiness, public RRtcModeManagerSeam
 {
+    // The older manager's named layout steps are this manager's own.
+    friend class RModeMgrBusiness;
+
 public:
     explicit RModeMgrBusinessV3(RRtcBusinessConfig config);
     ~RModeMgrBusinessV3() override;
@@ -73,6 +76,8 @@ public:
     void updateRectMinSize(const std::string &text) override;
 
     // ---- lifecycle --------------------------------------------------------
+    // Every layout object goes, its mode's layout style in the cache unset.
+    void releaseCurrentLayout();
     bool isRunning() override { return m_running.load(); }
     void start() override { m_running.store(true); }
     void stop() { m_running.store(false); }

@@ -3,6 +3,7 @@
 #include "messages/RTermsInfo_t.h"
 #include "messages/RVideosDevInfo_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/enginebridge/RRazUvodaCallback.h"
 #include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermCallback.h"
@@ -104,6 +105,34 @@ TEST_F(FacadeTest, ComponentsMuteUnmuteAndTurnTheCameraOffAndOn)
     // Leaving the channel forgets the terminals and the camera.
     callback.OnLeaveChannel(0);
     EXPECT_EQ(term()->getUserId(7), ~uint64_t(0));
+}
+
+// The engine's word that a camera went off or on is what the records, the
+// room and the conference cache keep: the own camera is off even when the
+// engine refuses to stop it (it may have stopped the stream itself), and a
+// peer's camera state reaches the conference cache.
+TEST_F(FacadeTest, ReportedCameraStatesAreKeptWhateverTheEngineAnswers)
+{
+    joinConfirmed();
+    term()->appendTermInfo(terminal(7, 1001));
+    knownTerminal(21, 5001);
+    ASSERT_EQ(video()->unmuteVideo(0), 0);
+    ASSERT_EQ(component()->getRoomCache()->videoState(), 1);
+    Zq::RRtc::RRazUvodaCallback videos;
+
+    engine.setStopVideoResult(-1);
+    videos.onUserVideoMute(1001, 0);
+    EXPECT_EQ(component()->getRoomCache()->videoState(), 2);
+    slothjson::RTerminalInfo_t own;
+    ASSERT_TRUE(term()->getTermInfo(own, 1001));
+    EXPECT_EQ(own.videostate, 2);
+    engine.setStopVideoResult(0);
+
+    RRazUvodaCache *cache = rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache();
+    videos.onUserVideoUnmute(5001, 0);
+    EXPECT_EQ(cache->termState(21).videoState(), Zq::Open);
+    videos.onUserVideoMute(5001, 0);
+    EXPECT_NE(cache->termState(21).videoState(), Zq::Open);
 }
 
 // Without a room component there is nothing to mute.

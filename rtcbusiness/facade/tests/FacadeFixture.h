@@ -99,7 +99,7 @@ public:
     int muteAudio() override { return count("muteAudio", 0); }
     int unmuteAudio() override { return count("unmuteAudio", 0); }
     int startVideo(VimoroRtc::ZQVideoProfileType) override { return count("startVideo", 0); }
-    int stopVideo() override { return count("stopVideo", 0); }
+    int stopVideo() override { return count("stopVideo", m_stopVideoResult.load()); }
     int muteVideo() override { return count("muteVideo", 0); }
     int unmuteVideo() override { return count("unmuteVideo", 0); }
     int putShareData(const uint8_t *data, int length, const VimoroRtc::ZQMediaFormat &) override
@@ -194,6 +194,8 @@ public:
     int stopMediaStats() override { return count("stopMediaStats", m_statsResult.load()); }
     // What the statistics switch answers (0 by default).
     void setStatsResult(int result) { m_statsResult = result; }
+    // What stopping the camera answers (0 by default).
+    void setStopVideoResult(int result) { m_stopVideoResult = result; }
 
     void setJoinResult(int result)
     {
@@ -252,6 +254,7 @@ private:
     }
 
     std::atomic<int> m_statsResult{0};
+    std::atomic<int> m_stopVideoResult{0};
     std::atomic<bool> m_ptz{false};
     std::atomic<int> m_askedProtocol{-1};
     mutable Zq::RMutex m_lock;

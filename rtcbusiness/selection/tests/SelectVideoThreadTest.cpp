@@ -3690,6 +3690,69 @@ TEST_F(VersionFourTest, AScreenThatShowsNobodyShowsTheOwnVideoInItsFirstFreeRect
     EXPECT_EQ(shown[kOther], other);
 }
 
+// A screen that shows nobody but a place kept for a user not yet in (the
+// conference keeps place holders) leaves that place to the user: the own
+// video goes to another free rectangle of the screen, and to none when the
+// screen has only the kept place and rectangles that rotate.
+TEST_F(VersionFourTest, AScreenThatShowsNobodyKeepsItsReservedPlaceFromTheOwnVideo)
+{
+    constexpr int kOther = 10002;
+    placeHolder(1);
+    layout({{8, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}});
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    RRazUvodaModeBean bean;
+    std::map<int, RRenderRect> render;
+    for (int id = 0; id < 3; ++id)
+        render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, {0, 0, 640, 360}, 0, 3);
+    bean.setRects(render);
+    cache.updateVideoModeBean(kOther, bean);
+    cache.updateShowMode({kMode, kOther});
+    const RTermSrcId reserved(0, -1, 5);
+    struct Case
+    {
+        const char *name;
+        std::list<RRtcRectSelectBean> rects;
+        // The rectangle of the other screen the own video takes, -1 none.
+        int own;
+    };
+    const Case cases[] = {
+        {"a free rectangle beside the kept place",
+         {RRtcRectSelectBean(0, 4, reserved, true, 0),
+          RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
+          RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
+         1},
+        {"only rotating rectangles beside the kept place",
+         {RRtcRectSelectBean(0, 4, reserved, true, 0),
+          RRtcRectSelectBean(1, 5, RTermSrcId(), false, 1),
+          RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
+         -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.initRectSelectBeans(kOther, c.rects);
+        makeV4().runPass();
+        int ownAt = -1;
+        RTermSrcId kept(9, 9, 9);
+        for (const RRtcModeRectSelect &e : thread->bindResult()) {
+            if (e.mode() != kOther)
+                continue;
+            if (e.rectSelectBean().termId().terId() == kOwn)
+                ownAt = e.rectSelectBean().rectId();
+            if (e.rectSelectBean().rectId() == 0)
+                kept = e.rectSelectBean().termId();
+        }
+        EXPECT_EQ(ownAt, c.own);
+        EXPECT_EQ(kept.terId(), 0u);
+        EXPECT_EQ(kept.suid(), 5);
+    }
+}
+
 // Version 4 fills the rectangles that are not polled first, one after the
 // other, from the content, the locked terminal, the speaker and the own
 // video, then the recent speakers still in, then everybody else in the
