@@ -403,6 +403,10 @@ bool PackageInstaller::install()
     environment.insert(QStringLiteral("QUENLOR_INSTALL_TARGET"), programDir());
     environment.insert(QStringLiteral("QUENLOR_INSTALL_RESTART"),
                        QCoreApplication::applicationFilePath());
+    // The installer reads the package after this program has ended, when
+    // nothing here holds the checked file any more: it checks the bytes it
+    // unpacks against the same digest.
+    environment.insert(QStringLiteral("QUENLOR_INSTALL_SHA256"), m_info.packageSha256);
     QProcess process;
     process.setProgram(program);
     process.setArguments({m_path});
