@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -332,12 +333,44 @@ QString PackageArchive::check(const QString &package, QStringList *names)
     return check(fd.fd, names);
 }
 
-QString PackageArchive::check(int fd, QStringList *names)
+namespace {
+
+QString checkWith(int fd, Checker &checker)
 {
-    Checker checker;
     const QString why = walk(fd, checker);
     if (why.isEmpty() && checker.seen.isEmpty())
         return QStringLiteral("the package is empty");
+    return why;
+}
+
+// What the program folder already holds must take the entries as they are:
+// a folder where a file goes (or the reverse) would stop the unpacking half
+// way, and a link (left there by anything but a package) would lead the
+// writing out of the folder.
+QString fitsTheFolder(const QDir &root, const Checker &checker)
+{
+    struct stat there = {};
+    for (const QString &folder : checker.folders) {
+        if (::lstat(QFile::encodeName(root.filePath(folder)).constData(), &there) == 0 &&
+            !S_ISDIR(there.st_mode))
+            return QStringLiteral("%1 in the program folder is not a folder")
+                .arg(root.filePath(folder));
+    }
+    for (const QString &file : checker.files) {
+        if (::lstat(QFile::encodeName(root.filePath(file)).constData(), &there) == 0 &&
+            !S_ISREG(there.st_mode))
+            return QStringLiteral("%1 in the program folder is not a file")
+                .arg(root.filePath(file));
+    }
+    return QString();
+}
+
+} // namespace
+
+QString PackageArchive::check(int fd, QStringList *names)
+{
+    Checker checker;
+    const QString why = checkWith(fd, checker);
     if (names)
         *names = checker.seen;
     return why;
@@ -361,11 +394,15 @@ bool PackageArchive::unpack(int fd, const QString &targetDir, QStringList *writt
     if (!target.isDir() || !target.isAbsolute())
         return failWith(QStringLiteral("the program folder %1 is not a folder").arg(targetDir));
     // Everything is read once before anything is written.
-    const QString refused = check(fd);
+    Checker checker;
+    const QDir root(target.absoluteFilePath());
+    QString refused = checkWith(fd, checker);
+    if (refused.isEmpty())
+        refused = fitsTheFolder(root, checker);
     if (!refused.isEmpty())
         return failWith(refused);
     Writer writer;
-    writer.root = QDir(target.absoluteFilePath());
+    writer.root = root;
     writer.written = written;
     const QString why = walk(fd, writer);
     if (!why.isEmpty())

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -182,6 +184,60 @@ TEST_F(Installer, APackageOfMoreEntriesThanAcceptedIsRefusedWhole)
     ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("a"), "1")}) +
                                        gzipOf(QByteArray(10240, '\0'))));
     EXPECT_TRUE(PackageArchive::unpack(package, target, &written, &error)) << error.toStdString();
+}
+
+// What the program folder holds already decides before anything is
+// written: a link there (to a folder outside, or a file's) is never written
+// through, and a folder where the package has a file (or the reverse) stops
+// the package whole, not half way.
+TEST_F(Installer, WhatTheFolderHoldsIsCheckedBeforeAnythingIsWritten)
+{
+    const QString outside = scratch.filePath(QStringLiteral("outside"));
+    const QDir program(target);
+    const struct
+    {
+        const char *name;
+        std::function<bool()> prepare;
+        QString entry;
+    } cases[] = {
+        {"a link to a folder outside",
+         [&] {
+             return QDir().mkpath(outside) &&
+                    QFile::link(outside, program.filePath(QStringLiteral("lib")));
+         },
+         QStringLiteral("lib/x")},
+        {"a link to a file outside",
+         [&] {
+             return writeFile(scratch.filePath(QStringLiteral("outside.txt")), "mine") &&
+                    QFile::link(scratch.filePath(QStringLiteral("outside.txt")),
+                                program.filePath(QStringLiteral("x")));
+         },
+         QStringLiteral("x")},
+        {"a folder where the file goes", [&] { return program.mkpath(QStringLiteral("x/y")); },
+         QStringLiteral("x")},
+        {"a file where the folder goes",
+         [&] { return writeFile(program.filePath(QStringLiteral("x")), "mine"); },
+         QStringLiteral("x/y")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(target).removeRecursively() && QDir().mkpath(target));
+        QDir(outside).removeRecursively();
+        QFile::remove(scratch.filePath(QStringLiteral("outside.txt")));
+        ASSERT_TRUE(c.prepare());
+        const QStringList before = contents(target);
+        ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("first.txt"), "1"),
+                                                          file(c.entry, "package")})));
+        QStringList written;
+        QString error;
+        EXPECT_FALSE(PackageArchive::unpack(package, target, &written, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(contents(target), before) << "nothing written";
+        EXPECT_EQ(contents(outside), QStringList()) << "nothing written outside";
+        if (QFileInfo::exists(scratch.filePath(QStringLiteral("outside.txt")))) {
+            EXPECT_EQ(readFile(scratch.filePath(QStringLiteral("outside.txt"))), "mine");
+        }
+    }
 }
 
 TEST_F(Installer, AGoodPackageWritesItsFilesWholeWithTheirModes)
