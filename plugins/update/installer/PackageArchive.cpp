@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -252,6 +253,7 @@ struct Checker : Visitor
     QSet<QString> files;
     QSet<QString> folders;
     QSet<QString> named; // folders of an entry of their own
+    QList<qint64> sizes; // of the files, in order
 
     QString begin(const Entry &entry) override
     {
@@ -273,6 +275,7 @@ struct Checker : Visitor
         } else {
             files.insert(entry.name);
             seen << entry.name;
+            sizes << entry.size;
         }
         return QString();
     }
@@ -365,6 +368,26 @@ QString fitsTheFolder(const QDir &root, const Checker &checker)
     return QString();
 }
 
+// The files are written whole beside the ones they replace: a disk that
+// fills half way would leave the program half replaced, so the room for all
+// of them (each file and folder taking at least a block) is there first.
+QString roomFor(const QDir &root, const Checker &checker)
+{
+    struct statvfs disk = {};
+    if (::statvfs(QFile::encodeName(root.absolutePath()).constData(), &disk) != 0)
+        return QString(); // nothing to tell by; a write that fails still says so
+    const qint64 block = qint64(disk.f_frsize > 0 ? disk.f_frsize : 4096);
+    qint64 needed = qint64(checker.folders.size()) * block;
+    for (const qint64 size : checker.sizes)
+        needed += (size + block - 1) / block * block + block;
+    const qint64 free = qint64(disk.f_bavail) * block;
+    if (needed > free)
+        return QStringLiteral("the program folder's disk has %1 bytes free, the package needs %2")
+            .arg(free)
+            .arg(needed);
+    return QString();
+}
+
 } // namespace
 
 QString PackageArchive::check(int fd, QStringList *names)
@@ -399,6 +422,8 @@ bool PackageArchive::unpack(int fd, const QString &targetDir, QStringList *writt
     QString refused = checkWith(fd, checker);
     if (refused.isEmpty())
         refused = fitsTheFolder(root, checker);
+    if (refused.isEmpty())
+        refused = roomFor(root, checker);
     if (!refused.isEmpty())
         return failWith(refused);
     Writer writer;

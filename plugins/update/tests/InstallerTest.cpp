@@ -240,6 +240,43 @@ TEST_F(Installer, WhatTheFolderHoldsIsCheckedBeforeAnythingIsWritten)
     }
 }
 
+// A package that does not fit on the program folder's disk is refused
+// before a file is replaced, not half installed when the disk fills. Needs
+// a small disk of its own: a memory file system the test may mount.
+TEST_F(Installer, APackageThatDoesNotFitOnTheDiskIsRefusedWhole)
+{
+    const QString small = scratch.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(small));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=1m"), QStringLiteral("tmpfs"), small});
+    if (!mount.waitForFinished(testsupport::kWaitLimitMs) || mount.exitCode() != 0)
+        GTEST_SKIP() << "no small disk can be mounted here";
+    struct Unmount
+    {
+        QString at;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
+    } unmount{small};
+    ASSERT_TRUE(writeFile(QDir(small).filePath(QStringLiteral("old.txt")), "old"));
+    const QByteArray big(700 * 1024, 'b');
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("old.txt"), "new"),
+                                                      file(QStringLiteral("a.dat"), big),
+                                                      file(QStringLiteral("b.dat"), big)})));
+    QStringList written;
+    QString error;
+    EXPECT_FALSE(PackageArchive::unpack(package, small, &written, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(contents(small), QStringList{QStringLiteral("old.txt")});
+    EXPECT_EQ(readFile(QDir(small).filePath(QStringLiteral("old.txt"))), "old");
+    // One that fits is installed.
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("old.txt"), "new"),
+                                                      file(QStringLiteral("a.dat"), big)})));
+    EXPECT_TRUE(PackageArchive::unpack(package, small, &written, &error)) << error.toStdString();
+    EXPECT_EQ(readFile(QDir(small).filePath(QStringLiteral("a.dat"))), big);
+}
+
 TEST_F(Installer, AGoodPackageWritesItsFilesWholeWithTheirModes)
 {
     ASSERT_TRUE(writeFile(QDir(target).filePath(QStringLiteral("old.txt")), "kept"));
