@@ -267,6 +267,29 @@ TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
 // settings name) and this program's file, and the digest the package was
 // checked against (it reads the package once this program has ended); without a setting of its own
 // it is ours, beside the program.
+// The package waits in its folder until the installer reads it: a folder
+// that is a link (to one others may write) is refused before a byte comes.
+TEST_F(PackageRoad, ADownloadFolderThatIsALinkIsRefused)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_TRUE(QFile::setPermissions(elsewhere.path(), QFileDevice::Permissions(0x7777)));
+    const QString folder = QDir::cleanPath(PackageInstaller::downloadDir());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    const ZQVersionInfo info = check();
+    ASSERT_EQ(info.versionNum, QStringLiteral("9.1.0"));
+    PackageInstaller installer;
+    QSignalSpy verified(&installer, &PackageInstaller::verified);
+    QSignalSpy failed(&installer, &PackageInstaller::failed);
+    EXPECT_FALSE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(installer.running());
+    EXPECT_EQ(verified.count(), 0);
+    EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QFile::remove(folder);
+}
+
 TEST_F(PackageRoad, TheInstallerIsToldWhichProgramToWaitForUnpackIntoAndStartAgain)
 {
     {
