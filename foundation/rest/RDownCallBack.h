@@ -22,6 +22,8 @@ public:
         Q_UNUSED(ok)
         Q_UNUSED(message)
     }
-    // A network problem while the download goes on (nothing arrived in time).
+    // A network problem: the connection or its proxy failed (refused, host not
+    // found, reset; the failed end follows), or nothing arrived in time (the
+    // download goes on). A server's refusal (404, say) is only a failed end.
     virtual void networkError(QNetworkReply::NetworkError code) { Q_UNUSED(code) }
 };

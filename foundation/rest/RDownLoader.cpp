@@ -122,6 +122,7 @@ void RDownLoader::startRequest(QUrl url)
     connect(m_pReply, &QNetworkReply::finished, this, &RDownLoader::httpFinished);
     connect(m_pReply, &QNetworkReply::readyRead, this, &RDownLoader::httpReadyRead);
     connect(m_pReply, &QNetworkReply::downloadProgress, this, &RDownLoader::updateDataReadProgress);
+    connect(m_pReply, &QNetworkReply::errorOccurred, this, &RDownLoader::slot_networkerror);
 }
 
 void RDownLoader::httpReadyRead()
@@ -268,7 +269,15 @@ void RDownLoader::slot_timeout()
 
 void RDownLoader::slot_networkerror(QNetworkReply::NetworkError error)
 {
+    // Only the network's own failures (the connection, its proxy): a
+    // server's answer such as 404 is a failed download, and the abort of a
+    // cancel is no failure at all.
+    if (m_bCancelled || error == QNetworkReply::NoError ||
+        error == QNetworkReply::OperationCanceledError ||
+        error >= QNetworkReply::ContentAccessDenied)
+        return;
     m_timer.stop();
+    qDebug() << "RDownLoader: network error" << int(error);
     if (m_pCallBack)
         m_pCallBack->networkError(error);
 }

@@ -161,6 +161,16 @@ bool PackageInstaller::start(const QString &serverAddress, const QString &curren
     QDir().mkpath(dir);
     QFile::setPermissions(dir,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The package waits there until the installer reads it: a folder that
+    // is a link, or that another user owns or may write, would let the
+    // package be swapped under its checked name.
+    struct stat folder = {};
+    if (::lstat(QFile::encodeName(QDir::cleanPath(dir)).constData(), &folder) != 0 ||
+        !S_ISDIR(folder.st_mode) || folder.st_uid != ::getuid() || (folder.st_mode & 077) != 0) {
+        qDebug() << "PackageInstaller: refused the download folder" << dir;
+        Q_EMIT failed(QStringLiteral("the download folder is not this user's alone"));
+        return false;
+    }
     m_path = dir + url.fileName();
     m_running = true;
     qDebug() << "PackageInstaller: downloading" << url.toString() << "to" << m_path;
@@ -403,6 +413,10 @@ bool PackageInstaller::install()
     environment.insert(QStringLiteral("QUENLOR_INSTALL_TARGET"), programDir());
     environment.insert(QStringLiteral("QUENLOR_INSTALL_RESTART"),
                        QCoreApplication::applicationFilePath());
+    // The installer reads the package after this program has ended, when
+    // nothing here holds the checked file any more: it checks the bytes it
+    // unpacks against the same digest.
+    environment.insert(QStringLiteral("QUENLOR_INSTALL_SHA256"), m_info.packageSha256);
     QProcess process;
     process.setProgram(program);
     process.setArguments({m_path});

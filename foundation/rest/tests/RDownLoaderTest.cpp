@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -301,6 +302,33 @@ TEST_F(RDownLoaderTest, SilentStartReportsOneNetworkErrorAndGoesOn)
     EXPECT_EQ(recorder.finished.at(0).second, "OK!");
     EXPECT_EQ(read(target()), "late data");
     EXPECT_GT(recorder.progress, 0);
+}
+
+// A connection refused is the network's failure and is told as one, besides
+// the failed end; a server's own refusal (404) is only a failed end.
+TEST_F(RDownLoaderTest, ARefusedConnectionIsANetworkError)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    writeOld();
+    loader.downloadFile(QStringLiteral("http://127.0.0.1:%1/file").arg(closedPort), dir.path(),
+                        "out.bin");
+    ASSERT_TRUE(waitFor([this] { return !recorder.finished.isEmpty(); }));
+    EXPECT_EQ(recorder.errors,
+              QList<QNetworkReply::NetworkError>{QNetworkReply::ConnectionRefusedError});
+    EXPECT_EQ(recorder.finished.at(0), qMakePair(false, QString("Download failed!")));
+    EXPECT_EQ(read(target()), "old content");
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    recorder.finished.clear();
+    recorder.errors.clear();
+    ASSERT_TRUE(download("/404"));
+    EXPECT_TRUE(recorder.errors.isEmpty());
+    EXPECT_EQ(recorder.finished.at(0).second, "Download failed!");
 }
 
 TEST_F(RDownLoaderTest, SecondRequestWhileBusyIsRefused)

@@ -216,6 +216,10 @@ void VideoPlayerLive::run()
     m_openReturned.store(true);
     wake();
     openWatch.join();
+    // The watch may have fired as the open succeeded: the stream has opened,
+    // and its reads must not be given up with the open.
+    if (opened >= 0)
+        m_delvoss->SetOpenCancelled(false);
     if (opened < 0) {
         if (!m_quit.load()) {
             // The address stays out of the line: it may carry a token.

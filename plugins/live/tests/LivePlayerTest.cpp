@@ -22,8 +22,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -445,6 +447,99 @@ TEST_F(LivePlayerTest, AStreamThatDoesNotAnswerIsGivenUp)
     EXPECT_NE(said.find("can't open the file. \n"), std::string::npos) << said;
     ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
     EXPECT_FALSE(player.stop(true)) << "stopped by itself";
+}
+
+// The media library as it is, with an open that returns only once the
+// player's watch on the open's length has given it up: an open that
+// succeeds just as the watch fires.
+class OpenAtTheLimit : public delvoss::IDelvoss
+{
+public:
+    explicit OpenAtTheLimit(delvoss::DelvossEventCB *events)
+        : m_real(delvoss::DelvossFactory::CreateDelvoss(events, std::string()))
+    {}
+    ~OpenAtTheLimit() override { delete m_real; }
+
+    int Open(const char *url, bool unpaced, bool reserved) override
+    {
+        const int opened = m_real->Open(url, unpaced, reserved);
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [this] { return m_cancelled || m_interrupted; });
+        return opened;
+    }
+    int Play(delvoss::VideoPlayCallback *callback) override { return m_real->Play(callback); }
+    int SetLoopMode(int mode) override { return m_real->SetLoopMode(mode); }
+    int Seek(uint8_t percent) override { return m_real->Seek(percent); }
+    int GetMediaInfo(delvoss::MediaInfo *info) override { return m_real->GetMediaInfo(info); }
+    int Reserved() override { return m_real->Reserved(); }
+    int64_t GetCurrentPosition() override { return m_real->GetCurrentPosition(); }
+    int Pause() override { return m_real->Pause(); }
+    int Stop() override { return m_real->Stop(); }
+    int ReadAudioData(uint8_t *buffer, int bytes) override
+    {
+        return m_real->ReadAudioData(buffer, bytes);
+    }
+    int Interrupt() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_interrupted = true;
+        }
+        m_changed.notify_all();
+        return m_real->Interrupt();
+    }
+    int SetOpenCancelled(bool cancelled) override
+    {
+        const int done = m_real->SetOpenCancelled(cancelled);
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_cancelled = m_cancelled || cancelled;
+        }
+        m_changed.notify_all();
+        return done;
+    }
+
+private:
+    delvoss::IDelvoss *const m_real;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_cancelled = false;
+    bool m_interrupted = false;
+};
+
+// A stream that opens just as the watch on the open's length gives it up
+// has opened: it plays on, its reads not given up with the open.
+TEST_F(LivePlayerTest, AStreamOpenedAsTheWatchGivesUpPlaysOn)
+{
+    QFile source(media("at-the-limit.ts", 4));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
+    testsupport::HttpServer server;
+    testsupport::HttpResponse live;
+    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
+        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
+            write(*bytes);
+    };
+    server.route("*", "/live.ts", live);
+    LiveBackends backends;
+    backends.createDelvoss = [](delvoss::DelvossEventCB *events) -> delvoss::IDelvoss * {
+        return new OpenAtTheLimit(events);
+    };
+    VideoPlayerLive player(nullptr, backends);
+    std::atomic<int> pictures{0};
+    QObject receiver;
+    QObject::connect(&player, &RAbstractPlayer::sig_GetOneFrameYuv, &receiver,
+                     [&](const RLiveFrame &) { pictures.fetch_add(1); });
+    QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
+    QSignalSpy states(&player, &RAbstractPlayer::sig_StateChanged);
+    ASSERT_TRUE(player.play(QString::fromStdString(server.baseUrl() + "/live.ts")));
+    // Two seconds of pictures, or the stream's end.
+    const bool played =
+        QTest::qWaitFor([&] { return pictures.load() >= 50 || stoppedCount(states) > 0; }, 60000);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_GE(pictures.load(), 50) << "the stream ended after " << pictures.load() << " pictures";
+    player.stop(true);
 }
 
 // A seek on a stream with a length jumps there: the pictures of its last

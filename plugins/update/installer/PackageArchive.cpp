@@ -3,14 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace Fanlowe {
 
@@ -117,19 +122,39 @@ struct Entry
     qint64 size = 0;
 };
 
-// Walks the package, handing each entry and its content to take (when
-// given); the reason it stops early, empty at a good end.
-QString walk(const QString &package,
-             const std::function<QString(const Entry &, const QByteArray &)> &take)
+// What is done with each entry as the package is walked: begin before its
+// content, write for each piece of it, end after it; each says why the walk
+// stops (empty to go on).
+struct Visitor
 {
-    const GzFile f(gzopen(QFile::encodeName(package).constData(), "rb"));
-    if (!f)
+    virtual ~Visitor() = default;
+    virtual QString begin(const Entry &) { return QString(); }
+    virtual QString write(const char *, int) { return QString(); }
+    virtual QString end(const Entry &) { return QString(); }
+};
+
+// Walks the package read from fd (from its start), content in pieces so
+// that a big entry never sits in memory whole; the reason it stops early,
+// empty at a good end.
+QString walk(int fd, Visitor &visitor)
+{
+    if (fd < 0 || ::lseek(fd, 0, SEEK_SET) != 0)
         return QStringLiteral("the package cannot be opened");
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0)
+        return QStringLiteral("the package cannot be opened");
+    const GzFile f(gzdopen(own, "rb"));
+    if (!f) {
+        ::close(own);
+        return QStringLiteral("the package cannot be opened");
+    }
     // A package that is not gzip-compressed is not ours.
     if (gzdirect(f.get()))
         return QStringLiteral("the package is not gzip-compressed");
     qint64 unpacked = 0;
+    qint64 entries = 0;
     char block[kBlock];
+    std::vector<char> piece(1 << 16);
     for (;;) {
         if (!readExactly(f.get(), block, kBlock))
             return QStringLiteral("the package ends before its end marker");
@@ -137,6 +162,10 @@ QString walk(const QString &package,
             break;
         if (!checksumHolds(block))
             return QStringLiteral("an entry's header is damaged");
+        // Every entry is a file or folder made: without a bound a small
+        // package of empty entries fills the disk's table of files.
+        if (++entries > PackageArchive::kMaxEntries)
+            return QStringLiteral("the package holds more entries than are accepted");
         QString raw = field(block, 100);
         if (std::memcmp(block + 257, "ustar", 5) == 0 && block[345] != 0)
             raw = field(block + 345, 155) + QLatin1Char('/') + raw;
@@ -157,28 +186,42 @@ QString walk(const QString &package,
         if (entry.folder && entry.size != 0)
             return QStringLiteral("the folder \"%1\" has content").arg(raw);
         entry.executable = (mode & 0111) != 0;
-        unpacked += entry.size;
-        if (unpacked > PackageArchive::kMaxUnpackedBytes)
+        if (entry.size > PackageArchive::kMaxUnpackedBytes - unpacked)
             return QStringLiteral("the package unpacks to more than is accepted");
-        QByteArray content(int(entry.size), Qt::Uninitialized);
-        const qint64 padded = (entry.size + kBlock - 1) / kBlock * kBlock;
-        if (!readExactly(f.get(), content.data(), entry.size) ||
-            !readExactly(f.get(), block, padded - entry.size))
-            return QStringLiteral("the entry \"%1\" is cut short").arg(raw);
-        if (take) {
-            const QString why = take(entry, content);
+        unpacked += entry.size;
+        QString why = visitor.begin(entry);
+        if (!why.isEmpty())
+            return why;
+        for (qint64 left = entry.size; left > 0;) {
+            const int n = int(std::min<qint64>(left, qint64(piece.size())));
+            if (!readExactly(f.get(), piece.data(), n))
+                return QStringLiteral("the entry \"%1\" is cut short").arg(raw);
+            why = visitor.write(piece.data(), n);
             if (!why.isEmpty())
                 return why;
+            left -= n;
         }
+        const qint64 padded = (entry.size + kBlock - 1) / kBlock * kBlock;
+        if (!readExactly(f.get(), block, padded - entry.size))
+            return QStringLiteral("the entry \"%1\" is cut short").arg(raw);
+        why = visitor.end(entry);
+        if (!why.isEmpty())
+            return why;
     }
     // The rest must read to the end without error: the gzip trailer's CRC
-    // and length are checked only there.
+    // and length are checked only there. It is the end marker's and the
+    // record's padding; more (a stream of zeros that unpacks without end)
+    // is not a package of ours.
+    qint64 rest = 0;
     while (true) {
         const int got = gzread(f.get(), block, kBlock);
         if (got < 0)
             return QStringLiteral("the package's compressed stream is damaged");
         if (got == 0)
             break;
+        rest += got;
+        if (rest > PackageArchive::kMaxPaddingBytes)
+            return QStringLiteral("the package goes on after its end marker");
     }
     int code = Z_OK;
     gzerror(f.get(), &code);
@@ -187,34 +230,183 @@ QString walk(const QString &package,
     return QString();
 }
 
+int openPackage(const QString &package)
+{
+    return ::open(QFile::encodeName(package).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+}
+
+struct Closer
+{
+    int fd;
+    ~Closer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Every name is one thing: a file once, or a folder (named, or implied by
+// the names below it) any number of times, never both.
+struct Checker : Visitor
+{
+    QStringList seen;
+    QSet<QString> files;
+    QSet<QString> folders;
+    QSet<QString> named; // folders of an entry of their own
+    QList<qint64> sizes; // of the files, in order
+
+    QString begin(const Entry &entry) override
+    {
+        if (files.contains(entry.name) || (!entry.folder && folders.contains(entry.name)))
+            return QStringLiteral("the entry \"%1\" comes twice").arg(entry.name);
+        const QStringList parts = entry.name.split(QLatin1Char('/'));
+        QString above;
+        for (int i = 0; i + 1 < parts.size(); ++i) {
+            above += (i ? QStringLiteral("/") : QString()) + parts.at(i);
+            if (files.contains(above))
+                return QStringLiteral("the entry \"%1\" lies under a file").arg(entry.name);
+            folders.insert(above);
+        }
+        if (entry.folder) {
+            if (!named.contains(entry.name))
+                seen << entry.name;
+            named.insert(entry.name);
+            folders.insert(entry.name);
+        } else {
+            files.insert(entry.name);
+            seen << entry.name;
+            sizes << entry.size;
+        }
+        return QString();
+    }
+};
+
+struct Writer : Visitor
+{
+    QDir root;
+    QStringList *written = nullptr;
+    std::unique_ptr<QSaveFile> file;
+
+    QString begin(const Entry &entry) override
+    {
+        const QString path = root.filePath(entry.name);
+        if (entry.folder) {
+            if (!root.mkpath(entry.name))
+                return QStringLiteral("the folder %1 cannot be made").arg(path);
+            return QString();
+        }
+        if (!root.mkpath(QFileInfo(entry.name).path()))
+            return QStringLiteral("the folder of %1 cannot be made").arg(path);
+        file = std::make_unique<QSaveFile>(path);
+        if (!file->open(QIODevice::WriteOnly))
+            return QStringLiteral("%1 cannot be written").arg(path);
+        return QString();
+    }
+    QString write(const char *data, int n) override
+    {
+        if (file->write(data, n) != n)
+            return QStringLiteral("%1 cannot be written").arg(file->fileName());
+        return QString();
+    }
+    QString end(const Entry &entry) override
+    {
+        if (entry.folder)
+            return QString();
+        QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (entry.executable)
+            permissions |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        file->setPermissions(permissions);
+        const bool committed = file->commit();
+        const QString path = file->fileName();
+        file.reset();
+        if (!committed)
+            return QStringLiteral("%1 cannot be written").arg(path);
+        if (written)
+            *written << entry.name;
+        return QString();
+    }
+};
+
 } // namespace
 
 QString PackageArchive::check(const QString &package, QStringList *names)
 {
-    QStringList seen;
-    QStringList folders;
-    const QString why = walk(package, [&](const Entry &entry, const QByteArray &) {
-        // A name once a file is never a folder too, nor a file twice.
-        if (seen.contains(entry.name) && !(entry.folder && folders.contains(entry.name)))
-            return QStringLiteral("the entry \"%1\" comes twice").arg(entry.name);
-        for (const QString &other : seen) {
-            if (!folders.contains(other) && entry.name.startsWith(other + QLatin1Char('/')))
-                return QStringLiteral("the entry \"%1\" lies under a file").arg(entry.name);
-        }
-        seen << entry.name;
-        if (entry.folder)
-            folders << entry.name;
-        return QString();
-    });
-    if (why.isEmpty() && seen.isEmpty())
+    const Closer fd{openPackage(package)};
+    return check(fd.fd, names);
+}
+
+namespace {
+
+QString checkWith(int fd, Checker &checker)
+{
+    const QString why = walk(fd, checker);
+    if (why.isEmpty() && checker.seen.isEmpty())
         return QStringLiteral("the package is empty");
+    return why;
+}
+
+// What the program folder already holds must take the entries as they are:
+// a folder where a file goes (or the reverse) would stop the unpacking half
+// way, and a link (left there by anything but a package) would lead the
+// writing out of the folder.
+QString fitsTheFolder(const QDir &root, const Checker &checker)
+{
+    struct stat there = {};
+    for (const QString &folder : checker.folders) {
+        if (::lstat(QFile::encodeName(root.filePath(folder)).constData(), &there) == 0 &&
+            !S_ISDIR(there.st_mode))
+            return QStringLiteral("%1 in the program folder is not a folder")
+                .arg(root.filePath(folder));
+    }
+    for (const QString &file : checker.files) {
+        if (::lstat(QFile::encodeName(root.filePath(file)).constData(), &there) == 0 &&
+            !S_ISREG(there.st_mode))
+            return QStringLiteral("%1 in the program folder is not a file")
+                .arg(root.filePath(file));
+    }
+    return QString();
+}
+
+// The files are written whole beside the ones they replace: a disk that
+// fills half way would leave the program half replaced, so the room for all
+// of them (each file and folder taking at least a block) is there first.
+QString roomFor(const QDir &root, const Checker &checker)
+{
+    struct statvfs disk = {};
+    if (::statvfs(QFile::encodeName(root.absolutePath()).constData(), &disk) != 0)
+        return QString(); // nothing to tell by; a write that fails still says so
+    const qint64 block = qint64(disk.f_frsize > 0 ? disk.f_frsize : 4096);
+    qint64 needed = qint64(checker.folders.size()) * block;
+    for (const qint64 size : checker.sizes)
+        needed += (size + block - 1) / block * block + block;
+    const qint64 free = qint64(disk.f_bavail) * block;
+    if (needed > free)
+        return QStringLiteral("the program folder's disk has %1 bytes free, the package needs %2")
+            .arg(free)
+            .arg(needed);
+    return QString();
+}
+
+} // namespace
+
+QString PackageArchive::check(int fd, QStringList *names)
+{
+    Checker checker;
+    const QString why = checkWith(fd, checker);
     if (names)
-        *names = seen;
+        *names = checker.seen;
     return why;
 }
 
 bool PackageArchive::unpack(const QString &package, const QString &targetDir, QStringList *written,
                             QString *error)
+{
+    const Closer fd{openPackage(package)};
+    return unpack(fd.fd, targetDir, written, error);
+}
+
+bool PackageArchive::unpack(int fd, const QString &targetDir, QStringList *written, QString *error)
 {
     auto failWith = [error](const QString &why) {
         if (error)
@@ -225,33 +417,19 @@ bool PackageArchive::unpack(const QString &package, const QString &targetDir, QS
     if (!target.isDir() || !target.isAbsolute())
         return failWith(QStringLiteral("the program folder %1 is not a folder").arg(targetDir));
     // Everything is read once before anything is written.
-    const QString refused = check(package);
+    Checker checker;
+    const QDir root(target.absoluteFilePath());
+    QString refused = checkWith(fd, checker);
+    if (refused.isEmpty())
+        refused = fitsTheFolder(root, checker);
+    if (refused.isEmpty())
+        refused = roomFor(root, checker);
     if (!refused.isEmpty())
         return failWith(refused);
-    const QDir root(target.absoluteFilePath());
-    const QString why = walk(package, [&](const Entry &entry, const QByteArray &content) {
-        const QString path = root.filePath(entry.name);
-        if (entry.folder) {
-            if (!root.mkpath(entry.name))
-                return QStringLiteral("the folder %1 cannot be made").arg(path);
-            return QString();
-        }
-        if (!root.mkpath(QFileInfo(entry.name).path()))
-            return QStringLiteral("the folder of %1 cannot be made").arg(path);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            return QStringLiteral("%1 cannot be written").arg(path);
-        QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        if (entry.executable)
-            permissions |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-        file.setPermissions(permissions);
-        if (!file.commit())
-            return QStringLiteral("%1 cannot be written").arg(path);
-        if (written)
-            *written << entry.name;
-        return QString();
-    });
+    Writer writer;
+    writer.root = root;
+    writer.written = written;
+    const QString why = walk(fd, writer);
     if (!why.isEmpty())
         return failWith(why);
     return true;

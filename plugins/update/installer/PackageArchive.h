@@ -14,14 +14,23 @@ struct PackageArchive
 {
     // Biggest unpacked content accepted (every file together).
     static constexpr qint64 kMaxUnpackedBytes = 1LL << 30;
+    // Most entries accepted (files and folders together).
+    static constexpr qint64 kMaxEntries = 100000;
+    // Most bytes accepted after the end marker (the archive's padding).
+    static constexpr qint64 kMaxPaddingBytes = 1 << 20;
 
     // Reads the whole package and says why it cannot be unpacked (empty
     // when it can); names lists its entries in order.
     static QString check(const QString &package, QStringList *names = nullptr);
+    // The same on the package open as fd, read from its start; the
+    // descriptor stays open and is read again by unpack, so the bytes
+    // checked are the bytes written.
+    static QString check(int fd, QStringList *names = nullptr);
     // Checks the package, then writes its files into targetDir (which must
     // exist), each one replaced whole; written lists the files written.
     static bool unpack(const QString &package, const QString &targetDir, QStringList *written,
                        QString *error);
+    static bool unpack(int fd, const QString &targetDir, QStringList *written, QString *error);
 };
 
 } // namespace Fanlowe

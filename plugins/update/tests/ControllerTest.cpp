@@ -577,10 +577,10 @@ TEST_F(ServiceRoad, AFailedDownloadShowsOneEscapedHttpsLinkAndALinkOfAnOptionalU
     EXPECT_EQ(quits, 0) << "an optional update's link never ends the program";
 }
 
-// The downloader's network error or time-out is told as a notice with the
-// service's own download page and no version; a download that ended failed
-// (a package that is not the one announced, a refused connection) is told as
-// a failed download of that version.
+// The downloader's network error (a refused connection among them) or
+// time-out is told as a notice with the service's own download page and no
+// version; a download that ended failed (a package that is not the one
+// announced) is told as a failed download of that version.
 TEST_F(ServiceRoad, ANetworkErrorIsToldAsANoticeWithTheServicesDownloadPage)
 {
     enum Ending { ServiceGone, TransferStalls, WrongPackage };
@@ -593,9 +593,7 @@ TEST_F(ServiceRoad, ANetworkErrorIsToldAsANoticeWithTheServicesDownloadPage)
         // The service's end last: it stays stopped.
         {"the package is another", WrongPackage, false},
         {"the transfer stalls", TransferStalls, true},
-        // The downloader tells a refused connection as a failed end of the
-        // download, not as a network error.
-        {"the service is gone", ServiceGone, false},
+        {"the service is gone", ServiceGone, true},
     };
     const QString page = service.address() + QStringLiteral("/download.html");
     for (const auto &c : cases) {

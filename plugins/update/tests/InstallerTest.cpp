@@ -9,6 +9,7 @@
 #include "platform/service/RUpdatePackage.h"
 #include "testsupport/GtestWait.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +22,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <zlib.h>
 
 namespace {
 
@@ -36,6 +42,27 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString sha256(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// A gzip stream of its own (a second member after a package's).
+QByteArray gzipOf(const QByteArray &bytes)
+{
+    z_stream z = {};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray out(int(deflateBound(&z, uLong(bytes.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.truncate(int(z.total_out));
+    deflateEnd(&z);
+    return out;
 }
 
 // Everything under the folder, relative names.
@@ -54,6 +81,8 @@ RUpdatePackageEntry file(const QString &name, const QByteArray &content, int mod
 {
     return RUpdatePackageEntry{name, content, '0', mode};
 }
+
+constexpr int kBlockOfZeros = 512;
 
 struct Installer : ::testing::Test
 {
@@ -100,6 +129,15 @@ TEST_F(Installer, APackageThatWouldLeaveTheFolderOrHoldsMoreThanFilesIsRefusedWh
                                             file(QStringLiteral("a.txt"), "2")})},
         {"a file under a file",
          makeUpdatePackage({file(QStringLiteral("a"), "1"), file(QStringLiteral("a/b"), "2")})},
+        {"a file where an earlier entry's folder is",
+         makeUpdatePackage({file(QStringLiteral("a/b"), "1"), file(QStringLiteral("a"), "2")})},
+        {"a file where a deeper entry's folder is",
+         makeUpdatePackage({file(QStringLiteral("a/b/c"), "1"), file(QStringLiteral("a/b"), "2")})},
+        {"a folder named as a file",
+         makeUpdatePackage({file(QStringLiteral("a"), "1"),
+                            RUpdatePackageEntry{QStringLiteral("a/"), QByteArray(), '5', 0755}})},
+        {"zeros without end after the end marker",
+         good + gzipOf(QByteArray(int(PackageArchive::kMaxPaddingBytes) + kBlockOfZeros, '\0'))},
         {"an empty package", makeUpdatePackage({})},
         {"a plain tar", QByteArray(1024, '\0')},
         {"a damaged gzip stream", cutShort},
@@ -119,6 +157,124 @@ TEST_F(Installer, APackageThatWouldLeaveTheFolderOrHoldsMoreThanFilesIsRefusedWh
     // The same package whole is taken: the refusals were the entries'.
     ASSERT_TRUE(writeFile(package, good));
     EXPECT_EQ(PackageArchive::check(package), QString());
+}
+
+// A small package of many empty files would fill the disk's table of files:
+// one entry beyond the limit refuses it whole; at the limit it is read.
+TEST_F(Installer, APackageOfMoreEntriesThanAcceptedIsRefusedWhole)
+{
+    for (const qint64 count : {PackageArchive::kMaxEntries + 1, PackageArchive::kMaxEntries}) {
+        SCOPED_TRACE(count);
+        QList<RUpdatePackageEntry> entries;
+        entries.reserve(int(count));
+        for (qint64 i = 0; i < count; ++i)
+            entries << file(QStringLiteral("f/%1").arg(i), QByteArray());
+        ASSERT_TRUE(writeFile(package, makeUpdatePackage(entries)));
+        const QString why = PackageArchive::check(package);
+        EXPECT_EQ(why.isEmpty(), count <= PackageArchive::kMaxEntries) << why.toStdString();
+    }
+    QStringList written;
+    QString error;
+    ASSERT_TRUE(
+        writeFile(package, makeUpdatePackage({file(QStringLiteral("a"), "1")}) +
+                               gzipOf(QByteArray(PackageArchive::kMaxPaddingBytes + 1, '\0'))));
+    EXPECT_FALSE(PackageArchive::unpack(package, target, &written, &error));
+    EXPECT_EQ(contents(target), QStringList());
+    // The padding of a record, as other tools write it, is taken.
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("a"), "1")}) +
+                                       gzipOf(QByteArray(10240, '\0'))));
+    EXPECT_TRUE(PackageArchive::unpack(package, target, &written, &error)) << error.toStdString();
+}
+
+// What the program folder holds already decides before anything is
+// written: a link there (to a folder outside, or a file's) is never written
+// through, and a folder where the package has a file (or the reverse) stops
+// the package whole, not half way.
+TEST_F(Installer, WhatTheFolderHoldsIsCheckedBeforeAnythingIsWritten)
+{
+    const QString outside = scratch.filePath(QStringLiteral("outside"));
+    const QDir program(target);
+    const struct
+    {
+        const char *name;
+        std::function<bool()> prepare;
+        QString entry;
+    } cases[] = {
+        {"a link to a folder outside",
+         [&] {
+             return QDir().mkpath(outside) &&
+                    QFile::link(outside, program.filePath(QStringLiteral("lib")));
+         },
+         QStringLiteral("lib/x")},
+        {"a link to a file outside",
+         [&] {
+             return writeFile(scratch.filePath(QStringLiteral("outside.txt")), "mine") &&
+                    QFile::link(scratch.filePath(QStringLiteral("outside.txt")),
+                                program.filePath(QStringLiteral("x")));
+         },
+         QStringLiteral("x")},
+        {"a folder where the file goes", [&] { return program.mkpath(QStringLiteral("x/y")); },
+         QStringLiteral("x")},
+        {"a file where the folder goes",
+         [&] { return writeFile(program.filePath(QStringLiteral("x")), "mine"); },
+         QStringLiteral("x/y")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(target).removeRecursively() && QDir().mkpath(target));
+        QDir(outside).removeRecursively();
+        QFile::remove(scratch.filePath(QStringLiteral("outside.txt")));
+        ASSERT_TRUE(c.prepare());
+        const QStringList before = contents(target);
+        ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("first.txt"), "1"),
+                                                          file(c.entry, "package")})));
+        QStringList written;
+        QString error;
+        EXPECT_FALSE(PackageArchive::unpack(package, target, &written, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(contents(target), before) << "nothing written";
+        EXPECT_EQ(contents(outside), QStringList()) << "nothing written outside";
+        if (QFileInfo::exists(scratch.filePath(QStringLiteral("outside.txt")))) {
+            EXPECT_EQ(readFile(scratch.filePath(QStringLiteral("outside.txt"))), "mine");
+        }
+    }
+}
+
+// A package that does not fit on the program folder's disk is refused
+// before a file is replaced, not half installed when the disk fills. Needs
+// a small disk of its own: a memory file system the test may mount.
+TEST_F(Installer, APackageThatDoesNotFitOnTheDiskIsRefusedWhole)
+{
+    const QString small = scratch.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(small));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=1m"), QStringLiteral("tmpfs"), small});
+    if (!mount.waitForFinished(testsupport::kWaitLimitMs) || mount.exitCode() != 0)
+        GTEST_SKIP() << "no small disk can be mounted here";
+    struct Unmount
+    {
+        QString at;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
+    } unmount{small};
+    ASSERT_TRUE(writeFile(QDir(small).filePath(QStringLiteral("old.txt")), "old"));
+    const QByteArray big(700 * 1024, 'b');
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("old.txt"), "new"),
+                                                      file(QStringLiteral("a.dat"), big),
+                                                      file(QStringLiteral("b.dat"), big)})));
+    QStringList written;
+    QString error;
+    EXPECT_FALSE(PackageArchive::unpack(package, small, &written, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(contents(small), QStringList{QStringLiteral("old.txt")});
+    EXPECT_EQ(readFile(QDir(small).filePath(QStringLiteral("old.txt"))), "old");
+    // One that fits is installed.
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("old.txt"), "new"),
+                                                      file(QStringLiteral("a.dat"), big)})));
+    EXPECT_TRUE(PackageArchive::unpack(package, small, &written, &error)) << error.toStdString();
+    EXPECT_EQ(readFile(QDir(small).filePath(QStringLiteral("a.dat"))), big);
 }
 
 TEST_F(Installer, AGoodPackageWritesItsFilesWholeWithTheirModes)
@@ -156,6 +312,7 @@ struct InstallerProgram : Installer
 {
     QString mark;
     QProcess blocker; // the main program it waits for
+    QString checked;  // the digest handed over; the package's own when null
 
     void SetUp() override
     {
@@ -169,15 +326,18 @@ struct InstallerProgram : Installer
         blocker.closeWriteChannel();
         blocker.waitForFinished(testsupport::kWaitLimitMs);
     }
-    void startInstaller(QProcess &installer)
+    // Waiting for the blocker, or for the process waitFor when given.
+    void startInstaller(QProcess &installer, qint64 waitFor = 0)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QUENLOR_INSTALL_WAIT_PID"),
-                           QString::number(blocker.processId()));
+                           QString::number(waitFor > 0 ? waitFor : blocker.processId()));
         environment.insert(QStringLiteral("QUENLOR_INSTALL_TARGET"), target);
         environment.insert(QStringLiteral("QUENLOR_INSTALL_RESTART"),
                            QStringLiteral(QUENLOR_STANDIN));
         environment.insert(QStringLiteral("QUENLOR_STANDIN_MARK"), mark);
+        environment.insert(QStringLiteral("QUENLOR_INSTALL_SHA256"),
+                           checked.isNull() ? sha256(readFile(package)) : checked);
         installer.setProcessEnvironment(environment);
         installer.setProcessChannelMode(QProcess::MergedChannels);
         installer.start(QStringLiteral(QUENLOR_INSTALLER), {package});
@@ -235,6 +395,81 @@ TEST_F(InstallerProgram, ARefusedPackageWritesNothingAndTheProgramStillStartsAga
         EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("x"))));
         QUENLOR_WAIT_UNTIL(blocker.state() == QProcess::NotRunning);
     }
+}
+
+// The installer unpacks the bytes that were checked: a package whose name
+// was given to other bytes since, or that others than the user could have
+// changed, is not installed; the program still starts again.
+TEST_F(InstallerProgram, APackageOtherThanTheOneCheckedIsNotInstalled)
+{
+    const QByteArray good = makeUpdatePackage({file(QStringLiteral("a.txt"), "checked")});
+    const QByteArray other = makeUpdatePackage({file(QStringLiteral("a.txt"), "swapped")});
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int mode;
+    } cases[] = {
+        {"other bytes under the name", other, 0600},
+        {"the checked bytes, writable by all", good, 0666},
+        {"the checked bytes, writable by the group", good, 0620},
+    };
+    bool first = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) {
+            blocker.start(QStringLiteral(QUENLOR_STANDIN), {QStringLiteral("block")});
+            ASSERT_TRUE(blocker.waitForStarted(testsupport::kWaitLimitMs));
+            QFile::remove(mark);
+        }
+        first = false;
+        checked = sha256(good);
+        QFile::remove(package);
+        ASSERT_TRUE(writeFile(package, c.bytes));
+        ASSERT_EQ(::chmod(QFile::encodeName(package).constData(), mode_t(c.mode)), 0);
+        ASSERT_NO_FATAL_FAILURE(install(1));
+        EXPECT_EQ(contents(target), QStringList());
+        QUENLOR_WAIT_UNTIL(blocker.state() == QProcess::NotRunning);
+    }
+    // The checked bytes, the user's alone, are installed.
+    blocker.start(QStringLiteral(QUENLOR_STANDIN), {QStringLiteral("block")});
+    ASSERT_TRUE(blocker.waitForStarted(testsupport::kWaitLimitMs));
+    QFile::remove(mark);
+    QFile::remove(package);
+    ASSERT_TRUE(writeFile(package, good));
+    ASSERT_NO_FATAL_FAILURE(install(0));
+    EXPECT_EQ(readFile(QDir(target).filePath(QStringLiteral("a.txt"))), QByteArray("checked"));
+}
+
+// A process number that is not the program's (another program's of the
+// user, one the number was given to after the program ended, another
+// user's) is not waited for: the package is installed at once.
+TEST_F(InstallerProgram, AProcessThatIsNotTheProgramIsNotWaitedFor)
+{
+    QProcess other;
+    other.start(QStringLiteral("/bin/cat"), QStringList());
+    ASSERT_TRUE(other.waitForStarted(testsupport::kWaitLimitMs));
+    QList<qint64> pids{other.processId()};
+    struct stat init = {};
+    if (::stat("/proc/1", &init) == 0 && init.st_uid != ::getuid())
+        pids << 1;
+    for (const qint64 pid : pids) {
+        SCOPED_TRACE(pid);
+        QFile::remove(mark);
+        QDir(target).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(target));
+        ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("a.txt"), "a")})));
+        QProcess installer;
+        startInstaller(installer, pid);
+        ASSERT_TRUE(installer.waitForFinished(testsupport::kWaitLimitMs));
+        const QByteArray said = installer.readAll();
+        EXPECT_EQ(installer.exitCode(), 0) << said.toStdString();
+        EXPECT_EQ(readFile(QDir(target).filePath(QStringLiteral("a.txt"))), QByteArray("a"));
+        QUENLOR_WAIT_UNTIL(QFileInfo::exists(mark));
+    }
+    EXPECT_EQ(other.state(), QProcess::Running) << "the other process was not waited for";
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished(testsupport::kWaitLimitMs));
 }
 
 TEST_F(InstallerProgram, WithoutTheProgramFolderItInstallsNothing)

@@ -264,8 +264,32 @@ TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
 
 // The installer learns from its environment what to wait for, where to
 // unpack and what to start again: this program, its folder (or the one the
-// settings name) and this program's file; without a setting of its own it is
-// ours, beside the program.
+// settings name) and this program's file, and the digest the package was
+// checked against (it reads the package once this program has ended); without a setting of its own
+// it is ours, beside the program.
+// The package waits in its folder until the installer reads it: a folder
+// that is a link (to one others may write) is refused before a byte comes.
+TEST_F(PackageRoad, ADownloadFolderThatIsALinkIsRefused)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_TRUE(QFile::setPermissions(elsewhere.path(), QFileDevice::Permissions(0x7777)));
+    const QString folder = QDir::cleanPath(PackageInstaller::downloadDir());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    const ZQVersionInfo info = check();
+    ASSERT_EQ(info.versionNum, QStringLiteral("9.1.0"));
+    PackageInstaller installer;
+    QSignalSpy verified(&installer, &PackageInstaller::verified);
+    QSignalSpy failed(&installer, &PackageInstaller::failed);
+    EXPECT_FALSE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(installer.running());
+    EXPECT_EQ(verified.count(), 0);
+    EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QFile::remove(folder);
+}
+
 TEST_F(PackageRoad, TheInstallerIsToldWhichProgramToWaitForUnpackIntoAndStartAgain)
 {
     {
@@ -282,7 +306,8 @@ TEST_F(PackageRoad, TheInstallerIsToldWhichProgramToWaitForUnpackIntoAndStartAga
     QFile script(stub);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$QUENLOR_INSTALL_WAIT_PID\" "
-                                "\"$QUENLOR_INSTALL_TARGET\" \"$QUENLOR_INSTALL_RESTART\" > "
+                                "\"$QUENLOR_INSTALL_TARGET\" \"$QUENLOR_INSTALL_RESTART\" "
+                                "\"$QUENLOR_INSTALL_SHA256\" > "
                                 "'%1.tmp'\nmv '%1.tmp' '%1'\n")
                      .arg(envFile)
                      .toUtf8());
@@ -314,7 +339,8 @@ TEST_F(PackageRoad, TheInstallerIsToldWhichProgramToWaitForUnpackIntoAndStartAga
         EXPECT_EQ(QString::fromUtf8(env.readAll()),
                   QString::number(QCoreApplication::applicationPid()) + QLatin1Char('\n') +
                       (programDir.isEmpty() ? appDir.path() : programDir) + QLatin1Char('\n') +
-                      QCoreApplication::applicationFilePath() + QLatin1Char('\n'));
+                      QCoreApplication::applicationFilePath() + QLatin1Char('\n') +
+                      info.packageSha256 + QLatin1Char('\n'));
     }
     QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"), QSettings::IniFormat);
     ini.remove(QStringLiteral("update/programDir"));
