@@ -169,6 +169,20 @@ void RRealtimesubtitleComponent::moveWithMainWindow(int x, int y)
         m_panel->followMainWindow(x, y);
 }
 
+void RRealtimesubtitleComponent::setIsAvailable(bool available)
+{
+    const bool withdrawn = m_available && !available;
+    m_available = available;
+    if (!withdrawn)
+        return;
+    // The company's settings take captions away during the meeting: the
+    // window hides the button, so an open panel or menu would be left with
+    // nothing to close it, and the subtitles would run on unseen.
+    hideRealtimesubtitleMenu();
+    if (isSubTitleOpen())
+        closeSubTitle();
+}
+
 bool RRealtimesubtitleComponent::isSubTitleOpen()
 {
     return m_panel && m_panel->isShown();

@@ -52,7 +52,8 @@ public:
     int getID() const override { return 13; }
     // On the control bar (the base leaves a component unplaced).
     Role role() const override { return Role_ToolBar; }
-    void setIsAvailable(bool available) override { m_available = available; }
+    // Withdrawn while open, the captions close (their button goes too).
+    void setIsAvailable(bool available) override;
 
     void hideRealtimesubtitleMenu() override;
     void moveWithMainWindow(int x, int y) override;

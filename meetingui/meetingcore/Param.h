@@ -21,6 +21,7 @@ class RIVoteView;
 class RIModeratorManageView;
 class RILayoutView;
 class RIInviteView;
+class RIApplicationView;
 
 namespace rudvane {
 class RRoomControlMgr;
@@ -93,6 +94,9 @@ struct Param
     RILayoutView *layoutView = nullptr;
     // The tool bar's invitation button and menu.
     RIInviteView *inviteView = nullptr;
+    // Asked for by name like the other components; no library makes one,
+    // and no presenter reads it.
+    RIApplicationView *applicationView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -59,10 +59,6 @@ namespace Zq::RDaveVOPresenter {
 ZQPaasEngineImpl::ZQPaasEngineImpl()
 {
     rtraceLog(2, "ZQPaasEngineImpl::ZQPaasEngineImpl >>>>>>>");
-    // The layout component is a widget set: only where widgets can be, and
-    // only in a program that holds the window library.
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        m_layoutComponent.reset(RReflectFactory::getInstance().getObject("LurmontComponent"));
 }
 
 ZQPaasEngineImpl::~ZQPaasEngineImpl()
@@ -256,7 +252,8 @@ bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
     m_param->subtitleView = m_views.subtitleView;
     m_param->moderatorView = m_views.moderatorView;
     m_param->inviteView = m_views.inviteView;
-    m_param->layoutView = dynamic_cast<RILayoutView *>(m_layoutComponent.get());
+    m_param->applicationView = m_views.applicationView;
+    m_param->layoutView = m_views.layoutView ? m_views.layoutView : ownLayoutView();
     m_param->layoutSource = m_views.layoutSource;
     rudvane::LurmontMgr *layoutMgr = m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
     if (!m_param->layoutSource && layoutMgr) {
@@ -315,6 +312,15 @@ RSmallVideoBusiness *ZQPaasEngineImpl::smallVideoBusiness() const
 void ZQPaasEngineImpl::setViews(const Param &views)
 {
     m_views = views;
+}
+
+RILayoutView *ZQPaasEngineImpl::ownLayoutView()
+{
+    // The layout component is a widget set: only where widgets can be, and
+    // only in a program that holds the window library.
+    if (!m_layoutComponent && qobject_cast<QApplication *>(QCoreApplication::instance()))
+        m_layoutComponent.reset(RReflectFactory::getInstance().getObject("LurmontComponent"));
+    return dynamic_cast<RILayoutView *>(m_layoutComponent.get());
 }
 
 void ZQPaasEngineImpl::wireVideo()

@@ -17,6 +17,7 @@
 #include "mivarex_export.h"
 
 class RReflectBase;
+class RILayoutView;
 
 namespace Zq {
 class RRazUvodaRender;
@@ -83,9 +84,11 @@ public:
     static std::pair<std::string, std::string> splitRoomId(const std::string &roomId,
                                                            const std::string &company);
 
-    // The program's views (the main window and the tool-bar components),
-    // registered before initialize; only the view members of the record are
-    // read. Not owned; they outlive the engine.
+    // The program's views (the main window and the tool-bar components, the
+    // layout component among them), registered before initialize; only the
+    // view members of the record are read. Not owned; they outlive the
+    // engine. Without a layout view the engine makes a layout component of
+    // its own when it is initialised.
     void setViews(const Param &views);
     // Stops every frame reaching the main window's video area and drops the
     // render over it: run while the window is still whole (the program does
@@ -123,9 +126,10 @@ private:
 
     Param m_views;
     // The layout component (the control bar's Layout button and the layout
-    // window), made with the engine so the window finds its button; its
+    // window) made by the engine when the program gave it none; its
     // presenter is one of the presenters'.
     std::unique_ptr<RReflectBase> m_layoutComponent;
+    RILayoutView *ownLayoutView();
     std::unique_ptr<RMeetingPresenters> m_presenters;
     std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
     // The adapters of the statistics, share, device and network reports.

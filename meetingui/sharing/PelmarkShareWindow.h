@@ -175,8 +175,8 @@ public:
     static QRect smallVideoScreen(const QList<Monitor> &monitors, const QString &shareName,
                                   const QPoint &barCentre);
     // The screen the screen-change tip is centred on: the shared screen
-    // while it is still there, else the primary display named; empty when
-    // neither is.
+    // while it is still there, else the primary display named, else the one
+    // flagged primary, else the first; empty without any screen.
     static QRect specialTipScreen(const QList<Monitor> &monitors, const QString &shareName,
                                   const QString &primaryName);
     void enumerateMonitors();

@@ -427,7 +427,14 @@ QRect PelmarkShareWindow::specialTipScreen(const QList<Monitor> &monitors, const
         for (const Monitor &monitor : monitors)
             if (monitor.name == primaryName)
                 return monitor.geometry;
-    return QRect();
+    // The display named primary is gone too (the shared screen was the
+    // primary one and was unplugged) or none was named: the display the
+    // system holds primary now, else the first, so the tip is never left
+    // where no screen shows it.
+    for (const Monitor &monitor : monitors)
+        if (monitor.primary)
+            return monitor.geometry;
+    return monitors.isEmpty() ? QRect() : monitors.first().geometry;
 }
 
 void PelmarkShareWindow::setScreenResolution(int width, int height)

@@ -27,6 +27,9 @@
 #include "qtcore/reflect/RReflectBase.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 class RIMainWindowView;
 
@@ -49,33 +52,65 @@ public:
     Zq::RDaveVOView::PelmarkShareWindow *shareWindow() const;
     Zq::RDaveVOPresenter::Param views();
 
-    // In the order they are made (and the reverse of their end).
-    Zq::RDaveVOView::RAudioComponent audio;
-    Zq::RDaveVOView::RHandupComponent handup;
-    // "Connect Audio" for a participant whose computer audio is not connected.
-    Zq::RDaveVOView::RAudioSwitchComponent audioSwitch;
-    Zq::RDaveVOView::RVideoComponent video;
-    Zq::RDaveVOView::RChatComponent chat;
-    Zq::RDaveVOView::RParticipantComponent participants;
-    // The Share button: the chooser lists this display's application windows.
+    // The Share button's chooser lists this display's application windows.
     Zq::RXcbWindowSource windowSource;
-    Zq::RDaveVOView::RShareComponent share{&windowSource};
-    Zq::RDaveVOView::RSignComponent sign;
-    Zq::RDaveVOView::RVoteComponent vote;
-    Zq::RDaveVOView::RRealtimesubtitleComponent subtitle;
+
+private:
+    // The engine's components, each made by its class name through the
+    // reflection factory in the engine's order and cast to its view; a name
+    // nobody registered keeps a null view. They end in the reverse order.
+    class MadeByName
+    {
+    public:
+        MadeByName();
+        ~MadeByName();
+        MadeByName(const MadeByName &) = delete;
+        MadeByName &operator=(const MadeByName &) = delete;
+
+        // The component made under `name`, as its class.
+        template <typename Component> Component &as(const char *name);
+
+        std::vector<std::string> names;
+        Zq::RDaveVOPresenter::Param views;
+
+    private:
+        template <typename View>
+        void make(const char *name, View *Zq::RDaveVOPresenter::Param::*slot);
+
+        std::vector<std::pair<std::string, std::unique_ptr<RReflectBase>>> m_objects;
+    };
+    MadeByName m_made;
+
+public:
+    // The names the components were asked for, in that order.
+    const std::vector<std::string> &componentNames() const { return m_made.names; }
+
+    // The components, as their classes.
+    Zq::RDaveVOView::RAudioComponent &audio;
+    Zq::RDaveVOView::RHandupComponent &handup;
+    // "Connect Audio" for a participant whose computer audio is not connected.
+    Zq::RDaveVOView::RAudioSwitchComponent &audioSwitch;
+    Zq::RDaveVOView::RVideoComponent &video;
+    // The Share button.
+    Zq::RDaveVOView::RShareComponent &share;
+    Zq::RDaveVOView::RParticipantComponent &participants;
+    Zq::RDaveVOView::RChatComponent &chat;
     // The settings dialog ("showSettingPage") and the statistics window.
-    Zq::RDaveVOView::RDeviceSettingComponent deviceSetting;
-    Zq::RDaveVOView::RStaticspageComponent statistics;
+    Zq::RDaveVOView::RStaticspageComponent &statistics;
     // The host's "More" button and its moderator menu.
-    Zq::RDaveVOView::RModeratorManageComponent moderator;
-    // The "Cloud Record" button (when the settings show it) and the notice
-    // that tells a participant the meeting is being recorded.
-    Zq::RDaveVOView::RRecordComponent record;
-    // The chair's and the co-hosts' "Invite" button and its menu.
-    Zq::RDaveVOView::RInviteComponent invite;
+    Zq::RDaveVOView::RModeratorManageComponent &moderator;
     // An audience member's request for a guest seat; its button shows only
     // when the member watches on the audience page.
-    Zq::RDaveVOView::RAudientComponent audience;
+    Zq::RDaveVOView::RAudientComponent &audience;
+    Zq::RDaveVOView::RDeviceSettingComponent &deviceSetting;
+    Zq::RDaveVOView::RSignComponent &sign;
+    Zq::RDaveVOView::RVoteComponent &vote;
+    // The chair's and the co-hosts' "Invite" button and its menu.
+    Zq::RDaveVOView::RInviteComponent &invite;
+    // The "Cloud Record" button (when the settings show it) and the notice
+    // that tells a participant the meeting is being recorded.
+    Zq::RDaveVOView::RRecordComponent &record;
+    Zq::RDaveVOView::RRealtimesubtitleComponent &subtitle;
     // The floating small-video window, which the engine hands to the meeting
     // window (its parent from then on) as the strip of the speaker layout.
     Zq::RDaveVOView::RSmallVideoComponent smallVideo;

@@ -207,6 +207,25 @@ TEST_F(Subtitles, WhoMaySwitchSubtitlesOnAndSeeLines)
     EXPECT_FALSE(component.isSubTitleOpen());
 }
 
+// The company withdraws captions while they run: the panel goes with the
+// button that would close it, the subtitles are switched off once, and an
+// offer made again later starts from closed.
+TEST_F(Subtitles, CaptionsWithdrawnDuringTheMeetingCloseThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(switchOn());
+    trans.clear();
+    component.setIsAvailable(false);
+    EXPECT_FALSE(component.isSubTitleOpen());
+    EXPECT_FALSE(component.panel()->isVisible());
+    EXPECT_EQ(trans, std::vector<int>{2});
+    // Withdrawn again (another answer of the same settings): nothing more.
+    component.setIsAvailable(false);
+    EXPECT_EQ(trans, std::vector<int>{2});
+    component.setIsAvailable(true);
+    EXPECT_FALSE(component.isSubTitleOpen());
+    EXPECT_EQ(trans, std::vector<int>{2});
+}
+
 TEST_F(Subtitles, LosingThePermissionClosesSubtitles)
 {
     // Hosts only arrives while a participant watches: tip, then off.

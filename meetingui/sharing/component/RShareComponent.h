@@ -55,6 +55,9 @@ public:
     ~RShareComponent() override;
 
     void setMeetingFacts(MeetingFacts facts) { m_facts = std::move(facts); }
+    // The component made by name has no window list; the program hands it
+    // one before the chooser first opens (not owned, outlives the component).
+    void setWindowSource(Zq::IWindowSource *windows) { m_windows = windows; }
     void setMediaCheck(MediaCheck check) { m_mediaCheck = std::move(check); }
 
     QWidget *getHomePageButton(QWidget *parent) override;
@@ -138,7 +141,7 @@ private:
     void sendRequest(int mode, const std::string &screenName, RHWD window, bool fluency,
                      bool audio);
 
-    Zq::IWindowSource *const m_windows;
+    Zq::IWindowSource *m_windows = nullptr;
     const PlatformCaps m_caps;
     QWidget *m_parentWidget = nullptr;
     // Widgets a parent may delete first (the window owns the buttons it

@@ -663,6 +663,30 @@ TEST_F(ShareWindow, TheScreenTipIsCentredOnTheSharedScreen)
     EXPECT_LE((centre - left.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
 }
 
+// The shared screen was the primary display and is unplugged: the name
+// kept for the share finds no screen, and the tip goes to the display the
+// system holds primary now (else the first), never to where no screen is.
+TEST(ShareWindowScreens, TheScreenTipFindsAScreenWhenTheSharedPrimaryIsUnplugged)
+{
+    using Monitor = PelmarkShareWindow::Monitor;
+    const QRect left(0, 0, 1920, 1080), right(1920, 200, 1280, 1024);
+    const struct
+    {
+        QList<Monitor> monitors;
+        QRect screen;
+    } cases[] = {
+        {{{"DP-2", right, true}}, right},
+        {{{"DP-3", left, false}, {"DP-2", right, true}}, right},
+        {{{"DP-3", left, false}, {"DP-2", right, false}}, left},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.monitors.size());
+        EXPECT_EQ(PelmarkShareWindow::specialTipScreen(c.monitors, QStringLiteral("DP-1"),
+                                                       QStringLiteral("DP-1")),
+                  c.screen);
+    }
+}
+
 TEST(ShareWindowScreens, TheScreenTipsScreen)
 {
     using Monitor = PelmarkShareWindow::Monitor;
@@ -678,7 +702,7 @@ TEST(ShareWindowScreens, TheScreenTipsScreen)
         {both, "DP-2", "DP-1", right},       {both, "DP-1", "DP-2", left},
         {both, "WhiteBoard", "DP-2", right}, {both, "video", "DP-1", left},
         {both, "ShareApp", "DP-1", left},    {both, "", "DP-2", right},
-        {both, "HDMI-1", "DP-1", left},      {both, "HDMI-1", "", QRect()},
+        {both, "HDMI-1", "DP-1", left},      {both, "HDMI-1", "", left},
         {{}, "DP-2", "DP-1", QRect()},
     };
     for (const auto &c : cases) {

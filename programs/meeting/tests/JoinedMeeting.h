@@ -129,11 +129,10 @@ struct JoinedMeeting
             std::ofstream(meeting.dir.filePath(QStringLiteral("config/davevo.ini")).toStdString())
                 << settings;
         }
-        // The engine before the views, as main() makes them: the engine's
-        // layout component is there when the window places the bar's
-        // buttons. The program lays the skin's pictures beside itself (its
-        // folder is the meeting's from here on) and hands the engine its
-        // views.
+        // The engine before the views, as main() makes them: the program's
+        // set-up makes the components (the layout component among them)
+        // before the window places the bar's buttons. The program lays the skin's pictures beside
+        // itself (its folder is the meeting's from here on) and hands the engine its views.
         engine = meeting.open({});
         program = std::make_unique<JolvernProgram>(&manager, engine);
         ui = &program->ui();

@@ -18,11 +18,15 @@
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/RReflectBase.h"
+#include "qtcore/views/RIApplicationView.h"
 #include "qtcore/views/RILayoutView.h"
 
 #include <gtest/gtest.h>
 
 #include <list>
+#include <memory>
+#include <string>
+#include <vector>
 
 using meetingtest::JoinedMeeting;
 using Zq::RDaveVOPresenter::Param;
@@ -161,4 +165,61 @@ TEST(JolvernViews, TheEnginesPresentersAreMadeByNameAndFindTheirViews)
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->signal_getRoomInfo.num_slots(), 1u) << "no presenter answers the view";
     EXPECT_EQ(layout->signal_layoutClicked.num_slots(), 1u);
+}
+
+// The program's own set-up makes the engine's components by their class
+// names, in the engine's order, each knowing the name it was made under; the
+// one nobody registers stays null, and every view is the one the presenters
+// reach.
+TEST(JolvernViews, TheEnginesComponentsAreMadeByNameInOrder)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    const Param made = m.ui->views();
+    const std::shared_ptr<Param> reached = m.engine->param();
+    ASSERT_NE(reached, nullptr);
+    const auto base = [](RReflectBase *view) { return view; };
+    const struct
+    {
+        const char *name;
+        RReflectBase *made;
+        RReflectBase *reached;
+    } components[] = {
+        {"RAudioComponent", base(made.audioView), base(reached->audioView)},
+        {"RHandupComponent", base(made.handupView), base(reached->handupView)},
+        {"RAudioSwitchComponent", base(made.audioSwitchView), base(reached->audioSwitchView)},
+        {"RVideoComponent", base(made.videoView), base(reached->videoView)},
+        {"RShareComponent", base(made.meetingShareView), base(reached->meetingShareView)},
+        {"RParticipantComponent", base(made.participantView), base(reached->participantView)},
+        {"RChatComponent", base(made.chatView), base(reached->chatView)},
+        {"LurmontComponent", base(made.layoutView), base(reached->layoutView)},
+        {"RStaticspageComponent", base(made.staticsPageView), base(reached->staticsPageView)},
+        {"RModeratorManageComponent", base(made.moderatorView), base(reached->moderatorView)},
+        {"RAudientComponent", base(made.audientView), base(reached->audientView)},
+        {"RDeviceSettingComponent", base(made.deviceSettingView), base(reached->deviceSettingView)},
+        {"RSignComponent", base(made.signView), base(reached->signView)},
+        {"RVoteComponent", base(made.voteView), base(reached->voteView)},
+        {"RInviteComponent", base(made.inviteView), base(reached->inviteView)},
+        {"RRecordComponent", base(made.recordView), base(reached->recordView)},
+        {"RApplicationComponent", base(made.applicationView), base(reached->applicationView)},
+        {"RRealtimesubtitleComponent", base(made.subtitleView), base(reached->subtitleView)},
+    };
+    std::vector<std::string> order;
+    for (const auto &c : components)
+        order.emplace_back(c.name);
+    EXPECT_EQ(m.ui->componentNames(), order);
+    for (const auto &c : components) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.reached, c.made) << "the presenters do not reach it";
+        if (std::string(c.name) == "RApplicationComponent") {
+            EXPECT_EQ(c.made, nullptr) << "no library makes it";
+            continue;
+        }
+        ASSERT_NE(c.made, nullptr) << "not made";
+        EXPECT_EQ(c.made->getClassName(), c.name) << "not made by its name";
+    }
+    // The components as the program holds them are the same objects.
+    EXPECT_EQ(base(made.chatView), base(&m.ui->chat));
+    EXPECT_EQ(base(made.meetingShareView), base(&m.ui->share));
+    EXPECT_EQ(base(made.subtitleView), base(&m.ui->subtitle));
 }
