@@ -23,7 +23,7 @@ bool sameOrUnresolved(const RTermSrcId &a, const RTermSrcId &b)
                                       b.srcId() == kUnresolvedSource);
 }
 
-bool sameSource(const RTermSrcId &a, const RTermSrcId &b)
+bool sameTermAndSource(const RTermSrcId &a, const RTermSrcId &b)
 {
     return a.terId() == b.terId() && a.srcId() == b.srcId();
 }
@@ -157,14 +157,14 @@ bool RSelectVideoCacheData::isInTermListNotln(RTermSrcId id, std::list<RTermSrcI
 {
     RRecursiveMutexLocker hold(m_lock);
     return std::any_of(list.begin(), list.end(),
-                       [&id](const RTermSrcId &x) { return sameSource(x, id); });
+                       [&id](const RTermSrcId &x) { return sameTermAndSource(x, id); });
 }
 
 bool RSelectVideoCacheData::isInTermListTakeShare(RTermSrcId id, std::list<RTermSrcId> list) const
 {
     RRecursiveMutexLocker hold(m_lock);
     return std::any_of(list.begin(), list.end(), [&id](const RTermSrcId &x) {
-        if (sameSource(x, id))
+        if (sameTermAndSource(x, id))
             return true;
         return id.srcId() != kContentSource && x.srcId() != kContentSource &&
                x.terId() == id.terId() &&
@@ -312,7 +312,7 @@ void RSelectVideoCacheData::handleRTerminalList(const std::list<RTermSrcId> &fix
     for (auto it = m_rVideoList.begin(); it != m_rVideoList.end();) {
         const bool placed = it->srcId() == kContentSource &&
                             std::any_of(fixed.begin(), fixed.end(),
-                                        [&it](const RTermSrcId &f) { return sameSource(f, *it); });
+                                        [&it](const RTermSrcId &f) { return sameTermAndSource(f, *it); });
         if (placed) {
             it = m_rVideoList.erase(it);
             continue;
@@ -333,7 +333,7 @@ void RSelectVideoCacheData::hanldeSpeakerHistoryTerminalList(std::list<RTermSrcI
         const Zq::RRazUvodaItemState state = termState(old.terId());
         const RTermSrcId source = primarySource(state, old.terId());
         const bool listed = std::any_of(out.begin(), out.end(), [&source](const RTermSrcId &o) {
-            return sameSource(o, source);
+            return sameTermAndSource(o, source);
         });
         if (!listed && state.isOnline())
             out.push_back(source);
