@@ -2572,7 +2572,10 @@ TEST_F(TwoUsers, TheChairSteersTheOthersCameraOnItsSerialLine)
     QRect menu;
     ASSERT_TRUE(waitFor([&] {
         for (const testsupport::ShownWindow &w : testsupport::shownWindows(alice.display.name()))
-            if (w.area.width() == menuMade.width && w.area.left() > alicePanel.left()) {
+            // Beside the panel: on its right, or on its left where the panel
+            // stands at the screen's right edge.
+            if (w.area.width() == menuMade.width &&
+                (w.area.left() > alicePanel.left() || w.area.center().x() < alicePanel.left())) {
                 menu = w.area;
                 return true;
             }
