@@ -188,10 +188,10 @@ TEST_F(Controller, EachAnswerGivesItsReportAndItsPrompt)
 // meeting); only a forced update holds them until it is answered. The
 // click comes through the window system, where modality is decided.
 // Qt's debug output while the controller gets its events.
-QStringList g_lines;
-void keepLine(QtMsgType, const QMessageLogContext &, const QString &line)
+QStringList g_controllerLines;
+void keepControllerLine(QtMsgType, const QMessageLogContext &, const QString &line)
 {
-    g_lines << line;
+    g_controllerLines << line;
 }
 
 // A change of language while the program runs is only noted: the texts stay
@@ -199,19 +199,21 @@ void keepLine(QtMsgType, const QMessageLogContext &, const QString &line)
 TEST_F(Controller, ALanguageChangeIsOnlyLogged)
 {
     const QString title = widget->windowTitle();
-    g_lines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+    g_controllerLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepControllerLine);
     QEvent other(QEvent::FontChange);
     QCoreApplication::sendEvent(widget.get(), &other);
-    const int beforeChange = g_lines.filter(QStringLiteral("QEvent::LanguageChange")).size();
+    const int beforeChange =
+        g_controllerLines.filter(QStringLiteral("QEvent::LanguageChange")).size();
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(widget.get(), &change);
     qInstallMessageHandler(previous);
     EXPECT_EQ(beforeChange, 0) << "another change is not one of language";
-    EXPECT_EQ(
-        g_lines.filter(QRegularExpression(QStringLiteral("^case QEvent::LanguageChange$"))).size(),
-        1)
-        << g_lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(g_controllerLines
+                  .filter(QRegularExpression(QStringLiteral("^case QEvent::LanguageChange$")))
+                  .size(),
+              1)
+        << g_controllerLines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(widget->windowTitle(), title);
     EXPECT_TRUE(reports.empty());
 }
