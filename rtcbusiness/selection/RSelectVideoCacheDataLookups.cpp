@@ -7,7 +7,6 @@
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace Zq::RRtc {
 
@@ -326,8 +325,10 @@ void RSelectVideoCacheData::hanldeSpeakerHistoryTerminalList(std::list<RTermSrcI
 {
     RRecursiveMutexLocker hold(m_lock);
     for (const RTermSrcId &old : m_oldSpeakers) {
-        std::cout << "SpeakerHistory_________________________________" << m_oldSpeakers.size()
-                  << ", termid:" << old.terId() << ",videoId: " << old.srcId() << std::endl;
+        // To the log, never to standard output: the meeting program's
+        // standard output carries its frames to the host.
+        rtraceLog(1, "SpeakerHistory_________________________________{0}, termid:{1},videoId: {2}",
+                  m_oldSpeakers.size(), old.terId(), old.srcId());
         if (old.terId() == 0)
             continue;
         const Zq::RRazUvodaItemState state = termState(old.terId());
