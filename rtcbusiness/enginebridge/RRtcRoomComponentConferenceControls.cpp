@@ -15,7 +15,9 @@ namespace Zq::RRtc {
 
 namespace {
 
-RRazUvodaCache *conferenceCache()
+// Named apart from the audience file's lookup of the cache: the sanitizer
+// trees compile the component's files in one batch.
+RRazUvodaCache *controlsCache()
 {
     RRtcMasterControl *ctrl = RRoomTmrDataProxy::instance()->masterControl();
     return ctrl ? ctrl->cache() : nullptr;
@@ -23,7 +25,7 @@ RRazUvodaCache *conferenceCache()
 
 template <typename Change> void mirror(Change &&change)
 {
-    if (RRazUvodaCache *c = conferenceCache())
+    if (RRazUvodaCache *c = controlsCache())
         c->modifyConfStatus(std::forward<Change>(change));
 }
 
@@ -71,7 +73,7 @@ int RRtcRoomComponent::SendIMMessage(const std::list<int> &userIds, const std::s
     if (!engine)
         return 0;
     std::list<int> termIds;
-    RRazUvodaCache *c = conferenceCache();
+    RRazUvodaCache *c = controlsCache();
     for (int userId : userIds)
         termIds.push_back(c ? static_cast<int>(c->selectTermIdBySuid(userId)) : 0);
     const int res = engine->SendTermsMessage(termIds, text);

@@ -22,7 +22,10 @@ bool sameOrUnresolved(const RTermSrcId &a, const RTermSrcId &b)
                                       b.srcId() == kUnresolvedSource);
 }
 
-bool sameSource(const RTermSrcId &a, const RTermSrcId &b)
+// Same terminal and source (named apart from the selection thread's
+// comparison, which also weighs the user and name: the sanitizer trees
+// compile both files in one batch).
+bool sameTermAndSource(const RTermSrcId &a, const RTermSrcId &b)
 {
     return a.terId() == b.terId() && a.srcId() == b.srcId();
 }
@@ -156,14 +159,14 @@ bool RSelectVideoCacheData::isInTermListNotln(RTermSrcId id, std::list<RTermSrcI
 {
     RRecursiveMutexLocker hold(m_lock);
     return std::any_of(list.begin(), list.end(),
-                       [&id](const RTermSrcId &x) { return sameSource(x, id); });
+                       [&id](const RTermSrcId &x) { return sameTermAndSource(x, id); });
 }
 
 bool RSelectVideoCacheData::isInTermListTakeShare(RTermSrcId id, std::list<RTermSrcId> list) const
 {
     RRecursiveMutexLocker hold(m_lock);
     return std::any_of(list.begin(), list.end(), [&id](const RTermSrcId &x) {
-        if (sameSource(x, id))
+        if (sameTermAndSource(x, id))
             return true;
         return id.srcId() != kContentSource && x.srcId() != kContentSource &&
                x.terId() == id.terId() &&
@@ -310,8 +313,9 @@ void RSelectVideoCacheData::handleRTerminalList(const std::list<RTermSrcId> &fix
     takeRVideoList();
     for (auto it = m_rVideoList.begin(); it != m_rVideoList.end();) {
         const bool placed = it->srcId() == kContentSource &&
-                            std::any_of(fixed.begin(), fixed.end(),
-                                        [&it](const RTermSrcId &f) { return sameSource(f, *it); });
+                            std::any_of(fixed.begin(), fixed.end(), [&it](const RTermSrcId &f) {
+                                return sameTermAndSource(f, *it);
+                            });
         if (placed) {
             it = m_rVideoList.erase(it);
             continue;
@@ -334,7 +338,7 @@ void RSelectVideoCacheData::hanldeSpeakerHistoryTerminalList(std::list<RTermSrcI
         const Zq::RRazUvodaItemState state = termState(old.terId());
         const RTermSrcId source = primarySource(state, old.terId());
         const bool listed = std::any_of(out.begin(), out.end(), [&source](const RTermSrcId &o) {
-            return sameSource(o, source);
+            return sameTermAndSource(o, source);
         });
         if (!listed && state.isOnline())
             out.push_back(source);
@@ -401,7 +405,8 @@ void RSelectVideoCacheData::handleRollCallTerminalList(std::list<RTermSrcId> &ou
             m_rollCallMap.push_back(entry);
         }
     }
-    const auto addCaller = [&] {
+    // Called only here, under the lock; the checker is told so.
+    const auto addCaller = [&]() ZQ_REQUIRES(m_lock) {
         if (caller != 0 && m_rollCallerState.isOnline())
             addOnce(out, primarySource(m_rollCallerState, caller));
     };

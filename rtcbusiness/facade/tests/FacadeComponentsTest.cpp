@@ -767,7 +767,7 @@ TEST_F(FacadeTest, APeersHandIsKeptInHisRecord)
     peer.suid = 5001;
     peer.term_name = "Bo";
     terms.OnNewTermJoinConf(peer);
-    const auto handOf = [this](unsigned userId) {
+    const auto handOf = [](unsigned userId) {
         slothjson::RTerminalInfo_t record;
         EXPECT_TRUE(term()->getTermInfo(record, userId));
         return record.ishandup;
