@@ -478,7 +478,8 @@ TEST_F(CallServerTerminalTest, ALeaveBehindPicturesWhileRecordsArriveIsALeave)
 // (a number where a terminal, a list's member or a pane should be) is relayed
 // as it sent them; the other terminals read those entries as nothing and go
 // on hearing the meeting, and so does one that asks for the roll call's
-// status the server kept from them.
+// status the server kept from them. User ids no integer holds are taken as
+// no user.
 TEST_F(CallServerTerminalTest, WrongTypedEntriesInAChairsRecordsLeaveTheOthersListening)
 {
     RawTerminal chair;
@@ -495,6 +496,11 @@ TEST_F(CallServerTerminalTest, WrongTypedEntriesInAChairsRecordsLeaveTheOthersLi
                                     {"rcid", 3},
                                     {"rcname", "morning"},
                                     {"parts", QJsonArray{7, "x", QJsonArray{1}}}});
+    // User ids past any integer's range, in a verdict and a co-host grant.
+    relayed("rollCall", QJsonObject{{"kind", "result"},
+                                    {"term", QJsonObject{{"suid", 1e300}, {"termname", "Far"}}},
+                                    {"pass", true}});
+    relayed("cohosts", QJsonObject{{"opttype", 1}, {"suids", QJsonArray{1e300, -1e300}}});
     relayed("layout", QJsonObject{{"layout", QJsonObject{{"layouttype", 4},
                                                          {"panes", QJsonArray{3, true}}}}});
     relayed("rollCall", QJsonObject{{"kind", "call"},
@@ -512,4 +518,6 @@ TEST_F(CallServerTerminalTest, WrongTypedEntriesInAChairsRecordsLeaveTheOthersLi
     ASSERT_EQ(bob.client->ReqConfRollCallInfoStatus(5001, bob.term()), NetworkFostrel::kSent);
     QUENLOR_WAIT_UNTIL(!bob.sink.of("rollCallStatus").empty());
     EXPECT_EQ(bob.sink.of("rollCallStatus").front().text, "off/-/morning:0/Bob");
+    ASSERT_EQ(bob.sink.of("rollCallDetails").size(), 1u);
+    EXPECT_EQ(bob.sink.of("rollCallDetails").front().text, "1:Far@0");
 }
