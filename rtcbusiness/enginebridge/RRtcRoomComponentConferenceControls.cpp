@@ -15,6 +15,8 @@ namespace Zq::RRtc {
 
 namespace {
 
+// Named apart from the audience file's lookup of the cache: the sanitizer
+// trees compile the component's files in one batch.
 RRazUvodaCache *controlsCache()
 {
     RRtcMasterControl *ctrl = RRoomTmrDataProxy::instance()->masterControl();

@@ -7,7 +7,6 @@
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace Zq::RRtc {
 
@@ -23,6 +22,9 @@ bool sameOrUnresolved(const RTermSrcId &a, const RTermSrcId &b)
                                       b.srcId() == kUnresolvedSource);
 }
 
+// Same terminal and source (named apart from the selection thread's
+// comparison, which also weighs the user and name: the sanitizer trees
+// compile both files in one batch).
 bool sameTermAndSource(const RTermSrcId &a, const RTermSrcId &b)
 {
     return a.terId() == b.terId() && a.srcId() == b.srcId();
@@ -311,8 +313,9 @@ void RSelectVideoCacheData::handleRTerminalList(const std::list<RTermSrcId> &fix
     takeRVideoList();
     for (auto it = m_rVideoList.begin(); it != m_rVideoList.end();) {
         const bool placed = it->srcId() == kContentSource &&
-                            std::any_of(fixed.begin(), fixed.end(),
-                                        [&it](const RTermSrcId &f) { return sameTermAndSource(f, *it); });
+                            std::any_of(fixed.begin(), fixed.end(), [&it](const RTermSrcId &f) {
+                                return sameTermAndSource(f, *it);
+                            });
         if (placed) {
             it = m_rVideoList.erase(it);
             continue;
@@ -326,8 +329,10 @@ void RSelectVideoCacheData::hanldeSpeakerHistoryTerminalList(std::list<RTermSrcI
 {
     RRecursiveMutexLocker hold(m_lock);
     for (const RTermSrcId &old : m_oldSpeakers) {
-        std::cout << "SpeakerHistory_________________________________" << m_oldSpeakers.size()
-                  << ", termid:" << old.terId() << ",videoId: " << old.srcId() << std::endl;
+        // To the log, never to standard output: the meeting program's
+        // standard output carries its frames to the host.
+        rtraceLog(1, "SpeakerHistory_________________________________{0}, termid:{1},videoId: {2}",
+                  m_oldSpeakers.size(), old.terId(), old.srcId());
         if (old.terId() == 0)
             continue;
         const Zq::RRazUvodaItemState state = termState(old.terId());
@@ -400,7 +405,8 @@ void RSelectVideoCacheData::handleRollCallTerminalList(std::list<RTermSrcId> &ou
             m_rollCallMap.push_back(entry);
         }
     }
-    const auto addCaller = [&] {
+    // Called only here, under the lock; the checker is told so.
+    const auto addCaller = [&]() ZQ_REQUIRES(m_lock) {
         if (caller != 0 && m_rollCallerState.isOnline())
             addOnce(out, primarySource(m_rollCallerState, caller));
     };

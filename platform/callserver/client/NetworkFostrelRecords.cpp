@@ -22,11 +22,12 @@ using namespace jsonfields;
 template <typename T, typename F> std::vector<T> listIn(const Json::Value &v, const char *key, F f)
 {
     std::vector<T> out;
-    const Json::Value &x = v[key];
+    const Json::Value &x = fieldIn(v, key);
     if (!x.isArray())
         return out;
+    // Each entry a record; one of another type is none.
     for (Json::ArrayIndex i = 0; i < x.size() && i < kMaxItems; ++i)
-        if (x[i].isObject() || x[i].isNumeric())
+        if (x[i].isObject())
             out.push_back(f(x[i]));
     return out;
 }
@@ -529,6 +530,8 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         bool cut = false;
         for (Json::ArrayIndex i = 0; moves.isArray() && i < moves.size() && i < kMaxItems; ++i) {
             const Json::Value &move = moves[i];
+            if (!move.isObject())
+                continue;
             const bool enters = move["to"].isObject() && intIn(move["to"], "groupId") != 0;
             for (const Json::Value &m : move["members"]) {
                 if (!m.isObject())

@@ -21,6 +21,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <unistd.h>
@@ -188,6 +189,14 @@ int32_t RCallServer::termOf(const QJsonValue &v)
         d != static_cast<double>(static_cast<int32_t>(d)))
         return 0;
     return static_cast<int32_t>(d);
+}
+
+qint64 RCallServer::suidOf(const QJsonValue &v)
+{
+    const double d = v.toDouble(0);
+    if (!v.isDouble() || !(d >= 0 && d <= 9007199254740992.0) || d != std::floor(d))
+        return 0;
+    return static_cast<qint64>(d);
 }
 
 QString RCallServer::address() const
@@ -861,7 +870,7 @@ void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObj
         const bool admitted = move.value("to").isObject() &&
                               move.value("to").toObject().value("groupId").toInt(-1) == 0;
         for (const QJsonValue &member : move.value("members").toArray()) {
-            const qint64 suid = static_cast<qint64>(member.toObject().value("suid").toDouble(0));
+            const qint64 suid = suidOf(member.toObject().value("suid"));
             auto w = m.waiting.find(suid);
             if (w != m.waiting.end() && named.insert(suid).second)
                 moved.emplace_back(w->second, admitted);

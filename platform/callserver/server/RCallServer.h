@@ -405,6 +405,10 @@ private:
     void sendToListed(Client *client, Meeting &m, const QJsonArray &to, const QJsonObject &record);
     // A terminal id from a record: a whole number that fits, or 0.
     static int32_t termOf(const QJsonValue &v);
+    // A user id from a record: a whole number from 0 to 2^53 (those a JSON
+    // number holds exactly), or 0; a number past an integer's range would
+    // make its conversion undefined.
+    static qint64 suidOf(const QJsonValue &v);
     void sendToMeeting(const QString &conf, const QJsonObject &record, int32_t except = 0);
     QJsonObject terminal(const Client &c) const;
     QJsonArray terminals(const Meeting &m) const;

@@ -136,7 +136,7 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
         }
         const bool add = args.value("opttype").toInt() == 1;
         for (const QJsonValue &v : args.value("suids").toArray()) {
-            const qint64 suid = static_cast<qint64>(v.toDouble(0));
+            const qint64 suid = suidOf(v);
             if (add && m.cohosts.size() < static_cast<size_t>(kMaxTerminals))
                 m.cohosts.insert(suid);
             else if (!add)
@@ -249,7 +249,7 @@ void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args
     } else if (kind == QLatin1String("result")) {
         // One verdict per user, bounded as the meeting's terminals are.
         const QJsonObject term = args.value("term").toObject();
-        const qint64 suid = static_cast<qint64>(term.value("suid").toDouble(0));
+        const qint64 suid = suidOf(term.value("suid"));
         if (m.rollCallResults.find(suid) == m.rollCallResults.end() &&
             m.rollCallResults.size() >= static_cast<size_t>(kMaxTerminals))
             return;

@@ -194,7 +194,9 @@ TEST_F(SnapshotLookups, RoleStatesAndStreamInfos)
     EXPECT_EQ(snapshot.lockId(), 0u);
 }
 
-// Former speakers come by their primary video, online only and once each.
+// Former speakers come by their primary video, online only and once each;
+// nothing of them reaches standard output, the meeting program's channel to
+// its host.
 TEST_F(SnapshotLookups, SpeakerHistoryCandidates)
 {
     namespace DD = Zq::Cadrimo::Config::DD;
@@ -224,7 +226,9 @@ TEST_F(SnapshotLookups, SpeakerHistoryCandidates)
     goOffline(4);
     snapshot.refresh();
     std::list<RTermSrcId> out = {RTermSrcId(5, 1)};
+    ::testing::internal::CaptureStdout();
     snapshot.hanldeSpeakerHistoryTerminalList(out);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(out, (std::list<RTermSrcId>{RTermSrcId(5, 1), RTermSrcId(3, 2)}));
 }
 

@@ -473,3 +473,51 @@ TEST_F(CallServerTerminalTest, ALeaveBehindPicturesWhileRecordsArriveIsALeave)
 }
 
 } // namespace
+
+// A chair whose roll-call and layout records carry entries of the wrong type
+// (a number where a terminal, a list's member or a pane should be) is relayed
+// as it sent them; the other terminals read those entries as nothing and go
+// on hearing the meeting, and so does one that asks for the roll call's
+// status the server kept from them. User ids no integer holds are taken as
+// no user.
+TEST_F(CallServerTerminalTest, WrongTypedEntriesInAChairsRecordsLeaveTheOthersListening)
+{
+    RawTerminal chair;
+    ASSERT_NO_FATAL_FAILURE(admit(chair, ticketOf("alice", "alice-local-1")));
+    Terminal bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    const auto relayed = [&](const char *op, const QJsonObject &args) {
+        chair.socket->write(frame(body({{"op", op}, {"args", args}})));
+    };
+    relayed("rollCall", QJsonObject{{"kind", "call"}, {"term", 5}});
+    relayed("rollCall", QJsonObject{{"kind", "result"}, {"term", "x"}, {"pass", true}});
+    relayed("rollCall", QJsonObject{{"kind", "list"},
+                                    {"optype", 1},
+                                    {"rcid", 3},
+                                    {"rcname", "morning"},
+                                    {"parts", QJsonArray{7, "x", QJsonArray{1}}}});
+    // User ids past any integer's range, in a verdict and a co-host grant.
+    relayed("rollCall", QJsonObject{{"kind", "result"},
+                                    {"term", QJsonObject{{"suid", 1e300}, {"termname", "Far"}}},
+                                    {"pass", true}});
+    relayed("cohosts", QJsonObject{{"opttype", 1}, {"suids", QJsonArray{1e300, -1e300}}});
+    relayed("layout", QJsonObject{{"layout", QJsonObject{{"layouttype", 4},
+                                                         {"panes", QJsonArray{3, true}}}}});
+    relayed("rollCall", QJsonObject{{"kind", "call"},
+                                    {"term", QJsonObject{{"suid", 1002}, {"termname", "Bob"}}}});
+    QUENLOR_WAIT_UNTIL(bob.sink.of("rollCallTer").size() >= 2);
+    const std::vector<Sink::Event> called = bob.sink.of("rollCallTer");
+    ASSERT_EQ(called.size(), 2u);
+    EXPECT_EQ(called[0].term, 0);
+    EXPECT_EQ(called[0].text, "");
+    EXPECT_EQ(called[1].term, 1002);
+    EXPECT_EQ(called[1].text, "Bob");
+    ASSERT_EQ(bob.sink.of("layout").size(), 1u);
+    EXPECT_EQ(bob.sink.of("layout").front().text, "4/0");
+
+    ASSERT_EQ(bob.client->ReqConfRollCallInfoStatus(5001, bob.term()), NetworkFostrel::kSent);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("rollCallStatus").empty());
+    EXPECT_EQ(bob.sink.of("rollCallStatus").front().text, "off/-/morning:0/Bob");
+    ASSERT_EQ(bob.sink.of("rollCallDetails").size(), 1u);
+    EXPECT_EQ(bob.sink.of("rollCallDetails").front().text, "1:Far@0");
+}
