@@ -571,6 +571,10 @@ void NetworkFostrel::onRecord(const std::string &body)
         JoinConfRsp rsp;
         rsp.confid = confid;
         rsp.sTermId = intIn(r, "termid");
+        ownSuid_ = 0;
+        for (const Json::Value &t : r["terms"])
+            if (t.isObject() && intIn(t, "termid") == rsp.sTermId)
+                ownSuid_ = uintIn(t, "suid");
         sink_->OnRspJoinConf(true, rsp);
         // The call server records a meeting itself: it names its recording
         // processor as the MC does, whose screen the chair's recording
@@ -638,6 +642,22 @@ void NetworkFostrel::onRecord(const std::string &body)
         reason.reason = textIn(r, "reason");
         media_->onTermLeft(intIn(r, "termid"));
         sink_->OnIndTerLeaveConf(confid, own, intIn(r, "termid"), reason);
+    } else if (op == "toWaiting") {
+        // The chair moved this terminal into the waiting room: it leaves the
+        // meeting as the MC tells it (the engine then shows the waiting
+        // page, not the end of the meeting) and waits to be let in again.
+        joined_ = false;
+        waiting_ = true;
+        toldSharer_ = 0;
+        media_->setJoined(false);
+        ReasonInfo reason;
+        reason.reason = "exit main room then to waiting room";
+        sink_->OnIndTerLeaveConf(confid, own, own, reason);
+        GroupRoomTermRecord t;
+        t.suid = ownSuid_;
+        t.tername = textIn(r["member"], "termname");
+        t.room = waitingRoomOf(confid);
+        sink_->OnIndTerEnterGroupMeetingRoom(confid, t);
     } else if (op == "remove") {
         ReasonInfo reason;
         reason.reason = "removed by the chair";

@@ -365,6 +365,9 @@ private:
     // Held in the meeting's waiting room: the join is answered, and waits
     // for no bound until admitted or refused.
     bool waiting_ ZQ_GUARDED_BY(eventThread_) = false;
+    // Its own user, as the meeting's terminal list at its join names it: a
+    // move of its user into the waiting room is its own, not another's.
+    uint32_t ownSuid_ ZQ_GUARDED_BY(eventThread_) = 0;
     // The share the sink was last told of (its owner, 0 for none): a
     // terminal list naming one it was not told of tells it then.
     int32_t toldSharer_ ZQ_GUARDED_BY(eventThread_) = 0;

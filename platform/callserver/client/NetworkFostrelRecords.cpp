@@ -547,6 +547,10 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
                 t.userDomain = textIn(m, "userdomain");
                 t.producttype = intIn(m, "producttype");
                 t.room = roomOf(move["from"], confid);
+                // Its own move out of the meeting comes apart ("toWaiting"):
+                // a leave of the main room would end its meeting.
+                if (t.suid != 0 && t.suid == ownSuid_ && t.room.groupId == 0)
+                    continue;
                 sink_->OnIndTerLeaveGroupMeetingRoom(confid, t);
                 if (enters) {
                     t.room = roomOf(move["to"], confid);

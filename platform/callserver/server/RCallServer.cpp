@@ -855,17 +855,32 @@ void RCallServer::unwait(Client *client, bool tell)
 }
 
 void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObject &args,
-                                 bool tell)
+                                 bool tell, int32_t sender)
 {
     ZQ_RUN_ON(m_thread);
     // Moves out of the waiting room: into the meeting (a room to go to) is
-    // the admit, nowhere the refusal. The entrants are found by user.
+    // the admit, nowhere the refusal. The entrants are found by user. A
+    // move from the meeting into the waiting room sends its terminals
+    // (never the chair's, nor the sender's own) there.
     std::vector<std::pair<Client *, bool>> moved;
+    std::vector<Client *> sent;
     // One named twice is moved once: the first move of it holds.
     std::set<qint64> named;
     for (const QJsonValue &mv : args.value("moves").toArray()) {
         const QJsonObject move = mv.toObject();
-        if (move.value("from").toObject().value("groupId").toInt(-1) != kWaitingRoomId)
+        const int fromGroup = move.value("from").toObject().value("groupId").toInt(-1);
+        if (fromGroup == 0 && move.value("to").isObject() &&
+            move.value("to").toObject().value("groupId").toInt(-1) == kWaitingRoomId) {
+            for (const QJsonValue &member : move.value("members").toArray()) {
+                const qint64 suid = suidOf(member.toObject().value("suid"));
+                for (auto &t : m.terms)
+                    if (t.second->suid == suid && t.first != m.chair && t.first != sender &&
+                        !t.second->finished && named.insert(suid).second)
+                        sent.push_back(t.second);
+            }
+            continue;
+        }
+        if (fromGroup != kWaitingRoomId)
             continue;
         const bool admitted = move.value("to").isObject() &&
                               move.value("to").toObject().value("groupId").toInt(-1) == 0;
@@ -891,6 +906,15 @@ void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObj
             send(c, QJsonObject{{kOp, "refused"}, {"reason", "refused by the chair"}});
             finish(c, QStringLiteral("refused entry by the chair"));
         }
+    }
+    // Sent to the waiting room: told first (the others are told it left, as
+    // of any leave), then held as a later entrant is, for the chair's admit.
+    for (Client *c : sent) {
+        if (m_clients.find(c->link) == m_clients.end() || c->finished || c->conf != conf)
+            continue;
+        send(c, QJsonObject{{kOp, "toWaiting"}, {"conf", conf}, {"member", waitingMember(*c)}});
+        leave(c, QStringLiteral("moved to the waiting room by the chair"));
+        hold(c, conf, 0);
     }
 }
 

@@ -312,8 +312,10 @@ private:
     // told when `tell` (not when their own record moved it).
     void unwait(Client *client, bool tell);
     // The chair's admit or refusal of those waiting, in a waiting-room record
-    // (the hosts told of those moved when `tell`: the record did not).
-    void onWaitingMoves(Meeting &m, const QString &conf, const QJsonObject &args, bool tell);
+    // (the hosts told of those moved when `tell`: the record did not), and
+    // the chair's or a co-host's (`sender`) move of terminals into it.
+    void onWaitingMoves(Meeting &m, const QString &conf, const QJsonObject &args, bool tell,
+                        int32_t sender = 0);
     // What a chair's roll-call record changes of the meeting's roll call.
     void noteRollCall(Meeting &m, int32_t from, const QJsonObject &args);
     // The roll call's answer to the status question.

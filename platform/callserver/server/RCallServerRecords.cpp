@@ -190,7 +190,7 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
                 true);
         }
     } else if (op == QLatin1String("waitingRoom")) {
-        onWaitingMoves(m, conf, args, false);
+        onWaitingMoves(m, conf, args, false, from);
     } else if (op == QLatin1String("rollCall")) {
         noteRollCall(m, from, args);
     } else if (op == QLatin1String("layout")) {

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -243,6 +244,84 @@ TEST_F(CallServerEntryTest, TheChairsSwitchHoldsLaterEntrantsAndARefusingMeeting
     QUENLOR_WAIT_UNTIL(!bobOwn.sink.of("refused").empty());
     EXPECT_EQ(bobOwn.sink.of("refused").front().text, "refused by the meeting");
     EXPECT_TRUE(bobOwn.sink.of("join").empty());
+}
+
+} // namespace
+
+namespace {
+
+// The chair sends one of the meeting into the waiting room: that terminal is
+// told it left for the waiting room (not that it left the main room, which
+// would end its meeting), the others that it left, those who admit that it
+// waits; the chair's admit brings it back with a new terminal.
+TEST_F(CallServerEntryTest, TheChairSendsATerminalIntoTheWaitingRoomAndLetsItBackIn)
+{
+    Terminal alice, bob, carol;
+    ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
+    const int32_t a = alice.term();
+    ASSERT_GT(a, 0);
+    ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
+    ASSERT_NO_FATAL_FAILURE(arrive(carol, "carol", "carol-local-3", "Carol"));
+    const int32_t b = bob.term();
+    ASSERT_GT(b, 0);
+    ASSERT_GT(carol.term(), 0);
+    alice.client->SetCallWaitingState(kWaitingConf, a, true, false);
+    QUENLOR_WAIT_UNTIL(bob.sink.of("callWaiting").size() == 1u &&
+                       carol.sink.of("callWaiting").size() == 1u);
+
+    GroupRoomMoveRecord toWaiting;
+    toWaiting.from.groupId = 0;
+    toWaiting.to.groupId = kWaitingRoomGroupId;
+    toWaiting.to.groupType = 1;
+    // No one but the chair or a co-host sends anyone there.
+    toWaiting.members = {{1001, "Alice", "", 0}};
+    carol.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, carol.term(), 0, {toWaiting});
+    QUENLOR_WAIT_UNTIL(carol.client->refusals() == 1);
+    // Nor the chair herself: she stays, and the move of bob after it holds.
+    toWaiting.members = {{1001, "Alice", "", 0}, {1002, "Bob", "", 0}};
+    alice.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, a, 0, {toWaiting});
+
+    // Bob: told he left for the waiting room, and that he is in it; never
+    // that he left the main room.
+    const auto about = [](const std::vector<Sink::Event> &events, int32_t suid) {
+        return std::count_if(events.begin(), events.end(),
+                             [suid](const Sink::Event &e) { return e.term == suid; });
+    };
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("left").empty() &&
+                       about(bob.sink.of("enteredWaiting"), 1002) > 0);
+    EXPECT_EQ(bob.sink.of("left").front().term, b);
+    EXPECT_EQ(bob.sink.of("left").front().text, "exit main room then to waiting room");
+    EXPECT_EQ(about(bob.sink.of("enteredWaiting"), 1002), 1);
+    EXPECT_EQ(about(bob.sink.of("leftWaiting"), 1002), 0)
+        << "a leave of the main room ends his meeting";
+    // Carol: he left, as any leave of a terminal.
+    QUENLOR_WAIT_UNTIL(!carol.sink.of("left").empty());
+    EXPECT_EQ(carol.sink.of("left").front().term, b);
+    // Alice: he left, and waits in her list.
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
+    EXPECT_EQ(alice.sink.of("left").front().term, b);
+    alice.client->ReqConfGMRTerLists(kWaitingConf, a, 0, {});
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("waitingList").empty());
+    EXPECT_EQ(alice.sink.of("waitingList").front().text, "Bob");
+    alice.client->EnableReqConfTermList(kWaitingConf, a);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("list").empty());
+    EXPECT_TRUE(callservertest::hasSuid(alice.sink.of("list").front().terms, 1001));
+    EXPECT_FALSE(callservertest::hasSuid(alice.sink.of("list").front().terms, 1002));
+    EXPECT_TRUE(callservertest::hasSuid(alice.sink.of("list").front().terms, 1003));
+
+    // The chair's admit: bob is in again with a new terminal, his list the
+    // meeting's.
+    alice.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, a, 0, {admitting(1002, "Bob")});
+    QUENLOR_WAIT_UNTIL(bob.sink.of("join").size() >= 2u);
+    EXPECT_GT(bob.sink.of("join").back().term, 0);
+    EXPECT_NE(bob.sink.of("join").back().term, b);
+    EXPECT_EQ(bob.sink.of("join").back().text, "") << "admitted into the main room";
+    QUENLOR_WAIT_UNTIL(!carol.sink.of("joined").empty() &&
+                       carol.sink.of("joined").back().term == bob.sink.of("join").back().term);
+    bob.client->EnableReqConfTermList(kWaitingConf, bob.term());
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("list").empty());
+    EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 1001));
+    EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 1003));
 }
 
 } // namespace
