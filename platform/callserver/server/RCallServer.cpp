@@ -387,7 +387,8 @@ void RCallServer::onReadable(Client *client)
             const char *at = client->input.constData() + client->inputAt;
             const quint32 word = qFromBigEndian<quint32>(at);
             // Pictures only from a terminal in a meeting.
-            const bool picture = RCallServerMedia::isPicture(word) && !client->conf.isEmpty();
+            const bool picture =
+                RCallServerMedia::isPicture(word) && (!client->conf.isEmpty() || client->movedOut);
             const quint32 length = picture ? RCallServerMedia::lengthOf(word) : word;
             const bool hello = client->conf.isEmpty() && client->waitingFor.isEmpty();
             const quint32 bound = picture ? RCallServerMedia::maxLength()
@@ -405,6 +406,10 @@ void RCallServer::onReadable(Client *client)
             // copies what it keeps, and the input does not change before
             // they return.
             const QByteArray body = QByteArray::fromRawData(at + 4, static_cast<int>(length));
+            if (picture && client->conf.isEmpty()) {
+                client->inputAt += static_cast<int>(4 + length);
+                continue;
+            }
             // Sound has bounds of its own (RCallServerAudio), apart from the
             // records' and the pictures'.
             if (picture && RCallServerAudio::isAudio(at + 4, length)) {
@@ -466,7 +471,7 @@ void RCallServer::onReadable(Client *client)
         client->inputAt = 0;
         const qint64 room =
             4 +
-            (client->conf.isEmpty()
+            (client->conf.isEmpty() && !client->movedOut
                  ? (client->waitingFor.isEmpty() ? qint64(kMaxHello) : qint64(kMaxRecord))
                  : qint64(RCallServerMedia::maxLength())) -
             client->input.size();
@@ -745,6 +750,7 @@ void RCallServer::admit(Client *client, const QString &conf)
         return;
     }
     client->conf = conf;
+    client->movedOut = false;
     client->termid = m.nextTermId++;
     // What its user's last connection left: its budgets and the chair's
     // mute on it.
@@ -914,6 +920,7 @@ void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObj
             continue;
         send(c, QJsonObject{{kOp, "toWaiting"}, {"conf", conf}, {"member", waitingMember(*c)}});
         leave(c, QStringLiteral("moved to the waiting room by the chair"));
+        c->movedOut = true;
         hold(c, conf, 0);
     }
 }

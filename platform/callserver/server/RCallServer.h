@@ -229,6 +229,10 @@ private:
         // In a meeting's waiting room (the meeting), its ticket a chair's or
         // not: neither in the meeting nor told anything of it.
         QString waitingFor;
+        // Sent from the meeting into its waiting room: the sound and
+        // pictures it sent before it heard of it are passed over, not taken
+        // for records over their bound.
+        bool movedOut = false;
         bool chairTicket = false;
         // What it may still send, and its refusal log's period: its user's
         // in the meeting, kept across its connections (m_kept).

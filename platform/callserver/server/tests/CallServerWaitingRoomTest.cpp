@@ -324,4 +324,41 @@ TEST_F(CallServerEntryTest, TheChairSendsATerminalIntoTheWaitingRoomAndLetsItBac
     EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 1003));
 }
 
+// What a terminal sent of its pictures before it heard it was sent into the
+// waiting room still comes after the move: passed over, not taken for a
+// record over its bound, so that it waits on until it goes itself.
+TEST_F(CallServerEntryTest, PicturesSentBeforeTheMoveToTheWaitingRoomAreNotItsEnd)
+{
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
+    const int32_t a = alice.term();
+    ASSERT_GT(a, 0);
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    auto bob = raw();
+    bob->write(frame(
+        body({{"op", "hello"},
+              {"conf", "5001"},
+              {"ticket", join("bob", "bob-local-2", "5001").value("callTicket").toString()}})));
+    QByteArray got;
+    QUENLOR_WAIT_UNTIL((got += bob->readAll()).contains("\"joined\""));
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty());
+
+    GroupRoomMoveRecord toWaiting;
+    toWaiting.from.groupId = 0;
+    toWaiting.to.groupId = kWaitingRoomGroupId;
+    toWaiting.members = {{1002, "Bob", "", 0}};
+    alice.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, a, 0, {toWaiting});
+    QUENLOR_WAIT_UNTIL((got += bob->readAll()).contains("\"toWaiting\""));
+    QUENLOR_WAIT_UNTIL(serverLog.contains("user 1002 waits in the waiting room"));
+    // A picture, then his own leave: the leave is what ends his wait.
+    QByteArray picture(4, '\0');
+    qToBigEndian<quint32>(IFOSTREL::MediaWire::kMediaBit | 64u, picture.data());
+    bob->write(picture + QByteArray(64, '\0') + frame(body({{"op", "leave"}})));
+    QUENLOR_WAIT_UNTIL(serverLog.contains("user 1002 left the waiting room") ||
+                       serverLog.contains("over the bound"));
+    EXPECT_FALSE(serverLog.contains("over the bound")) << serverLog.right(2000).constData();
+}
+
 } // namespace
