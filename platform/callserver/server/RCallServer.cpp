@@ -386,7 +386,8 @@ void RCallServer::onReadable(Client *client)
         while (client->input.size() - client->inputAt >= 4) {
             const char *at = client->input.constData() + client->inputAt;
             const quint32 word = qFromBigEndian<quint32>(at);
-            // Pictures only from a terminal in a meeting.
+            // Pictures only from a terminal in a meeting, or one sent from it
+            // into the waiting room (passed over: sent before it knew).
             const bool picture =
                 RCallServerMedia::isPicture(word) && (!client->conf.isEmpty() || client->movedOut);
             const quint32 length = picture ? RCallServerMedia::lengthOf(word) : word;
