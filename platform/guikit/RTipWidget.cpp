@@ -116,7 +116,12 @@ void RTipWidget::setOtherWidgetButtonText(int index, const QString &text)
 
 void RTipWidget::setOtherWidgetVisible(bool visible)
 {
-    m_row->setVisible(visible && m_type == eOtherWidgetType_ButtonRow);
+    const bool shown = visible && m_type == eOtherWidgetType_ButtonRow;
+    m_row->setVisible(shown);
+    // The row of choices stands between the text and the buttons: the box
+    // grows by it, so that a text of two lines keeps both.
+    const int extra = shown ? m_row->sizeHint().height() + scaledLength(18, m_ratio) : 0;
+    setFixedSize(scaledLength(400, m_ratio), scaledLength(180, m_ratio) + extra);
 }
 
 int RTipWidget::otherWidgetButtonCount() const

@@ -145,8 +145,17 @@ TEST(RTipWidgetTest, ButtonRowReportsTheIndex)
     tip.setOtherWidgetVisible(true);
     EXPECT_FALSE(tip.otherWidgetButton(0)->isVisible());
     tip.setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    tip.setTipInfo(QStringLiteral("When the waiting room closes, all participants waiting there "
+                                  "will be let in or sent away, as chosen below:"));
     tip.setOtherWidgetVisible(true);
     EXPECT_TRUE(tip.otherWidgetButton(1)->isVisible());
+    // The text keeps the lines it needs above the row of choices.
+    auto *text = tip.findChild<QLabel *>(QStringLiteral("tipInfo"));
+    ASSERT_NE(text, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->width();
+    EXPECT_GE(tip.otherWidgetButton(0)->y() + tip.otherWidgetButton(0)->parentWidget()->y(),
+              text->y() + text->heightForWidth(text->width()));
     QSignalSpy spy(&tip, &RTipWidget::signal_accepttochangemaster);
     EXPECT_EQ(tip.selectButtonOtherWidget(), -1);
     tip.otherWidgetButton(1)->click();
