@@ -273,7 +273,11 @@ const char *RCrashHandler::writeCrashNote(int signo, const siginfo_t *info)
     out.str("错误代码：");
     out.hex(info ? (unsigned long long)(unsigned)info->si_code : 0ULL);
     out.str("\n错误地址：");
-    out.hex(info ? (unsigned long long)(uintptr_t)info->si_addr : 0ULL);
+    // Only a fault the kernel raised has an address: a signal another
+    // process sent (kill, a positive si_code being the kernel's) carries the
+    // sender's pid and uid where the address would stand.
+    const bool faultAddress = info && info->si_code > 0 && signo != SIGABRT;
+    out.hex(faultAddress ? (unsigned long long)(uintptr_t)info->si_addr : 0ULL);
     out.str("\npid: ");
     out.dec((long long)::getpid());
     out.str("\nbacktrace:\n");

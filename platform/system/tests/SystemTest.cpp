@@ -208,6 +208,30 @@ TEST(RCrashHandlerTest, ACrashingChildLeavesItsNoteInTheFolder)
         << text.left(80).toStdString();
 }
 
+// A fatal signal sent by another process is no fault at an address: the
+// note says address 0, not the sender's pid and uid that share its place.
+TEST(RCrashHandlerTest, ASignalSentByAnotherProcessHasNoAddress)
+{
+    QTemporaryDir logs;
+    ASSERT_TRUE(logs.isValid());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Zq::RCrashHandler::install(logs.path());
+        ::kill(::getpid(), SIGSEGV);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList notes = Zq::RCrashHandler::crashNotes(logs.path());
+    ASSERT_EQ(notes.size(), 1);
+    QFile note(logs.filePath(notes.first()));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(note.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("错误地址：0\n"))) << text.toStdString();
+}
+
 // A program that names its notes: its name heads the note, its suffix ends
 // the file's name before ".dmp"; a separator in the suffix stays in the
 // file's name, never a folder.
