@@ -406,6 +406,41 @@ TEST_F(Installer, AWriteThatFailsPartWayLeavesTheProgramFolderAsItWas)
         << "no file of the attempt stays beside the new ones";
 }
 
+// All written, but one cannot take its place (an old file that may not be
+// replaced, here one made immutable): those already in place go back to the
+// old ones. Needs a file system that keeps the immutable attribute and the
+// right to set it.
+TEST_F(Installer, AReplacementThatFailsPartWayPutsTheOldFilesBack)
+{
+    const QDir program(target);
+    ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("a.txt")), "old a"));
+    ASSERT_TRUE(program.mkpath(QStringLiteral("lib")));
+    ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("lib/b.txt")), "old b"));
+    const QString fixed = program.filePath(QStringLiteral("z.txt"));
+    ASSERT_TRUE(writeFile(fixed, "old z"));
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), fixed}) != 0)
+        GTEST_SKIP() << "no immutable file can be made here";
+    struct Release
+    {
+        QString path;
+        ~Release() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+    } release{fixed};
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("a.txt"), "new a"),
+                                                      file(QStringLiteral("lib/b.txt"), "new b"),
+                                                      file(QStringLiteral("new/c.txt"), "new c"),
+                                                      file(QStringLiteral("z.txt"), "new z")})));
+    const QStringList before = contents(target);
+    QStringList written;
+    QString error;
+    EXPECT_FALSE(PackageArchive::unpack(package, target, &written, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(contents(target), before) << "nothing added, nothing left of the attempt";
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "old a");
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("lib/b.txt"))), "old b");
+    EXPECT_EQ(readFile(fixed), "old z");
+}
+
 // The program as the version update starts it: detached from the main
 // program, which it waits for.
 struct InstallerProgram : Installer
