@@ -14,13 +14,16 @@ ZQAppRestfulAddressInfo::ZQAppRestfulAddressInfo(const QString &fileName,
                                                  const QString &defaultPath, const QString &folder,
                                                  QObject *parent)
     : ZQ::ZQJsonConfig(fileName, registeredDefault(defaultPath), folder, parent)
-{}
+{
+    m_guiThread.attach();
+}
 
 ZQAppRestfulAddressInfo::~ZQAppRestfulAddressInfo() = default;
 
 QString ZQAppRestfulAddressInfo::restfulAddress(int application, int version, int module,
                                                 int function)
 {
+    ZQ_RUN_ON(m_guiThread);
     QStringList parts;
     auto key = [this, &parts](const char *name) {
         parts << value(QLatin1String(name), QVariant(), false).toString();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,5 +61,49 @@ TEST(KestivaPluginLoad, GivesOneToolBarEntryWithTheShareDialog)
     root->destoryPlugin();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alivePlugin);
+    qunsetenv("QUENLOR_APP_DIR");
+}
+
+// The share dialog as the plug-in makes it: its title bar's minimise button
+// (hidden in this dialog, shown by owners that want it) minimises the
+// dialog, and its close button closes it.
+TEST(KestivaPluginLoad, TheTitleBarsButtonsMinimiseAndCloseTheShareDialog)
+{
+    QTemporaryDir appDir;
+    qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
+    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                             .filePath(QStringLiteral("libKestiva.so")));
+    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    ASSERT_NE(root, nullptr);
+    FakeBus bus;
+    FakeConfig config(&bus);
+    VarnostPlugin *plugin = root->createPlugin(&config);
+    ASSERT_NE(plugin, nullptr);
+    RSubPluginInterface *sub = plugin->subPlugin();
+    ASSERT_NE(sub, nullptr);
+    QWidget *dialog = sub->createWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    auto *bar = dialog->findChild<QWidget *>(QStringLiteral("title_widget"));
+    ASSERT_NE(bar, nullptr);
+    auto *minimise = bar->findChild<QPushButton *>(QStringLiteral("btnMin"));
+    auto *close = bar->findChild<QPushButton *>(QStringLiteral("btnClose"));
+    ASSERT_NE(minimise, nullptr);
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(minimise->isVisible()) << "this dialog shows no minimise button";
+    EXPECT_TRUE(close->isVisible());
+    ASSERT_FALSE(dialog->isMinimized());
+    minimise->setVisible(true);
+    QTest::mouseClick(minimise, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isMinimized());
+    EXPECT_TRUE(dialog->isVisible()) << "minimised, not closed";
+    dialog->showNormal();
+    ASSERT_FALSE(dialog->isMinimized());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isMinimized());
+    root->destoryPlugin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qunsetenv("QUENLOR_APP_DIR");
 }

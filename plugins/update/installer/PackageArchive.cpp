@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -281,31 +281,80 @@ struct Checker : Visitor
     }
 };
 
+// The files are written beside the ones they replace, under names of their
+// own, and take their places only once every one of them is written whole:
+// a write that fails part way (a folder that cannot be written, a file too
+// big for the system's limit, a failing disk) leaves the program folder as
+// it was, and so does a replacement that fails part way, which puts back
+// the files already replaced.
 struct Writer : Visitor
 {
     QDir root;
     QStringList *written = nullptr;
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<QTemporaryFile> file;
+
+    struct Staged
+    {
+        QString name;
+        QString path;
+        QString temporary;
+        QString backup; // the file replaced, kept until all are in place
+        bool placed = false;
+    };
+    std::vector<Staged> staged;
+    // Folders made here, outermost first; taken away again on a failure.
+    QStringList madeFolders;
+
+    ~Writer() override
+    {
+        if (file) {
+            file->setAutoRemove(true);
+            file.reset();
+        }
+    }
+
+    // Makes the folder and those above it that are missing, noting each.
+    bool makeFolder(const QString &name)
+    {
+        if (name.isEmpty() || name == QLatin1String("."))
+            return true;
+        const QStringList parts = name.split(QLatin1Char('/'));
+        QString path;
+        for (const QString &part : parts) {
+            path += (path.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            if (QFileInfo(root.filePath(path)).isDir())
+                continue;
+            if (!root.mkdir(path))
+                return false;
+            madeFolders << path;
+        }
+        return true;
+    }
 
     QString begin(const Entry &entry) override
     {
         const QString path = root.filePath(entry.name);
         if (entry.folder) {
-            if (!root.mkpath(entry.name))
+            if (!makeFolder(entry.name))
                 return QStringLiteral("the folder %1 cannot be made").arg(path);
             return QString();
         }
-        if (!root.mkpath(QFileInfo(entry.name).path()))
+        const QFileInfo info(path);
+        if (!makeFolder(QFileInfo(entry.name).path()))
             return QStringLiteral("the folder of %1 cannot be made").arg(path);
-        file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly))
+        file = std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") +
+                                                info.fileName() +
+                                                QStringLiteral(".quenlor-new-XXXXXX"));
+        file->setAutoRemove(false);
+        if (!file->open())
             return QStringLiteral("%1 cannot be written").arg(path);
+        staged.push_back(Staged{entry.name, path, file->fileName(), QString(), false});
         return QString();
     }
     QString write(const char *data, int n) override
     {
         if (file->write(data, n) != n)
-            return QStringLiteral("%1 cannot be written").arg(file->fileName());
+            return QStringLiteral("%1 cannot be written").arg(staged.back().path);
         return QString();
     }
     QString end(const Entry &entry) override
@@ -316,15 +365,72 @@ struct Writer : Visitor
                                                QFileDevice::ReadGroup | QFileDevice::ReadOther;
         if (entry.executable)
             permissions |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-        file->setPermissions(permissions);
-        const bool committed = file->commit();
-        const QString path = file->fileName();
+        const bool whole =
+            file->flush() && ::fsync(file->handle()) == 0 && file->setPermissions(permissions);
+        file->close();
+        const bool closed = file->error() == QFileDevice::NoError;
         file.reset();
-        if (!committed)
-            return QStringLiteral("%1 cannot be written").arg(path);
-        if (written)
-            *written << entry.name;
+        if (!whole || !closed)
+            return QStringLiteral("%1 cannot be written").arg(staged.back().path);
         return QString();
+    }
+
+    // Every written file into its place; false (everything put back) when
+    // one cannot be placed.
+    QString place()
+    {
+        for (Staged &one : staged) {
+            const QByteArray path = QFile::encodeName(one.path);
+            struct stat there = {};
+            if (::lstat(path.constData(), &there) == 0) {
+                // A name of its own for the file replaced, beside it.
+                QTemporaryFile reserve(QFileInfo(one.path).absolutePath() + QStringLiteral("/.") +
+                                       QFileInfo(one.path).fileName() +
+                                       QStringLiteral(".quenlor-old-XXXXXX"));
+                reserve.setAutoRemove(false);
+                if (!reserve.open())
+                    return QStringLiteral("%1 cannot be replaced").arg(one.path);
+                reserve.close();
+                if (::rename(path.constData(), QFile::encodeName(reserve.fileName()).constData()) !=
+                    0) {
+                    QFile::remove(reserve.fileName());
+                    return QStringLiteral("%1 cannot be replaced").arg(one.path);
+                }
+                one.backup = reserve.fileName();
+            }
+            if (::rename(QFile::encodeName(one.temporary).constData(), path.constData()) != 0)
+                return QStringLiteral("%1 cannot be replaced").arg(one.path);
+            one.placed = true;
+        }
+        return QString();
+    }
+
+    // After a failure: the files replaced back in their places, the written
+    // ones and the folders made here gone.
+    void rollBack()
+    {
+        file.reset();
+        for (auto it = staged.rbegin(); it != staged.rend(); ++it) {
+            const QByteArray path = QFile::encodeName(it->path);
+            if (it->placed)
+                ::unlink(path.constData());
+            else
+                QFile::remove(it->temporary);
+            if (!it->backup.isEmpty())
+                ::rename(QFile::encodeName(it->backup).constData(), path.constData());
+        }
+        for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it)
+            root.rmdir(*it);
+    }
+
+    void keep()
+    {
+        for (const Staged &one : staged) {
+            if (!one.backup.isEmpty())
+                QFile::remove(one.backup);
+            if (written)
+                *written << one.name;
+        }
     }
 };
 
@@ -429,9 +535,14 @@ bool PackageArchive::unpack(int fd, const QString &targetDir, QStringList *writt
     Writer writer;
     writer.root = root;
     writer.written = written;
-    const QString why = walk(fd, writer);
-    if (!why.isEmpty())
+    QString why = walk(fd, writer);
+    if (why.isEmpty())
+        why = writer.place();
+    if (!why.isEmpty()) {
+        writer.rollBack();
         return failWith(why);
+    }
+    writer.keep();
     return true;
 }
 

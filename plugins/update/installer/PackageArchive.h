@@ -27,7 +27,8 @@ struct PackageArchive
     // checked are the bytes written.
     static QString check(int fd, QStringList *names = nullptr);
     // Checks the package, then writes its files into targetDir (which must
-    // exist), each one replaced whole; written lists the files written.
+    // exist), all of them or none: a failure part way leaves targetDir as it
+    // was. written lists the files written.
     static bool unpack(const QString &package, const QString &targetDir, QStringList *written,
                        QString *error);
     static bool unpack(int fd, const QString &targetDir, QStringList *written, QString *error);

@@ -23,9 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <iostream>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -304,6 +308,137 @@ TEST_F(Installer, AGoodPackageWritesItsFilesWholeWithTheirModes)
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("bin/tool"))).isExecutable());
     EXPECT_FALSE(
         QFileInfo(dir.filePath(QStringLiteral("config/zqloginconfig.ini"))).isExecutable());
+}
+
+// A write that fails part way, whatever the entry it fails on, leaves the
+// program folder as it was: the files written before it are not left in
+// place of the old ones, the folders made for them are gone, and nothing of
+// the attempt stays behind. The failing write is a real one: a file beyond
+// the process's file-size limit (which binds root too), or a folder nobody
+// but root could write.
+TEST_F(Installer, AWriteThatFailsPartWayLeavesTheProgramFolderAsItWas)
+{
+    const QByteArray big(128 * 1024, 'b');
+    const QList<RUpdatePackageEntry> entries = {
+        file(QStringLiteral("a.txt"), "new a"),
+        file(QStringLiteral("lib/b.txt"), "new b", 0755),
+        file(QStringLiteral("fresh/deep/c.txt"), "new c"),
+    };
+    struct rlimit unlimited = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const struct
+    {
+        const char *name;
+        int at; // where the failing entry goes among the others
+        bool tooBig;
+    } cases[] = {
+        {"the first file too big", 0, true},
+        {"a middle file too big", 2, true},
+        {"the last file too big", 3, true},
+        {"the last file in a folder that cannot be written", 3, false},
+    };
+    const QDir program(target);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.tooBig && ::geteuid() == 0) {
+            std::cout << "skipped: " << c.name << " (root writes any folder)\n";
+            continue;
+        }
+        ASSERT_TRUE(QDir(target).removeRecursively() && QDir().mkpath(target));
+        ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("a.txt")), "old a"));
+        ASSERT_TRUE(program.mkpath(QStringLiteral("lib")));
+        ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("lib/b.txt")), "old b"));
+        ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("kept.txt")), "kept"));
+        ASSERT_TRUE(program.mkpath(QStringLiteral("locked")));
+        QList<RUpdatePackageEntry> package = entries;
+        package.insert(c.at, c.tooBig ? file(QStringLiteral("big.dat"), big)
+                                      : file(QStringLiteral("locked/d.txt"), "new d"));
+        ASSERT_TRUE(writeFile(this->package, makeUpdatePackage(package)));
+        const QStringList before = contents(target);
+        QStringList written;
+        QString error;
+        bool installed = true;
+        if (c.tooBig) {
+            // Beyond the limit a write fails with EFBIG; the signal that
+            // comes with it would end the test.
+            const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit small = unlimited;
+            small.rlim_cur = 64 * 1024;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            installed = PackageArchive::unpack(this->package, target, &written, &error);
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+            ::signal(SIGXFSZ, oldHandler);
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(program.filePath(QStringLiteral("locked")),
+                                              QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            installed = PackageArchive::unpack(this->package, target, &written, &error);
+            QFile::setPermissions(program.filePath(QStringLiteral("locked")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+        }
+        EXPECT_FALSE(installed);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(written.isEmpty());
+        EXPECT_EQ(contents(target), before) << "nothing added, nothing left of the attempt";
+        EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "old a");
+        EXPECT_EQ(readFile(program.filePath(QStringLiteral("lib/b.txt"))), "old b");
+        EXPECT_FALSE(QFileInfo(program.filePath(QStringLiteral("lib/b.txt"))).isExecutable());
+        EXPECT_EQ(readFile(program.filePath(QStringLiteral("kept.txt"))), "kept");
+    }
+    // Within the limit the same package installs whole.
+    QList<RUpdatePackageEntry> package = entries;
+    package.insert(1, file(QStringLiteral("big.dat"), big));
+    ASSERT_TRUE(writeFile(this->package, makeUpdatePackage(package)));
+    QStringList written;
+    QString error;
+    ASSERT_TRUE(PackageArchive::unpack(this->package, target, &written, &error))
+        << error.toStdString();
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "new a");
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("lib/b.txt"))), "new b");
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("fresh/deep/c.txt"))), "new c");
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("big.dat"))), big);
+    EXPECT_EQ(
+        contents(target),
+        (QStringList{QStringLiteral("a.txt"), QStringLiteral("big.dat"), QStringLiteral("fresh"),
+                     QStringLiteral("fresh/deep"), QStringLiteral("fresh/deep/c.txt"),
+                     QStringLiteral("kept.txt"), QStringLiteral("lib"), QStringLiteral("lib/b.txt"),
+                     QStringLiteral("locked")}))
+        << "no file of the attempt stays beside the new ones";
+}
+
+// All written, but one cannot take its place (an old file that may not be
+// replaced, here one made immutable): those already in place go back to the
+// old ones. Needs a file system that keeps the immutable attribute and the
+// right to set it.
+TEST_F(Installer, AReplacementThatFailsPartWayPutsTheOldFilesBack)
+{
+    const QDir program(target);
+    ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("a.txt")), "old a"));
+    ASSERT_TRUE(program.mkpath(QStringLiteral("lib")));
+    ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("lib/b.txt")), "old b"));
+    const QString fixed = program.filePath(QStringLiteral("z.txt"));
+    ASSERT_TRUE(writeFile(fixed, "old z"));
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), fixed}) != 0)
+        GTEST_SKIP() << "no immutable file can be made here";
+    struct Release
+    {
+        QString path;
+        ~Release() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+    } release{fixed};
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("a.txt"), "new a"),
+                                                      file(QStringLiteral("lib/b.txt"), "new b"),
+                                                      file(QStringLiteral("new/c.txt"), "new c"),
+                                                      file(QStringLiteral("z.txt"), "new z")})));
+    const QStringList before = contents(target);
+    QStringList written;
+    QString error;
+    EXPECT_FALSE(PackageArchive::unpack(package, target, &written, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(contents(target), before) << "nothing added, nothing left of the attempt";
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "old a");
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("lib/b.txt"))), "old b");
+    EXPECT_EQ(readFile(fixed), "old z");
 }
 
 // The program as the version update starts it: detached from the main

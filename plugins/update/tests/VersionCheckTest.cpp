@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <thread>
 
 using Fanlowe::isNewerVersion;
 using Fanlowe::versionFromText;
@@ -193,6 +194,21 @@ TEST(RestfulAddressTable, GivesTheCheckPathFromTheFileOrItsDefault)
         << "a key the file lacks gives an empty segment; the file is used as it is";
     QFile::remove(file);
 }
+
+#if !defined(NDEBUG) || defined(QUENLOR_THREAD_CHECKS)
+// The table is the GUI thread's alone (it has no read lock of its own): an
+// address asked from another thread is caught, not read unguarded.
+TEST(RestfulAddressTableDeathTest, IsAskedOnlyOnTheThreadThatMadeIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ZQAppRestfulAddressInfo table(QStringLiteral("RestfulConfig.json"),
+                                  QStringLiteral(":/config/RestfulConfig.json"),
+                                  QStringLiteral("config"));
+    EXPECT_FALSE(table.restfulAddress(1, 0, 1, 1).isEmpty());
+    EXPECT_DEATH(std::thread([&table] { table.restfulAddress(1, 0, 1, 1); }).join(),
+                 "does not own its members");
+}
+#endif
 
 namespace {
 

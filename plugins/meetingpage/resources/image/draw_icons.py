@@ -7,8 +7,11 @@ start page's number picture and no-number sign, and the check boxes' marks.
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "..", "..", "scripts"))
+from pngwrite import png  # noqa: E402
 
 SKINS = {"blue": (0x26, 0x68, 0xFD), "green": (0x34, 0xA5, 0x51)}
 SIZE, HD_SIZE, SAMPLES = 20, 30, 4
@@ -145,15 +148,6 @@ def start_page_pictures(colour):
         "checkbox_select_hover": ([(tint(colour, 0.8) + (255,), [box], []),
                                    ((255, 255, 255, 255), [tick()], [])], 16, 16),
     }
-
-
-def png(width, height, raw):
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def main():

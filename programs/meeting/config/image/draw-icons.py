@@ -5,11 +5,16 @@
 # small, so that it shows on the light title bar as on a dark one), and the
 # logo of the small windows' title bars (tolvaneTitleHD.png: the same, drawn
 # at twice the largest size they show it, 22 pixels). Plain
-# shapes, each pixel the mean of 6 x 6 samples; the standard library only.
+# shapes, each pixel the mean of 6 x 6 samples; the standard library and the
+# shared PNG writer (scripts/pngwrite.py) only.
 # Run from this folder after a change and commit the pictures.
 import math
-import struct
-import zlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "..", "..", "scripts"))
+from pngwrite import write as write_png  # noqa: E402
 
 SAMPLES = 6
 
@@ -87,22 +92,6 @@ def draw_icon(size):
             row += bytes(rgb + [round(255 * alpha)])
         rows.append(bytes(row))
     return rows
-
-
-def write_png(path, rows):
-    height, width = len(rows), len(rows[0]) // 4
-    raw = b"".join(b"\x00" + r for r in rows)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", header))
-        out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        out.write(chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":

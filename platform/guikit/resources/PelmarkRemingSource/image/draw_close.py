@@ -6,8 +6,11 @@ size of the button at ratio 1.5 (51 px) and shown scaled down at ratio 1.
     python3 draw_close.py
 """
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "..", "..", "..", "scripts"))
+import pngwrite  # noqa: E402
 
 SIZE, SAMPLES = 51, 4
 GREY = (0x90, 0x93, 0x99)
@@ -27,15 +30,6 @@ def on_cross(x, y):
     return inside and min(d1, d2) <= WIDTH
 
 
-def png(width, height, raw):
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def main():
     rows = []
     for py in range(SIZE):
@@ -48,7 +42,7 @@ def main():
         rows.append(bytes(row))
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "CallIn_Close.png"), "wb") as f:
-        f.write(png(SIZE, SIZE, b"".join(rows)))
+        f.write(pngwrite.png(SIZE, SIZE, b"".join(rows)))
 
 
 if __name__ == "__main__":
