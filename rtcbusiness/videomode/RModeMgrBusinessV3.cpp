@@ -767,7 +767,7 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, bool is
         return false;
     style = it->second.begin()->first;
     selects = it->second.begin()->second;
-    if (m_localShowsShareLecture)
+    if (m_localShowsShareLecture && freesSpeakingPlacesInShareLecture())
         for (RRtcRectSelectBean &bean : selects)
             if (bean.mode() == 10)
                 bean.setMode(8);
