@@ -215,6 +215,10 @@ protected:
     // The speaking places of a requested layout stay speaking places in the
     // share lecture: the selection binds the speaker there.
     bool freesSpeakingPlacesInShareLecture() const override { return false; }
+    // A mode is announced for a new style or layout (or after a share's
+    // end); new selections alone reach the user interface with the pass's
+    // changed layouts at its end.
+    bool announcesNewSelections() const override { return false; }
     // This terminal's own share of an extensible lecture frees places of it
     // (see adjustRequestedSelections) instead of showing the list alone.
     bool updateListLayout(int) ZQ_REQUIRES(m_lock) override { return false; }
