@@ -44,6 +44,13 @@ constexpr Zq::eRtcMode kMainMode = 10001;
 // The place a roll call's partner looks for among the special sources: the
 // first free rectangle not kept for content (no rectangle state is -1).
 constexpr int kRollCallPlace = -1;
+// Where the rectangles are filled in order, the big rectangles of a cycle:
+// one the ordered sources fill, and a fixed one whose source the order
+// reaches (with the selection memory the fixed place is that source's big
+// one, and it takes no other).
+constexpr unsigned char kAsLaidOut = 0;
+constexpr unsigned char kBoundBig = 1;
+constexpr unsigned char kFixedShownBig = 2;
 // The step log's headers of the poll lists, in the GBK code page its
 // readers expect: "~~~下发的轮询列表~~~" and "~~~实际的轮询表~~~".
 constexpr const char *kIssuedPollListHeader =
@@ -1042,6 +1049,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     const bool inOrder = fillsRectsInOrder();
     std::vector<int> &stateOf = m_cycleRectState;
     stateOf.assign(rects.size(), -1);
+    std::vector<unsigned char> &big = m_cycleBig;
+    big.assign(rects.size(), kAsLaidOut);
     // Fixed rectangles keep the terminal the layout gave them; one reserved
     // for a user not yet in (terminal 0) keeps the reservation where this
     // version keeps them.
@@ -1114,11 +1123,23 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     for (std::size_t i = 0; i < rects.size() && inOrder && !freeInOrder; ++i)
         freeInOrder = !bound[i] && rects[i].rectSelectBean().mode() != 5;
     if (freeInOrder) {
-        // The special sources lead, then the recent speakers still in (each
-        // by its primary video), then everybody else in the online order;
-        // each rectangle that does not rotate takes the next of them.
+        // The roll call's partner leads, then the sources the fixed
+        // rectangles show (they take no other rectangle: with the selection
+        // memory their fixed one becomes their big one), the special
+        // sources, the recent speakers still in (each by its primary
+        // video), then everybody else in the online order; each rectangle
+        // that does not rotate takes the next of them.
         std::list<RTermSrcId> &order = m_cycleOrder;
         order.clear();
+        if (partner.terId() != 0)
+            order.push_back(partner);
+        for (std::size_t j = 0; j < rects.size(); ++j) {
+            const int rs = rects[j].rectSelectBean().mode();
+            if (bound[j] && stateOf[j] < 0 && (rs == 0 || rs == 4 || rs == 7) &&
+                binding[j].terId() != 0 &&
+                std::find(order.begin(), order.end(), binding[j]) == order.end())
+                order.push_back(binding[j]);
+        }
         for (const auto &[source, state] : special)
             if (std::find(order.begin(), order.end(), source) == order.end())
                 order.push_back(source);
@@ -1137,12 +1158,34 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
                 order.push_back(t);
         const bool sinceMemory = options.rrectbindfuncversion == 1;
         const bool filter = cycleFiltersNoVideo();
+        // A fixed rectangle of the screen that this cycle gives the source
+        // (the same terminal where either names no video of its own, never
+        // the content for its camera); rects.size() without.
+        const auto fixedShowing = [&](const RTermSrcId &id, Zq::eRtcMode mode) ZQ_REQUIRES(m_lock) {
+            for (std::size_t j = 0; j < rects.size(); ++j) {
+                const int rs = rects[j].rectSelectBean().mode();
+                const RTermSrcId &b = binding[j];
+                if (!bound[j] || stateOf[j] >= 0 || (rs != 4 && rs != 7) || b.terId() == 0 ||
+                    rects[j].mode() != mode)
+                    continue;
+                if (isInTermListTakeShare(id, {b}))
+                    return j;
+            }
+            return rects.size();
+        };
         auto next = order.begin();
         for (std::size_t i = 0; i < rects.size() && next != order.end(); ++i) {
             if (bound[i] || rects[i].rectSelectBean().mode() == 5)
                 continue;
             while (next != order.end()) {
                 const RTermSrcId &id = *next++;
+                if (sinceMemory) {
+                    const std::size_t fixed = fixedShowing(id, rects[i].mode());
+                    if (fixed != rects.size()) {
+                        big[fixed] = kFixedShownBig;
+                        continue;
+                    }
+                }
                 // A source that a fixed rectangle shows already is not shown
                 // twice.
                 if (isBound(id))
@@ -1164,6 +1207,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
                          id.srcId() == (sinceMemory ? m_speakerId.srcId() : 0))
                     stateOf[i] = 1;
                 take(i, id);
+                big[i] = kBoundBig;
                 break;
             }
         }
@@ -1322,7 +1366,11 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         bean.setTermId(source);
         if (stateOf[i] >= 0)
             bean.setMode(stateOf[i]);
+        if (big[i] == kBoundBig)
+            bean.setIsBigRect(true);
         updateModeRectSelectBean(rects[i], bean, i, own);
+        if (big[i] == kFixedShownBig)
+            showFixedEntryBig(rects[i]);
     }
     m_cycleWaiting = !waiting.empty();
     cyclePolling(waiting, options);
@@ -2084,6 +2132,21 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
         updateReplaceModeRectSelectBeanVector(*stored);
     stored->setElapsed(now);
     stored->setRectSelectBean(bean);
+}
+
+void RSelectVideoThread::showFixedEntryBig(const RRtcModeRectSelect &sel)
+{
+    const std::int64_t now = m_clock.nowMs();
+    for (RRtcModeRectSelect &e : m_mode_rect_select_beans) {
+        if (e.mode() != sel.mode() || e.rectSelectBean().rectId() != sel.rectSelectBean().rectId())
+            continue;
+        RRtcRectSelectBean flagged = e.rectSelectBean();
+        flagged.setIsBigRect(true);
+        e.setRectSelectBean(flagged);
+        e.setBgnElapsed(now);
+        e.setElapsed(now);
+        return;
+    }
 }
 
 void RSelectVideoThread::updateReplaceModeRectSelectBeanVector(const RRtcModeRectSelect &displaced)

@@ -740,6 +740,9 @@ private:
     // video, read once per cycle.
     void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RRtcRectSelectBean &bean,
                                   std::size_t hint, const RTermSrcId &local) ZQ_REQUIRES(m_lock);
+    // The stored entry of the fixed rectangle `sel` becomes its source's big
+    // rectangle, shown from now.
+    void showFixedEntryBig(const RRtcModeRectSelect &sel) ZQ_REQUIRES(m_lock);
     // Whether a rectangle bound as `was`, asked for in `mode` with `source`,
     // keeps its binding and only has its time renewed.
     static bool onlyRenewsItsTime(const RRtcRectSelectBean &was, Zq::eRtcRectState mode,
@@ -1125,6 +1128,9 @@ private:
     // (-1: the layout's).
     std::list<RTermSrcId> m_cycleOrder ZQ_GUARDED_BY(m_lock);
     std::vector<int> m_cycleRectState ZQ_GUARDED_BY(m_lock);
+    // Where the rectangles are filled in order: which shown rectangle this
+    // cycle shows as a big one (see kBoundBig, kFixedShownBig).
+    std::vector<unsigned char> m_cycleBig ZQ_GUARDED_BY(m_lock);
     // The binding's waiting terminals: the waiting list's entries not bound
     // before them, kept across cycles and made again only when the waiting
     // list's stamp or the sources bound before them changed; the entries

@@ -212,6 +212,13 @@ protected:
     void ownSelectionsBeforeLayout(int, int) ZQ_REQUIRES(m_lock) override {}
     void adjustOwnSelections(int, int, std::list<RRtcRectSelectBean> &) ZQ_REQUIRES(m_lock) override
     {}
+    // The speaking places of a requested layout stay speaking places in the
+    // share lecture: the selection binds the speaker there.
+    bool freesSpeakingPlacesInShareLecture() const override { return false; }
+    // A mode is announced for a new style or layout (or after a share's
+    // end); new selections alone reach the user interface with the pass's
+    // changed layouts at its end.
+    bool announcesNewSelections() const override { return false; }
     // This terminal's own share of an extensible lecture frees places of it
     // (see adjustRequestedSelections) instead of showing the list alone.
     bool updateListLayout(int) ZQ_REQUIRES(m_lock) override { return false; }
@@ -295,9 +302,15 @@ private:
     bool offerLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
         ZQ_REQUIRES(m_lock);
     // The places the mode's requested extensible lecture fixes in its list
-    // (the highest fixed place, one more when the main place is fixed too);
-    // -1 for any other layout.
+    // (lectureTopPlace of its selections); -1 for any other layout.
     int lectureListPlaces(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
+    // The highest place an extensible lecture's selections fix in its list:
+    // the highest rect id of a fixed, speaker, share or speaking place
+    // outside the main one, one more where the main window comes last (the
+    // list then starts at rect id 0); 0 with only the main place fixed, -1
+    // with none.
+    static int lectureTopPlace(const std::list<RRtcRectSelectBean> &selects, bool lectureLast,
+                               bool projector);
     void beansToRects_V2(slothjson::RRtcLayoutInfo_t &info,
                          const std::list<RRtcRectSelectBean> &selects);
     // The style and selections of one mode's layouts (its first style),

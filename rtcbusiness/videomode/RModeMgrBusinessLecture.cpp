@@ -116,7 +116,12 @@ int RModeMgrBusiness::lectureListPlaces(int mode, RAbstractLayoutMode &object)
     std::list<RRtcRectSelectBean> selects;
     if (!lecture.isExtens || !requestedSelections(mode, style, selects))
         return -1;
-    const bool projector = c->isProjector();
+    return lectureTopPlace(selects, lecture.lectureLast, c->isProjector());
+}
+
+int RModeMgrBusiness::lectureTopPlace(const std::list<RRtcRectSelectBean> &selects,
+                                      bool lectureLast, bool projector)
+{
     int top = -1;
     bool main = false;
     for (const RRtcRectSelectBean &bean : selects) {
@@ -125,7 +130,7 @@ int RModeMgrBusiness::lectureListPlaces(int mode, RAbstractLayoutMode &object)
             continue;
         // The main place: the share on the sharer's own lecture, else the
         // first place (the last one where the lecture comes last).
-        if ((state == 0 && projector) || bean.rectId() == (lecture.lectureLast ? 4 : 0)) {
+        if ((state == 0 && projector) || bean.rectId() == (lectureLast ? 4 : 0)) {
             main = true;
             continue;
         }
@@ -133,7 +138,9 @@ int RModeMgrBusiness::lectureListPlaces(int mode, RAbstractLayoutMode &object)
     }
     if (main && top == -1)
         return 0;
-    return main ? top + 1 : top;
+    // With the main window first the list's places are rect ids 1 on, so
+    // the highest id is their number; with it last they start at 0.
+    return top != -1 && lectureLast ? top + 1 : top;
 }
 
 int RModeMgrBusiness::calculatedItemCount(int mode, int key, int count, RAbstractLayoutMode &object)

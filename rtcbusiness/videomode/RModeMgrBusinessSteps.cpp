@@ -157,29 +157,8 @@ bool RModeMgrBusiness::handleLectureEntry(RRazUvodaCache &c, const StyleBeans &e
             style = kLectureStyle;
     }
     const LayoutDescription description = LayoutXmlStore::instance()->layout(style);
-    if (description.isExtens && style == kLectureStyle) {
-        const bool projector = c.isProjector();
-        // The big window's place: the first, or the one after the list when
-        // the lecture ends the layout.
-        const int bigPlace = description.lectureLast ? 4 : 0;
-        int top = -1;
-        bool seenFirst = false;
-        for (const RRtcRectSelectBean &bean : selects) {
-            const int state = bean.mode();
-            if (state != 0 && state != 1 && state != 4 && state != 10)
-                continue;
-            if ((state == 0 && projector) || bean.rectId() == bigPlace) {
-                seenFirst = true;
-                continue;
-            }
-            top = std::max(top, bean.rectId());
-        }
-        m_maxLectureFixRectId = top;
-        if (seenFirst && top == -1)
-            m_maxLectureFixRectId = 0;
-        else if (top != -1 && description.lectureLast)
-            m_maxLectureFixRectId = top + 1;
-    }
+    if (description.isExtens && style == kLectureStyle)
+        m_maxLectureFixRectId = lectureTopPlace(selects, description.lectureLast, c.isProjector());
     m_noVideoFixedCount = 0;
     if (c.isFilterNoVideo())
         for (const RRtcRectSelectBean &bean : selects) {

@@ -767,7 +767,7 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, bool is
         return false;
     style = it->second.begin()->first;
     selects = it->second.begin()->second;
-    if (m_localShowsShareLecture)
+    if (m_localShowsShareLecture && freesSpeakingPlacesInShareLecture())
         for (RRtcRectSelectBean &bean : selects)
             if (bean.mode() == 10)
                 bean.setMode(8);
@@ -1438,7 +1438,7 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
         if (found)
             applySelections(id, *object, selects,
                             &laid == object ? ownPlaces : LurmontTable::kNoRevision);
-        if (changed || m_resetPending || newRequest) {
+        if (changed || m_resetPending || (newRequest && announcesNewSelections())) {
             m_changedModes.insert(id);
             sendLayoutChanged_V2(id);
             // From now on the passes' ends offer the current layouts even

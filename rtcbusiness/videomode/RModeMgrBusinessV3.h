@@ -485,6 +485,12 @@ protected:
     // terminal shares and neither the local nor the conference layout shown
     // was chosen during the share, or this terminal projects. Stored.
     virtual bool getLocalIsShowLecture() ZQ_REQUIRES(m_lock);
+    // Whether the share lecture frees the speaking places (state 10) a
+    // requested layout holds, turning them into free ones (8).
+    virtual bool freesSpeakingPlacesInShareLecture() const { return true; }
+    // Whether a pass announces a mode whose requested selections alone
+    // changed (its style and layout as they were).
+    virtual bool announcesNewSelections() const { return true; }
     // The main mode's adjustments of a non-gallery layout (the roll call's,
     // else the share lecture's) and, for the lecture, its figures.
     void handleLayoutSelectBeans(int mode, int style, std::list<RRtcRectSelectBean> &selects)

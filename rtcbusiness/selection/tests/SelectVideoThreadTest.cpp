@@ -3944,6 +3944,69 @@ TEST_F(VersionFourTest, FreeRectanglesTakeTheSpecialsTheRecentSpeakersThenAnyone
     }
 }
 
+// The rectangles the ordered sources fill are the big ones of the cycle,
+// whatever the layout made them; a polled one keeps the layout's flag. With
+// the selection memory a fixed rectangle whose terminal the order reaches
+// becomes that terminal's big one, shown anew by every cycle that binds (its
+// begin time renewed); without the memory the fixed rectangle stays as laid
+// out and keeps the time it first showed its terminal.
+TEST_F(VersionFourTest, TheOrderedSourcesTakeTheBigRectanglesAndAFixedOneWithTheMemory)
+{
+    for (const uint32_t t : {2u, 3u, 4u, 5u})
+        addTerm(t);
+    struct Case
+    {
+        const char *name;
+        int memory;
+        bool fixedBig;
+        bool fixedRenewed;
+    };
+    const Case cases[] = {
+        {"with the memory", 1, true, true},
+        {"without the memory", 0, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.rrectbindfuncversion = c.memory;
+        cache.setSelectVideoOptions(options);
+        // Rectangle 0 is the layout's big one; 1 is fixed to terminal 3.
+        layout({{8, {0, 0, 1280, 720}},
+                {4, {0, 0, 320, 180}},
+                {8, {0, 0, 320, 180}},
+                {5, {0, 0, 320, 180}}},
+               {{1, RTermSrcId(3, -1)}});
+        makeV4();
+        passes(1);
+        const std::int64_t firstShown = clock.nowMs();
+        // A join makes the next cycle bind again.
+        addTerm(6);
+        passes(3);
+        std::map<int, RRtcModeRectSelect> entries;
+        for (const RRtcModeRectSelect &e : thread->bindResult())
+            if (e.mode() == kMode)
+                entries[e.rectSelectBean().rectId()] = e;
+        ASSERT_EQ(entries.size(), 4u);
+        EXPECT_EQ(entries[1].rectSelectBean().termId().terId(), 3u);
+        EXPECT_EQ(entries[1].rectSelectBean().mode(), 4);
+        EXPECT_TRUE(entries[0].rectSelectBean().isBigRect());
+        EXPECT_NE(entries[0].rectSelectBean().termId().terId(), 3u);
+        EXPECT_TRUE(entries[2].rectSelectBean().isBigRect());
+        EXPECT_NE(entries[2].rectSelectBean().termId().terId(), 0u);
+        EXPECT_NE(entries[2].rectSelectBean().termId().terId(), 3u);
+        EXPECT_FALSE(entries[3].rectSelectBean().isBigRect());
+        EXPECT_EQ(entries[1].rectSelectBean().isBigRect(), c.fixedBig);
+        if (c.fixedRenewed) {
+            EXPECT_GT(entries[1].bgnElapsed(), firstShown);
+            EXPECT_EQ(entries[1].bgnElapsed(), entries[1].elapsed());
+        } else {
+            EXPECT_EQ(entries[1].bgnElapsed(), firstShown);
+        }
+        thread.reset();
+        removeTerm(6);
+    }
+}
+
 // In chair mode, unless the local layout is shown, the standard selection
 // waits by the list the chair issued and only repairs it: a list shorter
 // than the rectangles left is filled up from the candidates in their
@@ -4126,6 +4189,32 @@ TEST_F(VersionFourTest, APollingRuleRotatesEachRectangleByItsAge)
     clock.advance(1);
     thread->runPass();
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 2}}));
+}
+
+// A rectangle of the second polled kind (state 6) that the ordered sources
+// fill is a big one: the rotation by age leaves it to them and rotates only
+// the polled rectangles.
+TEST_F(VersionFourTest, APollingRuleLeavesARectangleTheOrderedSourcesFilled)
+{
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups["RTC"]
+        .modules["Lurmont"]
+        .child["RRVideo"]
+        .child["ROtherVideo"]
+        .options.options["pollrule"] = "1";
+    cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout({{3, {0, 0, 640, 360}}, {6, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    makeV4().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    EXPECT_EQ(boundTo(1).terId(), 2u);
+    clock.advance(120001);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 4}}));
+    EXPECT_EQ(boundTo(1).terId(), 2u);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 4}}));
 }
 
 // While a speaker change waits for the new speaker's stream, version 1

@@ -122,6 +122,26 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.manager->setLayoutThumbnail(2, false));
          },
          0, 1},
+        {"announcements of the main mode's rectangles when a local layout of the same "
+         "style fixes another terminal",
+         [](Rig &r) {
+             r.show();
+             slothjson::RRtcLayoutInfoRect_t rect;
+             rect.rectid = 1;
+             rect.recttype = 1;
+             rect.termid = 2;
+             rect.videoid = -1;
+             r.manager->setLocalLayout(10001, 104, {rect}, false);
+             const std::size_t before = r.ui.pushesOf(kLayouts + ":id:rects").size();
+             const std::size_t layoutsBefore = r.ui.pushesOf(kLayouts + ":id:current").size();
+             rect.termid = 3;
+             r.manager->setLocalLayout(10001, 104, {rect}, false);
+             EXPECT_EQ(r.cache.findRectSelectByRectId(10001, 1).termId().terId(), 3u);
+             // Both tell the user interface the changed layouts.
+             EXPECT_GT(r.ui.pushesOf(kLayouts + ":id:current").size(), layoutsBefore);
+             return static_cast<int>(r.ui.pushesOf(kLayouts + ":id:rects").size() - before);
+         },
+         1, 0},
         {"pushes of the vertical count going from 5 to 6",
          [](Rig &r) {
              r.manager->sendVerticalLayoutCountChanged(5);

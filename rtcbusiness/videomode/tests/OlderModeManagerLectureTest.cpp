@@ -163,7 +163,9 @@ TEST_F(OlderModeManagerLectureTest, TheOlderLecturesListHoldsItsFixedPlaces)
     const Row rows[] = {
         {"nothing fixed", {}, 2},
         {"the main place fixed", {fixed(0, 2)}, 2},
-        {"the main place and the list's third fixed", {fixed(0, 2), fixed(3, 3)}, 4},
+        // The list's places are rect ids 1 to 3: the third needs three.
+        {"the main place and the list's third fixed", {fixed(0, 2), fixed(3, 3)}, 3},
+        {"the list's third fixed", {fixed(3, 3)}, 3},
         {"the list's second fixed", {fixed(2, 3)}, 2},
     };
     for (const Row &row : rows) {
@@ -178,8 +180,57 @@ TEST_F(OlderModeManagerLectureTest, TheOlderLecturesListHoldsItsFixedPlaces)
 
     Rig rig(true);
     rig.show();
-    rig.manager->setLocalLayout(10001, 104, {fixed(0, 2), fixed(3, 3)}, false);
+    rig.manager->setLocalLayout(10001, 104, {fixed(0, 2), fixed(4, 3)}, false);
     ASSERT_EQ(lastCount(rig), 4);
     rig.manager->setLocalLayout(10001, 0, {}, false);
     EXPECT_EQ(rig.cache.selectVideoModeBean(10001).rects().size(), 3u);
+}
+
+// A speaking place (state 10) the chosen lecture holds in its list: the older
+// manager keeps it during the share lecture as outside it, and it counts
+// among the places the list must hold; the version-3 manager frees it while
+// the share shows, as every place of the lecture.
+TEST_F(OlderModeManagerLectureTest, SpeakingPlacesStayThroughTheShareLecture)
+{
+    const auto speaking = [](int id) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = id;
+        rect.recttype = 2;
+        return rect;
+    };
+    const auto lastCount = [](Rig &r) {
+        const auto pushes = r.ui.pushesOf(kLayouts + ":id:count");
+        slothjson::RSingleValue_int_t value;
+        if (pushes.empty() || !slothjson::load_from_string(pushes.back().data, value))
+            return -1;
+        return value.value;
+    };
+    struct Row
+    {
+        const char *what;
+        bool older;
+        bool share;
+        int state;
+        int count;
+    };
+    const int freed = LayoutXmlStore::instance()->defaultRectState();
+    const Row rows[] = {
+        {"older, no share", true, false, 10, 3},
+        {"older, another terminal shares", true, true, 10, 3},
+        {"version 3, no share", false, false, 10, -1},
+        {"version 3, another terminal shares", false, true, freed, -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Rig rig(row.older);
+        rig.show();
+        rig.manager->setLocalLayout(10001, 104, {speaking(3)}, false);
+        if (row.share) {
+            rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+            rig.manager->updateShareState(std::string(), false);
+            ASSERT_EQ(rig.cache.selectModeByModeId(10001).options.style, 104);
+        }
+        EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, 3).mode(), row.state);
+        EXPECT_EQ(lastCount(rig), row.count);
+    }
 }
