@@ -1595,7 +1595,9 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTipDialog(tr("Please input meeting password"), 0);
         return false;
     }
-    if (m_isNewMeeting && !m_randomNum->isChecked() && m_meetId->text().size() < 4) {
+    // A typed number of any length is the user's to choose (the service
+    // takes it as it is); only a missing one is refused.
+    if (m_isNewMeeting && !m_randomNum->isChecked() && m_meetId->text().isEmpty()) {
         showTipDialog(tr("Please input meeting ID"), 0);
         return false;
     }

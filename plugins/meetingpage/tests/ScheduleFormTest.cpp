@@ -724,9 +724,15 @@ TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
     r = f.commit();
     EXPECT_FALSE(r.meetlist.meetoption.randomnum);
     EXPECT_EQ(r.meetlist.meetoption.thirdConfId, "123456789012");
+    // Three digits are a number: the field's change enables the commit and
+    // the commit sends them.
     f.form.meetIdEdit()->setText(QStringLiteral("123"));
+    EXPECT_TRUE(f.form.commitButton()->isEnabled()) << "three digits enable the commit";
+    r = f.commit();
+    EXPECT_EQ(r.meetlist.meetoption.thirdConfId, "123");
+    f.form.meetIdEdit()->clear();
     const size_t before = f.commits.size();
-    EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "a typed number needs 4 digits";
+    EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "a typed number is needed";
     EXPECT_EQ(f.commits.size(), before);
     f.form.randomNumberCheck()->click();
     EXPECT_TRUE(f.form.meetIdEdit()->text().isEmpty());
