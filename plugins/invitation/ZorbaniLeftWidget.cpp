@@ -783,7 +783,10 @@ void ZorbaniLeftWidget::setschedulemeetingmembers_V4(const slothjson::RParticipa
     applyChecks(m_members.uniqueKeys(), Qt::Unchecked);
     m_ticked.clear();
     for (const auto &p : participants.participants) {
-        if (p.id <= 0 || m_ticked.contains(p.id) || m_ticked.size() >= kMaxMembers)
+        // The meeting's own members are all kept, however many it holds: a
+        // confirmation that touched none of them must not drop any. The
+        // limit is for the members a tick adds.
+        if (p.id <= 0 || m_ticked.contains(p.id))
             continue;
         m_ticked.append(p.id);
         if (!m_names.contains(p.id))

@@ -106,7 +106,8 @@ public:
     void takeSubGroupRead(int groupId, quint64 mark,
                           const std::vector<slothjson::RRosterGroups_t> &groups);
     bool subGroupReadPending() const { return !m_subGroupReads.empty(); }
-    // Ticks exactly the given participants (within the limit).
+    // Ticks exactly the given participants, all of them (the limit is for
+    // the members a tick adds).
     void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
     void setschedulemeetingmembers_V4(const slothjson::RParticipants_t &participants);
     // Every row of that id and kind, depth first in row order.

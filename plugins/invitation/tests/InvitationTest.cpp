@@ -865,6 +865,34 @@ TEST(ZorbaniWindowOpening, TheAnswerEchoesItsOptionsWithTheChosen)
     EXPECT_FALSE(f.window->isVisible());
 }
 
+// A meeting that holds more members than a new choice may reach keeps them
+// all through an unchanged confirmation; only new ones meet the limit.
+TEST(ZorbaniWindowOpening, AMeetingOfMoreThan999MembersKeepsThemAll)
+{
+    WindowFixture f;
+    f.window->updateWidget();
+    f.finished();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    std::vector<int> stored{102};
+    for (int i = 0; i < 1200; ++i)
+        stored.push_back(200000 + i);
+    f.show(1, 2, false, stored);
+    ASSERT_TRUE(f.window->isVisible());
+    ZorbaniLeftWidget *tree = f.window->leftWidget(1);
+    ASSERT_EQ(tree->checkedMembers().participants.size(), stored.size());
+    EXPECT_EQ(itemOf(*tree, 102, 2)->checkState(), Qt::Checked);
+    QSignalSpy limit(tree, &ZorbaniLeftWidget::signal_limitReached);
+    tick(*tree, 101, 2);
+    EXPECT_EQ(limit.count(), 1) << "a new member beyond the limit is refused";
+    EXPECT_EQ(itemOf(*tree, 101, 2)->checkState(), Qt::Unchecked);
+    f.window->rightWidget(1)->inviteButton()->click();
+    const auto answers = f.bus.sentTo("conferences:schedulemeeting:addressbook");
+    ASSERT_EQ(answers.size(), 1u);
+    slothjson::RInviteMemberList_t answer;
+    ASSERT_TRUE(slothjson::load_from_string(answers[0].data, answer));
+    EXPECT_EQ(ids(answer.rparticipants_t), stored) << "no stored member is dropped";
+}
+
 TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
 {
     WindowFixture f;
