@@ -5,6 +5,7 @@
 #include "platform/guikit/RAvatar.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RTipDialog.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -176,7 +177,11 @@ ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
     m_searchButton->hide();
 }
 
-ZorbaniLeftWidget::~ZorbaniLeftWidget() = default;
+ZorbaniLeftWidget::~ZorbaniLeftWidget()
+{
+    // The tip has no parent (it is centred on the screen, not the pane).
+    delete m_rosterErrorTip.data();
+}
 
 void ZorbaniLeftWidget::setSearchPlaceholderText(const QString &text)
 {
@@ -229,6 +234,32 @@ void ZorbaniLeftWidget::clearTree()
 void ZorbaniLeftWidget::clearTickedList()
 {
     m_ticked.clear();
+}
+
+void ZorbaniLeftWidget::showRosterErrorTip(const std::string &text)
+{
+    // The reason stays until the user closes it; a later one replaces it.
+    if (m_rosterErrorTip)
+        m_rosterErrorTip->deleteLater();
+    m_rosterErrorTip = new RTipDialog(nullptr, 0);
+    m_rosterErrorTip->setAttribute(Qt::WA_DeleteOnClose);
+    m_rosterErrorTip->setLevel(3);
+    // The business's texts are UTF-8 whatever the locale.
+    m_rosterErrorTip->setTipMessage(QString::fromStdString(text));
+    m_rosterErrorTip->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::Tool);
+    m_rosterErrorTip->adjustSize();
+    if (QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        m_rosterErrorTip->move(area.x() + area.width() / 2 - m_rosterErrorTip->width() / 2,
+                               area.y() + area.height() / 2 - m_rosterErrorTip->height() / 2);
+    }
+    m_rosterErrorTip->show();
+}
+
+RTipDialog *ZorbaniLeftWidget::rosterErrorTip() const
+{
+    return m_rosterErrorTip.data();
 }
 
 void ZorbaniLeftWidget::setRosterErrorText(const std::string &reason)
@@ -398,6 +429,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         if (!m_errorReason.isEmpty()) {
             m_error->setText(m_errorReason);
             m_error->show();
+            showRosterErrorTip(m_errorReason.toStdString());
         }
         m_loaded = true;
         Q_EMIT signal_getdeleteParticipantlist(false);
@@ -453,8 +485,11 @@ void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &ter
         Q_EMIT signal_getdeleteParticipantlist(true);
         return;
     }
+    const QString reason = m_errorReason;
     clearTree();
     m_terminals = terminals;
+    if (terminals.rosters.list.empty() && !reason.isEmpty())
+        showRosterErrorTip(reason.toStdString());
     m_updating = true;
     for (const auto &roster : terminals.rosters.list) {
         QStandardItem *book = findChild(nullptr, roster.id, KindRoster);

@@ -29,6 +29,7 @@ Q_DECLARE_METATYPE(std::string)
 
 class QLabel;
 class RConfirmBox;
+class RTipDialog;
 class QLineEdit;
 class QPushButton;
 class QStandardItem;
@@ -88,6 +89,11 @@ public:
     void clearTree();
     void clearTickedList();
     void setRosterErrorText(const std::string &reason);
+    // Why the address book could not be read, in a tip in the middle of the
+    // screen that stays until the user closes it.
+    void showRosterErrorTip(const std::string &text);
+    // The last such tip while it is open; null otherwise.
+    RTipDialog *rosterErrorTip() const;
     QString loadErrorText() const;
     void saveInviteKey2ItemMap();
 
@@ -188,6 +194,7 @@ private:
     quint64 m_subGroupMark = 0;
     QString m_errorReason;
     QPointer<RConfirmBox> m_limitNotice;
+    QPointer<RTipDialog> m_rosterErrorTip;
     slothjson::RRostersTreeData_t m_treeData;
     slothjson::RRostersMapData_t m_terminals;
     // Member items by id (a member may sit in several groups).

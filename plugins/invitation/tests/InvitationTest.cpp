@@ -11,6 +11,7 @@
 #include "messages/RRostersMapData_t.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "platform/guikit/tests/TitleButtonChecks.h"
 #include "platform/plugincore/RWorkerThread.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -1150,6 +1152,41 @@ TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInline)
     ASSERT_TRUE(f.window->isVisible());
     EXPECT_EQ(f.window->leftWidget(1)->loadErrorText(), QString::fromUtf8(reason.c_str()));
     EXPECT_TRUE(f.window->isVisible()) << "the window stays open to show it";
+}
+
+// The reason also comes as a tip in the middle of the screen, which stays
+// until closed; the pane stays to take the next load.
+TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInATip)
+{
+    WindowFixture f;
+    f.book.setTree(slothjson::RRostersTreeData_t());
+    const std::string reason = "通讯录加载失败";
+    slothjson::RRosterFinished_t done;
+    done.isFromDev = false;
+    done.result.error.brief_reason = reason;
+    f.bus.push("rrazuvoda:rrosters:finished", json(done));
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    ZorbaniLeftWidget *tree = f.window->leftWidget(1);
+    EXPECT_EQ(tree->rosterErrorTip(), nullptr) << "nothing shows before the window opens";
+    f.show(1, 2, false);
+    RTipDialog *tip = tree->rosterErrorTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_FALSE(tip->isModal());
+    EXPECT_EQ(tip->parentWidget(), nullptr);
+    EXPECT_EQ(tip->level(), 3);
+    EXPECT_EQ(tip->tipMessage(), QString::fromUtf8(reason.c_str()));
+    const Qt::WindowFlags flags = tip->windowFlags();
+    for (Qt::WindowType flag : {Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint, Qt::Tool,
+                                Qt::WindowMinimizeButtonHint})
+        EXPECT_TRUE(flags.testFlag(flag)) << int(flag);
+    if (QScreen *screen = tree->screen()) {
+        EXPECT_LE((tip->frameGeometry().center() - screen->geometry().center()).manhattanLength(),
+                  2);
+    }
+    EXPECT_TRUE(tree->isVisible()) << "the pane stays for the next load";
+    tip->close();
+    QUENLOR_WAIT_UNTIL(tree->rosterErrorTip() == nullptr);
 }
 
 // A later load whose answer holds no roster keeps the tree read before.
