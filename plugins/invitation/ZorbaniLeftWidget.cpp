@@ -205,7 +205,7 @@ void ZorbaniLeftWidget::setShowState(bool flag)
 void ZorbaniLeftWidget::resetTreeState()
 {
     clearTree();
-    m_loaded = false;
+    m_bTreeModelSet = false;
     clearSearchText();
 }
 
@@ -431,7 +431,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
             m_error->show();
             showRosterErrorTip(m_errorReason.toStdString());
         }
-        m_loaded = true;
+        m_bTreeModelSet = true;
         Q_EMIT signal_getdeleteParticipantlist(false);
         return;
     }
@@ -458,7 +458,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         m_model->appendRow(book);
     m_updating = false;
     m_view->expandToDepth(0);
-    m_loaded = true;
+    m_bTreeModelSet = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
 }
 
@@ -517,7 +517,7 @@ void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &ter
     }
     m_updating = false;
     m_view->expandToDepth(0);
-    m_loaded = true;
+    m_bTreeModelSet = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
 }
 
@@ -597,7 +597,7 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
         }
     }
     m_updating = false;
-    m_loaded = true;
+    m_bTreeModelSet = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
 }
 

@@ -78,8 +78,10 @@ public:
     RMemberFilterModel *filterModel() const { return m_proxy; }
     QTreeView *treeView() const { return m_view; }
 
-    bool isDataLoaded() const { return m_loaded; }
-    void setDataLoaded(bool loaded) { m_loaded = loaded; }
+    // Whether a load has built this tree (the window reloads the address
+    // book while it has not, and forgets it on a logout).
+    bool isTreeModelSet() const { return m_bTreeModelSet; }
+    void setTreeModelSet(bool set) { m_bTreeModelSet = set; }
     // The window's show flag: a change of it, or a show, marks the ticks to
     // be cleared before the pane shows next; a change folds the tree.
     void setShowState(bool flag);
@@ -185,7 +187,7 @@ private:
     QStandardItemModel *m_model = nullptr;
     RMemberFilterModel *m_proxy = nullptr;
     bool m_updating = false;
-    bool m_loaded = false;
+    bool m_bTreeModelSet = false;
     bool m_bShowState = false;
     bool m_bClearOnShow = false;
     // Groups whose sub-groups are being read, each with its latest read's

@@ -172,7 +172,7 @@ TEST(ZorbaniTree, BuildsBooksGroupsAndVisibleMembersOnly)
     EXPECT_EQ(tree.memberItems(104).size(), 0) << "hidden members are not offered";
     EXPECT_EQ(tree.memberItems(105).size(), 0) << "nor the user's own entry";
     EXPECT_EQ(tree.memberItems(106).size(), 1);
-    EXPECT_TRUE(tree.isDataLoaded());
+    EXPECT_TRUE(tree.isTreeModelSet());
     // The same data keeps the tree and only asks for the ticks again.
     tree.initRostersTreeData(acme());
     ASSERT_EQ(asked.count(), 2);
