@@ -118,6 +118,13 @@ public:
     // the members a tick adds).
     void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
     void setschedulemeetingmembers_V4(const slothjson::RParticipants_t &participants);
+    // The check states passed on down from item: its members (those the
+    // filter shows, for a group) are chosen or not as item is ticked, in
+    // every group they stand in, and the groups below item follow. Returns
+    // those members. The limit is the caller's to keep.
+    QList<int> UpdateChild(QStandardItem *item);
+    // The rows above item take the states of what lies below them.
+    void UpdateParent(QStandardItem *item);
     // Every row of that id and kind, depth first in row order.
     QList<QStandardItem *> findItemsByIdAndType(int id, int kind) const;
     // The chosen set, by member id.
@@ -176,6 +183,7 @@ private:
     void collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const;
     void applyChecks(const QList<int> &ids, Qt::CheckState state);
     void refreshGroupStates(QStandardItem *item);
+    Qt::CheckState stateFromChildren(const QStandardItem *item) const;
     void report();
     void showLimitTip();
     void endLoading(QStandardItem *group);

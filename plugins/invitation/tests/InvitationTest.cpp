@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -234,6 +235,49 @@ TEST(ZorbaniTree, CheckLogic)
         << "carol is Support's only offered member";
     EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
     EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::PartiallyChecked);
+}
+
+// The two propagations on their own, on rows ticked without the model's
+// change handling (as a caller marking rows does): upward from a row, its
+// groups and book follow; downward from a group, its members are chosen in
+// every group they stand in, and the groups below follow.
+TEST(ZorbaniTree, TicksPassUpAndDownOnTheirOwn)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    QStandardItem *erin = itemOf(tree, 106, 2);
+    ASSERT_NE(erin, nullptr);
+    {
+        const QSignalBlocker quiet(tree.model());
+        erin->setCheckState(Qt::Checked);
+    }
+    tree.UpdateParent(erin);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 11, 1)), Qt::Checked) << "erin is Team's only member";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::PartiallyChecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Unchecked) << "not above erin";
+
+    QStandardItem *sales = itemOf(tree, 10, 1);
+    QSignalSpy reports(&tree, &ZorbaniLeftWidget::signal_selectItem);
+    {
+        const QSignalBlocker quiet(tree.model());
+        sales->setCheckState(Qt::Checked);
+    }
+    QList<int> members = tree.UpdateChild(sales);
+    std::sort(members.begin(), members.end());
+    EXPECT_EQ(members, (QList<int>{101, 102, 103, 106}));
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101, 102, 103, 106}));
+    for (QStandardItem *carol : tree.memberItems(103))
+        EXPECT_EQ(carol->checkState(), Qt::Checked) << "in Support as well";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 11, 1)), Qt::Checked);
+    EXPECT_EQ(reports.count(), 0) << "the propagation itself reports nothing";
+    // Support above the other carol follows only when asked from her row.
+    for (QStandardItem *carol : tree.memberItems(103))
+        tree.UpdateParent(carol);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Checked)
+        << "carol is Support's only offered member";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::Checked);
+    EXPECT_EQ(reports.count(), 0);
 }
 
 TEST(ZorbaniTree, TheLimitOf999)
