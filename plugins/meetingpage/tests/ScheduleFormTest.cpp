@@ -541,6 +541,40 @@ TEST(ScheduleForm, AMeetingOnlyItsHostOpensLoadsSo)
     }
 }
 
+// The detail answer carries the terminals in `termit` and the participants
+// in `room`; each goes to its own box, and an unchanged commit sends them the
+// way a request carries them: the participants in `termit`, the rooms in
+// `room`.
+TEST(ScheduleForm, AStoredMeetingsPeopleAndRoomsLoadIntoTheirBoxes)
+{
+    const auto list = [](std::initializer_list<int> idList) {
+        slothjson::RParticipants_t out;
+        for (int id : idList) {
+            slothjson::RParticipant_t p;
+            p.id = id;
+            p.nickName = "n" + std::to_string(id);
+            out.participants.push_back(p);
+        }
+        return out;
+    };
+    const auto idsOf = [](const slothjson::RParticipants_t &l) {
+        std::vector<int> out;
+        for (const auto &p : l.participants)
+            out.push_back(p.id);
+        return out;
+    };
+    Form f;
+    slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+    stored.termit = list({3001});
+    stored.room = list({1002, 1003});
+    f.form.loadMeetingDetial(stored, false);
+    EXPECT_EQ(idsOf(f.form.participantBox()->participants()), (std::vector<int>{1002, 1003}));
+    EXPECT_EQ(idsOf(f.form.locationBox()->participants()), (std::vector<int>{3001}));
+    ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime()));
+    EXPECT_EQ(idsOf(f.commits.back().termit), (std::vector<int>{1002, 1003}));
+    EXPECT_EQ(idsOf(f.commits.back().room), (std::vector<int>{3001}));
+}
+
 TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
 {
     ScheduleMeeting form;
