@@ -5,6 +5,7 @@
 #include "platform/guikit/RAvatar.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RTipDialog.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -176,7 +177,11 @@ ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
     m_searchButton->hide();
 }
 
-ZorbaniLeftWidget::~ZorbaniLeftWidget() = default;
+ZorbaniLeftWidget::~ZorbaniLeftWidget()
+{
+    // The tip has no parent (it is centred on the screen, not the pane).
+    delete m_rosterErrorTip.data();
+}
 
 void ZorbaniLeftWidget::setSearchPlaceholderText(const QString &text)
 {
@@ -200,7 +205,7 @@ void ZorbaniLeftWidget::setShowState(bool flag)
 void ZorbaniLeftWidget::resetTreeState()
 {
     clearTree();
-    m_loaded = false;
+    m_bTreeModelSet = false;
     clearSearchText();
 }
 
@@ -229,6 +234,32 @@ void ZorbaniLeftWidget::clearTree()
 void ZorbaniLeftWidget::clearTickedList()
 {
     m_ticked.clear();
+}
+
+void ZorbaniLeftWidget::showRosterErrorTip(const std::string &text)
+{
+    // The reason stays until the user closes it; a later one replaces it.
+    if (m_rosterErrorTip)
+        m_rosterErrorTip->deleteLater();
+    m_rosterErrorTip = new RTipDialog(nullptr, 0);
+    m_rosterErrorTip->setAttribute(Qt::WA_DeleteOnClose);
+    m_rosterErrorTip->setLevel(3);
+    // The business's texts are UTF-8 whatever the locale.
+    m_rosterErrorTip->setTipMessage(QString::fromStdString(text));
+    m_rosterErrorTip->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::Tool);
+    m_rosterErrorTip->adjustSize();
+    if (QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        m_rosterErrorTip->move(area.x() + area.width() / 2 - m_rosterErrorTip->width() / 2,
+                               area.y() + area.height() / 2 - m_rosterErrorTip->height() / 2);
+    }
+    m_rosterErrorTip->show();
+}
+
+RTipDialog *ZorbaniLeftWidget::rosterErrorTip() const
+{
+    return m_rosterErrorTip.data();
 }
 
 void ZorbaniLeftWidget::setRosterErrorText(const std::string &reason)
@@ -398,8 +429,9 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         if (!m_errorReason.isEmpty()) {
             m_error->setText(m_errorReason);
             m_error->show();
+            showRosterErrorTip(m_errorReason.toStdString());
         }
-        m_loaded = true;
+        m_bTreeModelSet = true;
         Q_EMIT signal_getdeleteParticipantlist(false);
         return;
     }
@@ -426,7 +458,7 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         m_model->appendRow(book);
     m_updating = false;
     m_view->expandToDepth(0);
-    m_loaded = true;
+    m_bTreeModelSet = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
 }
 
@@ -453,8 +485,11 @@ void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &ter
         Q_EMIT signal_getdeleteParticipantlist(true);
         return;
     }
+    const QString reason = m_errorReason;
     clearTree();
     m_terminals = terminals;
+    if (terminals.rosters.list.empty() && !reason.isEmpty())
+        showRosterErrorTip(reason.toStdString());
     m_updating = true;
     for (const auto &roster : terminals.rosters.list) {
         QStandardItem *book = findChild(nullptr, roster.id, KindRoster);
@@ -482,7 +517,7 @@ void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &ter
     }
     m_updating = false;
     m_view->expandToDepth(0);
-    m_loaded = true;
+    m_bTreeModelSet = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
 }
 
@@ -562,7 +597,7 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
         }
     }
     m_updating = false;
-    m_loaded = true;
+    m_bTreeModelSet = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
 }
 
@@ -638,20 +673,14 @@ Qt::CheckState ZorbaniLeftWidget::stateOf(QStandardItem *item) const
     return item ? item->checkState() : Qt::Unchecked;
 }
 
-void ZorbaniLeftWidget::refreshGroupStates(QStandardItem *item)
+Qt::CheckState ZorbaniLeftWidget::stateFromChildren(const QStandardItem *item) const
 {
-    // Post-order: a group is ticked when all its members are, partly when
-    // some are.
-    const int rows = item ? item->rowCount() : m_model->rowCount();
-    for (int row = 0; row < rows; ++row)
-        refreshGroupStates(item ? item->child(row) : m_model->item(row));
-    if (!item || item->data(kKindRole).toInt() == KindMember)
-        return;
+    // A group is ticked when all its members are, partly when some are.
     int checked = 0;
     int partial = 0;
     int counted = 0;
     for (int row = 0; row < item->rowCount(); ++row) {
-        QStandardItem *child = item->child(row);
+        const QStandardItem *child = item->child(row);
         if (child->data(kKindRole).toInt() != KindMember && child->rowCount() == 0)
             continue; // an empty group says nothing about its parent
         ++counted;
@@ -660,13 +689,64 @@ void ZorbaniLeftWidget::refreshGroupStates(QStandardItem *item)
         else if (child->checkState() == Qt::PartiallyChecked)
             ++partial;
     }
-    Qt::CheckState state = Qt::Unchecked;
     if (counted > 0 && checked == counted)
-        state = Qt::Checked;
-    else if (checked > 0 || partial > 0)
-        state = Qt::PartiallyChecked;
+        return Qt::Checked;
+    return checked > 0 || partial > 0 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+void ZorbaniLeftWidget::refreshGroupStates(QStandardItem *item)
+{
+    // Post-order: every group below item (the whole tree for null) after its
+    // children.
+    const int rows = item ? item->rowCount() : m_model->rowCount();
+    for (int row = 0; row < rows; ++row)
+        refreshGroupStates(item ? item->child(row) : m_model->item(row));
+    if (!item || item->data(kKindRole).toInt() == KindMember)
+        return;
+    const Qt::CheckState state = stateFromChildren(item);
     if (item->checkState() != state)
         item->setCheckState(state);
+}
+
+void ZorbaniLeftWidget::UpdateParent(QStandardItem *item)
+{
+    // The rows above item follow what lies below them; the changes made here
+    // are no one's ticks, so they do not come back as changes.
+    const bool updating = m_updating;
+    m_updating = true;
+    for (QStandardItem *parent = item ? item->parent() : nullptr; parent;
+         parent = parent->parent()) {
+        const Qt::CheckState state = stateFromChildren(parent);
+        if (parent->checkState() != state)
+            parent->setCheckState(state);
+    }
+    m_updating = updating;
+}
+
+QList<int> ZorbaniLeftWidget::UpdateChild(QStandardItem *item)
+{
+    QList<int> affected;
+    if (!item)
+        return affected;
+    // A click on a partly ticked group ticks it whole; a group ticks only the
+    // members the filter shows.
+    const Qt::CheckState state = item->checkState() == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
+    const int kind = item->data(kKindRole).toInt();
+    collectMembers(item, kind != KindMember && !m_proxy->memberFilter().isEmpty(), affected);
+    const bool updating = m_updating;
+    m_updating = true;
+    for (int id : affected) {
+        if (state == Qt::Unchecked)
+            m_ticked.removeAll(id);
+        else if (!m_ticked.contains(id))
+            m_ticked.append(id);
+    }
+    // Every row of those members, in whichever group, and the groups below
+    // item.
+    applyChecks(affected, state);
+    refreshGroupStates(item);
+    m_updating = updating;
+    return affected;
 }
 
 void ZorbaniLeftWidget::applyChecks(const QList<int> &ids, Qt::CheckState state)
@@ -682,33 +762,30 @@ void ZorbaniLeftWidget::slot_ItemCheckChanged(QStandardItem *item)
     if (m_updating || !item || !item->isCheckable())
         return;
     const int kind = item->data(kKindRole).toInt();
-    Qt::CheckState state = item->checkState();
-    if (state == Qt::PartiallyChecked)
-        state = Qt::Checked; // a click on a partly ticked group ticks it whole
-    QList<int> affected;
-    collectMembers(item, kind != KindMember && !m_proxy->memberFilter().isEmpty(), affected);
     m_updating = true;
-    if (state == Qt::Checked) {
-        QList<int> added;
+    if (item->checkState() != Qt::Unchecked) {
+        QList<int> affected;
+        collectMembers(item, kind != KindMember && !m_proxy->memberFilter().isEmpty(), affected);
+        int added = 0;
         for (int id : affected)
             if (!m_ticked.contains(id))
-                added.append(id);
-        if (m_ticked.size() + added.size() > kMaxMembers) {
+                ++added;
+        if (m_ticked.size() + added > kMaxMembers) {
             // Refused as a whole: the tree goes back to the chosen set.
-            applyChecks(added, Qt::Unchecked);
             item->setCheckState(Qt::Unchecked);
             refreshGroupStates(nullptr);
             m_updating = false;
             showLimitTip();
             return;
         }
-        m_ticked.append(added);
-    } else {
-        for (int id : affected)
-            m_ticked.removeAll(id);
     }
-    applyChecks(affected, state);
-    refreshGroupStates(nullptr);
+    // Down to the members under item, then up from every row that changed:
+    // item's and those of the same members in other groups.
+    const QList<int> affected = UpdateChild(item);
+    UpdateParent(item);
+    for (int id : affected)
+        for (auto it = m_members.constFind(id); it != m_members.cend() && it.key() == id; ++it)
+            UpdateParent(it.value());
     m_updating = false;
     report();
 }
@@ -783,7 +860,10 @@ void ZorbaniLeftWidget::setschedulemeetingmembers_V4(const slothjson::RParticipa
     applyChecks(m_members.uniqueKeys(), Qt::Unchecked);
     m_ticked.clear();
     for (const auto &p : participants.participants) {
-        if (p.id <= 0 || m_ticked.contains(p.id) || m_ticked.size() >= kMaxMembers)
+        // The meeting's own members are all kept, however many it holds: a
+        // confirmation that touched none of them must not drop any. The
+        // limit is for the members a tick adds.
+        if (p.id <= 0 || m_ticked.contains(p.id))
             continue;
         m_ticked.append(p.id);
         if (!m_names.contains(p.id))
@@ -821,7 +901,8 @@ void ZorbaniLeftWidget::slot_deleUpdateItemCheckState(int memberid)
     m_updating = true;
     m_ticked.removeAll(memberid);
     applyChecks({memberid}, Qt::Unchecked);
-    refreshGroupStates(nullptr);
+    for (QStandardItem *row : m_members.values(memberid))
+        UpdateParent(row);
     m_updating = false;
     report();
 }

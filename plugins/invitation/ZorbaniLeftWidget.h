@@ -29,6 +29,7 @@ Q_DECLARE_METATYPE(std::string)
 
 class QLabel;
 class RConfirmBox;
+class RTipDialog;
 class QLineEdit;
 class QPushButton;
 class QStandardItem;
@@ -77,8 +78,10 @@ public:
     RMemberFilterModel *filterModel() const { return m_proxy; }
     QTreeView *treeView() const { return m_view; }
 
-    bool isDataLoaded() const { return m_loaded; }
-    void setDataLoaded(bool loaded) { m_loaded = loaded; }
+    // Whether a load has built this tree (the window reloads the address
+    // book while it has not, and forgets it on a logout).
+    bool isTreeModelSet() const { return m_bTreeModelSet; }
+    void setTreeModelSet(bool set) { m_bTreeModelSet = set; }
     // The window's show flag: a change of it, or a show, marks the ticks to
     // be cleared before the pane shows next; a change folds the tree.
     void setShowState(bool flag);
@@ -88,6 +91,11 @@ public:
     void clearTree();
     void clearTickedList();
     void setRosterErrorText(const std::string &reason);
+    // Why the address book could not be read, in a tip in the middle of the
+    // screen that stays until the user closes it.
+    void showRosterErrorTip(const std::string &text);
+    // The last such tip while it is open; null otherwise.
+    RTipDialog *rosterErrorTip() const;
     QString loadErrorText() const;
     void saveInviteKey2ItemMap();
 
@@ -106,9 +114,17 @@ public:
     void takeSubGroupRead(int groupId, quint64 mark,
                           const std::vector<slothjson::RRosterGroups_t> &groups);
     bool subGroupReadPending() const { return !m_subGroupReads.empty(); }
-    // Ticks exactly the given participants (within the limit).
+    // Ticks exactly the given participants, all of them (the limit is for
+    // the members a tick adds).
     void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
     void setschedulemeetingmembers_V4(const slothjson::RParticipants_t &participants);
+    // The check states passed on down from item: its members (those the
+    // filter shows, for a group) are chosen or not as item is ticked, in
+    // every group they stand in, and the groups below item follow. Returns
+    // those members. The limit is the caller's to keep.
+    QList<int> UpdateChild(QStandardItem *item);
+    // The rows above item take the states of what lies below them.
+    void UpdateParent(QStandardItem *item);
     // Every row of that id and kind, depth first in row order.
     QList<QStandardItem *> findItemsByIdAndType(int id, int kind) const;
     // The chosen set, by member id.
@@ -167,6 +183,7 @@ private:
     void collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const;
     void applyChecks(const QList<int> &ids, Qt::CheckState state);
     void refreshGroupStates(QStandardItem *item);
+    Qt::CheckState stateFromChildren(const QStandardItem *item) const;
     void report();
     void showLimitTip();
     void endLoading(QStandardItem *group);
@@ -178,7 +195,7 @@ private:
     QStandardItemModel *m_model = nullptr;
     RMemberFilterModel *m_proxy = nullptr;
     bool m_updating = false;
-    bool m_loaded = false;
+    bool m_bTreeModelSet = false;
     bool m_bShowState = false;
     bool m_bClearOnShow = false;
     // Groups whose sub-groups are being read, each with its latest read's
@@ -187,6 +204,7 @@ private:
     quint64 m_subGroupMark = 0;
     QString m_errorReason;
     QPointer<RConfirmBox> m_limitNotice;
+    QPointer<RTipDialog> m_rosterErrorTip;
     slothjson::RRostersTreeData_t m_treeData;
     slothjson::RRostersMapData_t m_terminals;
     // Member items by id (a member may sit in several groups).

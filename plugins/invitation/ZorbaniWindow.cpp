@@ -333,7 +333,7 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
                endpoint == "conferences:schedulemeeting:terminalsdev") {
         if (parorter != 1)
             return;
-        if (endpoint == "conferences:schedulemeeting:terminals" && m_left[0]->isDataLoaded())
+        if (endpoint == "conferences:schedulemeeting:terminals" && m_left[0]->isTreeModelSet())
             return;
         slothjson::RRostersMapData_t terminals;
         // An answer that does not read is no empty list: the tree the user
@@ -386,7 +386,7 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
         m_rosterThread.post([worker = m_threadObject] { worker->reset(); });
         for (int page = 0; page < 2; ++page) {
             m_left[page]->clearTree();
-            m_left[page]->setDataLoaded(false);
+            m_left[page]->setTreeModelSet(false);
             m_right[page]->clearAll();
             m_left[page]->setShowState(false);
         }
@@ -399,7 +399,7 @@ void ZorbaniWindow::onRosterFinished(const std::string &data)
     slothjson::RRosterFinished_t finished;
     if (!decode(data, finished))
         return;
-    if (!m_left[1]->isDataLoaded() || finished.have_changed || !m_bRosterDataReady)
+    if (!m_left[1]->isTreeModelSet() || finished.have_changed || !m_bRosterDataReady)
         startRosterLoading();
     if (!finished.isFromDev)
         m_left[1]->setRosterErrorText(finished.result.error.brief_reason);

@@ -1395,8 +1395,10 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 m_listPage->showMeetDetail(detail);
                 // Editing this meeting starts from its invited people and rooms: the
                 // chooser is offered them (the records keep their own options).
-                m_listParticipants.rparticipants_t = detail.termit;
-                m_listRooms.rparticipants_t = detail.room;
+                // The detail holds the participants in `room`, the rooms in
+                // `termit`.
+                m_listParticipants.rparticipants_t = detail.room;
+                m_listRooms.rparticipants_t = detail.termit;
                 qDebug() << "MeetListWidget::show MEETS_ID_DETIAL";
             }
         } else {

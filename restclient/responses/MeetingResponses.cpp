@@ -123,9 +123,10 @@ void readDetail(const QJsonObject &o, slothjson::RMeetListDetialResponse_t &rsp,
     if (!parse_json_field(o, "data", data))
         return;
     rsp.data.meetlist = readEntry(data, form, login);
-    // "termit" holds the reply's participants and "room" its rooms, the lists
-    // the request builders send as "participants" and "rooms": a meeting
-    // loaded from its detail and edited keeps both lists where they were.
+    // The detail carries the lists the other way round from the requests:
+    // "termit" holds the reply's rooms (the conference terminals) and "room"
+    // its participants, while a create or modify request sends "termit" as
+    // the participants. The readers of the detail read it so.
     auto participant = [](const QJsonObject &element) {
         slothjson::RParticipant_t p;
         p.id = integer(element, "suid");
@@ -135,10 +136,10 @@ void readDetail(const QJsonObject &o, slothjson::RMeetListDetialResponse_t &rsp,
         return p;
     };
     forEachObject(data, "participates", [&](const QJsonObject &e) {
-        rsp.data.termit.participants.push_back(participant(e));
+        rsp.data.room.participants.push_back(participant(e));
     });
     forEachObject(data, "rooms", [&](const QJsonObject &e) {
-        rsp.data.room.participants.push_back(participant(e));
+        rsp.data.termit.participants.push_back(participant(e));
     });
 }
 

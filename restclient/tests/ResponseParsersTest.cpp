@@ -173,10 +173,11 @@ TEST(ResponseParsers, MeetingEntries)
     EXPECT_FALSE(detail.data.meetlist.meetoption.automute) << "the detail reads text";
     EXPECT_EQ(detail.data.meetlist.meetoption.msgType.note, 1);
     EXPECT_EQ(detail.data.meetlist.meetoption.msgType.emile, 2);
-    // The reply's participants land where the builders read participants from.
-    ASSERT_EQ(detail.data.termit.participants.size(), 2u);
-    EXPECT_EQ(detail.data.termit.participants[0].id, 0);
-    EXPECT_TRUE(detail.data.room.participants.empty());
+    // The reply's participants land in "room" (the detail's crossing; the
+    // rooms go to "termit").
+    ASSERT_EQ(detail.data.room.participants.size(), 2u);
+    EXPECT_EQ(detail.data.room.participants[0].id, 0);
+    EXPECT_TRUE(detail.data.termit.participants.empty());
 
     slothjson::RMeetListDetialResponse_t v6;
     parse_response_json2rmessageV6(R"({"data":{"suid":12345,"msgType":"1"}})", v6, status, login);

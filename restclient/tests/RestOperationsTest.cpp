@@ -262,10 +262,10 @@ TEST_F(RestOperationsTest, MeetingListDetailAndCreate)
     EXPECT_EQ(detail.data.meetlist.meetoption.confType, 3);
     EXPECT_EQ(detail.data.meetlist.meetoption.meetingOwner, 1);
     EXPECT_EQ(detail.data.meetlist.meetoption.msgType.inviteTypeMsg, "1,3");
-    ASSERT_EQ(detail.data.termit.participants.size(), 1u);
-    EXPECT_EQ(detail.data.termit.participants[0].id, 5) << "termit holds the reply's participates";
     ASSERT_EQ(detail.data.room.participants.size(), 1u);
-    EXPECT_EQ(detail.data.room.participants[0].id, 7);
+    EXPECT_EQ(detail.data.room.participants[0].id, 5) << "room holds the reply's participates";
+    ASSERT_EQ(detail.data.termit.participants.size(), 1u);
+    EXPECT_EQ(detail.data.termit.participants[0].id, 7) << "termit holds the reply's rooms";
 
     slothjson::RModeMettingListRequest_t create;
     create.data.meetlist.meetoption.confId = "REQ";

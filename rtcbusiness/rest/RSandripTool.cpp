@@ -741,8 +741,10 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
             out.participants.push_back(p);
         }
     };
-    persons("participates", rsp.data.termit);
-    persons("rooms", rsp.data.room);
+    // Crossed, as the detail's readers expect: the rooms in "termit", the
+    // participants in "room" (a request sends them the other way round).
+    persons("participates", rsp.data.room);
+    persons("rooms", rsp.data.termit);
 }
 
 std::string

@@ -251,9 +251,10 @@ TEST_F(LocalServiceTest, MeetingsListCreateEditStartJoinDelete)
     const auto detail = RRazUvodaRestfulMgr::get_MeetingDetialV3(detailReq, alice, result);
     EXPECT_TRUE(result.isok);
     EXPECT_EQ(detail.data.meetlist.meetoption.confName, "Weekly sync");
-    // Two invited persons and one room, where the builders read them from.
-    EXPECT_EQ(detail.data.termit.participants.size(), 2u);
-    EXPECT_EQ(detail.data.room.participants.size(), 1u);
+    // Two invited persons and one room: the detail holds the persons in
+    // "room" and the rooms in "termit".
+    EXPECT_EQ(detail.data.room.participants.size(), 2u);
+    EXPECT_EQ(detail.data.termit.participants.size(), 1u);
 
     slothjson::RModeMettingListRequest_t create;
     create.head = head(alice);

@@ -11,6 +11,7 @@
 #include "messages/RRostersMapData_t.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "platform/guikit/tests/TitleButtonChecks.h"
 #include "platform/plugincore/RWorkerThread.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -39,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -170,7 +173,7 @@ TEST(ZorbaniTree, BuildsBooksGroupsAndVisibleMembersOnly)
     EXPECT_EQ(tree.memberItems(104).size(), 0) << "hidden members are not offered";
     EXPECT_EQ(tree.memberItems(105).size(), 0) << "nor the user's own entry";
     EXPECT_EQ(tree.memberItems(106).size(), 1);
-    EXPECT_TRUE(tree.isDataLoaded());
+    EXPECT_TRUE(tree.isTreeModelSet());
     // The same data keeps the tree and only asks for the ticks again.
     tree.initRostersTreeData(acme());
     ASSERT_EQ(asked.count(), 2);
@@ -232,6 +235,49 @@ TEST(ZorbaniTree, CheckLogic)
         << "carol is Support's only offered member";
     EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
     EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::PartiallyChecked);
+}
+
+// The two propagations on their own, on rows ticked without the model's
+// change handling (as a caller marking rows does): upward from a row, its
+// groups and book follow; downward from a group, its members are chosen in
+// every group they stand in, and the groups below follow.
+TEST(ZorbaniTree, TicksPassUpAndDownOnTheirOwn)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    QStandardItem *erin = itemOf(tree, 106, 2);
+    ASSERT_NE(erin, nullptr);
+    {
+        const QSignalBlocker quiet(tree.model());
+        erin->setCheckState(Qt::Checked);
+    }
+    tree.UpdateParent(erin);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 11, 1)), Qt::Checked) << "erin is Team's only member";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::PartiallyChecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Unchecked) << "not above erin";
+
+    QStandardItem *sales = itemOf(tree, 10, 1);
+    QSignalSpy reports(&tree, &ZorbaniLeftWidget::signal_selectItem);
+    {
+        const QSignalBlocker quiet(tree.model());
+        sales->setCheckState(Qt::Checked);
+    }
+    QList<int> members = tree.UpdateChild(sales);
+    std::sort(members.begin(), members.end());
+    EXPECT_EQ(members, (QList<int>{101, 102, 103, 106}));
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101, 102, 103, 106}));
+    for (QStandardItem *carol : tree.memberItems(103))
+        EXPECT_EQ(carol->checkState(), Qt::Checked) << "in Support as well";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 11, 1)), Qt::Checked);
+    EXPECT_EQ(reports.count(), 0) << "the propagation itself reports nothing";
+    // Support above the other carol follows only when asked from her row.
+    for (QStandardItem *carol : tree.memberItems(103))
+        tree.UpdateParent(carol);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Checked)
+        << "carol is Support's only offered member";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::Checked);
+    EXPECT_EQ(reports.count(), 0);
 }
 
 TEST(ZorbaniTree, TheLimitOf999)
@@ -865,6 +911,34 @@ TEST(ZorbaniWindowOpening, TheAnswerEchoesItsOptionsWithTheChosen)
     EXPECT_FALSE(f.window->isVisible());
 }
 
+// A meeting that holds more members than a new choice may reach keeps them
+// all through an unchanged confirmation; only new ones meet the limit.
+TEST(ZorbaniWindowOpening, AMeetingOfMoreThan999MembersKeepsThemAll)
+{
+    WindowFixture f;
+    f.window->updateWidget();
+    f.finished();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    std::vector<int> stored{102};
+    for (int i = 0; i < 1200; ++i)
+        stored.push_back(200000 + i);
+    f.show(1, 2, false, stored);
+    ASSERT_TRUE(f.window->isVisible());
+    ZorbaniLeftWidget *tree = f.window->leftWidget(1);
+    ASSERT_EQ(tree->checkedMembers().participants.size(), stored.size());
+    EXPECT_EQ(itemOf(*tree, 102, 2)->checkState(), Qt::Checked);
+    QSignalSpy limit(tree, &ZorbaniLeftWidget::signal_limitReached);
+    tick(*tree, 101, 2);
+    EXPECT_EQ(limit.count(), 1) << "a new member beyond the limit is refused";
+    EXPECT_EQ(itemOf(*tree, 101, 2)->checkState(), Qt::Unchecked);
+    f.window->rightWidget(1)->inviteButton()->click();
+    const auto answers = f.bus.sentTo("conferences:schedulemeeting:addressbook");
+    ASSERT_EQ(answers.size(), 1u);
+    slothjson::RInviteMemberList_t answer;
+    ASSERT_TRUE(slothjson::load_from_string(answers[0].data, answer));
+    EXPECT_EQ(ids(answer.rparticipants_t), stored) << "no stored member is dropped";
+}
+
 TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
 {
     WindowFixture f;
@@ -1122,6 +1196,41 @@ TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInline)
     ASSERT_TRUE(f.window->isVisible());
     EXPECT_EQ(f.window->leftWidget(1)->loadErrorText(), QString::fromUtf8(reason.c_str()));
     EXPECT_TRUE(f.window->isVisible()) << "the window stays open to show it";
+}
+
+// The reason also comes as a tip in the middle of the screen, which stays
+// until closed; the pane stays to take the next load.
+TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInATip)
+{
+    WindowFixture f;
+    f.book.setTree(slothjson::RRostersTreeData_t());
+    const std::string reason = "通讯录加载失败";
+    slothjson::RRosterFinished_t done;
+    done.isFromDev = false;
+    done.result.error.brief_reason = reason;
+    f.bus.push("rrazuvoda:rrosters:finished", json(done));
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    ZorbaniLeftWidget *tree = f.window->leftWidget(1);
+    EXPECT_EQ(tree->rosterErrorTip(), nullptr) << "nothing shows before the window opens";
+    f.show(1, 2, false);
+    RTipDialog *tip = tree->rosterErrorTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_FALSE(tip->isModal());
+    EXPECT_EQ(tip->parentWidget(), nullptr);
+    EXPECT_EQ(tip->level(), 3);
+    EXPECT_EQ(tip->tipMessage(), QString::fromUtf8(reason.c_str()));
+    const Qt::WindowFlags flags = tip->windowFlags();
+    for (Qt::WindowType flag : {Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint, Qt::Tool,
+                                Qt::WindowMinimizeButtonHint})
+        EXPECT_TRUE(flags.testFlag(flag)) << int(flag);
+    if (QScreen *screen = tree->screen()) {
+        EXPECT_LE((tip->frameGeometry().center() - screen->geometry().center()).manhattanLength(),
+                  2);
+    }
+    EXPECT_TRUE(tree->isVisible()) << "the pane stays for the next load";
+    tip->close();
+    QUENLOR_WAIT_UNTIL(tree->rosterErrorTip() == nullptr);
 }
 
 // A later load whose answer holds no roster keeps the tree read before.

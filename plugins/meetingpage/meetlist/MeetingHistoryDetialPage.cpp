@@ -124,11 +124,10 @@ void MeetingHistoryDetialPage::loadStyleSheet(const QString &resource)
 void MeetingHistoryDetialPage::updateDetail(const slothjson::PelmarkListDetial_t &detail)
 {
     m_page->updateDetail(detail);
-    // The detail answer keeps the invited persons in `termit` and the room
-    // systems in `room` (as the schedule form sends them back): each goes to
-    // the section that names it.
-    m_page->setTerminals(detail.room);
-    m_page->setParticipants(detail.termit);
+    // The detail answer keeps the room systems in `termit` and the invited
+    // persons in `room`: each goes to the section that names it.
+    m_page->setTerminals(detail.termit);
+    m_page->setParticipants(detail.room);
 }
 
 void MeetingHistoryDetialPage::setDictionaryInfo(slothjson::RDictionaryInfo_t info)

@@ -1158,10 +1158,12 @@ void ScheduleMeeting::setPassword(const QString &password)
 void ScheduleMeeting::loadMeetingDetial(const slothjson::PelmarkListDetial_t &detail, bool isNew)
 {
     m_meetingDetial = detail;
-    m_participantMembers = detail.termit;
-    m_locationMembers = detail.room;
-    m_participantBox->loadParticipants(detail.termit);
-    m_locationBox->loadParticipants(detail.room);
+    // The detail answer holds the terminals in `termit` and the participants
+    // in `room`; the commit sends them the other way round.
+    m_participantMembers = detail.room;
+    m_locationMembers = detail.termit;
+    m_participantBox->loadParticipants(detail.room);
+    m_locationBox->loadParticipants(detail.termit);
     m_isNewMeeting = isNew;
     updateCommitText();
     // The meeting keeps its number.
@@ -1595,7 +1597,9 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTipDialog(tr("Please input meeting password"), 0);
         return false;
     }
-    if (m_isNewMeeting && !m_randomNum->isChecked() && m_meetId->text().size() < 4) {
+    // A typed number of any length is the user's to choose (the service
+    // takes it as it is); only a missing one is refused.
+    if (m_isNewMeeting && !m_randomNum->isChecked() && m_meetId->text().isEmpty()) {
         showTipDialog(tr("Please input meeting ID"), 0);
         return false;
     }

@@ -379,8 +379,8 @@ TEST(MeetDetailPage, JoinCarriesNumberAndPasswordAndDetailsOpenOneWindowAtATime)
     MeetDetialPage page;
     page.show();
     auto d = meeting();
-    d.termit = people(4);
-    d.room = people(1);
+    d.termit = people(1);
+    d.room = people(4);
     page.setDetail(d);
     page.updateDetail(d);
     page.setAsrSetting(1, "en");
@@ -579,8 +579,8 @@ TEST(MeetDetailWindow, TheWheelDownMovesTheContentUp)
 {
     MeetingHistoryDetialPage window;
     auto d = meeting();
-    d.termit = people(7);
-    d.room = people(5);
+    d.termit = people(5);
+    d.room = people(7);
     window.updateDetail(d);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));

@@ -2079,11 +2079,12 @@ TEST_F(MeetingPageTest, EditingAListedMeetingOffersTheChooserItsInvitedPeopleAnd
     slothjson::RParticipant_t person;
     person.id = 7;
     person.nickName = "Ann";
-    detail.termit.participants.push_back(person);
+    // The detail answer holds the persons in `room`, the rooms in `termit`.
+    detail.room.participants.push_back(person);
     slothjson::RParticipant_t room;
     room.id = 9;
     room.nickName = "Room A";
-    detail.room.participants.push_back(room);
+    detail.termit.participants.push_back(room);
     const QString answer = QStringLiteral("{\"result\":{\"code\":\"200\"},\"data\":%1}")
                                .arg(QString::fromStdString(json(detail)));
     bus.push("conferences:meetlist:id:detial", answer.toStdString(), "app", 0);

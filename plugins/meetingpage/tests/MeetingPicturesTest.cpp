@@ -331,11 +331,11 @@ TEST_F(MeetingPictures, TheMeetingDetailWindow)
     for (const char *name : {"Bob", "Carol", "Dave", "Erin"}) {
         slothjson::RParticipant_t person;
         person.nickName = name;
-        detail.termit.participants.push_back(person);
+        detail.room.participants.push_back(person);
     }
     slothjson::RParticipant_t room;
     room.nickName = "Room A";
-    detail.room.participants.push_back(room);
+    detail.termit.participants.push_back(room);
 
     Pelmark::MeetDetialPage *inner = page->listPage()->detailPage();
     inner->setDetail(detail);

@@ -562,11 +562,11 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
 
     // "Click for details": the pop-up window, without chips and with four.
     for (int chips : {0, 4}) {
-        detail.termit.participants.clear();
+        detail.room.participants.clear();
         for (int i = 0; i < chips; ++i) {
             slothjson::RParticipant_t person;
             person.nickName = "Participant with a long name " + std::to_string(i + 1);
-            detail.termit.participants.push_back(person);
+            detail.room.participants.push_back(person);
         }
         Pelmark::MeetDetialPage *inner = page->listPage()->detailPage();
         inner->setDetail(detail);
@@ -916,11 +916,11 @@ TEST_F(MeetingOnScreen, TheListAndTheDetailWindowShowTheirTextsWholeInBothLangua
     for (const char *name : {"Bob", "Carol", "Dave", "Erin"}) {
         slothjson::RParticipant_t person;
         person.nickName = name;
-        detail.termit.participants.push_back(person);
+        detail.room.participants.push_back(person);
     }
     slothjson::RParticipant_t room;
     room.nickName = "Room A";
-    detail.room.participants.push_back(room);
+    detail.termit.participants.push_back(room);
 
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))

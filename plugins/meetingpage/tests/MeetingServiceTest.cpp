@@ -28,6 +28,8 @@
 #include "plugins/meetingpage/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meetingpage/pages/JoinMeetingPage.h"
 #include "plugins/meetingpage/pages/MeetListWidget.h"
+#include "plugins/meetingpage/pages/ScheduleMeeting.h"
+#include "plugins/meetingpage/widgets/ScheduMeetingParticipantWgt.h"
 #include "programs/main/bridge/RDaveVOClientTransform.h"
 #include "programs/main/bridge/RDaveVoClientCallBackSimply.h"
 #include "restclient/operations/RMeetingClientRest.h"
@@ -320,6 +322,59 @@ TEST_F(MeetingServiceTest, TheDetailWindowShowsPersonsAsParticipantsAndRoomsAsRo
     EXPECT_EQ(chipTexts(persons), QStringList({"Bob", "Carol"}));
     EXPECT_EQ(inner->findChild<QLabel *>("label_meettremit")->text(), "Conference terminal(1)");
     EXPECT_EQ(inner->findChild<QLabel *>("label_room")->text(), "participant(2)");
+}
+
+// Editing that meeting as the service answers it: the persons stand in the
+// participants' box and the room in the rooms' box; the unchanged edit,
+// taken by the service, leaves the meeting with the same persons and rooms.
+TEST_F(MeetingServiceTest, EditingAServedMeetingKeepsItsPersonsAndRooms)
+{
+    build();
+    page->slot_listWidgetItemClicked(page->navigationKeys().indexOf(QStringLiteral("meet list")));
+    pushMeetingList();
+    slothjson::ROperatorMettingListRequest_t request;
+    request.head.token = m_login.token;
+    request.data.meetoption.confId = "5001";
+    slothjson::RResult_t result;
+    const slothjson::RMeetListDetialResponse_t detail =
+        RRazUvodaRestfulMgr::get_MeetingDetialV3(request, m_login, result);
+    ASSERT_TRUE(result.isok);
+    bus.push("conferences:meetlist:id:detial",
+             "{\"result\":{\"code\":\"200\"},\"data\":" + json(detail.data) + "}", "app", 0);
+    ASSERT_EQ(page->listPage()->currentView(), MeetListWidget::DetailView);
+    QTest::mouseClick(page->listPage()->detailEditButton(), Qt::LeftButton);
+    ScheduleMeeting *form = page->listPage()->editWidget();
+    ASSERT_NE(form, nullptr);
+    const auto names = [](const slothjson::RParticipants_t &list) {
+        QStringList out;
+        for (const auto &p : list.participants)
+            out << QString::fromStdString(p.nickName);
+        return out;
+    };
+    const auto ids = [](const slothjson::RParticipants_t &list) {
+        std::vector<int> out;
+        for (const auto &p : list.participants)
+            out.push_back(p.id);
+        return out;
+    };
+    EXPECT_EQ(names(form->participantBox()->participants()), QStringList({"Bob", "Carol"}));
+    EXPECT_EQ(names(form->locationBox()->participants()), QStringList({"Room A"}));
+
+    slothjson::PelmarkListDetial_t committed;
+    QObject::connect(form, &ScheduleMeeting::signal_schedulemeetingcommit, form,
+                     [&committed](const slothjson::PelmarkListDetial_t &d) { committed = d; });
+    ASSERT_TRUE(form->commit(QDateTime::currentDateTime()));
+    slothjson::RModeMettingListRequest_t edit;
+    edit.head.token = m_login.token;
+    edit.data = committed;
+    RRazUvodaRestfulMgr::update_editMeetingListV3(edit, result);
+    ASSERT_TRUE(result.isok);
+    const slothjson::RMeetListDetialResponse_t after =
+        RRazUvodaRestfulMgr::get_MeetingDetialV3(request, m_login, result);
+    ASSERT_TRUE(result.isok);
+    EXPECT_EQ(ids(after.data.room), ids(detail.data.room)) << "the persons";
+    EXPECT_EQ(ids(after.data.termit), ids(detail.data.termit)) << "the rooms";
+    EXPECT_EQ(ids(after.data.room).size(), 2u);
 }
 
 } // namespace

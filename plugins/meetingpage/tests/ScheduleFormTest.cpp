@@ -541,6 +541,40 @@ TEST(ScheduleForm, AMeetingOnlyItsHostOpensLoadsSo)
     }
 }
 
+// The detail answer carries the terminals in `termit` and the participants
+// in `room`; each goes to its own box, and an unchanged commit sends them the
+// way a request carries them: the participants in `termit`, the rooms in
+// `room`.
+TEST(ScheduleForm, AStoredMeetingsPeopleAndRoomsLoadIntoTheirBoxes)
+{
+    const auto list = [](std::initializer_list<int> idList) {
+        slothjson::RParticipants_t out;
+        for (int id : idList) {
+            slothjson::RParticipant_t p;
+            p.id = id;
+            p.nickName = "n" + std::to_string(id);
+            out.participants.push_back(p);
+        }
+        return out;
+    };
+    const auto idsOf = [](const slothjson::RParticipants_t &l) {
+        std::vector<int> out;
+        for (const auto &p : l.participants)
+            out.push_back(p.id);
+        return out;
+    };
+    Form f;
+    slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+    stored.termit = list({3001});
+    stored.room = list({1002, 1003});
+    f.form.loadMeetingDetial(stored, false);
+    EXPECT_EQ(idsOf(f.form.participantBox()->participants()), (std::vector<int>{1002, 1003}));
+    EXPECT_EQ(idsOf(f.form.locationBox()->participants()), (std::vector<int>{3001}));
+    ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime()));
+    EXPECT_EQ(idsOf(f.commits.back().termit), (std::vector<int>{1002, 1003}));
+    EXPECT_EQ(idsOf(f.commits.back().room), (std::vector<int>{3001}));
+}
+
 TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
 {
     ScheduleMeeting form;
@@ -724,9 +758,15 @@ TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
     r = f.commit();
     EXPECT_FALSE(r.meetlist.meetoption.randomnum);
     EXPECT_EQ(r.meetlist.meetoption.thirdConfId, "123456789012");
+    // Three digits are a number: the field's change enables the commit and
+    // the commit sends them.
     f.form.meetIdEdit()->setText(QStringLiteral("123"));
+    EXPECT_TRUE(f.form.commitButton()->isEnabled()) << "three digits enable the commit";
+    r = f.commit();
+    EXPECT_EQ(r.meetlist.meetoption.thirdConfId, "123");
+    f.form.meetIdEdit()->clear();
     const size_t before = f.commits.size();
-    EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "a typed number needs 4 digits";
+    EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "a typed number is needed";
     EXPECT_EQ(f.commits.size(), before);
     f.form.randomNumberCheck()->click();
     EXPECT_TRUE(f.form.meetIdEdit()->text().isEmpty());

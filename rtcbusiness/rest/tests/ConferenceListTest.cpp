@@ -367,11 +367,12 @@ TEST_F(ConferenceList, DetailKeepsParticipantsAndRoomsApart)
     const Json::Value detail = parsed(rsp.data);
     EXPECT_EQ(detail["result"]["code"].asString(), "200");
     EXPECT_EQ(detail["data"]["meetlist"]["meetoption"]["confId"].asString(), "5001");
-    // The seed meeting invites 1002 and 1003 and books room 3001.
+    // The seed meeting invites 1002 and 1003 and books room 3001; the detail
+    // holds the persons in "room" and the rooms in "termit".
     std::vector<int> persons, rooms;
-    for (const auto &p : detail["data"]["termit"]["participants"])
-        persons.push_back(p["id"].asInt());
     for (const auto &p : detail["data"]["room"]["participants"])
+        persons.push_back(p["id"].asInt());
+    for (const auto &p : detail["data"]["termit"]["participants"])
         rooms.push_back(p["id"].asInt());
     EXPECT_EQ(persons, (std::vector<int>{1002, 1003}));
     EXPECT_EQ(rooms, std::vector<int>{3001});
