@@ -572,6 +572,8 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
             GroupRoomMember m;
             m.suid = uintIn(x, "suid");
             m.termname = textIn(x, "termname");
+            m.userdomain = textIn(x, "userdomain");
+            m.producttype = intIn(x, "producttype");
             return m;
         });
         if (op == "waitingList") {
@@ -583,6 +585,8 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
             GroupRoomTermRecord t;
             t.suid = m.suid;
             t.tername = m.termname;
+            t.userDomain = m.userdomain;
+            t.producttype = m.producttype;
             t.room = list.room;
             if (in)
                 sink_->OnIndTerEnterGroupMeetingRoom(confid, t);

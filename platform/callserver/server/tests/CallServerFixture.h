@@ -213,8 +213,14 @@ public:
     {
         for (const GroupRoomTermList &l : lists) {
             std::string names;
-            for (const GroupRoomMember &m : l.members)
+            for (const GroupRoomMember &m : l.members) {
                 names += (names.empty() ? "" : ",") + m.termname;
+                // Each member whole: "name|user domain|product type".
+                add({"waitingMember",
+                     static_cast<int32_t>(m.suid),
+                     m.termname + "|" + m.userdomain + "|" + std::to_string(m.producttype),
+                     {}});
+            }
             add({"waitingList", l.room.groupId, names, {}});
         }
     }
