@@ -63,7 +63,7 @@ SubtitleRecord subtitleOf(const Json::Value &v)
 Json::Value rollTermJson(const RollCallTermRecord &t)
 {
     Json::Value v(Json::objectValue);
-    v["rcid"] = Json::UInt64(t.rcid);
+    v["rcid"] = idJson(t.rcid);
     v["rcname"] = t.rcname;
     v["suid"] = t.suid;
     v["termname"] = t.termname;
@@ -75,7 +75,7 @@ Json::Value rollTermJson(const RollCallTermRecord &t)
 RollCallTermRecord rollTermOf(const Json::Value &v)
 {
     RollCallTermRecord t;
-    t.rcid = uint64In(v, "rcid");
+    t.rcid = idIn(v, "rcid");
     t.rcname = textIn(v, "rcname");
     t.suid = uintIn(v, "suid");
     t.termname = textIn(v, "termname");
@@ -87,7 +87,7 @@ RollCallTermRecord rollTermOf(const Json::Value &v)
 RollCallListRecord rollListOf(const Json::Value &v)
 {
     RollCallListRecord list;
-    list.rcid = uint64In(v, "rcid");
+    list.rcid = idIn(v, "rcid");
     list.rcname = textIn(v, "rcname");
     list.parts = listIn<TermRecord>(v, "parts", [](const Json::Value &x) {
         TermRecord t;
@@ -368,7 +368,7 @@ int NetworkFostrel::CmdMCSetConfRollCallList(uint64_t confid, int32_t termid, in
     Json::Value args(Json::objectValue);
     args["kind"] = "list";
     args["optype"] = optype;
-    args["rcid"] = Json::UInt64(list.rcid);
+    args["rcid"] = idJson(list.rcid);
     args["rcname"] = list.rcname;
     args["parts"] = parts;
     return relay("rollCall", confid, termid, args);
