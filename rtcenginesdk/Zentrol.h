@@ -31,6 +31,17 @@ struct ZQReservedRecord
     int32_t value2 = 0;
 };
 
+// The network-probe information the business library hands over as it
+// initialises: the login token, the service domains, the edge-group flag
+// and the user id, kept as given for the SDK's network side.
+struct ZQProbeInfo
+{
+    std::string token;
+    std::string domains;
+    bool edgeGroup = false;
+    uint64_t userId = 0;
+};
+
 // The public engine SDK object, made by createZentrol. The business library calls it by
 // position, so the order of the operations is fixed; the `reservedNN` placeholders keep the
 // places of operations this SDK does not offer (NN is the slot). Results: 0 done, -1 a missing
@@ -120,6 +131,10 @@ public:
     virtual int32_t unmutePlayOut() = 0;                                            // 74
     // Releases nothing: destroy does.
     virtual ~Zentrol() = default; // 75
+    // Keeps the network-probe information as given (texts may be null: empty); after the
+    // destructor, so that every operation above keeps its place.
+    virtual void setProbeInfo(const char *token, const char *domains, bool edgeGroup,
+                              uint64_t userId) = 0; // 76
 };
 
 } // namespace VimoroRtc

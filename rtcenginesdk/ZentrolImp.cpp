@@ -46,6 +46,24 @@ void ZentrolImp::reserved(ZQReservedRecord record)
         e->reserved(ZQReservedStrings{record.first, record.second});
 }
 
+void ZentrolImp::setProbeInfo(const char *token, const char *domains, bool edgeGroup,
+                              uint64_t userId)
+{
+    // Kept with or without engine: the business library hands it over once,
+    // as it initialises, whatever the engine's state.
+    Zq::RMutexLocker guard(probeLock_);
+    probeInfo_.token = token ? token : "";
+    probeInfo_.domains = domains ? domains : "";
+    probeInfo_.edgeGroup = edgeGroup;
+    probeInfo_.userId = userId;
+}
+
+ZQProbeInfo ZentrolImp::probeInfo() const
+{
+    Zq::RMutexLocker guard(probeLock_);
+    return probeInfo_;
+}
+
 int32_t ZentrolImp::initialize(const ZentrolConfig *config)
 {
     ZQEngine *e = engine();

@@ -118,6 +118,10 @@ public:
     RudvaneLive *getLiveManager() override;
     int32_t mutePlayOut() override;
     int32_t unmutePlayOut() override;
+    void setProbeInfo(const char *token, const char *domains, bool edgeGroup,
+                      uint64_t userId) override ZQ_EXCLUDES(probeLock_);
+    // The probe information as last given (empty before), for the network side.
+    ZQProbeInfo probeInfo() const ZQ_EXCLUDES(probeLock_);
 
     // Used by the SDK's own classes.
     void stopAllMedia();
@@ -157,6 +161,10 @@ private:
     std::atomic<ZQMediaStatsObserver *> mediaStatsObserver_{nullptr};
     std::atomic<RudvaneLiveMgrImp *> liveMgr_{nullptr};
     std::atomic<int32_t> deviceChecks_{0};
+
+    // Written by the business library's thread, read by the network side's.
+    mutable Zq::RMutex probeLock_;
+    ZQProbeInfo probeInfo_ ZQ_GUARDED_BY(probeLock_);
 
     Zq::RMutex checkLock_;
     std::condition_variable checkWake_;

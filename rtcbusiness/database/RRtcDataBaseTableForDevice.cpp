@@ -9,7 +9,6 @@
 #include "rtcbusiness/database/private/RRtcStatement.h"
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 
 namespace Zq {
@@ -102,8 +101,8 @@ bool RRtcDataBaseTableForDevice::insertNetCamera(const RNetCamera_t &camera)
             st.bind(o.name).bind(o.uniname).bind(o.url).bind(o.ip).bind(o.priority);
         });
     if (!ok && sql())
-        std::cout << "RRtcDataBaseTableForDevice::insertNetCamera failed!!!"
-                  << sql().query->r_lastError() << std::endl;
+        rtraceLog(4, "RRtcDataBaseTableForDevice::insertNetCamera failed!!!{0}",
+                  sql().query->r_lastError());
     return ok;
 }
 
@@ -118,8 +117,8 @@ bool RRtcDataBaseTableForDevice::updateNetCamera(const RNetCamera_t &camera)
         });
     if (sql())
         // The address is left out: it may hold the camera's user and password.
-        std::cout << sqlUpdateNetCamera() << " name=" << o.name << " ip=" << o.ip
-                  << " priority=" << o.priority << " uniqname=" << o.uniname << std::endl;
+        rtraceLog(2, "{0} name={1} ip={2} priority={3} uniqname={4}", sqlUpdateNetCamera(), o.name,
+                  o.ip, o.priority, o.uniname);
     return ok;
 }
 
@@ -130,7 +129,7 @@ RNetCamera_t RRtcDataBaseTableForDevice::getNetCamera(const std::string &uniqnam
     Sql s = sql();
     if (!s)
         return camera;
-    std::cout << sqlSelectNetCamera() << " uniqname=" << uniqname << std::endl;
+    rtraceLog(2, "{0} uniqname={1}", sqlSelectNetCamera(), uniqname);
     if (!RRtcStatement(s.query, sqlSelectNetCamera()).bind(uniqname).exec()) {
         rtraceLog(4, "RRtcDataBaseTableForDevice::getNetCamera failed!!!, err:{0}",
                   s.query->r_lastError());
@@ -369,8 +368,8 @@ bool RRtcDataBaseTableForDevice::insertControlProtocol(const RDeviceOptions_t &o
 {
     RRecursiveMutexLocker lock(m_lock);
     if (sql())
-        std::cout << sqlInsertControlProtocol() << " " << o.hardwareId << ", " << o.controlType
-                  << ", " << o.protocolType << " 插入数据" << std::endl;
+        rtraceLog(2, "{0} {1}, {2}, {3} 插入数据", sqlInsertControlProtocol(), o.hardwareId,
+                  o.controlType, o.protocolType);
     return write(
         sqlInsertControlProtocol(),
         "RDataBaseDictionaryForNoLogin::insertControlProtocol() failed!!!, err:{0}",
@@ -398,9 +397,8 @@ RDeviceOptions_t RRtcDataBaseTableForDevice::getControlProtocol(const std::strin
         o.uniqename = o.hardwareId;
         o.controlType = RStringUtil::stringToint(s.query->r_value("CONTROLTYPLE"));
         o.protocolType = RStringUtil::stringToint(s.query->r_value("PROTOCOLTYPE"));
-        std::cout << "查询结果" << std::endl
-                  << s.query->r_value("CONTROLTYPLE") << s.query->r_value("PROTOCOLTYPE")
-                  << std::endl;
+        rtraceLog(2, "查询结果 {0}{1}", s.query->r_value("CONTROLTYPLE"),
+                  s.query->r_value("PROTOCOLTYPE"));
     }
     return o;
 }
@@ -418,9 +416,8 @@ bool RRtcDataBaseTableForDevice::insertControlProtocolCard(const RAcquisitionCar
 {
     RRecursiveMutexLocker lock(m_lock);
     if (sql())
-        std::cout << sqlInsertControlProtocolCard() << " " << hw << ", " << c.name << ", "
-                  << c.editname << ", " << c.type << ", " << (c.bCurrent ? 1 : 0) << ", "
-                  << c.ctrolAddress << " 插入数据" << std::endl;
+        rtraceLog(2, "{0} {1}, {2}, {3}, {4}, {5}, {6} 插入数据", sqlInsertControlProtocolCard(),
+                  hw, c.name, c.editname, c.type, c.bCurrent ? 1 : 0, c.ctrolAddress);
     return write(sqlInsertControlProtocolCard(),
                  "RDataBaseDictionaryForNoLogin::insertControlProtocol() failed!!!, err:{0}",
                  [&](RRtcStatement &st) {

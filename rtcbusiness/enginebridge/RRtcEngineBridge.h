@@ -2,6 +2,7 @@
 
 #include "rtcshared_export.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,16 @@ public:
     // engine's camera notices; none without an engine.
     virtual std::unique_ptr<RRtcBusiness> createVideoDeviceManager(const RRtcBusinessConfig &);
 
+    // Hands the network-probe information to the engine as given; nothing
+    // where there is no engine.
+    virtual void setProbeInfo(const std::string &token, const std::string &domains, bool edgeGroup,
+                              std::uint64_t userId)
+    {
+        (void)token;
+        (void)domains;
+        (void)edgeGroup;
+        (void)userId;
+    }
     // The installed bridge, or null where there is no engine.
     static RRtcEngineBridge *installed();
     // Installs a bridge (not owned); null removes it.

@@ -10,6 +10,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/enginebridge/RRtcRoomEngine.h"
@@ -213,13 +214,19 @@ void RRtcRoomComponent::RspCommonInfoConfirm(const rudvane::RResult &result, int
 }
 
 void RRtcRoomComponent::setProbeInfo(const std::string &token, const std::string &domains,
-                                     bool edgeGroup, int64_t userId)
+                                     bool edgeGroup, uint64_t userId)
 {
-    RMutexLocker guard(m_infoLock);
-    m_probeToken = token;
-    m_probeDomains = domains;
-    m_probeEdgeGroup = edgeGroup;
-    m_probeUserId = userId;
+    {
+        RMutexLocker guard(m_infoLock);
+        m_probeToken = token;
+        m_probeDomains = domains;
+        m_probeEdgeGroup = edgeGroup;
+        m_probeUserId = userId;
+    }
+    // The engine's network side probes with them; handed over as given,
+    // without the component's lock (the engine takes its own).
+    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+        bridge->setProbeInfo(token, domains, edgeGroup, userId);
 }
 
 std::string RRtcRoomComponent::probeDomains() const

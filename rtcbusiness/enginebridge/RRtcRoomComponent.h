@@ -111,9 +111,9 @@ public:
     virtual void RspCommonInfoConfirm(const rudvane::RResult &result, int type,
                                       const std::string &data);
     // What init knows of the user before any room: token, domains, edge
-    // group flag and user id.
+    // group flag and user id; kept, and handed to the engine as given.
     virtual void setProbeInfo(const std::string &token, const std::string &domains, bool edgeGroup,
-                              int64_t userId);
+                              uint64_t userId);
     std::string probeDomains() const;
     // Engine result; -1 while no engine is bound.
     virtual int putShareData(void *data, int length, const VimoroRtc::ZQMediaFormat &format);
@@ -295,7 +295,7 @@ private:
     std::string m_probeToken ZQ_GUARDED_BY(m_infoLock);
     std::string m_probeDomains ZQ_GUARDED_BY(m_infoLock);
     bool m_probeEdgeGroup ZQ_GUARDED_BY(m_infoLock) = false;
-    int64_t m_probeUserId ZQ_GUARDED_BY(m_infoLock) = 0;
+    uint64_t m_probeUserId ZQ_GUARDED_BY(m_infoLock) = 0;
 
     RRtcRoomWorker m_worker;
 };

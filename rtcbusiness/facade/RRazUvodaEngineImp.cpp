@@ -210,8 +210,9 @@ RResult RRazUvodaEngineImp::init(const RInitInfo &info)
                                                                   Zq::RMessage::eActionUpdate);
 
     if (RRtcRoomComponent *room = roomComponent())
+        // Widened with its sign, as the engine's 64-bit user ids are.
         room->setProbeInfo(info.token, info.domains, info.edgeGroup,
-                           static_cast<int64_t>(info.userId));
+                           static_cast<uint64_t>(static_cast<int64_t>(info.userId)));
 
     if (result.bSuccess) {
         createManagers();

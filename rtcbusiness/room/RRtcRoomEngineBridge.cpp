@@ -74,6 +74,13 @@ int RRtcRoomEngineBridge::networkQuality(int &quality)
     return result;
 }
 
+void RRtcRoomEngineBridge::setProbeInfo(const std::string &token, const std::string &domains,
+                                        bool edgeGroup, std::uint64_t userId)
+{
+    if (VimoroRtc::Zentrol *engine = ZQ::ZQSdkUnderline::instance()->engine())
+        engine->setProbeInfo(token.c_str(), domains.c_str(), edgeGroup, userId);
+}
+
 std::unique_ptr<RRtcAudioManagerSeam>
 RRtcRoomEngineBridge::createAudioManager(const RRtcBusinessConfig &config)
 {

@@ -21,6 +21,8 @@ public:
     RRtcAudioDevices *audioDevices() override;
     int setAudioNsStatus(int mode) override;
     int networkQuality(int &quality) override;
+    void setProbeInfo(const std::string &token, const std::string &domains, bool edgeGroup,
+                      std::uint64_t userId) override;
     std::unique_ptr<RRtcAudioManagerSeam>
     createAudioManager(const RRtcBusinessConfig &config) override;
     std::unique_ptr<RRtcBusiness>

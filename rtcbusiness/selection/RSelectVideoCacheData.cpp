@@ -31,8 +31,74 @@ int pollRuleOf(RRazUvodaCache &cache)
 } // namespace
 
 RSelectVideoCacheData::RSelectVideoCacheData(RRazUvodaCache *cache)
-    : m_cache(cache)
+    : m_sharedLock(std::make_shared<RRecursiveMutex>())
+    , m_lock(*m_sharedLock)
+    , m_cache(cache)
 {}
+
+RSelectVideoCacheData::RSelectVideoCacheData(const RSelectVideoCacheData &other)
+    : m_sharedLock(other.m_sharedLock)
+    , m_lock(*m_sharedLock)
+{
+    // Taken whole under the shared lock, so that the copy is one state of
+    // the original, not parts of two.
+    RRecursiveMutexLocker hold(other.m_lock);
+    m_cache = other.m_cache;
+    m_online = other.m_online;
+    m_states = other.m_states;
+    m_rects = other.m_rects;
+    m_locks = other.m_locks;
+    m_share = other.m_share;
+    m_speaker = other.m_speaker;
+    m_speakerState = other.m_speakerState;
+    m_local = other.m_local;
+    m_modes = other.m_modes;
+    m_placeHolder = other.m_placeHolder;
+    m_roleOrder = other.m_roleOrder;
+    m_historyCount = other.m_historyCount;
+    m_oldSpeakers = other.m_oldSpeakers;
+    m_oldPollRects = other.m_oldPollRects;
+    m_layoutSeen = other.m_layoutSeen;
+    m_projectorSeen = other.m_projectorSeen;
+    m_projector = other.m_projector;
+    m_pollRule = other.m_pollRule;
+    m_styleChanged = other.m_styleChanged;
+    m_chairMode = other.m_chairMode;
+    m_filterNoVideo = other.m_filterNoVideo;
+    m_showLocalLayout = other.m_showLocalLayout;
+    m_autoTerms = other.m_autoTerms;
+    m_waitTerms = other.m_waitTerms;
+    m_pollBegin = other.m_pollBegin;
+    m_pollElapsed = other.m_pollElapsed;
+    m_videoMap = other.m_videoMap;
+    m_streamMap = other.m_streamMap;
+    m_lockId = other.m_lockId;
+    m_lockState = other.m_lockState;
+    m_shareState = other.m_shareState;
+    m_localState = other.m_localState;
+    m_rVideoList = other.m_rVideoList;
+    m_syncLayout = other.m_syncLayout;
+    m_geometry = other.m_geometry;
+    m_selectVideoType = other.m_selectVideoType;
+    m_nextPoll = other.m_nextPoll;
+    m_pollStep = other.m_pollStep;
+    m_rollCall = other.m_rollCall;
+    m_rollCalledState = other.m_rollCalledState;
+    m_rollCallerState = other.m_rollCallerState;
+    m_rollCallMap = other.m_rollCallMap;
+}
+
+RRazUvodaCache *RSelectVideoCacheData::cacheNow() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_cache;
+}
+
+void RSelectVideoCacheData::setCache(RRazUvodaCache *cache)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_cache = cache;
+}
 
 RSelectVideoCacheData::~RSelectVideoCacheData() = default;
 

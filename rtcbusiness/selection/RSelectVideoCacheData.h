@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,14 @@ class CORVEND_EXPORT RSelectVideoCacheData
 {
 public:
     explicit RSelectVideoCacheData(RRazUvodaCache *cache = nullptr);
+    // A copy of every member: it reads the same cache and shares the lock of
+    // the snapshot it was made from (what one holds, the other waits for).
+    RSelectVideoCacheData(const RSelectVideoCacheData &other);
+    RSelectVideoCacheData &operator=(const RSelectVideoCacheData &) = delete;
     virtual ~RSelectVideoCacheData();
+
+    // The cache the next refresh reads (none: the copies are left empty).
+    void setCache(RRazUvodaCache *cache);
 
     void refresh();
     // Empties the copies; with all, the speaker history too (the cache's
@@ -148,7 +156,7 @@ public:
     // The priority list (shared content, locked, speaker and own sources in
     // the configured order) and its hand-over to a candidate list: content
     // already in the fixed list leaves the priority list, the rest follows.
-    // The list is the cache's at its first use after a refresh.
+    // The list is the cache's as the last refresh found it.
     std::list<RTermSrcId> rVideoList();
     void handleRTerminalList(const std::list<RTermSrcId> &fixed, std::list<RTermSrcId> &out);
     // Former speakers, each by its primary video, online only, once.
@@ -167,13 +175,17 @@ public:
 
 private:
     RRect selectGeometryByModel(Zq::eRtcMode mode, int style) const;
+    // The cache of the moment, read under the lock; its calls then go
+    // without it (the cache locks what it reads).
+    RRazUvodaCache *cacheNow() const ZQ_EXCLUDES(m_lock);
     // The snapshot's part of refresh and clear for the members above.
     void refreshLookups() ZQ_REQUIRES(m_lock);
     void clearLookups(bool all) ZQ_REQUIRES(m_lock);
-    void takeRVideoList() ZQ_REQUIRES(m_lock);
 
-    RRazUvodaCache *const m_cache;
-    mutable RRecursiveMutex m_lock;
+    // One lock for the snapshot and its copies, released with the last.
+    const std::shared_ptr<RRecursiveMutex> m_sharedLock;
+    RRecursiveMutex &m_lock;
+    RRazUvodaCache *m_cache ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_online ZQ_GUARDED_BY(m_lock);
     std::map<std::uint32_t, Zq::RRazUvodaItemState> m_states ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_rects ZQ_GUARDED_BY(m_lock);
@@ -207,7 +219,6 @@ private:
     Zq::RRazUvodaItemState m_shareState ZQ_GUARDED_BY(m_lock);
     Zq::RRazUvodaItemState m_localState ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_rVideoList ZQ_GUARDED_BY(m_lock);
-    bool m_rVideoListTaken ZQ_GUARDED_BY(m_lock) = true;
     slothjson::RRtcSDKZQLayoutInfo_t m_syncLayout ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
     int m_selectVideoType ZQ_GUARDED_BY(m_lock) = 0;

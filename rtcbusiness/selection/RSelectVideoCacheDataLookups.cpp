@@ -76,7 +76,9 @@ void RSelectVideoCacheData::refreshLookups()
     m_selectVideoType = m_cache->selectVideoType();
     m_nextPoll = m_cache->isNextPoll();
     m_pollStep = m_cache->selectPollStep();
-    m_rVideoListTaken = false;
+    // The priority list as this cycle finds it; handing it over edits the
+    // snapshot's copy only.
+    m_rVideoList = m_cache->selectRVideoTerms();
 }
 
 void RSelectVideoCacheData::clearLookups(bool all)
@@ -84,7 +86,6 @@ void RSelectVideoCacheData::clearLookups(bool all)
     m_videoMap.clear();
     m_streamMap.clear();
     m_rVideoList.clear();
-    m_rVideoListTaken = true;
     m_syncLayout = slothjson::RRtcSDKZQLayoutInfo_t();
     m_rollCall = slothjson::RRtcRollCallStateOption_t();
     m_lockId = 0;
@@ -196,9 +197,10 @@ std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectNoPollShowModeRects
 slothjson::RSelectVideoOptions_t RSelectVideoCacheData::selectSelectVideoOptions() const
 {
     slothjson::RSelectVideoOptions_t options;
-    if (!m_cache)
+    RRazUvodaCache *const cache = cacheNow();
+    if (!cache)
         return options;
-    const slothjson::RSelectVideoOptions_t cached = m_cache->selectSelectVideoOptions();
+    const slothjson::RSelectVideoOptions_t cached = cache->selectSelectVideoOptions();
     options.rrectbindfuncversion = cached.rrectbindfuncversion;
     options.pollduration = cached.pollduration;
     options.delaytimeoutduration = cached.delaytimeoutduration;
@@ -271,8 +273,8 @@ bool RSelectVideoCacheData::isNextPoll() const
 
 void RSelectVideoCacheData::updateIsNextPoll(bool next)
 {
-    if (m_cache)
-        m_cache->updateIsNextPoll(next);
+    if (RRazUvodaCache *const cache = cacheNow())
+        cache->updateIsNextPoll(next);
 }
 
 int RSelectVideoCacheData::selectPollStep() const
@@ -287,22 +289,9 @@ int RSelectVideoCacheData::getSpeakerHistoryMemberCount() const
     return m_historyCount;
 }
 
-void RSelectVideoCacheData::takeRVideoList()
-{
-    // Taken once a cycle, at its first use: reading the priorities writes
-    // the configured ones into the cache, which a cycle that needs no
-    // priority list must not do.
-    if (m_rVideoListTaken)
-        return;
-    m_rVideoListTaken = true;
-    if (m_cache)
-        m_rVideoList = m_cache->selectRVideoTerms();
-}
-
 std::list<RTermSrcId> RSelectVideoCacheData::rVideoList()
 {
     RRecursiveMutexLocker hold(m_lock);
-    takeRVideoList();
     return m_rVideoList;
 }
 
@@ -310,7 +299,6 @@ void RSelectVideoCacheData::handleRTerminalList(const std::list<RTermSrcId> &fix
                                                 std::list<RTermSrcId> &out)
 {
     RRecursiveMutexLocker hold(m_lock);
-    takeRVideoList();
     for (auto it = m_rVideoList.begin(); it != m_rVideoList.end();) {
         const bool placed = it->srcId() == kContentSource &&
                             std::any_of(fixed.begin(), fixed.end(), [&it](const RTermSrcId &f) {

@@ -660,9 +660,11 @@ int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
         }
     }
     // The join answer names the call server the terminal meets the others
-    // on; without one the in-process loopback answers.
+    // on; without one the in-process loopback answers. The user belongs to
+    // the domain of the service it joined through, which the call server
+    // names it with in the group-room lists.
     if (info.isAudient != 1 && wc->GetFostrelEvent())
-        wc->GetFostrelEvent()->UseCallServer(info.callServer, info.callTicket);
+        wc->GetFostrelEvent()->UseCallServer(info.callServer, info.callTicket, c.rtcServer);
     c.mediaGroupId = info.mediaGroupId;
     c.userCorpId = info.userCorpId;
     c.termUId = static_cast<int32_t>(LeadingInt(info.daveVod));

@@ -90,6 +90,7 @@ public:
         rejoinStatuses_.clear();
         joined_.clear();
         listed_.clear();
+        groupRooms_.clear();
     }
     // The records behind some lines, whole: the statuses and results the
     // status answers reported, the statuses the ends of re-joins handed
@@ -119,6 +120,12 @@ public:
     {
         std::lock_guard<std::mutex> g(m_);
         return listed_;
+    }
+    // The rooms of the last group-room list answer, whole.
+    std::deque<OnceGroupTermsInfo> groupRooms()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return groupRooms_;
     }
     // Waits until a line starting with `prefix` has been written.
     bool waitFor(const std::string &prefix, std::chrono::milliseconds bound = 10s)
@@ -516,6 +523,10 @@ public:
     void OnRspConfGroupMeetingRoomTerLists(bool ok, const ZQConferenceAbnormal &r,
                                            std::deque<OnceGroupTermsInfo> &rooms) override
     {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            groupRooms_ = rooms;
+        }
         std::string s;
         for (const auto &room : rooms) {
             s += "[" + n(room.room_info.groupId) + " " + room.room_info.groupName;
@@ -709,6 +720,7 @@ private:
     std::vector<ConfStatus> rejoinStatuses_;
     std::vector<TermInfo> joined_;
     std::vector<TermInfo> listed_;
+    std::deque<OnceGroupTermsInfo> groupRooms_;
 };
 
 class Marker : public ZQJobBase

@@ -151,7 +151,8 @@ ZQFostrelEvent::~ZQFostrelEvent()
     cascadeStack_ = false;
 }
 
-void ZQFostrelEvent::UseCallServer(const std::string &address, const std::string &ticket)
+void ZQFostrelEvent::UseCallServer(const std::string &address, const std::string &ticket,
+                                   const std::string &userDomain)
 {
     const size_t colon = address.rfind(':');
     const std::string portText = colon == std::string::npos ? "" : address.substr(colon + 1);
@@ -184,6 +185,7 @@ void ZQFostrelEvent::UseCallServer(const std::string &address, const std::string
     endpoint.host = address.substr(0, colon);
     endpoint.port = static_cast<uint16_t>(port);
     endpoint.ticket = ticket;
+    endpoint.userDomain = userDomain;
     Zq::RMutexLocker lock(networkLock_);
     if (!network_) {
         try {

@@ -34,7 +34,8 @@ public:
     // in-process loopback client. Called before the stack starts. A client
     // once made lives as long as the sink, since other threads may still
     // hold it.
-    void UseCallServer(const std::string &address, const std::string &ticket);
+    void UseCallServer(const std::string &address, const std::string &ticket,
+                       const std::string &userDomain = std::string());
     void SetCascadeStack() { cascadeStack_ = true; }
     bool IsCascadeStack() const { return cascadeStack_; }
     int NotifyNetworkChanged();

@@ -604,3 +604,24 @@ TEST_F(Sdk, AudioDevicesForwardToTheEngineOnceItHasItsManager)
     raw.destroy();
     emvarin::resetAudioDevices();
 }
+
+// The probe information is kept as given, with or without an engine; the
+// latest replaces the one before, and a missing text is an empty one.
+TEST(GostrevProbeInfo, KeptAsGivenAndReplacedByTheNext)
+{
+    ZentrolImp sdk{ZentrolImp::WithoutEngine{}};
+    EXPECT_EQ(sdk.probeInfo().token, "");
+    EXPECT_EQ(sdk.probeInfo().userId, 0u);
+    sdk.setProbeInfo("tok", "https://a.example;https://b.example", true, 0xFFFFFFFF00000001ull);
+    ZQProbeInfo probe = sdk.probeInfo();
+    EXPECT_EQ(probe.token, "tok");
+    EXPECT_EQ(probe.domains, "https://a.example;https://b.example");
+    EXPECT_TRUE(probe.edgeGroup);
+    EXPECT_EQ(probe.userId, 0xFFFFFFFF00000001ull);
+    sdk.setProbeInfo(nullptr, nullptr, false, 7);
+    probe = sdk.probeInfo();
+    EXPECT_EQ(probe.token, "");
+    EXPECT_EQ(probe.domains, "");
+    EXPECT_FALSE(probe.edgeGroup);
+    EXPECT_EQ(probe.userId, 7u);
+}

@@ -747,6 +747,10 @@ int NetworkFostrel::ReqJoinConf(uint64_t confid, const joinconf_context &ctx)
     hello["ticket"] = endpoint_.ticket;
     hello["name"] = ctx.termUName;
     hello["muted"] = ctx.isRecMuted;
+    // What the call server names the terminal by in the group-room lists
+    // besides its user and name.
+    hello["userdomain"] = endpoint_.userDomain;
+    hello["producttype"] = ctx.producttype;
     Step join;
     join.kind = Step::Join;
     join.body = text(hello);

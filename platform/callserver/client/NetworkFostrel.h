@@ -52,6 +52,10 @@ public:
         std::string host = "127.0.0.1";
         uint16_t port = 0;
         std::string ticket;
+        // The domain of the service the user signed in through, and so the
+        // domain it belongs to: told to the call server in the hello, which
+        // names it with the terminal in the group-room lists.
+        std::string userDomain;
         // How long a join waits for the server: the TCP connection, the TLS
         // handshake and the answer to its hello each within this, else the
         // join fails as refused. A write of the joined connection is held

@@ -63,7 +63,7 @@ SubtitleRecord subtitleOf(const Json::Value &v)
 Json::Value rollTermJson(const RollCallTermRecord &t)
 {
     Json::Value v(Json::objectValue);
-    v["rcid"] = Json::UInt64(t.rcid);
+    v["rcid"] = idJson(t.rcid);
     v["rcname"] = t.rcname;
     v["suid"] = t.suid;
     v["termname"] = t.termname;
@@ -75,7 +75,7 @@ Json::Value rollTermJson(const RollCallTermRecord &t)
 RollCallTermRecord rollTermOf(const Json::Value &v)
 {
     RollCallTermRecord t;
-    t.rcid = uint64In(v, "rcid");
+    t.rcid = idIn(v, "rcid");
     t.rcname = textIn(v, "rcname");
     t.suid = uintIn(v, "suid");
     t.termname = textIn(v, "termname");
@@ -87,7 +87,7 @@ RollCallTermRecord rollTermOf(const Json::Value &v)
 RollCallListRecord rollListOf(const Json::Value &v)
 {
     RollCallListRecord list;
-    list.rcid = uint64In(v, "rcid");
+    list.rcid = idIn(v, "rcid");
     list.rcname = textIn(v, "rcname");
     list.parts = listIn<TermRecord>(v, "parts", [](const Json::Value &x) {
         TermRecord t;
@@ -368,7 +368,7 @@ int NetworkFostrel::CmdMCSetConfRollCallList(uint64_t confid, int32_t termid, in
     Json::Value args(Json::objectValue);
     args["kind"] = "list";
     args["optype"] = optype;
-    args["rcid"] = Json::UInt64(list.rcid);
+    args["rcid"] = idJson(list.rcid);
     args["rcname"] = list.rcname;
     args["parts"] = parts;
     return relay("rollCall", confid, termid, args);
@@ -572,6 +572,8 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
             GroupRoomMember m;
             m.suid = uintIn(x, "suid");
             m.termname = textIn(x, "termname");
+            m.userdomain = textIn(x, "userdomain");
+            m.producttype = intIn(x, "producttype");
             return m;
         });
         if (op == "waitingList") {
@@ -583,6 +585,8 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
             GroupRoomTermRecord t;
             t.suid = m.suid;
             t.tername = m.termname;
+            t.userDomain = m.userdomain;
+            t.producttype = m.producttype;
             t.room = list.room;
             if (in)
                 sink_->OnIndTerEnterGroupMeetingRoom(confid, t);

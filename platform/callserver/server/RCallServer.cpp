@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include <unistd.h>
 
@@ -682,6 +683,16 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     // Its own mute as its hello says; the chair's, if it comes back under
     // one, is the server's (admit).
     client->selfMuted = record.value("muted").toBool(false);
+    // Its domain and product type as it says: the others see them only as
+    // its description in the group-room lists. A product type that is no
+    // 32-bit integer is none.
+    client->userDomain = record.value("userdomain").toString().left(kMaxName);
+    const double product = record.value("producttype").toDouble(0);
+    client->productType = product >= std::numeric_limits<int32_t>::min() &&
+                                  product <= std::numeric_limits<int32_t>::max() &&
+                                  product == static_cast<double>(static_cast<int32_t>(product))
+                              ? static_cast<int32_t>(product)
+                              : 0;
     client->chairTicket = claims.chair;
     auto found = m_meetings.find(conf);
     if (found == m_meetings.end() && m_meetings.size() >= static_cast<size_t>(kMaxMeetings)) {
@@ -928,7 +939,10 @@ void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObj
 
 QJsonObject RCallServer::waitingMember(const Client &c)
 {
-    return QJsonObject{{"suid", static_cast<double>(c.suid)}, {"termname", c.name}};
+    return QJsonObject{{"suid", static_cast<double>(c.suid)},
+                       {"termname", c.name},
+                       {"userdomain", c.userDomain},
+                       {"producttype", c.productType}};
 }
 
 QJsonArray RCallServer::waitingMembers(const Meeting &m)

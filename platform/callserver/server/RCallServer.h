@@ -206,6 +206,10 @@ private:
         int32_t termid = 0;
         qint64 suid = 0;
         QString name;
+        // The domain its user belongs to and its product type, as its hello
+        // said: only named with it in the group-room lists.
+        QString userDomain;
+        int32_t productType = 0;
         // Its own mute, and the mute the chair set on it (by its name, all
         // at once, or forced): the chair's holds against its own unmute and
         // is lifted by the chair only (RCallServerRules.cpp).

@@ -257,13 +257,16 @@ void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args
             QJsonObject{{"type", args.value("pass").toBool() ? 1 : 2}, {"term", term}};
     } else if (kind == QLatin1String("list")) {
         // Kept by id, a list again replacing the one before; bounded.
-        const QString id = QString::number(args.value("rcid").toDouble(0), 'f', 0);
+        // Ids come as decimal text (64-bit ids whole) or, from earlier
+        // clients, as numbers; either is kept as it came.
+        const QJsonValue rcid = args.value("rcid");
+        const QString id =
+            rcid.isString() ? rcid.toString() : QString::number(rcid.toDouble(0), 'f', 0);
         if (m.rollCallLists.find(id) == m.rollCallLists.end() &&
             m.rollCallLists.size() >= static_cast<size_t>(kMaxRollCallLists))
             m.rollCallLists.erase(m.rollCallLists.begin());
-        m.rollCallLists[id] = QJsonObject{{"rcid", args.value("rcid")},
-                                          {"rcname", args.value("rcname")},
-                                          {"parts", args.value("parts")}};
+        m.rollCallLists[id] = QJsonObject{
+            {"rcid", rcid}, {"rcname", args.value("rcname")}, {"parts", args.value("parts")}};
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/database/RRtcDataBaseForNoLogin.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
+#include "rtcbusiness/database/RRtcSqlStatements.h"
 #include "rtcbusiness/database/tests/DataBaseTestSupport.h"
 
 #include <QFile>
@@ -65,9 +66,17 @@ TEST_F(DeviceTableTest, CamerasAreStoredReadAndTheirAddressesNeverLogged)
     EXPECT_EQ(read.options.priority, 3);
     EXPECT_EQ(read.options.uid, 1);
     EXPECT_EQ(out.find("s3cret"), std::string::npos) << out;
+    // In the meeting program standard output carries the IPC frames: the
+    // table's traces go to the log only, the address still masked there.
+    EXPECT_EQ(out, "");
     QFile log(QString::fromStdString(Zq::RLog::currentLogFile()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(log.readAll().contains("s3cret"));
+    const QByteArray logged = log.readAll();
+    EXPECT_FALSE(logged.contains("s3cret"));
+    EXPECT_TRUE(logged.contains("name=Door ip=10.0.0.9 priority=3 uniqname=door-1"))
+        << logged.constData();
+    EXPECT_TRUE(logged.contains(
+        QByteArray::fromStdString(Zq::RAppBusiness::sqlSelectNetCamera() + " uniqname=door-1")));
     EXPECT_EQ(table->getNetCamera("none").options.uid, -1);
     RNetCamera_t second = cam;
     second.options.uniname = "door-2";

@@ -123,8 +123,11 @@ TEST(RRtcBusinessTest, CopiesShareOneLockAndTheConfiguration)
     c = a;
     EXPECT_EQ(c.lockAddress(), a.lockAddress());
     EXPECT_EQ(c.masterCtrl(), &ctrl);
-    c = c;
+    // Assigned to itself through a second name, as a caller's aliasing does.
+    ProbeBusiness &same = c;
+    c = same;
     EXPECT_EQ(c.masterCtrl(), &ctrl);
+    EXPECT_EQ(c.lockAddress(), a.lockAddress());
 }
 
 TEST(RRtcBusinessTest, ConfigurationWithoutMasterControlAnswersNull)

@@ -16,6 +16,8 @@
 #include "rtcbusiness/facade/RVideoProcess.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/ZQSdk.h"
+#include "rtcenginesdk/ZentrolImp.h"
 #include "testsupport/HttpServer.h"
 
 #include <QTemporaryDir>
@@ -304,4 +306,36 @@ TEST_F(FacadeLoopback, WatchingALiveBroadcastSwitchesThePlayout)
     ctrl->startWatchLive(false);
     EXPECT_FALSE(ctrl->bStartWatchLive());
     emvarin::resetAudioDevices();
+}
+
+// What init knows before any room (token, domains, edge-group flag and user
+// id) reaches the engine's network side as given: the texts whole, the flag
+// set, and a negative user id widened with its sign to 64 bits.
+TEST(FacadeProbeInfo, InitHandsTheProbeInformationToTheEngineUnchanged)
+{
+    QTemporaryDir dir;
+    HttpServer server{HttpServer::Mode::Https};
+    ASSERT_NO_FATAL_FAILURE(
+        facadetest::serveLoopbackJoin(dir, server, facadetest::loopbackJoinAnswer()));
+    rudvane::RRazUvodaEngine *facade = createCorvendEngine();
+    ASSERT_NE(facade, nullptr);
+    rudvane::RInitInfo info;
+    info.appId = "app";
+    info.domains = server.baseUrl() + ";https://edge.example:7443";
+    info.logDir = dir.filePath("logs").toStdString();
+    info.token = "probe token \xe4\xbc\x9a";
+    info.edgeGroup = true;
+    info.userId = -2;
+    const RResult init = facade->init(info);
+    ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
+
+    auto *sdk = dynamic_cast<VimoroRtc::ZentrolImp *>(ZQ::ZQSdk::instance()->getRtcEngne());
+    ASSERT_NE(sdk, nullptr);
+    const VimoroRtc::ZQProbeInfo probe = sdk->probeInfo();
+    EXPECT_EQ(probe.token, info.token);
+    EXPECT_EQ(probe.domains, info.domains);
+    EXPECT_TRUE(probe.edgeGroup);
+    EXPECT_EQ(probe.userId, 0xFFFFFFFFFFFFFFFEull);
+    destroyCorvendEngine();
+    ::unsetenv("QUENLOR_APP_DIR");
 }

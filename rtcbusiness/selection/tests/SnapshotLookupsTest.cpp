@@ -50,6 +50,23 @@ protected:
         });
     }
 
+    // The configured length of the speaker history.
+    void historyOf(const std::string &count)
+    {
+        namespace DD = Zq::Cadrimo::Config::DD;
+        slothjson::RAppConfigModule_t speaker;
+        speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = count;
+        slothjson::RAppConfigModule_t video;
+        video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+        slothjson::RAppConfigModule_t layout;
+        layout.child[DD::RTC::RRVideoModule::module_name()] = video;
+        slothjson::RAppConfigGroups_t groups;
+        groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] =
+            layout;
+        cache.appConfigTable()->setAppXmlConfig(
+            {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
+    }
+
     RRazUvodaCache cache;
     std::map<std::uint32_t, std::uint32_t> items;
 };
@@ -251,6 +268,81 @@ TEST_F(SnapshotLookups, PriorityListDropsPlacedContent)
     snapshot.handleRTerminalList({RTermSrcId(3, 31)}, out);
     EXPECT_FALSE(RRazUvodaCache::isInTermList(RTermSrcId(3, 31), out));
     EXPECT_FALSE(RRazUvodaCache::isInTermList(RTermSrcId(3, 31), snapshot.rVideoList()));
+}
+
+// The priority list is the one the refresh found: a share that changes
+// hands later in the cycle does not reach it before the next refresh.
+TEST_F(SnapshotLookups, PriorityListIsTheRefreshsOwn)
+{
+    add(terminal(3));
+    add(terminal(5));
+    add(terminal(6));
+    cache.updateConfTermIdByType(eTerminalType_Own, 6);
+    cache.updateConfTermIdByType(eTerminalType_Sharer, 3);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    cache.updateConfTermIdByType(eTerminalType_Sharer, 5);
+    std::list<RTermSrcId> out;
+    snapshot.handleRTerminalList({}, out);
+    EXPECT_TRUE(RRazUvodaCache::isInTermList(RTermSrcId(3, 31), out));
+    EXPECT_FALSE(RRazUvodaCache::isInTermList(RTermSrcId(5, 31), out));
+    EXPECT_EQ(snapshot.rVideoList(), out);
+    snapshot.refresh();
+    EXPECT_TRUE(RRazUvodaCache::isInTermList(RTermSrcId(5, 31), snapshot.rVideoList()));
+    EXPECT_FALSE(RRazUvodaCache::isInTermList(RTermSrcId(3, 31), snapshot.rVideoList()));
+}
+
+// A copy holds what the snapshot held (the history and poll stamps that
+// survive refreshes included) and reads the same cache; from then on each
+// keeps its own history.
+TEST_F(SnapshotLookups, ACopyHoldsTheSnapshotAndReadsTheSameCache)
+{
+    historyOf("5");
+    add(terminal(3));
+    add(terminal(4));
+    cache.updateConfTermIdByType(eTerminalType_Speaker, 4);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    snapshot.handleOldSpeakers(RTermSrcId(3, 0));
+    snapshot.processPollingTime(100);
+    snapshot.processPollingTime(250);
+
+    RSelectVideoCacheData copy(snapshot);
+    EXPECT_EQ(copy.layoutOnlineTermSrcs_ordered(), snapshot.layoutOnlineTermSrcs_ordered());
+    EXPECT_EQ(copy.speakerTermId(), 4u);
+    EXPECT_EQ(copy.getOldSpeakers(), (std::list<RTermSrcId>{RTermSrcId(3, 0)}));
+    EXPECT_EQ(copy.bgnElapsed(), 100);
+    EXPECT_EQ(copy.elapsed(), 250);
+    EXPECT_EQ(copy.pollingIntervalTime(), 150);
+
+    copy.handleOldSpeakers(RTermSrcId(4, 0));
+    EXPECT_EQ(copy.getOldSpeakers(), (std::list<RTermSrcId>{RTermSrcId(4, 0), RTermSrcId(3, 0)}));
+    EXPECT_EQ(snapshot.getOldSpeakers(), (std::list<RTermSrcId>{RTermSrcId(3, 0)}));
+
+    add(terminal(7));
+    copy.refresh();
+    EXPECT_TRUE(
+        RRazUvodaCache::isInTermList(RTermSrcId(7, 0), copy.layoutOnlineTermSrcs_ordered()));
+    EXPECT_FALSE(
+        RRazUvodaCache::isInTermList(RTermSrcId(7, 0), snapshot.layoutOnlineTermSrcs_ordered()));
+}
+
+// The cache can be given after construction, and taken away: a refresh then
+// reads it, or leaves the copies empty.
+TEST_F(SnapshotLookups, TheCacheIsSetLater)
+{
+    add(terminal(3));
+    RSelectVideoCacheData snapshot;
+    snapshot.refresh();
+    EXPECT_TRUE(snapshot.layoutOnlineTermSrcs_ordered().empty());
+    snapshot.setCache(&cache);
+    snapshot.refresh();
+    EXPECT_EQ(snapshot.layoutOnlineTermSrcs_ordered().size(), 1u);
+    EXPECT_EQ(snapshot.termState(3).nickName(), "t3");
+    snapshot.setCache(nullptr);
+    snapshot.refresh();
+    EXPECT_TRUE(snapshot.layoutOnlineTermSrcs_ordered().empty());
+    EXPECT_EQ(snapshot.termState(3).nickName(), "");
 }
 
 TEST_F(SnapshotLookups, WaitingSourceLeavesOnlyWhenLockedAndNotSpeaking)

@@ -40,6 +40,38 @@ inline uint64_t uint64In(const Json::Value &v, const char *key)
     return x.isUInt64() ? x.asUInt64() : 0;
 }
 
+// A 64-bit id: decimal text (how ids beyond a double's exact range pass the
+// server whole) or a number (how earlier senders wrote it). Anything else,
+// text with other characters or past 64 bits included, reads as zero.
+inline uint64_t idIn(const Json::Value &v, const char *key)
+{
+    const Json::Value &x = fieldIn(v, key);
+    if (x.isUInt64())
+        return x.asUInt64();
+    if (!x.isString())
+        return 0;
+    const std::string text = x.asString();
+    if (text.empty() || text.size() > 20)
+        return 0;
+    uint64_t id = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (id > (UINT64_MAX - digit) / 10)
+            return 0;
+        id = id * 10 + digit;
+    }
+    return id;
+}
+
+// How a 64-bit id is written: as decimal text, since the call server reads
+// numbers as doubles, exact only up to 2^53.
+inline Json::Value idJson(uint64_t id)
+{
+    return Json::Value(std::to_string(id));
+}
+
 inline bool flagIn(const Json::Value &v, const char *key)
 {
     const Json::Value &x = fieldIn(v, key);

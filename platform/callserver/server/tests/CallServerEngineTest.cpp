@@ -214,3 +214,101 @@ TEST_F(CallServerEngineTest, AChairingEnginesVerdictsAndPollingComeBackFromTheSe
     EXPECT_EQ(told.rfind("room.OnIndTerAutoPollInfoTable(9,1,15,round", 0), 0u) << told;
     EXPECT_NE(told.find("1002"), std::string::npos) << told;
 }
+
+// The group-room list names each waiting terminal with the user domain and
+// product type its client told the call server as it introduced itself:
+// the chairing engine hears a client's, a chair hears the engine's (the
+// domain of the service it joined through, its product type).
+TEST_F(CallServerEngineTest, TheWaitingRoomsListNamesEachEntrantsDomainAndProductType)
+{
+    std::string reply = scenes::joinReply();
+    const std::string confId = R"("confId": "900000000001",)";
+    const size_t at = reply.find(confId);
+    ASSERT_NE(at, std::string::npos);
+    reply.insert(at + confId.size(),
+                 R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
+                     ticket(static_cast<qint64>(scenes::kUserId), true, "me") + R"(",)");
+    scenes::Meeting m(reply);
+    ASSERT_TRUE(m.ready());
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+    // The terminal list tells the engine it chairs.
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
+    ZQRoomControlMgr *room = m.engine->getRoomControlMgr();
+    ASSERT_NE(room, nullptr);
+    ZQConferenceCtrlCallWaitingState waiting;
+    waiting.biscallwaiting = true;
+    ASSERT_EQ(room->SetCallWaitingState(waiting), 0);
+
+    // Bob's client comes with its domain and product type and is held.
+    Terminal bob;
+    NetworkFostrel::Endpoint endpoint;
+    endpoint.port = port;
+    endpoint.ticket = ticket(1002, false, "Bob");
+    endpoint.userDomain = "https://bob.example:8443";
+    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
+    bob.client->InitStack(IFOSTREL::initstack_context{});
+    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    IFOSTREL::joinconf_context ctx;
+    ctx.termUName = "Bob";
+    ctx.producttype = 0x0105;
+    // The waiting switch has reached the server before bob comes: the
+    // engine hears the server's confirmation first.
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndTerConfCallWaitingState("));
+    bob.client->ReqJoinConf(900000000001ull, ctx);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
+    ASSERT_EQ(bob.sink.of("join").front().term, 0) << "held in the waiting room";
+
+    // The waiting room's list (group 1 of type 1).
+    ZQConferenceCtrlGroupMeetingRoomList ask;
+    ZQGroupIdentity waitingRoom;
+    waitingRoom.groupId = 1;
+    waitingRoom.groupType = 1;
+    ask.groups = {waitingRoom};
+    ASSERT_EQ(room->ReqConfGroupMeetingRoomTerLists(ask), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfGroupMeetingRoomTerLists(true"));
+    const std::deque<OnceGroupTermsInfo> rooms = m.journal.groupRooms();
+    ASSERT_EQ(rooms.size(), 1u);
+    ASSERT_EQ(rooms.front().terms.size(), 1u);
+    const TermOnlyInfo &waiter = rooms.front().terms.front();
+    EXPECT_EQ(waiter.userid, 1002u);
+    EXPECT_EQ(waiter.tername, "Bob");
+    EXPECT_EQ(waiter.userdomain, "https://bob.example:8443");
+    EXPECT_EQ(waiter.producttype, 0x0105);
+}
+
+TEST_F(CallServerEngineTest, AChairHearsTheWaitingEnginesDomainAndProductType)
+{
+    Terminal bob;
+    NetworkFostrel::Endpoint endpoint;
+    endpoint.port = port;
+    endpoint.ticket = ticket(1002, true, "Bob");
+    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
+    bob.client->InitStack(IFOSTREL::initstack_context{});
+    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    IFOSTREL::joinconf_context ctx;
+    ctx.termUName = "Bob";
+    bob.client->ReqJoinConf(900000000001ull, ctx);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
+    const int32_t b = bob.sink.of("join").front().term;
+    ASSERT_GT(b, 0);
+    bob.client->SetCallWaitingState(900000000001ull, b, true, false);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("callWaiting").empty());
+
+    std::string reply = scenes::joinReply();
+    const std::string confId = R"("confId": "900000000001",)";
+    const size_t at = reply.find(confId);
+    ASSERT_NE(at, std::string::npos);
+    reply.insert(at + confId.size(),
+                 R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
+                     ticket(static_cast<qint64>(scenes::kUserId), false, "me") + R"(",)");
+    scenes::Meeting m(reply);
+    ASSERT_TRUE(m.ready());
+    ASSERT_EQ(m.join(), 0);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("enteredWaiting").empty());
+    bob.client->ReqConfGMRTerLists(900000000001ull, b, 0, {});
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("waitingMember").empty());
+    const Sink::Event member = bob.sink.of("waitingMember").front();
+    EXPECT_EQ(member.term, static_cast<int32_t>(scenes::kUserId));
+    EXPECT_EQ(member.text, "me|" + m.server().baseUrl() + "|" + std::to_string(0x10000));
+}

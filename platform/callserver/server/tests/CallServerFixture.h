@@ -213,8 +213,14 @@ public:
     {
         for (const GroupRoomTermList &l : lists) {
             std::string names;
-            for (const GroupRoomMember &m : l.members)
+            for (const GroupRoomMember &m : l.members) {
                 names += (names.empty() ? "" : ",") + m.termname;
+                // Each member whole: "name|user domain|product type".
+                add({"waitingMember",
+                     static_cast<int32_t>(m.suid),
+                     m.termname + "|" + m.userdomain + "|" + std::to_string(m.producttype),
+                     {}});
+            }
             add({"waitingList", l.room.groupId, names, {}});
         }
     }
@@ -252,6 +258,11 @@ public:
                     (i ? "," : "") + d.terms[i].termname + "@" + std::to_string(d.terms[i].rcid);
         }
         add({"rollCallDetails", static_cast<int32_t>(st.details.size()), details, {}});
+        // Its roll-call ids: "list rcid,list rcid/current rcid".
+        std::string ids;
+        for (const RollCallListRecord &l : st.lists)
+            ids += (ids.empty() ? "" : ",") + std::to_string(l.rcid);
+        add({"rollCallIds", 0, ids + "/" + std::to_string(st.current.rcid), {}});
     }
     // Poll tables: "id/change/value/name/suid,suid" each, ";" between.
     void OnIndTerAutoPollInfo(uint64_t, int32_t, const std::vector<AutoPollRecord> &polls) override
@@ -268,6 +279,13 @@ public:
     void OnIndRollCallTer(uint64_t, int32_t, const RollCallTermRecord &term) override
     {
         add({"rollCallTer", static_cast<int32_t>(term.suid), term.termname, {}});
+        add({"rollCallTerId", static_cast<int32_t>(term.suid), std::to_string(term.rcid), {}});
+    }
+    // A roll-call list the chair set: "name@rcid".
+    void OnIndTerModifyConfRollCallList(uint64_t, int32_t, int32_t optype,
+                                        const RollCallListRecord &list) override
+    {
+        add({"rollCallList", optype, list.rcname + "@" + std::to_string(list.rcid), {}});
     }
     // Another terminal's state of a device: "class/sub/text".
     bool OnIndTermStatusToTerm(uint64_t, int32_t, int32_t from, int32_t id, int32_t sub,

@@ -290,6 +290,47 @@ TEST_F(CallServerRecordsTest, TheRollCallsStatusGroupsTheChairsVerdicts)
     EXPECT_EQ(nth(bob, "rollCallStatus", 1).text, "on/-//");
 }
 
+// Roll-call ids are 64-bit: one past the range a double holds exactly
+// (2^53 + 1) passes whole through the server, in what it relays and in the
+// status it keeps, and a list set again under it replaces itself.
+TEST_F(CallServerRecordsTest, RollCallIdsPastTheDoublesRangePassWhole)
+{
+    const int32_t a = alice.term();
+    const int32_t b = bob.term();
+    constexpr uint64_t kId = (1ULL << 53) + 1;
+    const std::string id = std::to_string(kId);
+    RollCallListRecord list;
+    list.rcid = kId;
+    list.rcname = "morning";
+    alice.client->CmdMCSetConfRollCallList(kRecordsConf, a, 1, list);
+    list.rcid = kId - 1; // the double nearest to kId
+    list.rcname = "evening";
+    alice.client->CmdMCSetConfRollCallList(kRecordsConf, a, 1, list);
+    list.rcid = kId;
+    list.rcname = "morning again";
+    alice.client->CmdMCSetConfRollCallList(kRecordsConf, a, 1, list);
+    alice.client->CmdMCSetConfRollCallState(kRecordsConf, a, true, false);
+    RollCallTermRecord called;
+    called.rcid = kId;
+    called.rcname = "morning";
+    called.suid = 1002;
+    called.termname = "Bob";
+    alice.client->CmdMCRollCallTerResult(kRecordsConf, a, called, true);
+    alice.client->CmdMCRollCallTer(kRecordsConf, a, called);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("rollCallTerId").empty());
+    EXPECT_EQ(nth(bob, "rollCallList", 0).text, "morning@" + id);
+    EXPECT_EQ(nth(bob, "rollCallList", 1).text, "evening@" + std::to_string(kId - 1));
+    EXPECT_EQ(nth(bob, "rollCallTerId", 0).text, id);
+
+    bob.client->ReqConfRollCallInfoStatus(kRecordsConf, b);
+    const std::string lists = nth(bob, "rollCallIds", 0).text;
+    EXPECT_TRUE(lists == std::to_string(kId - 1) + "," + id + "/" + id ||
+                lists == id + "," + std::to_string(kId - 1) + "/" + id)
+        << lists;
+    EXPECT_EQ(nth(bob, "rollCallDetails", 0).text, "1:Bob@" + id);
+    EXPECT_NE(nth(bob, "rollCallStatus", 0).text.find("morning again:0"), std::string::npos);
+}
+
 // A layout of the chair's with an automatic-poll pane sets the poll tables it
 // names, with the users of the layout's poll terminals (all in the meeting
 // when it names none) and the pane's time; the others learn them, and a
