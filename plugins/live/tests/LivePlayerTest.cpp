@@ -24,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -98,6 +99,23 @@ struct FrameCounter : QObject
     }
     int count = 0;
 };
+
+// The file's bytes at each path, sent as a live is: without a length, the
+// connection closed at the end.
+void serveAsLive(testsupport::HttpServer &server, const QString &file,
+                 std::initializer_list<const char *> paths)
+{
+    QFile source(file);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file.toStdString();
+    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
+    testsupport::HttpResponse live;
+    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
+        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
+            write(*bytes);
+    };
+    for (const char *path : paths)
+        server.route("*", path, live);
+}
 
 int stoppedCount(const QSignalSpy &states)
 {
@@ -511,16 +529,8 @@ private:
 // has opened: it plays on, its reads not given up with the open.
 TEST_F(LivePlayerTest, AStreamOpenedAsTheWatchGivesUpPlaysOn)
 {
-    QFile source(media("at-the-limit.ts", 4));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
     testsupport::HttpServer server;
-    testsupport::HttpResponse live;
-    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
-        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
-            write(*bytes);
-    };
-    server.route("*", "/live.ts", live);
+    ASSERT_NO_FATAL_FAILURE(serveAsLive(server, media("at-the-limit.ts", 4), {"/live.ts"}));
     LiveBackends backends;
     backends.createDelvoss = [](delvoss::DelvossEventCB *events) -> delvoss::IDelvoss * {
         return new OpenAtTheLimit(events);
@@ -569,17 +579,9 @@ TEST_F(LivePlayerTest, ASeekJumpsWhereTheStreamHasALength)
         player.stop(true);
     }
 
-    QFile source(media("three.ts", 3));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
     testsupport::HttpServer server;
-    testsupport::HttpResponse live;
-    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
-        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
-            write(*bytes);
-    };
-    server.route("*", "/live.ts?token=secret", live);
-    server.route("*", "/live.ts", live);
+    ASSERT_NO_FATAL_FAILURE(
+        serveAsLive(server, media("three.ts", 3), {"/live.ts?token=secret", "/live.ts"}));
     VideoPlayerLive player;
     FrameCounter frames(&player);
     ASSERT_TRUE(player.play(QString::fromStdString(server.baseUrl() + "/live.ts?token=secret")));
