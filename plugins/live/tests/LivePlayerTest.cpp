@@ -9,6 +9,7 @@
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,16 +20,25 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Lives;
 
@@ -313,6 +323,178 @@ TEST_F(LivePlayerTest, AStreamWithoutPicturesOrSoundSaysSo)
         EXPECT_EQ(said.find(c.notSaid), std::string::npos) << said;
         EXPECT_EQ(player.state(), RAbstractPlayer::Playing);
         EXPECT_TRUE(player.stop(true));
+    }
+}
+
+namespace {
+
+// An AVI of one second: 64 x 48 raw pictures and 48 kHz mono sound, either
+// under a tag that no decoder knows (`videoTag`, `audioTag`, 0 for the
+// real one). A sound of more channels than a decoder takes (over 512) is
+// one whose decoder does not open; it then holds a few samples a packet.
+bool writeTaggedAvi(const QString &path, uint32_t videoTag, uint32_t audioTag, int channels = 1)
+{
+    AVFormatContext *out = nullptr;
+    const std::string file = path.toStdString();
+    if (avformat_alloc_output_context2(&out, nullptr, "avi", file.c_str()) < 0)
+        return false;
+    // A tag the container does not list for the coding.
+    out->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+    AVStream *video = avformat_new_stream(out, nullptr);
+    AVStream *audio = avformat_new_stream(out, nullptr);
+    video->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+    video->codecpar->codec_id = AV_CODEC_ID_RAWVIDEO;
+    video->codecpar->codec_tag = videoTag ? videoTag : MKTAG('I', '4', '2', '0');
+    video->codecpar->format = AV_PIX_FMT_YUV420P;
+    video->codecpar->width = 64;
+    video->codecpar->height = 48;
+    video->time_base = AVRational{1, 25};
+    audio->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+    audio->codecpar->codec_id = AV_CODEC_ID_PCM_S16LE;
+    audio->codecpar->codec_tag = audioTag ? audioTag : 1;
+    audio->codecpar->format = AV_SAMPLE_FMT_S16;
+    audio->codecpar->sample_rate = 48000;
+    audio->codecpar->ch_layout.order = AV_CHANNEL_ORDER_UNSPEC;
+    audio->codecpar->ch_layout.nb_channels = channels;
+    audio->codecpar->bits_per_coded_sample = 16;
+    audio->codecpar->block_align = 2 * channels;
+    audio->time_base = AVRational{1, 48000};
+    bool ok = avio_open(&out->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+              avformat_write_header(out, nullptr) >= 0;
+    std::vector<uint8_t> picture(64 * 48 * 3 / 2, 0x80);
+    const int samples = channels > 2 ? 8 : 1920;
+    std::vector<uint8_t> sound(size_t(samples) * 2 * size_t(channels), 0);
+    AVPacket *packet = av_packet_alloc();
+    for (int i = 0; ok && i < 25; ++i) {
+        av_new_packet(packet, int(picture.size()));
+        std::memcpy(packet->data, picture.data(), picture.size());
+        packet->stream_index = video->index;
+        packet->pts = packet->dts = i;
+        packet->flags |= AV_PKT_FLAG_KEY;
+        av_packet_rescale_ts(packet, AVRational{1, 25}, video->time_base);
+        ok = av_interleaved_write_frame(out, packet) >= 0;
+        av_new_packet(packet, int(sound.size()));
+        std::memcpy(packet->data, sound.data(), sound.size());
+        packet->stream_index = audio->index;
+        packet->pts = packet->dts = int64_t(i) * samples;
+        av_packet_rescale_ts(packet, AVRational{1, 48000}, audio->time_base);
+        ok = ok && av_interleaved_write_frame(out, packet) >= 0;
+    }
+    av_packet_free(&packet);
+    ok = ok && av_write_trailer(out) >= 0;
+    avio_closep(&out->pb);
+    avformat_free_context(out);
+    return ok;
+}
+
+const char *const kOpenTexts[] = {
+    "can't open the file. \n",       "Could't find stream infomation.\n",
+    "Didn't find a video stream.\n", "Didn't find a audio stream.\n",
+    "ACodec not found.\n",           "Could not open audio codec.\n",
+    "PCodec not found.\n",           "Could not open video codec.\n",
+};
+
+// The open texts in `said` other than `expected`.
+std::string otherOpenTexts(const std::string &said, const char *expected)
+{
+    std::string others;
+    for (const char *text : kOpenTexts)
+        if (std::strcmp(text, expected) != 0 && said.find(text) != std::string::npos)
+            others += text;
+    return others;
+}
+
+} // namespace
+
+// A local item that does not open is told as a file that cannot be opened,
+// whatever kept it shut, and by no other open text.
+TEST_F(LivePlayerTest, ALocalItemThatDoesNotOpenIsToldSo)
+{
+    const QString missing = s_dir->filePath(QStringLiteral("missing.ts"));
+    const QString folder = s_dir->filePath(QStringLiteral("a-folder.ts"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString garbage = s_dir->filePath(QStringLiteral("garbage.ts"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        std::string bytes(64 * 1024, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 2654435761u) >> 13);
+        f.write(bytes.data(), qint64(bytes.size()));
+    }
+    const QString shut = s_dir->filePath(QStringLiteral("shut.ts"));
+    ASSERT_TRUE(QFile::copy(media("two.ts", 2), shut));
+    ASSERT_EQ(::chmod(QFile::encodeName(shut).constData(), 0), 0);
+    struct Case
+    {
+        const char *name;
+        QString path;
+    };
+    std::vector<Case> cases = {
+        {"a missing file", missing}, {"a folder", folder}, {"bytes of no format", garbage}};
+    // Permissions do not shut a file to the superuser.
+    if (::geteuid() != 0)
+        cases.push_back({"a file without read permission", shut});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoPlayerLive player;
+        QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(player.play(c.path));
+        const bool reported = QTest::qWaitFor([&] { return failed.count() == 1; }, 30000);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(reported);
+        EXPECT_NE(said.find("can't open the file. \n"), std::string::npos) << said;
+        EXPECT_EQ(otherOpenTexts(said, "can't open the file. \n"), "");
+        player.stop(true);
+    }
+}
+
+// A stream that is there but that no decoder reads, or whose decoder does
+// not open, is told in its own words; the other stream plays on, and an item
+// with neither stream playable fails to open with the sound's words.
+TEST_F(LivePlayerTest, AStreamNoDecoderReadsIsToldSo)
+{
+    const uint32_t unknownVideo = MKTAG('Z', 'Q', 'X', '9');
+    const uint32_t unknownAudio = 0x5a5a;
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        uint32_t videoTag;
+        uint32_t audioTag;
+        int channels;
+        const char *said;
+        bool opens;
+    } cases[] = {
+        {"pictures no decoder reads", "odd-video.avi", unknownVideo, 0, 1, "PCodec not found.\n",
+         true},
+        {"sound no decoder reads", "odd-audio.avi", 0, unknownAudio, 1, "ACodec not found.\n",
+         true},
+        {"sound whose decoder does not open", "many-channels.avi", 0, 0, 600,
+         "Could not open audio codec.\n", true},
+        {"neither read", "odd-both.avi", unknownVideo, unknownAudio, 1, "ACodec not found.\n",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = s_dir->filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(writeTaggedAvi(path, c.videoTag, c.audioTag, c.channels));
+        VideoPlayerLive player;
+        FrameCounter frames(&player);
+        QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(player.play(path));
+        // Pictures, or the sound's clock, show that it plays.
+        const bool settled = QTest::qWaitFor(
+            [&] { return failed.count() > 0 || frames.count > 0 || player.currentTime() > 0.2; },
+            30000);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(failed.count() == 0, c.opens);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(otherOpenTexts(said, c.said), "");
+        player.stop(true);
     }
 }
 
