@@ -102,6 +102,12 @@ bool VideoPlayerLive::play(const QString &url)
     if (m_audio->Init() != 0)
         std::fprintf(stderr, "Could not initialize SDL - %s. \n", m_audio->LastError().c_str());
     m_audio->RegisterObserver(this);
+    // What the sound system offers, for a device name that does not open.
+    qDebug().noquote() << QString::fromStdString(m_audio->DriverName());
+    std::vector<std::string> devices;
+    m_audio->GetOutputDevices(&devices);
+    for (const std::string &device : devices)
+        qDebug().noquote() << QString::fromStdString(device);
     m_silent.store(m_strOutputDevice.empty());
     if (m_silent.load())
         rtraceLog(2, "VideoPlayerLive::video_thread_Live isAudioDeviceEmpty true}");

@@ -7,6 +7,8 @@
 #include "platform/mediagen/MediaGen.h"
 #include "testsupport/EnvironmentRestorer.h"
 #include "testsupport/HttpServer.h"
+#include "testsupport/PrivateSoundServer.h"
+#include "testsupport/QtMessageCapture.h"
 #include "testsupport/QtWait.h"
 
 #include <QDir>
@@ -549,6 +551,27 @@ TEST_F(LivePlayerTest, ASoundDeviceThatDoesNotOpenIsTold)
             << "the pictures come all the same";
         EXPECT_TRUE(player.stop(true));
     }
+}
+
+// As the sound output opens, the sound system in use and each of its output
+// devices are written to the debug output, the devices by their names.
+TEST_F(LivePlayerTest, TheSoundDevicesAreListed)
+{
+    testsupport::PrivateSoundServer sound;
+    ASSERT_TRUE(sound.started()) << sound.error();
+    ASSERT_TRUE(sound.addSink("second_speaker", "Second Speaker"));
+    testsupport::EnvironmentRestorer driver("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    testsupport::QtMessageCapture messages;
+    VideoPlayerLive player;
+    player.setOutputDevice("Second Speaker");
+    FrameCounter frames(&player);
+    ASSERT_TRUE(player.play(media("two.ts", 2)));
+    EXPECT_TRUE(messages.contains(QStringLiteral("pulseaudio")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Second Speaker")));
+    EXPECT_TRUE(messages.contains(
+        QString::fromLatin1(testsupport::PrivateSoundServer::kSpeakerDescription)));
+    EXPECT_TRUE(player.stop(true));
 }
 
 // Without a device name the live plays no sound, yet its pictures keep their
