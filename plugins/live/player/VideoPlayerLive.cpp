@@ -276,7 +276,9 @@ void VideoPlayerLive::run()
             if (lines.out) {
                 std::fputs(lines.out, stdout);
                 std::fflush(stdout);
-                rtraceLog(2, lines.log, true);
+                // The player thread's end flag: set before every such line but
+                // the missing sound's, which is told first.
+                rtraceLog(2, lines.log, opened != delvoss::kOpenNoAudioStream);
             }
             Q_EMIT sig_OpenFailed();
         }

@@ -334,6 +334,7 @@ namespace {
 // under a tag that no decoder knows (`videoTag`, `audioTag`, 0 for the
 // real one). A sound of more channels than a decoder takes (over 512) is
 // one whose decoder does not open; it then holds a few samples a packet.
+// With `channels` below 0 the file has no sound at all.
 bool writeTaggedAvi(const QString &path, uint32_t videoTag, uint32_t audioTag, int channels = 1)
 {
     AVFormatContext *out = nullptr;
@@ -343,7 +344,7 @@ bool writeTaggedAvi(const QString &path, uint32_t videoTag, uint32_t audioTag, i
     // A tag the container does not list for the coding.
     out->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
     AVStream *video = avformat_new_stream(out, nullptr);
-    AVStream *audio = avformat_new_stream(out, nullptr);
+    AVStream *audio = channels >= 0 ? avformat_new_stream(out, nullptr) : nullptr;
     video->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
     video->codecpar->codec_id = AV_CODEC_ID_RAWVIDEO;
     video->codecpar->codec_tag = videoTag ? videoTag : MKTAG('I', '4', '2', '0');
@@ -351,21 +352,23 @@ bool writeTaggedAvi(const QString &path, uint32_t videoTag, uint32_t audioTag, i
     video->codecpar->width = 64;
     video->codecpar->height = 48;
     video->time_base = AVRational{1, 25};
-    audio->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
-    audio->codecpar->codec_id = AV_CODEC_ID_PCM_S16LE;
-    audio->codecpar->codec_tag = audioTag ? audioTag : 1;
-    audio->codecpar->format = AV_SAMPLE_FMT_S16;
-    audio->codecpar->sample_rate = 48000;
-    audio->codecpar->ch_layout.order = AV_CHANNEL_ORDER_UNSPEC;
-    audio->codecpar->ch_layout.nb_channels = channels;
-    audio->codecpar->bits_per_coded_sample = 16;
-    audio->codecpar->block_align = 2 * channels;
-    audio->time_base = AVRational{1, 48000};
+    if (audio) {
+        audio->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+        audio->codecpar->codec_id = AV_CODEC_ID_PCM_S16LE;
+        audio->codecpar->codec_tag = audioTag ? audioTag : 1;
+        audio->codecpar->format = AV_SAMPLE_FMT_S16;
+        audio->codecpar->sample_rate = 48000;
+        audio->codecpar->ch_layout.order = AV_CHANNEL_ORDER_UNSPEC;
+        audio->codecpar->ch_layout.nb_channels = channels;
+        audio->codecpar->bits_per_coded_sample = 16;
+        audio->codecpar->block_align = 2 * channels;
+        audio->time_base = AVRational{1, 48000};
+    }
     bool ok = avio_open(&out->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 &&
               avformat_write_header(out, nullptr) >= 0;
     std::vector<uint8_t> picture(64 * 48 * 3 / 2, 0x80);
     const int samples = channels > 2 ? 8 : 1920;
-    std::vector<uint8_t> sound(size_t(samples) * 2 * size_t(channels), 0);
+    std::vector<uint8_t> sound(size_t(samples) * 2 * size_t(std::max(channels, 0)), 0);
     AVPacket *packet = av_packet_alloc();
     for (int i = 0; ok && i < 25; ++i) {
         av_new_packet(packet, int(picture.size()));
@@ -375,6 +378,8 @@ bool writeTaggedAvi(const QString &path, uint32_t videoTag, uint32_t audioTag, i
         packet->flags |= AV_PKT_FLAG_KEY;
         av_packet_rescale_ts(packet, AVRational{1, 25}, video->time_base);
         ok = av_interleaved_write_frame(out, packet) >= 0;
+        if (!audio)
+            continue;
         av_new_packet(packet, int(sound.size()));
         std::memcpy(packet->data, sound.data(), sound.size());
         packet->stream_index = audio->index;
@@ -477,6 +482,8 @@ TEST_F(LivePlayerTest, AStreamNoDecoderReadsIsToldSo)
          "Could not open audio codec.\n", true},
         {"neither read", "odd-both.avi", unknownVideo, unknownAudio, 1, "ACodec not found.\n",
          false},
+        {"pictures no decoder reads and no sound", "odd-video-alone.avi", unknownVideo, 0, -1,
+         "Didn't find a audio stream.\n", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
