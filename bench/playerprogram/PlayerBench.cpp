@@ -2,7 +2,8 @@
 // that mediagen makes when the benchmark starts:
 // - decode and present: the stand-in (unpaced) through the engine's frame
 //   path into a render frame copy, against a bare libavcodec send/receive
-//   loop over the same file (goal: at most 1.2 times the bare loop);
+//   loop over the same file (goal: at most 1.2 times the bare loop, by the
+//   process_cpu_ms counters);
 // - one 10 ms pull resampled to 44.1 kHz stereo, against swr_convert alone
 //   (goal: at most 1.5 times).
 #include "bench/playerprogram/BareDecode.h"
@@ -23,6 +24,7 @@ extern "C" {
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <unistd.h>
@@ -32,7 +34,26 @@ namespace {
 using benchdecode::media;
 using benchdecode::pictureCount;
 
+// The CPU time of the whole process (every thread): the decode runs on the
+// media library's thread, out of the benchmark's own CPU clock, and on a
+// shared machine the wall clock says more about the neighbours' load than
+// about the decoders.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void setCpuPerPass(benchmark::State &state, double startMs)
+{
+    if (state.iterations() > 0)
+        state.counters["process_cpu_ms"] = (processCpuMs() - startMs) / double(state.iterations());
+}
+
 // The window's sink: a copy into a render frame, as a render channel does.
+// The pass's thread is woken once, at the pass's last picture, not at each:
+// its wake-ups are the harness's cost, which the bare loop does not pay.
 class CopySink : public RPlayerRenderCallback
 {
 public:
@@ -41,14 +62,15 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex);
         frame.CreatePackedFrame(y, u, v, w, h);
-        ++count;
-        cv.notify_all();
+        if (++count >= target)
+            cv.notify_all();
         return 0;
     }
     std::mutex mutex;
     std::condition_variable cv;
     Zq::RRenderFrame frame;
     int count = 0;
+    int target = 0;
 };
 
 // The engine's frame path without its Qt side.
@@ -80,10 +102,12 @@ void decodePresent(benchmark::State &state, const std::string &size)
     CopySink sink;
     FramePath path(&sink);
     std::unique_ptr<delvoss::IDelvoss> media(delvoss::DelvossFactory::CreateDelvoss(&path, "/tmp"));
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         {
             std::lock_guard<std::mutex> lock(sink.mutex);
             sink.count = 0;
+            sink.target = pictures;
         }
         media->Open(file.c_str(), true, false);
         media->Play(&path);
@@ -92,6 +116,7 @@ void decodePresent(benchmark::State &state, const std::string &size)
         lock.unlock();
         media->Stop();
     }
+    setCpuPerPass(state, cpuStart);
     state.SetItemsProcessed(state.iterations() * pictures);
 }
 
@@ -102,17 +127,23 @@ void bareDecode(benchmark::State &state, const std::string &size)
         state.SkipWithError("mediagen failed");
         return;
     }
+    const double cpuStart = processCpuMs();
     benchdecode::bareDecode(state, file);
+    setCpuPerPass(state, cpuStart);
 }
 
 BENCHMARK_CAPTURE(decodePresent, p720, std::string("1280x720"))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(bareDecode, p720, std::string("1280x720"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bareDecode, p720, std::string("1280x720"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(decodePresent, p1080, std::string("1920x1080"))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(bareDecode, p1080, std::string("1920x1080"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bareDecode, p1080, std::string("1920x1080"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A media library that hands out a pattern: the pull's own cost.
 class PatternMedia : public delvoss::IDelvoss

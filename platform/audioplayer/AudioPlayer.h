@@ -61,6 +61,9 @@ public:
     // Why the sound system did not start or the last StartOutput found no
     // device, in the sound system's words; empty when neither failed.
     virtual std::string LastError() const { return std::string(); }
+    // The sound system in use ("pulseaudio", "alsa" …); empty when none
+    // started.
+    virtual std::string DriverName() const { return std::string(); }
     // The channel count the output asks the device for.
     virtual int OutputChannels() const { return 2; }
 };

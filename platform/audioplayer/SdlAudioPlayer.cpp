@@ -47,6 +47,12 @@ public:
 
     int Init() override { return m_sdlReady ? 0 : -1; }
 
+    std::string DriverName() const override
+    {
+        const char *driver = m_sdlReady ? SDL_GetCurrentAudioDriver() : nullptr;
+        return driver ? driver : std::string();
+    }
+
     int GetOutputDevices(std::vector<std::string> *names) override
     {
         if (!names)

@@ -50,11 +50,45 @@ public:
     virtual ~VideoPlayCallback();
 };
 
+// Why a stream of the item is left out of its playback.
+enum class StreamFault {
+    Absent,            // the item has no stream of that kind
+    NoDecoder,         // it has one, but no decoder for its coding
+    DecoderDidNotOpen, // the decoder refused the stream's parameters
+    NoMemory,          // no memory for the decoder
+};
+
+// What a failed Open answers; every failure is negative. Where neither
+// stream can be played the answer names the first fault found, in the order
+// video stream, audio stream, audio decoder, video decoder.
+enum OpenError : int {
+    kOpenInputFailed = -1, // missing, unreadable, not a known format, no answer
+    kOpenRefused = -2,     // an address of a scheme the library does not open
+    kOpenNoStreamInfo = -3,
+    kOpenNoVideoStream = -4,
+    kOpenNoAudioStream = -5,
+    kOpenNoAudioDecoder = -6,
+    kOpenAudioDecoderFailed = -7,
+    kOpenNoVideoDecoder = -8,
+    kOpenVideoDecoderFailed = -9,
+    kOpenNoMemory = -10,
+};
+
 class DELVOSS_EXPORT DelvossEventCB
 {
 public:
     virtual void NoVideoStream() = 0;
     virtual void NoAudioStream() = 0;
+    // On the decode thread as the playback starts, for a stream left out
+    // while the other plays; by default told as a missing stream.
+    virtual void StreamLeftOut(bool video, StreamFault fault)
+    {
+        (void)fault;
+        if (video)
+            NoVideoStream();
+        else
+            NoAudioStream();
+    }
     virtual ~DelvossEventCB();
 };
 
@@ -65,8 +99,9 @@ constexpr int kAudioChannels = 1;
 class DELVOSS_EXPORT IDelvoss
 {
 public:
-    // Negative when the item cannot be opened (also for an address whose
-    // scheme is not one of file, http, https, rtmp, rtmps, rtsp). `unpaced`
+    // Negative when the item cannot be opened, one of OpenError (also for an
+    // address whose scheme is not one of file, http, https, rtmp, rtmps,
+    // rtsp). `unpaced`
     // hands pictures out as fast as they decode and drops the sound (for
     // measurements); the player passes false. `reserved` is not used.
     virtual int Open(const char *utf8Url, bool unpaced, bool reserved) = 0;

@@ -155,7 +155,7 @@ public:
             return -1;
         if (url.empty() || !isAllowedAddress(url)) {
             rtraceLog(3, "Delvoss: refused address {0}", redactAddress(url));
-            return -2;
+            return kOpenRefused;
         }
         const std::string scheme = schemeOf(url);
         const bool local = scheme.empty() || scheme == "file";
@@ -185,19 +185,25 @@ public:
         if (rc < 0) {
             rtraceLog(3, "Delvoss: cannot open {0}: {1}", redactAddress(url), errorText(rc));
             m_format = nullptr;
-            return -1;
+            return kOpenInputFailed;
         }
         rc = avformat_find_stream_info(m_format, nullptr);
         if (rc < 0) {
+            rtraceLog(3, "Delvoss: no stream information in {0}: {1}", redactAddress(url),
+                      errorText(rc));
             close();
-            return -1;
+            return kOpenNoStreamInfo;
         }
-        m_videoIndex = openDecoder(AVMEDIA_TYPE_VIDEO, &m_video);
-        m_audioIndex = openDecoder(AVMEDIA_TYPE_AUDIO, &m_audio);
+        StreamFault videoFault = StreamFault::Absent;
+        StreamFault audioFault = StreamFault::Absent;
+        m_videoIndex = openDecoder(AVMEDIA_TYPE_VIDEO, &m_video, &videoFault);
+        m_audioIndex = openDecoder(AVMEDIA_TYPE_AUDIO, &m_audio, &audioFault);
         if (m_videoIndex < 0 && m_audioIndex < 0) {
             close();
-            return -1;
+            return neitherPlays(videoFault, audioFault);
         }
+        m_videoFault.store(videoFault);
+        m_audioFault.store(audioFault);
         MediaInfo info;
         if (m_video) {
             info.width = m_video->width;
@@ -413,15 +419,42 @@ private:
         return text;
     }
 
-    int openDecoder(AVMediaType type, AVCodecContext **context)
+    // The Open answer for an item none of whose streams plays.
+    static int neitherPlays(StreamFault video, StreamFault audio)
+    {
+        if (video == StreamFault::NoMemory || audio == StreamFault::NoMemory)
+            return kOpenNoMemory;
+        if (video == StreamFault::Absent)
+            return kOpenNoVideoStream;
+        if (audio == StreamFault::Absent)
+            return kOpenNoAudioStream;
+        if (audio == StreamFault::NoDecoder)
+            return kOpenNoAudioDecoder;
+        if (audio == StreamFault::DecoderDidNotOpen)
+            return kOpenAudioDecoderFailed;
+        return video == StreamFault::NoDecoder ? kOpenNoVideoDecoder : kOpenVideoDecoderFailed;
+    }
+
+    // The stream's index, or -1 with `fault` saying why it does not play.
+    int openDecoder(AVMediaType type, AVCodecContext **context, StreamFault *fault)
     {
         const AVCodec *codec = nullptr;
+        // With a decoder asked for, a stream of the kind that no decoder
+        // reads is told apart from no stream at all.
         const int index = av_find_best_stream(m_format, type, -1, -1, &codec, 0);
-        if (index < 0 || !codec)
+        if (index < 0 || !codec) {
+            *fault =
+                index == AVERROR_DECODER_NOT_FOUND ? StreamFault::NoDecoder : StreamFault::Absent;
             return -1;
+        }
         AVCodecContext *c = avcodec_alloc_context3(codec);
-        if (!c || avcodec_parameters_to_context(c, m_format->streams[index]->codecpar) < 0) {
+        if (!c) {
+            *fault = StreamFault::NoMemory;
+            return -1;
+        }
+        if (avcodec_parameters_to_context(c, m_format->streams[index]->codecpar) < 0) {
             avcodec_free_context(&c);
+            *fault = StreamFault::DecoderDidNotOpen;
             return -1;
         }
         c->pkt_timebase = m_format->streams[index]->time_base;
@@ -432,6 +465,7 @@ private:
         c->thread_count = 1;
         if (avcodec_open2(c, codec, nullptr) < 0) {
             avcodec_free_context(&c);
+            *fault = StreamFault::DecoderDidNotOpen;
             return -1;
         }
         *context = c;
@@ -492,9 +526,9 @@ private:
     void run()
     {
         if (m_videoIndex < 0 && m_events)
-            m_events->NoVideoStream();
+            m_events->StreamLeftOut(true, m_videoFault.load());
         if (m_audioIndex < 0 && m_events)
-            m_events->NoAudioStream();
+            m_events->StreamLeftOut(false, m_audioFault.load());
         AVPacket *packet = av_packet_alloc();
         AVFrame *frame = av_frame_alloc();
         while (true) {
@@ -745,6 +779,9 @@ private:
     AVCodecContext *m_audio = nullptr;
     int m_videoIndex = -1;
     int m_audioIndex = -1;
+    // Set by Open, read by the decode thread as it starts.
+    std::atomic<StreamFault> m_videoFault{StreamFault::Absent};
+    std::atomic<StreamFault> m_audioFault{StreamFault::Absent};
     int64_t m_startUs = 0;
     std::thread m_thread;
     // Decode thread only.

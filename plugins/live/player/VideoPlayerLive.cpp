@@ -22,6 +22,49 @@ int64_t nowMs()
         .count();
 }
 
+// The two lines that tell an open failure: one for the standard output,
+// one for the log (with the player thread's end flag); empty for a failure
+// told by no line.
+struct OpenFailureLines
+{
+    const char *out;
+    const char *log;
+};
+
+OpenFailureLines openFailureLines(int opened)
+{
+    switch (opened) {
+    case delvoss::kOpenNoStreamInfo:
+        return {"Could't find stream infomation.\n",
+                "VideoPlayerLive::run Could't find stream infomation. readThreadFinished {0}"};
+    case delvoss::kOpenNoVideoStream:
+        return {"Didn't find a video stream.\n",
+                "VideoPlayerLive::run Didn't find a video stream. readThreadFinished {0}"};
+    case delvoss::kOpenNoAudioStream:
+        return {"Didn't find a audio stream.\n",
+                "VideoPlayerLive::run Didn't find a audio stream. readThreadFinished {0}"};
+    case delvoss::kOpenNoAudioDecoder:
+        return {"ACodec not found.\n",
+                "VideoPlayerLive::run ACodec not found. readThreadFinished {0}"};
+    case delvoss::kOpenAudioDecoderFailed:
+        return {"Could not open audio codec.\n",
+                "VideoPlayerLive::run Could not open audio codec. readThreadFinished {0}"};
+    case delvoss::kOpenNoVideoDecoder:
+        return {"PCodec not found.\n",
+                "VideoPlayerLive::run PCodec not found. readThreadFinished {0}"};
+    case delvoss::kOpenVideoDecoderFailed:
+        return {"Could not open video codec.\n",
+                "VideoPlayerLive::run Could not open video codec. readThreadFinished {0}"};
+    case delvoss::kOpenNoMemory:
+        return {nullptr, nullptr};
+    default:
+        // Missing, unreadable, not a known format, a refused address, no
+        // answer: the media library opens none of them.
+        return {"can't open the file. \n",
+                "VideoPlayerLive::run can't open the file. readThreadFinished {0}"};
+    }
+}
+
 } // namespace
 
 VideoPlayerLive::VideoPlayerLive(QObject *parent, const LiveBackends &backends)
@@ -59,6 +102,12 @@ bool VideoPlayerLive::play(const QString &url)
     if (m_audio->Init() != 0)
         std::fprintf(stderr, "Could not initialize SDL - %s. \n", m_audio->LastError().c_str());
     m_audio->RegisterObserver(this);
+    // What the sound system offers, for a device name that does not open.
+    qDebug().noquote() << QString::fromStdString(m_audio->DriverName());
+    std::vector<std::string> devices;
+    m_audio->GetOutputDevices(&devices);
+    for (const std::string &device : devices)
+        qDebug().noquote() << QString::fromStdString(device);
     m_silent.store(m_strOutputDevice.empty());
     if (m_silent.load())
         rtraceLog(2, "VideoPlayerLive::video_thread_Live isAudioDeviceEmpty true}");
@@ -222,10 +271,15 @@ void VideoPlayerLive::run()
         m_delvoss->SetOpenCancelled(false);
     if (opened < 0) {
         if (!m_quit.load()) {
-            // The address stays out of the line: it may carry a token.
-            std::fputs("can't open the file. \n", stdout);
-            std::fflush(stdout);
-            rtraceLog(2, "VideoPlayerLive::run can't open the file. readThreadFinished {0}", true);
+            // The address stays out of the lines: it may carry a token.
+            const OpenFailureLines lines = openFailureLines(opened);
+            if (lines.out) {
+                std::fputs(lines.out, stdout);
+                std::fflush(stdout);
+                // The player thread's end flag: set before every such line but
+                // the missing sound's, which is told first.
+                rtraceLog(2, lines.log, opened != delvoss::kOpenNoAudioStream);
+            }
             Q_EMIT sig_OpenFailed();
         }
         setStopped();
@@ -371,6 +425,31 @@ void VideoPlayerLive::NoAudioStream()
     std::fputs("Didn't find a audio stream.\n", stdout);
     std::fflush(stdout);
     rtraceLog(2, "VideoPlayerLive::run Didn't find a audio stream. readThreadFinished {0}", false);
+}
+
+// A stream that is there but cannot be decoded is told by its own lines; the
+// other stream plays on, as it does without the stream at all.
+void VideoPlayerLive::StreamLeftOut(bool video, delvoss::StreamFault fault)
+{
+    const int opened = [&]() -> int {
+        switch (fault) {
+        case delvoss::StreamFault::NoDecoder:
+            return video ? delvoss::kOpenNoVideoDecoder : delvoss::kOpenNoAudioDecoder;
+        case delvoss::StreamFault::DecoderDidNotOpen:
+            return video ? delvoss::kOpenVideoDecoderFailed : delvoss::kOpenAudioDecoderFailed;
+        case delvoss::StreamFault::NoMemory:
+            return delvoss::kOpenNoMemory;
+        case delvoss::StreamFault::Absent:
+            break;
+        }
+        return video ? delvoss::kOpenNoVideoStream : delvoss::kOpenNoAudioStream;
+    }();
+    const OpenFailureLines lines = openFailureLines(opened);
+    if (!lines.out)
+        return;
+    std::fputs(lines.out, stdout);
+    std::fflush(stdout);
+    rtraceLog(2, lines.log, false);
 }
 
 bool VideoPlayerLive::PullAudioData(audioplayer::AudioFrame *frame)

@@ -80,6 +80,7 @@ public:
     // delvoss::DelvossEventCB (media library thread)
     void NoVideoStream() override;
     void NoAudioStream() override;
+    void StreamLeftOut(bool video, delvoss::StreamFault fault) override;
     // audioplayer::AudioDataSourceInterface (audio thread)
     bool PullAudioData(audioplayer::AudioFrame *frame) override;
     // audioplayer::AudioPlayerObserverInterface: a device that does not

@@ -7,8 +7,11 @@
 #include "platform/mediagen/MediaGen.h"
 #include "testsupport/EnvironmentRestorer.h"
 #include "testsupport/HttpServer.h"
+#include "testsupport/PrivateSoundServer.h"
+#include "testsupport/QtMessageCapture.h"
 #include "testsupport/QtWait.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,15 +22,25 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Lives;
 
@@ -98,6 +111,23 @@ struct FrameCounter : QObject
     }
     int count = 0;
 };
+
+// The file's bytes at each path, sent as a live is: without a length, the
+// connection closed at the end.
+void serveAsLive(testsupport::HttpServer &server, const QString &file,
+                 std::initializer_list<const char *> paths)
+{
+    QFile source(file);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file.toStdString();
+    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
+    testsupport::HttpResponse live;
+    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
+        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
+            write(*bytes);
+    };
+    for (const char *path : paths)
+        server.route("*", path, live);
+}
 
 int stoppedCount(const QSignalSpy &states)
 {
@@ -298,6 +328,185 @@ TEST_F(LivePlayerTest, AStreamWithoutPicturesOrSoundSaysSo)
     }
 }
 
+namespace {
+
+// An AVI of one second: 64 x 48 raw pictures and 48 kHz mono sound, either
+// under a tag that no decoder knows (`videoTag`, `audioTag`, 0 for the
+// real one). A sound of more channels than a decoder takes (over 512) is
+// one whose decoder does not open; it then holds a few samples a packet.
+// With `channels` below 0 the file has no sound at all.
+bool writeTaggedAvi(const QString &path, uint32_t videoTag, uint32_t audioTag, int channels = 1)
+{
+    AVFormatContext *out = nullptr;
+    const std::string file = path.toStdString();
+    if (avformat_alloc_output_context2(&out, nullptr, "avi", file.c_str()) < 0)
+        return false;
+    // A tag the container does not list for the coding.
+    out->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+    AVStream *video = avformat_new_stream(out, nullptr);
+    AVStream *audio = channels >= 0 ? avformat_new_stream(out, nullptr) : nullptr;
+    video->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+    video->codecpar->codec_id = AV_CODEC_ID_RAWVIDEO;
+    video->codecpar->codec_tag = videoTag ? videoTag : MKTAG('I', '4', '2', '0');
+    video->codecpar->format = AV_PIX_FMT_YUV420P;
+    video->codecpar->width = 64;
+    video->codecpar->height = 48;
+    video->time_base = AVRational{1, 25};
+    if (audio) {
+        audio->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+        audio->codecpar->codec_id = AV_CODEC_ID_PCM_S16LE;
+        audio->codecpar->codec_tag = audioTag ? audioTag : 1;
+        audio->codecpar->format = AV_SAMPLE_FMT_S16;
+        audio->codecpar->sample_rate = 48000;
+        audio->codecpar->ch_layout.order = AV_CHANNEL_ORDER_UNSPEC;
+        audio->codecpar->ch_layout.nb_channels = channels;
+        audio->codecpar->bits_per_coded_sample = 16;
+        audio->codecpar->block_align = 2 * channels;
+        audio->time_base = AVRational{1, 48000};
+    }
+    bool ok = avio_open(&out->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+              avformat_write_header(out, nullptr) >= 0;
+    std::vector<uint8_t> picture(64 * 48 * 3 / 2, 0x80);
+    const int samples = channels > 2 ? 8 : 1920;
+    std::vector<uint8_t> sound(size_t(samples) * 2 * size_t(std::max(channels, 0)), 0);
+    AVPacket *packet = av_packet_alloc();
+    for (int i = 0; ok && i < 25; ++i) {
+        av_new_packet(packet, int(picture.size()));
+        std::memcpy(packet->data, picture.data(), picture.size());
+        packet->stream_index = video->index;
+        packet->pts = packet->dts = i;
+        packet->flags |= AV_PKT_FLAG_KEY;
+        av_packet_rescale_ts(packet, AVRational{1, 25}, video->time_base);
+        ok = av_interleaved_write_frame(out, packet) >= 0;
+        if (!audio)
+            continue;
+        av_new_packet(packet, int(sound.size()));
+        std::memcpy(packet->data, sound.data(), sound.size());
+        packet->stream_index = audio->index;
+        packet->pts = packet->dts = int64_t(i) * samples;
+        av_packet_rescale_ts(packet, AVRational{1, 48000}, audio->time_base);
+        ok = ok && av_interleaved_write_frame(out, packet) >= 0;
+    }
+    av_packet_free(&packet);
+    ok = ok && av_write_trailer(out) >= 0;
+    avio_closep(&out->pb);
+    avformat_free_context(out);
+    return ok;
+}
+
+const char *const kOpenTexts[] = {
+    "can't open the file. \n",       "Could't find stream infomation.\n",
+    "Didn't find a video stream.\n", "Didn't find a audio stream.\n",
+    "ACodec not found.\n",           "Could not open audio codec.\n",
+    "PCodec not found.\n",           "Could not open video codec.\n",
+};
+
+// The open texts in `said` other than `expected`.
+std::string otherOpenTexts(const std::string &said, const char *expected)
+{
+    std::string others;
+    for (const char *text : kOpenTexts)
+        if (std::strcmp(text, expected) != 0 && said.find(text) != std::string::npos)
+            others += text;
+    return others;
+}
+
+} // namespace
+
+// A local item that does not open is told as a file that cannot be opened,
+// whatever kept it shut, and by no other open text.
+TEST_F(LivePlayerTest, ALocalItemThatDoesNotOpenIsToldSo)
+{
+    const QString missing = s_dir->filePath(QStringLiteral("missing.ts"));
+    const QString folder = s_dir->filePath(QStringLiteral("a-folder.ts"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString garbage = s_dir->filePath(QStringLiteral("garbage.ts"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        std::string bytes(64 * 1024, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 2654435761u) >> 13);
+        f.write(bytes.data(), qint64(bytes.size()));
+    }
+    const QString shut = s_dir->filePath(QStringLiteral("shut.ts"));
+    ASSERT_TRUE(QFile::copy(media("two.ts", 2), shut));
+    ASSERT_EQ(::chmod(QFile::encodeName(shut).constData(), 0), 0);
+    struct Case
+    {
+        const char *name;
+        QString path;
+    };
+    std::vector<Case> cases = {
+        {"a missing file", missing}, {"a folder", folder}, {"bytes of no format", garbage}};
+    // Permissions do not shut a file to the superuser.
+    if (::geteuid() != 0)
+        cases.push_back({"a file without read permission", shut});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoPlayerLive player;
+        QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(player.play(c.path));
+        const bool reported = QTest::qWaitFor([&] { return failed.count() == 1; }, 30000);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(reported);
+        EXPECT_NE(said.find("can't open the file. \n"), std::string::npos) << said;
+        EXPECT_EQ(otherOpenTexts(said, "can't open the file. \n"), "");
+        player.stop(true);
+    }
+}
+
+// A stream that is there but that no decoder reads, or whose decoder does
+// not open, is told in its own words; the other stream plays on, and an item
+// with neither stream playable fails to open with the sound's words.
+TEST_F(LivePlayerTest, AStreamNoDecoderReadsIsToldSo)
+{
+    const uint32_t unknownVideo = MKTAG('Z', 'Q', 'X', '9');
+    const uint32_t unknownAudio = 0x5a5a;
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        uint32_t videoTag;
+        uint32_t audioTag;
+        int channels;
+        const char *said;
+        bool opens;
+    } cases[] = {
+        {"pictures no decoder reads", "odd-video.avi", unknownVideo, 0, 1, "PCodec not found.\n",
+         true},
+        {"sound no decoder reads", "odd-audio.avi", 0, unknownAudio, 1, "ACodec not found.\n",
+         true},
+        {"sound whose decoder does not open", "many-channels.avi", 0, 0, 600,
+         "Could not open audio codec.\n", true},
+        {"neither read", "odd-both.avi", unknownVideo, unknownAudio, 1, "ACodec not found.\n",
+         false},
+        {"pictures no decoder reads and no sound", "odd-video-alone.avi", unknownVideo, 0, -1,
+         "Didn't find a audio stream.\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = s_dir->filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(writeTaggedAvi(path, c.videoTag, c.audioTag, c.channels));
+        VideoPlayerLive player;
+        FrameCounter frames(&player);
+        QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(player.play(path));
+        // Pictures, or the sound's clock, show that it plays.
+        const bool settled = QTest::qWaitFor(
+            [&] { return failed.count() > 0 || frames.count > 0 || player.currentTime() > 0.2; },
+            30000);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(failed.count() == 0, c.opens);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(otherOpenTexts(said, c.said), "");
+        player.stop(true);
+    }
+}
+
 // A sound device that does not open, or a sound system that does not start,
 // is told on the error output in the sound system's words; the live plays
 // on in silence.
@@ -349,6 +558,27 @@ TEST_F(LivePlayerTest, ASoundDeviceThatDoesNotOpenIsTold)
             << "the pictures come all the same";
         EXPECT_TRUE(player.stop(true));
     }
+}
+
+// As the sound output opens, the sound system in use and each of its output
+// devices are written to the debug output, the devices by their names.
+TEST_F(LivePlayerTest, TheSoundDevicesAreListed)
+{
+    testsupport::PrivateSoundServer sound;
+    ASSERT_TRUE(sound.started()) << sound.error();
+    ASSERT_TRUE(sound.addSink("second_speaker", "Second Speaker"));
+    testsupport::EnvironmentRestorer driver("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    testsupport::QtMessageCapture messages;
+    VideoPlayerLive player;
+    player.setOutputDevice("Second Speaker");
+    FrameCounter frames(&player);
+    ASSERT_TRUE(player.play(media("two.ts", 2)));
+    EXPECT_TRUE(messages.contains(QStringLiteral("pulseaudio")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Second Speaker")));
+    EXPECT_TRUE(messages.contains(
+        QString::fromLatin1(testsupport::PrivateSoundServer::kSpeakerDescription)));
+    EXPECT_TRUE(player.stop(true));
 }
 
 // Without a device name the live plays no sound, yet its pictures keep their
@@ -511,16 +741,8 @@ private:
 // has opened: it plays on, its reads not given up with the open.
 TEST_F(LivePlayerTest, AStreamOpenedAsTheWatchGivesUpPlaysOn)
 {
-    QFile source(media("at-the-limit.ts", 4));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
     testsupport::HttpServer server;
-    testsupport::HttpResponse live;
-    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
-        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
-            write(*bytes);
-    };
-    server.route("*", "/live.ts", live);
+    ASSERT_NO_FATAL_FAILURE(serveAsLive(server, media("at-the-limit.ts", 4), {"/live.ts"}));
     LiveBackends backends;
     backends.createDelvoss = [](delvoss::DelvossEventCB *events) -> delvoss::IDelvoss * {
         return new OpenAtTheLimit(events);
@@ -569,17 +791,9 @@ TEST_F(LivePlayerTest, ASeekJumpsWhereTheStreamHasALength)
         player.stop(true);
     }
 
-    QFile source(media("three.ts", 3));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
     testsupport::HttpServer server;
-    testsupport::HttpResponse live;
-    live.raw = [bytes](const std::function<bool(const std::string &)> &write) {
-        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
-            write(*bytes);
-    };
-    server.route("*", "/live.ts?token=secret", live);
-    server.route("*", "/live.ts", live);
+    ASSERT_NO_FATAL_FAILURE(
+        serveAsLive(server, media("three.ts", 3), {"/live.ts?token=secret", "/live.ts"}));
     VideoPlayerLive player;
     FrameCounter frames(&player);
     ASSERT_TRUE(player.play(QString::fromStdString(server.baseUrl() + "/live.ts?token=secret")));
