@@ -408,20 +408,27 @@ TEST_F(MeetingAudience, TheOwnTerminalMadeMasterOfAnAudienceConferenceAsksForThe
     EXPECT_EQ(engineReports(7), 100u);
     EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Chair), 7u);
     // A marker asked last (a raised hand): once it is served, so is
-    // everything asked before it.
+    // everything asked before it on the ordinary REST thread. The list goes
+    // on the long-timer thread, which serves its own requests in order: once
+    // the list is served, so is any list a silent row would have asked for.
     EXPECT_EQ(hub.handleRMessage(request("audiences:id:handup", 1, "{}")).result.code, 100u);
+    const auto served = [&](const char *path) {
+        const auto requests = service.http()->requests();
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const auto &r) { return r.path == path; });
+    };
     std::size_t n = 1;
     while (service.http()->waitForRequests(n, 30000) &&
-           service.http()->requests().back().path != "/api/v3/audient/askForPresidium")
+           !(served("/api/v3/audient/askForPresidium") && served("/api/v3/audient/list")))
         ++n;
     std::vector<std::string> paths;
     for (const auto &r : service.http()->requests())
         paths.push_back(r.path);
     ASSERT_EQ(paths.size(), 3u);
-    paths.pop_back();
     std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths[0], "/api/v3/audient/getAskForPresidiumStatus");
-    EXPECT_EQ(paths[1], "/api/v3/audient/list");
+    EXPECT_EQ(paths[0], "/api/v3/audient/askForPresidium");
+    EXPECT_EQ(paths[1], "/api/v3/audient/getAskForPresidiumStatus");
+    EXPECT_EQ(paths[2], "/api/v3/audient/list");
     for (const auto &r : service.http()->requests())
         if (r.path == "/api/v3/audient/list") {
             EXPECT_NE(r.body.find("confId=5001&"), std::string::npos) << r.body;
