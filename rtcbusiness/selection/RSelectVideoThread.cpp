@@ -930,6 +930,11 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     m_fixedTermIds = m_lockTermIds;
     m_lockTermIds = cycleLockIds();
 
+    // A new layout starts from nobody bound and a new waiting list: the
+    // places the last result kept, and the rotation, were the old layout's.
+    if (cycleLayoutChanged())
+        reset();
+
     // Entries of rectangles that are no longer shown go.
     const auto sameRect = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
         return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId();

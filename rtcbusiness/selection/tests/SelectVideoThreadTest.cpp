@@ -2907,6 +2907,34 @@ TEST_F(VersionFourTest, PollingRotatesTheWaitingIntoThePolledRectsByPeriod)
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
 }
 
+// Version 4 starts the bind result and the rotation afresh when the shown
+// rectangles change: after a rotation, a new layout shows the terminals from
+// the head of the list again, not those the old layout's rotation reached;
+// the same layout taking its rectangles again keeps the rotation.
+TEST_F(VersionFourTest, ANewLayoutStartsTheBindingAndTheRotationAfresh)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    const RRect size{0, 0, 640, 360};
+    layout({{3, size}, {5, size}, {5, size}});
+    makeV4().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(120001);
+    thread->runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    // The same layout laid out again.
+    layout({{3, size}, {5, size}, {5, size}});
+    passes(1);
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    // One rectangle of another size: a new layout.
+    layout({{3, size}, {5, {0, 0, 320, 180}}, {5, size}});
+    passes(1);
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    // It keeps its rotation from there.
+    passes(1);
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+}
+
 // Version 4 in a meeting where nothing changes but the peers' pictures
 // arriving: once the list went out again on the first cycle without a
 // change, a cycle writes nothing into the cache and runs no optimiser (whose
