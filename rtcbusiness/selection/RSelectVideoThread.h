@@ -409,6 +409,12 @@ protected:
     // that starts the bind result afresh (the last one's places no longer
     // mean the same).
     virtual bool cycleLayoutChanged() ZQ_REQUIRES(m_lock) { return false; }
+    // Whether an entry of the bind result keeps its screen from showing the
+    // own video: here only one that shows a terminal.
+    virtual bool entryFillsItsScreen(const RRtcRectSelectBean &bean) const ZQ_REQUIRES(m_lock)
+    {
+        return bean.termId().terId() != 0;
+    }
     // Whether a rectangle's stored entry takes a new binding by merging
     // (its times kept or renewed); one that does not is replaced.
     virtual bool mergesStoredEntry(const RRtcRectSelectBean &) const ZQ_REQUIRES(m_lock)

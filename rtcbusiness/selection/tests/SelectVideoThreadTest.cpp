@@ -3719,9 +3719,10 @@ TEST_F(VersionFourTest, AScreenThatShowsNobodyShowsTheOwnVideoInItsFirstFreeRect
 }
 
 // A screen that shows nobody but a place kept for a user not yet in (the
-// conference keeps place holders) leaves that place to the user: the own
-// video goes to another free rectangle of the screen, and to none when the
-// screen has only the kept place and rectangles that rotate.
+// conference keeps place holders) leaves that place to the user, and is no
+// empty screen: the own video goes to none of its rectangles, neither a
+// free one nor one that rotates. So is a screen whose speaking place shows
+// that there is no speaker.
 TEST_F(VersionFourTest, AScreenThatShowsNobodyKeepsItsReservedPlaceFromTheOwnVideo)
 {
     constexpr int kOther = 10002;
@@ -3748,17 +3749,33 @@ TEST_F(VersionFourTest, AScreenThatShowsNobodyKeepsItsReservedPlaceFromTheOwnVid
         std::list<RRtcRectSelectBean> rects;
         // The rectangle of the other screen the own video takes, -1 none.
         int own;
+        // The suid rectangle 0 of the other screen keeps.
+        int keptSuid;
     };
     const Case cases[] = {
         {"a free rectangle beside the kept place",
          {RRtcRectSelectBean(0, 4, reserved, true, 0),
           RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
           RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
-         1},
+         -1,
+         5},
         {"only rotating rectangles beside the kept place",
          {RRtcRectSelectBean(0, 4, reserved, true, 0),
           RRtcRectSelectBean(1, 5, RTermSrcId(), false, 1),
           RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
+         -1,
+         5},
+        {"a speaking place without a speaker beside a free rectangle",
+         {RRtcRectSelectBean(0, 10, RTermSrcId(), true, 0),
+          RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
+          RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
+         -1,
+         5002},
+        {"nothing kept beside the free rectangle",
+         {RRtcRectSelectBean(0, 5, RTermSrcId(), true, 0),
+          RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
+          RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
+         1,
          -1},
     };
     for (const Case &c : cases) {
@@ -3776,8 +3793,10 @@ TEST_F(VersionFourTest, AScreenThatShowsNobodyKeepsItsReservedPlaceFromTheOwnVid
                 kept = e.rectSelectBean().termId();
         }
         EXPECT_EQ(ownAt, c.own);
-        EXPECT_EQ(kept.terId(), 0u);
-        EXPECT_EQ(kept.suid(), 5);
+        if (c.keptSuid > 0) {
+            EXPECT_EQ(kept.terId(), 0u);
+            EXPECT_EQ(kept.suid(), c.keptSuid);
+        }
     }
 }
 
