@@ -930,6 +930,11 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     m_fixedTermIds = m_lockTermIds;
     m_lockTermIds = cycleLockIds();
 
+    // A new layout starts from nobody bound and a new waiting list: the
+    // places the last result kept, and the rotation, were the old layout's.
+    if (cycleLayoutChanged())
+        reset();
+
     // Entries of rectangles that are no longer shown go.
     const auto sameRect = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
         return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId();
@@ -1386,7 +1391,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         writeLog(m_pollTermIds.read());
     }
     handleSpeaker(options);
-    // A shown mode (another screen) in which nobody is bound shows the own
+    // A shown mode (another screen) in which nothing is bound shows the own
     // video, in its big rectangle or else its rectangle 0, so that no
     // screen of this terminal stays empty; where the rectangles are filled
     // in order, in its first free rectangle (state 8) before those.
@@ -1394,8 +1399,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         for (Zq::eRtcMode mode : c->selectShowMode()) {
             const bool showsSomebody =
                 std::any_of(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
-                            [mode](const RRtcModeRectSelect &e) {
-                                return e.mode() == mode && e.rectSelectBean().termId().terId() != 0;
+                            [this, mode](const RRtcModeRectSelect &e) ZQ_REQUIRES(m_lock) {
+                                return e.mode() == mode && entryFillsItsScreen(e.rectSelectBean());
                             });
             if (showsSomebody)
                 continue;

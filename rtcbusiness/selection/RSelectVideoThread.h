@@ -405,6 +405,16 @@ protected:
     // Whether a fixed rectangle reserved for a user who has no terminal yet
     // (terminal 0, a suid) keeps that reservation in the bind result.
     virtual bool keepsReservations() const ZQ_REQUIRES(m_lock) { return false; }
+    // Whether the shown rectangles changed since the last cycle in a way
+    // that starts the bind result afresh (the last one's places no longer
+    // mean the same).
+    virtual bool cycleLayoutChanged() ZQ_REQUIRES(m_lock) { return false; }
+    // Whether an entry of the bind result keeps its screen from showing the
+    // own video: here only one that shows a terminal.
+    virtual bool entryFillsItsScreen(const RRtcRectSelectBean &bean) const ZQ_REQUIRES(m_lock)
+    {
+        return bean.termId().terId() != 0;
+    }
     // Whether a rectangle's stored entry takes a new binding by merging
     // (its times kept or renewed); one that does not is replaced.
     virtual bool mergesStoredEntry(const RRtcRectSelectBean &) const ZQ_REQUIRES(m_lock)

@@ -152,6 +152,11 @@ bool RSelectVideoThreadV4::keepsReservations() const
     return m_cacheData.placeHolder() == 1;
 }
 
+bool RSelectVideoThreadV4::cycleLayoutChanged()
+{
+    return m_cacheData.isModeLayoutStyleChanged();
+}
+
 bool RSelectVideoThreadV4::isReservation(const RRtcRectSelectBean &bean) const
 {
     constexpr int kContentPlaceHolder = 40;

@@ -114,6 +114,16 @@ protected:
     bool sendCycleRequests(Requests requests) override ZQ_REQUIRES(selectionLock());
     std::optional<RTermSrcId> speakingRectSource() override ZQ_REQUIRES(selectionLock());
     bool keepsReservations() const override ZQ_REQUIRES(selectionLock());
+    // The snapshot's word: a mode's rectangles (or the projector role)
+    // changed at its refresh.
+    bool cycleLayoutChanged() override ZQ_REQUIRES(selectionLock());
+    // Every entry kept binds its rectangle in the screen's render bean, a
+    // place kept for a user not yet in and the speaking place without a
+    // speaker too: such a screen is not empty.
+    bool entryFillsItsScreen(const RRtcRectSelectBean &) const override ZQ_REQUIRES(selectionLock())
+    {
+        return true;
+    }
     // Also a content rectangle (state 0) held for the place-holder user 40.
     bool isReservation(const RRtcRectSelectBean &bean) const override ZQ_REQUIRES(selectionLock());
     // A stored entry in the replaced state (10) is not merged.

@@ -207,6 +207,10 @@ protected:
     // one screen and no layout was changed during the share (this terminal
     // projecting too).
     bool getLocalIsShowLecture() ZQ_REQUIRES(m_lock) override;
+    // Such a place ends the lecture of this pass only: the stored flag keeps
+    // what the share gives, for readers between passes and the next pass.
+    void keptSharePlaceWithoutSharer() ZQ_REQUIRES(m_lock) override { m_passLecture = false; }
+    bool passShowsShareLecture() const ZQ_REQUIRES(m_lock) override { return m_passLecture; }
     // A mode that asks no layout keeps its own selections as they are, with
     // no lecture figures.
     void ownSelectionsBeforeLayout(int, int) ZQ_REQUIRES(m_lock) override {}
@@ -343,6 +347,9 @@ private:
     std::map<int, slothjson::Lurmonts_t> m_geometryByPri ZQ_GUARDED_BY(m_lock);
     // The pass's thumbnail rule changed the main mode's style.
     bool m_thumbChanged ZQ_GUARDED_BY(m_lock) = false;
+    // The share lecture of the pass under way: set with the stored flag at
+    // the pass's start, cleared by a kept share place without its sharer.
+    bool m_passLecture ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq::RRtc

@@ -33,6 +33,7 @@ void RModeMgrBusiness::layoutPassStarting()
 bool RModeMgrBusiness::getLocalIsShowLecture()
 {
     m_localShowsShareLecture = getIsShowLecture_V2();
+    m_passLecture = m_localShowsShareLecture;
     return m_localShowsShareLecture;
 }
 
@@ -40,7 +41,7 @@ void RModeMgrBusiness::applyStyleRules(slothjson::RMode_t &mode)
 {
     // The pass's lecture (a share place the layout keeps for a departed
     // user has ended it already); the list screen keeps its one window.
-    if (m_localShowsShareLecture && mode.modeid != 10501)
+    if (m_passLecture && mode.modeid != 10501)
         mode.options.style = kLecture;
     const int before = mode.options.style;
     applyThumbnailRule(mode);
@@ -76,7 +77,7 @@ void RModeMgrBusiness::adjustRequestedSelections(int mode, int style,
     for (RRtcRectSelectBean &bean : selects) {
         if (bean.mode() != 4)
             continue;
-        if (m_localShowsShareLecture ? bean.rectId() == 0 : rollCall && getScreenCount() == 1) {
+        if (m_passLecture ? bean.rectId() == 0 : rollCall && getScreenCount() == 1) {
             release(bean);
             m_shareRelayFixed = true;
         }

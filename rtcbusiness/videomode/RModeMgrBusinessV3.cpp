@@ -786,7 +786,7 @@ void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style,
                   (m_passCounts ? m_passCounts->sharer
                                 : c->selectConfTermIdByType(Zq::eTerminalType_Sharer)) == 0))
         mode.options.style = style;
-    if (m_localShowsShareLecture && id == kMainMode)
+    if (passShowsShareLecture() && id == kMainMode)
         mode.options.style = 104;
     if (id == 10501)
         mode.options.style = 1;
@@ -1405,7 +1405,7 @@ void RModeMgrBusinessV3::handleAllModeLayout(const std::list<int> &shown, int pl
                 return b.mode() == 0 && b.termId().terId() == 0;
             });
             if (empty != selects.end())
-                m_localShowsShareLecture = false;
+                keptSharePlaceWithoutSharer();
         }
         // A style the rules change is written back to the table, whose
         // revision then moves: the record is read again next time.

@@ -485,6 +485,17 @@ protected:
     // terminal shares and neither the local nor the conference layout shown
     // was chosen during the share, or this terminal projects. Stored.
     virtual bool getLocalIsShowLecture() ZQ_REQUIRES(m_lock);
+    // A share place kept for a departed user, with nobody in it, ends the
+    // share lecture: here the stored flag, which readers see between passes.
+    virtual void keptSharePlaceWithoutSharer() ZQ_REQUIRES(m_lock)
+    {
+        m_localShowsShareLecture = false;
+    }
+    // Whether the pass under way shows the share lecture.
+    virtual bool passShowsShareLecture() const ZQ_REQUIRES(m_lock)
+    {
+        return m_localShowsShareLecture;
+    }
     // Whether the share lecture frees the speaking places (state 10) a
     // requested layout holds, turning them into free ones (8).
     virtual bool freesSpeakingPlacesInShareLecture() const { return true; }

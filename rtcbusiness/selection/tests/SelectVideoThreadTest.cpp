@@ -2907,6 +2907,34 @@ TEST_F(VersionFourTest, PollingRotatesTheWaitingIntoThePolledRectsByPeriod)
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
 }
 
+// Version 4 starts the bind result and the rotation afresh when the shown
+// rectangles change: after a rotation, a new layout shows the terminals from
+// the head of the list again, not those the old layout's rotation reached;
+// the same layout taking its rectangles again keeps the rotation.
+TEST_F(VersionFourTest, ANewLayoutStartsTheBindingAndTheRotationAfresh)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    const RRect size{0, 0, 640, 360};
+    layout({{3, size}, {5, size}, {5, size}});
+    makeV4().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(120001);
+    thread->runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    // The same layout laid out again.
+    layout({{3, size}, {5, size}, {5, size}});
+    passes(1);
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    // One rectangle of another size: a new layout.
+    layout({{3, size}, {5, {0, 0, 320, 180}}, {5, size}});
+    passes(1);
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    // It keeps its rotation from there.
+    passes(1);
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+}
+
 // Version 4 in a meeting where nothing changes but the peers' pictures
 // arriving: once the list went out again on the first cycle without a
 // change, a cycle writes nothing into the cache and runs no optimiser (whose
@@ -3691,9 +3719,10 @@ TEST_F(VersionFourTest, AScreenThatShowsNobodyShowsTheOwnVideoInItsFirstFreeRect
 }
 
 // A screen that shows nobody but a place kept for a user not yet in (the
-// conference keeps place holders) leaves that place to the user: the own
-// video goes to another free rectangle of the screen, and to none when the
-// screen has only the kept place and rectangles that rotate.
+// conference keeps place holders) leaves that place to the user, and is no
+// empty screen: the own video goes to none of its rectangles, neither a
+// free one nor one that rotates. So is a screen whose speaking place shows
+// that there is no speaker.
 TEST_F(VersionFourTest, AScreenThatShowsNobodyKeepsItsReservedPlaceFromTheOwnVideo)
 {
     constexpr int kOther = 10002;
@@ -3720,17 +3749,33 @@ TEST_F(VersionFourTest, AScreenThatShowsNobodyKeepsItsReservedPlaceFromTheOwnVid
         std::list<RRtcRectSelectBean> rects;
         // The rectangle of the other screen the own video takes, -1 none.
         int own;
+        // The suid rectangle 0 of the other screen keeps.
+        int keptSuid;
     };
     const Case cases[] = {
         {"a free rectangle beside the kept place",
          {RRtcRectSelectBean(0, 4, reserved, true, 0),
           RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
           RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
-         1},
+         -1,
+         5},
         {"only rotating rectangles beside the kept place",
          {RRtcRectSelectBean(0, 4, reserved, true, 0),
           RRtcRectSelectBean(1, 5, RTermSrcId(), false, 1),
           RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
+         -1,
+         5},
+        {"a speaking place without a speaker beside a free rectangle",
+         {RRtcRectSelectBean(0, 10, RTermSrcId(), true, 0),
+          RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
+          RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
+         -1,
+         5002},
+        {"nothing kept beside the free rectangle",
+         {RRtcRectSelectBean(0, 5, RTermSrcId(), true, 0),
+          RRtcRectSelectBean(1, 8, RTermSrcId(), false, 1),
+          RRtcRectSelectBean(2, 5, RTermSrcId(), false, 2)},
+         1,
          -1},
     };
     for (const Case &c : cases) {
@@ -3748,8 +3793,10 @@ TEST_F(VersionFourTest, AScreenThatShowsNobodyKeepsItsReservedPlaceFromTheOwnVid
                 kept = e.rectSelectBean().termId();
         }
         EXPECT_EQ(ownAt, c.own);
-        EXPECT_EQ(kept.terId(), 0u);
-        EXPECT_EQ(kept.suid(), 5);
+        if (c.keptSuid > 0) {
+            EXPECT_EQ(kept.terId(), 0u);
+            EXPECT_EQ(kept.suid(), c.keptSuid);
+        }
     }
 }
 

@@ -957,6 +957,53 @@ TEST_F(ModeManagerVariantTest, AKeptSharePlaceKeepsTheOlderManagerOutOfTheLectur
     }
 }
 
+// The kept share place without its sharer ends only the older manager's
+// lecture of the pass: what it tells between passes is still the share's
+// lecture (the next pass starts from it), while the version-3 manager's
+// stored flag is what the place cleared.
+TEST_F(ModeManagerVariantTest, AKeptSharePlaceEndsOnlyTheOlderManagersLectureOfThePass)
+{
+    struct Row
+    {
+        const char *what;
+        bool older;
+        bool keptSharePlace;
+        bool lectureBetweenPasses;
+    };
+    const Row rows[] = {
+        {"older, no share place", true, false, true},
+        {"older, a kept share place", true, true, true},
+        {"version 3, no share place", false, false, true},
+        {"version 3, a kept share place", false, true, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Rig rig(row.older);
+        rig.show();
+        keepPlacesForDepartedUsers(rig);
+        rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+        rig.manager->updateShareState(std::string(), false);
+        ASSERT_TRUE(rig.manager->isLocalShowShareLecture());
+        std::vector<slothjson::RRtcLayoutInfoRect_t> rects;
+        if (row.keptSharePlace) {
+            slothjson::RRtcLayoutInfoRect_t share;
+            share.rectid = 1;
+            share.recttype = 1;
+            share.contenttype = 3;
+            rects.push_back(share);
+        }
+        // Chosen without ending the share's lecture: the pass decides.
+        rig.manager->setLocalLayout(10001, 4, rects, true);
+        EXPECT_EQ(rig.manager->isLocalShowShareLecture(), row.lectureBetweenPasses);
+        if (row.older) {
+            EXPECT_EQ(rig.cache.selectModeLayoutStyle(10001), row.keptSharePlace ? 4 : 104);
+        }
+        // Another pass alike tells the same.
+        rig.manager->terminalListChanged();
+        EXPECT_EQ(rig.manager->isLocalShowShareLecture(), row.lectureBetweenPasses);
+    }
+}
+
 // While a pass has freed places of the chair's requested layout, the older
 // manager hands the layout over every time, the lecture's first place free;
 // once nobody shares, a repeat is not sent again.
