@@ -2069,7 +2069,10 @@ TEST_F(SelectionTest, VersionFourLeavesOnStopAndInTheNextPassAndPushesNoEmptyLis
     EXPECT_EQ(thread->leaveCount(), 1);
     EXPECT_EQ(classes(requests.take()),
               (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{3, 0}, 0}}));
-    EXPECT_EQ(four->snapshot().speakerTermId(), 0u);
+    // Leaving forgets the history; the role holders stay until the next
+    // refresh, which reads them anew before anything uses them.
+    EXPECT_TRUE(four->snapshot().getOldSpeakers().empty());
+    EXPECT_EQ(four->snapshot().speakerTermId(), 3u);
     EXPECT_FALSE(thread->isRunning());
     clock.advance(200);
     thread->runPass();
