@@ -171,7 +171,7 @@ void RSelectVideoCacheData::clear(bool all)
         m_projectorSeen = false;
         m_styleChanged = false;
         m_pollBegin = -1;
-        m_pollElapsed = 0;
+        m_pollElapsed = -1;
     }
 }
 

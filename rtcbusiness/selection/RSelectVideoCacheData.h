@@ -215,7 +215,8 @@ private:
     std::list<RTermSrcId> m_autoTerms ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_waitTerms ZQ_GUARDED_BY(m_lock);
     std::int64_t m_pollBegin ZQ_GUARDED_BY(m_lock) = -1;
-    std::int64_t m_pollElapsed ZQ_GUARDED_BY(m_lock) = 0;
+    // -1 until a cycle with polled rectangles stamps it.
+    std::int64_t m_pollElapsed ZQ_GUARDED_BY(m_lock) = -1;
     std::map<RTermSrcId, RRazUvodaSelectBean> m_videoMap ZQ_GUARDED_BY(m_lock);
     std::map<RTermSrcId, RRtcStreamInfo> m_streamMap ZQ_GUARDED_BY(m_lock);
     std::uint32_t m_lockId ZQ_GUARDED_BY(m_lock) = 0;

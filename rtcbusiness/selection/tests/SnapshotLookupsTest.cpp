@@ -439,6 +439,8 @@ TEST_F(SnapshotLookups, PollingStamps)
 {
     RSelectVideoCacheData snapshot(&cache);
     EXPECT_EQ(snapshot.bgnElapsed(), -1);
+    EXPECT_EQ(snapshot.elapsed(), -1) << "no cycle has stamped it yet";
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 0);
     snapshot.processPollingTime(400);
     snapshot.processPollingTime(1000);
     EXPECT_EQ(snapshot.bgnElapsed(), 400);
