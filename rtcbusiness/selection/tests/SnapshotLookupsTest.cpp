@@ -536,11 +536,33 @@ TEST_F(SnapshotLookups, ClearForTheNextRefreshKeepsRolesFlagsAndHistory)
     lock.termid = 3;
     lock.videoids = {0};
     cache.updateLockVideo(lock);
+    // One polled rectangle (rect state 5) and one other on a shown screen.
+    constexpr Zq::eRtcMode kShown = 10001;
+    slothjson::RScreens_t screens;
+    slothjson::RScreen_t screen;
+    screen.id = 1;
+    screen.options.id = 1;
+    screen.options.modeid = kShown;
+    screen.options.is_hidden = false;
+    screens.screens = {screen};
+    cache.updateAllScreens(screens);
+    RRazUvodaModeBean bean;
+    bean.setRects({{0, RRenderRect(0, {0, 0, 0.5, 0.5}, {0, 0, 640, 360}, 0, 3)},
+                   {1, RRenderRect(1, {0.5, 0, 0.5, 0.5}, {640, 0, 640, 360}, 0, 3)}});
+    cache.updateVideoModeBean(kShown, bean);
+    cache.initRectSelectBeans(kShown, {RRtcRectSelectBean(0, 5, RTermSrcId(), true, 0),
+                                       RRtcRectSelectBean(1, 3, RTermSrcId(), false, 1)});
+    cache.updateShowMode({kShown});
     RSelectVideoCacheData snapshot(&cache);
     snapshot.refresh();
+    ASSERT_EQ(snapshot.selectPollShowModeRectsOrdered().size(), 1u);
+    ASSERT_EQ(snapshot.selectNoPollShowModeRectsOrdered().size(), 1u);
     snapshot.handleOldSpeakers(RTermSrcId(3, 0));
 
     snapshot.clear(false);
+    EXPECT_TRUE(snapshot.selectShowModeRectsOrdered().empty());
+    EXPECT_EQ(snapshot.selectPollShowModeRectsOrdered().size(), 1u);
+    EXPECT_EQ(snapshot.selectNoPollShowModeRectsOrdered().size(), 1u);
     EXPECT_TRUE(snapshot.layoutOnlineTermSrcs_ordered().empty());
     EXPECT_TRUE(snapshot.newLockTerminals().empty());
     EXPECT_EQ(snapshot.lockId(), 0u);
