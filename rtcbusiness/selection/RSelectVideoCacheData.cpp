@@ -1,17 +1,20 @@
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 
 #include "platform/corelib/RConfigDictionary.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfigGroup.h"
 #include "rtcbusiness/conference/RRtcConfigModule.h"
 #include "rtcbusiness/conference/RRtcConfigProp.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace Zq::RRtc {
 
 namespace {
+
+// The rect state of a rectangle whose terminal rotates.
+constexpr int kPolledRect = 5;
 
 // The layout module's polling rule, under its video module's module of
 // the other terminals.
@@ -47,6 +50,8 @@ RSelectVideoCacheData::RSelectVideoCacheData(const RSelectVideoCacheData &other)
     m_online = other.m_online;
     m_states = other.m_states;
     m_rects = other.m_rects;
+    m_pollRects = other.m_pollRects;
+    m_noPollRects = other.m_noPollRects;
     m_locks = other.m_locks;
     m_share = other.m_share;
     m_speaker = other.m_speaker;
@@ -58,7 +63,6 @@ RSelectVideoCacheData::RSelectVideoCacheData(const RSelectVideoCacheData &other)
     m_historyCount = other.m_historyCount;
     m_oldSpeakers = other.m_oldSpeakers;
     m_oldPollRects = other.m_oldPollRects;
-    m_layoutSeen = other.m_layoutSeen;
     m_projectorSeen = other.m_projectorSeen;
     m_projector = other.m_projector;
     m_pollRule = other.m_pollRule;
@@ -114,7 +118,10 @@ void RSelectVideoCacheData::refresh()
         if (m_states.find(t.terId()) == m_states.end())
             m_states.emplace(t.terId(), m_cache->termState(t.terId()));
     m_rects = m_cache->selectShowModeRectsOrdered();
-    m_locks = m_cache->selectLockIds();
+    m_pollRects.clear();
+    m_noPollRects.clear();
+    for (const RRtcModeRectSelect &r : m_rects)
+        (r.rectSelectBean().mode() == kPolledRect ? m_pollRects : m_noPollRects).push_back(r);
     m_share = m_cache->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     m_speaker = m_cache->selectConfTermIdByType(Zq::eTerminalType_Speaker);
     m_speakerState = m_cache->termState(m_speaker);
@@ -129,17 +136,15 @@ void RSelectVideoCacheData::refresh()
     m_showLocalLayout = m_cache->isShowLocalLayout();
     m_autoTerms = m_cache->selectAutoTerminals();
     m_waitTerms = m_cache->selectWaitTerminals();
-    const auto sameLayout = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
-        return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId() &&
-               a.rectSelectBean().mode() == b.rectSelectBean().mode() && a.rect() == b.rect();
-    };
     m_pollRule = pollRuleOf(*m_cache);
-    const bool projector = m_cache->isProjector();
-    m_projector = projector;
-    m_styleChanged = projector != m_projectorSeen || m_rects.size() != m_layoutSeen.size() ||
-                     !std::equal(m_rects.begin(), m_rects.end(), m_layoutSeen.begin(), sameLayout);
-    m_projectorSeen = projector;
-    m_layoutSeen = m_rects;
+    // The cache tells whether a shown mode's layout style changed (and
+    // forgets it once told); a projector flip counts as such a change for
+    // one refresh.
+    m_styleChanged = m_cache->isModeLayoutStyleChanged();
+    m_projector = m_cache->isProjector();
+    if (m_projector != m_projectorSeen)
+        m_styleChanged = true;
+    m_projectorSeen = m_projector;
     refreshLookups();
 }
 
@@ -150,18 +155,9 @@ void RSelectVideoCacheData::clear(bool all)
     m_states.clear();
     m_rects.clear();
     m_locks.clear();
-    m_share = 0;
-    m_speaker = 0;
-    m_speakerState = Zq::RRazUvodaItemState();
-    m_local = 0;
     m_modes.clear();
     m_placeHolder = 0;
     m_roleOrder.clear();
-    m_chairMode = false;
-    m_projector = false;
-    m_pollRule = 0;
-    m_filterNoVideo = false;
-    m_showLocalLayout = false;
     m_autoTerms.clear();
     m_waitTerms.clear();
     clearLookups(all);
@@ -172,11 +168,10 @@ void RSelectVideoCacheData::clear(bool all)
         if (m_cache)
             m_cache->updateOldSpeakers(m_oldSpeakers);
         m_oldPollRects.clear();
-        m_layoutSeen.clear();
         m_projectorSeen = false;
         m_styleChanged = false;
         m_pollBegin = -1;
-        m_pollElapsed = 0;
+        m_pollElapsed = -1;
     }
 }
 
@@ -235,11 +230,7 @@ void RSelectVideoCacheData::setBgnElapsed(std::int64_t ms)
 std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectPollShowModeRectsOrdered() const
 {
     RRecursiveMutexLocker hold(m_lock);
-    std::vector<RRtcModeRectSelect> out;
-    for (const RRtcModeRectSelect &r : m_rects)
-        if (r.rectSelectBean().mode() == 5)
-            out.push_back(r);
-    return out;
+    return m_pollRects;
 }
 
 std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId &speaker)
@@ -259,9 +250,12 @@ std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId 
     m_oldSpeakers.remove_if([this](const RTermSrcId &old) ZQ_REQUIRES(m_lock) {
         return !RRazUvodaCache::isInTermList_containsNoSrcId(old, m_online);
     });
-    std::cout << "RSelectVideoCacheData::handleOldSpeakers___oldSpeakers.size(): "
-              << m_oldSpeakers.size() << ", _speakerHistoryMemberCount: " << m_historyCount
-              << std::endl;
+    // Into the trace, not standard output: in the meeting program standard
+    // output carries the frames to the main program.
+    rtraceLog(1,
+              "RSelectVideoCacheData::handleOldSpeakers___oldSpeakers.size(): {0}, "
+              "_speakerHistoryMemberCount: {1}",
+              m_oldSpeakers.size(), m_historyCount);
     // A negative count sets no bound.
     if (m_historyCount >= 0) {
         const std::size_t bound = static_cast<std::size_t>(m_historyCount);
@@ -269,8 +263,8 @@ std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId 
             m_oldSpeakers.pop_back();
     }
     for (const RTermSrcId &old : m_oldSpeakers)
-        std::cout << "RSelectVideoCacheData::handleOldSpeakers___oldSpeakers____" << old.terId()
-                  << ", " << old.srcId() << std::endl;
+        rtraceLog(1, "RSelectVideoCacheData::handleOldSpeakers___oldSpeakers____{0}, {1}",
+                  old.terId(), old.srcId());
     if (m_cache)
         m_cache->updateOldSpeakers(m_oldSpeakers);
     return m_oldSpeakers;

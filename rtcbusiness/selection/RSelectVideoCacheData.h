@@ -181,6 +181,7 @@ private:
     // The snapshot's part of refresh and clear for the members above.
     void refreshLookups() ZQ_REQUIRES(m_lock);
     void clearLookups(bool all) ZQ_REQUIRES(m_lock);
+    void initNewLockTerminals();
 
     // One lock for the snapshot and its copies, released with the last.
     const std::shared_ptr<RRecursiveMutex> m_sharedLock;
@@ -189,6 +190,10 @@ private:
     std::list<RTermSrcId> m_online ZQ_GUARDED_BY(m_lock);
     std::map<std::uint32_t, Zq::RRazUvodaItemState> m_states ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_rects ZQ_GUARDED_BY(m_lock);
+    // The shown rectangles split by rect state: the polled ones and the
+    // others; kept over a clear until the next refresh splits them again.
+    std::vector<RRtcModeRectSelect> m_pollRects ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_noPollRects ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_locks ZQ_GUARDED_BY(m_lock);
     std::uint32_t m_share ZQ_GUARDED_BY(m_lock) = 0;
     std::uint32_t m_speaker ZQ_GUARDED_BY(m_lock) = 0;
@@ -200,7 +205,6 @@ private:
     int m_historyCount ZQ_GUARDED_BY(m_lock) = 0;
     std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_oldPollRects ZQ_GUARDED_BY(m_lock);
-    std::vector<RRtcModeRectSelect> m_layoutSeen ZQ_GUARDED_BY(m_lock);
     bool m_projectorSeen ZQ_GUARDED_BY(m_lock) = false;
     bool m_projector ZQ_GUARDED_BY(m_lock) = false;
     int m_pollRule ZQ_GUARDED_BY(m_lock) = 0;
@@ -211,7 +215,8 @@ private:
     std::list<RTermSrcId> m_autoTerms ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_waitTerms ZQ_GUARDED_BY(m_lock);
     std::int64_t m_pollBegin ZQ_GUARDED_BY(m_lock) = -1;
-    std::int64_t m_pollElapsed ZQ_GUARDED_BY(m_lock) = 0;
+    // -1 until a cycle with polled rectangles stamps it.
+    std::int64_t m_pollElapsed ZQ_GUARDED_BY(m_lock) = -1;
     std::map<RTermSrcId, RRazUvodaSelectBean> m_videoMap ZQ_GUARDED_BY(m_lock);
     std::map<RTermSrcId, RRtcStreamInfo> m_streamMap ZQ_GUARDED_BY(m_lock);
     std::uint32_t m_lockId ZQ_GUARDED_BY(m_lock) = 0;

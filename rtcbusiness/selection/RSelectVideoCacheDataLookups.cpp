@@ -61,10 +61,7 @@ void RSelectVideoCacheData::refreshLookups()
         m_streamMap.emplace(t, m_cache->selectTerminalReceiveStreamInfo(t));
     }
     m_syncLayout = m_cache->selectSysncLayoutInfo();
-    const slothjson::RLockVideoOptions_t lock = m_cache->selectLockVideo();
-    if (lock.termid > 0)
-        m_lockId = static_cast<std::uint32_t>(lock.termid);
-    m_lockState = termState(m_lockId);
+    initNewLockTerminals();
     m_shareState = m_cache->termState(m_share);
     m_localState = m_cache->termState(m_local);
     m_rollCall = m_cache->selectRollCallStatus();
@@ -79,6 +76,28 @@ void RSelectVideoCacheData::refreshLookups()
     // The priority list as this cycle finds it; handing it over edits the
     // snapshot's copy only.
     m_rVideoList = m_cache->selectRVideoTerms();
+}
+
+void RSelectVideoCacheData::initNewLockTerminals()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_locks.clear();
+    if (!m_cache)
+        return;
+    // The locked terminal and its sources from one reading of the lock, so
+    // that the two cannot name different terminals.
+    const slothjson::RLockVideoOptions_t lock = m_cache->selectLockVideo();
+    if (lock.termid > 0) {
+        m_lockId = static_cast<std::uint32_t>(lock.termid);
+        const Zq::RRazUvodaItemState locked = m_cache->termState(m_lockId);
+        if (locked.videos().empty()) {
+            m_locks.emplace_back(m_lockId, kUnresolvedSource, locked.suid());
+        } else {
+            for (int video : lock.videoids)
+                m_locks.emplace_back(m_lockId, video, locked.suid());
+        }
+    }
+    m_lockState = termState(m_lockId);
 }
 
 void RSelectVideoCacheData::clearLookups(bool all)
@@ -187,11 +206,7 @@ bool RSelectVideoCacheData::isPollingRect(const RRtcModeRectSelect &rect,
 std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectNoPollShowModeRectsOrdered() const
 {
     RRecursiveMutexLocker hold(m_lock);
-    std::vector<RRtcModeRectSelect> out;
-    for (const RRtcModeRectSelect &r : m_rects)
-        if (r.rectSelectBean().mode() != 5)
-            out.push_back(r);
-    return out;
+    return m_noPollRects;
 }
 
 slothjson::RSelectVideoOptions_t RSelectVideoCacheData::selectSelectVideoOptions() const

@@ -128,7 +128,13 @@ void RSelectVideoThreadV4::resetPollTimer()
 void RSelectVideoThreadV4::beginCycle()
 {
     m_cacheData.refresh();
-    m_cacheData.processPollingTime(selectionClock().nowMs());
+    // The polling period counts from the first cycle that shows polled
+    // rectangles; a cycle without any ends it, so that a layout polled
+    // later does not rotate at once on a period that ran unseen.
+    if (m_cacheData.selectPollShowModeRectsOrdered().empty())
+        m_cacheData.resetPollingTime();
+    else
+        m_cacheData.processPollingTime(selectionClock().nowMs());
 }
 
 std::optional<RTermSrcId> RSelectVideoThreadV4::speakingRectSource()

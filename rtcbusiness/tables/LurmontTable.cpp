@@ -440,6 +440,10 @@ bool LurmontTable::isModeLayoutStyleChanged()
     if (changed) {
         for (Zq::eRtcMode mode : m_showModes)
             m_layoutStyleChanged[mode] = false;
+    } else {
+        // Asked every selection cycle: a question that finds nothing to
+        // forget is no change of the table.
+        lock.unchanged();
     }
     return changed;
 }

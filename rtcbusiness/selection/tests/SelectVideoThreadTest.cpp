@@ -2069,7 +2069,10 @@ TEST_F(SelectionTest, VersionFourLeavesOnStopAndInTheNextPassAndPushesNoEmptyLis
     EXPECT_EQ(thread->leaveCount(), 1);
     EXPECT_EQ(classes(requests.take()),
               (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{3, 0}, 0}}));
-    EXPECT_EQ(four->snapshot().speakerTermId(), 0u);
+    // Leaving forgets the history; the role holders stay until the next
+    // refresh, which reads them anew before anything uses them.
+    EXPECT_TRUE(four->snapshot().getOldSpeakers().empty());
+    EXPECT_EQ(four->snapshot().speakerTermId(), 3u);
     EXPECT_FALSE(thread->isRunning());
     clock.advance(200);
     thread->runPass();
@@ -2933,6 +2936,40 @@ TEST_F(VersionFourTest, ANewLayoutStartsTheBindingAndTheRotationAfresh)
     // It keeps its rotation from there.
     passes(1);
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+}
+
+// The polling period begins with the first cycle that shows polled
+// rectangles, not with the first cycle of the meeting, and a cycle without
+// any ends it.
+TEST_F(VersionFourTest, PollingPeriodBeginsWhenPolledRectanglesAreShown)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    const std::vector<Rect> fixed = {{3, {0, 0, 640, 360}}, {3, {0, 0, 640, 360}}};
+    const std::vector<Rect> polled = {
+        {3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}};
+    layout(fixed);
+    RSelectVideoThreadV4 &four = makeV4();
+    four.runPass();
+    EXPECT_EQ(four.snapshot().bgnElapsed(), -1);
+    EXPECT_EQ(four.snapshot().pollingIntervalTime(), 0);
+
+    clock.advance(200000);
+    layout(polled);
+    thread->runPass();
+    EXPECT_EQ(four.snapshot().bgnElapsed(), clock.nowMs());
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(four.snapshot().pollingIntervalTime(), 200);
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}))
+        << "no rotation before a period of its own";
+
+    clock.advance(200);
+    layout(fixed);
+    thread->runPass();
+    EXPECT_EQ(four.snapshot().bgnElapsed(), -1);
+    EXPECT_EQ(four.snapshot().pollingIntervalTime(), 0);
 }
 
 // Version 4 in a meeting where nothing changes but the peers' pictures

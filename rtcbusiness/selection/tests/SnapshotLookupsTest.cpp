@@ -1,6 +1,7 @@
 // The selection snapshot's lookups, membership tests, geometry and special
 // candidate lists over a real conference state cache.
 #include "platform/corelib/RConfigDictionary.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
@@ -8,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <list>
 #include <map>
 #include <string>
@@ -433,6 +439,8 @@ TEST_F(SnapshotLookups, PollingStamps)
 {
     RSelectVideoCacheData snapshot(&cache);
     EXPECT_EQ(snapshot.bgnElapsed(), -1);
+    EXPECT_EQ(snapshot.elapsed(), -1) << "no cycle has stamped it yet";
+    EXPECT_EQ(snapshot.pollingIntervalTime(), 0);
     snapshot.processPollingTime(400);
     snapshot.processPollingTime(1000);
     EXPECT_EQ(snapshot.bgnElapsed(), 400);
@@ -445,4 +453,165 @@ TEST_F(SnapshotLookups, PollingStamps)
     snapshot.setBgnElapsed(-5);
     EXPECT_EQ(snapshot.bgnElapsed(), -1);
     EXPECT_EQ(snapshot.pollingIntervalTime(), 0);
+}
+
+// A cycle learns of a changed layout style from the cache, which forgets it
+// once told; a change of who shares (this terminal or not) counts as one for
+// exactly one refresh.
+TEST_F(SnapshotLookups, LayoutStyleChangeIsTheCachesOrAProjectorFlip)
+{
+    constexpr Zq::eRtcMode kShown = 10001;
+    add(terminal(4));
+    cache.updateConfTermIdByType(eTerminalType_Own, 4);
+    cache.updateShowMode({kShown});
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    EXPECT_FALSE(snapshot.isModeLayoutStyleChanged());
+
+    cache.updateModeLayoutStyle(kShown, 2);
+    snapshot.refresh();
+    EXPECT_TRUE(snapshot.isModeLayoutStyleChanged());
+    snapshot.refresh();
+    EXPECT_FALSE(snapshot.isModeLayoutStyleChanged());
+
+    cache.updateConfTermIdByType(eTerminalType_Sharer, 4);
+    snapshot.refresh();
+    EXPECT_TRUE(snapshot.isProjector());
+    EXPECT_TRUE(snapshot.isModeLayoutStyleChanged());
+    snapshot.refresh();
+    EXPECT_FALSE(snapshot.isModeLayoutStyleChanged());
+    cache.updateConfTermIdByType(eTerminalType_Sharer, 0);
+    snapshot.refresh();
+    EXPECT_FALSE(snapshot.isProjector());
+    EXPECT_TRUE(snapshot.isModeLayoutStyleChanged());
+}
+
+// The locked terminal's sources: its primary video unresolved when it has no
+// video device, otherwise one source per video id the lock lists.
+TEST_F(SnapshotLookups, NewLockSources)
+{
+    RRazUvodaItemState noDevice = terminal(6);
+    noDevice.setVideos({});
+    add(noDevice);
+    add(terminal(7));
+    struct Case
+    {
+        std::int32_t termid;
+        std::vector<int> videoids;
+        std::list<RTermSrcId> sources;
+    };
+    const std::vector<Case> cases = {
+        {6, {0, 1}, {RTermSrcId(6, -1)}},
+        {7, {0, 1}, {RTermSrcId(7, 0), RTermSrcId(7, 1)}},
+        {7, {}, {}},
+        {0, {0}, {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.termid);
+        slothjson::RLockVideoOptions_t lock;
+        lock.termid = k.termid;
+        lock.videoids = k.videoids;
+        cache.updateLockVideo(lock);
+        RSelectVideoCacheData snapshot(&cache);
+        snapshot.refresh();
+        EXPECT_EQ(snapshot.newLockTerminals(), k.sources);
+        EXPECT_EQ(snapshot.lockId(), static_cast<std::uint32_t>(std::max(k.termid, 0)));
+        for (const RTermSrcId &s : snapshot.newLockTerminals())
+            EXPECT_EQ(s.suid(), 700 + k.termid);
+    }
+}
+
+// Clearing for the next refresh empties the cycle's lists and the lock; the
+// role holders, their states and the flags stay until that refresh
+// overwrites them, and the history survives it.
+TEST_F(SnapshotLookups, ClearForTheNextRefreshKeepsRolesFlagsAndHistory)
+{
+    historyOf("-1");
+    add(terminal(3));
+    add(terminal(4));
+    cache.updateConfTermIdByType(eTerminalType_Sharer, 4);
+    cache.updateConfTermIdByType(eTerminalType_Own, 4);
+    cache.updateConfTermIdByType(eTerminalType_Speaker, 3);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    lock.videoids = {0};
+    cache.updateLockVideo(lock);
+    // One polled rectangle (rect state 5) and one other on a shown screen.
+    constexpr Zq::eRtcMode kShown = 10001;
+    slothjson::RScreens_t screens;
+    slothjson::RScreen_t screen;
+    screen.id = 1;
+    screen.options.id = 1;
+    screen.options.modeid = kShown;
+    screen.options.is_hidden = false;
+    screens.screens = {screen};
+    cache.updateAllScreens(screens);
+    RRazUvodaModeBean bean;
+    bean.setRects({{0, RRenderRect(0, {0, 0, 0.5, 0.5}, {0, 0, 640, 360}, 0, 3)},
+                   {1, RRenderRect(1, {0.5, 0, 0.5, 0.5}, {640, 0, 640, 360}, 0, 3)}});
+    cache.updateVideoModeBean(kShown, bean);
+    cache.initRectSelectBeans(kShown, {RRtcRectSelectBean(0, 5, RTermSrcId(), true, 0),
+                                       RRtcRectSelectBean(1, 3, RTermSrcId(), false, 1)});
+    cache.updateShowMode({kShown});
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    ASSERT_EQ(snapshot.selectPollShowModeRectsOrdered().size(), 1u);
+    ASSERT_EQ(snapshot.selectNoPollShowModeRectsOrdered().size(), 1u);
+    snapshot.handleOldSpeakers(RTermSrcId(3, 0));
+
+    snapshot.clear(false);
+    EXPECT_TRUE(snapshot.selectShowModeRectsOrdered().empty());
+    EXPECT_EQ(snapshot.selectPollShowModeRectsOrdered().size(), 1u);
+    EXPECT_EQ(snapshot.selectNoPollShowModeRectsOrdered().size(), 1u);
+    EXPECT_TRUE(snapshot.layoutOnlineTermSrcs_ordered().empty());
+    EXPECT_TRUE(snapshot.newLockTerminals().empty());
+    EXPECT_EQ(snapshot.lockId(), 0u);
+    EXPECT_EQ(snapshot.shareTermId(), 4u);
+    EXPECT_EQ(snapshot.shareTermState().terId(), 4u);
+    EXPECT_EQ(snapshot.localTermId(), 4u);
+    EXPECT_EQ(snapshot.localTermState().terId(), 4u);
+    EXPECT_EQ(snapshot.speakerTermId(), 3u);
+    EXPECT_EQ(snapshot.speakerTermState().terId(), 3u);
+    EXPECT_TRUE(snapshot.isProjector());
+    EXPECT_EQ(snapshot.getOldSpeakers(), (std::list<RTermSrcId>{RTermSrcId(3, 0)}));
+
+    snapshot.clear(true);
+    EXPECT_TRUE(snapshot.getOldSpeakers().empty());
+}
+
+// The speaker history goes to the trace, in its own words, and nothing of it
+// to standard output, the meeting program's channel to its host.
+TEST_F(SnapshotLookups, SpeakerHistoryIsTracedNotPrinted)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("snapshot-history-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(1);
+    const auto traceLog = [] {
+        EXPECT_TRUE(RLog::flush());
+        std::ifstream in(RLog::currentLogFile());
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    historyOf("2");
+    add(terminal(3));
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    const std::size_t before = traceLog().size();
+    ::testing::internal::CaptureStdout();
+    snapshot.handleOldSpeakers(RTermSrcId(3, 0));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const std::string log = traceLog().substr(before);
+    EXPECT_NE(log.find("RSelectVideoCacheData::handleOldSpeakers___oldSpeakers.size(): 1, "
+                       "_speakerHistoryMemberCount: 2"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("RSelectVideoCacheData::handleOldSpeakers___oldSpeakers____3, 0"),
+              std::string::npos)
+        << log;
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }

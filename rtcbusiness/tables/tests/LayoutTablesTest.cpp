@@ -361,8 +361,11 @@ TEST(LurmontTable, DisplayModesAndStyles)
     t.updateModeLayoutStyle(10001, 4);
     EXPECT_FALSE(t.isModeLayoutStyleChanged(10001));
     t.updateModeLayoutStyle(10002, 9);
+    const std::uint64_t before = t.revision();
     EXPECT_TRUE(t.isModeLayoutStyleChanged());
+    EXPECT_EQ(t.revision(), before + 1) << "taking the change clears it";
     EXPECT_FALSE(t.isModeLayoutStyleChanged()) << "take and clear";
+    EXPECT_EQ(t.revision(), before + 1) << "asking with nothing to take changes nothing";
     EXPECT_FALSE(t.isModeLayoutStyleChanged(10002));
 }
 
