@@ -2910,16 +2910,19 @@ TEST_F(VersionFourTest, PollingRotatesTheWaitingIntoThePolledRectsByPeriod)
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
 }
 
-// Version 4 starts the bind result and the rotation afresh when the shown
-// rectangles change: after a rotation, a new layout shows the terminals from
-// the head of the list again, not those the old layout's rotation reached;
-// the same layout taking its rectangles again keeps the rotation.
+// Version 4 starts the bind result and the rotation afresh when a display
+// mode's layout style changes (the mode manager writes the style of every
+// mode it lays out; a new one is the change): after a rotation, a new
+// layout shows the terminals from the head of the list again, not those the
+// old layout's rotation reached; the same style laid out again keeps the
+// rotation.
 TEST_F(VersionFourTest, ANewLayoutStartsTheBindingAndTheRotationAfresh)
 {
     for (uint32_t t = 2; t <= 5; ++t)
         addTerm(t);
     const RRect size{0, 0, 640, 360};
     layout({{3, size}, {5, size}, {5, size}});
+    cache.updateModeLayoutStyle(kMode, 1);
     makeV4().runPass();
     ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
     clock.advance(120001);
@@ -2927,10 +2930,12 @@ TEST_F(VersionFourTest, ANewLayoutStartsTheBindingAndTheRotationAfresh)
     ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
     // The same layout laid out again.
     layout({{3, size}, {5, size}, {5, size}});
+    cache.updateModeLayoutStyle(kMode, 1);
     passes(1);
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
-    // One rectangle of another size: a new layout.
+    // Another style, one rectangle of another size: a new layout.
     layout({{3, size}, {5, {0, 0, 320, 180}}, {5, size}});
+    cache.updateModeLayoutStyle(kMode, 2);
     passes(1);
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
     // It keeps its rotation from there.
