@@ -1069,8 +1069,13 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() != 0 &&
             online(bean.termId())) {
             RTermSrcId fixed = bean.termId();
+            const Zq::RRazUvodaItemState &state = cycleTermState(c, fixed.terId());
+            // A terminal without any camera is shown by its unset source,
+            // whatever source the layout named.
             if (fixed.srcId() == RTermSrcId::kAnySource)
-                fixed.setSrcId(cycleTermState(c, fixed.terId()).selectPrimryVideoId());
+                fixed.setSrcId(state.selectPrimryVideoId());
+            else if (state.videos().empty())
+                fixed.setSrcId(RTermSrcId::kAnySource);
             take(i, fixed);
             continue;
         }

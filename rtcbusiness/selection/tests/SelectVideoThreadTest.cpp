@@ -4054,6 +4054,42 @@ TEST_F(VersionFourTest, TheOrderedSourcesTakeTheBigRectanglesAndAFixedOneWithThe
     }
 }
 
+// A fixed rectangle of a terminal without any camera binds the terminal by
+// its unset source (-1), whatever source the layout named; a terminal with a
+// camera keeps the named source, and an unset one becomes its primary video.
+TEST_F(VersionFourTest, AFixedTerminalWithoutCamerasIsBoundByItsUnsetSource)
+{
+    addTerm(2);
+    addTerm(3);
+    RRazUvodaItemState camless = term(7);
+    camless.setVideos({});
+    itemIds[7] = RRazUvodaCache::getNewItemId();
+    cache.addItem(itemIds[7], camless);
+    struct Case
+    {
+        const char *name;
+        RTermSrcId held;
+        int bound;
+    };
+    const Case cases[] = {
+        {"no camera, a source named", RTermSrcId(7, 0), -1},
+        {"no camera, no source named", RTermSrcId(7, -1), -1},
+        {"a camera, its source named", RTermSrcId(3, 0), 0},
+        {"a camera, no source named", RTermSrcId(3, -1), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        layout({{8, {0, 0, 1280, 720}}, {4, {0, 0, 320, 180}}, {5, {0, 0, 320, 180}}},
+               {{1, c.held}});
+        makeV4();
+        passes(2);
+        const RTermSrcId got = boundTo(1);
+        EXPECT_EQ(got.terId(), c.held.terId());
+        EXPECT_EQ(got.srcId(), c.bound);
+        thread.reset();
+    }
+}
+
 // In chair mode, unless the local layout is shown, the standard selection
 // waits by the list the chair issued and only repairs it: a list shorter
 // than the rectangles left is filled up from the candidates in their
