@@ -926,6 +926,12 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     }
     const bool rectsRead = c->readShowModeRectsOrdered(m_shownRects, m_shownRectsSeen);
     const std::vector<RRtcModeRectSelect> &rects = m_shownRects;
+    // Where the version says so, a cycle without a shown rectangle keeps
+    // the result it had: nothing is bound, and nothing is let go.
+    if (rects.empty() && endsCycleWithoutRects()) {
+        m_candidatesMade.valid = false;
+        return;
+    }
     const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
     m_fixedTermIds = m_lockTermIds;
     m_lockTermIds = cycleLockIds();

@@ -441,6 +441,10 @@ protected:
     // looks for a rectangle of its own state and free content rectangles
     // stay empty.
     virtual bool fillsRectsInOrder() const { return false; }
+    // Whether a cycle that finds no shown rectangle ends at once, leaving
+    // the bind result as it was; otherwise it goes on and lets the stored
+    // entries go.
+    virtual bool endsCycleWithoutRects() const { return false; }
     // The recent speakers, latest first, who follow the special sources
     // where the rectangles are filled in order.
     virtual std::list<RTermSrcId> recentSpeakers() ZQ_REQUIRES(m_lock) { return {}; }

@@ -133,6 +133,7 @@ protected:
     // conference keeps place-holders, or one in the replaced state.
     bool keepsNewEntry(const RRtcRectSelectBean &bean) const override ZQ_REQUIRES(selectionLock());
     bool fillsRectsInOrder() const override { return true; }
+    bool endsCycleWithoutRects() const override { return true; }
     // The snapshot's speaker history.
     std::list<RTermSrcId> recentSpeakers() override ZQ_REQUIRES(selectionLock())
     {

@@ -4054,6 +4054,46 @@ TEST_F(VersionFourTest, TheOrderedSourcesTakeTheBigRectanglesAndAFixedOneWithThe
     }
 }
 
+// A cycle that finds no shown rectangle keeps the version-4 bind result as
+// it was; the standard selection goes on and lets its entries go.
+TEST_F(VersionFourTest, ACycleWithoutShownRectanglesKeepsTheVersionFourResult)
+{
+    for (const uint32_t t : {2u, 3u})
+        addTerm(t);
+    struct Case
+    {
+        const char *name;
+        bool versionFour;
+        bool kept;
+    };
+    const Case cases[] = {{"version 4", true, true}, {"standard", false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        layout({{8, {0, 0, 1280, 720}}, {8, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+        if (c.versionFour)
+            makeV4();
+        else
+            make();
+        passes(2);
+        const std::vector<RRtcModeRectSelect> before = thread->bindResult();
+        ASSERT_FALSE(before.empty());
+        cache.updateShowMode({});
+        passes(2);
+        const std::vector<RRtcModeRectSelect> after = thread->bindResult();
+        if (c.kept) {
+            ASSERT_EQ(after.size(), before.size());
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                EXPECT_EQ(after[i].mode(), before[i].mode());
+                EXPECT_EQ(after[i].rectSelectBean().rectId(), before[i].rectSelectBean().rectId());
+                EXPECT_EQ(after[i].rectSelectBean().termId(), before[i].rectSelectBean().termId());
+            }
+        } else {
+            EXPECT_TRUE(after.empty());
+        }
+        thread.reset();
+    }
+}
+
 // A fixed rectangle of a terminal without any camera binds the terminal by
 // its unset source (-1), whatever source the layout named; a terminal with a
 // camera keeps the named source, and an unset one becomes its primary video.
