@@ -448,6 +448,15 @@ protected:
     // The recent speakers, latest first, who follow the special sources
     // where the rectangles are filled in order.
     virtual std::list<RTermSrcId> recentSpeakers() ZQ_REQUIRES(m_lock) { return {}; }
+    // Where the rectangles are filled in order: puts the sources that lead
+    // the order into it, given the sources the fixed rectangles show, and
+    // answers true; false where the thread's own special sources and
+    // recent speakers lead it.
+    virtual bool orderLeadingSources(const std::list<RTermSrcId> & /*fixed*/,
+                                     std::list<RTermSrcId> & /*order*/) ZQ_REQUIRES(m_lock)
+    {
+        return false;
+    }
     // Whether this speaker may wait for its stream before taking over.
     virtual bool mayDelaySpeaker(const RTermSrcId &) ZQ_REQUIRES(m_lock) { return true; }
     // Whether a waiting handover of the speaker happens only in a cycle
@@ -1141,6 +1150,7 @@ private:
     // they take them, and the state this cycle gives each shown rectangle
     // (-1: the layout's).
     std::list<RTermSrcId> m_cycleOrder ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_cycleFixedShown ZQ_GUARDED_BY(m_lock);
     std::vector<int> m_cycleRectState ZQ_GUARDED_BY(m_lock);
     // Where the rectangles are filled in order: which shown rectangle this
     // cycle shows as a big one (see kBoundBig, kFixedShownBig).
