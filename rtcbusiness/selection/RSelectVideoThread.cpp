@@ -926,6 +926,12 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     }
     const bool rectsRead = c->readShowModeRectsOrdered(m_shownRects, m_shownRectsSeen);
     const std::vector<RRtcModeRectSelect> &rects = m_shownRects;
+    // Where the version says so, a cycle without a shown rectangle keeps
+    // the result it had: nothing is bound, and nothing is let go.
+    if (rects.empty() && endsCycleWithoutRects()) {
+        m_candidatesMade.valid = false;
+        return;
+    }
     const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
     m_fixedTermIds = m_lockTermIds;
     m_lockTermIds = cycleLockIds();
@@ -1069,8 +1075,13 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() != 0 &&
             online(bean.termId())) {
             RTermSrcId fixed = bean.termId();
+            const Zq::RRazUvodaItemState &state = cycleTermState(c, fixed.terId());
+            // A terminal without any camera is shown by its unset source,
+            // whatever source the layout named.
             if (fixed.srcId() == RTermSrcId::kAnySource)
-                fixed.setSrcId(cycleTermState(c, fixed.terId()).selectPrimryVideoId());
+                fixed.setSrcId(state.selectPrimryVideoId());
+            else if (state.videos().empty())
+                fixed.setSrcId(RTermSrcId::kAnySource);
             take(i, fixed);
             continue;
         }
@@ -1092,8 +1103,10 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     std::vector<std::pair<RTermSrcId, int>> &special = m_cycleSpecial;
     special.clear();
     // During a roll call its partner comes before them all, in the first
-    // free rectangle that is not for content.
-    const RTermSrcId partner = rollCallPartner(c, own.terId());
+    // free rectangle that is not for content. Where the rectangles are
+    // filled in order, the leading sources of the order hold the roll
+    // call's instead.
+    const RTermSrcId partner = inOrder ? RTermSrcId() : rollCallPartner(c, own.terId());
     if (partner.terId() != 0)
         special.emplace_back(partner, kRollCallPlace);
     for (const int role : cycleRoleOrder()) {
@@ -1128,38 +1141,41 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     for (std::size_t i = 0; i < rects.size() && inOrder && !freeInOrder; ++i)
         freeInOrder = !bound[i] && rects[i].rectSelectBean().mode() != 5;
     if (freeInOrder) {
-        // The roll call's partner leads, then the sources the fixed
-        // rectangles show (they take no other rectangle: with the selection
-        // memory their fixed one becomes their big one), the special
-        // sources, the recent speakers still in (each by its primary
-        // video), then everybody else in the online order; each rectangle
-        // that does not rotate takes the next of them.
-        std::list<RTermSrcId> &order = m_cycleOrder;
-        order.clear();
-        if (partner.terId() != 0)
-            order.push_back(partner);
+        // The sources the fixed rectangles show: they take no other
+        // rectangle, and the order asks which of them are placed already.
+        std::list<RTermSrcId> &fixedShown = m_cycleFixedShown;
+        fixedShown.clear();
         for (std::size_t j = 0; j < rects.size(); ++j) {
             const int rs = rects[j].rectSelectBean().mode();
             if (bound[j] && stateOf[j] < 0 && (rs == 0 || rs == 4 || rs == 7) &&
                 binding[j].terId() != 0 &&
-                std::find(order.begin(), order.end(), binding[j]) == order.end())
-                order.push_back(binding[j]);
+                std::find(fixedShown.begin(), fixedShown.end(), binding[j]) == fixedShown.end())
+                fixedShown.push_back(binding[j]);
         }
-        for (const auto &[source, state] : special)
-            if (std::find(order.begin(), order.end(), source) == order.end())
-                order.push_back(source);
+        // The leading sources (by default the special sources, then the
+        // recent speakers still in, each by its primary video), then
+        // everybody else not bound yet in the online order; each rectangle that does not rotate
+        // takes the next of them. With the selection memory a fixed rectangle whose terminal the
+        // order reaches becomes that terminal's big one.
+        std::list<RTermSrcId> &order = m_cycleOrder;
+        order.clear();
+        if (!orderLeadingSources(fixedShown, order)) {
+            for (const auto &[source, state] : special)
+                if (std::find(order.begin(), order.end(), source) == order.end())
+                    order.push_back(source);
+            for (const RTermSrcId &h : recentSpeakers()) {
+                if (h.terId() == 0)
+                    continue;
+                const Zq::RRazUvodaItemState &state = cycleTermState(c, h.terId());
+                const RTermSrcId recent(h.terId(), state.selectPrimryVideoId(), state.suid());
+                if (state.isOnline() && online(recent) &&
+                    std::find(order.begin(), order.end(), recent) == order.end())
+                    order.push_back(recent);
+            }
+        }
         special.clear();
-        for (const RTermSrcId &h : recentSpeakers()) {
-            if (h.terId() == 0)
-                continue;
-            const Zq::RRazUvodaItemState &state = cycleTermState(c, h.terId());
-            const RTermSrcId recent(h.terId(), state.selectPrimryVideoId(), state.suid());
-            if (state.isOnline() && online(recent) &&
-                std::find(order.begin(), order.end(), recent) == order.end())
-                order.push_back(recent);
-        }
         for (const RTermSrcId &t : terms)
-            if (!isInTermList(t, order))
+            if (!isInTermList(t, order) && !isBound(t))
                 order.push_back(t);
         const bool sinceMemory = options.rrectbindfuncversion == 1;
         const bool filter = cycleFiltersNoVideo();

@@ -441,9 +441,22 @@ protected:
     // looks for a rectangle of its own state and free content rectangles
     // stay empty.
     virtual bool fillsRectsInOrder() const { return false; }
+    // Whether a cycle that finds no shown rectangle ends at once, leaving
+    // the bind result as it was; otherwise it goes on and lets the stored
+    // entries go.
+    virtual bool endsCycleWithoutRects() const { return false; }
     // The recent speakers, latest first, who follow the special sources
     // where the rectangles are filled in order.
     virtual std::list<RTermSrcId> recentSpeakers() ZQ_REQUIRES(m_lock) { return {}; }
+    // Where the rectangles are filled in order: puts the sources that lead
+    // the order into it, given the sources the fixed rectangles show, and
+    // answers true; false where the thread's own special sources and
+    // recent speakers lead it.
+    virtual bool orderLeadingSources(const std::list<RTermSrcId> & /*fixed*/,
+                                     std::list<RTermSrcId> & /*order*/) ZQ_REQUIRES(m_lock)
+    {
+        return false;
+    }
     // Whether this speaker may wait for its stream before taking over.
     virtual bool mayDelaySpeaker(const RTermSrcId &) ZQ_REQUIRES(m_lock) { return true; }
     // Whether a waiting handover of the speaker happens only in a cycle
@@ -1137,6 +1150,7 @@ private:
     // they take them, and the state this cycle gives each shown rectangle
     // (-1: the layout's).
     std::list<RTermSrcId> m_cycleOrder ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_cycleFixedShown ZQ_GUARDED_BY(m_lock);
     std::vector<int> m_cycleRectState ZQ_GUARDED_BY(m_lock);
     // Where the rectangles are filled in order: which shown rectangle this
     // cycle shows as a big one (see kBoundBig, kFixedShownBig).

@@ -182,6 +182,20 @@ bool RSelectVideoThreadV4::keepsNewEntry(const RRtcRectSelectBean &bean) const
            bean.mode() == kReplacedState;
 }
 
+bool RSelectVideoThreadV4::orderLeadingSources(const std::list<RTermSrcId> &fixed,
+                                               std::list<RTermSrcId> &order)
+{
+    RRazUvodaCache *c = cache();
+    if (c && c->selectRollCallStatus().rollcalloption.isrollcall)
+        m_cacheData.handleRollCallTerminalList(order);
+    m_cacheData.handleRTerminalList(fixed, order);
+    // A projector shows no shared content in its rectangles.
+    if (m_cacheData.isProjector())
+        order.remove_if([](const RTermSrcId &s) { return s.srcId() == RTermSrcId::kShareSource; });
+    m_cacheData.hanldeSpeakerHistoryTerminalList(order);
+    return true;
+}
+
 bool RSelectVideoThreadV4::mayDelaySpeaker(const RTermSrcId &speaker)
 {
     // A locked speaker is shown where the lock puts it, at once.

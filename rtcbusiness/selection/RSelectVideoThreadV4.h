@@ -133,11 +133,18 @@ protected:
     // conference keeps place-holders, or one in the replaced state.
     bool keepsNewEntry(const RRtcRectSelectBean &bean) const override ZQ_REQUIRES(selectionLock());
     bool fillsRectsInOrder() const override { return true; }
+    bool endsCycleWithoutRects() const override { return true; }
     // The snapshot's speaker history.
     std::list<RTermSrcId> recentSpeakers() override ZQ_REQUIRES(selectionLock())
     {
         return m_cacheData.getOldSpeakers();
     }
+    // During a roll call the one of its two terminals this terminal is to
+    // see, then the snapshot's priority sources (the content only where a
+    // fixed rectangle does not show it already), then the recent speakers
+    // still in.
+    bool orderLeadingSources(const std::list<RTermSrcId> &fixed,
+                             std::list<RTermSrcId> &order) override ZQ_REQUIRES(selectionLock());
     bool mayDelaySpeaker(const RTermSrcId &speaker) override ZQ_REQUIRES(selectionLock());
     bool handsOverOnChangeOnly() const override { return true; }
     void speakerChanged(const RTermSrcId &old) override ZQ_REQUIRES(selectionLock());

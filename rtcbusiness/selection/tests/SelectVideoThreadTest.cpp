@@ -4034,39 +4034,69 @@ TEST_F(VersionFourTest, FreeRectanglesTakeTheSpecialsTheRecentSpeakersThenAnyone
 }
 
 // The rectangles the ordered sources fill are the big ones of the cycle,
-// whatever the layout made them; a polled one keeps the layout's flag. With
-// the selection memory a fixed rectangle whose terminal the order reaches
-// becomes that terminal's big one, shown anew by every cycle that binds (its
-// begin time renewed); without the memory the fixed rectangle stays as laid
-// out and keeps the time it first showed its terminal.
+// whatever the layout made them; a polled one keeps the layout's flag. The
+// order leads with the priority sources (content, locked, speaker, own) and
+// the recent speakers: with the selection memory a fixed rectangle whose
+// terminal is one of them becomes its big one, shown anew by every cycle
+// that binds (its begin time renewed). A fixed rectangle of any other
+// terminal, or any fixed one without the memory, stays as laid out and keeps
+// the time it first showed its terminal.
 TEST_F(VersionFourTest, TheOrderedSourcesTakeTheBigRectanglesAndAFixedOneWithTheMemory)
 {
     for (const uint32_t t : {2u, 3u, 4u, 5u})
         addTerm(t);
+    // Three recent speakers are kept.
+    namespace DD = Zq::Cadrimo::Config::DD;
+    slothjson::RAppConfigModule_t speaker;
+    speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = "3";
+    slothjson::RAppConfigModule_t video;
+    video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+    slothjson::RAppConfigModule_t lurmont;
+    lurmont.child[DD::RTC::RRVideoModule::module_name()] = video;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] = lurmont;
+    cache.appConfigTable()->setAppXmlConfig(
+        {{DD::RConfigDictionary::rtcConfigGroupName(), groups}});
     struct Case
     {
         const char *name;
         int memory;
+        // The speakers in turn (the last one speaks), the locked terminal.
+        std::vector<uint32_t> speakers;
+        int locked;
         bool fixedBig;
-        bool fixedRenewed;
     };
+    // Rectangle 1 is fixed to terminal 3.
     const Case cases[] = {
-        {"with the memory", 1, true, true},
-        {"without the memory", 0, false, false},
+        {"the fixed terminal speaks", 1, {3}, 0, true},
+        {"the fixed terminal spoke lately", 1, {3, 4}, 0, true},
+        {"the fixed terminal is locked", 1, {}, 3, true},
+        {"the fixed terminal is neither special nor a recent speaker", 1, {4}, 0, false},
+        {"nobody speaks or is locked", 1, {}, 0, false},
+        {"without the memory a speaking fixed terminal", 0, {3}, 0, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
         options.rrectbindfuncversion = c.memory;
         cache.setSelectVideoOptions(options);
-        // Rectangle 0 is the layout's big one; 1 is fixed to terminal 3.
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 0);
+        lockTerminal(cache, c.locked);
+        // Rectangle 0 is the layout's big one; three free ones reach the
+        // third source of the order.
         layout({{8, {0, 0, 1280, 720}},
                 {4, {0, 0, 320, 180}},
+                {8, {0, 0, 320, 180}},
                 {8, {0, 0, 320, 180}},
                 {5, {0, 0, 320, 180}}},
                {{1, RTermSrcId(3, -1)}});
         makeV4();
         passes(1);
+        for (const uint32_t s : c.speakers) {
+            cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, s);
+            // Past the longest wait for the new speaker's stream.
+            passes(15);
+        }
         const std::int64_t firstShown = clock.nowMs();
         // A join makes the next cycle bind again.
         addTerm(6);
@@ -4075,7 +4105,7 @@ TEST_F(VersionFourTest, TheOrderedSourcesTakeTheBigRectanglesAndAFixedOneWithThe
         for (const RRtcModeRectSelect &e : thread->bindResult())
             if (e.mode() == kMode)
                 entries[e.rectSelectBean().rectId()] = e;
-        ASSERT_EQ(entries.size(), 4u);
+        ASSERT_EQ(entries.size(), 5u);
         EXPECT_EQ(entries[1].rectSelectBean().termId().terId(), 3u);
         EXPECT_EQ(entries[1].rectSelectBean().mode(), 4);
         EXPECT_TRUE(entries[0].rectSelectBean().isBigRect());
@@ -4083,16 +4113,193 @@ TEST_F(VersionFourTest, TheOrderedSourcesTakeTheBigRectanglesAndAFixedOneWithThe
         EXPECT_TRUE(entries[2].rectSelectBean().isBigRect());
         EXPECT_NE(entries[2].rectSelectBean().termId().terId(), 0u);
         EXPECT_NE(entries[2].rectSelectBean().termId().terId(), 3u);
-        EXPECT_FALSE(entries[3].rectSelectBean().isBigRect());
+        EXPECT_TRUE(entries[3].rectSelectBean().isBigRect());
+        EXPECT_NE(entries[3].rectSelectBean().termId().terId(), 3u);
+        EXPECT_FALSE(entries[4].rectSelectBean().isBigRect());
         EXPECT_EQ(entries[1].rectSelectBean().isBigRect(), c.fixedBig);
-        if (c.fixedRenewed) {
+        if (c.fixedBig) {
             EXPECT_GT(entries[1].bgnElapsed(), firstShown);
             EXPECT_EQ(entries[1].bgnElapsed(), entries[1].elapsed());
         } else {
-            EXPECT_EQ(entries[1].bgnElapsed(), firstShown);
+            EXPECT_LE(entries[1].bgnElapsed(), firstShown);
         }
         thread.reset();
         removeTerm(6);
+    }
+    lockTerminal(cache, 0);
+}
+
+// While a roll call runs, version 4 shows one of its terminals first, ahead
+// of the speaker: the one called where this terminal calls (or everybody
+// sees the one called), else the caller; the own video only where this
+// terminal calls a user who is not in (the caller is then shown).
+TEST_F(VersionFourTest, ARollCallsTerminalTakesTheFirstRectangle)
+{
+    struct Case
+    {
+        const char *what;
+        uint32_t caller;
+        int calledSuid;
+        bool broadcast;
+        uint32_t first;
+    };
+    const Case cases[] = {
+        {"this terminal calls terminal 4", kOwn, 504, false, 4},
+        {"this terminal is called by 3", 3, 500 + static_cast<int>(kOwn), false, 3},
+        {"3 calls 4, only 3 sees 4", 3, 504, false, 3},
+        {"3 calls 4 for everybody", 3, 504, true, 4},
+        {"this terminal calls a user who is not in", kOwn, 599, false, kOwn},
+    };
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+    options.rrectbindfuncversion = 0;
+    cache.setSelectVideoOptions(options);
+    layout({{8, {0, 0, 1280, 720}},
+            {8, {0, 0, 640, 360}},
+            {8, {0, 0, 640, 360}},
+            {8, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    makeV4();
+    passes(15);
+    ASSERT_EQ(boundTo(0).terId(), 2u);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        rollCall(cache, c.caller, c.calledSuid, c.broadcast);
+        passes(1);
+        EXPECT_EQ(boundTo(0).terId(), c.first);
+        std::set<uint32_t> all;
+        for (int rect = 0; rect < 4; ++rect)
+            all.insert(boundTo(rect).terId());
+        EXPECT_EQ(all, (std::set<uint32_t>{kOwn, 2, 3, 4}));
+    }
+    // The roll call ends: the speaker has the first rectangle again.
+    cache.updateRollCallStatus(slothjson::RRtcRollCallStateOption_t());
+    passes(1);
+    EXPECT_EQ(boundTo(0).terId(), 2u);
+}
+
+// The content a fixed content rectangle shows already leaves the snapshot's
+// priority list for the rest of the cycle; content shown nowhere fixed stays
+// in it, and so do the camera sources.
+TEST_F(VersionFourTest, ContentInAFixedRectangleLeavesThePriorityList)
+{
+    for (const uint32_t t : {2u, 3u, 4u, 5u})
+        addTerm(t);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 5);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    struct Case
+    {
+        const char *name;
+        std::map<int, RTermSrcId> held;
+        bool contentListed;
+    };
+    const Case cases[] = {
+        {"the sharer's content in a fixed content rectangle", {{1, RTermSrcId(5, -1)}}, false},
+        {"a fixed content rectangle of a terminal that shares nothing",
+         {{1, RTermSrcId(4, -1)}},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        layout({{8, {0, 0, 1280, 720}}, {0, {0, 0, 320, 180}}, {8, {0, 0, 320, 180}}}, c.held);
+        RSelectVideoThreadV4 &four = makeV4();
+        passes(2);
+        RSelectVideoCacheData after = four.snapshot();
+        const std::list<RTermSrcId> priority = after.rVideoList();
+        const auto has = [&priority](uint32_t terId, int srcId) {
+            return std::any_of(priority.begin(), priority.end(), [&](const RTermSrcId &p) {
+                return p.terId() == terId && p.srcId() == srcId;
+            });
+        };
+        EXPECT_EQ(has(5, RTermSrcId::kShareSource), c.contentListed);
+        EXPECT_TRUE(has(2, 0));
+        EXPECT_TRUE(has(kOwn, 0));
+        // The content is shown once, in the fixed rectangle where it has
+        // one.
+        int shownContent = 0;
+        for (const RRtcModeRectSelect &e : thread->bindResult())
+            if (e.rectSelectBean().termId() == RTermSrcId(5, RTermSrcId::kShareSource))
+                ++shownContent;
+        EXPECT_EQ(shownContent, 1);
+        thread.reset();
+    }
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+}
+
+// A cycle that finds no shown rectangle keeps the version-4 bind result as
+// it was; the standard selection goes on and lets its entries go.
+TEST_F(VersionFourTest, ACycleWithoutShownRectanglesKeepsTheVersionFourResult)
+{
+    for (const uint32_t t : {2u, 3u})
+        addTerm(t);
+    struct Case
+    {
+        const char *name;
+        bool versionFour;
+        bool kept;
+    };
+    const Case cases[] = {{"version 4", true, true}, {"standard", false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        layout({{8, {0, 0, 1280, 720}}, {8, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+        if (c.versionFour)
+            makeV4();
+        else
+            make();
+        passes(2);
+        const std::vector<RRtcModeRectSelect> before = thread->bindResult();
+        ASSERT_FALSE(before.empty());
+        cache.updateShowMode({});
+        passes(2);
+        const std::vector<RRtcModeRectSelect> after = thread->bindResult();
+        if (c.kept) {
+            ASSERT_EQ(after.size(), before.size());
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                EXPECT_EQ(after[i].mode(), before[i].mode());
+                EXPECT_EQ(after[i].rectSelectBean().rectId(), before[i].rectSelectBean().rectId());
+                EXPECT_EQ(after[i].rectSelectBean().termId(), before[i].rectSelectBean().termId());
+            }
+        } else {
+            EXPECT_TRUE(after.empty());
+        }
+        thread.reset();
+    }
+}
+
+// A fixed rectangle of a terminal without any camera binds the terminal by
+// its unset source (-1), whatever source the layout named; a terminal with a
+// camera keeps the named source, and an unset one becomes its primary video.
+TEST_F(VersionFourTest, AFixedTerminalWithoutCamerasIsBoundByItsUnsetSource)
+{
+    addTerm(2);
+    addTerm(3);
+    RRazUvodaItemState camless = term(7);
+    camless.setVideos({});
+    itemIds[7] = RRazUvodaCache::getNewItemId();
+    cache.addItem(itemIds[7], camless);
+    struct Case
+    {
+        const char *name;
+        RTermSrcId held;
+        int bound;
+    };
+    const Case cases[] = {
+        {"no camera, a source named", RTermSrcId(7, 0), -1},
+        {"no camera, no source named", RTermSrcId(7, -1), -1},
+        {"a camera, its source named", RTermSrcId(3, 0), 0},
+        {"a camera, no source named", RTermSrcId(3, -1), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        layout({{8, {0, 0, 1280, 720}}, {4, {0, 0, 320, 180}}, {5, {0, 0, 320, 180}}},
+               {{1, c.held}});
+        makeV4();
+        passes(2);
+        const RTermSrcId got = boundTo(1);
+        EXPECT_EQ(got.terId(), c.held.terId());
+        EXPECT_EQ(got.srcId(), c.bound);
+        thread.reset();
     }
 }
 
