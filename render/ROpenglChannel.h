@@ -28,12 +28,15 @@ class ROpenglBaseRenderWidget;
 // that makes the channel (m_gui), which alone also retires and revives it.
 //
 // Buffers: a producer copies a picture into the channel's back buffer (under
-// m_writeLock, which only the producers of this channel take), then swaps it
-// with the pending buffer under m_lock, which is held only for swaps and
-// small reads. The painter swaps the pending picture into its own front
-// buffer under the same short lock and uploads from the front buffer with no
-// lock held. So a producer never waits for a paint, and one channel's copy
-// never waits for another's.
+// m_writeLock, which only the producers of this channel take), or for a
+// picture with a keeper only points it at the producer's planes and holds
+// the keeper (renderKeptFrame), then swaps it with the pending buffer under
+// m_lock, which is held only for swaps and small reads. The painter swaps the
+// pending picture into its own front buffer under the same short lock and
+// uploads from the front buffer with no lock held. So a producer never waits
+// for a paint, and one channel's copy never waits for another's. Keepers are
+// held by the pending and front buffers only: a picture that leaves them
+// gives its planes back to their producer at once.
 //
 // Removal: a producer may still hold the sink when its stream is deleted, and
 // may be inside a delivery at that moment. The widget therefore does not free
