@@ -246,6 +246,13 @@ int RI420VideoFrame::AdoptFrame(const std::uint8_t *y, const std::uint8_t *u, co
 {
     if (!keeper || !y || !u || !v || !checkDimensions(width, height, strideY, strideU, strideV))
         return -1;
+    // Sizes that a copy from the planes could not count in an int are
+    // refused, as for the store's own.
+    const int ch = chromaSize(height);
+    long long bytes = 0;
+    if (!planeBytes(strideY, height, &bytes) || !planeBytes(strideU, ch, &bytes) ||
+        !planeBytes(strideV, ch, &bytes))
+        return -1;
     // The planes this store showed go only once the new ones are in place
     // (they may be the same planes).
     std::shared_ptr<const void> previous = std::move(m_keeper);

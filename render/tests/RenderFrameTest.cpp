@@ -406,8 +406,10 @@ TEST(RenderFrameTest, AdoptedPlanesAreShownAsTheyAreAndHeldWhileShown)
         bool keeper;
         const std::uint8_t *y;
         int strideU;
-    } bad[] = {
-        {"no keeper", false, y, 16}, {"no plane", true, nullptr, 16}, {"short", true, y, 15}};
+    } bad[] = {{"no keeper", false, y, 16},
+               {"no plane", true, nullptr, 16},
+               {"short", true, y, 15},
+               {"rows past an int", true, y, 1 << 28}};
     for (const Bad &b : bad) {
         EXPECT_EQ(a.AdoptFrame(b.y, u, v, 32, 16, 32, b.strideU, 16,
                                b.keeper ? std::make_shared<int>(1) : nullptr),
