@@ -2,6 +2,8 @@
 
 #include "dorvash_export.h"
 
+#include <memory>
+
 namespace Zq {
 
 class RRenderFrame;
@@ -17,6 +19,17 @@ public:
     virtual int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
                             int width, int height) = 0;
     virtual int renderFrame(RRenderFrame &frame) = 0;
+    // Tightly packed I420 planes that `keeper` keeps valid and unchanged for
+    // as long as a copy of it is held, on any thread: a sink may show them
+    // without a copy, holding the keeper until it no longer reads them. A
+    // sink that does not hold planes copies them as renderFrame does.
+    virtual int renderKeptFrame(const unsigned char *y, const unsigned char *u,
+                                const unsigned char *v, int width, int height,
+                                const std::shared_ptr<const void> &keeper)
+    {
+        (void)keeper;
+        return renderFrame(y, u, v, width, height);
+    }
 
 protected:
     virtual ~RAbstractRenderCallback() = default;

@@ -225,9 +225,57 @@ int RI420VideoFrame::sizePlanes(int width, int height, int strideY, int strideU,
         m_planes[i].used = static_cast<int>(sizes[i]);
         m_planes[i].stride = strides[i];
     }
+    dropAdopted();
     m_width = width;
     m_height = height;
     return 0;
+}
+
+void RI420VideoFrame::dropAdopted()
+{
+    m_keeper.reset();
+    for (int i = 0; i < kNumPlanes; ++i) {
+        m_adopted[i] = nullptr;
+        m_adoptedStride[i] = 0;
+    }
+}
+
+int RI420VideoFrame::AdoptFrame(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v,
+                                int width, int height, int strideY, int strideU, int strideV,
+                                std::shared_ptr<const void> keeper)
+{
+    if (!keeper || !y || !u || !v || !checkDimensions(width, height, strideY, strideU, strideV))
+        return -1;
+    // Sizes that a copy from the planes could not count in an int are
+    // refused, as for the store's own.
+    const int ch = chromaSize(height);
+    long long bytes = 0;
+    if (!planeBytes(strideY, height, &bytes) || !planeBytes(strideU, ch, &bytes) ||
+        !planeBytes(strideV, ch, &bytes))
+        return -1;
+    // The planes this store showed go only once the new ones are in place
+    // (they may be the same planes).
+    std::shared_ptr<const void> previous = std::move(m_keeper);
+    m_keeper = std::move(keeper);
+    m_adopted[kYPlane] = y;
+    m_adopted[kUPlane] = u;
+    m_adopted[kVPlane] = v;
+    m_adoptedStride[kYPlane] = strideY;
+    m_adoptedStride[kUPlane] = strideU;
+    m_adoptedStride[kVPlane] = strideV;
+    m_width = width;
+    m_height = height;
+    m_fullRange = false;
+    return 0;
+}
+
+void RI420VideoFrame::ReleaseAdopted()
+{
+    if (!m_keeper)
+        return;
+    dropAdopted();
+    m_width = 0;
+    m_height = 0;
 }
 
 int RI420VideoFrame::CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, const std::uint8_t *u,
@@ -238,6 +286,9 @@ int RI420VideoFrame::CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, co
         return -1;
     if (!checkDimensions(width, height, strideY, strideU, strideV))
         return -1;
+    // The source may be this store's adopted planes: they stay valid until
+    // the copy is done, though the store lets go of them on its way.
+    const std::shared_ptr<const void> adopted = m_keeper;
     const int cw = chromaSize(width);
     const int ch = chromaSize(height);
     // The bytes a row-by-row copy reads from each source plane.
@@ -259,6 +310,7 @@ int RI420VideoFrame::CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, co
             return -1;
         for (int p = 0; p < kNumPlanes; ++p)
             std::swap(m_planes[p], built.m_planes[p]);
+        dropAdopted();
         m_width = width;
         m_height = height;
         return 0;
@@ -280,12 +332,19 @@ int RI420VideoFrame::CopyFrame(const RI420VideoFrame &other)
     if (other.IsZeroSize())
         return -1;
     const int ch = chromaSize(other.m_height);
-    const int needU = other.m_planes[1].stride * ch;
-    const int needV = other.m_planes[2].stride * ch;
-    if (CreateFrame(other.m_planes[0].used, other.m_planes[0].data, needU, other.m_planes[1].data,
-                    needV, other.m_planes[2].data, other.m_width, other.m_height,
-                    other.m_planes[0].stride, other.m_planes[1].stride,
-                    other.m_planes[2].stride) != 0)
+    const int cw = chromaSize(other.m_width);
+    const int strideY = other.stride(kYPlane);
+    const int strideU = other.stride(kUPlane);
+    const int strideV = other.stride(kVPlane);
+    // Adopted planes are known to cover the rows only (no padding past the
+    // last row's samples).
+    const int needY =
+        other.m_keeper ? strideY * (other.m_height - 1) + other.m_width : other.m_planes[0].used;
+    const int needU = other.m_keeper ? strideU * (ch - 1) + cw : strideU * ch;
+    const int needV = other.m_keeper ? strideV * (ch - 1) + cw : strideV * ch;
+    if (CreateFrame(needY, other.buffer(kYPlane), needU, other.buffer(kUPlane), needV,
+                    other.buffer(kVPlane), other.m_width, other.m_height, strideY, strideU,
+                    strideV) != 0)
         return -1;
     m_fullRange = other.m_fullRange;
     m_timestamp = other.m_timestamp;
@@ -296,8 +355,12 @@ void RI420VideoFrame::SwapFrame(RI420VideoFrame *other)
 {
     if (!other || other == this)
         return;
-    for (int i = 0; i < kNumPlanes; ++i)
+    for (int i = 0; i < kNumPlanes; ++i) {
         std::swap(m_planes[i], other->m_planes[i]);
+        std::swap(m_adopted[i], other->m_adopted[i]);
+        std::swap(m_adoptedStride[i], other->m_adoptedStride[i]);
+    }
+    std::swap(m_keeper, other->m_keeper);
     std::swap(m_width, other->m_width);
     std::swap(m_height, other->m_height);
     std::swap(m_fullRange, other->m_fullRange);
@@ -308,6 +371,10 @@ std::uint8_t *RI420VideoFrame::buffer(PlaneType plane)
 {
     if (plane < kYPlane || plane >= kNumPlanes)
         return nullptr;
+    // Adopted samples are read only (see AdoptFrame); the type is the one
+    // the store's own planes have always been handed out as.
+    if (m_keeper)
+        return const_cast<std::uint8_t *>(m_adopted[plane]);
     return m_planes[plane].data;
 }
 
@@ -315,6 +382,8 @@ const std::uint8_t *RI420VideoFrame::buffer(PlaneType plane) const
 {
     if (plane < kYPlane || plane >= kNumPlanes)
         return nullptr;
+    if (m_keeper)
+        return m_adopted[plane];
     return m_planes[plane].data;
 }
 
@@ -322,6 +391,8 @@ int RI420VideoFrame::stride(PlaneType plane) const
 {
     if (plane < kYPlane || plane >= kNumPlanes)
         return 0;
+    if (m_keeper)
+        return m_adoptedStride[plane];
     return m_planes[plane].stride;
 }
 
@@ -334,7 +405,7 @@ int RI420VideoFrame::allocated_size(PlaneType plane) const
 
 bool RI420VideoFrame::IsZeroSize() const
 {
-    return m_width == 0 || m_height == 0 || !m_planes[0].data;
+    return m_width == 0 || m_height == 0 || !buffer(kYPlane);
 }
 
 } // namespace Zq

@@ -19,6 +19,10 @@ namespace Zq {
 // start just past a page, a tenth slower. A plane of a megabyte or more that
 // fills most of its huge pages (a 1080p luma plane, every plane of 4K) lies in
 // huge pages where the system gives them (mapHuge in the source).
+// A store can instead show planes it does not own (AdoptFrame): they stay
+// valid for as long as their keeper is held, and the store holds it until it
+// gets another picture, is swapped, released or destroyed; its own planes
+// stay allocated meanwhile for the next copy.
 // Status results: 0 success, -1 failure (the store is then unchanged).
 class DORVASH_EXPORT RI420VideoFrame
 {
@@ -38,6 +42,18 @@ public:
     int CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, const std::uint8_t *u, int sizeV,
                     const std::uint8_t *v, int width, int height, int strideY, int strideU,
                     int strideV);
+    // Shows another owner's planes without copying them, holding `keeper`
+    // (which keeps them valid and unchanged) for as long as it shows them.
+    // Their samples are read only: write into a store only after giving it
+    // a picture of its own (CreateEmptyFrame, CreateFrame, CopyFrame). A
+    // null keeper or plane, or strides shorter than a row, fails.
+    int AdoptFrame(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v, int width,
+                   int height, int strideY, int strideU, int strideV,
+                   std::shared_ptr<const void> keeper);
+    // Whether the picture is another owner's planes (AdoptFrame).
+    bool IsAdopted() const { return m_keeper != nullptr; }
+    // Lets go of adopted planes, leaving no picture; nothing otherwise.
+    void ReleaseAdopted();
     // Deep copy of another store; -1 when that one holds no picture.
     int CopyFrame(const RI420VideoFrame &other);
     // Exchanges everything with another store; copies nothing.
@@ -47,7 +63,8 @@ public:
     std::uint8_t *buffer(PlaneType plane);
     const std::uint8_t *buffer(PlaneType plane) const;
     int stride(PlaneType plane) const;
-    // Bytes allocated for a plane.
+    // Bytes allocated for a plane of the store's own (an adopted picture's
+    // are not counted).
     int allocated_size(PlaneType plane) const;
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -95,7 +112,15 @@ private:
     // Whether [source, source + bytes) lies in any plane's storage.
     bool overlapsStorage(const std::uint8_t *source, long long bytes) const;
 
+    // Forgets adopted planes (the caller holds the keeper where it still
+    // reads them).
+    void dropAdopted();
+
     Plane m_planes[kNumPlanes];
+    // The adopted picture's planes and strides, valid while m_keeper is set.
+    const std::uint8_t *m_adopted[kNumPlanes] = {};
+    int m_adoptedStride[kNumPlanes] = {};
+    std::shared_ptr<const void> m_keeper;
     int m_width = 0;
     int m_height = 0;
     bool m_fullRange = false;

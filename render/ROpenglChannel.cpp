@@ -54,7 +54,8 @@ bool ROpenglChannel::widenedSize(int width, int height, int *alignedWidth, int *
 
 int ROpenglChannel::copyPlanes(const unsigned char *y, int strideY, const unsigned char *u,
                                int strideU, const unsigned char *v, int strideV, int width,
-                               int height, bool widen, bool fullRange)
+                               int height, bool widen, bool fullRange,
+                               const std::shared_ptr<const void> *keeper)
 {
     if (!y || !u || !v || width <= 0 || height <= 0)
         return -1;
@@ -65,7 +66,10 @@ int ROpenglChannel::copyPlanes(const unsigned char *y, int strideY, const unsign
     const int ch = RI420VideoFrame::chromaSize(height);
     const int cw = RI420VideoFrame::chromaSize(width);
     int status;
-    if (aw == width && ah == height) {
+    if (aw == width && ah == height && keeper && *keeper) {
+        status = m_back.i420Frame().AdoptFrame(y, u, v, width, height, strideY, strideU, strideV,
+                                               *keeper);
+    } else if (aw == width && ah == height) {
         status = m_back.CreateFrame(strideY * (height - 1) + width, y, strideU * (ch - 1) + cw, u,
                                     strideV * (ch - 1) + cw, v, width, height, strideY, strideU,
                                     strideV);
@@ -89,22 +93,28 @@ int ROpenglChannel::copyPlanes(const unsigned char *y, int strideY, const unsign
 
 int ROpenglChannel::deliver(const unsigned char *y, int strideY, const unsigned char *u,
                             int strideU, const unsigned char *v, int strideV, int width, int height,
-                            bool widen, bool fullRange)
+                            bool widen, bool fullRange, const std::shared_ptr<const void> *keeper)
 {
     RMutexLocker write(m_writeLock);
     const int status =
-        copyPlanes(y, strideY, u, strideU, v, strideV, width, height, widen, fullRange);
+        copyPlanes(y, strideY, u, strideU, v, strideV, width, height, widen, fullRange, keeper);
     if (status != 0)
         return status;
-    RMutexLocker guard(m_lock);
-    if (m_retired)
-        return 0;
-    // The previous pending picture, if the painter never took it, becomes
-    // the next back buffer: its memory is reused, its picture dropped.
-    m_pending.SwapFrame(&m_back);
-    m_pendingWidth = width;
-    m_pendingHeight = height;
-    m_pendingFresh = true;
+    {
+        RMutexLocker guard(m_lock);
+        if (!m_retired) {
+            // The previous pending picture, if the painter never took it,
+            // becomes the next back buffer: its memory is reused, its
+            // picture dropped.
+            m_pending.SwapFrame(&m_back);
+            m_pendingWidth = width;
+            m_pendingHeight = height;
+            m_pendingFresh = true;
+        }
+    }
+    // The back buffer's picture is never shown: planes adopted there go back
+    // to their owner now (the next delivery overwrites the buffer anyway).
+    m_back.i420Frame().ReleaseAdopted();
     return 0;
 }
 
@@ -116,6 +126,19 @@ ROpenglBaseRenderWidget *ROpenglChannel::widget()
 
 int ROpenglChannel::renderFrame(const unsigned char *y, const unsigned char *u,
                                 const unsigned char *v, int width, int height)
+{
+    return present(y, u, v, width, height, nullptr);
+}
+
+int ROpenglChannel::renderKeptFrame(const unsigned char *y, const unsigned char *u,
+                                    const unsigned char *v, int width, int height,
+                                    const std::shared_ptr<const void> &keeper)
+{
+    return present(y, u, v, width, height, keeper ? &keeper : nullptr);
+}
+
+int ROpenglChannel::present(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                            int width, int height, const std::shared_ptr<const void> *keeper)
 {
     Delivery delivery(m_deliveries);
     ROpenglBaseRenderWidget *w = nullptr;
@@ -135,7 +158,7 @@ int ROpenglChannel::renderFrame(const unsigned char *y, const unsigned char *u,
         w ? w->renderFlag() : ROpenglBaseRenderWidget::eRenderScale;
     const int cw = RI420VideoFrame::chromaSize(width);
     if (flag == ROpenglBaseRenderWidget::eRenderScale) {
-        if (deliver(y, width, u, cw, v, cw, width, height, true, false) != 0)
+        if (deliver(y, width, u, cw, v, cw, width, height, true, false, keeper) != 0)
             qWarning("renderFrame createFrame fatal");
         if (w)
             w->slot_update(this);
@@ -145,7 +168,7 @@ int ROpenglChannel::renderFrame(const unsigned char *y, const unsigned char *u,
             w->slot_update(this);
         }
     } else {
-        deliver(y, width, u, cw, v, cw, width, height, false, false);
+        deliver(y, width, u, cw, v, cw, width, height, false, false, keeper);
         if (w)
             w->slot_update(this);
     }
@@ -216,6 +239,9 @@ void ROpenglChannel::latch()
     if (!m_pendingFresh)
         return;
     m_front.SwapFrame(&m_pending);
+    // The picture painted until now is not needed any more: planes it
+    // adopted go back to their owner.
+    m_pending.i420Frame().ReleaseAdopted();
     m_frontWidth = m_pendingWidth;
     m_frontHeight = m_pendingHeight;
     m_pendingFresh = false;

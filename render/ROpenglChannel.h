@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "dorvash_export.h"
 
@@ -27,12 +28,15 @@ class ROpenglBaseRenderWidget;
 // that makes the channel (m_gui), which alone also retires and revives it.
 //
 // Buffers: a producer copies a picture into the channel's back buffer (under
-// m_writeLock, which only the producers of this channel take), then swaps it
-// with the pending buffer under m_lock, which is held only for swaps and
-// small reads. The painter swaps the pending picture into its own front
-// buffer under the same short lock and uploads from the front buffer with no
-// lock held. So a producer never waits for a paint, and one channel's copy
-// never waits for another's.
+// m_writeLock, which only the producers of this channel take), or for a
+// picture with a keeper only points it at the producer's planes and holds
+// the keeper (renderKeptFrame), then swaps it with the pending buffer under
+// m_lock, which is held only for swaps and small reads. The painter swaps the
+// pending picture into its own front buffer under the same short lock and
+// uploads from the front buffer with no lock held. So a producer never waits
+// for a paint, and one channel's copy never waits for another's. Keepers are
+// held by the pending and front buffers only: a picture that leaves them
+// gives its planes back to their producer at once.
 //
 // Removal: a producer may still hold the sink when its stream is deleted, and
 // may be inside a delivery at that moment. The widget therefore does not free
@@ -67,6 +71,13 @@ public:
     int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
                     int width, int height) override;
     int renderFrame(RRenderFrame &frame) override;
+    // As the packed renderFrame, but a picture that needs no widening is
+    // shown from the given planes themselves, holding the keeper until the
+    // channel shows another one or is retired (no copy). Without a keeper,
+    // or where the picture is widened or handed to the widget directly, the
+    // planes are copied as renderFrame copies them.
+    int renderKeptFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                        int width, int height, const std::shared_ptr<const void> &keeper) override;
 
     int init(RRenderRect rect);
     int setRenderRect(const RRenderRect &rect);
@@ -130,14 +141,21 @@ private:
     // Counts a delivery in flight for busy().
     class Delivery;
 
+    // With a keeper, a picture that is not widened is adopted, not copied.
     int copyPlanes(const unsigned char *y, int strideY, const unsigned char *u, int strideU,
                    const unsigned char *v, int strideV, int width, int height, bool widen,
-                   bool fullRange) ZQ_REQUIRES(m_writeLock);
-    // Copies into the back buffer and, unless the channel was retired
-    // meanwhile, makes it the pending picture of the given delivered size.
+                   bool fullRange, const std::shared_ptr<const void> *keeper)
+        ZQ_REQUIRES(m_writeLock);
+    // Copies (or adopts) into the back buffer and, unless the channel was
+    // retired meanwhile, makes it the pending picture of the given delivered
+    // size.
     int deliver(const unsigned char *y, int strideY, const unsigned char *u, int strideU,
                 const unsigned char *v, int strideV, int width, int height, bool widen,
-                bool fullRange) ZQ_EXCLUDES(m_writeLock, m_lock);
+                bool fullRange, const std::shared_ptr<const void> *keeper = nullptr)
+        ZQ_EXCLUDES(m_writeLock, m_lock);
+    // The packed renderFrame; keeper null: copied.
+    int present(const unsigned char *y, const unsigned char *u, const unsigned char *v, int width,
+                int height, const std::shared_ptr<const void> *keeper);
     ROpenglBaseRenderWidget *widget() ZQ_EXCLUDES(m_lock);
     // Takes the pending picture into the front buffer (GUI thread).
     void latch() ZQ_REQUIRES(m_gui) ZQ_EXCLUDES(m_lock);

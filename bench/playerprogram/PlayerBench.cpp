@@ -1,7 +1,9 @@
 // The player's two hot paths against their bare library calls, on media
 // that mediagen makes when the benchmark starts:
 // - decode and present: the stand-in (unpaced) through the engine's frame
-//   path into a render frame copy, against a bare libavcodec send/receive
+//   path into the window's render channel (which paints the decoder's own
+//   planes, held by their keeper, with no copy), against a bare libavcodec
+//   send/receive
 //   loop over the same file (goal: at most 1.2 times the bare loop, by the
 //   process_cpu_ms counters);
 // - one 10 ms pull resampled to 44.1 kHz stereo, against swr_convert alone
@@ -10,7 +12,7 @@
 #include "platform/mediaplayer/Delvoss.h"
 #include "programs/player/RMediaPlayer.h"
 #include "programs/player/RPlayerRenderCallback.h"
-#include "render/RRenderFrame.h"
+#include "render/ROpenglChannel.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -51,29 +53,41 @@ void setCpuPerPass(benchmark::State &state, double startMs)
         state.counters["process_cpu_ms"] = (processCpuMs() - startMs) / double(state.iterations());
 }
 
-// The window's sink: a copy into a render frame, as a render channel does.
-// The pass's thread is woken once, at the pass's last picture, not at each:
-// its wake-ups are the harness's cost, which the bare loop does not pay.
-class CopySink : public RPlayerRenderCallback
+// The window's sink: its render channel (no widget, so nothing is painted;
+// each picture waits in the channel until the next replaces it, as one the
+// painter did not get to). The pass's thread is woken once, at the pass's
+// last picture, not at each: its wake-ups are the harness's cost, which the
+// bare loop does not pay.
+class ChannelSink : public RPlayerRenderCallback
 {
 public:
     int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v, int w,
                     int h) override
     {
+        channel.renderFrame(y, u, v, w, h);
+        return counted();
+    }
+    int renderKeptFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                        int w, int h, const std::shared_ptr<const void> &keep) override
+    {
+        channel.renderKeptFrame(y, u, v, w, h, keep);
+        return counted();
+    }
+    int counted()
+    {
         std::lock_guard<std::mutex> lock(mutex);
-        frame.CreatePackedFrame(y, u, v, w, h);
         if (++count >= target)
             cv.notify_all();
         return 0;
     }
     std::mutex mutex;
     std::condition_variable cv;
-    Zq::RRenderFrame frame;
+    Zq::ROpenglChannel channel{nullptr, 10010};
     int count = 0;
     int target = 0;
 };
 
-// The engine's frame path without its Qt side.
+// The engine's frame path without its Qt side (as RMediaPlayer::OnVideoFrame).
 class FramePath : public delvoss::VideoPlayCallback, public delvoss::DelvossEventCB
 {
 public:
@@ -82,7 +96,10 @@ public:
     {}
     void OnVideoFrame(const delvoss::VideoFrame *f, uint32_t) override
     {
-        m_sink->renderFrame(f->y, f->u, f->v, f->width, f->height);
+        if (f->keep)
+            m_sink->renderKeptFrame(f->y, f->u, f->v, f->width, f->height, f->keep);
+        else
+            m_sink->renderFrame(f->y, f->u, f->v, f->width, f->height);
     }
     void NoVideoStream() override {}
     void NoAudioStream() override {}
@@ -99,7 +116,7 @@ void decodePresent(benchmark::State &state, const std::string &size)
         return;
     }
     const int pictures = pictureCount(file);
-    CopySink sink;
+    ChannelSink sink;
     FramePath path(&sink);
     std::unique_ptr<delvoss::IDelvoss> media(delvoss::DelvossFactory::CreateDelvoss(&path, "/tmp"));
     const double cpuStart = processCpuMs();

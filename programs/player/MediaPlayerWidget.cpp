@@ -605,6 +605,14 @@ int MediaPlayerWidget::renderFrame(const unsigned char *y, const unsigned char *
     return sink ? sink->renderFrame(y, u, v, width, height) : 0;
 }
 
+int MediaPlayerWidget::renderKeptFrame(const unsigned char *y, const unsigned char *u,
+                                       const unsigned char *v, int width, int height,
+                                       const std::shared_ptr<const void> &keep)
+{
+    Zq::RAbstractRenderCallback *sink = m_renderSink.load(std::memory_order_acquire);
+    return sink ? sink->renderKeptFrame(y, u, v, width, height, keep) : 0;
+}
+
 void MediaPlayerWidget::closeEvent(QCloseEvent *event)
 {
     QCoreApplication::quit();

@@ -28,8 +28,8 @@ class ROpenglRenderWidget;
 // transport buttons, the play-mode button and the list panel. It owns the
 // list player and the engine and shows the pictures in render stream 10010.
 //
-// Threads: GUI thread, except renderFrame (the media library's thread),
-// which reads only the atomically published sink.
+// Threads: GUI thread, except renderFrame and renderKeptFrame (the media
+// library's thread), which read only the atomically published sink.
 class MediaPlayerWidget : public QWidget, public RPlayerRenderCallback
 {
     Q_OBJECT
@@ -50,6 +50,10 @@ public:
 
     int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
                     int width, int height) override;
+    // The decoder's planes go to the render channel as they are, with their
+    // keeper: no copy.
+    int renderKeptFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                        int width, int height, const std::shared_ptr<const void> &keep) override;
 
     // "hh:mm:ss" of a count of microseconds; hours without bound.
     static QString timeText(int64_t microseconds);

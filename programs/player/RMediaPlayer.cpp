@@ -489,7 +489,12 @@ void RMediaPlayer::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
     const int chroma = (frame->width + 1) / 2;
     if (frame->strideY != frame->width || frame->strideU != chroma || frame->strideV != chroma)
         return;
-    callback->renderFrame(frame->y, frame->u, frame->v, frame->width, frame->height);
+    // Planes the media library keeps alive go on without a copy.
+    if (frame->keep)
+        callback->renderKeptFrame(frame->y, frame->u, frame->v, frame->width, frame->height,
+                                  frame->keep);
+    else
+        callback->renderFrame(frame->y, frame->u, frame->v, frame->width, frame->height);
 }
 
 void RMediaPlayer::NoVideoStream()

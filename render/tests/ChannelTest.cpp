@@ -291,4 +291,100 @@ TEST_F(Channel, RetiredChannelDropsDeliveriesUntilRevived)
     EXPECT_EQ(frameSize(), "320x180");
 }
 
+// A picture whose planes come with a keeper: shown from those planes, the
+// keeper held while the channel may still paint them, where the picture is
+// not widened and the channel keeps it itself; otherwise copied as before
+// and nothing held past the call.
+TEST_F(Channel, KeptPicturesAreShownFromTheirPlanesWhereNotWidened)
+{
+    struct Case
+    {
+        ROpenglBaseRenderWidget::eRenderFlag flag;
+        int w, h;
+        bool keeper;
+        const char *shown;
+        bool adopted;
+    } cases[] = {
+        {ROpenglBaseRenderWidget::eRenderScale, 320, 180, true, "320x180", true},
+        {ROpenglBaseRenderWidget::eRenderScale, 642, 360, true, "656x368", false},
+        {ROpenglBaseRenderWidget::eRenderCopy, 642, 360, true, "642x360", true},
+        {ROpenglBaseRenderWidget::eRenderDirect, 320, 180, true, "0x0", false},
+        {ROpenglBaseRenderWidget::eRenderScale, 320, 180, false, "320x180", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.flag) + " " + std::to_string(c.w) + "x" +
+                     std::to_string(c.h) + (c.keeper ? " kept" : " no keeper"));
+        RecordingWidget w;
+        w.flag = c.flag;
+        ROpenglChannel ch(&w, 1);
+        auto planes = std::make_shared<TestPlanes>(c.w, c.h, 200, 60, 190);
+        std::weak_ptr<TestPlanes> alive = planes;
+        const unsigned char *y = planes->y.data();
+        std::shared_ptr<const void> keeper = c.keeper ? planes : nullptr;
+        EXPECT_EQ(ch.renderKeptFrame(y, planes->u.data(), planes->v.data(), c.w, c.h, keeper), 0);
+        keeper.reset();
+        planes.reset();
+        EXPECT_EQ(alive.expired(), !c.adopted);
+        RRenderFrame *f = ch.frame();
+        EXPECT_EQ(std::to_string(f->width()) + "x" + std::to_string(f->height()), c.shown);
+        EXPECT_EQ(ch.width(), c.w);
+        EXPECT_EQ(w.repaintRequests, 1);
+        EXPECT_EQ(w.directUploads, c.flag == ROpenglBaseRenderWidget::eRenderDirect ? 1 : 0);
+        if (f->width() > 0) {
+            EXPECT_EQ(f->buffer(RRenderFrame::eYPlane) == y, c.adopted);
+            EXPECT_EQ(f->buffer(RRenderFrame::eYPlane)[0], 200);
+            const int last = f->stride(RRenderFrame::eVPlane) * ((f->height() + 1) / 2 - 1);
+            EXPECT_EQ(f->buffer(RRenderFrame::eVPlane)[last], 190);
+        }
+    }
+}
+
+// The keepers a channel holds: the painted picture's and the one waiting
+// for the painter; a waiting picture that a newer one replaces, the painted
+// one once another is taken over, and all on retirement go back at once.
+TEST_F(Channel, KeptPlanesGoBackOnceNoPaintCanReadThem)
+{
+    struct Kept
+    {
+        explicit Kept(std::uint8_t value)
+            : planes(std::make_shared<TestPlanes>(320, 180, value))
+            , alive(planes)
+        {}
+        void deliver(ROpenglChannel &ch)
+        {
+            std::shared_ptr<const void> keeper = std::move(planes);
+            const auto *p = static_cast<const TestPlanes *>(keeper.get());
+            ch.renderKeptFrame(p->y.data(), p->u.data(), p->v.data(), 320, 180, keeper);
+        }
+        bool held() const { return !alive.expired(); }
+        std::shared_ptr<TestPlanes> planes;
+        std::weak_ptr<TestPlanes> alive;
+    };
+    Kept a(10), b(20), c(30);
+    a.deliver(channel);
+    EXPECT_EQ(channel.frame()->buffer(RRenderFrame::eYPlane)[0], 10);
+    b.deliver(channel);
+    EXPECT_TRUE(a.held()) << "painted";
+    EXPECT_TRUE(b.held()) << "waiting for the painter";
+    c.deliver(channel);
+    EXPECT_TRUE(a.held());
+    EXPECT_FALSE(b.held()) << "replaced before it was painted";
+    EXPECT_TRUE(c.held());
+    EXPECT_EQ(channel.frame()->buffer(RRenderFrame::eYPlane)[0], 30);
+    EXPECT_FALSE(a.held()) << "no longer painted";
+    EXPECT_TRUE(c.held());
+    // A copied picture after a kept one: the kept one stays painted until
+    // the copy is taken over.
+    TestPlanes own(320, 180, 40);
+    channel.renderFrame(own.y.data(), own.u.data(), own.v.data(), 320, 180);
+    EXPECT_TRUE(c.held());
+    EXPECT_EQ(channel.frame()->buffer(RRenderFrame::eYPlane)[0], 40);
+    EXPECT_FALSE(c.held());
+    Kept d(50);
+    d.deliver(channel);
+    channel.retire();
+    EXPECT_FALSE(d.held()) << "retired";
+    EXPECT_EQ(frameSize(), "0x0");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -375,6 +376,100 @@ TEST(RenderFrameTest, CopyAndSwap)
     EXPECT_EQ(c.buffer(RRenderFrame::eYPlane), aY);
     EXPECT_EQ(c.width(), 32u);
     EXPECT_EQ(a.width(), 0u);
+}
+
+// Planes of another owner, shown without a copy: the store holds their
+// keeper while it shows them and lets go when it gets a picture of its own,
+// is released or swapped away; a copy from them is the store's own.
+TEST(RenderFrameTest, AdoptedPlanesAreShownAsTheyAreAndHeldWhileShown)
+{
+    auto planes = std::make_shared<TestPlanes>(32, 16, 90, 91, 92);
+    std::weak_ptr<TestPlanes> alive = planes;
+    const std::uint8_t *y = planes->y.data();
+    const std::uint8_t *u = planes->u.data();
+    const std::uint8_t *v = planes->v.data();
+    RI420VideoFrame a;
+    ASSERT_EQ(a.AdoptFrame(y, u, v, 32, 16, 32, 16, 16, planes), 0);
+    planes.reset();
+    EXPECT_FALSE(alive.expired()) << "the store holds the keeper";
+    EXPECT_TRUE(a.IsAdopted());
+    EXPECT_FALSE(a.IsZeroSize());
+    EXPECT_EQ(a.buffer(RI420VideoFrame::kYPlane), y);
+    EXPECT_EQ(a.buffer(RI420VideoFrame::kVPlane), v);
+    EXPECT_EQ(a.stride(RI420VideoFrame::kUPlane), 16);
+    EXPECT_EQ(a.width(), 32);
+
+    // Refused, the store unchanged: no keeper, no plane, a short stride.
+    struct Bad
+    {
+        const char *what;
+        bool keeper;
+        const std::uint8_t *y;
+        int strideU;
+    } bad[] = {{"no keeper", false, y, 16},
+               {"no plane", true, nullptr, 16},
+               {"short", true, y, 15},
+               {"rows past an int", true, y, 1 << 28}};
+    for (const Bad &b : bad) {
+        EXPECT_EQ(a.AdoptFrame(b.y, u, v, 32, 16, 32, b.strideU, 16,
+                               b.keeper ? std::make_shared<int>(1) : nullptr),
+                  -1)
+            << b.what;
+        EXPECT_EQ(a.buffer(RI420VideoFrame::kYPlane), y) << b.what;
+        EXPECT_EQ(a.width(), 32) << b.what;
+    }
+
+    // A copy reads exactly the rows (the sources are exactly sized).
+    RI420VideoFrame copy;
+    ASSERT_EQ(copy.CopyFrame(a), 0);
+    EXPECT_FALSE(copy.IsAdopted());
+    EXPECT_NE(copy.buffer(RI420VideoFrame::kYPlane), y);
+    EXPECT_EQ(copy.buffer(RI420VideoFrame::kVPlane)[16 * 8 - 1], 92);
+
+    // Swapped: the keeper goes with the picture.
+    RI420VideoFrame b;
+    b.SwapFrame(&a);
+    EXPECT_TRUE(b.IsAdopted());
+    EXPECT_FALSE(a.IsAdopted());
+    EXPECT_TRUE(a.IsZeroSize());
+    EXPECT_FALSE(alive.expired());
+
+    // A picture of its own made from the adopted planes themselves: they
+    // stay valid through the copy (the address build sees a read of freed
+    // memory otherwise), then go.
+    ASSERT_EQ(b.CreateFrame(32 * 16, b.buffer(RI420VideoFrame::kYPlane), 16 * 8,
+                            b.buffer(RI420VideoFrame::kUPlane), 16 * 8,
+                            b.buffer(RI420VideoFrame::kVPlane), 32, 16, 32, 16, 16),
+              0);
+    EXPECT_TRUE(alive.expired());
+    EXPECT_FALSE(b.IsAdopted());
+    EXPECT_NE(b.buffer(RI420VideoFrame::kYPlane), y);
+    EXPECT_EQ(b.buffer(RI420VideoFrame::kYPlane)[0], 90);
+    EXPECT_EQ(b.buffer(RI420VideoFrame::kUPlane)[16 * 8 - 1], 91);
+    EXPECT_EQ(b.stride(RI420VideoFrame::kYPlane), 32);
+
+    // Released: no picture, the keeper gone; the store's own planes are
+    // kept for the next copy. A store of its own is left as it is.
+    std::uint8_t *own = b.buffer(RI420VideoFrame::kYPlane);
+    auto again = std::make_shared<TestPlanes>(32, 16, 10);
+    std::weak_ptr<TestPlanes> againAlive = again;
+    ASSERT_EQ(
+        b.AdoptFrame(again->y.data(), again->u.data(), again->v.data(), 32, 16, 32, 16, 16, again),
+        0);
+    again.reset();
+    EXPECT_EQ(b.buffer(RI420VideoFrame::kYPlane)[0], 10);
+    b.ReleaseAdopted();
+    EXPECT_TRUE(againAlive.expired());
+    EXPECT_TRUE(b.IsZeroSize());
+    EXPECT_EQ(b.width(), 0);
+    TestPlanes next(32, 16, 77);
+    ASSERT_EQ(b.CreateFrame(32 * 16, next.y.data(), 16 * 8, next.u.data(), 16 * 8, next.v.data(),
+                            32, 16, 32, 16, 16),
+              0);
+    EXPECT_EQ(b.buffer(RI420VideoFrame::kYPlane), own);
+    b.ReleaseAdopted();
+    EXPECT_EQ(b.width(), 32);
+    EXPECT_EQ(b.buffer(RI420VideoFrame::kYPlane)[0], 77);
 }
 
 // A picture made from the frame's own storage: the planes grow, which frees

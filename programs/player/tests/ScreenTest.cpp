@@ -7,6 +7,7 @@
 #include "programs/player/PlayerSkin.h"
 #include "programs/player/RMediaListPlayer.h"
 #include "programs/player/RMediaPlayer.h"
+#include "programs/player/RPlayerRenderCallback.h"
 #include "testsupport/GtestWait.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -101,6 +103,61 @@ TEST(IrvastaScreen, PlaysAListOfTwoWithPictureAndSound)
     for (int i = 0; i < bytes.size() / 2; ++i)
         peak = std::max(peak, std::abs(int(samples[i])));
     EXPECT_GT(peak, 8000);
+}
+
+// Between the engine and the window: counts the pictures that came with the
+// media library's keeper, and hands every one on to the window as it came.
+class KeptTap : public RPlayerRenderCallback
+{
+public:
+    explicit KeptTap(MediaPlayerWidget &window)
+        : m_window(window)
+    {}
+    int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                    int width, int height) override
+    {
+        return m_window.renderFrame(y, u, v, width, height);
+    }
+    int renderKeptFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                        int width, int height, const std::shared_ptr<const void> &keep) override
+    {
+        if (keep)
+            kept.fetch_add(1);
+        return m_window.renderKeptFrame(y, u, v, width, height, keep);
+    }
+    std::atomic<int> kept{0};
+
+private:
+    MediaPlayerWidget &m_window;
+};
+
+// Pictures painted from the decoder's own planes (no copy on the way) reach
+// the screen. The capture is irvasta-kept-picture.png.
+TEST(IrvastaScreen, PicturesPaintedFromTheDecodersPlanesReachTheScreen)
+{
+    QTemporaryDir dir;
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("output.raw")));
+    const QString file = makeMedia(dir, "kept.mp4", {"--seconds", "2", "--size", "640x360"});
+
+    applyPlayerSkin();
+    MediaPlayerWidget w;
+    KeptTap tap(w);
+    w.listPlayer()->setRenderCallback(&tap);
+    w.setPlayList({file});
+    w.setListName("screen");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, ::testsupport::kWaitLimitMs));
+    QWidget *video = w.findChild<QWidget *>("playWidget");
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tap.kept.load() >= 5 && showsPicture(video); }, 30000))
+        << tap.kept.load() << " kept pictures";
+    const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        w.grab().toImage().save(
+            QDir(QString::fromLocal8Bit(shots)).filePath("irvasta-kept-picture.png"));
+    w.listPlayer()->setRenderCallback(&w);
+    w.stop();
 }
 
 } // namespace
