@@ -596,6 +596,10 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
             }
         }
     }
+    // The rows read show the choice as it stands: a chosen member's new row
+    // ticked, and the groups that gained rows following what they hold.
+    applyChecks(m_ticked, Qt::Checked);
+    refreshGroupStates(nullptr);
     m_updating = false;
     m_bTreeModelSet = true;
     Q_EMIT signal_getdeleteParticipantlist(false);

@@ -516,6 +516,53 @@ TEST(ZorbaniTree, ASubGroupAnswerShowsEachGroupsFirstSubGroup)
     EXPECT_EQ(asked[0][1].toString(), QStringLiteral("11"));
 }
 
+// Rows a sub-group read brings show what is chosen: a chosen member's new
+// row is ticked (also one chosen before the tree listed it, as a meeting's
+// stored member), and a group that was ticked whole and gains an unchosen
+// member is no longer shown ticked.
+TEST(ZorbaniTree, RowsASubGroupReadBringsShowTheChosenMembers)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    slothjson::RParticipants_t stored;
+    for (const auto &[id, name] : {std::pair{103, "carol"}, std::pair{107, "frank"}}) {
+        slothjson::RParticipant_t p;
+        p.id = id;
+        p.nickName = name;
+        stored.participants.push_back(p);
+    }
+    tree.setschedulemeetingmembers(stored);
+    ASSERT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Checked) << "carol is Support's only one";
+
+    slothjson::RRosterGroups_t answer;
+    answer.rosterInfo.id = 1;
+    answer.rosterInfo.name = "Acme";
+    slothjson::RRosterSubGroup_Options_t support;
+    support.curGroup = group(20, 0, "Support");
+    support.curMembers = {member(109, "hank")};
+    support.subGroup = group(-1, 0, "");
+    slothjson::RRosterSubGroup_Options_t archive;
+    archive.curGroup = group(30, 0, "Archive");
+    archive.curMembers = {member(107, "frank"), member(108, "gina")};
+    archive.subGroup = group(-1, 0, "");
+    answer.subGroups = {support, archive};
+    QSignalSpy reports(&tree, &ZorbaniLeftWidget::signal_selectItem);
+    tree.initAttendeeDate({answer});
+
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 107, 2)), Qt::Checked) << "frank was chosen";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 108, 2)), Qt::Unchecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 109, 2)), Qt::Unchecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 30, 1)), Qt::PartiallyChecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::PartiallyChecked) << "hank is not chosen";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::PartiallyChecked);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{103, 107}));
+    EXPECT_EQ(reports.count(), 0) << "the choice did not change";
+    // Support ticked again takes hank in.
+    tick(tree, 20, 1);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{103, 107, 109}));
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Checked);
+}
+
 // Rows are found by id and kind across the whole tree, depth first; a
 // click on a row writes whether members hang below it.
 TEST(ZorbaniTree, RowsFoundByIdAndKindAndAClickWritesTheMembersFlag)
