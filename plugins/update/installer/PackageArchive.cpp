@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <fcntl.h>
@@ -384,9 +385,12 @@ QString recoverStage(const QDir &root)
                          one.value(QStringLiteral("temporary")).toString(),
                          one.value(QStringLiteral("backup")).toString()};
             // Only names that stay in the folder, as the package's did.
+            // and the stage's own names for the rest.
+            static const QRegularExpression temporary(QStringLiteral("^new-[0-9]+$"));
+            static const QRegularExpression backup(QStringLiteral("^(old-[0-9]+)?$"));
             if (plainName(entry.name) != entry.name || namesTheStage(entry.name) ||
-                entry.temporary.contains(QLatin1Char('/')) ||
-                entry.backup.contains(QLatin1Char('/')))
+                !temporary.match(entry.temporary).hasMatch() ||
+                !backup.match(entry.backup).hasMatch())
                 return QStringLiteral("the record of an unfinished update %1 is damaged")
                     .arg(journal.fileName());
             staged.push_back(entry);

@@ -528,16 +528,25 @@ TEST_F(Installer, AnUnpackingKilledBetweenTwoReplacementsIsUndoneByTheNextRun)
     EXPECT_EQ(contents(target), installed);
     EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "new a");
     EXPECT_EQ(readFile(program.filePath(QStringLiteral("lib/b.txt"))), "new b");
-    // A record that cannot be read is not guessed at: nothing is written.
-    ASSERT_NO_FATAL_FAILURE(setUpOld());
-    ASSERT_TRUE(QDir().mkpath(stage));
-    ASSERT_TRUE(writeFile(stage + QStringLiteral("/journal"),
-                          R"({"files":[{"name":"../outside","temporary":"new-0","backup":""}]})"));
-    const QStringList before = contents(target);
-    EXPECT_FALSE(PackageArchive::unpack(package, target, nullptr, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(contents(target), before);
-    EXPECT_FALSE(PackageArchive::recover(target).isEmpty());
+    // A record that cannot be read, or names anything outside the folder or
+    // the stage, is not guessed at: nothing is moved, nothing is written.
+    for (const char *record :
+         {R"({"files":[{"name":"../outside","temporary":"new-0","backup":""}]})",
+          R"({"files":[{"name":"a.txt","temporary":"new-0","backup":".."}]})",
+          R"({"files":[{"name":"a.txt","temporary":"../kept.txt","backup":""}]})",
+          R"({"files":[{"name":"a.txt","temporary":"new-0","backup":""}],"folders":["/tmp"]})",
+          "{\"files\":[{\"name\":\"a.t"}) {
+        SCOPED_TRACE(record);
+        ASSERT_NO_FATAL_FAILURE(setUpOld());
+        ASSERT_TRUE(QDir().mkpath(stage));
+        ASSERT_TRUE(writeFile(stage + QStringLiteral("/journal"), record));
+        const QStringList before = contents(target);
+        EXPECT_FALSE(PackageArchive::unpack(package, target, nullptr, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(contents(target), before);
+        EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "old a");
+        EXPECT_FALSE(PackageArchive::recover(target).isEmpty());
+    }
 }
 
 // The program as the version update starts it: detached from the main
