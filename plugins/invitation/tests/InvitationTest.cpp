@@ -318,6 +318,38 @@ TEST(ZorbaniTree, TheLimitOf999)
     }
 }
 
+// With more than 999 members chosen (a meeting's own), a tick that adds no
+// one is no tick beyond the limit: a group ticked under a filter that shows
+// only chosen members is taken without the limit's notice.
+TEST(ZorbaniTree, ATickThatAddsNoOneIsNotRefusedByTheLimit)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    slothjson::RParticipants_t stored;
+    for (int id = 200000; id < 201000; ++id) {
+        slothjson::RParticipant_t p;
+        p.id = id;
+        stored.participants.push_back(p);
+    }
+    slothjson::RParticipant_t alice;
+    alice.id = 101;
+    alice.nickName = "alice";
+    stored.participants.push_back(alice);
+    tree.setschedulemeetingmembers(stored);
+    ASSERT_EQ(tree.checkedMembers().participants.size(), 1001u);
+    tree.filterModel()->setMemberFilter(QStringLiteral("ali"));
+    QSignalSpy limit(&tree, &ZorbaniLeftWidget::signal_limitReached);
+    ASSERT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
+    tick(tree, 10, 1);
+    EXPECT_EQ(limit.count(), 0) << "alice, the one shown, is chosen already";
+    EXPECT_EQ(tree.limitNotice(), nullptr);
+    EXPECT_EQ(tree.checkedMembers().participants.size(), 1001u);
+    // One more member is still refused.
+    tick(tree, 102, 2);
+    EXPECT_EQ(limit.count(), 1);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 102, 2)), Qt::Unchecked);
+}
+
 TEST(ZorbaniTree, TheFilterIsPlainTextInAnyCase)
 {
     ZorbaniLeftWidget tree;
