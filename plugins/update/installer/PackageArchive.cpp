@@ -550,7 +550,14 @@ struct Writer : Visitor
             if (PackageArchive::replaced)
                 PackageArchive::replaced(one.name);
         }
-        syncPath(root.absolutePath());
+        // Every replacement on the disk before the record goes: a power cut
+        // after it must not bring back old names whose kept files are gone.
+        QSet<QString> touched{root.absolutePath(), stage};
+        for (const Staged &one : staged)
+            touched.insert(QFileInfo(root.filePath(one.name)).absolutePath());
+        for (const QString &folder : touched)
+            if (!syncPath(folder))
+                return QStringLiteral("%1 cannot be written").arg(folder);
         return QString();
     }
 
