@@ -684,6 +684,46 @@ TEST_F(InstallerProgram, APackageOtherThanTheOneCheckedIsNotInstalled)
     EXPECT_EQ(readFile(QDir(target).filePath(QStringLiteral("a.txt"))), QByteArray("checked"));
 }
 
+// An update killed half way leaves the folder half replaced; the next
+// installer puts it back once the program has ended (not under it), even
+// when its own package is refused, and starts the program again.
+TEST_F(InstallerProgram, AnUpdateKilledHalfWayIsPutBackByTheNextInstaller)
+{
+    const QDir program(target);
+    ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("a.txt")), "old a"));
+    ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("b.txt")), "old b"));
+    const QStringList before = contents(target);
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("a.txt"), "new a"),
+                                                      file(QStringLiteral("b.txt"), "new b"),
+                                                      file(QStringLiteral("c/d.txt"), "new d")})));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PackageArchive::replaced = [](const QString &) { ::raise(SIGKILL); };
+        PackageArchive::unpack(package, target, nullptr, nullptr);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "new a");
+    const QStringList killed = contents(target);
+
+    checked = QString(64, QLatin1Char('0')); // not this package's digest
+    QProcess installer;
+    startInstaller(installer);
+    QByteArray said;
+    QUENLOR_WAIT_UNTIL((said += installer.readAll()).contains("waiting for process"));
+    EXPECT_EQ(contents(target), killed) << "nothing is moved under the running program";
+    blocker.closeWriteChannel();
+    ASSERT_TRUE(installer.waitForFinished(testsupport::kWaitLimitMs));
+    said += installer.readAll();
+    EXPECT_EQ(installer.exitCode(), 1) << said.toStdString();
+    EXPECT_EQ(contents(target), before) << said.toStdString();
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "old a");
+    QUENLOR_WAIT_UNTIL(QFileInfo::exists(mark));
+}
+
 // A process number that is not the program's (another program's of the
 // user, one the number was given to after the program ended, another
 // user's) is not waited for: the package is installed at once.
