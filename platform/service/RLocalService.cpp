@@ -1369,9 +1369,28 @@ void RLocalService::addRoutes()
 HttpResponse RLocalService::createMeeting(Call &c)
 {
     Zq::RMutexLocker lock(m_lock);
+    // A number the user typed is the meeting's, however short; one that is
+    // not all digits or names a meeting already there is refused. Without
+    // one the service assigns its own.
+    const QString typed = c.value("thirdConfId");
+    if (!typed.isEmpty()) {
+        bool digits = typed.size() <= 20;
+        for (const QChar ch : typed)
+            digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        if (!digits)
+            return refusal(40001, QStringLiteral("bad meeting number"));
+        if (meetingLocked(QString(), typed) || meetingLocked(typed, QString()))
+            return refusal(40007, QStringLiteral("meeting number in use"));
+    }
+    // A conference is found by either number: a typed number taken before
+    // is never some later meeting's conference number.
+    while (meetingLocked(QString::number(m_nextMeeting), QString()))
+        ++m_nextMeeting;
     RSeedMeeting m;
     m.confId = QString::number(m_nextMeeting);
-    m.thirdConfId = QStringLiteral("8002%1").arg(m_nextMeeting, 4, 10, QLatin1Char('0'));
+    m.thirdConfId = typed.isEmpty()
+                        ? QStringLiteral("8002%1").arg(m_nextMeeting, 4, 10, QLatin1Char('0'))
+                        : typed;
     ++m_nextMeeting;
     applySchedule(m, c);
     m.owner = c.suid;

@@ -596,6 +596,10 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
             }
         }
     }
+    // The rows read show the choice as it stands: a chosen member's new row
+    // ticked, and the groups that gained rows following what they hold.
+    applyChecks(m_ticked, Qt::Checked);
+    refreshGroupStates(nullptr);
     m_updating = false;
     m_bTreeModelSet = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
@@ -770,7 +774,9 @@ void ZorbaniLeftWidget::slot_ItemCheckChanged(QStandardItem *item)
         for (int id : affected)
             if (!m_ticked.contains(id))
                 ++added;
-        if (m_ticked.size() + added > kMaxMembers) {
+        // Only a tick that adds members can go beyond the limit: a meeting's
+        // own members may be more than it allows.
+        if (added > 0 && m_ticked.size() + added > kMaxMembers) {
             // Refused as a whole: the tree goes back to the chosen set.
             item->setCheckState(Qt::Unchecked);
             refreshGroupStates(nullptr);

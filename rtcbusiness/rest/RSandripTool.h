@@ -166,8 +166,9 @@ public:
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RScheduleMeetingTerminals_Response_t &rsp,
                                              slothjson::RResult_t &result);
-    // The detail: "participates" are the invited persons (sent as
-    // "participants" by the builder, kept in `termit`), "rooms" the rooms.
+    // The detail: "participates" are the invited persons (kept in `room`,
+    // though a request sends `termit` as "participants"), "rooms" the rooms
+    // (kept in `termit`).
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RMeetListDetialResponse_t &rsp,
                                              slothjson::RResult_t &result,

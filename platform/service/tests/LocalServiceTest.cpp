@@ -81,6 +81,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class LocalServiceTest : public ::testing::Test
@@ -345,6 +347,57 @@ TEST_F(LocalServiceTest, MeetingsListCreateEditStartJoinDelete)
     schedules.head = head(alice);
     const auto offered = RRazUvodaRestfulMgr::getScheduleListV3(schedules, result);
     EXPECT_EQ(offered.data.schedulelist.size(), 1u);
+}
+
+// A meeting number the user typed is the meeting's, however short, and the
+// meeting is started and joined by it; a number in use (a scheduled
+// meeting's, a personal room's, a conference's) or not all digits is
+// refused, and no later meeting takes a typed number as its conference.
+TEST_F(LocalServiceTest, ATypedMeetingNumberOfAnyLengthIsTheMeetings)
+{
+    const auto alice = login();
+    slothjson::RMeetListRequest_t listReq;
+    listReq.head = head(alice);
+    slothjson::RResult_t result;
+    auto schedule = [&](const std::string &number) {
+        slothjson::RModeMettingListRequest_t create;
+        create.head = head(alice);
+        create.data.meetlist.meetoption.confName = "Short";
+        create.data.meetlist.meetoption.confType = 1;
+        create.data.meetlist.meetoption.thirdConfId = number;
+        create.data.meetlist.meetingtime.starttime = "2030-02-01 10:00:00";
+        create.data.meetlist.meetingtime.endTime = "2030-02-01 11:00:00";
+        return RRazUvodaRestfulMgr::create_ScheduleMeetingListV3(create, result);
+    };
+    for (const std::string number : {"7", "6003", "42", "123", "12345678"}) {
+        SCOPED_TRACE(number);
+        const auto created = schedule(number);
+        ASSERT_TRUE(result.isok);
+        EXPECT_EQ(created.confid, number);
+        const auto lists = RRazUvodaRestfulMgr::get_MeetingListV3(listReq, alice, result);
+        const auto listed =
+            std::find_if(lists.meetlists.begin(), lists.meetlists.end(),
+                         [&](const auto &m) { return m.meetoption.thirdConfId == number; });
+        ASSERT_NE(listed, lists.meetlists.end());
+        for (const auto &m : lists.meetlists) {
+            if (m.meetoption.confId == "6003") {
+                EXPECT_EQ(m.meetoption.thirdConfId, "6003") << "a typed number is no other's";
+            }
+        }
+        slothjson::RSandripJoinMeetingReq_t start;
+        start.token = alice.token;
+        start.thirdconfid = number;
+        EXPECT_TRUE(RRazUvodaRestfulMgr::update_startmeetingV3(start).result.isSuccess);
+        slothjson::RSandripJoinMeetingReq_t join;
+        join.token = alice.token;
+        join.thirdconfid = number;
+        EXPECT_TRUE(RRazUvodaRestfulMgr::update_joinmeetingV3(join).result.isSuccess);
+    }
+    for (const std::string taken : {"123", "80018002", "90001001", "5001", "12a", "-1"}) {
+        SCOPED_TRACE(taken);
+        schedule(taken);
+        EXPECT_FALSE(result.isok);
+    }
 }
 
 TEST_F(LocalServiceTest, AnUnknownTokenGetsNothing)

@@ -318,6 +318,38 @@ TEST(ZorbaniTree, TheLimitOf999)
     }
 }
 
+// With more than 999 members chosen (a meeting's own), a tick that adds no
+// one is no tick beyond the limit: a group ticked under a filter that shows
+// only chosen members is taken without the limit's notice.
+TEST(ZorbaniTree, ATickThatAddsNoOneIsNotRefusedByTheLimit)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    slothjson::RParticipants_t stored;
+    for (int id = 200000; id < 201000; ++id) {
+        slothjson::RParticipant_t p;
+        p.id = id;
+        stored.participants.push_back(p);
+    }
+    slothjson::RParticipant_t alice;
+    alice.id = 101;
+    alice.nickName = "alice";
+    stored.participants.push_back(alice);
+    tree.setschedulemeetingmembers(stored);
+    ASSERT_EQ(tree.checkedMembers().participants.size(), 1001u);
+    tree.filterModel()->setMemberFilter(QStringLiteral("ali"));
+    QSignalSpy limit(&tree, &ZorbaniLeftWidget::signal_limitReached);
+    ASSERT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
+    tick(tree, 10, 1);
+    EXPECT_EQ(limit.count(), 0) << "alice, the one shown, is chosen already";
+    EXPECT_EQ(tree.limitNotice(), nullptr);
+    EXPECT_EQ(tree.checkedMembers().participants.size(), 1001u);
+    // One more member is still refused.
+    tick(tree, 102, 2);
+    EXPECT_EQ(limit.count(), 1);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 102, 2)), Qt::Unchecked);
+}
+
 TEST(ZorbaniTree, TheFilterIsPlainTextInAnyCase)
 {
     ZorbaniLeftWidget tree;
@@ -514,6 +546,53 @@ TEST(ZorbaniTree, ASubGroupAnswerShowsEachGroupsFirstSubGroup)
     tree.treeView()->expandAll();
     ASSERT_EQ(asked.count(), 1);
     EXPECT_EQ(asked[0][1].toString(), QStringLiteral("11"));
+}
+
+// Rows a sub-group read brings show what is chosen: a chosen member's new
+// row is ticked (also one chosen before the tree listed it, as a meeting's
+// stored member), and a group that was ticked whole and gains an unchosen
+// member is no longer shown ticked.
+TEST(ZorbaniTree, RowsASubGroupReadBringsShowTheChosenMembers)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    slothjson::RParticipants_t stored;
+    for (const auto &[id, name] : {std::pair{103, "carol"}, std::pair{107, "frank"}}) {
+        slothjson::RParticipant_t p;
+        p.id = id;
+        p.nickName = name;
+        stored.participants.push_back(p);
+    }
+    tree.setschedulemeetingmembers(stored);
+    ASSERT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Checked) << "carol is Support's only one";
+
+    slothjson::RRosterGroups_t answer;
+    answer.rosterInfo.id = 1;
+    answer.rosterInfo.name = "Acme";
+    slothjson::RRosterSubGroup_Options_t support;
+    support.curGroup = group(20, 0, "Support");
+    support.curMembers = {member(109, "hank")};
+    support.subGroup = group(-1, 0, "");
+    slothjson::RRosterSubGroup_Options_t archive;
+    archive.curGroup = group(30, 0, "Archive");
+    archive.curMembers = {member(107, "frank"), member(108, "gina")};
+    archive.subGroup = group(-1, 0, "");
+    answer.subGroups = {support, archive};
+    QSignalSpy reports(&tree, &ZorbaniLeftWidget::signal_selectItem);
+    tree.initAttendeeDate({answer});
+
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 107, 2)), Qt::Checked) << "frank was chosen";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 108, 2)), Qt::Unchecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 109, 2)), Qt::Unchecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 30, 1)), Qt::PartiallyChecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::PartiallyChecked) << "hank is not chosen";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::PartiallyChecked);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{103, 107}));
+    EXPECT_EQ(reports.count(), 0) << "the choice did not change";
+    // Support ticked again takes hank in.
+    tick(tree, 20, 1);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{103, 107, 109}));
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Checked);
 }
 
 // Rows are found by id and kind across the whole tree, depth first; a

@@ -35,6 +35,7 @@
 #include "restclient/operations/RMeetingClientRest.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -327,6 +328,40 @@ TEST_F(MeetingServiceTest, TheDetailWindowShowsPersonsAsParticipantsAndRoomsAsRo
 // Editing that meeting as the service answers it: the persons stand in the
 // participants' box and the room in the rooms' box; the unchanged edit,
 // taken by the service, leaves the meeting with the same persons and rooms.
+// A meeting number of three digits typed into the schedule form is the
+// meeting's at the service, and typed on the join page it joins that
+// meeting.
+TEST_F(MeetingServiceTest, AShortTypedNumberIsTheMeetingsAndJoinsIt)
+{
+    build();
+    page->slot_listWidgetItemClicked(
+        page->navigationKeys().indexOf(QStringLiteral("Schedult meeting")));
+    ScheduleMeeting *form = page->schedulePage();
+    ASSERT_NE(form, nullptr);
+    form->subjectEdit()->setText(QStringLiteral("Stand-up"));
+    form->setStartDate(QDate::currentDate().addDays(2));
+    form->setStartTime(QStringLiteral("10:00"));
+    QTest::mouseClick(form->randomNumberCheck(), Qt::LeftButton);
+    ASSERT_FALSE(form->randomNumberCheck()->isChecked());
+    QTest::keyClicks(form->meetIdEdit(), QStringLiteral("123"));
+    slothjson::PelmarkListDetial_t committed;
+    QObject::connect(form, &ScheduleMeeting::signal_schedulemeetingcommit, form,
+                     [&committed](const slothjson::PelmarkListDetial_t &d) { committed = d; });
+    ASSERT_TRUE(form->commit(QDateTime::currentDateTime()));
+    ASSERT_EQ(committed.meetlist.meetoption.thirdConfId, "123");
+    slothjson::RModeMettingListRequest_t create;
+    create.head.token = m_login.token;
+    create.data = committed;
+    slothjson::RResult_t result;
+    const auto created = RRazUvodaRestfulMgr::create_ScheduleMeetingListV3(create, result);
+    ASSERT_TRUE(result.isok);
+    EXPECT_EQ(created.confid, "123") << "the number typed, not one of the service's";
+
+    typeAndJoin(QStringLiteral("123"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->inMeeting(); }, 30000));
+    EXPECT_EQ(client->getConferenceID(), "123");
+}
+
 TEST_F(MeetingServiceTest, EditingAServedMeetingKeepsItsPersonsAndRooms)
 {
     build();

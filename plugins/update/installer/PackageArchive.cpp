@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -245,6 +248,21 @@ struct Closer
     }
 };
 
+// Everything an unpacking makes besides the package's own files lives in one
+// folder of the program folder's: the files written, the old files kept
+// until all new ones are in place, and the record of the replacements under
+// way. A package may not name it, so nothing of a package's can be taken for
+// the installer's own, and what a run stopped half way (a crash, a kill, a
+// power cut) left is found there by the next run and undone.
+const char kStageName[] = ".quenlor-update";
+const char kJournalName[] = "journal";
+
+bool namesTheStage(const QString &name)
+{
+    const QString stage = QString::fromLatin1(kStageName);
+    return name == stage || name.startsWith(stage + QLatin1Char('/'));
+}
+
 // Every name is one thing: a file once, or a folder (named, or implied by
 // the names below it) any number of times, never both.
 struct Checker : Visitor
@@ -257,6 +275,9 @@ struct Checker : Visitor
 
     QString begin(const Entry &entry) override
     {
+        if (namesTheStage(entry.name))
+            return QStringLiteral("the entry \"%1\" names the installer's own folder")
+                .arg(entry.name);
         if (files.contains(entry.name) || (!entry.folder && folders.contains(entry.name)))
             return QStringLiteral("the entry \"%1\" comes twice").arg(entry.name);
         const QStringList parts = entry.name.split(QLatin1Char('/'));
@@ -281,80 +302,170 @@ struct Checker : Visitor
     }
 };
 
-// The files are written beside the ones they replace, under names of their
-// own, and take their places only once every one of them is written whole:
-// a write that fails part way (a folder that cannot be written, a file too
-// big for the system's limit, a failing disk) leaves the program folder as
-// it was, and so does a replacement that fails part way, which puts back
-// the files already replaced.
+bool syncPath(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool isThere(const QString &path)
+{
+    struct stat there = {};
+    return ::lstat(QFile::encodeName(path).constData(), &there) == 0;
+}
+
+// One file of the package on its way into the program folder: written as
+// temporary (in the stage) and put in place of name, whose old file, when
+// there was one, stays as backup (in the stage) until all are in place.
+struct Staged
+{
+    QString name;
+    QString temporary;
+    QString backup;
+};
+
+// Puts the program folder back as it was before the replacements recorded:
+// each old file back in its place, each new file that had none gone, the
+// folders made for them taken away (when empty). Each step may have run or
+// not when the run stopped; what is found tells which.
+void undo(const QDir &root, const QString &stage, const std::vector<Staged> &staged,
+          const QStringList &madeFolders)
+{
+    for (auto it = staged.rbegin(); it != staged.rend(); ++it) {
+        const QByteArray path = QFile::encodeName(root.filePath(it->name));
+        if (!it->backup.isEmpty()) {
+            // The old file's second name: taken back over the new one (a
+            // file not yet replaced is the same file, and stays).
+            const QString backup = stage + QLatin1Char('/') + it->backup;
+            if (isThere(backup))
+                ::rename(QFile::encodeName(backup).constData(), path.constData());
+        } else if (!isThere(stage + QLatin1Char('/') + it->temporary)) {
+            // A new file that had no old one, already moved into place.
+            ::unlink(path.constData());
+        }
+    }
+    for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it)
+        root.rmdir(*it);
+}
+
+// Whatever a run that stopped left: its replacements undone when its record
+// says they were under way, then its stage gone. Empty when the folder is
+// as before that run; why not otherwise (a record that cannot be read is
+// left for a person to see).
+QString recoverStage(const QDir &root)
+{
+    const QString stage = root.filePath(QString::fromLatin1(kStageName));
+    struct stat there = {};
+    if (::lstat(QFile::encodeName(stage).constData(), &there) != 0)
+        return QString();
+    if (!S_ISDIR(there.st_mode)) {
+        if (::unlink(QFile::encodeName(stage).constData()) != 0)
+            return QStringLiteral("%1 cannot be removed").arg(stage);
+        return QString();
+    }
+    QFile journal(stage + QLatin1Char('/') + QLatin1String(kJournalName));
+    if (journal.exists()) {
+        if (!journal.open(QIODevice::ReadOnly))
+            return QStringLiteral("the record of an unfinished update %1 cannot be read")
+                .arg(journal.fileName());
+        const QJsonDocument document = QJsonDocument::fromJson(journal.readAll());
+        journal.close();
+        const QJsonObject record = document.object();
+        if (!document.isObject() || !record.value(QStringLiteral("files")).isArray())
+            return QStringLiteral("the record of an unfinished update %1 is damaged")
+                .arg(journal.fileName());
+        std::vector<Staged> staged;
+        for (const QJsonValue &value : record.value(QStringLiteral("files")).toArray()) {
+            const QJsonObject one = value.toObject();
+            Staged entry{one.value(QStringLiteral("name")).toString(),
+                         one.value(QStringLiteral("temporary")).toString(),
+                         one.value(QStringLiteral("backup")).toString()};
+            // Only names that stay in the folder, as the package's did.
+            // and the stage's own names for the rest.
+            static const QRegularExpression temporary(QStringLiteral("^new-[0-9]+$"));
+            static const QRegularExpression backup(QStringLiteral("^(old-[0-9]+)?$"));
+            if (plainName(entry.name) != entry.name || namesTheStage(entry.name) ||
+                !temporary.match(entry.temporary).hasMatch() ||
+                !backup.match(entry.backup).hasMatch())
+                return QStringLiteral("the record of an unfinished update %1 is damaged")
+                    .arg(journal.fileName());
+            staged.push_back(entry);
+        }
+        QStringList folders;
+        for (const QJsonValue &value : record.value(QStringLiteral("folders")).toArray()) {
+            const QString folder = value.toString();
+            if (plainName(folder) != folder || namesTheStage(folder))
+                return QStringLiteral("the record of an unfinished update %1 is damaged")
+                    .arg(journal.fileName());
+            folders << folder;
+        }
+        undo(root, stage, staged, folders);
+        syncPath(root.absolutePath());
+    }
+    if (!QDir(stage).removeRecursively())
+        return QStringLiteral("%1 cannot be removed").arg(stage);
+    return QString();
+}
+
+// The files are written into the stage and take their places only once
+// every one of them is written whole, the old ones kept there under second
+// names: a write that fails part way (a file too big for the system's
+// limit, a failing disk) leaves the program folder as it was, and so does a
+// replacement that fails part way, which puts back the files already
+// replaced. Each name holds the old file or the new one at every moment, and
+// a run that stops between two replacements is undone by the next one.
 struct Writer : Visitor
 {
     QDir root;
-    QStringList *written = nullptr;
-    std::unique_ptr<QTemporaryFile> file;
-
-    struct Staged
-    {
-        QString name;
-        QString path;
-        QString temporary;
-        QString backup; // the file replaced, kept until all are in place
-        bool placed = false;
-    };
+    QString stage;
+    std::unique_ptr<QFile> file;
     std::vector<Staged> staged;
-    // Folders made here, outermost first; taken away again on a failure.
+    // The folders the package's files need, parents first.
+    QStringList folders;
+    // Those of them made here, outermost first.
     QStringList madeFolders;
+    bool recorded = false;
 
     ~Writer() override
     {
-        if (file) {
-            file->setAutoRemove(true);
-            file.reset();
-        }
+        if (file)
+            file->close();
     }
 
-    // Makes the folder and those above it that are missing, noting each.
-    bool makeFolder(const QString &name)
+    void need(const QString &name)
     {
         if (name.isEmpty() || name == QLatin1String("."))
-            return true;
-        const QStringList parts = name.split(QLatin1Char('/'));
+            return;
         QString path;
-        for (const QString &part : parts) {
+        for (const QString &part : name.split(QLatin1Char('/'))) {
             path += (path.isEmpty() ? QString() : QStringLiteral("/")) + part;
-            if (QFileInfo(root.filePath(path)).isDir())
-                continue;
-            if (!root.mkdir(path))
-                return false;
-            madeFolders << path;
+            if (!folders.contains(path))
+                folders << path;
         }
-        return true;
     }
 
     QString begin(const Entry &entry) override
     {
-        const QString path = root.filePath(entry.name);
         if (entry.folder) {
-            if (!makeFolder(entry.name))
-                return QStringLiteral("the folder %1 cannot be made").arg(path);
+            need(entry.name);
             return QString();
         }
-        const QFileInfo info(path);
-        if (!makeFolder(QFileInfo(entry.name).path()))
-            return QStringLiteral("the folder of %1 cannot be made").arg(path);
-        file = std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") +
-                                                info.fileName() +
-                                                QStringLiteral(".quenlor-new-XXXXXX"));
-        file->setAutoRemove(false);
-        if (!file->open())
-            return QStringLiteral("%1 cannot be written").arg(path);
-        staged.push_back(Staged{entry.name, path, file->fileName(), QString(), false});
+        need(QFileInfo(entry.name).path());
+        const QString temporary = QStringLiteral("new-%1").arg(staged.size());
+        file = std::make_unique<QFile>(stage + QLatin1Char('/') + temporary);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return QStringLiteral("%1 cannot be written").arg(root.filePath(entry.name));
+        staged.push_back(Staged{entry.name, temporary, QString()});
         return QString();
     }
     QString write(const char *data, int n) override
     {
         if (file->write(data, n) != n)
-            return QStringLiteral("%1 cannot be written").arg(staged.back().path);
+            return QStringLiteral("%1 cannot be written").arg(root.filePath(staged.back().name));
         return QString();
     }
     QString end(const Entry &entry) override
@@ -371,66 +482,106 @@ struct Writer : Visitor
         const bool closed = file->error() == QFileDevice::NoError;
         file.reset();
         if (!whole || !closed)
-            return QStringLiteral("%1 cannot be written").arg(staged.back().path);
+            return QStringLiteral("%1 cannot be written").arg(root.filePath(staged.back().name));
         return QString();
     }
 
-    // Every written file into its place; false (everything put back) when
-    // one cannot be placed.
+    // The record of the replacements about to be made, whole on the disk
+    // before the first of them.
+    bool record()
+    {
+        QJsonArray files;
+        for (const Staged &one : staged)
+            files.append(QJsonObject{{QStringLiteral("name"), one.name},
+                                     {QStringLiteral("temporary"), one.temporary},
+                                     {QStringLiteral("backup"), one.backup}});
+        const QJsonObject record{
+            {QStringLiteral("files"), files},
+            {QStringLiteral("folders"), QJsonArray::fromStringList(madeFolders)}};
+        const QString path = stage + QLatin1Char('/') + QLatin1String(kJournalName);
+        QFile part(path + QStringLiteral(".part"));
+        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return false;
+        const QByteArray bytes = QJsonDocument(record).toJson(QJsonDocument::Compact);
+        const bool whole =
+            part.write(bytes) == bytes.size() && part.flush() && ::fsync(part.handle()) == 0;
+        part.close();
+        if (!whole || ::rename(QFile::encodeName(part.fileName()).constData(),
+                               QFile::encodeName(path).constData()) != 0)
+            return false;
+        recorded = syncPath(stage);
+        return recorded;
+    }
+
+    // Every written file into its place.
     QString place()
     {
+        // The old files' second names first: the old file stays under its
+        // own name until the new one replaces it in one step.
         for (Staged &one : staged) {
-            const QByteArray path = QFile::encodeName(one.path);
-            struct stat there = {};
-            if (::lstat(path.constData(), &there) == 0) {
-                // A name of its own for the file replaced, beside it.
-                QTemporaryFile reserve(QFileInfo(one.path).absolutePath() + QStringLiteral("/.") +
-                                       QFileInfo(one.path).fileName() +
-                                       QStringLiteral(".quenlor-old-XXXXXX"));
-                reserve.setAutoRemove(false);
-                if (!reserve.open())
-                    return QStringLiteral("%1 cannot be replaced").arg(one.path);
-                reserve.close();
-                if (::rename(path.constData(), QFile::encodeName(reserve.fileName()).constData()) !=
-                    0) {
-                    QFile::remove(reserve.fileName());
-                    return QStringLiteral("%1 cannot be replaced").arg(one.path);
-                }
-                one.backup = reserve.fileName();
+            const QString path = root.filePath(one.name);
+            if (!isThere(path))
+                continue;
+            const QString backup = QStringLiteral("old-%1").arg(&one - staged.data());
+            const QString kept = stage + QLatin1Char('/') + backup;
+            if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) !=
+                0) {
+                // A file system without links, or a file another user owns
+                // that may not be linked: a copy, with its permissions.
+                if (!QFile::copy(path, kept))
+                    return QStringLiteral("%1 cannot be replaced").arg(path);
             }
-            if (::rename(QFile::encodeName(one.temporary).constData(), path.constData()) != 0)
-                return QStringLiteral("%1 cannot be replaced").arg(one.path);
-            one.placed = true;
+            one.backup = backup;
         }
+        // The folders that are not there yet, noted before any is made.
+        for (const QString &folder : folders)
+            if (!QFileInfo(root.filePath(folder)).isDir())
+                madeFolders << folder;
+        if (!syncPath(stage) || !record())
+            return QStringLiteral("%1 cannot be written").arg(stage);
+        for (const QString &folder : madeFolders)
+            if (!root.mkdir(folder))
+                return QStringLiteral("the folder %1 cannot be made").arg(root.filePath(folder));
+        for (const Staged &one : staged) {
+            const QString path = root.filePath(one.name);
+            if (::rename(QFile::encodeName(stage + QLatin1Char('/') + one.temporary).constData(),
+                         QFile::encodeName(path).constData()) != 0)
+                return QStringLiteral("%1 cannot be replaced").arg(path);
+            if (PackageArchive::replaced)
+                PackageArchive::replaced(one.name);
+        }
+        // Every replacement on the disk before the record goes: a power cut
+        // after it must not bring back old names whose kept files are gone.
+        QSet<QString> touched{root.absolutePath(), stage};
+        for (const Staged &one : staged)
+            touched.insert(QFileInfo(root.filePath(one.name)).absolutePath());
+        for (const QString &folder : touched)
+            if (!syncPath(folder))
+                return QStringLiteral("%1 cannot be written").arg(folder);
         return QString();
     }
 
-    // After a failure: the files replaced back in their places, the written
-    // ones and the folders made here gone.
+    // After a failure: the files replaced back in their places, the new
+    // ones and the folders made here gone, and the stage with them.
     void rollBack()
     {
         file.reset();
-        for (auto it = staged.rbegin(); it != staged.rend(); ++it) {
-            const QByteArray path = QFile::encodeName(it->path);
-            if (it->placed)
-                ::unlink(path.constData());
-            else
-                QFile::remove(it->temporary);
-            if (!it->backup.isEmpty())
-                ::rename(QFile::encodeName(it->backup).constData(), path.constData());
-        }
-        for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it)
-            root.rmdir(*it);
+        if (recorded)
+            undo(root, stage, staged, madeFolders);
+        QDir(stage).removeRecursively();
     }
 
-    void keep()
+    // All in place: the record goes first (nothing is to be undone from
+    // here on), then what the stage still holds.
+    void keep(QStringList *written)
     {
-        for (const Staged &one : staged) {
-            if (!one.backup.isEmpty())
-                QFile::remove(one.backup);
+        ::unlink(
+            QFile::encodeName(stage + QLatin1Char('/') + QLatin1String(kJournalName)).constData());
+        syncPath(stage);
+        QDir(stage).removeRecursively();
+        for (const Staged &one : staged)
             if (written)
                 *written << one.name;
-        }
     }
 };
 
@@ -522,9 +673,13 @@ bool PackageArchive::unpack(int fd, const QString &targetDir, QStringList *writt
     const QFileInfo target(targetDir);
     if (!target.isDir() || !target.isAbsolute())
         return failWith(QStringLiteral("the program folder %1 is not a folder").arg(targetDir));
+    const QDir root(target.absoluteFilePath());
+    // A run that stopped half way is undone before anything else.
+    const QString unfinished = recoverStage(root);
+    if (!unfinished.isEmpty())
+        return failWith(unfinished);
     // Everything is read once before anything is written.
     Checker checker;
-    const QDir root(target.absoluteFilePath());
     QString refused = checkWith(fd, checker);
     if (refused.isEmpty())
         refused = fitsTheFolder(root, checker);
@@ -534,7 +689,9 @@ bool PackageArchive::unpack(int fd, const QString &targetDir, QStringList *writt
         return failWith(refused);
     Writer writer;
     writer.root = root;
-    writer.written = written;
+    writer.stage = root.filePath(QString::fromLatin1(kStageName));
+    if (::mkdir(QFile::encodeName(writer.stage).constData(), 0700) != 0)
+        return failWith(QStringLiteral("the folder %1 cannot be made").arg(writer.stage));
     QString why = walk(fd, writer);
     if (why.isEmpty())
         why = writer.place();
@@ -542,8 +699,18 @@ bool PackageArchive::unpack(int fd, const QString &targetDir, QStringList *writt
         writer.rollBack();
         return failWith(why);
     }
-    writer.keep();
+    writer.keep(written);
     return true;
 }
+
+QString PackageArchive::recover(const QString &targetDir)
+{
+    const QFileInfo target(targetDir);
+    if (!target.isDir() || !target.isAbsolute())
+        return QStringLiteral("the program folder %1 is not a folder").arg(targetDir);
+    return recoverStage(QDir(target.absoluteFilePath()));
+}
+
+void (*PackageArchive::replaced)(const QString &name) = nullptr;
 
 } // namespace Fanlowe

@@ -28,10 +28,19 @@ struct PackageArchive
     static QString check(int fd, QStringList *names = nullptr);
     // Checks the package, then writes its files into targetDir (which must
     // exist), all of them or none: a failure part way leaves targetDir as it
-    // was. written lists the files written.
+    // was. The package may not name the folder ".quenlor-update", where the
+    // unpacking keeps its own files. written lists the files written.
     static bool unpack(const QString &package, const QString &targetDir, QStringList *written,
                        QString *error);
     static bool unpack(int fd, const QString &targetDir, QStringList *written, QString *error);
+    // Undoes what an unpacking into targetDir that stopped half way (a
+    // crash, a kill) left, so that targetDir holds the files it held before
+    // that unpacking; unpack does so first too. Empty when targetDir is as
+    // it was, why not otherwise.
+    static QString recover(const QString &targetDir);
+    // Called with each file's name once it has taken its place (null: not
+    // called); lets a test stop the process between two replacements.
+    static void (*replaced)(const QString &name);
 };
 
 } // namespace Fanlowe

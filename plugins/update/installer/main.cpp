@@ -220,6 +220,12 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // An earlier run stopped half way (a crash, a kill, a power cut) is
+    // undone first, whatever becomes of this package: the folder holds the
+    // program as it was before that run.
+    const QString unfinished = Fanlowe::PackageArchive::recover(target);
+    if (!unfinished.isEmpty())
+        say(QStringLiteral("an unfinished update could not be undone: %1").arg(unfinished));
     QStringList written;
     QString error;
     const int fd =

@@ -29,6 +29,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -137,6 +138,10 @@ TEST_F(Installer, APackageThatWouldLeaveTheFolderOrHoldsMoreThanFilesIsRefusedWh
          makeUpdatePackage({file(QStringLiteral("a/b"), "1"), file(QStringLiteral("a"), "2")})},
         {"a file where a deeper entry's folder is",
          makeUpdatePackage({file(QStringLiteral("a/b/c"), "1"), file(QStringLiteral("a/b"), "2")})},
+        {"a file in the installer's own folder",
+         makeUpdatePackage({file(QStringLiteral(".quenlor-update/journal"), "{}")})},
+        {"the installer's own folder as a file",
+         makeUpdatePackage({file(QStringLiteral("./.quenlor-update"), "x")})},
         {"a folder named as a file",
          makeUpdatePackage({file(QStringLiteral("a"), "1"),
                             RUpdatePackageEntry{QStringLiteral("a/"), QByteArray(), '5', 0755}})},
@@ -441,6 +446,109 @@ TEST_F(Installer, AReplacementThatFailsPartWayPutsTheOldFilesBack)
     EXPECT_EQ(readFile(fixed), "old z");
 }
 
+// The process unpacking killed between two replacements (or after the last,
+// before it is done): no old file is missing meanwhile, and the next run
+// puts the folder back as it was before going on, whatever it then
+// unpacks; nothing of the stopped run stays behind. A stage a run killed
+// while writing left (without a record of replacements) is cleared too.
+int g_replacementsLeft = 0;
+
+TEST_F(Installer, AnUnpackingKilledBetweenTwoReplacementsIsUndoneByTheNextRun)
+{
+    const QDir program(target);
+    const QByteArray good = makeUpdatePackage({file(QStringLiteral("a.txt"), "new a", 0755),
+                                               file(QStringLiteral("lib/b.txt"), "new b"),
+                                               file(QStringLiteral("fresh/deep/c.txt"), "new c"),
+                                               file(QStringLiteral("z.txt"), "new z")});
+    const QByteArray refused = makeUpdatePackage({file(QStringLiteral("../x"), "out")});
+    auto setUpOld = [&] {
+        ASSERT_TRUE(QDir(target).removeRecursively() && QDir().mkpath(target));
+        ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("a.txt")), "old a"));
+        ASSERT_TRUE(QFile::setPermissions(program.filePath(QStringLiteral("a.txt")),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner));
+        ASSERT_TRUE(program.mkpath(QStringLiteral("lib")));
+        ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("lib/b.txt")), "old b"));
+        ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("kept.txt")), "kept"));
+    };
+    const QStringList installed = {QStringLiteral("a.txt"),      QStringLiteral("fresh"),
+                                   QStringLiteral("fresh/deep"), QStringLiteral("fresh/deep/c.txt"),
+                                   QStringLiteral("kept.txt"),   QStringLiteral("lib"),
+                                   QStringLiteral("lib/b.txt"),  QStringLiteral("z.txt")};
+    for (int killedAfter = 1; killedAfter <= 4; ++killedAfter) {
+        SCOPED_TRACE(killedAfter);
+        ASSERT_NO_FATAL_FAILURE(setUpOld());
+        const QStringList before = contents(target);
+        ASSERT_TRUE(writeFile(package, good));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_replacementsLeft = killedAfter;
+            PackageArchive::replaced = [](const QString &) {
+                if (--g_replacementsLeft == 0)
+                    ::raise(SIGKILL);
+            };
+            QString error;
+            PackageArchive::unpack(package, target, nullptr, &error);
+            ::_exit(3); // not killed: the stop was never reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        for (const char *name : {"a.txt", "lib/b.txt"}) {
+            const QByteArray now = readFile(program.filePath(QLatin1String(name)));
+            EXPECT_TRUE(now.startsWith("old ") || now.startsWith("new "))
+                << name << " holds \"" << now.toStdString() << "\" after the kill";
+        }
+        // The next run, though its package is refused, puts the old files
+        // back, modes and all.
+        ASSERT_TRUE(writeFile(package, refused));
+        QString error;
+        EXPECT_FALSE(PackageArchive::unpack(package, target, nullptr, &error));
+        EXPECT_EQ(contents(target), before);
+        EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "old a");
+        EXPECT_TRUE(QFileInfo(program.filePath(QStringLiteral("a.txt"))).isExecutable());
+        EXPECT_EQ(readFile(program.filePath(QStringLiteral("lib/b.txt"))), "old b");
+        // And a good package then installs whole.
+        ASSERT_TRUE(writeFile(package, good));
+        ASSERT_TRUE(PackageArchive::unpack(package, target, nullptr, &error))
+            << error.toStdString();
+        EXPECT_EQ(contents(target), installed);
+        EXPECT_EQ(readFile(program.filePath(QStringLiteral("z.txt"))), "new z");
+    }
+    // Killed while writing: the stage holds files but no record.
+    ASSERT_NO_FATAL_FAILURE(setUpOld());
+    const QString stage = program.filePath(QStringLiteral(".quenlor-update"));
+    ASSERT_TRUE(QDir().mkpath(stage));
+    ASSERT_TRUE(writeFile(stage + QStringLiteral("/new-0"), "half"));
+    ASSERT_TRUE(writeFile(stage + QStringLiteral("/old-1"), "old b"));
+    ASSERT_TRUE(writeFile(package, good));
+    QString error;
+    ASSERT_TRUE(PackageArchive::unpack(package, target, nullptr, &error)) << error.toStdString();
+    EXPECT_EQ(contents(target), installed);
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "new a");
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("lib/b.txt"))), "new b");
+    // A record that cannot be read, or names anything outside the folder or
+    // the stage, is not guessed at: nothing is moved, nothing is written.
+    for (const char *record :
+         {R"({"files":[{"name":"../outside","temporary":"new-0","backup":""}]})",
+          R"({"files":[{"name":"a.txt","temporary":"new-0","backup":".."}]})",
+          R"({"files":[{"name":"a.txt","temporary":"../kept.txt","backup":""}]})",
+          R"({"files":[{"name":"a.txt","temporary":"new-0","backup":""}],"folders":["/tmp"]})",
+          "{\"files\":[{\"name\":\"a.t"}) {
+        SCOPED_TRACE(record);
+        ASSERT_NO_FATAL_FAILURE(setUpOld());
+        ASSERT_TRUE(QDir().mkpath(stage));
+        ASSERT_TRUE(writeFile(stage + QStringLiteral("/journal"), record));
+        const QStringList before = contents(target);
+        EXPECT_FALSE(PackageArchive::unpack(package, target, nullptr, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(contents(target), before);
+        EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "old a");
+        EXPECT_FALSE(PackageArchive::recover(target).isEmpty());
+    }
+}
+
 // The program as the version update starts it: detached from the main
 // program, which it waits for.
 struct InstallerProgram : Installer
@@ -574,6 +682,46 @@ TEST_F(InstallerProgram, APackageOtherThanTheOneCheckedIsNotInstalled)
     ASSERT_TRUE(writeFile(package, good));
     ASSERT_NO_FATAL_FAILURE(install(0));
     EXPECT_EQ(readFile(QDir(target).filePath(QStringLiteral("a.txt"))), QByteArray("checked"));
+}
+
+// An update killed half way leaves the folder half replaced; the next
+// installer puts it back once the program has ended (not under it), even
+// when its own package is refused, and starts the program again.
+TEST_F(InstallerProgram, AnUpdateKilledHalfWayIsPutBackByTheNextInstaller)
+{
+    const QDir program(target);
+    ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("a.txt")), "old a"));
+    ASSERT_TRUE(writeFile(program.filePath(QStringLiteral("b.txt")), "old b"));
+    const QStringList before = contents(target);
+    ASSERT_TRUE(writeFile(package, makeUpdatePackage({file(QStringLiteral("a.txt"), "new a"),
+                                                      file(QStringLiteral("b.txt"), "new b"),
+                                                      file(QStringLiteral("c/d.txt"), "new d")})));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PackageArchive::replaced = [](const QString &) { ::raise(SIGKILL); };
+        PackageArchive::unpack(package, target, nullptr, nullptr);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "new a");
+    const QStringList killed = contents(target);
+
+    checked = QString(64, QLatin1Char('0')); // not this package's digest
+    QProcess installer;
+    startInstaller(installer);
+    QByteArray said;
+    QUENLOR_WAIT_UNTIL((said += installer.readAll()).contains("waiting for process"));
+    EXPECT_EQ(contents(target), killed) << "nothing is moved under the running program";
+    blocker.closeWriteChannel();
+    ASSERT_TRUE(installer.waitForFinished(testsupport::kWaitLimitMs));
+    said += installer.readAll();
+    EXPECT_EQ(installer.exitCode(), 1) << said.toStdString();
+    EXPECT_EQ(contents(target), before) << said.toStdString();
+    EXPECT_EQ(readFile(program.filePath(QStringLiteral("a.txt"))), "old a");
+    QUENLOR_WAIT_UNTIL(QFileInfo::exists(mark));
 }
 
 // A process number that is not the program's (another program's of the
