@@ -407,12 +407,14 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                     << name << ": the layout window did not show its miniatures";
             };
             pick(5, "four cells");
+            // The own picture takes the first cell; the peers take the two
+            // cells beside and below it, the speaking one (Ada) the earlier.
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     return peersSeen(grabRoot(nullptr)) &&
                            adaBox.height() > 2 * stripAda.height() &&
-                           boBox.height() > 2 * stripBo.height() && adaBox.top() > boBox.bottom() &&
-                           adaBox.right() < boBox.left();
+                           boBox.height() > 2 * stripBo.height() && boBox.top() > adaBox.bottom() &&
+                           boBox.right() < adaBox.left();
                 },
                 30000))
                 << "the tiles did not move to the four cells: Ada at " << adaBox.x() << ","
