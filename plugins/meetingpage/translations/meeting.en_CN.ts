@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>Please input meeting ID</source>
-        <translation>4 to 12 digits</translation>
+        <translation>1 to 12 digits</translation>
     </message>
     <message>
         <source>Using RandomMeetingNum</source>
