@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -522,7 +523,14 @@ TEST_F(SnapshotLookups, ACopyAndItsOriginalRefreshOnTwoThreads)
     RSelectVideoCacheData snapshot(&cache);
     RSelectVideoCacheData copy(snapshot);
     constexpr int kRounds = 200;
-    const auto cycles = [](RSelectVideoCacheData &s, std::size_t &seen) {
+    // The cycles begin once the giver gives, and the giver gives until the
+    // copy's cycles are done, so that the two overlap however the threads
+    // are scheduled.
+    std::atomic<bool> giving{false};
+    std::atomic<bool> copyDone{false};
+    const auto cycles = [&](RSelectVideoCacheData &s, std::size_t &seen) {
+        while (!giving.load())
+            std::this_thread::yield();
         for (int i = 0; i < kRounds; ++i) {
             s.refresh();
             seen = std::max(seen, s.layoutOnlineTermSrcs_ordered().size());
@@ -535,19 +543,29 @@ TEST_F(SnapshotLookups, ACopyAndItsOriginalRefreshOnTwoThreads)
     std::size_t seenByOriginal = 0;
     std::size_t seenByCopy = 0;
     std::thread original([&] { cycles(snapshot, seenByOriginal); });
-    std::thread copied([&] { cycles(copy, seenByCopy); });
+    std::thread copied([&] {
+        cycles(copy, seenByCopy);
+        copyDone.store(true);
+    });
+    // The giver reaches nothing else, so that no lock of the cache's orders
+    // its writes before the copy's reads.
     std::thread giver([&] {
+        giving.store(true);
+        for (bool given = false; !copyDone.load(); given = !given)
+            copy.setCache(given ? nullptr : &cache);
+        copy.setCache(&cache);
+    });
+    std::thread engine([&] {
         for (int i = 0; i < kRounds; ++i) {
-            copy.setCache(i % 2 ? nullptr : &cache);
             cache.updateConfTermIdByType(eTerminalType_Speaker,
                                          3 + static_cast<std::uint32_t>(i % 4));
             cache.updateModeLayoutStyle(10001, i % 3);
         }
-        copy.setCache(&cache);
     });
     original.join();
     copied.join();
     giver.join();
+    engine.join();
     EXPECT_EQ(seenByOriginal, 4u);
     copy.refresh();
     EXPECT_EQ(copy.layoutOnlineTermSrcs_ordered().size(), 4u);
