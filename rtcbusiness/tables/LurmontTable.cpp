@@ -404,7 +404,11 @@ void LurmontTable::updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle 
     // one search when the mode has its style already.
     const auto it = m_layoutStyles.find(mode);
     const bool changed = it == m_layoutStyles.end() || it->second != style;
-    m_layoutStyleChanged[mode] = changed;
+    // The mode manager sets the style at each of its passes, several
+    // between two selection cycles: the same style again keeps a change
+    // the selection has not taken yet, or the new layout would go unseen.
+    bool &pending = m_layoutStyleChanged[mode];
+    pending = pending || changed;
     if (it == m_layoutStyles.end())
         m_layoutStyles.emplace(mode, style);
     else

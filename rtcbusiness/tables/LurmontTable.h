@@ -139,6 +139,8 @@ public:
     std::map<Zq::eRtcMode, RectSelects> selectShowModeRects() const;
     std::vector<RRtcModeRectSelect> selectShowModeRectsOrdered() const;
 
+    // Stores the style; a new one marks the mode changed until the change
+    // is taken (the argument-less isModeLayoutStyleChanged).
     void updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle style);
     void updateModeLayoutStyleChanged(Zq::eRtcMode mode, bool changed);
     Zq::eRtcLayoutStyle selectModeLayoutStyle(Zq::eRtcMode mode) const;

@@ -11,6 +11,9 @@
 
 #include <QJsonArray>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString kRelayOp = QStringLiteral("op");
@@ -50,6 +53,39 @@ const Row kRows[] = {
     {"lockVideo", Sender::Chair, Audience::Everyone},
     {"layout", Sender::Chair, Audience::Everyone},
 };
+
+// A roll-call list's id as the server keys it: decimal text of a 64-bit
+// unsigned id (how clients write ids whole) or a whole non-negative number
+// below 2^64 (how earlier clients wrote them), both written back as plain
+// decimal text, so that "007", "7" and 7 name one list. A negative, a
+// fraction, text with other characters, an empty text or one past 64 bits
+// names no list; false then.
+bool rollCallIdOf(const QJsonValue &v, QString &id)
+{
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (!(d >= 0 && d < 18446744073709551616.0) || d != std::floor(d))
+            return false;
+        id = QString::number(d, 'f', 0);
+        return true;
+    }
+    if (!v.isString())
+        return false;
+    const QString text = v.toString();
+    if (text.isEmpty() || text.size() > 20)
+        return false;
+    quint64 value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        const quint64 digit = static_cast<quint64>(c.unicode() - '0');
+        if (value > (std::numeric_limits<quint64>::max() - digit) / 10)
+            return false;
+        value = value * 10 + digit;
+    }
+    id = QString::number(value);
+    return true;
+}
 
 } // namespace
 
@@ -161,6 +197,13 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
                op);
         return true;
     }
+    // A list no client can name again would be kept and told as id 0.
+    QString rollCallId;
+    if (op == QLatin1String("rollCall") && args.value("kind").toString() == QLatin1String("list") &&
+        !rollCallIdOf(args.value("rcid"), rollCallId)) {
+        refuse(client, QStringLiteral("a roll-call list of no valid id"), op);
+        return true;
+    }
     switch (row->audience) {
     case Audience::Others:
         sendToMeeting(client->conf, out, from);
@@ -258,10 +301,12 @@ void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args
     } else if (kind == QLatin1String("list")) {
         // Kept by id, a list again replacing the one before; bounded.
         // Ids come as decimal text (64-bit ids whole) or, from earlier
-        // clients, as numbers; either is kept as it came.
+        // clients, as numbers; either is kept as it came, under the id it
+        // reads as (relay refused those that read as none).
         const QJsonValue rcid = args.value("rcid");
-        const QString id =
-            rcid.isString() ? rcid.toString() : QString::number(rcid.toDouble(0), 'f', 0);
+        QString id;
+        if (!rollCallIdOf(rcid, id))
+            return;
         if (m.rollCallLists.find(id) == m.rollCallLists.end() &&
             m.rollCallLists.size() >= static_cast<size_t>(kMaxRollCallLists))
             m.rollCallLists.erase(m.rollCallLists.begin());

@@ -11,12 +11,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <list>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zq;
@@ -484,6 +487,88 @@ TEST_F(SnapshotLookups, LayoutStyleChangeIsTheCachesOrAProjectorFlip)
     snapshot.refresh();
     EXPECT_FALSE(snapshot.isProjector());
     EXPECT_TRUE(snapshot.isModeLayoutStyleChanged());
+}
+
+// The mode manager sets every mode's style at each of its passes: a new
+// style laid out again by a later pass before the next refresh is still the
+// change that refresh takes, once.
+TEST_F(SnapshotLookups, ANewStyleSetAgainBeforeTheRefreshIsStillAChange)
+{
+    constexpr Zq::eRtcMode kShown = 10001;
+    add(terminal(4));
+    cache.updateShowMode({kShown});
+    cache.updateModeLayoutStyle(kShown, 1);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    ASSERT_TRUE(snapshot.isModeLayoutStyleChanged());
+
+    cache.updateModeLayoutStyle(kShown, 2);
+    cache.updateModeLayoutStyle(kShown, 2);
+    snapshot.refresh();
+    EXPECT_TRUE(snapshot.isModeLayoutStyleChanged());
+    cache.updateModeLayoutStyle(kShown, 2);
+    snapshot.refresh();
+    EXPECT_FALSE(snapshot.isModeLayoutStyleChanged());
+}
+
+// A copy shares the original's lock: the two refreshed and read on two
+// threads, the cache given and taken on a third while the engine's side
+// changes the cache, each reads one whole state (the thread sanitizer's
+// tree sees any member reached without the lock).
+TEST_F(SnapshotLookups, ACopyAndItsOriginalRefreshOnTwoThreads)
+{
+    for (std::uint32_t t = 3; t <= 6; ++t)
+        add(terminal(t));
+    cache.updateShowMode({10001});
+    RSelectVideoCacheData snapshot(&cache);
+    RSelectVideoCacheData copy(snapshot);
+    constexpr int kRounds = 200;
+    // The cycles begin once the giver gives, and the giver gives until the
+    // copy's cycles are done, so that the two overlap however the threads
+    // are scheduled.
+    std::atomic<bool> giving{false};
+    std::atomic<bool> copyDone{false};
+    const auto cycles = [&](RSelectVideoCacheData &s, std::size_t &seen) {
+        while (!giving.load())
+            std::this_thread::yield();
+        for (int i = 0; i < kRounds; ++i) {
+            s.refresh();
+            seen = std::max(seen, s.layoutOnlineTermSrcs_ordered().size());
+            s.speakerTermId();
+            s.isModeLayoutStyleChanged();
+            s.handleOldSpeakers(RTermSrcId(3 + static_cast<std::uint32_t>(i % 4), 0));
+            s.processPollingTime(i);
+        }
+    };
+    std::size_t seenByOriginal = 0;
+    std::size_t seenByCopy = 0;
+    std::thread original([&] { cycles(snapshot, seenByOriginal); });
+    std::thread copied([&] {
+        cycles(copy, seenByCopy);
+        copyDone.store(true);
+    });
+    // The giver reaches nothing else, so that no lock of the cache's orders
+    // its writes before the copy's reads.
+    std::thread giver([&] {
+        giving.store(true);
+        for (bool given = false; !copyDone.load(); given = !given)
+            copy.setCache(given ? nullptr : &cache);
+        copy.setCache(&cache);
+    });
+    std::thread engine([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            cache.updateConfTermIdByType(eTerminalType_Speaker,
+                                         3 + static_cast<std::uint32_t>(i % 4));
+            cache.updateModeLayoutStyle(10001, i % 3);
+        }
+    });
+    original.join();
+    copied.join();
+    giver.join();
+    engine.join();
+    EXPECT_EQ(seenByOriginal, 4u);
+    copy.refresh();
+    EXPECT_EQ(copy.layoutOnlineTermSrcs_ordered().size(), 4u);
 }
 
 // The locked terminal's sources: its primary video unresolved when it has no

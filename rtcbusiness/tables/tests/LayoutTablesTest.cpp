@@ -358,8 +358,13 @@ TEST(LurmontTable, DisplayModesAndStyles)
     t.updateShowMode({10001, 10002});
     t.updateModeLayoutStyle(10001, 4);
     EXPECT_TRUE(t.isModeLayoutStyleChanged(10001));
+    // The mode manager's next pass sets the same style before the selection
+    // took the change: the change stays until it is taken.
     t.updateModeLayoutStyle(10001, 4);
-    EXPECT_FALSE(t.isModeLayoutStyleChanged(10001));
+    EXPECT_TRUE(t.isModeLayoutStyleChanged(10001));
+    EXPECT_TRUE(t.isModeLayoutStyleChanged());
+    t.updateModeLayoutStyle(10001, 4);
+    EXPECT_FALSE(t.isModeLayoutStyleChanged(10001)) << "the same style once the change was taken";
     t.updateModeLayoutStyle(10002, 9);
     const std::uint64_t before = t.revision();
     EXPECT_TRUE(t.isModeLayoutStyleChanged());

@@ -4,8 +4,10 @@
 // other's engine with the sender the server saw; a record the sender may not
 // send is refused, logged and reaches no one, and the others go on.
 #include "platform/callserver/server/tests/CallServerFixture.h"
+#include "platform/callserver/server/tests/RawTerminal.h"
 
 #include <functional>
+#include <iterator>
 
 using namespace callservertest;
 
@@ -448,4 +450,119 @@ TEST_F(CallServerRecordsTest, DeviceStatesReachLaterTerminalsAfterTheirList)
     alice.client->EnableReqConfTermList(kRecordsConf, alice.term());
     QUENLOR_WAIT_UNTIL(alice.sink.of("termStatus").size() >= before + 2);
     EXPECT_EQ(alice.client->refusals() + bob.client->refusals() + carol.client->refusals(), 0);
+}
+
+// A chair's roll-call list whose id names no 64-bit id (a negative, a
+// fraction, text with other characters, an empty text, one past 2^64, no
+// text or number at all) is refused and reaches no one, and the server
+// keeps nothing of it; one id written as text, with leading zeros or as an
+// earlier client's number names one list, set again in its place.
+TEST_F(CallServerRecordsTest, ARollCallListOfNoValidIdIsRefusedAndOneIdNamesOneList)
+{
+    // A connection of our own holds the chair, to write ids no client does.
+    RawTerminal chair;
+    chair.socket = raw();
+    chair.socket->write(frame(
+        body({{"op", "hello"},
+              {"conf", "5001"},
+              {"ticket", join("carol", "carol-local-3", "5001").value("callTicket").toString()},
+              {"name", "Raw"}})));
+    QUENLOR_WAIT_UNTIL(!chair.first("joined").isEmpty() || chair.closed());
+    ASSERT_FALSE(chair.first("joined").isEmpty());
+    const int32_t c = chair.first("joined").value("termid").toInt();
+    alice.client->MasterTransfer(kRecordsConf, alice.term(), c, 0);
+    QUENLOR_WAIT_UNTIL(!chair.first("chair").isEmpty() || chair.closed());
+    ASSERT_EQ(chair.first("chair").value("target").toInt(), c);
+
+    const auto list = [&](const QJsonValue &rcid, const char *name) {
+        chair.socket->write(frame(body({{"op", "rollCall"},
+                                        {"conf", "5001"},
+                                        {"from", c},
+                                        {"args", QJsonObject{{"kind", "list"},
+                                                             {"optype", 1},
+                                                             {"rcid", rcid},
+                                                             {"rcname", name},
+                                                             {"parts", QJsonArray{}}}}})));
+    };
+    const struct
+    {
+        const char *what;
+        QJsonValue rcid;
+    } refused[] = {
+        {"a negative number", -5},
+        {"negative text", "-5"},
+        {"a fraction", 2.5},
+        {"text with a letter", "12a"},
+        {"text with a space", " 12"},
+        {"text with a sign", "+12"},
+        {"empty text", ""},
+        {"text past 2^64", "18446744073709551616"},
+        {"a number past 2^64", 1e20},
+        {"no id", QJsonValue()},
+        {"true", true},
+        {"a list", QJsonArray{1}},
+        {"an object", QJsonObject{{"rcid", "7"}}},
+    };
+    int refusals = 0;
+    const auto refusalsSeen = [&] {
+        int n = 0;
+        for (const QJsonObject &r : chair.got())
+            n += r.value("op").toString() == QLatin1String("refused");
+        return n;
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.what);
+        list(r.rcid, r.what);
+        ++refusals;
+        QUENLOR_WAIT_UNTIL(refusalsSeen() == refusals || chair.closed());
+        ASSERT_FALSE(chair.closed());
+        EXPECT_EQ(refusalsSeen(), refusals);
+    }
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("a roll-call list of no valid id"));
+
+    // The same id three ways, and the largest 64-bit id.
+    list("7", "first");
+    list("007", "second");
+    list(7, "third");
+    list("18446744073709551615", "largest");
+    EXPECT_EQ(nth(bob, "rollCallList", 0).text, "first@7");
+    EXPECT_EQ(nth(bob, "rollCallList", 1).text, "second@7");
+    EXPECT_EQ(nth(bob, "rollCallList", 2).text, "third@7");
+    EXPECT_EQ(nth(bob, "rollCallList", 3).text, "largest@18446744073709551615");
+    EXPECT_EQ(bob.sink.of("rollCallList").size(), 4u) << "a refused list reached bob";
+
+    bob.client->ReqConfRollCallInfoStatus(kRecordsConf, bob.term());
+    const std::string ids = nth(bob, "rollCallIds", 0).text;
+    EXPECT_TRUE(ids == "18446744073709551615,7/0" || ids == "7,18446744073709551615/0") << ids;
+    EXPECT_NE(nth(bob, "rollCallStatus", 0).text.find("third:0"), std::string::npos)
+        << nth(bob, "rollCallStatus", 0).text;
+    EXPECT_EQ(nth(bob, "rollCallStatus", 0).text.find("second"), std::string::npos);
+
+    // A called terminal's id the server does not key by reaches the others
+    // as it came; a client reads one that names no id as none.
+    const struct
+    {
+        QJsonValue rcid;
+        const char *read;
+    } called[] = {
+        {"18446744073709551615", "18446744073709551615"},
+        {"-1", "0"},
+        {"x9", "0"},
+        {"", "0"},
+        {"99999999999999999999", "0"},
+        {-3, "0"},
+        {12, "12"},
+    };
+    for (size_t i = 0; i < std::size(called); ++i) {
+        SCOPED_TRACE(i);
+        chair.socket->write(
+            frame(body({{"op", "rollCall"},
+                        {"conf", "5001"},
+                        {"from", c},
+                        {"args", QJsonObject{{"kind", "call"},
+                                             {"term", QJsonObject{{"rcid", called[i].rcid},
+                                                                  {"suid", 1002},
+                                                                  {"termname", "Bob"}}}}}})));
+        EXPECT_EQ(nth(bob, "rollCallTerId", i).text, called[i].read);
+    }
 }
