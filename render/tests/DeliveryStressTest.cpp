@@ -51,6 +51,11 @@ TEST(DeliveryStressTest, DeleteWhileDelivering)
         });
     }
     for (int round = 0; round < 200; ++round) {
+        // Each round waits for a delivery of its own, so the deletes meet
+        // producers at work however a loaded machine schedules them.
+        const int before = delivered.load();
+        while (delivered.load() == before)
+            std::this_thread::yield();
         const int id = round % streams;
         EXPECT_EQ(widget.deleteIncomingRenderStream(unsigned(id)), 0);
         widget.getRenderRect(unsigned((id + 1) % streams));
