@@ -435,13 +435,24 @@ void RSelectVideoCacheData::handleRollCallTerminalList(std::list<RTermSrcId> &ou
             continue;
         }
         const slothjson::RMessageKeyValueType_t entry = *it;
-        it = m_rollCallMap.erase(it);
+        // The one called stays listed while it is the one called, so that
+        // the next cycles decide alike (the member still in, not the
+        // caller from the second cycle on); others who went leave it.
+        if (entry.kvalue != calledSuid || entry.vvalue <= 0)
+            it = m_rollCallMap.erase(it);
         if (entry.kvalue == calledSuid && entry.vvalue > 0) {
             found = true;
-            if (m_cache) {
+            // What this terminal sees of the one who went is the source
+            // recorded when it was called (its state is gone with it). The
+            // terminal id may be another user's by now (a restarted call
+            // server numbers the terminals afresh): what is seen under it
+            // then is not the leaver's.
+            const std::uint32_t wentId = static_cast<std::uint32_t>(entry.vvalue);
+            const Zq::RRazUvodaItemState holder =
+                m_cache ? m_cache->termState(wentId) : Zq::RRazUvodaItemState();
+            if (m_cache && (!holder.isOnline() || holder.suid() == entry.kvalue)) {
                 const RRazUvodaSelectBean seen =
-                    m_cache->maxSee(RTermSrcId(static_cast<std::uint32_t>(entry.vvalue),
-                                               state.selectPrimryVideoId(), state.suid()));
+                    m_cache->maxSee(RTermSrcId(wentId, entry.type, entry.kvalue));
                 if (seen.isValid() && !seen.isClose())
                     remembered = Zq::RRazUvodaItemState();
             }

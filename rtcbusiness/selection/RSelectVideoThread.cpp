@@ -1105,8 +1105,9 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // During a roll call its partner comes before them all, in the first
     // free rectangle that is not for content. Where the rectangles are
     // filled in order, the leading sources of the order hold the roll
-    // call's instead.
-    const RTermSrcId partner = inOrder ? RTermSrcId() : rollCallPartner(c, own.terId());
+    // call's instead; a layout without a rectangle to fill in order (polled
+    // ones only) still gives it the first rotating one.
+    const RTermSrcId partner = rollCallPartner(c, own.terId());
     if (partner.terId() != 0)
         special.emplace_back(partner, kRollCallPlace);
     for (const int role : cycleRoleOrder()) {

@@ -4179,6 +4179,102 @@ TEST_F(VersionFourTest, ARollCallsTerminalTakesTheFirstRectangle)
     EXPECT_EQ(boundTo(0).terId(), 2u);
 }
 
+// A layout of polled rectangles only leaves version 4 no rectangle to fill
+// in order: the roll call's terminal is still shown, beside the speaker, in
+// every cycle of the call, and not only when the rotation reaches it.
+TEST_F(VersionFourTest, ARollCallsTerminalIsShownInALayoutOfPolledRectanglesOnly)
+{
+    struct Case
+    {
+        const char *what;
+        uint32_t caller;
+        int calledSuid;
+        bool broadcast;
+        uint32_t first;
+    };
+    const Case cases[] = {
+        {"this terminal calls terminal 5", kOwn, 505, false, 5},
+        {"this terminal is called by 6", 6, 500 + static_cast<int>(kOwn), false, 6},
+        {"6 calls 5 for everybody", 6, 505, true, 5},
+    };
+    for (uint32_t t = 2; t <= 6; ++t)
+        addTerm(t);
+    layout(grid(2));
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    makeV4();
+    passes(3);
+    ASSERT_EQ(boundTo(0).terId(), 2u);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        rollCall(cache, c.caller, c.calledSuid, c.broadcast);
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            passes(1);
+            EXPECT_EQ((std::set<uint32_t>{boundTo(0).terId(), boundTo(1).terId()}),
+                      (std::set<uint32_t>{2, c.first}))
+                << "cycle " << cycle;
+        }
+    }
+    cache.updateRollCallStatus(slothjson::RRtcRollCallStateOption_t());
+    passes(1);
+    EXPECT_TRUE(boundTo(0).terId() == 2u || boundTo(1).terId() == 2u);
+}
+
+// The one called left while this terminal calls the roll: version 4 shows
+// the last member of the roll still in, in this cycle and the next ones
+// alike, and not the caller's own video from the next cycle on. Where
+// another user took the leaver's terminal id its stream is not the
+// leaver's; where nobody did, the caller shows while the leaver's stream is
+// open, and the member still in once it is closed.
+TEST_F(VersionFourTest, ARollCallWhoseCalledUserLeftKeepsShowingTheLastMemberStillIn)
+{
+    for (const bool takenOver : {true, false}) {
+        SCOPED_TRACE(takenOver ? "another user under the leaver's terminal id"
+                               : "the leaver's terminal id free");
+        for (uint32_t t = 2; t <= 5; ++t)
+            addTerm(t);
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.rrectbindfuncversion = 0;
+        cache.setSelectVideoOptions(options);
+        layout({{8, {0, 0, 1280, 720}},
+                {8, {0, 0, 640, 360}},
+                {8, {0, 0, 640, 360}},
+                {8, {0, 0, 640, 360}},
+                {8, {0, 0, 640, 360}}});
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        makeV4();
+        passes(3);
+        rollCall(cache, kOwn, 505, false);
+        passes(1);
+        ASSERT_EQ(boundTo(0).terId(), 5u);
+        rollCall(cache, kOwn, 504, false);
+        passes(1);
+        ASSERT_EQ(boundTo(0).terId(), 4u);
+        removeTerm(4);
+        if (takenOver) {
+            RRazUvodaItemState other = term(4);
+            other.setSuid(904);
+            other.setNickName("another user");
+            itemIds[4] = RRazUvodaCache::getNewItemId();
+            cache.addItem(itemIds[4], other);
+        }
+        passes(1);
+        if (takenOver) {
+            EXPECT_EQ(boundTo(0).terId(), 5u);
+        } else {
+            EXPECT_EQ(boundTo(0).terId(), kOwn) << "its stream not closed yet";
+            passes(2);
+        }
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            passes(1);
+            EXPECT_EQ(boundTo(0).terId(), 5u) << "cycle " << cycle;
+        }
+        cache.updateRollCallStatus(slothjson::RRtcRollCallStateOption_t());
+        thread.reset();
+        for (uint32_t t = 2; t <= 5; ++t)
+            removeTerm(t);
+    }
+}
+
 // The content a fixed content rectangle shows already leaves the snapshot's
 // priority list for the rest of the cycle; content shown nowhere fixed stays
 // in it, and so do the camera sources.
