@@ -1,3 +1,4 @@
+#include "render/RI420VideoFrame.h"
 #include "render/ROpenglBaseRenderWidget.h"
 #include "render/ROpenglChannel.h"
 #include "render/tests/TestPlanes.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -385,6 +388,107 @@ TEST_F(Channel, KeptPlanesGoBackOnceNoPaintCanReadThem)
     channel.retire();
     EXPECT_FALSE(d.held()) << "retired";
     EXPECT_EQ(frameSize(), "0x0");
+}
+
+// Kept pictures from a decoder's thread while the painter takes them over
+// and reads them, of sizes that change mid-stream (some shown from their
+// planes, some widened into copies, odd ones among them), then the channel
+// retired while the decoder still delivers. A keeper gone too early wipes
+// its planes, so the painter sees a wrong sample even where no sanitizer
+// runs; once the decoder is done and the channel retired, every keeper has
+// gone back.
+TEST(ChannelKeptStream, PaintedPlanesOutliveEveryDeliveryAndRetirement)
+{
+    struct Planes
+    {
+        Planes(int w, int h, std::uint8_t value, std::atomic<int> *gone)
+            : planes(w, h, value, std::uint8_t(value + 1), std::uint8_t(value + 2))
+            , released(gone)
+        {}
+        ~Planes()
+        {
+            std::fill(planes.y.begin(), planes.y.end(), 0);
+            std::fill(planes.u.begin(), planes.u.end(), 0);
+            std::fill(planes.v.begin(), planes.v.end(), 0);
+            released->fetch_add(1);
+        }
+        TestPlanes planes;
+        std::atomic<int> *released;
+    };
+    static const int kSizes[][2] = {{320, 180}, {642, 360}, {33, 17}, {640, 361}, {64, 2}};
+    ROpenglChannel channel(nullptr, 11);
+    std::atomic<int> made{0}, released{0}, delivered{0};
+    std::atomic<bool> stop{false};
+    const auto deliver = [&](int n) {
+        const int *size = kSizes[n % 5];
+        auto kept =
+            std::make_shared<Planes>(size[0], size[1], std::uint8_t(20 + n % 200), &released);
+        made.fetch_add(1);
+        const TestPlanes &p = kept->planes;
+        channel.renderKeptFrame(p.y.data(), p.u.data(), p.v.data(), size[0], size[1],
+                                std::shared_ptr<const void>(kept));
+        delivered.fetch_add(1);
+    };
+    // Every sample of the painted picture is the value its luma starts with
+    // (chroma one and two more): a wiped or half-replaced plane is not.
+    int paints = 0;
+    std::string wrong;
+    const auto paint = [&] {
+        RRenderFrame *f = channel.frame();
+        const Zq::RI420VideoFrame &s = f->i420Frame();
+        if (s.IsZeroSize())
+            return;
+        ++paints;
+        const std::uint8_t first = s.buffer(Zq::RI420VideoFrame::kYPlane)[0];
+        const int cw = Zq::RI420VideoFrame::chromaSize(s.width());
+        const int ch = Zq::RI420VideoFrame::chromaSize(s.height());
+        const struct
+        {
+            Zq::RI420VideoFrame::PlaneType plane;
+            int w, h, add;
+        } planes[] = {{Zq::RI420VideoFrame::kYPlane, s.width(), s.height(), 0},
+                      {Zq::RI420VideoFrame::kUPlane, cw, ch, 1},
+                      {Zq::RI420VideoFrame::kVPlane, cw, ch, 2}};
+        for (const auto &pl : planes)
+            for (int row = 0; row < pl.h && wrong.empty(); ++row)
+                for (int x = 0; x < pl.w; ++x)
+                    if (s.buffer(pl.plane)[std::ptrdiff_t(row) * s.stride(pl.plane) + x] !=
+                        std::uint8_t(first + pl.add)) {
+                        wrong = std::to_string(s.width()) + "x" + std::to_string(s.height()) +
+                                " plane " + std::to_string(pl.plane) + " row " +
+                                std::to_string(row);
+                        break;
+                    }
+    };
+
+    const int kPictures = 400;
+    std::thread decoder([&] {
+        for (int n = 0; n < kPictures; ++n)
+            deliver(n);
+    });
+    // The painter keeps painting until the decoder is done, then paints the
+    // last picture once more.
+    while (delivered.load() < kPictures && wrong.empty())
+        paint();
+    decoder.join();
+    paint();
+    EXPECT_EQ(wrong, "") << "a painted picture changed under the painter";
+    EXPECT_GT(paints, 0);
+    EXPECT_LE(made.load() - released.load(), 2) << "only the painted and the waiting are held";
+
+    // Retired while the decoder still delivers: nothing is held afterwards.
+    std::thread late([&] {
+        for (int n = 0; !stop.load() || n < kPictures + 50; ++n)
+            deliver(kPictures + n);
+    });
+    while (delivered.load() < kPictures + 20)
+        paint();
+    channel.retire();
+    stop.store(true);
+    late.join();
+    EXPECT_EQ(wrong, "");
+    EXPECT_EQ(released.load(), made.load()) << "a keeper outlived the retired channel";
+    EXPECT_TRUE(channel.frame()->i420Frame().IsZeroSize());
 }
 
 } // namespace

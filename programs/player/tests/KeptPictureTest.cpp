@@ -5,6 +5,7 @@
 #include "programs/player/RMediaPlayer.h"
 #include "programs/player/RPlayerRenderCallback.h"
 #include "programs/player/tests/FakeBackends.h"
+#include "render/RI420VideoFrame.h"
 #include "render/ROpenglChannel.h"
 #include "testsupport/GtestWait.h"
 
@@ -15,6 +16,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -153,6 +155,58 @@ TEST(IrvastaKeptPicture, APaintedPictureStaysAsDecodedWhileTheDecoderGoesOn)
     EXPECT_NE(channel.frame()->buffer(Zq::RRenderFrame::eYPlane), sink.firstY);
     player.setRenderCallback(nullptr);
     player.stop();
+}
+
+// A picture the channel still paints from the decoder's planes when the
+// playback is sought and then closed: the planes outlive the decoder that
+// made them (read whole after the player is gone, as the window's next
+// paint would), and go back only with the channel.
+TEST(IrvastaKeptPicture, APaintedPictureOutlivesSeekAndClose)
+{
+    QTemporaryDir dir;
+    const std::string file = makeMedia(dir, "--no-audio --seconds 2 --size 640x360");
+    Zq::ROpenglChannel channel(nullptr, 10010);
+    ChannelSink sink(channel);
+    sink.painterTookTheFirst(); // nothing waits for the painter here
+    auto state = std::make_shared<FakeState>();
+    RMediaPlayerBackends backends = fakeBackends(state);
+    backends.createDelvoss = nullptr; // the real media library
+    auto player = std::make_unique<RMediaPlayer>(nullptr, backends);
+    player->setRenderCallback(&sink);
+    player->setPlayUrl(QString::fromStdString(file));
+    ASSERT_TRUE(player->play());
+    QUENLOR_EXPECT_WAIT_UNTIL(sink.count() >= 3);
+    player->setCurrentPosition(50);
+    const int beforeSeek = sink.count();
+    QUENLOR_EXPECT_WAIT_UNTIL(sink.count() >= beforeSeek + 3);
+
+    Zq::RRenderFrame *painted = channel.frame();
+    Zq::RI420VideoFrame &store = painted->i420Frame();
+    ASSERT_TRUE(store.IsAdopted()) << "the painted picture is not the decoder's own";
+    const int w = store.width();
+    const int h = store.height();
+    const int cw = Zq::RI420VideoFrame::chromaSize(w);
+    const int ch = Zq::RI420VideoFrame::chromaSize(h);
+    const auto rows = [&](Zq::RI420VideoFrame::PlaneType plane, int rowBytes, int count) {
+        std::vector<unsigned char> out;
+        for (int row = 0; row < count; ++row) {
+            const unsigned char *at =
+                store.buffer(plane) + std::ptrdiff_t(row) * store.stride(plane);
+            out.insert(out.end(), at, at + rowBytes);
+        }
+        return out;
+    };
+    const std::vector<unsigned char> y = rows(Zq::RI420VideoFrame::kYPlane, w, h);
+    const std::vector<unsigned char> u = rows(Zq::RI420VideoFrame::kUPlane, cw, ch);
+    const std::vector<unsigned char> v = rows(Zq::RI420VideoFrame::kVPlane, cw, ch);
+
+    player->setRenderCallback(nullptr);
+    player->stop();
+    player.reset(); // the media library and its decoder go
+    EXPECT_EQ(painted->width(), unsigned(w));
+    EXPECT_TRUE(rows(Zq::RI420VideoFrame::kYPlane, w, h) == y) << "luma changed after close";
+    EXPECT_TRUE(rows(Zq::RI420VideoFrame::kUPlane, cw, ch) == u) << "chroma changed after close";
+    EXPECT_TRUE(rows(Zq::RI420VideoFrame::kVPlane, cw, ch) == v) << "chroma changed after close";
 }
 
 } // namespace
