@@ -1627,26 +1627,32 @@ void rollCall(RRazUvodaCache &cache, uint32_t caller, int calledSuid, bool broad
     cache.updateRollCallStatus(status);
 }
 
+// A roll call as this terminal sees it, and the terminal it shows first.
+struct RollCallCase
+{
+    const char *what;
+    uint32_t caller;
+    int calledSuid;
+    bool broadcast;
+    uint32_t first;
+};
+
+// Who comes first while a roll call runs: the one called where this terminal
+// calls (or everybody sees the one called), else the caller; with neither to
+// show, the caller. The standard thread and version 4 agree.
+const RollCallCase kRollCallFirst[] = {
+    {"this terminal calls terminal 4", kOwn, 504, false, 4},
+    {"this terminal is called by 3", 3, 500 + static_cast<int>(kOwn), false, 3},
+    {"3 calls 4, only 3 sees 4", 3, 504, false, 3},
+    {"3 calls 4 for everybody", 3, 504, true, 4},
+    {"this terminal calls a user who is not in", kOwn, 599, false, kOwn},
+};
+
 // While a roll call runs, its partner takes the first rectangle before the
 // speaker: the one called where this terminal calls (or everybody sees the
 // one called), else the caller; with neither to show, the caller.
 TEST_F(SelectionTest, ARollCallsPartnerTakesTheFirstRectangle)
 {
-    struct Case
-    {
-        const char *what;
-        uint32_t caller;
-        int calledSuid;
-        bool broadcast;
-        uint32_t first;
-    };
-    const Case cases[] = {
-        {"this terminal calls terminal 4", kOwn, 504, false, 4},
-        {"this terminal is called by 3", 3, 500 + static_cast<int>(kOwn), false, 3},
-        {"3 calls 4, only 3 sees 4", 3, 504, false, 3},
-        {"3 calls 4 for everybody", 3, 504, true, 4},
-        {"this terminal calls a user who is not in", kOwn, 599, false, kOwn},
-    };
     for (uint32_t t = 2; t <= 4; ++t)
         addTerm(t);
     layout({{5, {0, 0, 1280, 720}},
@@ -1656,7 +1662,7 @@ TEST_F(SelectionTest, ARollCallsPartnerTakesTheFirstRectangle)
     cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
     make().runPass();
     ASSERT_EQ(shown().at(0), 2u);
-    for (const Case &c : cases) {
+    for (const RollCallCase &c : kRollCallFirst) {
         SCOPED_TRACE(c.what);
         rollCall(cache, c.caller, c.calledSuid, c.broadcast);
         passes(1);
@@ -4135,21 +4141,6 @@ TEST_F(VersionFourTest, TheOrderedSourcesTakeTheBigRectanglesAndAFixedOneWithThe
 // terminal calls a user who is not in (the caller is then shown).
 TEST_F(VersionFourTest, ARollCallsTerminalTakesTheFirstRectangle)
 {
-    struct Case
-    {
-        const char *what;
-        uint32_t caller;
-        int calledSuid;
-        bool broadcast;
-        uint32_t first;
-    };
-    const Case cases[] = {
-        {"this terminal calls terminal 4", kOwn, 504, false, 4},
-        {"this terminal is called by 3", 3, 500 + static_cast<int>(kOwn), false, 3},
-        {"3 calls 4, only 3 sees 4", 3, 504, false, 3},
-        {"3 calls 4 for everybody", 3, 504, true, 4},
-        {"this terminal calls a user who is not in", kOwn, 599, false, kOwn},
-    };
     for (uint32_t t = 2; t <= 4; ++t)
         addTerm(t);
     slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
@@ -4163,7 +4154,7 @@ TEST_F(VersionFourTest, ARollCallsTerminalTakesTheFirstRectangle)
     makeV4();
     passes(15);
     ASSERT_EQ(boundTo(0).terId(), 2u);
-    for (const Case &c : cases) {
+    for (const RollCallCase &c : kRollCallFirst) {
         SCOPED_TRACE(c.what);
         rollCall(cache, c.caller, c.calledSuid, c.broadcast);
         passes(1);
@@ -4184,15 +4175,7 @@ TEST_F(VersionFourTest, ARollCallsTerminalTakesTheFirstRectangle)
 // every cycle of the call, and not only when the rotation reaches it.
 TEST_F(VersionFourTest, ARollCallsTerminalIsShownInALayoutOfPolledRectanglesOnly)
 {
-    struct Case
-    {
-        const char *what;
-        uint32_t caller;
-        int calledSuid;
-        bool broadcast;
-        uint32_t first;
-    };
-    const Case cases[] = {
+    const RollCallCase cases[] = {
         {"this terminal calls terminal 5", kOwn, 505, false, 5},
         {"this terminal is called by 6", 6, 500 + static_cast<int>(kOwn), false, 6},
         {"6 calls 5 for everybody", 6, 505, true, 5},
@@ -4204,7 +4187,7 @@ TEST_F(VersionFourTest, ARollCallsTerminalIsShownInALayoutOfPolledRectanglesOnly
     makeV4();
     passes(3);
     ASSERT_EQ(boundTo(0).terId(), 2u);
-    for (const Case &c : cases) {
+    for (const RollCallCase &c : cases) {
         SCOPED_TRACE(c.what);
         rollCall(cache, c.caller, c.calledSuid, c.broadcast);
         for (int cycle = 0; cycle < 5; ++cycle) {
