@@ -35,17 +35,27 @@ protected:
     // answer (conference) names, if it names one.
     std::string replyAsTheServiceSays(const QJsonObject &conference)
     {
-        std::string reply = scenes::joinReply();
         if (!conference.contains("callServer"))
-            return reply;
+            return scenes::joinReply();
+        return replyNaming(conference.value("callServer").toString().toStdString(), true);
+    }
+    // The scene's join answer naming this test's call server, with the
+    // engine user's ticket (as chair or not).
+    std::string replyNamingThisServer(bool chair)
+    {
+        return replyNaming("127.0.0.1:" + std::to_string(port), chair);
+    }
+    std::string replyNaming(const std::string &server, bool chair)
+    {
+        std::string reply = scenes::joinReply();
         const std::string confId = R"("confId": "900000000001",)";
         const size_t at = reply.find(confId);
         EXPECT_NE(at, std::string::npos);
+        if (at == std::string::npos)
+            return reply;
         reply.insert(at + confId.size(),
-                     R"( "callServer": ")" +
-                         conference.value("callServer").toString().toStdString() +
-                         R"(", "callTicket": ")" +
-                         ticket(static_cast<qint64>(scenes::kUserId), true, "me") + R"(",)");
+                     R"( "callServer": ")" + server + R"(", "callTicket": ")" +
+                         ticket(static_cast<qint64>(scenes::kUserId), chair, "me") + R"(",)");
         return reply;
     }
 };
@@ -66,13 +76,7 @@ TEST_F(CallServerEngineTest, AnEngineWhoseJoinAnswerNamesTheServerJoinsThere)
 
     // The scene's join answer, naming the call server with the engine
     // user's ticket.
-    std::string reply = scenes::joinReply();
-    const std::string confId = R"("confId": "900000000001",)";
-    const size_t at = reply.find(confId);
-    ASSERT_NE(at, std::string::npos);
-    reply.insert(at + confId.size(),
-                 R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
-                     ticket(static_cast<qint64>(scenes::kUserId), true, "me") + R"(",)");
+    const std::string reply = replyNamingThisServer(true);
     int32_t engineTerm = 0;
     {
         scenes::Meeting m(reply);
@@ -161,13 +165,7 @@ TEST_F(CallServerEngineTest, AChairingEnginesVerdictsAndPollingComeBackFromTheSe
     bob.client->ReqJoinConf(900000000001ull, ctx);
     QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
 
-    std::string reply = scenes::joinReply();
-    const std::string confId = R"("confId": "900000000001",)";
-    const size_t at = reply.find(confId);
-    ASSERT_NE(at, std::string::npos);
-    reply.insert(at + confId.size(),
-                 R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
-                     ticket(static_cast<qint64>(scenes::kUserId), true, "me") + R"(",)");
+    const std::string reply = replyNamingThisServer(true);
     scenes::Meeting m(reply);
     ASSERT_TRUE(m.ready());
     ASSERT_EQ(m.join(), 0);
@@ -221,13 +219,7 @@ TEST_F(CallServerEngineTest, AChairingEnginesVerdictsAndPollingComeBackFromTheSe
 // domain of the service it joined through, its product type).
 TEST_F(CallServerEngineTest, TheWaitingRoomsListNamesEachEntrantsDomainAndProductType)
 {
-    std::string reply = scenes::joinReply();
-    const std::string confId = R"("confId": "900000000001",)";
-    const size_t at = reply.find(confId);
-    ASSERT_NE(at, std::string::npos);
-    reply.insert(at + confId.size(),
-                 R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
-                     ticket(static_cast<qint64>(scenes::kUserId), true, "me") + R"(",)");
+    const std::string reply = replyNamingThisServer(true);
     scenes::Meeting m(reply);
     ASSERT_TRUE(m.ready());
     ASSERT_EQ(m.join(), 0);
@@ -295,13 +287,7 @@ TEST_F(CallServerEngineTest, AChairHearsTheWaitingEnginesDomainAndProductType)
     bob.client->SetCallWaitingState(900000000001ull, b, true, false);
     QUENLOR_WAIT_UNTIL(!bob.sink.of("callWaiting").empty());
 
-    std::string reply = scenes::joinReply();
-    const std::string confId = R"("confId": "900000000001",)";
-    const size_t at = reply.find(confId);
-    ASSERT_NE(at, std::string::npos);
-    reply.insert(at + confId.size(),
-                 R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
-                     ticket(static_cast<qint64>(scenes::kUserId), false, "me") + R"(",)");
+    const std::string reply = replyNamingThisServer(false);
     scenes::Meeting m(reply);
     ASSERT_TRUE(m.ready());
     ASSERT_EQ(m.join(), 0);
