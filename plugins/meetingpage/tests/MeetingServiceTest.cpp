@@ -186,6 +186,28 @@ protected:
 
     // What the service lists for the user, as the bridge hands it to the
     // page.
+    // The meeting list's detail of the served meeting 5001, as the service
+    // answers it, shown in the list page.
+    slothjson::ROperatorMettingListRequest_t detailRequest() const
+    {
+        slothjson::ROperatorMettingListRequest_t request;
+        request.head.token = m_login.token;
+        request.data.meetoption.confId = "5001";
+        return request;
+    }
+    void showServedDetail(slothjson::RMeetListDetialResponse_t &detail)
+    {
+        build();
+        page->slot_listWidgetItemClicked(
+            page->navigationKeys().indexOf(QStringLiteral("meet list")));
+        pushMeetingList();
+        slothjson::RResult_t result;
+        detail = RRazUvodaRestfulMgr::get_MeetingDetialV3(detailRequest(), m_login, result);
+        ASSERT_TRUE(result.isok);
+        bus.push("conferences:meetlist:id:detial",
+                 "{\"result\":{\"code\":\"200\"},\"data\":" + json(detail.data) + "}", "app", 0);
+        ASSERT_EQ(page->listPage()->currentView(), MeetListWidget::DetailView);
+    }
     void pushMeetingList()
     {
         slothjson::RMeetListRequest_t request;
@@ -297,19 +319,8 @@ TEST_F(MeetingServiceTest, TheListedMeetingsStandByTheirStartLatestFirst)
 // under the room systems.
 TEST_F(MeetingServiceTest, TheDetailWindowShowsPersonsAsParticipantsAndRoomsAsRooms)
 {
-    build();
-    page->slot_listWidgetItemClicked(page->navigationKeys().indexOf(QStringLiteral("meet list")));
-    pushMeetingList();
-    slothjson::ROperatorMettingListRequest_t request;
-    request.head.token = m_login.token;
-    request.data.meetoption.confId = "5001";
-    slothjson::RResult_t result;
-    const slothjson::RMeetListDetialResponse_t detail =
-        RRazUvodaRestfulMgr::get_MeetingDetialV3(request, m_login, result);
-    ASSERT_TRUE(result.isok);
-    bus.push("conferences:meetlist:id:detial",
-             "{\"result\":{\"code\":\"200\"},\"data\":" + json(detail.data) + "}", "app", 0);
-    ASSERT_EQ(page->listPage()->currentView(), MeetListWidget::DetailView);
+    slothjson::RMeetListDetialResponse_t detail;
+    ASSERT_NO_FATAL_FAILURE(showServedDetail(detail));
 
     MeetDetialPage *list = page->listPage()->detailPage();
     QTest::mouseClick(list->findChild<QPushButton *>("pb_details"), Qt::LeftButton);
@@ -364,19 +375,8 @@ TEST_F(MeetingServiceTest, AShortTypedNumberIsTheMeetingsAndJoinsIt)
 
 TEST_F(MeetingServiceTest, EditingAServedMeetingKeepsItsPersonsAndRooms)
 {
-    build();
-    page->slot_listWidgetItemClicked(page->navigationKeys().indexOf(QStringLiteral("meet list")));
-    pushMeetingList();
-    slothjson::ROperatorMettingListRequest_t request;
-    request.head.token = m_login.token;
-    request.data.meetoption.confId = "5001";
-    slothjson::RResult_t result;
-    const slothjson::RMeetListDetialResponse_t detail =
-        RRazUvodaRestfulMgr::get_MeetingDetialV3(request, m_login, result);
-    ASSERT_TRUE(result.isok);
-    bus.push("conferences:meetlist:id:detial",
-             "{\"result\":{\"code\":\"200\"},\"data\":" + json(detail.data) + "}", "app", 0);
-    ASSERT_EQ(page->listPage()->currentView(), MeetListWidget::DetailView);
+    slothjson::RMeetListDetialResponse_t detail;
+    ASSERT_NO_FATAL_FAILURE(showServedDetail(detail));
     QTest::mouseClick(page->listPage()->detailEditButton(), Qt::LeftButton);
     ScheduleMeeting *form = page->listPage()->editWidget();
     ASSERT_NE(form, nullptr);
@@ -402,10 +402,11 @@ TEST_F(MeetingServiceTest, EditingAServedMeetingKeepsItsPersonsAndRooms)
     slothjson::RModeMettingListRequest_t edit;
     edit.head.token = m_login.token;
     edit.data = committed;
+    slothjson::RResult_t result;
     RRazUvodaRestfulMgr::update_editMeetingListV3(edit, result);
     ASSERT_TRUE(result.isok);
     const slothjson::RMeetListDetialResponse_t after =
-        RRazUvodaRestfulMgr::get_MeetingDetialV3(request, m_login, result);
+        RRazUvodaRestfulMgr::get_MeetingDetialV3(detailRequest(), m_login, result);
     ASSERT_TRUE(result.isok);
     EXPECT_EQ(ids(after.data.room), ids(detail.data.room)) << "the persons";
     EXPECT_EQ(ids(after.data.termit), ids(detail.data.termit)) << "the rooms";
