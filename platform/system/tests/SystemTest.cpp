@@ -171,65 +171,59 @@ TEST_F(RuntimeDirFixture, LockFileThatCannotBeMadeIsUnavailableAndNotRetried)
     EXPECT_FALSE(lock.isLocked());
 }
 
+// A crash at address 0, and a fatal signal sent by another process, which
+// is no fault at an address: its note says 0, not the sender's pid and uid
+// that share the address's place.
 TEST(RCrashHandlerTest, ACrashingChildLeavesItsNoteInTheFolder)
 {
-    QTemporaryDir logs;
-    ASSERT_TRUE(logs.isValid());
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Zq::RCrashHandler::install(logs.path());
-        volatile int *nowhere = nullptr;
-        *nowhere = 42;
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the process still ends with its signal";
-    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    struct Case
+    {
+        const char *what;
+        void (*crash)();
+    };
+    const Case cases[] = {
+        {"a write through a null pointer",
+         [] {
+             volatile int *nowhere = nullptr;
+             *nowhere = 42;
+         }},
+        {"a signal sent by another process", [] { ::kill(::getpid(), SIGSEGV); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir logs;
+        ASSERT_TRUE(logs.isValid());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Zq::RCrashHandler::install(logs.path());
+            c.crash();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the process still ends with its signal";
+        EXPECT_EQ(WTERMSIG(status), SIGSEGV);
 
-    const QStringList notes = Zq::RCrashHandler::crashNotes(logs.path());
-    ASSERT_EQ(notes.size(), 1);
-    EXPECT_TRUE(QRegExp(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d\\d\\.dmp"))
-                    .exactMatch(notes.first()))
-        << notes.first().toStdString();
-    QFile note(logs.filePath(notes.first()));
-    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(note.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("SIGSEGV")));
-    EXPECT_TRUE(text.contains(QStringLiteral("错误地址：0\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("backtrace:")));
-    EXPECT_GT(text.count(QLatin1Char('\n')), 6) << "a backtrace of several frames";
-    EXPECT_EQ(note.permissions() & (QFile::ReadOther | QFile::ReadGroup),
-              QFileDevice::Permissions());
-    // It names the program that crashed: this test program.
-    EXPECT_TRUE(text.startsWith(QFileInfo(Zq::RModulePath::modulePath()).fileName() +
-                                QStringLiteral(" crash\n")))
-        << text.left(80).toStdString();
-}
-
-// A fatal signal sent by another process is no fault at an address: the
-// note says address 0, not the sender's pid and uid that share its place.
-TEST(RCrashHandlerTest, ASignalSentByAnotherProcessHasNoAddress)
-{
-    QTemporaryDir logs;
-    ASSERT_TRUE(logs.isValid());
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Zq::RCrashHandler::install(logs.path());
-        ::kill(::getpid(), SIGSEGV);
-        ::_exit(0);
+        const QStringList notes = Zq::RCrashHandler::crashNotes(logs.path());
+        ASSERT_EQ(notes.size(), 1);
+        EXPECT_TRUE(QRegExp(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d\\d\\.dmp"))
+                        .exactMatch(notes.first()))
+            << notes.first().toStdString();
+        QFile note(logs.filePath(notes.first()));
+        ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(note.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("SIGSEGV")));
+        EXPECT_TRUE(text.contains(QStringLiteral("错误地址：0\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("backtrace:")));
+        EXPECT_GT(text.count(QLatin1Char('\n')), 6) << "a backtrace of several frames";
+        EXPECT_EQ(note.permissions() & (QFile::ReadOther | QFile::ReadGroup),
+                  QFileDevice::Permissions());
+        // It names the program that crashed: this test program.
+        EXPECT_TRUE(text.startsWith(QFileInfo(Zq::RModulePath::modulePath()).fileName() +
+                                    QStringLiteral(" crash\n")))
+            << text.left(80).toStdString();
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    const QStringList notes = Zq::RCrashHandler::crashNotes(logs.path());
-    ASSERT_EQ(notes.size(), 1);
-    QFile note(logs.filePath(notes.first()));
-    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(note.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("错误地址：0\n"))) << text.toStdString();
 }
 
 // A program that names its notes: its name heads the note, its suffix ends
