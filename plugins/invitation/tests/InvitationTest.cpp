@@ -1261,25 +1261,10 @@ TEST(ZorbaniWindowLoading, APushDuringALoadLoadsAgainAfterIt)
     EXPECT_EQ(sales->text(), QStringLiteral("Sales and more"));
 }
 
-TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInline)
-{
-    WindowFixture f;
-    f.book.setTree(slothjson::RRostersTreeData_t());
-    const std::string reason = "通讯录加载失败";
-    slothjson::RRosterFinished_t done;
-    done.isFromDev = false;
-    done.result.error.brief_reason = reason;
-    f.bus.push("rrazuvoda:rrosters:finished", json(done));
-    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
-    f.show(1, 2, false);
-    ASSERT_TRUE(f.window->isVisible());
-    EXPECT_EQ(f.window->leftWidget(1)->loadErrorText(), QString::fromUtf8(reason.c_str()));
-    EXPECT_TRUE(f.window->isVisible()) << "the window stays open to show it";
-}
-
-// The reason also comes as a tip in the middle of the screen, which stays
-// until closed; the pane stays to take the next load.
-TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInATip)
+// An address book that could not be read: the window stays open and shows
+// the reason in its pane and as a tip in the middle of the screen, which
+// stays until closed; the pane stays to take the next load.
+TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInlineAndInATip)
 {
     WindowFixture f;
     f.book.setTree(slothjson::RRostersTreeData_t());
@@ -1292,6 +1277,8 @@ TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInATip)
     ZorbaniLeftWidget *tree = f.window->leftWidget(1);
     EXPECT_EQ(tree->rosterErrorTip(), nullptr) << "nothing shows before the window opens";
     f.show(1, 2, false);
+    ASSERT_TRUE(f.window->isVisible()) << "the window stays open to show it";
+    EXPECT_EQ(tree->loadErrorText(), QString::fromUtf8(reason.c_str()));
     RTipDialog *tip = tree->rosterErrorTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
