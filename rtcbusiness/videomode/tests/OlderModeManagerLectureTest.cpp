@@ -31,6 +31,16 @@ std::string item(int index, double x)
            "\" y=\"0\" w=\"0.1\" h=\"0.1\"/>";
 }
 
+// The list count the manager told last, -1 when it told none.
+int lastCount(Rig &r)
+{
+    const auto pushes = r.ui.pushesOf(kLayouts + ":id:count");
+    slothjson::RSingleValue_int_t value;
+    if (pushes.empty() || !slothjson::load_from_string(pushes.back().data, value))
+        return -1;
+    return value.value;
+}
+
 class OlderModeManagerLectureTest : public TempAppDirSuite
 {
 protected:
@@ -146,13 +156,6 @@ TEST_F(OlderModeManagerLectureTest, TheOlderLecturesListHoldsItsFixedPlaces)
         rect.videoid = -1;
         return rect;
     };
-    const auto lastCount = [](Rig &r) {
-        const auto pushes = r.ui.pushesOf(kLayouts + ":id:count");
-        slothjson::RSingleValue_int_t value;
-        if (pushes.empty() || !slothjson::load_from_string(pushes.back().data, value))
-            return -1;
-        return value.value;
-    };
     struct Row
     {
         const char *what;
@@ -197,13 +200,6 @@ TEST_F(OlderModeManagerLectureTest, SpeakingPlacesStayThroughTheShareLecture)
         rect.rectid = id;
         rect.recttype = 2;
         return rect;
-    };
-    const auto lastCount = [](Rig &r) {
-        const auto pushes = r.ui.pushesOf(kLayouts + ":id:count");
-        slothjson::RSingleValue_int_t value;
-        if (pushes.empty() || !slothjson::load_from_string(pushes.back().data, value))
-            return -1;
-        return value.value;
     };
     struct Row
     {
