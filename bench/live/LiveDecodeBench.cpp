@@ -4,6 +4,7 @@
 // libavcodec send/receive loop over the same 720p and 1080p files (goal: at
 // most 1.15 times the bare loop). Compare the process_cpu_ms counters: the
 // wall clock of a shared machine varies with the load of others.
+#include "bench/ProcessCpu.h"
 #include "bench/playerprogram/BareDecode.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "plugins/live/player/VideoPlayerLive.h"
@@ -19,22 +20,8 @@
 
 namespace {
 
-// The CPU time of the whole process (every thread): the live decode runs on
-// the media library's thread, out of the benchmark's own CPU clock, and on a
-// shared machine the wall clock says more about the neighbours' load than
-// about the decoders.
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-void setCpuPerPass(benchmark::State &state, double startMs)
-{
-    if (state.iterations() > 0)
-        state.counters["process_cpu_ms"] = (processCpuMs() - startMs) / double(state.iterations());
-}
+using benchcpu::processCpuMs;
+using benchcpu::setCpuPerPass;
 
 // Counts the pictures the player hands out (or drops); each frame's ticket
 // goes back as soon as the signal returns, as a window that keeps up does.

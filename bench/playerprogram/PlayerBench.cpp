@@ -8,6 +8,7 @@
 //   process_cpu_ms counters);
 // - one 10 ms pull resampled to 44.1 kHz stereo, against swr_convert alone
 //   (goal: at most 1.5 times).
+#include "bench/ProcessCpu.h"
 #include "bench/playerprogram/BareDecode.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "programs/player/RMediaPlayer.h"
@@ -36,22 +37,8 @@ namespace {
 using benchdecode::media;
 using benchdecode::pictureCount;
 
-// The CPU time of the whole process (every thread): the decode runs on the
-// media library's thread, out of the benchmark's own CPU clock, and on a
-// shared machine the wall clock says more about the neighbours' load than
-// about the decoders.
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-void setCpuPerPass(benchmark::State &state, double startMs)
-{
-    if (state.iterations() > 0)
-        state.counters["process_cpu_ms"] = (processCpuMs() - startMs) / double(state.iterations());
-}
+using benchcpu::processCpuMs;
+using benchcpu::setCpuPerPass;
 
 // The window's sink: its render channel (no widget, so nothing is painted;
 // each picture waits in the channel until the next replaces it, as one the
