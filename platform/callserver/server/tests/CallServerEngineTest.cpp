@@ -31,6 +31,18 @@ protected:
         claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
         return RCallTicket::issue(key, claims).toStdString();
     }
+    // Bob's client (user 1002) on this test's call server, its stack up.
+    void startBob(Terminal &bob, bool chair, const std::string &userDomain = std::string())
+    {
+        NetworkFostrel::Endpoint endpoint;
+        endpoint.port = port;
+        endpoint.ticket = ticket(1002, chair, "Bob");
+        if (!userDomain.empty())
+            endpoint.userDomain = userDomain;
+        bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
+        bob.client->InitStack(IFOSTREL::initstack_context{});
+        QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    }
     // The scene's join answer with the call server the service's own join
     // answer (conference) names, if it names one.
     std::string replyAsTheServiceSays(const QJsonObject &conference)
@@ -63,12 +75,7 @@ protected:
 TEST_F(CallServerEngineTest, AnEngineWhoseJoinAnswerNamesTheServerJoinsThere)
 {
     Terminal bob;
-    NetworkFostrel::Endpoint endpoint;
-    endpoint.port = port;
-    endpoint.ticket = ticket(1002, false, "Bob");
-    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
-    bob.client->InitStack(IFOSTREL::initstack_context{});
-    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    ASSERT_NO_FATAL_FAILURE(startBob(bob, false));
     IFOSTREL::joinconf_context ctx;
     ctx.termUName = "Bob";
     bob.client->ReqJoinConf(900000000001ull, ctx);
@@ -154,12 +161,7 @@ std::string lineOf(scenes::Meeting &m, const std::string &prefix)
 TEST_F(CallServerEngineTest, AChairingEnginesVerdictsAndPollingComeBackFromTheServer)
 {
     Terminal bob;
-    NetworkFostrel::Endpoint endpoint;
-    endpoint.port = port;
-    endpoint.ticket = ticket(1002, false, "Bob");
-    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
-    bob.client->InitStack(IFOSTREL::initstack_context{});
-    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    ASSERT_NO_FATAL_FAILURE(startBob(bob, false));
     IFOSTREL::joinconf_context ctx;
     ctx.termUName = "Bob";
     bob.client->ReqJoinConf(900000000001ull, ctx);
@@ -234,13 +236,7 @@ TEST_F(CallServerEngineTest, TheWaitingRoomsListNamesEachEntrantsDomainAndProduc
 
     // Bob's client comes with its domain and product type and is held.
     Terminal bob;
-    NetworkFostrel::Endpoint endpoint;
-    endpoint.port = port;
-    endpoint.ticket = ticket(1002, false, "Bob");
-    endpoint.userDomain = "https://bob.example:8443";
-    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
-    bob.client->InitStack(IFOSTREL::initstack_context{});
-    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    ASSERT_NO_FATAL_FAILURE(startBob(bob, false, "https://bob.example:8443"));
     IFOSTREL::joinconf_context ctx;
     ctx.termUName = "Bob";
     ctx.producttype = 0x0105;
@@ -272,12 +268,7 @@ TEST_F(CallServerEngineTest, TheWaitingRoomsListNamesEachEntrantsDomainAndProduc
 TEST_F(CallServerEngineTest, AChairHearsTheWaitingEnginesDomainAndProductType)
 {
     Terminal bob;
-    NetworkFostrel::Endpoint endpoint;
-    endpoint.port = port;
-    endpoint.ticket = ticket(1002, true, "Bob");
-    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
-    bob.client->InitStack(IFOSTREL::initstack_context{});
-    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    ASSERT_NO_FATAL_FAILURE(startBob(bob, true));
     IFOSTREL::joinconf_context ctx;
     ctx.termUName = "Bob";
     bob.client->ReqJoinConf(900000000001ull, ctx);
