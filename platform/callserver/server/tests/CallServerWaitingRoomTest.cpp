@@ -24,6 +24,21 @@ protected:
         ASSERT_NO_FATAL_FAILURE(useScene(scene));
         CallServerTest::SetUp();
     }
+    static QByteArray compact(const QJsonObject &o)
+    {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    }
+    // Bob's bare connection to the call server, his hello for meeting 5001
+    // (with the ticket the service gives him) written.
+    std::unique_ptr<QSslSocket> bobsRawHello()
+    {
+        auto bob = raw();
+        bob->write(frame(compact(
+            {{"op", "hello"},
+             {"conf", "5001"},
+             {"ticket", join("bob", "bob-local-2", "5001").value("callTicket").toString()}})));
+        return bob;
+    }
     // A user's terminal asking to join meeting 5001; its first answer came.
     void arrive(Terminal &t, const char *account, const char *password, const char *name)
     {
@@ -162,14 +177,7 @@ TEST_F(CallServerWaitingRoomTest, WhatAWaitingEntrantSendsReachesNoOne)
 {
     Terminal alice;
     ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
-    const auto body = [](const QJsonObject &o) {
-        return QJsonDocument(o).toJson(QJsonDocument::Compact);
-    };
-    auto bob = raw();
-    bob->write(frame(
-        body({{"op", "hello"},
-              {"conf", "5001"},
-              {"ticket", join("bob", "bob-local-2", "5001").value("callTicket").toString()}})));
+    auto bob = bobsRawHello();
     QByteArray got;
     QUENLOR_WAIT_UNTIL((got += bob->readAll()).contains("waiting"));
     QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
@@ -178,7 +186,7 @@ TEST_F(CallServerWaitingRoomTest, WhatAWaitingEntrantSendsReachesNoOne)
           QJsonObject{{"op", "share"}, {"args", QJsonObject{{"state", "start"}}}},
           QJsonObject{{"op", "hand"}, {"up", true}}, QJsonObject{{"op", "terms"}},
           QJsonObject{{"op", "waitingList"}}})
-        bob->write(frame(body(r)));
+        bob->write(frame(compact(r)));
     // A picture frame from one waiting is over a record's bound: it is cut
     // off, and the chair told it no longer waits, after all it sent before.
     QByteArray picture(4, '\0');
@@ -333,14 +341,7 @@ TEST_F(CallServerEntryTest, PicturesSentBeforeTheMoveToTheWaitingRoomAreNotItsEn
     ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
     const int32_t a = alice.term();
     ASSERT_GT(a, 0);
-    const auto body = [](const QJsonObject &o) {
-        return QJsonDocument(o).toJson(QJsonDocument::Compact);
-    };
-    auto bob = raw();
-    bob->write(frame(
-        body({{"op", "hello"},
-              {"conf", "5001"},
-              {"ticket", join("bob", "bob-local-2", "5001").value("callTicket").toString()}})));
+    auto bob = bobsRawHello();
     QByteArray got;
     QUENLOR_WAIT_UNTIL((got += bob->readAll()).contains("\"joined\""));
     QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty());
@@ -355,7 +356,7 @@ TEST_F(CallServerEntryTest, PicturesSentBeforeTheMoveToTheWaitingRoomAreNotItsEn
     // A picture, then his own leave: the leave is what ends his wait.
     QByteArray picture(4, '\0');
     qToBigEndian<quint32>(IFOSTREL::MediaWire::kMediaBit | 64u, picture.data());
-    bob->write(picture + QByteArray(64, '\0') + frame(body({{"op", "leave"}})));
+    bob->write(picture + QByteArray(64, '\0') + frame(compact({{"op", "leave"}})));
     QUENLOR_WAIT_UNTIL(serverLog.contains("user 1002 left the waiting room") ||
                        serverLog.contains("over the bound"));
     EXPECT_FALSE(serverLog.contains("over the bound")) << serverLog.right(2000).constData();
