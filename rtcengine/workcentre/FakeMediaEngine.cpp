@@ -157,42 +157,13 @@ int FakeMediaEngine::MediaSetMicLevel(int)
     return 0;
 }
 
-int FakeMediaEngine::cameraAnswer(const char *function)
-{
-    Zq::RMutexLocker guard(cameraLock_);
-    auto it = cameraAnswers_.find(function);
-    if (it == cameraAnswers_.end() || it->second.empty())
-        return 0;
-    const int rc = it->second.front();
-    it->second.pop_front();
-    return rc;
-}
-
-void FakeMediaEngine::SetCameraDevices(const std::vector<EmvCameraDevice> &devices)
-{
-    Zq::RMutexLocker guard(cameraLock_);
-    cameras_ = devices;
-}
-
-void FakeMediaEngine::ScriptCameraAnswer(const std::string &function, int answer)
-{
-    Zq::RMutexLocker guard(cameraLock_);
-    cameraAnswers_[function].push_back(answer);
-}
-
 int FakeMediaEngine::MediaGetCameraDevicesInThisComputer(const EmvCameraDevice **items, int *count)
 {
     if (!items || !count)
         return -1;
-    const int rc = cameraAnswer("MediaGetCameraDevicesInThisComputer");
-    thread_local std::vector<EmvCameraDevice> snapshot;
-    {
-        Zq::RMutexLocker guard(cameraLock_);
-        snapshot = rc < 0 ? std::vector<EmvCameraDevice>() : cameras_;
-    }
-    *items = snapshot.empty() ? nullptr : snapshot.data();
-    *count = static_cast<int>(snapshot.size());
-    return rc;
+    *items = nullptr;
+    *count = 0;
+    return 0;
 }
 
 int FakeMediaEngine::MediaGetCameraPresets(int, int, void *)
@@ -202,27 +173,27 @@ int FakeMediaEngine::MediaGetCameraPresets(int, int, void *)
 
 int FakeMediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *, int)
 {
-    return cameraAnswer("MediaOpenVideoDeviceWithSrcid");
+    return 0;
 }
 
 int FakeMediaEngine::MediaOpenVideoDevice(const EmvCameraOpen *)
 {
-    return cameraAnswer("MediaOpenVideoDevice");
+    return 0;
 }
 
 int FakeMediaEngine::MediaCloseVideoDevice(const EmvCameraOpen *)
 {
-    return cameraAnswer("MediaCloseVideoDevice");
+    return 0;
 }
 
 int FakeMediaEngine::MediaCloseVideoDevices(const EmvCameraOpen *, int)
 {
-    return cameraAnswer("MediaCloseVideoDevices");
+    return 0;
 }
 
 int FakeMediaEngine::MediaChangeVideoDeviceStatus(const EmvCameraOpen *, int)
 {
-    return cameraAnswer("MediaChangeVideoDeviceStatus");
+    return 0;
 }
 
 int FakeMediaEngine::MediaGetVideoDevicesStatus(int, int)
@@ -232,12 +203,12 @@ int FakeMediaEngine::MediaGetVideoDevicesStatus(int, int)
 
 int FakeMediaEngine::MediaRegisterNetCamera(const EmvCameraDevice *)
 {
-    return cameraAnswer("MediaRegisterNetCamera");
+    return 0;
 }
 
 int FakeMediaEngine::MediaUnRegisterNetCamera(const EmvCameraDevice *)
 {
-    return cameraAnswer("MediaUnRegisterNetCamera");
+    return 0;
 }
 
 int FakeMediaEngine::MediaRegisterCamera(const EmvCameraDevice *, int)
@@ -252,12 +223,12 @@ int FakeMediaEngine::MediaUnRegisterCamera(const EmvCameraDevice *)
 
 int FakeMediaEngine::MediaUserCtrlCameraPTZ(const EmvPtzCommand *)
 {
-    return cameraAnswer("MediaUserCtrlCameraPTZ");
+    return 0;
 }
 
 int FakeMediaEngine::MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *, int, int, int)
 {
-    return cameraAnswer("MediaCtrlVideoDeviceRotationOrMirror");
+    return 0;
 }
 
 int FakeMediaEngine::MediaRunningChgAudioCapDev(const char *)

@@ -1,30 +1,16 @@
 #pragma once
 
-#include "platform/corelib/RMutex.h"
 #include "rtcengine/workcentre/MediaBase.h"
-
-#include <deque>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace VimoroRtc {
 
 // The media engine of a signalling-only run: every operation returns 0 (text
-// and record getters none) and changes nothing. Its camera side lists the
-// cameras a test sets and gives the answers a test queues (-200, -30 …).
+// and record getters none, no cameras) and changes nothing.
 class FEROLIN_EXPORT FakeMediaEngine : public MediaBase
 {
 public:
     FakeMediaEngine() = default;
     ~FakeMediaEngine() override = default;
-
-    // The camera list, of any length (empty at first).
-    void SetCameraDevices(const std::vector<EmvCameraDevice> &devices);
-    // Queues the next answer of a camera operation, named as the wrapper
-    // names it ("MediaRegisterNetCamera"); taken once, in order; 0 when none
-    // is queued.
-    void ScriptCameraAnswer(const std::string &function, int answer);
 
     int MediaInit(void *user, const MediaSetup &setup, ZQEngineContext *config) override;
     int MediaUninit() override;
@@ -124,13 +110,6 @@ public:
                          const ZQFrameDesc &desc) override;
     int MediaOpenAudioSendChannel() override;
     int MediaCloseAudioSendChannel() override;
-
-private:
-    int cameraAnswer(const char *function);
-
-    Zq::RMutex cameraLock_;
-    std::vector<EmvCameraDevice> cameras_ ZQ_GUARDED_BY(cameraLock_);
-    std::map<std::string, std::deque<int>> cameraAnswers_ ZQ_GUARDED_BY(cameraLock_);
 };
 
 } // namespace VimoroRtc

@@ -583,33 +583,30 @@ TEST(VideoDeviceThreads, CallersOnSeveralThreadsAndPlugEventsShareTheBooks)
     ASSERT_TRUE(emvarin::drain(5s));
 }
 
-TEST(FakeMediaCameras, ListsAnyLengthAndGivesTheQueuedAnswersInOrder)
+// A signalling-only run has no cameras: the fake lists none and every camera
+// operation succeeds without reaching the SDK; a list asked for into nothing is
+// refused rather than written through a null pointer.
+TEST(FakeMediaCameras, ListsNoCameraAndAnswersEveryCameraOperationWithSuccess)
 {
     FakeMediaEngine fake;
-    const EmvCameraDevice *items = nullptr;
+    const EmvCameraDevice sentinel{};
+    const EmvCameraDevice *items = &sentinel;
     int count = -1;
     EXPECT_EQ(fake.MediaGetCameraDevicesInThisComputer(nullptr, &count), -1);
+    EXPECT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, nullptr), -1);
     ASSERT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), 0);
     EXPECT_EQ(count, 0);
-    std::vector<EmvCameraDevice> many;
-    for (int i = 0; i < 64; ++i)
-        many.push_back(camera(EMV_CAMERA_LOCAL, "c" + std::to_string(i), "u" + std::to_string(i)));
-    fake.SetCameraDevices(many);
-    ASSERT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), 0);
-    ASSERT_EQ(count, 64);
-    EXPECT_STREQ(items[63].uniqueId, "u63");
-
-    fake.ScriptCameraAnswer("MediaRegisterNetCamera", -200);
-    fake.ScriptCameraAnswer("MediaRegisterNetCamera", -1);
-    fake.ScriptCameraAnswer("MediaUserCtrlCameraPTZ", -30);
+    EXPECT_EQ(items, nullptr);
     EmvCameraDevice d{};
+    EmvCameraOpen open{};
     EmvPtzCommand ptz{};
-    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), -200);
-    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), -1);
-    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), 0) << "nothing queued: 0";
-    EXPECT_EQ(fake.MediaUserCtrlCameraPTZ(&ptz), -30);
+    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), 0);
+    EXPECT_EQ(fake.MediaUnRegisterNetCamera(&d), 0);
     EXPECT_EQ(fake.MediaUserCtrlCameraPTZ(&ptz), 0);
-    fake.ScriptCameraAnswer("MediaGetCameraDevicesInThisComputer", -5);
-    EXPECT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), -5);
-    EXPECT_EQ(count, 0) << "a refused list lists nothing";
+    EXPECT_EQ(fake.MediaOpenVideoDevice(&open), 0);
+    EXPECT_EQ(fake.MediaOpenVideoDeviceWithSrcid(&open, 2), 0);
+    EXPECT_EQ(fake.MediaCloseVideoDevice(&open), 0);
+    EXPECT_EQ(fake.MediaCloseVideoDevices(&open, 1), 0);
+    EXPECT_EQ(fake.MediaChangeVideoDeviceStatus(&open, 1), 0);
+    EXPECT_EQ(fake.MediaCtrlVideoDeviceRotationOrMirror(&d, 90, 1, 0), 0);
 }
