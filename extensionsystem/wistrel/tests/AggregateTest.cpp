@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "extensionsystem/common/NestedReadProbe.h"
 #include "extensionsystem/common/RReadWriteLock.h"
+#include "testsupport/NestedReadProbe.h"
 
 #ifdef ZQBASE_TSAN_LOCKS
 // Qt Core's and GLib's own locks and atomics (the event loop's wake-up

@@ -1,6 +1,6 @@
 #pragma once
 
-// For the tests of the extension libraries' locks: whether a thread that
+// For tests of read-write locks (the extension libraries' among them): whether a thread that
 // already holds a lock for reading can read through it again while a writer
 // waits. A lock that cannot leaves the reader, the writer and the probe's two
 // threads blocked for good: the probe then leaves them (and what they use)
