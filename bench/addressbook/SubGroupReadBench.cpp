@@ -8,7 +8,7 @@
 // a frame of the GUI thread is about 16 ms.
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"

@@ -18,7 +18,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 #include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 

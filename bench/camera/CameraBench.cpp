@@ -4,8 +4,8 @@
 #include "brokers/RVideoCaptureCallBack.h"
 #include "platform/videocapture/RSyntheticVideoSource.h"
 #include "platform/videocapture/RVideoFrameConverter.h"
-#include "programkit/brokers/camera/RCameraQt.h"
-#include "programkit/brokers/camera/RCaptureVideoFrame.h"
+#include "programkit/qtbrokers/camera/RCameraQt.h"
+#include "programkit/qtbrokers/camera/RCaptureVideoFrame.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -12,7 +12,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"

@@ -3,7 +3,7 @@
 
 #include "brokers/RWebSocketBroker.h"
 #include "brokers/RWebSocketBrokerCallback.h"
-#include "programkit/brokers/websocket/RWebSocketFactoryQt.h"
+#include "programkit/qtbrokers/websocket/RWebSocketFactoryQt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

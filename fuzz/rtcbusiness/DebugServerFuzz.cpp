@@ -30,8 +30,8 @@
 #include "rtcbusiness/hub/RWebSocketServerFactoryPP.h"
 
 #include "fuzz/support/FuzzScratch.h"
-#include "programkit/brokers/websocket/RWebSocketFactoryQt.h"
-#include "programkit/brokers/websocket/RWebSocketServerQt.h"
+#include "programkit/qtbrokers/websocket/RWebSocketFactoryQt.h"
+#include "programkit/qtbrokers/websocket/RWebSocketServerQt.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -26,7 +26,7 @@
 #include "brokers/RBrokerSetting.h"
 #include "messages/RRosterOptionsNew_t.h"
 #include "platform/corelib/RApp.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/database/RRtcDataBaseCacheSeam.h"
 #include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/database/RRtcDataBaseSettingSeam.h"

@@ -23,7 +23,7 @@
 #include "brokers/RDbQuery.h"
 #include "foundation/sql/ZQDataBaseConnect.h"
 #include "foundation/sql/ZQDataBaseMeetIdTable.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/database/private/RRtcRows.h"
 
 #include "fuzz/support/FuzzScratch.h"

@@ -1,6 +1,6 @@
 // Jolvern, the meeting program: a host starts it and drives meetings over
 // its standard input and output (one frame per message).
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "programkit/startup/CrashDump.h"
 #include "programkit/startup/ExtraAuthority.h"
 #include "programkit/startup/ROpenGLSetting.h"

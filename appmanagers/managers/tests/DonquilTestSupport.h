@@ -10,7 +10,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 
 #include <gtest/gtest.h>

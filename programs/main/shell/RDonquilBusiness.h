@@ -3,8 +3,8 @@
 #include "appmanagers/managers/RRazUvoda.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
-#include "programkit/brokers/load/RSysInfoFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/load/RSysInfoFactoryQt.h"
 #include "programs/main/bridge/RAppBusinessFacade.h"
 
 #include <string>

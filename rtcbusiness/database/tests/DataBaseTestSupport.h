@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/corelib/RApp.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseForTerminalRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"

@@ -5,7 +5,7 @@
 #include "rtcbusiness/database/tests/SqliteTestBroker.h"
 
 #if DBTEST_QT_BROKER
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #endif
 
 #include <QTemporaryDir>

@@ -14,7 +14,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/netcamera/RNetCameraStandIn.h"
-#include "programkit/brokers/RDataBaseFactoryQt.h"
+#include "programkit/qtbrokers/RDataBaseFactoryQt.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/devices/RCameraManager.h"
