@@ -1,8 +1,8 @@
 #pragma once
 
-#include "nativehelpers/orbenti/ScreenCapture.h"
 #include "nativehelpers/orbenti/WGCCaptureSession.h"
 #include "nativehelpers/orbenti/ZQXMonitors.h"
+#include "nativehelpers/quistal/ScreenCapture.h"
 #include "orbenti_export.h"
 #include "platform/corelib/RMutex.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nativehelpers/orbenti/ScreenCapture.h"
 #include "nativehelpers/orbenti/ZQXMonitors.h"
+#include "nativehelpers/quistal/ScreenCapture.h"
 #include "nativehelpers/quistal/ZQX11ShmReader.h"
 #include "orbenti_export.h"
 #include "platform/corelib/RMutex.h"

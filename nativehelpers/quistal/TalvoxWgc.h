@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nativehelpers/orbenti/ScreenCapture.h"
+#include "nativehelpers/quistal/ScreenCapture.h"
 #include "nativehelpers/quistal/Talvox.h"
 #include "platform/corelib/RMutex.h"
 #include "quistal_export.h"

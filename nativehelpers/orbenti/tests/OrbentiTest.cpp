@@ -7,7 +7,7 @@
 #include "nativehelpers/orbenti/ScreenCapturerWGCapp.h"
 #include "nativehelpers/orbenti/WGCCaptureSession.h"
 #include "nativehelpers/orbenti/ZQdir.h"
-#include "nativehelpers/quistal/tests/OwnXvfb.h"
+#include "testsupport/OwnXvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@
 
 using namespace wgccapturemodule;
 using Clock = std::chrono::steady_clock;
-using quistaltest::OwnXvfb;
+using testsupport::OwnXvfb;
 
 namespace {
 

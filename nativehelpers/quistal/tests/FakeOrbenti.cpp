@@ -2,7 +2,7 @@
 // ("null": no capturer; "refuse": starts report OnCaptureFailed; otherwise starts succeed and
 // deliver one 2 x 2 frame at once), and it counts the capturers ended through Delete.
 
-#include "nativehelpers/orbenti/ScreenCapture.h"
+#include "nativehelpers/quistal/ScreenCapture.h"
 
 #include <atomic>
 #include <cstdlib>

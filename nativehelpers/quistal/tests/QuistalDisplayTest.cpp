@@ -5,7 +5,7 @@
 #include "nativehelpers/quistal/ZQDesktopCapturerX11.h"
 #include "nativehelpers/quistal/ZQQuistalMgrImp.h"
 #include "nativehelpers/quistal/ZQX11ShmReader.h"
-#include "nativehelpers/quistal/tests/OwnXvfb.h"
+#include "testsupport/OwnXvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@
 extern char **environ;
 
 using namespace VimoroRtc;
-using quistaltest::OwnXvfb;
+using testsupport::OwnXvfb;
 
 namespace {
 class Frames : public TalvoxMgr::ZQCallBack

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-namespace quistaltest {
+namespace testsupport {
 
 class OwnXvfb
 {
@@ -66,4 +66,4 @@ private:
     testsupport::PrivateXvfb server_;
     Display *display_ = nullptr;
 };
-} // namespace quistaltest
+} // namespace testsupport

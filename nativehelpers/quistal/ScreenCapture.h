@@ -6,7 +6,9 @@
 // The boundary of the capture module: callers load liborbenti.so at run time, resolve
 // "CreateScreenCaptureWGCFactory" and drive the capturer through ScreenCapture, receiving
 // frames through their own RScreenCaptureWGCCallback. Callers bind by the order of the virtual
-// operations: do not reorder them.
+// operations: do not reorder them. The caller's library keeps it; the module includes it from
+// there and links that library for the shared-memory reader, so the two never include each
+// other.
 namespace wgccapturemodule {
 
 // A window handle: an X window id here, passed back with frames.
