@@ -85,12 +85,72 @@ private:
     // request's Authorization header, or of its "token" without one.
     std::int64_t callerOf(const Call &call) const;
 
+    // The operations addRoutes lists, by the file of their area.
+    // ---- version, login and user (RLocalServiceUser.cpp) ----
+    Zq::Http::HttpResponse serviceVersion(Call &call);
     Zq::Http::HttpResponse login(Call &call, const char *companyKey);
-    Zq::Http::HttpResponse joinOrStart(Call &call, bool start);
-    Zq::Http::HttpResponse updateConference(Call &call);
-    Zq::Http::HttpResponse createMeeting(Call &call);
-    Zq::Http::HttpResponse invite(Call &call);
+    Zq::Http::HttpResponse sendSmsCode(Call &call);
+    Zq::Http::HttpResponse checkCertCode(Call &call);
+    Zq::Http::HttpResponse updateUser(Call &call);
+    Zq::Http::HttpResponse resetPassword(Call &call);
     Zq::Http::HttpResponse checkVersion(Call &call);
+    // ---- configuration (RLocalServiceConfig.cpp) ----
+    Zq::Http::HttpResponse clientConfPath(Call &call);
+    Zq::Http::HttpResponse companyConfiguration(Call &call);
+    Zq::Http::HttpResponse systemConfiguration(Call &call);
+    Zq::Http::HttpResponse dictionary(Call &call);
+    Zq::Http::HttpResponse dictionaryInfo(Call &call);
+    // Follows (or no longer follows) a conference's notices of a type (for
+    // example the speech-to-text stream).
+    Zq::Http::HttpResponse followNotices(Call &call, bool follow);
+    Zq::Http::HttpResponse authority(Call &call);
+    // The watermark (RLocalServiceWaterMark.cpp); the gateways and edge
+    // groups a meeting can call out through (RLocalServiceDeviceGroup.cpp).
+    Zq::Http::HttpResponse watermark(Call &call);
+    Zq::Http::HttpResponse deviceGroups(Call &call);
+    Zq::Http::HttpResponse edgeGroups(Call &call);
+    // ---- address books and terminals (RLocalServiceAddressBooks.cpp) ----
+    Zq::Http::HttpResponse addressBooks(Call &call);
+    Zq::Http::HttpResponse addressBookCount(Call &call);
+    Zq::Http::HttpResponse addressBookGroups(Call &call);
+    Zq::Http::HttpResponse addressBookMembers(Call &call);
+    Zq::Http::HttpResponse addressBookGroupChanges(Call &call);
+    Zq::Http::HttpResponse addressBookMemberChanges(Call &call);
+    Zq::Http::HttpResponse addressBookMember(Call &call);
+    // The groups and members right below a book's root or one of its groups.
+    Zq::Http::HttpResponse bookLevel(Call &call, bool root);
+    Zq::Http::HttpResponse addressBookSubgroups(Call &call);
+    Zq::Http::HttpResponse addressBookSubmembers(Call &call);
+    Zq::Http::HttpResponse terminalGroups(Call &call);
+    Zq::Http::HttpResponse terminalRooms(Call &call);
+    // A terminal group's children, or every group changed since a time.
+    Zq::Http::HttpResponse terminalSubgroups(Call &call, bool changedOnly);
+    // A terminal group's rooms, or every room changed since a time.
+    Zq::Http::HttpResponse terminalSubrooms(Call &call, bool changedOnly);
+    Zq::Http::HttpResponse inviteTerminals(Call &call);
+    // ---- conferences (RLocalServiceMeetings.cpp) ----
+    Zq::Http::HttpResponse meetingList(Call &call);
+    Zq::Http::HttpResponse meetingDetail(Call &call);
+    Zq::Http::HttpResponse createMeeting(Call &call);
+    Zq::Http::HttpResponse updateConference(Call &call);
+    Zq::Http::HttpResponse deleteMeeting(Call &call);
+    Zq::Http::HttpResponse joinOrStart(Call &call, bool start);
+    Zq::Http::HttpResponse meetingHasPassword(Call &call);
+    Zq::Http::HttpResponse personalMeetings(Call &call);
+    Zq::Http::HttpResponse invite(Call &call);
+    Zq::Http::HttpResponse scheduleList(Call &call);
+    // ---- recordings (RLocalServiceRecords.cpp) ----
+    Zq::Http::HttpResponse ownRecordings(Call &call);
+    Zq::Http::HttpResponse sharedRecordings(Call &call);
+    Zq::Http::HttpResponse recordSignId(Call &call);
+    Zq::Http::HttpResponse recordPermission(Call &call);
+    Zq::Http::HttpResponse setRecordPermission(Call &call);
+    Zq::Http::HttpResponse downloadRecord(Call &call);
+    // ---- lives (RLocalServiceLives.cpp) ----
+    Zq::Http::HttpResponse liveList(Call &call);
+    Zq::Http::HttpResponse liveStreamAddress(Call &call);
+    // A seed live's address on this service when the seed gives a path.
+    QString liveAddress(const QJsonObject &live) const;
     // A transcript of the user's own recording: made at once, told on the
     // push channel; another's or an unknown recording has no file here.
     Zq::Http::HttpResponse createRecorder(std::int64_t suid, const QString &recordId);
@@ -102,7 +162,7 @@ private:
     // (RLocalServiceRecords.cpp).
     Zq::Http::HttpResponse callServerCaption(Call &call);
     // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
-    // plays.
+    // plays (RLocalServiceLives.cpp).
     Zq::Http::HttpResponse liveStream(const QString &path);
     // The company's watermark as the seed sets it, off without a setting
     // (RLocalServiceWaterMark.cpp).

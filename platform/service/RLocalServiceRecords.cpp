@@ -5,14 +5,52 @@
 #include "platform/service/RPushServer.h"
 #include "platform/service/RServiceCaptions.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
+using rlocalservice::answer;
+using rlocalservice::idsOf;
+using rlocalservice::num;
+using rlocalservice::ok;
+using rlocalservice::Page;
+using rlocalservice::refusal;
 using Zq::Http::HttpResponse;
 
 namespace {
+
+QJsonObject recordEntry(const RSeedRecord &r, const QString &nick)
+{
+    return QJsonObject{{"recordIdString", r.recordId},
+                       {"recordId", r.recordId.toDouble()},
+                       {"reportIdString", r.reportId},
+                       {"confId", num(r.confId)},
+                       {"startTime", r.startTime},
+                       {"endTime", r.endTime},
+                       {"userId", num(r.owner)},
+                       {"nickname", nick},
+                       {"subject", r.subject},
+                       {"confName", r.confName},
+                       {"broadcast", 0},
+                       {"watchNumber", 0},
+                       {"participants", 1},
+                       {"participantsBreviary", nick},
+                       {"timespan", r.timespan},
+                       {"fileAmount", 1},
+                       {"fileSize", r.fileSize},
+                       {"edit", 0},
+                       {"likesTimes", 0},
+                       {"convertStatus", r.convertStatus},
+                       {"taskId", r.taskId},
+                       {"userCount", 1},
+                       {"chairName", nick},
+                       {"updateTime", 0}};
+}
 
 // The service's code for a recording whose file it does not hold.
 constexpr int kNoRecordFile = 159745;
@@ -145,4 +183,109 @@ HttpResponse RLocalService::callServerCaption(Call &call)
         for (std::int64_t suid : followers)
             m_push->push(suid, push);
     return rlocalservice::answer(rlocalservice::ok({{"followers", followers.size()}}));
+}
+
+HttpResponse RLocalService::ownRecordings(Call &c)
+{
+    Zq::RMutexLocker lock(m_lock);
+    takeCallServerRecordingsLocked();
+    QList<const RSeedRecord *> own;
+    for (const RSeedRecord &r : m_records)
+        if (r.owner == c.suid)
+            own.append(&r);
+    const int total = own.size();
+    Page p;
+    p.current = std::max(1, c.number("pageCurrent", 1));
+    p.size = std::clamp(c.number("pageSize", 1000), 1, 1000);
+    p.first =
+        static_cast<int>(std::min<qint64>(static_cast<qint64>(p.current - 1) * p.size, total));
+    QJsonArray list;
+    for (int i = p.first; i < total && i < p.first + p.size; ++i) {
+        const RSeedUser *owner = userLocked(own[i]->owner);
+        list.append(recordEntry(*own[i], owner ? owner->nickname : QString()));
+    }
+    return answer(ok({{"dateTime", num(QDateTime::currentMSecsSinceEpoch())},
+                      {"data", QJsonObject{{"total", total},
+                                           {"pageSize", p.size},
+                                           {"totalPage", (total + p.size - 1) / p.size},
+                                           {"pageCurrent", p.current},
+                                           {"list", list}}}}));
+}
+
+HttpResponse RLocalService::sharedRecordings(Call &c)
+{
+    Zq::RMutexLocker lock(m_lock);
+    QList<const RSeedRecord *> shared;
+    for (const RSeedRecord &r : m_records)
+        if (r.sharedWith.contains(c.suid))
+            shared.append(&r);
+    const int total = shared.size();
+    const int size = 100;
+    const int current = std::max(1, c.number("currentPage", 1));
+    const int first =
+        static_cast<int>(std::min<qint64>(static_cast<qint64>(current - 1) * size, total));
+    QJsonArray list;
+    for (int i = first; i < total && i < first + size; ++i) {
+        const RSeedUser *owner = userLocked(shared[i]->owner);
+        const QString nick = owner ? owner->nickname : QString();
+        list.append(QJsonObject{{"recordId", shared[i]->recordId},
+                                {"startTime", shared[i]->startTime},
+                                {"endTime", shared[i]->endTime},
+                                {"nickname", nick},
+                                {"subject", shared[i]->subject},
+                                {"confName", shared[i]->confName},
+                                {"chairName", nick}});
+    }
+    return answer(ok(
+        {{"data",
+          QJsonObject{
+              {"total", total}, {"pageSize", size}, {"currentPage", current}, {"list", list}}}}));
+}
+
+HttpResponse RLocalService::recordSignId(Call &)
+{
+    return answer(ok({{"data", QJsonObject{{"signId", newToken()}}}}));
+}
+
+HttpResponse RLocalService::recordPermission(Call &c)
+{
+    Zq::RMutexLocker lock(m_lock);
+    QJsonArray users;
+    for (const RSeedRecord &r : m_records) {
+        if (r.recordId != c.value("recordId"))
+            continue;
+        for (std::int64_t id : r.sharedWith) {
+            const RSeedUser *u = userLocked(id);
+            users.append(
+                QJsonObject{{"userId", num(id)}, {"userName", u ? u->nickname : QString()}});
+        }
+    }
+    return answer(ok({{"data", QJsonObject{{"user", users}}}}));
+}
+
+HttpResponse RLocalService::setRecordPermission(Call &c)
+{
+    Zq::RMutexLocker lock(m_lock);
+    for (RSeedRecord &r : m_records) {
+        if (r.recordId != c.value("recordId"))
+            continue;
+        if (r.owner != c.suid)
+            return refusal(40003, QStringLiteral("not the recording's owner"));
+        r.sharedWith = idsOf(c.value("userIds"));
+        return answer(ok());
+    }
+    return refusal(40004, QStringLiteral("no such recording"));
+}
+
+HttpResponse RLocalService::downloadRecord(Call &c)
+{
+    Zq::RMutexLocker lock(m_lock);
+    for (const RSeedRecord &r : m_records)
+        if (r.taskId == c.value("taskId") && (r.owner == c.suid || r.sharedWith.contains(c.suid))) {
+            HttpResponse file;
+            file.body = "recording " + r.recordId.toStdString() + "\n";
+            file.headers = {{"Content-Type", "application/octet-stream"}};
+            return file;
+        }
+    return HttpResponse::json(R"({"code":"404","isSuccess":false})", 404);
 }

@@ -3,9 +3,14 @@
 // names), and off when the seed sets none.
 
 #include "platform/service/RLocalService.h"
+#include "platform/service/private/RLocalServiceCall.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
+
+using rlocalservice::answer;
+using rlocalservice::ok;
+using Zq::Http::HttpResponse;
 
 QJsonObject RLocalService::watermarkSetting() const
 {
@@ -24,4 +29,9 @@ QJsonObject RLocalService::watermarkSetting() const
             columns.append(column);
     return QJsonObject{
         {"isEnable", isEnable}, {"custom", w.value("custom").toString()}, {"columns", columns}};
+}
+
+HttpResponse RLocalService::watermark(Call &)
+{
+    return answer(ok({{"data", watermarkSetting()}}));
 }
