@@ -4,24 +4,21 @@
 
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 TEST(KestivaPluginLoad, GivesOneToolBarEntryWithTheShareDialog)
 {
-    QTemporaryDir appDir;
-    qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libKestiva.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libKestiva.so"));
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("IID").toString(),
               QStringLiteral(VarnostPluginInterface_iid));
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("KestivaPlug"));
@@ -61,7 +58,6 @@ TEST(KestivaPluginLoad, GivesOneToolBarEntryWithTheShareDialog)
     root->destoryPlugin();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alivePlugin);
-    qunsetenv("QUENLOR_APP_DIR");
 }
 
 // The share dialog as the plug-in makes it: its title bar's minimise button
@@ -69,11 +65,9 @@ TEST(KestivaPluginLoad, GivesOneToolBarEntryWithTheShareDialog)
 // dialog, and its close button closes it.
 TEST(KestivaPluginLoad, TheTitleBarsButtonsMinimiseAndCloseTheShareDialog)
 {
-    QTemporaryDir appDir;
-    qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libKestiva.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libKestiva.so"));
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
     ASSERT_NE(root, nullptr);
     FakeBus bus;
@@ -105,5 +99,4 @@ TEST(KestivaPluginLoad, TheTitleBarsButtonsMinimiseAndCloseTheShareDialog)
     EXPECT_FALSE(dialog->isMinimized());
     root->destoryPlugin();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qunsetenv("QUENLOR_APP_DIR");
 }

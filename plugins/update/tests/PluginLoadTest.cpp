@@ -4,23 +4,20 @@
 
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 #include "testsupport/GtestWait.h"
 
-#include <QDir>
 #include <QPluginLoader>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 TEST(FanlowePluginLoad, GivesOneMoreMenuEntryWhoseControllerRelaysItsReports)
 {
-    QTemporaryDir appDir;
-    qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libFanlowe.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libFanlowe.so"));
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("FanlowePlugin"));
     auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
     ASSERT_NE(root, nullptr);
@@ -61,5 +58,4 @@ TEST(FanlowePluginLoad, GivesOneMoreMenuEntryWhoseControllerRelaysItsReports)
     EXPECT_FALSE(alive);
     root->destoryPlugin();
     root->destoryPlugin();
-    qunsetenv("QUENLOR_APP_DIR");
 }
