@@ -1,5 +1,5 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
 
@@ -11,20 +11,20 @@
 #include "brokers/RWebSocketFactory.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/database/RRtcDataBaseManager.h"
-#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
-#include "rtcbusiness/enginebridge/RRtcAppConfig.h"
-#include "rtcbusiness/enginebridge/RRtcConfigMgrBusiness.h"
-#include "rtcbusiness/enginebridge/RRtcLivesMgrBusiness.h"
-#include "rtcbusiness/hub/RMessageBus.h"
-#include "rtcbusiness/hub/RMessageProcess.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
-#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
-#include "rtcbusiness/rest/RRestfulThread.h"
-#include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
-#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
-#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseMgrBusiness.h"
+#include "rtcbusiness/shared/enginebridge/RRtcAppConfig.h"
+#include "rtcbusiness/shared/enginebridge/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/shared/enginebridge/RRtcLivesMgrBusiness.h"
+#include "rtcbusiness/shared/hub/RMessageBus.h"
+#include "rtcbusiness/shared/hub/RMessageProcess.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/login/RRtcLoginMgrBusiness.h"
+#include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/shared/rest/RRestfulThread.h"
+#include "rtcbusiness/shared/rest/RRtcConferenceListMgrBusiness.h"
+#include "rtcbusiness/shared/rosters/RRtcRosterLoadState.h"
+#include "rtcbusiness/shared/rosters/RRtcRostersMgrBusiness.h"
 
 namespace Zq::RAppBusiness {
 

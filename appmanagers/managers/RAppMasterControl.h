@@ -6,11 +6,11 @@
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/database/RRtcDataBaseCacheSeam.h"
-#include "rtcbusiness/database/RRtcDataBaseSettingSeam.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/rest/RRestfulSeams.h"
-#include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseCacheSeam.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseSettingSeam.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/rest/RRestfulSeams.h"
+#include "rtcbusiness/shared/rest/RRestfulThread.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppRestfulCalls.h"
 
@@ -37,9 +37,9 @@
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "restclient/operations/RRazUvodaRestfulMgrV6.h"
 #include "restclient/operations/RestfulPaths.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
-#include "rtcbusiness/rest/RSandripTool.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/shared/rest/RSandripTool.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,12 +1,12 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RRazUvodaInterfaceImpl.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
-#include "rtcbusiness/enginebridge/RRtcControl.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "donquil_export.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/shared/hub/RDaveVOCallback.h"
 
 #include <memory>
 #include <vector>

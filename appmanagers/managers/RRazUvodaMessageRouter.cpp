@@ -2,14 +2,14 @@
 
 #include "appmanagers/managers/RAppMasterControl.h"
 #include "appmanagers/managers/RRtcRecordsMgrBusiness.h"
-#include "rtcbusiness/conference/RRtcConfigProcess.h"
-#include "rtcbusiness/hub/RMessageRouterRuleV1.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
-#include "rtcbusiness/hub/RRtcRouterTable.h"
-#include "rtcbusiness/hub/RRtcSideEventProcess.h"
-#include "rtcbusiness/login/RRtcLoginProcess.h"
-#include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/shared/conference/RRtcConfigProcess.h"
+#include "rtcbusiness/shared/hub/RMessageRouterRuleV1.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RRazuvodaRestfulProcess.h"
+#include "rtcbusiness/shared/hub/RRtcRouterTable.h"
+#include "rtcbusiness/shared/hub/RRtcSideEventProcess.h"
+#include "rtcbusiness/shared/login/RRtcLoginProcess.h"
+#include "rtcbusiness/shared/rest/RRestfulThread.h"
 
 namespace Zq::RAppBusiness {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "donquil_export.h"
-#include "rtcbusiness/hub/RMessageRouter.h"
-#include "rtcbusiness/rest/RRestfulSeams.h"
+#include "rtcbusiness/shared/hub/RMessageRouter.h"
+#include "rtcbusiness/shared/rest/RRestfulSeams.h"
 
 #include <list>
 #include <string>

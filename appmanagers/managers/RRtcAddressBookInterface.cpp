@@ -1,7 +1,7 @@
 #include "appmanagers/managers/RRtcAddressBookInterface.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
-#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
+#include "rtcbusiness/shared/rosters/RRtcRostersMgrBusiness.h"
 
 namespace Zq::RAppBusiness {
 

@@ -2,8 +2,8 @@
 
 #include "messages/RRecordTaskState_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <rapidjson/document.h>
 

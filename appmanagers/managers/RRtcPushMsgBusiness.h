@@ -1,7 +1,7 @@
 #pragma once
 
 #include "donquil_export.h"
-#include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
+#include "rtcbusiness/shared/hub/RRtcPushMsgBusiness.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "qtcore/helpers/RIniSettings.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RRtcRecordsMgrBusiness.h"
 
@@ -14,8 +14,8 @@
 #include "messages/RRecordRequest_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/rest/RRestfulThread.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -9,9 +9,9 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "programkit/qtbrokers/RDataBaseFactoryQt.h"
-#include "rtcbusiness/database/RRtcDataBaseForRoster.h"
-#include "rtcbusiness/database/RRtcDataBaseManager.h"
-#include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseForRoster.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseTableForRosterV2.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 // page. Both start from an empty database folder each run.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
 #include "appmanagers/managers/RRazUvoda.h"
@@ -19,8 +19,8 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "programkit/qtbrokers/RDataBaseFactoryQt.h"
-#include "rtcbusiness/rest/RSandripTool.h"
-#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
+#include "rtcbusiness/shared/rest/RSandripTool.h"
+#include "rtcbusiness/shared/rosters/RRtcRostersMgrBusiness.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>

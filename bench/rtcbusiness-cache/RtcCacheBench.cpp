@@ -9,10 +9,10 @@
 #include "bench/BenchRatios.h"
 #include "bench/InterleavedRuns.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
-#include "rtcbusiness/layout/LayoutXmlStore.h"
-#include "rtcbusiness/layout/RFixedCalculate.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaItemStateTrace.h"
+#include "rtcbusiness/shared/layout/LayoutXmlStore.h"
+#include "rtcbusiness/shared/layout/RFixedCalculate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,10 +10,10 @@
 #include "messages/RScreens_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/layout/RLayoutModels.h"
-#include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+#include "rtcbusiness/meeting/videomode/RModeMgrBusinessV3.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/layout/RLayoutModels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -20,11 +20,11 @@
 #include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/hub/RDaveVOCallback.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/selection/RLayoutListText.h"
-#include "rtcbusiness/selection/RSelectVideoThread.h"
+#include "rtcbusiness/meeting/selection/RLayoutListText.h"
+#include "rtcbusiness/meeting/selection/RSelectVideoThread.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/hub/RDaveVOCallback.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <benchmark/benchmark.h>
 

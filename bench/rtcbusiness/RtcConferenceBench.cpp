@@ -4,11 +4,11 @@
 // the message and the same response, so the ratio is what the routing adds.
 
 #include "messages/RSingleValue_int_t.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/hub/RMessageProcess.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/hub/RMessageProcess.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RRazUvodaMessageRouter.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <benchmark/benchmark.h>
 

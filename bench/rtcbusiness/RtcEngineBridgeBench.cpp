@@ -9,12 +9,12 @@
 // The 1,000-terminal list message the engine callback posts, built by the
 // engine message tool: against RapidJSON's Writer writing the same content.
 
-#include "rtcbusiness/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/enginebridge/RRtcControl.h"
-#include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
-#include "rtcbusiness/hub/RDaveVOCallback.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/room/ZQStreamCallback.h"
+#include "rtcbusiness/meeting/room/ZQStreamCallback.h"
+#include "rtcbusiness/shared/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/enginebridge/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/hub/RDaveVOCallback.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <benchmark/benchmark.h>
 

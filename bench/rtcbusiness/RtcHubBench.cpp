@@ -4,12 +4,12 @@
 // handed to its handler through one unordered_map lookup. Both sides build
 // the same response, so the ratio is what the bus adds.
 
-#include "rtcbusiness/hub/RMessageBus.h"
-#include "rtcbusiness/hub/RMessageProcessor.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RMessageTopics.h"
-#include "rtcbusiness/hub/RReflectRegistry.h"
-#include "rtcbusiness/hub/Reflector.h"
+#include "rtcbusiness/shared/hub/RMessageBus.h"
+#include "rtcbusiness/shared/hub/RMessageProcessor.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
+#include "rtcbusiness/shared/hub/RReflectRegistry.h"
+#include "rtcbusiness/shared/hub/Reflector.h"
 
 #include <benchmark/benchmark.h>
 

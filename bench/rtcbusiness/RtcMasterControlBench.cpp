@@ -8,12 +8,12 @@
 //   its planes, against copying the planes alone (goal: well under 1 %
 //   overhead).
 
-#include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/hub/RDaveVOCallback.h"
-#include "rtcbusiness/hub/RMessageProcess.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/hub/RDaveVOCallback.h"
+#include "rtcbusiness/shared/hub/RMessageProcess.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RRazuvodaOptionsProcess.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,15 +4,15 @@
 // request (the REST client closes each connection after its reply), so the
 // ratio is what the thread, the dispatcher, the codec and the routing add.
 
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "platform/corelib/RLog.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/tls/RTlsPolicy.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
-#include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/shared/rest/RRestfulThread.h"
 #include "testsupport/HttpServer.h"
 
 #include <benchmark/benchmark.h>

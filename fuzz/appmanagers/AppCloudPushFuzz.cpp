@@ -3,13 +3,13 @@
 // control in a joined conference behind it.
 
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "fuzz/support/FuzzUi.h"
 
 #include "appmanagers/managers/RRtcPushMsgBusiness.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <cstddef>
 #include <cstdint>

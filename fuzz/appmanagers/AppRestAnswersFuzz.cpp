@@ -22,7 +22,7 @@
 // a zero byte the request data is "{}").
 
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "fuzz/support/FuzzRestService.h"
 #include "fuzz/support/FuzzUi.h"
@@ -39,9 +39,9 @@
 #include "messages/RRecords_Response_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
-#include "rtcbusiness/enginebridge/RRtcErrorTable.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/shared/enginebridge/RRtcErrorTable.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 
 #include <QCoreApplication>
 

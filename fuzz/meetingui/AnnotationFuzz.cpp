@@ -12,12 +12,12 @@
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/RMarkAnnotation.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
-#include "rtcbusiness/facade/RMsgSubscriber.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RScreenShareCallBack.h"
-#include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
-#include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/meeting/facade/RMsgSubscriber.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
+#include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QByteArray>

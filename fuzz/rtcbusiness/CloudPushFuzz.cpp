@@ -4,13 +4,13 @@
 // bus subscribers of a master control in a joined conference.
 
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "fuzz/support/FuzzUi.h"
 
 #include "messages/RSandripJoinMeetingRsp_t.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RRtcWebSocketForCloud.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -22,18 +22,18 @@
 // Input: one byte picks the table, one the row, one the sender; the rest is
 // the body.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "fuzz/support/FuzzUi.h"
 
-#include "rtcbusiness/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RMsgLoginProcess.h"
-#include "rtcbusiness/hub/RRtcDeviceProcess.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/hub/RRtcModeMgrProcess.h"
-#include "rtcbusiness/hub/RRtcRouterTable.h"
-#include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
+#include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMsgLoginProcess.h"
+#include "rtcbusiness/shared/hub/RRtcDeviceProcess.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RRtcModeMgrProcess.h"
+#include "rtcbusiness/shared/hub/RRtcRouterTable.h"
+#include "rtcbusiness/shared/hub/RRtcTerminalStatusProcess.h"
 
 #include "messages/RDeviceStateOptions_t.h"
 #include "messages/RNetCamera_t.h"

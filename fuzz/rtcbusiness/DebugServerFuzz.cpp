@@ -18,16 +18,16 @@
 // plain one with the token as the query's only item or as a bearer header.
 
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "fuzz/support/FuzzUi.h"
 
 #include "brokers/RWebSocketBroker.h"
 #include "brokers/RWebSocketServerBrokerCallback.h"
 #include "brokers/RWebsocketServerBroker.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/hub/RRtcWebSocketServerForDebug.h"
-#include "rtcbusiness/hub/RWebSocketServerFactoryPP.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RRtcWebSocketServerForDebug.h"
+#include "rtcbusiness/shared/hub/RWebSocketServerFactoryPP.h"
 
 #include "fuzz/support/FuzzScratch.h"
 #include "programkit/qtbrokers/websocket/RWebSocketFactoryQt.h"

@@ -1,5 +1,5 @@
 // libFuzzer target over the RTC library's engine callback
-// (rtcbusiness/room/RRtcEngineCallback*): the engine's records, as the
+// (rtcbusiness/meeting/room/RRtcEngineCallback*): the engine's records, as the
 // engine hands them over from what the call server sent (terminals and
 // their names, devices and sources, shares and their settings, marks,
 // groups, roll calls, captions, live and transcription states, the
@@ -11,10 +11,10 @@
 // Input: a byte picks the event, the bytes after it fill its record; as
 // many events as the input holds.
 
-#include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/enginebridge/RRtcControl.h"
-#include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -6,9 +6,9 @@
 
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "fuzz/support/FuzzScratch.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
-#include "rtcbusiness/enginebridge/RRtcErrorTable.h"
+#include "rtcbusiness/shared/enginebridge/RRtcErrorTable.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -9,10 +9,10 @@
 // (its value modulo 10, the place in kNames): the magic layout's is 10, since
 // a 0 would end the file before it began.
 #include "fuzz/support/FuzzScratch.h"
-#include "rtcbusiness/layout/LayoutXmlStore.h"
-#include "rtcbusiness/layout/RAutoCalculate.h"
-#include "rtcbusiness/layout/RScreenXmlConfig.h"
-#include "rtcbusiness/layout/RVerticalCalculate.h"
+#include "rtcbusiness/shared/layout/LayoutXmlStore.h"
+#include "rtcbusiness/shared/layout/RAutoCalculate.h"
+#include "rtcbusiness/shared/layout/RScreenXmlConfig.h"
+#include "rtcbusiness/shared/layout/RVerticalCalculate.h"
 
 #include <cstddef>
 #include <cstdint>

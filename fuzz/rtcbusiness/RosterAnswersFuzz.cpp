@@ -18,7 +18,7 @@
 // cache's book list, as they were.
 
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "fuzz/support/FuzzScratch.h"
 #include "fuzz/support/FuzzUi.h"
@@ -27,12 +27,12 @@
 #include "messages/RRosterOptionsNew_t.h"
 #include "platform/corelib/RApp.h"
 #include "programkit/qtbrokers/RDataBaseFactoryQt.h"
-#include "rtcbusiness/database/RRtcDataBaseCacheSeam.h"
-#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
-#include "rtcbusiness/database/RRtcDataBaseSettingSeam.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseCacheSeam.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseMgrBusiness.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseSettingSeam.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/rosters/RRtcRostersMgrBusiness.h"
 
 #include <QCoreApplication>
 

@@ -11,7 +11,7 @@
 // list.
 
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "fuzz/support/FuzzUi.h"
 
@@ -19,9 +19,9 @@
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
-#include "rtcbusiness/rest/RSandripTool.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/shared/rest/RSandripTool.h"
 
 #include <cstddef>
 #include <cstdint>

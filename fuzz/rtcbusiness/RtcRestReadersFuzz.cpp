@@ -4,8 +4,8 @@
 // calling operation turns it into its error code); nothing else may escape,
 // crash or read out of bounds.
 
-#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
-#include "rtcbusiness/rest/RSandripTool.h"
+#include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/shared/rest/RSandripTool.h"
 
 #include <json/value.h>
 

@@ -6,7 +6,7 @@
 // Input: the first byte picks the reader, then the values, each a kind byte
 // (its value % 5: NULL, an integer of 8 bytes, a real of 8 bytes, text or a
 // blob of a length byte and that many bytes).
-// - even: the business's row reader (rtcbusiness/database/private/RRtcRows):
+// - even: the business's row reader (rtcbusiness/shared/database/private/RRtcRows):
 //   straight over the SQLite connection and over the Qt broker's query
 //   object, the values in one column without a type. Both read every row,
 //   and each value the same (text, whole numbers, NULL), as the readers
@@ -17,14 +17,14 @@
 //   more, the table's own row with its password as stored, and reading
 //   leaves every row in the file.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "brokers/RDbBroker.h"
 #include "brokers/RDbQuery.h"
 #include "foundation/sql/ZQDataBaseConnect.h"
 #include "foundation/sql/ZQDataBaseMeetIdTable.h"
 #include "programkit/qtbrokers/RDataBaseFactoryQt.h"
-#include "rtcbusiness/database/private/RRtcRows.h"
+#include "rtcbusiness/shared/database/private/RRtcRows.h"
 
 #include "fuzz/support/FuzzScratch.h"
 

@@ -7,8 +7,8 @@
 // rest of the tree as it was, a refused one leaves the file as it was.
 
 #include "fuzz/support/FuzzScratch.h"
-#include "rtcbusiness/layout/LayoutXmlStyleConfig.h"
-#include "rtcbusiness/layout/RRtcXmlConfig.h"
+#include "rtcbusiness/shared/layout/LayoutXmlStyleConfig.h"
+#include "rtcbusiness/shared/layout/RRtcXmlConfig.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // every push and request it gets must be a message that dumps to text and
 // loads back.
 
-#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/shared/hub/RDaveVOCallback.h"
 
 #include <cstdlib>
 #include <string>

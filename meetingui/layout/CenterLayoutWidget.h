@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcrecords/RLayoutRecords.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "messages/RRazUvodaItemState_t.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcrecords/RLayoutRecords.h"
 
 #include <QItemSelection>
 #include <QPersistentModelIndex>

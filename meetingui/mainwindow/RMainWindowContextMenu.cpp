@@ -6,9 +6,9 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcrecords/RCallBackRecords.h"
 #include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RLayoutRecords.h"
 
 namespace Zq::RDaveVOView {
 

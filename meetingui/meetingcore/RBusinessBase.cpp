@@ -1,7 +1,7 @@
 #include "meetingui/meetingcore/RBusinessBase.h"
 
 #include "meetingui/meetingcore/RRtcFacade.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

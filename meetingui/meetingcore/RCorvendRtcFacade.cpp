@@ -1,9 +1,9 @@
 #include "meetingui/meetingcore/RCorvendRtcFacade.h"
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "meetingui/meetingcore/RDaveVOContext.h"
 
 #include "qtcore/helpers/UiHelpers.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <QStringList>
 

@@ -35,8 +35,8 @@
 #include "qtcore/views/RIStaticspageView.h"
 #include "qtcore/views/RIVideoView.h"
 #include "qtcore/views/RIVoteView.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

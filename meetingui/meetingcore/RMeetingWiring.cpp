@@ -10,13 +10,13 @@
 #include "meetingui/meetingcore/RRtcStaticsPageCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
-#include "rtcbusiness/facade/RAudioDeviceMgr.h"
-#include "rtcbusiness/facade/RNetWorkMgr.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoDeviceMgr.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RNetWorkMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 #include <QString>
 #include <QUrl>

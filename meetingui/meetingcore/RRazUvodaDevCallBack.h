@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RFacadeMetaTypes.h"
-#include "rtcbusiness/facade/RVideoDevCallBack.h"
+#include "rtcbusiness/meeting/facade/RVideoDevCallBack.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/facade/RVideoStreamCallBack.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamCallBack.h"
 
 #include "mivarex_export.h"
 

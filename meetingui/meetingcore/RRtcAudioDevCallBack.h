@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RFacadeMetaTypes.h"
-#include "rtcbusiness/facade/RAudioDevCallBack.h"
+#include "rtcbusiness/meeting/facade/RAudioDevCallBack.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "meetingui/meetingcore/RRtcLayoutSource.h"
 
-#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

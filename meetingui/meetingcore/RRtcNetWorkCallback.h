@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RFacadeMetaTypes.h"
-#include "rtcbusiness/facade/RNetWorkCallback.h"
+#include "rtcbusiness/meeting/facade/RNetWorkCallback.h"
 
 #include <QObject>
 

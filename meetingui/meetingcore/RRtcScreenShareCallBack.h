@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RFacadeMetaTypes.h"
-#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/enginebridge/RMediaStatsObserver.h"
+#include "rtcbusiness/shared/enginebridge/RMediaStatsObserver.h"
 
 #include <QMetaType>
 #include <QObject>

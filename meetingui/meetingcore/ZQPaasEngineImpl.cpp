@@ -25,10 +25,10 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RISmallVideoView.h"
 #include "render/RRazUvodaRender.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 #include <QApplication>
 #include <QCoreApplication>

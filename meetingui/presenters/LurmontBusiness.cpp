@@ -8,8 +8,8 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "rtcrecords/RFacadeRecords.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RBusinessBase.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -6,9 +6,9 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "screencapture/PelmarkCaptureV2.h"
 
 #include <QDir>

@@ -28,10 +28,10 @@
 #include "qtcore/views/RIVoteView.h"
 #include "render/RRenderFrame.h"
 #include "render/RYuvHelper.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

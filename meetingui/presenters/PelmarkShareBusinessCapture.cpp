@@ -4,7 +4,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
 #include "screencapture/PelmarkCaptureV2.h"
 
 #include <QImage>

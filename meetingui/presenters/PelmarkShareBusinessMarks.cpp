@@ -6,7 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -8,7 +8,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
-#include "rtcbusiness/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"
 
 #include <list>
 

@@ -11,7 +11,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <cstdint>
 

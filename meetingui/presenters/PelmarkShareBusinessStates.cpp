@@ -4,7 +4,7 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMeetingShareView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -4,9 +4,9 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMeetingShareView.h"
 
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 #include <QMetaObject>
 #include <QWidget>
 

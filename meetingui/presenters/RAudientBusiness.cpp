@@ -2,7 +2,7 @@
 
 #include "qtcore/views/RIAudientView.h"
 #include "qtcore/views/RIMainWindowView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -6,7 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudientView.h"
 #include "qtcore/views/RIMainWindowView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -8,8 +8,8 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
-#include "rtcbusiness/facade/RAudioDeviceMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <QtGlobal>
 

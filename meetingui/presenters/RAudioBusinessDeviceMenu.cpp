@@ -9,9 +9,9 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
-#include "rtcbusiness/facade/RAudioDevCallBack.h"
-#include "rtcbusiness/facade/RAudioDeviceMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RAudioDevCallBack.h"
+#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <QMetaObject>
 #include <QPointer>

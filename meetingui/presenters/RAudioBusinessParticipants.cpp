@@ -9,7 +9,7 @@
 #include "qtcore/views/RIHnadupView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -3,7 +3,7 @@
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIChatView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

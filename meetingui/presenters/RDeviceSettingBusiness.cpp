@@ -2,8 +2,8 @@
 
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "qtcore/views/RIDeviceSettingView.h"
-#include "rtcbusiness/facade/RAudioDeviceMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
 
-#include "rtcbusiness/facade/RAudioDeviceMgr.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
 
 #include <algorithm>
 

@@ -20,9 +20,9 @@
 #include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIVideoView.h"
 #include "qtcore/views/RIVoteView.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -23,7 +23,7 @@
 #include "qtcore/views/RIRecordView.h"
 #include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIVoteView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

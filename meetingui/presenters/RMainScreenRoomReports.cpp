@@ -16,8 +16,8 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIMeetingShareView.h"
 #include "qtcore/views/RIParticipantView.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -8,7 +8,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -24,9 +24,9 @@
 #include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIStaticspageView.h"
 #include "qtcore/views/RIVoteView.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
 
 #include <QFileInfo>
 #include <QFont>

@@ -7,7 +7,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -26,11 +26,11 @@
 #include "qtcore/views/RIStaticspageView.h"
 #include "qtcore/views/RIVideoView.h"
 #include "render/RYuvHelper.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

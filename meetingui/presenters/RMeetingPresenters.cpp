@@ -20,8 +20,8 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/reflect/RReflectFactory.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -7,9 +7,9 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRecordView.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <list>
 

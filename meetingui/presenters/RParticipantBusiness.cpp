@@ -9,10 +9,10 @@
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

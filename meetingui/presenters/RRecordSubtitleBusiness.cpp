@@ -4,7 +4,7 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
 #include "qtcore/views/RIRecordView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -14,8 +14,8 @@
 #include "render/RAbstractRenderCallback.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RenderItem.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <QDebug>
 #include <QDir>

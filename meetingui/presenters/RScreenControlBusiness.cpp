@@ -11,8 +11,8 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIRenderView.h"
 #include "render/RAbstractRender.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -4,7 +4,7 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIVoteView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

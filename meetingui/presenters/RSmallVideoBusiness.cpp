@@ -4,8 +4,8 @@
 #include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RISmallVideoView.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
 
 namespace Zq::RDaveVOPresenter {
 

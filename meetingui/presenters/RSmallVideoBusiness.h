@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RBusinessBase.h"
-#include "rtcbusiness/facade/LurmontCallBack.h"
+#include "rtcbusiness/meeting/facade/LurmontCallBack.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -5,7 +5,7 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIStaticspageView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/meetingcore/RBusinessBase.h"
-#include "rtcbusiness/facade/RMediaStatsRecords.h"
+#include "rtcrecords/RMediaStatsRecords.h"
 
 #include <QTimer>
 

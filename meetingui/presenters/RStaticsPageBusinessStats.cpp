@@ -5,7 +5,7 @@
 #include "meetingui/meetingcore/RRtcStaticsPageCallBack.h"
 #include "meetingui/presenters/RStaticsPageBusiness.h"
 #include "qtcore/views/RIStaticspageView.h"
-#include "rtcbusiness/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
 #include "rtcrecords/RFacadeRecords.h"
 
 namespace Zq::RDaveVOPresenter {

@@ -10,9 +10,9 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIVideoView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoDeviceMgr.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -6,7 +6,7 @@
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIDeviceSettingView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 
 #include <QFile>
 

@@ -8,8 +8,8 @@
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIVideoView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
 
 #include <QSettings>
 

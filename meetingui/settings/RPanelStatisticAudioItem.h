@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/facade/RMediaStatsRecords.h"
+#include "rtcrecords/RMediaStatsRecords.h"
 
 #include <QFont>
 #include <QFontMetrics>

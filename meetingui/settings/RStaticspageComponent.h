@@ -2,7 +2,7 @@
 
 #include "meetingui/mainwindow/IComponent.h"
 #include "qtcore/views/RIStaticspageView.h"
-#include "rtcbusiness/facade/RMediaStatsRecords.h"
+#include "rtcrecords/RMediaStatsRecords.h"
 
 #include <qwindowdefs.h>
 

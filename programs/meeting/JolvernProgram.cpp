@@ -6,8 +6,8 @@
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "platform/corelib/RLog.h"
 #include "programs/meeting/MainManager.h"
-#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
 #include "appmanagers/managers/RRazUvoda.h"
@@ -11,7 +11,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "programkit/qtbrokers/RDataBaseFactoryQt.h"
-#include "rtcbusiness/rest/RSandripTool.h"
+#include "rtcbusiness/shared/rest/RSandripTool.h"
 
 #include <gtest/gtest.h>
 

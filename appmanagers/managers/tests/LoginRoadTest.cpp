@@ -20,11 +20,11 @@
 #include "messages/RUserOptions_t.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "restclient/operations/RestfulPaths.h"
-#include "rtcbusiness/database/RRtcDataBaseManager.h"
-#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
-#include "rtcbusiness/hub/RMessageProcessor.h"
-#include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RWebSocketFactoryPP.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/shared/database/RRtcDataBaseMgrBusiness.h"
+#include "rtcbusiness/shared/hub/RMessageProcessor.h"
+#include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RWebSocketFactoryPP.h"
 #include "testsupport/HttpServer.h"
 
 #include <QFileInfo>

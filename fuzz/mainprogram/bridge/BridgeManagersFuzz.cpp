@@ -18,7 +18,7 @@
 
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "fuzz/support/FuzzScratch.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "messages/RMessage_t.h"
 #include "messages/RSandripLoginReq_t.h"
@@ -28,7 +28,7 @@
 #include "programs/main/bridge/RAppProcess.h"
 #include "programs/main/bridge/RAppRestfulMgrBusiness.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

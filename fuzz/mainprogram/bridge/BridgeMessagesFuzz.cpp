@@ -18,7 +18,7 @@
 // (bit 0 a failed load, bit 1 a database there, twice the value divided by
 // 4 the percent, at most 100).
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
 #include "appmanagers/managers/RRazUvoda.h"
@@ -32,7 +32,7 @@
 #include "programs/main/bridge/RAppSettingMgrBusiness.h"
 #include "programs/main/bridge/RDaveVOClientTransform.h"
 #include "programs/main/bridge/RDavevoBusiness.h"
-#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
+#include "rtcbusiness/shared/rosters/RRtcRosterLoadState.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

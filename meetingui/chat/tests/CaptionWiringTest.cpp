@@ -13,8 +13,8 @@
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/RTipDialog.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QPushButton>

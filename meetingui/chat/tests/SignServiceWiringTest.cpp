@@ -13,7 +13,7 @@
 // before it opened the chair's sign-in still ends on the running sign-in.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "meetingui/chat/RLaunchSignWidget.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
@@ -46,14 +46,14 @@
 #include "platform/service/RLocalService.h"
 #include "platform/service/RPushServer.h"
 #include "platform/tls/RTlsPolicy.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
-#include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
-#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
-#include "rtcbusiness/rest/RRtcMeetingRestful.h"
-#include "rtcbusiness/rest/RSandripTool.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RRtcWebSocketForCloud.h"
+#include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/shared/rest/RRtcMeetingRestful.h"
+#include "rtcbusiness/shared/rest/RSandripTool.h"
 #include "testsupport/HttpServer.h"
 
 #include <QFrame>

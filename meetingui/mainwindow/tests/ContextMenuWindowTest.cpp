@@ -5,9 +5,9 @@
 // layout items does nothing.
 #include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RMainWindow.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcrecords/RCallBackRecords.h"
 #include "rtcrecords/RFacadeRecords.h"
+#include "rtcrecords/RLayoutRecords.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -16,8 +16,8 @@
 #include "platform/guikit/RMenu.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/tls/RTlsPolicy.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/rest/RSandripTool.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/shared/rest/RSandripTool.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/guikit/RListView.h"
 #include "platform/guikit/RTipDialog.h"
-#include "rtcbusiness/facade/RAudioDevCallBack.h"
+#include "rtcbusiness/meeting/facade/RAudioDevCallBack.h"
 #include "testsupport/GtestWait.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "meetingui/presenters/tests/ParticipantEvents.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
-#include "rtcbusiness/facade/RAudioDevCallBack.h"
+#include "rtcbusiness/meeting/facade/RAudioDevCallBack.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/TraceLines.h"
 

@@ -21,12 +21,12 @@
 #include "qtcore/views/RIStaticspageView.h"
 #include "qtcore/views/RIVideoView.h"
 #include "qtcore/views/RIVoteView.h"
-#include "rtcbusiness/facade/RAudioDeviceMgr.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoDeviceMgr.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 
 namespace presenterfakes {
 

@@ -2,7 +2,7 @@
 
 #include "meetingui/presenters/tests/Recorder.h"
 #include "qtcore/views/RILayoutView.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
 #include "rtcrecords/RFacadeRecords.h"
 
 #include <list>

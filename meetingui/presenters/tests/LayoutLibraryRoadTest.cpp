@@ -4,12 +4,12 @@
 // reaches the library's mode manager.
 #include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
-#include "rtcbusiness/facade/tests/FacadeFixture.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/tests/FacadeFixture.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "testsupport/HttpServer.h"
 
 #include <QTemporaryDir>

@@ -4,15 +4,15 @@
 // composes its watermark from.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "messages/RVideoWaterMarkInfo_t.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>

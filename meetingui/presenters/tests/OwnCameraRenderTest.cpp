@@ -10,7 +10,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "render/RAbstractRenderCallback.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
 

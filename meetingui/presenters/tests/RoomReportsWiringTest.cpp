@@ -13,7 +13,7 @@
 #include "meetingui/presenters/RShareAudioRelay.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "qtcore/views/RIMeetingShareView.h"
-#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 #include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>

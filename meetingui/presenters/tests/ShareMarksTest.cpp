@@ -6,7 +6,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
-#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 
 #include <gtest/gtest.h>
 

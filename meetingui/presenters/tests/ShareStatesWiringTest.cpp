@@ -18,8 +18,8 @@
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "qtcore/views/RIMeetingShareView.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
 

@@ -4,7 +4,7 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
-#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 #include "testsupport/GtestWait.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "qtcore/views/RIMeetingShareView.h"
-#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 
 #include <gtest/gtest.h>
 

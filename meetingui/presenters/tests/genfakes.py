@@ -3,7 +3,7 @@
 # whose every operation notes its name and answers a default. Run from the
 # repository root after an interface changes, then clang-format the result.
 import re,subprocess
-V='qtcore/views/'; F='rtcbusiness/facade/'
+V='qtcore/views/'; F='rtcbusiness/meeting/facade/'
 specs=[('FakeMainWindow',[(V+'RIRenderView.h','RIRenderView'),(V+'RIMainWindowView.h','RIMainWindowView')],'RIMainWindowView'),
 ('FakeAudioView',[(V+'RIAudioView.h','RIAudioView')],'RIAudioView'),
 ('FakeVideoView',[(V+'RIVideoView.h','RIVideoView')],'RIVideoView'),
@@ -43,8 +43,8 @@ o=['#pragma once','','// Made from the interfaces by genfakes.py: every operatio
 '#include "meetingui/presenters/tests/Recorder.h"','','#pragma GCC diagnostic ignored "-Wunused-parameter"',
 '#include "qtcore/views/RIAudioSwitchView.h"','#include "qtcore/views/RIAudioView.h"','#include "qtcore/views/RIRecordView.h"','#include "qtcore/views/RIRealtimesubtitleView.h"','#include "qtcore/views/RIStaticspageView.h"','#include "qtcore/views/RISignView.h"','#include "qtcore/views/RIVoteView.h"','#include "qtcore/views/RIDeviceSettingView.h"','#include "qtcore/views/RIAudientView.h"','#include "qtcore/views/RIChatView.h"','#include "qtcore/views/RIHnadupView.h"',
 '#include "qtcore/views/RIMainWindowView.h"','#include "qtcore/views/RIMeetingShareControlView.h"','#include "qtcore/views/RIParticipantView.h"',
-'#include "qtcore/views/RIVideoView.h"','#include "rtcbusiness/facade/RRScreenShareMgr.h"','#include "rtcbusiness/facade/RRoomControlMgr.h"',
-'#include "rtcbusiness/facade/RVideoStreamMgr.h"','#include "rtcbusiness/facade/RAudioDeviceMgr.h"','#include "rtcbusiness/facade/RRazUvodaEngine.h"','#include "rtcbusiness/facade/RVideoDeviceMgr.h"','','namespace presenterfakes {','','using namespace rudvane;','']
+'#include "qtcore/views/RIVideoView.h"','#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"','#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"',
+'#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"','#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"','#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"','#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"','','namespace presenterfakes {','','using namespace rudvane;','']
 for name,parts,base in specs:
     o.append('class %s : public %s, public Recorder'%(name,base)); o.append('{'); o.append('public:')
     for h,c in parts: o+=methods(h,c)

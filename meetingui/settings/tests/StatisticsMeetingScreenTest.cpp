@@ -18,7 +18,7 @@
 #include "meetingui/settings/RVideoComponent.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
 #include "testsupport/ScreenshotChecks.h"

@@ -4,7 +4,7 @@
 // in the invitation window, and the meeting scheduled with both; the second
 // person's meeting list shows it, and the home search finds a contact.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "messages/RMeetListRequest_t.h"
 #include "messages/RSandripLoginReq_t.h"

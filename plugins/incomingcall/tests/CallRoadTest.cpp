@@ -4,7 +4,7 @@
 // program; the call window rings with her name; Answer joins the meeting
 // through the meeting client and the meeting program.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"

@@ -5,7 +5,7 @@
 // with the recordings switched on, the service's recordings reach the
 // records page.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"

@@ -3,7 +3,7 @@
 // shows this meeting page with its navigation and the join page, and a
 // meeting number typed there goes out on the program's bus.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
 #include "platform/callserver/client/NetworkFostrel.h"
@@ -25,7 +25,7 @@
 #include "programs/main/shell/MainManager.h"
 #include "programs/main/shell/RDonquilBusiness.h"
 #include "programs/main/shell/ZQXmlRead.h"
-#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
+#include "rtcbusiness/shared/rosters/RRtcRosterLoadState.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/PrivateSoundServer.h"
 #include "testsupport/ServiceJoin.h"

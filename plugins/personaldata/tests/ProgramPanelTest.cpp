@@ -6,7 +6,7 @@
 // service and its answer changes the panel. The More entries open the device
 // detection (the meeting client's page) and the about box.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "messages/RSandripModifyUserReq_t.h"
 #include "messages/RSingleValue_string_t.h"

@@ -5,7 +5,7 @@
 // the modify panel reaches the service, and its answer comes back to the
 // page and the panel. The about entry opens the about box.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "messages/RSandripModifyUserReq_t.h"
 #include "messages/RSingleValue_string_t.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
 
 #include <QString>
 

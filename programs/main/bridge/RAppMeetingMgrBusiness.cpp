@@ -2,7 +2,7 @@
 // names a parameter so.
 #include "platform/corelib/RApp.h"
 #include "qtcore/helpers/RIniSettings.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "programs/main/bridge/RAppMeetingMgrBusiness.h"
 

@@ -1,6 +1,6 @@
 // Before any Qt header, which makes "slots" a word of its own: the cache
 // names a parameter so.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "programs/main/bridge/RAppSettingMgrBusiness.h"
 
@@ -8,7 +8,7 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RServerDomainInfo_t.h"
 #include "programkit/messagetool/RMessageTool.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 RAppSettingMgrBusiness::RAppSettingMgrBusiness(Zq::RRtc::RRtcBusinessConfig config)
     : RRtcBusiness(config)

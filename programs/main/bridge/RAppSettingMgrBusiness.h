@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Before any Qt header, which makes "slots" a word of its own: the cache
 // names a parameter so.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "programs/main/bridge/RDaveVOClientTransform.h"
 
@@ -16,7 +16,7 @@
 #include "programs/main/bridge/RAppBusinessFacade.h"
 #include "programs/main/bridge/RDaveVoClientCallBackSimply.h"
 #include "programs/main/bridge/RMeetingCrashNotice.h"
-#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
+#include "rtcbusiness/shared/rosters/RRtcRosterLoadState.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 // Before any Qt header, which makes "slots" a word of its own: the cache
 // names a parameter so.
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "programs/main/bridge/RDavevoBusiness.h"
 

@@ -12,11 +12,11 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
-#include "rtcbusiness/cache/RRazUvodaCache.h"
-#include "rtcbusiness/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/enginebridge/RVideoDeviceConfig.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <QComboBox>
 #include <QTest>

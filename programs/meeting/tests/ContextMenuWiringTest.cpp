@@ -16,8 +16,8 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QApplication>

@@ -21,7 +21,7 @@
 #include "programs/meeting/MainManager.h"
 #include "programs/meeting/RMeetingWindowDriver.h"
 #include "programs/meeting/tests/ShownMeeting.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QDir>

@@ -51,7 +51,7 @@
 #include "render/ROpenglRenderLabel.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 

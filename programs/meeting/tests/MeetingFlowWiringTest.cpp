@@ -39,9 +39,9 @@
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "render/RRazUvodaRender.h"
-#include "rtcbusiness/facade/RRScreenShareMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
 
 #include <QLabel>

@@ -15,13 +15,13 @@
 #include "programs/meeting/tests/StripLayout.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
-#include "rtcbusiness/facade/LurmontCallBack.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
-#include "rtcbusiness/facade/RRazUvodaEngine.h"
-#include "rtcbusiness/facade/RRoomCallBack.h"
-#include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "rtcbusiness/facade/RVideoStreamCallBack.h"
-#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontCallBack.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamCallBack.h"
+#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -20,7 +20,7 @@
 #include "qtcore/views/QZuvidScreenSignals.h"
 #include "qtcore/views/RIInviteView.h"
 #include "render/RAbstractRenderCallback.h"
-#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/meeting/facade/LurmontMgr.h"
 #include "screencapture/PelmarkCaptureV2.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 # after an interface changes, then clang-format the results.
 import re
 
-F = 'rtcbusiness/facade/'
+F = 'rtcbusiness/meeting/facade/'
 specs = [('TapRoomControlMgr', F + 'RRoomControlMgr.h', 'RRoomControlMgr'),
          ('TapAudioDeviceMgr', F + 'RAudioDeviceMgr.h', 'RAudioDeviceMgr'),
          ('TapVideoDeviceMgr', F + 'RVideoDeviceMgr.h', 'RVideoDeviceMgr'),
@@ -69,13 +69,13 @@ def methods(hdr, cls):
 o = ['#pragma once', '',
      '// Made from the managers\' interfaces by gentaps.py: every request is noted, with',
      '// its plain arguments, and handed on to the library\'s own manager.', '',
-     '#include "rtcbusiness/facade/LurmontMgr.h"',
-     '#include "rtcbusiness/facade/RAudioDeviceMgr.h"',
-     '#include "rtcbusiness/facade/RRazUvodaEngine.h"',
-     '#include "rtcbusiness/facade/RRScreenShareMgr.h"',
-     '#include "rtcbusiness/facade/RRoomControlMgr.h"',
-     '#include "rtcbusiness/facade/RVideoDeviceMgr.h"',
-     '#include "rtcbusiness/facade/RVideoStreamMgr.h"', '',
+     '#include "rtcbusiness/meeting/facade/LurmontMgr.h"',
+     '#include "rtcbusiness/meeting/facade/RAudioDeviceMgr.h"',
+     '#include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"',
+     '#include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"',
+     '#include "rtcbusiness/meeting/facade/RRoomControlMgr.h"',
+     '#include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"',
+     '#include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"', '',
      '#include <QString>', '',
      '#include <mutex>', '#include <sstream>', '#include <string>', '#include <type_traits>',
      '#include <vector>', '', 'namespace meetingtest {', '',

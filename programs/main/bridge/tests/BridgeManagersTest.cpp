@@ -11,7 +11,7 @@
 #include "programs/main/bridge/RDavevoBusiness.h"
 #include "restclient/operations/RMeetingClientRest.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
-#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <QFile>
 #include <QSettings>

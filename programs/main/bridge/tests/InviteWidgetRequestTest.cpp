@@ -3,7 +3,7 @@
 // at the point the request gives.
 
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
 #include "appmanagers/managers/RRazUvoda.h"
@@ -11,7 +11,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "programs/main/bridge/RAppProcess.h"
 #include "programs/main/bridge/RDaveVOClientTransform.h"
-#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
+#include "rtcbusiness/shared/rosters/RRtcRosterLoadState.h"
 
 #include <QApplication>
 #include <QTest>

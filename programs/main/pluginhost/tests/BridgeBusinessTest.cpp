@@ -3,7 +3,7 @@
 // notice) until it is deleted itself; a push after the bridge is gone must
 // reach nothing, and a bridge attached later must hear the pushes.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
 #include "brokers/RBrokerSetting.h"

@@ -5,7 +5,7 @@
 // answer reaches the program's meeting-client callback, and the page's
 // question "meeting:getconferenceid" is answered from the business's cache.
 // The cache before any Qt header: one of its parameters is called "slots".
-#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
 #include "messages/RExclusiveConfId_t.h"

@@ -1,0 +1,7 @@
+#include "rtcbusiness/meeting/room/IZentrolSystemMessageInfo.h"
+
+namespace ZQ {
+
+IZentrolSystemMessageInfo::~IZentrolSystemMessageInfo() = default;
+
+} // namespace ZQ

@@ -1,9 +1,0 @@
-#include "rtcbusiness/rest/RRestfulSeams.h"
-
-namespace Zq::RRtc {
-
-RRestfulResultConsumer::~RRestfulResultConsumer() = default;
-RRestfulListLoader::~RRestfulListLoader() = default;
-RRestfulManagerCalls::~RRestfulManagerCalls() = default;
-
-} // namespace Zq::RRtc

@@ -1,7 +1,0 @@
-#include "rtcbusiness/room/IZentrolSystemMessageInfo.h"
-
-namespace ZQ {
-
-IZentrolSystemMessageInfo::~IZentrolSystemMessageInfo() = default;
-
-} // namespace ZQ

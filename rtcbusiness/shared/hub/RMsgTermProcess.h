@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rtcbusiness/shared/hub/RMessageHandler.h"
+#include "rtcbusiness/shared/hub/RMessageProcessor.h"
+#include "rtcshared_export.h"
+
+namespace Zq {
+namespace RRtc {
+
+// The bus processor of the terms topics: one handler per full topic, each
+// calling the component that does the work. Runs on the caller's thread and
+// keeps nothing but its table.
+class RTCSHARED_EXPORT RMsgTermProcess : public RMessageProcessor,
+                                         public RMessageHandler<RMsgTermProcess>
+{
+public:
+    RMsgTermProcess();
+    ~RMsgTermProcess() override;
+
+    slothjson::RMessageResponse_t handleMessage(slothjson::RMessage_t *msg, bool &notify) override;
+    std::string getSignName() override;
+    virtual void initHandlers();
+
+private:
+    slothjson::RMessageResponse_t handleTerms(slothjson::RMessage_t *msg, bool &notify);
+    slothjson::RMessageResponse_t handleTermsId(slothjson::RMessage_t *msg, bool &notify);
+    slothjson::RMessageResponse_t handleTermsName(slothjson::RMessage_t *msg, bool &notify);
+    slothjson::RMessageResponse_t handleTermsIsHandUp(slothjson::RMessage_t *msg, bool &notify);
+    slothjson::RMessageResponse_t handleTermsAudio(slothjson::RMessage_t *msg, bool &notify);
+};
+
+} // namespace RRtc
+} // namespace Zq

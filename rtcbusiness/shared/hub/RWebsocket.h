@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rtcbusiness/shared/hub/RWebsocketBase.h"
+#include "rtcshared_export.h"
+
+#include <memory>
+
+namespace Zq {
+namespace RRtc {
+
+// A plain websocket client (mode 1) or server (any other mode).
+// Owns its endpoint and I/O thread; destroying it closes an open connection,
+// stops the I/O service and joins the thread, so no event follows. It must
+// not be destroyed from its own callback.
+class RTCSHARED_EXPORT RWebsocket : public RWebsocketBase
+{
+public:
+    explicit RWebsocket(int mode);
+    RWebsocket(const RWebsocket &) = delete;
+    RWebsocket &operator=(const RWebsocket &) = delete;
+    ~RWebsocket() override;
+
+    void SetCallback(RWebsocketCallback callback, void *userData) override;
+    bool initClient(std::string host, std::string port, std::string url) override;
+    bool RWconnectClient() override;
+    bool RWdisconnectClient() override;
+    bool RWdisconnectClientAsync() override;
+    bool client_sendMsg(const std::string &text) override;
+    bool server_sendMsg(const std::string &text) override;
+    bool initSever(int port) override;
+    bool RWconnectSever() override;
+    bool RWdisconnectSever() override;
+
+    // The port a server-mode object listens on; 0 when it does not.
+    unsigned short serverLocalPort();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace RRtc
+} // namespace Zq
