@@ -200,11 +200,16 @@ def missing_reply_text(build):
             'QUENLOR_BUILD_DIR names another build tree.')
 
 
+def more(count):
+    return f' (and {count - 1} more)' if count > 1 else ''
+
+
 class Check:
     def __init__(self, rank, exceptions, targets):
         self.rank, self.exceptions, self.targets = rank, exceptions, targets
         self.problems = []
-        # Arrows between two targets of one layer: (from, to) -> the first place that shows it.
+        # Arrows between two targets of one layer: (from, to) -> [the first place that shows
+        # it, how many do].
         self.level = {}
         self.folders = {}
         self.owners = {}
@@ -269,8 +274,11 @@ class Check:
     def describe(self, node):
         if isinstance(node, Folder):
             return f'{node.name}, layer {node.layer + 1}'
-        units = ' '.join(f'{u}/' for u in sorted(node.units))
-        return f'{node.kind} {node.name}, layer {node.layer + 1}: {units}'
+        units = sorted(node.units)
+        shown = ' '.join(f'{u}/' for u in units[:2])
+        if len(units) > 2:
+            shown += f' and {len(units) - 2} more folders'
+        return f'{node.kind} {node.name}, layer {node.layer + 1}: {shown}'
 
     def excepted(self, source, node):
         for e in self.exceptions:
@@ -295,7 +303,8 @@ class Check:
                                      f'{self.describe(a)}')
         elif b.layer == a.layer and not (a.units & b.units and 'folder' in (a.kind, b.kind)):
             # A folder's files that no single target compiles are its targets' own.
-            self.level.setdefault((a, b), f'{source}: {what}')
+            seen = self.level.setdefault((a, b), [f'{source}: {what}', 0])
+            seen[1] += 1
 
     def includes(self):
         include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -339,8 +348,10 @@ class Check:
         for (a, b), shown in sorted(self.level.items(), key=lambda i: (i[0][0].name,
                                                                        i[0][1].name)):
             if a.name < b.name and (b, a) in self.level:
+                back = self.level[(b, a)]
                 self.problems.append(f'{a.name} and {b.name} (layer {a.layer + 1}) use each '
-                                     f'other: {shown}; {self.level[(b, a)]}')
+                                     f'other: {shown[0]}{more(shown[1])}; '
+                                     f'{back[0]}{more(back[1])}')
 
 
 CALL = re.compile(r'\b(quenlor_library|quenlor_glob_library|quenlor_plugin|add_library|'

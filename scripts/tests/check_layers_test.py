@@ -56,11 +56,9 @@ INCLUDES = {
     'net/tests/NetTest.cpp': ['net/Net.h', 'tool/Options.h'],
 }
 
-DOC = '''# Layout
-
-<!-- From scripts/layers.txt and the CMake files: `python3 scripts/check-layers.py --write-doc` writes what stands up to the end mark. -->
-<!-- End of the written part. -->
-'''
+DOC = ('# Layout\n\n<!-- From scripts/layers.txt and the CMake files: '
+       '`python3 scripts/check-layers.py --write-doc` writes what stands up to the end mark. '
+       '-->\n<!-- End of the written part. -->\n')
 
 
 def write(path, text):
@@ -128,8 +126,9 @@ class CheckLayersTest(unittest.TestCase):
         cases = [
             # Two libraries of one layer in two folders include each other.
             ('one layer, two folders', {'includes': {'net/Net.h': ['media/Media.h']}},
-             'Media and Net (layer 2) use each other: media/Media.cpp: includes "net/Net.h"; '
-             'net/Net.h: includes "media/Media.h"'),
+             # The link of Media to Net is the other arrow its way.
+             'Media and Net (layer 2) use each other: media/Media.cpp: includes "net/Net.h" '
+             '(and 1 more); net/Net.h: includes "media/Media.h"'),
             # Two libraries made from one listed folder include each other: a folder-wide
             # check sees nothing here.
             ('one folder, two libraries', {'includes': {'net/codec/Codec.h': ['net/Net.h']}},
