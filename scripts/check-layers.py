@@ -41,8 +41,9 @@ the listed folder of what it reaches); an exception that no longer matches anyth
 too, so the list only shrinks.
 
 docs/layout.md opens with the layers and with the folders' deliverables (the libraries,
-plug-ins and programs each folder makes), written from this file and the CMake files between
-two marks; the check fails when that text is not what they say now, and
+plug-ins and programs each folder makes), written between two marks from this file and the
+CMake files' target calls (the text names the header-only libraries, which CMake 3.25's
+codemodel leaves out, and needs no build tree); the check fails when that text is not what they say now, and
 `python3 scripts/check-layers.py --write-doc` writes it again.
 """
 import glob
@@ -148,8 +149,22 @@ def reply_index(build):
     return replies[-1] if replies else None
 
 
+class ReplyError(Exception):
+    pass
+
+
 def read_reply(build):
-    """The targets of the tree outside tests, benchmarks and fuzzing: {name: Target}."""
+    """The targets of the tree outside tests, benchmarks and fuzzing: {name: Target}; None
+    when the tree holds no codemodel, ReplyError when it cannot be read."""
+    try:
+        return read_codemodel(build)
+    except (OSError, ValueError, KeyError, IndexError, TypeError, AttributeError) as e:
+        raise ReplyError(f'{build}/.cmake/api/v1/reply: the codemodel cannot be read '
+                         f'({type(e).__name__}: {e}); configure the tree again '
+                         '(`bash scripts/build.sh`)') from e
+
+
+def read_codemodel(build):
     index_path = reply_index(build)
     if index_path is None:
         return None
@@ -460,7 +475,11 @@ def main():
         print('usage: scripts/check-layers.py [--write-doc]', file=sys.stderr)
         return 2
     rank, exceptions = read_layers(LAYERS)
-    targets = read_reply(BUILD)
+    try:
+        targets = read_reply(BUILD)
+    except ReplyError as e:
+        print(e)
+        return 1
     if targets is None:
         print(missing_reply_text(BUILD))
         return 1

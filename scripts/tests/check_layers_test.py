@@ -175,6 +175,18 @@ class CheckLayersTest(unittest.TestCase):
         self.assertIn('holds no CMake codemodel', out)
         self.assertIn('bash scripts/build.sh', out)
 
+    def test_unreadable_reply_fails_with_its_reason(self):
+        with tempfile.TemporaryDirectory() as root:
+            tree = Tree(os.path.realpath(root))
+            target = os.path.join(tree.root, 'build', '.cmake', 'api', 'v1', 'reply',
+                                  'target-Net.json')
+            with open(target, 'w', encoding='utf-8') as f:
+                f.write('{"name": "Net", "sources": [')
+            status, out = tree.run()
+        self.assertEqual(status, 1, out)
+        self.assertIn('the codemodel cannot be read (JSONDecodeError', out)
+        self.assertNotIn('Traceback', out)
+
 
 if __name__ == '__main__':
     unittest.main()
