@@ -31,6 +31,7 @@ endtoend/, with their targets, sit above every layer and are not read. The check
   - any target but a program itself including a program's sources (the files an executable
     compiles): programs sit on the top layers, and what another target needs of them belongs
     in a library;
+  - a target of a folder outside every listed one;
   - a listed folder inside a listed folder of another layer (a folder that only holds listed
     ones is not listed itself).
 Links are the targets each target depends on, as the reply lists them (its whole link closure);
@@ -260,6 +261,12 @@ class Check:
                                      f'{shown}; a listed folder feeds targets of its own layer')
             if layers:
                 t.layer = layers[-1]
+            elif t.folder:
+                # A new library's folder left out of the layers would escape every rule. (The
+                # top folder's own targets, the precompiled-header hosts, compile no source
+                # of the tree.)
+                self.problems.append(f'{t.folder}/CMakeLists.txt: {t.kind} {t.name} lies in no '
+                                     f'folder listed in {LAYERS}; list its folder on its layer')
 
     def nodes_of(self, path):
         """What path belongs to: a set of targets, or of one listed folder; empty for a file of

@@ -150,6 +150,11 @@ class CheckLayersTest(unittest.TestCase):
                                     ['media/Media.cpp', 'media/Media.h', 'app/App.cpp'],
                                     ['Net', 'Base'])}},
              'library Media compiles sources of folders of more than one layer'),
+            # A library of a folder the layers leave out.
+            ('unlisted folder',
+             {'targets': {'Extra': ('SHARED_LIBRARY', 'extra', ['extra/Extra.cpp'], ['Base'])},
+              'includes': {'extra/Extra.cpp': ['base/Base.h']}},
+             'extra/CMakeLists.txt: library Extra lies in no folder listed in'),
             # A library includes the tests.
             ('test include', {'includes': {'base/Base.cpp': ['net/tests/NetTest.cpp']}},
              'base/Base.cpp: includes "net/tests/NetTest.cpp", a file of the tests'),
