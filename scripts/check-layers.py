@@ -309,10 +309,12 @@ class Check:
                 return True
         return False
 
-    def arrow(self, source, what, a, b):
+    def arrow(self, source, what, a, b, include=True):
         if a is b:
             return
-        if b.kind == 'program':
+        # A program's build order on another program (one starts the other) is no include of
+        # its sources; the layers judge it.
+        if include and b.kind == 'program':
             self.problems.append(f'{source}: {what}, a source of the program {b.name}; only '
                                  'the program itself includes its sources (what others need '
                                  'belongs in a library)')
@@ -364,7 +366,7 @@ class Check:
             for d in depends:
                 if d.name not in brought:
                     self.arrow(f'{t.folder or "."}/CMakeLists.txt', f'{t.name} links {d.name}',
-                               t, d)
+                               t, d, include=False)
 
     def both_ways(self):
         for (a, b), shown in sorted(self.level.items(), key=lambda i: (i[0][0].name,
