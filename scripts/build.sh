@@ -5,7 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 source scripts/ccache-env.sh
-if [ ! -f "$BUILD_DIR/build.ninja" ] || [ $# -gt 0 ]; then
+# CMake writes its codemodel (each target's sources and links) into the tree
+# on every configure once the tree holds this query; the layer check
+# (scripts/check-layers.py) reads it. A tree configured before it asked is
+# configured again.
+query=$BUILD_DIR/.cmake/api/v1/query/codemodel-v2
+if [ ! -f "$BUILD_DIR/build.ninja" ] || [ $# -gt 0 ] || [ ! -f "$query" ]; then
+  mkdir -p "$(dirname "$query")"
+  touch "$query"
   # CMake's own lines are many and say little; its warnings and errors still
   # reach the terminal.
   echo "Configuring $BUILD_DIR/ ..."

@@ -35,8 +35,6 @@ if [ -n "$unformatted" ]; then
   echo "$unformatted"
   fail "format check"
 fi
-# No source includes, and no library links, a folder of a higher layer (scripts/layers.txt).
-python3 scripts/check-layers.py || fail "layer check"
 bash scripts/check-gtest-qt-asserts.sh || fail "GoogleTest tests using Qt Test checks"
 
 # Every translation catalogue holds exactly its sources' texts, each one
@@ -61,6 +59,13 @@ fi
 bash scripts/build.sh "${build_options[@]}"
 source scripts/ccache-env.sh
 built=$(date +%s)
+
+# No library, plug-in or program includes or links one of a higher layer
+# (scripts/layers.txt). The check reads which target compiles which file from
+# the codemodel CMake wrote into build/ (scripts/build.sh asks for it), so it
+# runs once build/ is configured and built; its own test beside it.
+python3 scripts/check-layers.py || fail "layer check"
+python3 -m unittest discover -s scripts/tests -p '*_test.py' || fail "layer check's own test"
 
 # The disk. A cold CI run's trees came to about 15 GB, the compiler cache's
 # new entries beside them; on a machine with less room free a full disk fails
