@@ -3,7 +3,8 @@
 // refusals (no config folder, a facade whose init fails, operations before
 // the set-up), and a real set-up over the RTC library's facade that joins the
 // loopback room through a local HTTPS stand-in of the service, meets the
-// scene's peers and leaves.
+// scene's peers and leaves; and the facade the seam makes.
+#include "meetingui/meetingcore/RCorvendRtcFacade.h"
 #include "meetingui/meetingcore/RDaveVODirectClient.h"
 #include "meetingui/meetingcore/RDaveVOMeetingData.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
@@ -182,6 +183,33 @@ TEST(DirectClient, WithoutTheConfigFolderTheWarningShowsAndNothingIsSetUp)
     setRtcFacadeMaker(makeStandIn);
     EXPECT_NE(dynamic_cast<RFakeRtcFacade *>(createRtcFacade()), nullptr);
     destroyRtcFacade();
+    setRtcFacadeMaker(nullptr);
+}
+
+// The seam makes the facade a test's maker makes, and the library's when no
+// maker is installed or the maker makes nothing (never no facade at all).
+TEST(RtcFacadeSeam, MakesTheInstalledFacadeOrTheLibrarys)
+{
+    using namespace Zq::RDaveVOPresenter;
+    struct Case
+    {
+        const char *name;
+        RRtcFacadeMaker maker;
+        bool standIn;
+    };
+    const Case cases[] = {
+        {"stand-in", makeStandIn, true},
+        {"a maker of nothing", [] { return std::unique_ptr<RRtcFacade>(); }, false},
+        {"no maker", nullptr, false},
+    };
+    for (const Case &c : cases) {
+        setRtcFacadeMaker(c.maker);
+        RRtcFacade *facade = createRtcFacade();
+        EXPECT_EQ(dynamic_cast<RFakeRtcFacade *>(facade) != nullptr, c.standIn) << c.name;
+        EXPECT_EQ(dynamic_cast<RCorvendRtcFacade *>(facade) != nullptr, !c.standIn) << c.name;
+        EXPECT_EQ(createRtcFacade(), facade) << c.name << ": made once";
+        destroyRtcFacade();
+    }
     setRtcFacadeMaker(nullptr);
 }
 
