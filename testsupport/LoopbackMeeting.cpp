@@ -61,7 +61,7 @@ void LoopbackMeeting::stage(const std::string &sceneJson)
 
 ZQPaasEngineImpl *LoopbackMeeting::open(const Zq::RDaveVOPresenter::Param &views)
 {
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    Zq::RDaveVOPresenter::setRtcFacadeMaker(nullptr);
     engine = new ZQPaasEngineImpl();
     engine->setViews(views);
     engine->setCallBack(&answers);

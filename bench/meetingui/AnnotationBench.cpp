@@ -6,10 +6,10 @@
 // bare QGraphicsScene::addItem of the same items (goal: at most 1.5 times);
 // a frame of a drag at 60,000 points against one at 5,000. Offscreen.
 #include "bench/BenchRatios.h"
-#include "meetingui/sharing/annotation/IShareMarkWindow.h"
-#include "meetingui/sharing/annotation/RGraphicsMark.h"
-#include "meetingui/sharing/annotation/RShareMarkController.h"
-#include "meetingui/sharing/annotation/ZQGraphicsItems.h"
+#include "meetingui/annotation/IShareMarkWindow.h"
+#include "meetingui/annotation/RGraphicsMark.h"
+#include "meetingui/annotation/RShareMarkController.h"
+#include "meetingui/annotation/ZQGraphicsItems.h"
 #include "platform/corelib/RLog.h"
 
 #include <benchmark/benchmark.h>

@@ -27,7 +27,7 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
-#include "meetingui/sharing/component/RShareComponent.h"
+#include "meetingui/sharing/RShareComponent.h"
 #include "platform/corelib/RApp.h"
 
 #include <QElapsedTimer>

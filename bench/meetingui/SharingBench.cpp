@@ -15,7 +15,7 @@
 //   the window into a pixmap of its own for the read).
 // The two X cases need $DISPLAY (with Composite) and are skipped without it.
 #include "bench/BenchRatios.h"
-#include "meetingui/sharing/component/RPlayShareMedia.h"
+#include "meetingui/sharing/RPlayShareMedia.h"
 #include "platform/system/RXcbWindowSource.h"
 
 #include <benchmark/benchmark.h>

@@ -8,10 +8,10 @@
 // writing marks in another's name): it must be refused, no mark added,
 // replaced or removed. The marks of one input are cleared before the next.
 #include "fuzz/support/FuzzScratch.h"
-#include "meetingui/sharing/annotation/IShareMarkWindow.h"
-#include "meetingui/sharing/annotation/RGraphicsMark.h"
-#include "meetingui/sharing/annotation/RMarkAnnotation.h"
-#include "meetingui/sharing/annotation/RShareMarkController.h"
+#include "meetingui/annotation/IShareMarkWindow.h"
+#include "meetingui/annotation/RGraphicsMark.h"
+#include "meetingui/annotation/RMarkAnnotation.h"
+#include "meetingui/annotation/RShareMarkController.h"
 #include "rtcbusiness/meeting/facade/RMsgSubscriber.h"
 #include "rtcbusiness/meeting/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"

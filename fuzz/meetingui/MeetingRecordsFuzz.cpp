@@ -33,6 +33,7 @@
 
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RChatMessageCodec.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RSignDetailsWidget.h"
 #include "meetingui/chat/RSignListModel.h"
@@ -48,7 +49,6 @@
 #include "meetingui/meetingcore/RDaveVOClientImpl.h"
 #include "meetingui/settings/MeetingCallInWindow.h"
 #include "platform/guikit/ZQTipNewWidget.h"
-#include "qtcore/views/RChatMessageCodec.h"
 #include "qtcore/views/RVotePageAddress.h"
 
 #include <QAbstractItemModel>

@@ -2,12 +2,12 @@
 
 #include "meetingui/chat/ControlBarButton.h"
 #include "meetingui/chat/GIRChatMainWidget.h"
+#include "meetingui/chat/RChatMessageCodec.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
-#include "qtcore/views/RChatMessageCodec.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -3,6 +3,7 @@
 #include "meetingui/meetingcore/RRtcFacadeTypes.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "mivarex_export.h"
@@ -76,12 +77,12 @@ protected:
 };
 
 // The seam to the RTC library: the facade the engine uses, made on the
-// first call. By default the library's own facade; tests that script the
-// room choose the stand-in, which joins through the service's REST
-// operations and reports from a thread of its own. The choice holds for
-// the next facade made.
-enum class RRtcFacadeKind { Library, StandIn };
-MIVAREX_EXPORT void selectRtcFacade(RRtcFacadeKind kind);
+// first call. By default the library's own facade; a test that scripts the
+// room installs a maker of its own facade. The maker is asked (under the
+// seam's lock) for the next facade made; an empty maker, or one that makes
+// nothing, gives the library's.
+using RRtcFacadeMaker = std::function<std::unique_ptr<RRtcFacade>()>;
+MIVAREX_EXPORT void setRtcFacadeMaker(RRtcFacadeMaker maker);
 MIVAREX_EXPORT RRtcFacade *createRtcFacade();
 MIVAREX_EXPORT void destroyRtcFacade();
 

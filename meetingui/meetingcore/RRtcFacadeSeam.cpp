@@ -1,18 +1,18 @@
 // The one place that says which RTC facade the meeting engine drives.
 #include "meetingui/meetingcore/RCorvendRtcFacade.h"
-#include "meetingui/meetingcore/RFakeRtcFacade.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
 #include "meetingui/meetingcore/RRtcRoomListener.h"
 #include "platform/corelib/RMutex.h"
 
 #include <memory>
+#include <utility>
 
 namespace Zq::RDaveVOPresenter {
 
 namespace {
 Zq::RMutex g_facadeMutex;
 std::unique_ptr<RRtcFacade> g_facade ZQ_GUARDED_BY(g_facadeMutex);
-RRtcFacadeKind g_kind ZQ_GUARDED_BY(g_facadeMutex) = RRtcFacadeKind::Library;
+RRtcFacadeMaker g_maker ZQ_GUARDED_BY(g_facadeMutex);
 } // namespace
 
 RRtcFacade::~RRtcFacade() = default;
@@ -52,19 +52,20 @@ RRtcRoomListener::~RRtcRoomListener() = default;
 
 void RRtcRoomListener::onRecvIMMessage(int, const std::string &) {}
 
-void selectRtcFacade(RRtcFacadeKind kind)
+void setRtcFacadeMaker(RRtcFacadeMaker maker)
 {
     Zq::RMutexLocker lock(g_facadeMutex);
-    g_kind = kind;
+    g_maker = std::move(maker);
 }
 
 RRtcFacade *createRtcFacade()
 {
     Zq::RMutexLocker lock(g_facadeMutex);
     if (!g_facade) {
-        if (g_kind == RRtcFacadeKind::StandIn)
-            g_facade = std::make_unique<RFakeRtcFacade>();
-        else
+        if (g_maker)
+            g_facade = g_maker();
+        // A maker that made nothing leaves the engine the library's facade.
+        if (!g_facade)
             g_facade = std::make_unique<RCorvendRtcFacade>();
     }
     return g_facade.get();

@@ -1,6 +1,6 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
-#include "meetingui/sharing/RShareGlobalState.h"
+#include "meetingui/meetingcore/RShareGlobalState.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"

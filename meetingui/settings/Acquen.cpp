@@ -6,7 +6,7 @@
 #include "meetingui/settings/SystemSettingAudioSetting.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
-#include "meetingui/sharing/component/RPanelMeetingShareSetting.h"
+#include "meetingui/sharing/RPanelMeetingShareSetting.h"
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
 #include "platform/guikit/RSkinIcon.h"

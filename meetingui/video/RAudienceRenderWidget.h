@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "mivarex_export.h"
+#include "mivarexvideo_export.h"
 
 class QHBoxLayout;
 class RRenderRect;
@@ -33,9 +33,9 @@ namespace Zq::RDaveVOView {
 // ("RAudienceRenderWidget"): the meeting window finds it through the
 // reflection factory and drives it through its invokable operations and its
 // frame sink, without linking this library.
-class MIVAREX_EXPORT RAudienceRenderWidget : public QWidget,
-                                             public Zq::RAbstractRenderCallback,
-                                             public RReflectBase
+class MIVAREXVIDEO_EXPORT RAudienceRenderWidget : public QWidget,
+                                                  public Zq::RAbstractRenderCallback,
+                                                  public RReflectBase
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "mivarex_export.h"
+#include "mivarexvideo_export.h"
 
 class QWidget;
 
@@ -24,7 +24,7 @@ class RRtcRenderWidget;
 // parent. When the application quits (or the component goes), the quit
 // hooks run first (whoever feeds the widget's channels stops its frames and
 // detaches its adapters there), and only then is the widget deleted.
-class MIVAREX_EXPORT RRenderComponent : public QObject, public RIMainRenderView
+class MIVAREXVIDEO_EXPORT RRenderComponent : public QObject, public RIMainRenderView
 {
     Q_OBJECT
 public:

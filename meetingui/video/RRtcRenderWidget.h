@@ -6,7 +6,7 @@
 
 #include <QRect>
 
-#include "mivarex_export.h"
+#include "mivarexvideo_export.h"
 
 namespace Zq::RDaveVOView {
 
@@ -19,7 +19,7 @@ namespace Zq::RDaveVOView {
 // The widget has exactly one owner (its parent, or the render component
 // that made it); it does not delete itself when the application quits, so
 // whoever feeds it can stop its frames first.
-class MIVAREX_EXPORT RRtcRenderWidget : public Zq::ROpenglRenderWidget, public RIRenderView
+class MIVAREXVIDEO_EXPORT RRtcRenderWidget : public Zq::ROpenglRenderWidget, public RIRenderView
 {
     Q_OBJECT
 public:

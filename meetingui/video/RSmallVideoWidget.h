@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "mivarex_export.h"
+#include "mivarexvideo_export.h"
 
 class QLabel;
 class QStackedWidget;
@@ -36,9 +36,9 @@ class RRtcRenderWidget;
 // except renderFrame, which runs on the thread that delivers frames. The
 // meeting window, which does not link this library, finds the frame input as
 // the window's Zq::RAbstractRenderCallback face.
-class MIVAREX_EXPORT RSmallVideoWidget : public QWidget,
-                                         public RIRenderView,
-                                         public Zq::RAbstractRenderCallback
+class MIVAREXVIDEO_EXPORT RSmallVideoWidget : public QWidget,
+                                              public RIRenderView,
+                                              public Zq::RAbstractRenderCallback
 {
     Q_OBJECT
 public:
@@ -154,7 +154,7 @@ private:
 // hands it to the main window as render view 1. Created by name
 // ("RSmallVideoComponent"). The window's parent (the main window) deletes
 // it; the component only forgets it then. GUI thread.
-class MIVAREX_EXPORT RSmallVideoComponent : public QObject, public RISmallVideoView
+class MIVAREXVIDEO_EXPORT RSmallVideoComponent : public QObject, public RISmallVideoView
 {
     Q_OBJECT
 public:

@@ -7,14 +7,14 @@
 
 #include <array>
 
-#include "mivarex_export.h"
+#include "mivarexvideo_export.h"
 
 class QGraphicsScene;
 class QGraphicsTextItem;
 class QHBoxLayout;
 
 // A transparent graphics view that lets every click through.
-class MIVAREX_EXPORT RVideoWaterMarkGraphicsView : public QGraphicsView
+class MIVAREXVIDEO_EXPORT RVideoWaterMarkGraphicsView : public QGraphicsView
 {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
 };
 
 // The same view for the watermark over shared content.
-class MIVAREX_EXPORT RWaterMarkGraphicsView : public QGraphicsView
+class MIVAREXVIDEO_EXPORT RWaterMarkGraphicsView : public QGraphicsView
 {
     Q_OBJECT
 public:
@@ -33,7 +33,7 @@ public:
 
 // The video watermark: a click-through overlay repeating a text along six
 // lines rising at 30 degrees, in faint grey. GUI thread.
-class MIVAREX_EXPORT RVideoWaterMark : public QWidget
+class MIVAREXVIDEO_EXPORT RVideoWaterMark : public QWidget
 {
     Q_OBJECT
 public:

@@ -3,14 +3,14 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "mivarex_export.h"
+#include "mivarexvideo_export.h"
 
 class QLabel;
 
 // The small label over the video that names the current speaker
 // ("Statement:" and the name, or "none"). It is dragged by its owner: a
 // drag reports where the label should go. GUI thread.
-class MIVAREX_EXPORT RVoicingWidget : public QWidget
+class MIVAREXVIDEO_EXPORT RVoicingWidget : public QWidget
 {
     Q_OBJECT
 public:

@@ -21,7 +21,7 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
-#include "meetingui/sharing/component/RShareComponent.h"
+#include "meetingui/sharing/RShareComponent.h"
 #include "meetingui/video/RSmallVideoWidget.h"
 #include "platform/system/RXcbWindowSource.h"
 #include "qtcore/reflect/RReflectBase.h"

@@ -16,8 +16,8 @@
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
-#include "meetingui/sharing/PelmarkShareWindow.h"
-#include "meetingui/sharing/component/RShareComponent.h"
+#include "meetingui/sharewindow/PelmarkShareWindow.h"
+#include "meetingui/sharing/RShareComponent.h"
 
 #include <algorithm>
 #include <cstdint>

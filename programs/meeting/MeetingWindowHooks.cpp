@@ -4,7 +4,7 @@
 #include "meetingui/mainwindow/RLiveWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
-#include "meetingui/sharing/PelmarkShareWaterMark.h"
+#include "meetingui/sharewindow/PelmarkShareWaterMark.h"
 #include "meetingui/video/RVideoWaterMark.h"
 
 #include <QPointer>

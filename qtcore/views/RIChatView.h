@@ -11,8 +11,9 @@
 
 // The in-meeting chat: its button and its window with a public and one
 // private conversation per member. Messages travel as the chat message JSON
-// of RChatMessageCodec; the sender of a received message is the transport's
-// user id, and chat text is shown as plain text.
+// that the chat component's codec (RChatMessageCodec, meetingui/chat/) writes
+// and reads; the sender of a received message is the transport's user id,
+// and chat text is shown as plain text.
 class WENDRILL_EXPORT RIChatView : public RIView
 {
 public:

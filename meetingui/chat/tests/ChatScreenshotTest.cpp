@@ -6,8 +6,8 @@
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RChatMessageCodec.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "qtcore/views/RChatMessageCodec.h"
 #include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>

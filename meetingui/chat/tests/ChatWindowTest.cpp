@@ -2,6 +2,7 @@
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RChatMessageCodec.h"
 #include "meetingui/chat/RRtcChatListView.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/RConfirmBox.h"
@@ -9,7 +10,6 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "qtcore/views/RChatMessageCodec.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,12 +7,12 @@
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RChatMessageCodec.h"
 #include "meetingui/meetingcore/RCorvendRoomForwarder.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/presenters/RChatBusiness.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
-#include "qtcore/views/RChatMessageCodec.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QStandardItemModel>

@@ -4,7 +4,7 @@
 // items in the order the configuration gives, its lifetime, its date check
 // and its request; both laid out below the bars and again on a resize.
 #include "meetingui/mainwindow/RMainWindow.h"
-#include "meetingui/sharing/PelmarkShareWaterMark.h"
+#include "meetingui/sharewindow/PelmarkShareWaterMark.h"
 #include "meetingui/video/RVideoWaterMark.h"
 #include "qtcore/helpers/UiHelpers.h"
 

@@ -4,14 +4,14 @@
 // only holds other windows). Each kind is shown over a white backdrop and
 // the screen's own pixels are read at a corner and in the middle: none may
 // be black. Captures go to $QUENLOR_SCREENSHOT_DIR when it is set.
+#include "meetingui/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/chat/RSignMainWidget.h"
 #include "meetingui/chat/RealTimeSubTitleWgt.h"
 #include "meetingui/chat/SubTitleSetting.h"
 #include "meetingui/settings/RSystemSettingGenColorWgt.h"
 #include "meetingui/settings/RVideoCtrPTZWidget.h"
 #include "meetingui/settings/SystemSettingRTipDialog.h"
-#include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
-#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/sharewindow/PelmarkShareLimitCountDownwgt.h"
 #include "platform/guikit/RWindow.h"
 #include "testsupport/Pictures.h"
 

@@ -3,11 +3,12 @@
 // refusals (no config folder, a facade whose init fails, operations before
 // the set-up), and a real set-up over the RTC library's facade that joins the
 // loopback room through a local HTTPS stand-in of the service, meets the
-// scene's peers and leaves.
+// scene's peers and leaves; and the facade the seam makes.
+#include "meetingui/meetingcore/RCorvendRtcFacade.h"
 #include "meetingui/meetingcore/RDaveVODirectClient.h"
 #include "meetingui/meetingcore/RDaveVOMeetingData.h"
-#include "meetingui/meetingcore/RFakeRtcFacade.h"
 #include "meetingui/meetingcore/RRtcFacade.h"
+#include "meetingui/meetingcore/tests/RFakeRtcFacade.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "testsupport/GtestWait.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 using testsupport::LoopbackMeeting;
@@ -34,6 +36,12 @@ namespace {
 
 const char *const kTwoPeers = R"({"*": {"entry": "admit", "peers": [
     {"suid": 9001, "name": "Ada"}, {"suid": 9002, "name": "Bo"}]}})";
+
+// The stand-in facade, installed through the seam's maker.
+std::unique_ptr<Zq::RDaveVOPresenter::RRtcFacade> makeStandIn()
+{
+    return std::make_unique<Zq::RDaveVOPresenter::RFakeRtcFacade>();
+}
 
 bool hasPeer(const RMainScreenBusiness &screen, std::int64_t id)
 {
@@ -50,7 +58,7 @@ void stageWithConfig(LoopbackMeeting &meeting)
     ASSERT_TRUE(meeting.dir.isValid());
     meeting.stage(kTwoPeers);
     ASSERT_TRUE(QDir(meeting.dir.path()).mkpath(QStringLiteral("config")));
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    Zq::RDaveVOPresenter::setRtcFacadeMaker(nullptr);
 }
 
 // A set-up client joins room 8001, finds both peers in its roster and
@@ -172,10 +180,37 @@ TEST(DirectClient, WithoutTheConfigFolderTheWarningShowsAndNothingIsSetUp)
     EXPECT_EQ(client.presenter(), nullptr);
     // No facade was made: the next one made is the one chosen now.
     using namespace Zq::RDaveVOPresenter;
-    selectRtcFacade(RRtcFacadeKind::StandIn);
+    setRtcFacadeMaker(makeStandIn);
     EXPECT_NE(dynamic_cast<RFakeRtcFacade *>(createRtcFacade()), nullptr);
     destroyRtcFacade();
-    selectRtcFacade(RRtcFacadeKind::Library);
+    setRtcFacadeMaker(nullptr);
+}
+
+// The seam makes the facade a test's maker makes, and the library's when no
+// maker is installed or the maker makes nothing (never no facade at all).
+TEST(RtcFacadeSeam, MakesTheInstalledFacadeOrTheLibrarys)
+{
+    using namespace Zq::RDaveVOPresenter;
+    struct Case
+    {
+        const char *name;
+        RRtcFacadeMaker maker;
+        bool standIn;
+    };
+    const Case cases[] = {
+        {"stand-in", makeStandIn, true},
+        {"a maker of nothing", [] { return std::unique_ptr<RRtcFacade>(); }, false},
+        {"no maker", nullptr, false},
+    };
+    for (const Case &c : cases) {
+        setRtcFacadeMaker(c.maker);
+        RRtcFacade *facade = createRtcFacade();
+        EXPECT_EQ(dynamic_cast<RFakeRtcFacade *>(facade) != nullptr, c.standIn) << c.name;
+        EXPECT_EQ(dynamic_cast<RCorvendRtcFacade *>(facade) != nullptr, !c.standIn) << c.name;
+        EXPECT_EQ(createRtcFacade(), facade) << c.name << ": made once";
+        destroyRtcFacade();
+    }
+    setRtcFacadeMaker(nullptr);
 }
 
 TEST(DirectClient, AFacadeWhoseInitFailsLeavesTheClientUnset)
@@ -187,7 +222,7 @@ TEST(DirectClient, AFacadeWhoseInitFailsLeavesTheClientUnset)
     ASSERT_TRUE(QDir(meeting.dir.path()).mkpath(QStringLiteral("config")));
     // The stand-in refuses a second init, as the library refuses one it
     // cannot take.
-    selectRtcFacade(RRtcFacadeKind::StandIn);
+    setRtcFacadeMaker(makeStandIn);
     ASSERT_TRUE(createRtcFacade()->init(RFacadeEngineConfig()).bSuccess);
     {
         RDaveVOClient client;
@@ -197,7 +232,7 @@ TEST(DirectClient, AFacadeWhoseInitFailsLeavesTheClientUnset)
         EXPECT_EQ(meeting.server.requestCount(), 0u);
     }
     destroyRtcFacade();
-    selectRtcFacade(RRtcFacadeKind::Library);
+    setRtcFacadeMaker(nullptr);
 }
 
 TEST(DirectClient, JoinsTheLoopbackRoomMeetsThePeersLeavesAndSetsUpAgain)

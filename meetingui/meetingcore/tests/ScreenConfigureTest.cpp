@@ -107,8 +107,8 @@ TEST(ScreenConfigure, ScreensFromTheLayoutModes)
     ASSERT_NE(config->getScreenByMode(0), nullptr);
     EXPECT_EQ(config->getScreenByMode(0)->count(), 0);
     EXPECT_EQ(config->primaryScreen(), nullptr);
-    // The share screen exists from the first build on, the window library's
-    // share window (made by its class name) its view 0.
+    // The share screen exists from the first build on, the share window
+    // library's window (made by its class name) its view 0.
     RZuvidScreen *share = config->getShareScreen();
     ASSERT_NE(share, nullptr);
     EXPECT_NE(config->shareScreenView(), nullptr);

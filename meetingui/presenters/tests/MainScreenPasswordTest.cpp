@@ -1,7 +1,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
-#include "meetingui/meetingcore/RFakeRtcFacade.h"
 #include "meetingui/meetingcore/RRtcRoomCallBack.h"
 #include "meetingui/meetingcore/ZQPaasEngineCallBack.h"
+#include "meetingui/meetingcore/tests/RFakeRtcFacade.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "platform/guikit/RInputDialog.h"

@@ -89,7 +89,7 @@ TEST(DetectionMeetingScreen, TheCameraPageDrawsTheMeetingsCameraWhileItShows)
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
     ASSERT_NE(window, nullptr);
 
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    Zq::RDaveVOPresenter::setRtcFacadeMaker(nullptr);
     auto *engine = new ZQPaasEngineImpl();
     Param views;
     views.mainWindowView = window;

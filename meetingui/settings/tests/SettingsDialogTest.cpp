@@ -4,7 +4,7 @@
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RPanelGeneralSetting.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
-#include "meetingui/sharing/component/RPanelMeetingShareSetting.h"
+#include "meetingui/sharing/RPanelMeetingShareSetting.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
 #include "qtcore/helpers/UiHelpers.h"

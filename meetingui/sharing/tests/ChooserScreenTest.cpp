@@ -1,9 +1,9 @@
 // The share-source chooser on a real X display: a window of another
 // program gets a tile with its own picture, this program's windows get
 // none, and the dialog is drawn at its design size.
-#include "meetingui/sharing/component/RApplyShareAppWork.h"
-#include "meetingui/sharing/component/RApplyShareTile.h"
-#include "meetingui/sharing/component/RApplyShareWidget.h"
+#include "meetingui/sharing/RApplyShareAppWork.h"
+#include "meetingui/sharing/RApplyShareTile.h"
+#include "meetingui/sharing/RApplyShareWidget.h"
 #include "platform/system/RXcbWindowSource.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/GtestWait.h"

@@ -1,4 +1,4 @@
-#include "meetingui/sharing/component/RPlayShareMedia.h"
+#include "meetingui/sharing/RPlayShareMedia.h"
 
 #include <gtest/gtest.h>
 

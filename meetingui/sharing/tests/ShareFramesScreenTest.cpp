@@ -1,8 +1,8 @@
 // A running share on the X display: the chosen screen is captured whole
 // and its frames reach a simulated peer until the share stops, while the
 // share bar and the frame show on that screen.
-#include "meetingui/sharing/PelmarkShareBarWidget.h"
-#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharewindow/PelmarkShareBarWidget.h"
+#include "meetingui/sharewindow/PelmarkShareControlBar.h"
 #include "meetingui/sharing/tests/ShareMeeting.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "testsupport/GtestWait.h"

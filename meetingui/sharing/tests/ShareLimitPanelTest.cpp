@@ -1,7 +1,7 @@
-#include "meetingui/sharing/component/PelmarkShareLimitComboBox.h"
-#include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
-#include "meetingui/sharing/component/PelmarkShareLimitTimeSelectWgt.h"
-#include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
+#include "meetingui/sharing/PelmarkShareLimitComboBox.h"
+#include "meetingui/sharing/PelmarkShareLimitSelectItem.h"
+#include "meetingui/sharing/PelmarkShareLimitTimeSelectWgt.h"
+#include "meetingui/sharing/PelmarkShareLimitWgt.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "meetingui/sharing/component/PelmarkShareLimitComboBox.h"
-#include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
-#include "meetingui/sharing/component/PelmarkShareLimitTimeSelectWgt.h"
+#include "meetingui/sharing/PelmarkShareLimitComboBox.h"
+#include "meetingui/sharing/PelmarkShareLimitSelectItem.h"
+#include "meetingui/sharing/PelmarkShareLimitTimeSelectWgt.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/ScreenshotChecks.h"
 

@@ -3,12 +3,12 @@
 // frames we send; our own strokes travel that way too, while our clear-all
 // and, over another participant's share, our strokes reach the call server
 // as screen labels.
-#include "meetingui/sharing/PelmarkShareBarWidget.h"
-#include "meetingui/sharing/PelmarkShareControlBar.h"
-#include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
-#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
-#include "meetingui/sharing/annotation/RGraphicsMark.h"
-#include "meetingui/sharing/annotation/RShareMarkController.h"
+#include "meetingui/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/annotation/RGraphicsMark.h"
+#include "meetingui/annotation/RShareMarkController.h"
+#include "meetingui/sharewindow/PelmarkShareBarWidget.h"
+#include "meetingui/sharewindow/PelmarkShareControlBar.h"
+#include "meetingui/sharewindow/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/tests/ShareMeeting.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "testsupport/GtestWait.h"

@@ -5,8 +5,8 @@
 // facade, the share window beside it, joined through a local HTTPS stand-in
 // on the loopback call, with one simulated peer.
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
-#include "meetingui/sharing/PelmarkShareWindow.h"
-#include "meetingui/sharing/component/RShareComponent.h"
+#include "meetingui/sharewindow/PelmarkShareWindow.h"
+#include "meetingui/sharing/RShareComponent.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/system/RFakeWindowSource.h"
 #include "testsupport/LoopbackMeeting.h"

@@ -1,7 +1,7 @@
 // A share's life in the loopback meeting beyond its own stop: the call
 // server ending our share takes the bars away.
-#include "meetingui/sharing/PelmarkShareBarWidget.h"
-#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharewindow/PelmarkShareBarWidget.h"
+#include "meetingui/sharewindow/PelmarkShareControlBar.h"
 #include "meetingui/sharing/tests/ShareMeeting.h"
 
 #include <cstdint>

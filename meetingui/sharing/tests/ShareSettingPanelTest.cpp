@@ -1,4 +1,4 @@
-#include "meetingui/sharing/component/RPanelMeetingShareSetting.h"
+#include "meetingui/sharing/RPanelMeetingShareSetting.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Sharing as Jolvern wires it: a screen chosen in the chooser is asked of
 // the call server, and so are the share bar's pause and resume, and its stop.
-#include "meetingui/sharing/PelmarkShareBarWidget.h"
-#include "meetingui/sharing/PelmarkShareControlBar.h"
-#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharewindow/PelmarkShareBarWidget.h"
+#include "meetingui/sharewindow/PelmarkShareControlBar.h"
+#include "meetingui/sharewindow/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/tests/ShareMeeting.h"
 
 #include <vector>

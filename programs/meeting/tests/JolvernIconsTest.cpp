@@ -7,7 +7,7 @@
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
-#include "meetingui/sharing/PelmarkShareWindow.h"
+#include "meetingui/sharewindow/PelmarkShareWindow.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "qtcore/helpers/UiHelpers.h"
 

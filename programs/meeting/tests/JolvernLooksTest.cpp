@@ -3,6 +3,9 @@
 // its chair, each from the user's press, on a private X server in English and
 // Chinese at both screen ratios, and pictured: the annotation canvas under a
 // window manager, which leaves the share bar in reach.
+#include "meetingui/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/annotation/RGraphicsMark.h"
+#include "meetingui/annotation/RShareMarkController.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RealTimeSubtitleLimitWgt.h"
 #include "meetingui/layout/CenterLayoutWidget.h"
@@ -20,13 +23,10 @@
 #include "meetingui/settings/RPanelStatisticAudioPage.h"
 #include "meetingui/settings/RPanelStatisticVideoPage.h"
 #include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
-#include "meetingui/sharing/PelmarkShareBarWidget.h"
-#include "meetingui/sharing/PelmarkShareControlBar.h"
-#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
-#include "meetingui/sharing/PelmarkShareWindow.h"
-#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
-#include "meetingui/sharing/annotation/RGraphicsMark.h"
-#include "meetingui/sharing/annotation/RShareMarkController.h"
+#include "meetingui/sharewindow/PelmarkShareBarWidget.h"
+#include "meetingui/sharewindow/PelmarkShareControlBar.h"
+#include "meetingui/sharewindow/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharewindow/PelmarkShareWindow.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
 #include "platform/guikit/RCustomRectLabel.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"

@@ -8,7 +8,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/meetingcore/RDaveVOContext.h"
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
-#include "meetingui/sharing/PelmarkShareWindow.h"
+#include "meetingui/sharewindow/PelmarkShareWindow.h"
 #include "platform/ipc/IPCSerialize.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "programs/meeting/JolvernProgram.h"

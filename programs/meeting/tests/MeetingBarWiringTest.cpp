@@ -6,6 +6,9 @@
 // its entries and closes on Escape and on a click elsewhere; at rest the
 // window, and each window whose buttons are dressed as the bar's, asks for
 // no layout turn after turn.
+#include "meetingui/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/annotation/RGraphicsMark.h"
+#include "meetingui/annotation/RShareMarkController.h"
 #include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
@@ -19,11 +22,8 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/settings/RAudioDeviceMenu.h"
 #include "meetingui/settings/RTriangleTipWidget.h"
-#include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
-#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
-#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
-#include "meetingui/sharing/annotation/RGraphicsMark.h"
-#include "meetingui/sharing/annotation/RShareMarkController.h"
+#include "meetingui/sharewindow/PelmarkShareLimitCountDownwgt.h"
+#include "meetingui/sharewindow/PelmarkShareTopBarWidget.h"
 #include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RMenu.h"

@@ -31,7 +31,7 @@
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
-#include "meetingui/sharing/PelmarkShareWindow.h"
+#include "meetingui/sharewindow/PelmarkShareWindow.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "programs/meeting/MeetingFacts.h"
 #include "programs/meeting/tests/JoinedMeeting.h"

@@ -6,7 +6,7 @@
 #include "meetingui/meetingcore/ZQPaasEngineImpl.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
-#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharewindow/PelmarkShareTopBarWidget.h"
 #include "meetingui/video/RSmallVideoWidget.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "programs/meeting/tests/ShownMeeting.h"
