@@ -2,8 +2,8 @@
 #include "meetingui/sharing/RApplyShareTile.h"
 #include "meetingui/sharing/RApplyShareWidget.h"
 #include "platform/guikit/RTipWidget.h"
-#include "platform/system/RFakeWindowSource.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/RFakeWindowSource.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RTipDialog.h"
-#include "platform/system/RFakeWindowSource.h"
+#include "testsupport/RFakeWindowSource.h"
 
 #include <gtest/gtest.h>
 

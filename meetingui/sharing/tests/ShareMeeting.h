@@ -8,8 +8,8 @@
 #include "meetingui/sharewindow/PelmarkShareWindow.h"
 #include "meetingui/sharing/RShareComponent.h"
 #include "platform/callserver/client/LoopbackFostrel.h"
-#include "platform/system/RFakeWindowSource.h"
 #include "testsupport/LoopbackMeeting.h"
+#include "testsupport/RFakeWindowSource.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "platform/system/RFakeWindowSource.h"
+#include "testsupport/RFakeWindowSource.h"
 
 #include <algorithm>
 

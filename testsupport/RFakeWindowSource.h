@@ -2,7 +2,6 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/system/IWindowSource.h"
-#include "quenlorsystem_export.h"
 
 #include <QColor>
 
@@ -12,7 +11,7 @@ namespace Zq {
 
 // A desktop held in memory, for the tests of what shows windows: windows
 // are added, minimised and closed by the test, pictures are plain colours.
-class QUENLORSYSTEM_EXPORT RFakeWindowSource : public IWindowSource
+class RFakeWindowSource : public IWindowSource
 {
 public:
     struct Window
