@@ -209,7 +209,7 @@ public:
     // this door answers nonsupport (103) for both.
     slothjson::RMessageResponse_t videoDeviceNamesList(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t getvideoDeviceStatus(slothjson::RMessage_t *msg);
-    // The network's quality through the engine bridge (1 good, 0 fair, 2
+    // The network's quality through the engine port (1 good, 0 fair, 2
     // poor), the engine's failure "GetNetWorkStatusNotify" otherwise; the
     // volume reads and the microphone test as the audio devices' manager
     // answers them (103 without one) (RRtcConfStateMgrDevices.cpp).

@@ -7,11 +7,11 @@
 #include "rtcbusiness/shared/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcEngieSignals.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermCallback.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <cstddef>
@@ -55,7 +55,7 @@ bool listed(const slothjson::RVideosDevInfo_t &cameras, const std::string &devic
 // What the room hears of the own camera's presence.
 void announceCamera(int value, const std::string &text)
 {
-    if (RRtcRoomEngine *engine = RRtcRoomEngine::current())
+    if (RRtcRoomEngine *engine = RRtcEnginePort::roomEngine())
         engine->runningStatusNotify(kCameraPresenceStatus, value, text);
 }
 
@@ -83,8 +83,8 @@ void followCameraChange(RRazUvodaComponent &video, const std::string &deviceId, 
                 static_cast<uint64_t>(static_cast<int64_t>(room->getOwerSuId())), 0, 0);
         announceCamera(0, "unExist");
         if (room && RRoomTmrDataProxy::instance()->localIsLockType())
-            if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
-                if (Zq::RRtcEngieSignals *hub = bridge->engineSignals())
+            if (RRtcEnginePort *port = RRtcEnginePort::installed())
+                if (Zq::RRtcEngieSignals *hub = port->engineSignals())
                     hub->onUnLockVideo(room->getOwerTermId(), std::list<int>());
         return;
     }

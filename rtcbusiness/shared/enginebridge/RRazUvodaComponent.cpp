@@ -7,9 +7,10 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -72,7 +73,7 @@ int RRazUvodaComponent::startVideo(int channel, int profile)
     const int configured = getVideoProfileTypeByChannelId(channel);
     if (configured >= 0)
         profile = configured;
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->startChannelVideo(
                                     channel, static_cast<VimoroRtc::ZQVideoProfileType>(profile))
                               : -1;
@@ -89,7 +90,7 @@ int RRazUvodaComponent::startVideo(int channel, int profile)
 
 int RRazUvodaComponent::stopVideo(int channel)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->stopChannelVideo(channel) : -1;
     rtraceLog(2, "******* RRazUvodaComponent::stopVideo: call sdk stopVideo result:{0}  ******",
               result);
@@ -139,7 +140,7 @@ void RRazUvodaComponent::clearCacheData()
     // Channel 0 is the engine's own; the others were opened for the
     // meeting's further cameras and go with it (outside the lock: the
     // engine takes its own).
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     for (int channel : opened) {
         const int result = engine ? engine->closeCaptureChannel(channel) : -1;
         rtraceLog(2,

@@ -9,9 +9,10 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <json/json.h>
@@ -106,7 +107,7 @@ int RRazUvodaComponent::controlProtocolOf(const std::string &deviceId)
 
 bool RRazUvodaComponent::getIsSupPTZ(const std::string &deviceId)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     return engine && engine->isPtzSupported(deviceId, controlProtocolOf(deviceId));
 }
 
@@ -118,7 +119,7 @@ rudvane::RResult RRazUvodaComponent::setVideoControlCmd(uint64_t userId, int cmd
     RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache();
     if (!pub)
         return result;
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (pub->getUserId() == std::to_string(userId)) {
         // The local camera: its controller answers whether it moved.
         std::string device;
@@ -207,7 +208,7 @@ void RRazUvodaComponent::changeCurrentVideoControlCmd(int termId, const std::str
                   sender);
         return;
     }
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return;
     const int command = receivedCameraMove(msg["move"].asInt(), m_lastCameraCommand.load());
@@ -238,7 +239,7 @@ rudvane::RResult RRazUvodaComponent::setVideoCtrlPower(int power)
                      "******* ");
         return result;
     }
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return result;
     // A new power ends the control someone was granted under the old one.

@@ -4,7 +4,8 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ constexpr int kSendMirror = 26;
 
 bool RRazUvodaComponent::setEnableLocalMirror(const std::string &deviceId, bool on)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     uint8_t record[kLocalRenderSize] = {};
     record[kLocalMirrorFlag] = on ? 1 : 0;
     const int result =
@@ -36,7 +37,7 @@ bool RRazUvodaComponent::setEnableLocalMirror(const std::string &deviceId, bool 
 
 bool RRazUvodaComponent::setEnableSendMirror(const std::string &deviceId, bool on)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const uint8_t flag = on ? 1 : 0;
     const int result = engine ? engine->setDeviceParameter(deviceId, kSendMirror, &flag, 1) : -1;
     rtraceLog(2, "******* RRazUvodaComponent::setEnableSendMirror {0} on:{1} result:{2}******",
@@ -49,7 +50,7 @@ bool RRazUvodaComponent::getCurrentDeviceProfile(int &width, int &height, int &r
     width = height = rate = 0;
     // Channel 0's camera is the one bound after the join.
     const std::string camera = getDefaultVideoDevice();
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (camera.empty() || !engine)
         return false;
     int w = 0;
@@ -66,7 +67,7 @@ bool RRazUvodaComponent::getCurrentDeviceProfile(int &width, int &height, int &r
 std::string RRazUvodaComponent::getCurrentDeviceFormat()
 {
     const std::string camera = getDefaultVideoDevice();
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     return camera.empty() || !engine ? std::string() : engine->deviceFormat(camera);
 }
 

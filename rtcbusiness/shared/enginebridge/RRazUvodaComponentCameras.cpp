@@ -6,9 +6,10 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -38,7 +39,7 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::cameraDevices(bool refresh, std:
     // The record's address never changes; its contents are the lock's.
     if (!m_devices)
         return slothjson::RVideosDevInfo_t();
-    RRtcRoomEngine *engine = refresh ? RRtcRoomEngine::current() : nullptr;
+    RRtcRoomEngine *engine = refresh ? RRtcEnginePort::roomEngine() : nullptr;
     if (!engine) {
         RMutexLocker guard(m_camerasLock);
         if (chosenOut)
@@ -119,7 +120,7 @@ std::string RRazUvodaComponent::getDefaultVideoDevice() const
 bool RRazUvodaComponent::startPreview(const std::string &deviceId, int profile)
 {
     rtraceLog(2, "******* RRazUvodaComponent::startPreview start:{0}******", deviceId);
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result =
         engine ? engine->startPreview(deviceId, static_cast<VimoroRtc::ZQVideoProfileType>(profile))
                : -1;
@@ -130,7 +131,7 @@ bool RRazUvodaComponent::startPreview(const std::string &deviceId, int profile)
 bool RRazUvodaComponent::stopPreview(const std::string &deviceId)
 {
     rtraceLog(2, "******* RRazUvodaComponent::stopPreview start:{0}******", deviceId);
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->stopPreview(deviceId) : -1;
     rtraceLog(2, "******* RRazUvodaComponent::stopPreview end:{0}******", result);
     return result == 0;
@@ -157,7 +158,7 @@ slothjson::RMessageResponse_t RRazUvodaComponent::getVideoDeviceList(slothjson::
 
 void RRazUvodaComponent::setConfigUserDev()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return;
     std::string camera;

@@ -7,10 +7,11 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/tables/RRtcRoomCache.h"
 
 namespace Zq {
@@ -34,7 +35,7 @@ void RRazUvodaComponent::init()
     const int model = settings->cameraModel();
     m_videoModel.store(model);
     rtraceLog(2, "******* RRazUvodaComponent::init videoModel: {0} ******", model);
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return;
     {
@@ -81,7 +82,7 @@ void RRazUvodaComponent::init()
 int RRazUvodaComponent::setCaptureDevice(int channel, const std::string &deviceId, bool save)
 {
     (void)save;
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return -1;
     // Whether the channel ran, and how, so that a refused camera leaves the
@@ -142,7 +143,7 @@ int RRazUvodaComponent::setCaptureDevice(int channel, const std::string &deviceI
 
 int RRazUvodaComponent::getCaptureDevice(int channel, std::string &deviceId)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return -1;
     std::string bound;

@@ -5,15 +5,16 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RTerminalInfo_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
 #include "rtcbusiness/shared/enginebridge/RRtcAudioSettings.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermCallback.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void reportMicrophone(bool present)
 {
     RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
     RRtcConferenceEngine *engine =
-        RRtcConferenceEngine::resolve(ctrl ? ctrl->conferenceEngine() : nullptr);
+        RRtcEnginePort::conferenceEngineOr(ctrl ? ctrl->conferenceEngine() : nullptr);
     const int result = engine->setDeviceState(3, present ? 2 : 1, present ? "Exist" : "unExist");
     rtraceLog(2, "[RRtcAudioCallback::onAudioDeviceStateChanged]: setDeviceState:{0}, result:{1}",
               present, result);
@@ -187,7 +188,7 @@ void RRtcAudioCallback::onAudioDeviceStateChanged(const char *deviceId,
             if (term && userId > 0)
                 term->updateAudioState(userId, 0);
             if (RRtcAudioSettings::instance()->confActivity() == 2)
-                if (RRtcRoomEngine *room = RRtcRoomEngine::current())
+                if (RRtcRoomEngine *room = RRtcEnginePort::roomEngine())
                     room->muteAudio();
             reportMicrophone(false);
         }

@@ -9,7 +9,7 @@
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
 #include "rtcbusiness/shared/enginebridge/RRtcAudioSettings.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/tables/RRtcAudioCache.h"
 
@@ -80,8 +80,8 @@ std::string RRtcAudioComponent::getSignName() const
 
 RRtcAudioDevices *RRtcAudioComponent::devices()
 {
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    return bridge ? bridge->audioDevices() : nullptr;
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    return port ? port->audioDevices() : nullptr;
 }
 
 slothjson::RAudioDeviceInfos_t RRtcAudioComponent::table() const
@@ -530,8 +530,8 @@ int RRtcAudioComponent::getAudioNsStatus() const
 
 bool RRtcAudioComponent::setAudioNsStatus(int mode)
 {
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    if (!bridge || bridge->setAudioNsStatus(mode) != 0)
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    if (!port || port->setAudioNsStatus(mode) != 0)
         return false;
     // Remembered once the engine runs it: a refused mode is not reported
     // as the current one.

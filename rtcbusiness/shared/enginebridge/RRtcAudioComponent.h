@@ -81,7 +81,7 @@ public:
     RRecursiveMutex &serial() const { return m_serial; }
     RRtcAudioCache *cache() const { return m_cache.get(); }
 
-    // The engine's devices; null without an engine bridge.
+    // The engine's devices; null without an engine port.
     static RRtcAudioDevices *devices();
 
 private:

@@ -9,7 +9,7 @@ namespace Zq::RRtc {
 
 // The microphones (record devices) and speakers (playout devices) of the
 // engine, as the shared business code reaches them: the meeting library's
-// engine wrapper implements it, the engine bridge hands it out. Results are
+// engine wrapper implements it, the engine port hands it out. Results are
 // the engine's (0 done); -1 while no engine is attached. Device names are at
 // most 127 bytes (the engine's limit); longer names are cut.
 class RTCSHARED_EXPORT RRtcAudioDevices

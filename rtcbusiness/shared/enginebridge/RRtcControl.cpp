@@ -9,9 +9,9 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcDataObserver.h"
 #include "rtcbusiness/shared/enginebridge/RRtcDataSignals.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcEngineObserver.h"
 #include "rtcbusiness/shared/enginebridge/RRtcErrorTable.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -94,8 +94,8 @@ RRtcControl::RRtcControl(Engine engine)
 {
     Zq::RCriticalSectionScoped scope(m_lock);
     if (engine == Engine::Attached) {
-        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
-            m_engineCallback = bridge->createEngineCallback(this);
+        if (RRtcEnginePort *port = RRtcEnginePort::installed())
+            m_engineCallback = port->createEngineCallback(this);
     }
     m_subject = new RRtcDataSignals();
     m_masterCtrl = nullptr;
@@ -133,17 +133,17 @@ RRtcControl::~RRtcControl()
     // is gone, since the selection thread calls the engine until it is
     // joined there (freed first, it was called in the middle of its
     // release).
-    RRtcEngineBridge *bridge = engine ? RRtcEngineBridge::installed() : nullptr;
-    if (bridge) {
-        bridge->stopEngine();
+    RRtcEnginePort *port = engine ? RRtcEnginePort::installed() : nullptr;
+    if (port) {
+        port->stopEngine();
         rtraceLog(2, "RRtcControl::~RRtcControl engine stopped");
     }
     // Outside the lock: the master control's teardown waits for its push
     // thread, whose work may ask this object for its state.
     delete master;
     rtraceLog(2, "RRtcControl::~RRtcControl master control released");
-    if (bridge) {
-        bridge->release();
+    if (port) {
+        port->release();
         rtraceLog(2, "RRtcControl::~RRtcControl engine released");
     }
     {

@@ -34,8 +34,8 @@ class RRtcMasterControl;
 // master control.
 //
 // Built: lock, engine callback, subject, cache (its terminal table cleared),
-// master control. The engine callback is made by the engine bridge the
-// meeting program's library installs (RRtcEngineBridge); without one (the
+// master control. The engine callback is made by the engine port the
+// meeting program's library installs (RRtcEnginePort); without one (the
 // application business, or a library without engine) there is none.
 // Destroyed: terminal table cleared, the engine released (no engine thread
 // can call the callback any more), master control (outside the lock: its

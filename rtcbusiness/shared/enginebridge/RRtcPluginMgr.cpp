@@ -19,12 +19,12 @@
 #include "rtcbusiness/shared/enginebridge/RRtcAudioSettings.h"
 #include "rtcbusiness/shared/enginebridge/RRtcBusinessConfig.h"
 #include "rtcbusiness/shared/enginebridge/RRtcEngieSignals.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcErrorTable.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
@@ -150,10 +150,10 @@ slothjson::RMessageResponse_t RRtcPluginMgr::InitPluginMgr(slothjson::RMessage_t
     // The engine starts without the components' lock: its device threads
     // report into the components' observers, which look the components up.
     int engineCode = 0;
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    if (bridge) {
-        bridge->setNewVerSign(true);
-        engineCode = bridge->initEngine(pub->getApiVer() != 3, pub->getAppid());
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    if (port) {
+        port->setNewVerSign(true);
+        engineCode = port->initEngine(pub->getApiVer() != 3, pub->getAppid());
     }
 
     RMutexLocker hold(m_initLock);
@@ -259,8 +259,8 @@ int RRtcPluginMgr::setSdkEngObserver(int type, Zq::RRtcEngineObserver *observer)
             return -1;
         m_observers[type] = observer;
     }
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    Zq::RRtcEngieSignals *hub = bridge ? bridge->engineSignals() : nullptr;
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    Zq::RRtcEngieSignals *hub = port ? port->engineSignals() : nullptr;
     if (!hub)
         return 0;
     switch (type) {

@@ -36,7 +36,7 @@ class RRtcTermComponent;
 // The process-wide registry of the components that carry conference work,
 // the public cache, the master control, the language flag and the gateway
 // list. Its first initialisation asks the service for its REST version,
-// creates the engine (through the engine bridge of the library, where there
+// creates the engine (through the engine port of the library, where there
 // is one) and the four components; the components' engine observers and
 // REST subscribers are registered with it by whoever makes them, and it
 // connects each observer to the engine hub's group of its component.

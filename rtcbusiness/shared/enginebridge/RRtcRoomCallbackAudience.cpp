@@ -6,7 +6,8 @@
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomCallback.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq {
@@ -34,7 +35,7 @@ void RRtcRoomCallback::OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceAbn
         return;
     }
     VimoroRtc::GroupMeetingRoomInfo info;
-    if (RRtcRoomEngine *engine = RRtcRoomEngine::current())
+    if (RRtcRoomEngine *engine = RRtcEnginePort::roomEngine())
         engine->getRoomInfo(info);
     // The room keeps the id it was entered with.
     info.thirdConfId = component->getRoomId();

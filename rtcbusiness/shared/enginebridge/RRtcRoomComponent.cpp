@@ -10,10 +10,10 @@
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
@@ -225,8 +225,8 @@ void RRtcRoomComponent::setProbeInfo(const std::string &token, const std::string
     }
     // The engine's network side probes with them; handed over as given,
     // without the component's lock (the engine takes its own).
-    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
-        bridge->setProbeInfo(token, domains, edgeGroup, userId);
+    if (RRtcEnginePort *port = RRtcEnginePort::installed())
+        port->setProbeInfo(token, domains, edgeGroup, userId);
 }
 
 std::string RRtcRoomComponent::probeDomains() const
@@ -237,7 +237,7 @@ std::string RRtcRoomComponent::probeDomains() const
 
 int RRtcRoomComponent::putShareData(void *data, int length, const VimoroRtc::ZQMediaFormat &format)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine || !data || length <= 0)
         return -1;
     return engine->putShareData(static_cast<const uint8_t *>(data), length, format);
@@ -247,7 +247,7 @@ int RRtcRoomComponent::startAudio()
 {
     if (m_audioStarted)
         return 0;
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return 0;
     const int result = engine->startAudio();
@@ -258,7 +258,7 @@ int RRtcRoomComponent::startAudio()
 
 int RRtcRoomComponent::stopAudio()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->stopAudio() : 0;
     m_audioStarted = false;
     return result;
@@ -268,7 +268,7 @@ bool RRtcRoomComponent::ensureAudioStarted()
 {
     if (m_audioStarted)
         return true;
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine || engine->startAudio() != 0)
         return false;
     m_audioStarted = true;
@@ -382,7 +382,7 @@ int64_t RRtcRoomComponent::enteredUserId() const
 
 int RRtcRoomComponent::joinStored(bool special, bool startFlag)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return -1;
     if (engine->hasRoomControl())
@@ -485,7 +485,7 @@ bool RRtcRoomComponent::ReAutoConnect()
 
 int RRtcRoomComponent::setRoomReConnectInfo(const VimoroRtc::ZQReConnectInfo &info)
 {
-    if (RRtcRoomEngine *engine = RRtcRoomEngine::current()) {
+    if (RRtcRoomEngine *engine = RRtcEnginePort::roomEngine()) {
         engine->setReConnectInfo(info);
         m_reconnectCountNum = info.countNum;
         m_reconnectInterval = info.interval;
@@ -496,7 +496,7 @@ int RRtcRoomComponent::setRoomReConnectInfo(const VimoroRtc::ZQReConnectInfo &in
 
 int RRtcRoomComponent::getReConnectCountNum()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->getReConnectCountNum() : 0;
     rtraceLog(2, "RtcRoomComponent::getReConnectCountNum result: {0}", result);
     return result;
@@ -504,7 +504,7 @@ int RRtcRoomComponent::getReConnectCountNum()
 
 int RRtcRoomComponent::getReConnectCurrentNum()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->getReConnectCurrentNum() : 0;
     rtraceLog(2, "RtcRoomComponent::getReConnectCurrentNum result: {0}", result);
     return result;
@@ -512,7 +512,7 @@ int RRtcRoomComponent::getReConnectCurrentNum()
 
 int RRtcRoomComponent::CancelReConnect()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (engine && engine->hasRoomControl())
         engine->leaveChannel();
     return 0;
@@ -520,7 +520,7 @@ int RRtcRoomComponent::CancelReConnect()
 
 int RRtcRoomComponent::GotoReConnect()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (engine && engine->hasRoomControl())
         engine->gotoReConnect();
     return 0;
@@ -568,7 +568,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
     }
     const std::string fallbackDomain =
         pub && !pub->getDomain().empty() ? pub->getDomain() : probeDomains();
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     int result = -1;
     {
         RMutexLocker guard(m_infoLock);
@@ -625,7 +625,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
 
 void RRtcRoomComponent::stopLocalMedia()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return;
     rtraceLog(2, "stopAudio() Before");
@@ -661,7 +661,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::leaveRoom(slothjson::RMessage_t
     // A wait for the host ends with the leave.
     m_worker.cancelPending();
 
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     int result = -1;
     if (audience) {
         if (engine && engine->hasRoomControl()) {
@@ -755,7 +755,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::startAudio(slothjson::RMessage_
     slothjson::RMessageResponse_t reply = presetReply(request);
     if (!request)
         return reply;
-    if (!RRtcRoomEngine::current())
+    if (!RRtcEnginePort::roomEngine())
         return RMessageTool::nonsupport_result(*request);
     if (!ensureAudioStarted())
         return RMessageTool::make_msg_response(request->header, RMessage::eRtcEngine,
@@ -768,7 +768,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::stopAudio(slothjson::RMessage_t
     slothjson::RMessageResponse_t reply = presetReply(request);
     if (!request)
         return reply;
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine)
         return RMessageTool::nonsupport_result(*request);
     const int result = m_audioStarted ? engine->stopAudio() : 0;

@@ -7,8 +7,9 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/shared/conference/RRtcConfStatus.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq::RRtc {
@@ -32,7 +33,7 @@ template <typename Change> void mirror(Change &&change)
 // One share permission: the record carries only the field the mask names.
 int changeShareProperty(int mask, const VimoroRtc::ZQConfigureDualVideo &config)
 {
-    RRtcConferenceEngine *engine = RRtcConferenceEngine::installed();
+    RRtcConferenceEngine *engine = RRtcEnginePort::conferenceEngine();
     return engine ? engine->ChangeConfShareProperties(mask, config) : 0;
 }
 
@@ -52,7 +53,7 @@ slothjson::RMessageResult_t result(unsigned code, const char *des)
 
 int RRtcRoomComponent::forceMuteAudio(int, bool mute)
 {
-    RRtcConferenceEngine *engine = RRtcConferenceEngine::installed();
+    RRtcConferenceEngine *engine = RRtcEnginePort::conferenceEngine();
     if (!engine)
         return 0;
     const int res = engine->ForceMuteAudio(mute);
@@ -69,7 +70,7 @@ int RRtcRoomComponent::forceMuteAudio(int, bool mute)
 
 int RRtcRoomComponent::SendIMMessage(const std::list<int> &userIds, const std::string &text)
 {
-    RRtcConferenceEngine *engine = RRtcConferenceEngine::installed();
+    RRtcConferenceEngine *engine = RRtcEnginePort::conferenceEngine();
     if (!engine)
         return 0;
     std::list<int> termIds;
@@ -86,7 +87,7 @@ int RRtcRoomComponent::SendIMMessage(const std::list<int> &userIds, const std::s
 
 int RRtcRoomComponent::setScreenSharePower(int power)
 {
-    if (!RRtcConferenceEngine::installed())
+    if (!RRtcEnginePort::conferenceEngine())
         return 0;
     VimoroRtc::ZQConfigureDualVideo config;
     config.allow_share_actor = power;
@@ -99,7 +100,7 @@ int RRtcRoomComponent::setScreenSharePower(int power)
 
 int RRtcRoomComponent::setScreenShareLimitTimes(int times)
 {
-    if (!RRtcConferenceEngine::installed())
+    if (!RRtcEnginePort::conferenceEngine())
         return 0;
     VimoroRtc::ZQConfigureDualVideo config;
     config.shareLimitTimes = times;
@@ -112,7 +113,7 @@ int RRtcRoomComponent::setScreenShareLimitTimes(int times)
 
 int RRtcRoomComponent::setScreenShareWaterMark(bool on)
 {
-    if (!RRtcConferenceEngine::installed())
+    if (!RRtcEnginePort::conferenceEngine())
         return 0;
     VimoroRtc::ZQConfigureDualVideo config;
     config.isWaterMark = on;
@@ -127,7 +128,7 @@ rudvane::RResult RRtcRoomComponent::setUserToCoHost(rudvane::eRCoHostCtrlOp op, 
 {
     rudvane::RResult out;
     out.bSuccess = false;
-    RRtcConferenceEngine *engine = RRtcConferenceEngine::installed();
+    RRtcConferenceEngine *engine = RRtcEnginePort::conferenceEngine();
     if (!engine)
         return out;
     // The engine names users by their low 32 bits.
@@ -142,7 +143,7 @@ slothjson::RMessageResult_t RRtcRoomComponent::lockRoom(bool lock)
         return result(102, "is not chair");
     if (lock == m_roomCache->isLock())
         return result(102, "room oper error");
-    RRtcConferenceEngine *engine = RRtcConferenceEngine::installed();
+    RRtcConferenceEngine *engine = RRtcEnginePort::conferenceEngine();
     if (!engine || engine->LockConf(lock) != 0)
         return result(102, "sdk LockConf fail");
     m_roomCache->setIsLock(lock);

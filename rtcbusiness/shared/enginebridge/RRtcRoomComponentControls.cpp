@@ -5,13 +5,14 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 
 namespace Zq::RRtc {
 
 int RRtcRoomComponent::startMediaStats()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->startMediaStats() : -1;
     rtraceLog(
         2,
@@ -23,7 +24,7 @@ int RRtcRoomComponent::startMediaStats()
 
 int RRtcRoomComponent::stopMediaStats()
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->stopMediaStats() : -1;
     rtraceLog(2,
               "******* RRtcRoomComponent::startMediaStats: call sdk stopMediaStats(), result: {0}  "
@@ -34,7 +35,7 @@ int RRtcRoomComponent::stopMediaStats()
 
 int RRtcRoomComponent::setRealTimeSubTitlePower(int power)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine && engine->hasRoomControl() ? engine->changeTransPower(power) : -1;
     rtraceLog(2, "RtcRoomComponent::setRealTimeSubTitlePower result: {0}", result);
     return result;
@@ -42,7 +43,7 @@ int RRtcRoomComponent::setRealTimeSubTitlePower(int power)
 
 int RRtcRoomComponent::setTransEnable(int type)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     return engine && engine->hasRoomControl() ? engine->setTransEnable(type) : -1;
 }
 

@@ -6,7 +6,8 @@
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <charconv>
@@ -33,7 +34,7 @@ VimoroRtc::ZQScreenParam screenParam(const slothjson::RShareOperate_t &request)
 
 int engineCall(int (RRtcRoomEngine::*call)())
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     return engine ? (engine->*call)() : -1;
 }
 
@@ -101,7 +102,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::startScreen(slothjson::RMessage
     }
     slothjson::RShareOperate_t operate;
     slothjson::load_from_string(request->data, operate);
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->startScreen(0, screenParam(operate)) : -1;
     rtraceLog(2, "RRtcRoomComponent::startScreen result:{0}", result);
     if (result != 0) {
@@ -177,7 +178,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::updateScreenConfig(slothjson::R
     rtraceLog(2, "RRtcRoomComponent::updateScreenConfig: param[in]:{0} ", request->data);
     slothjson::RShareOperate_t operate;
     slothjson::load_from_string(request->data, operate);
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     const int result = engine ? engine->updateScreenConfig(screenParam(operate)) : -1;
     rtraceLog(2, "RRtcRoomComponent::updateScreenConfig: result:{0} ", result);
     if (result == 0)

@@ -8,8 +8,9 @@
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 namespace Zq {
@@ -256,7 +257,7 @@ slothjson::RTermsInfo_t RRtcTermComponent::termsRecord() const
 
 bool RRtcTermComponent::changeLocalName(const std::string &name)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (name.empty() || !engine || engine->changeLocalName(name) != 0)
         return false;
     int termId = -1;
@@ -288,7 +289,7 @@ slothjson::RMessageResult_t RRtcTermComponent::dropUser(uint64_t userId)
                 return result(RMessage::eUnknow, "can not drop person user");
         }
     }
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine || engine->dropTerminal(userId) != 0)
         return result(RMessage::eRtcEngine, "DelParticipants fail");
     return result(RMessage::eNoError, RMessage::RMessageTool::code_text(RMessage::eNoError));
@@ -329,7 +330,7 @@ slothjson::RMessageResult_t RRtcTermComponent::setMute(bool mute)
     if (!room)
         return r;
     const bool running = room->ensureAudioStarted();
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (running && engine) {
         // The request is this moment's event: an indication the engine
         // delivers while it is being served came later and outranks it.
@@ -408,7 +409,7 @@ void RRtcTermComponent::writeAudioState(uint64_t userId, int state, std::uint64_
 
 slothjson::RMessageResult_t RRtcTermComponent::setHandUp(bool up)
 {
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine || engine->setHandUp(up) != 0)
         return result(RMessage::eRtcEngine, "sdk setHandUp fail");
     RRtcTermStateHelper::setHandUp(0, up);
@@ -491,7 +492,7 @@ rudvane::RResult RRtcTermComponent::reqVideoControl(uint64_t userId, int op)
                   userId, power);
         return r;
     }
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine || engine->sendBytesToTerminals({static_cast<uint32_t>(userId)}, op, std::string(),
                                                 false) != 0) {
         rtraceLog(2, "RRtcTermComponent::reqVideoControl() sdk send fail:userid:{0} op:{1}", userId,
@@ -507,7 +508,7 @@ rudvane::RResult RRtcTermComponent::rspVideoControlApply(uint64_t userId, bool a
     rtraceLog(2, "RRtcTermComponent::rspVideoControlApply() Start:iUserId:{0} bAgree:{1}", userId,
               agree);
     rudvane::RResult r{false, 0, std::string()};
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     if (!engine || engine->sendBytesToTerminals({static_cast<uint32_t>(userId)}, 0,
                                                 agree ? "1" : "0", true) != 0)
         return r;
@@ -530,7 +531,7 @@ void RRtcTermComponent::proecessVideoApply(uint64_t fromUserId, int op)
     }
     if (op == 0 && m_videoCtrlUserId.load() >= 0 &&
         static_cast<uint64_t>(m_videoCtrlUserId.load()) == fromUserId) {
-        if (RRtcRoomEngine *engine = RRtcRoomEngine::current())
+        if (RRtcRoomEngine *engine = RRtcEnginePort::roomEngine())
             engine->sendBytesToTerminals({static_cast<uint32_t>(fromUserId)}, 0, "1", true);
         return;
     }

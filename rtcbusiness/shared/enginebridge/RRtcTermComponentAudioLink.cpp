@@ -7,12 +7,13 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/tables/RRtcRoomCache.h"
@@ -34,13 +35,13 @@ void reportAudioDevice(bool present)
 {
     RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
     RRtcConferenceEngine *engine =
-        RRtcConferenceEngine::resolve(ctrl ? ctrl->conferenceEngine() : nullptr);
+        RRtcEnginePort::conferenceEngineOr(ctrl ? ctrl->conferenceEngine() : nullptr);
     engine->RunningStatusNotify(3, present ? 2 : 1, present ? "Exist" : "unExist");
 }
 
 void setPlayOut(bool on)
 {
-    if (RRtcRoomEngine *engine = RRtcRoomEngine::current())
+    if (RRtcRoomEngine *engine = RRtcEnginePort::roomEngine())
         engine->setPlayOut(on);
 }
 

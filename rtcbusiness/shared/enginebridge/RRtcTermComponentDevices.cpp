@@ -9,7 +9,8 @@
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/tables/RRtcRoomCache.h"
 
 namespace Zq {
@@ -39,7 +40,7 @@ void RRtcTermComponent::initLocalTermDeviceState(bool enableAudio, bool enableVi
     // user closed meanwhile.
     if (m_localDevicesInited.exchange(true))
         return;
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    RRtcRoomEngine *engine = RRtcEnginePort::roomEngine();
     // The microphone: without one, or with the audio detached at the start,
     // the own terminal has none: its record, the room and the conference
     // cache say so. (The terminal manager tells the others at this same

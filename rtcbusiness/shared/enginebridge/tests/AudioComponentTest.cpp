@@ -16,10 +16,10 @@
 #include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcAudioSettings.h"
 #include "rtcbusiness/shared/enginebridge/RRtcControl.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberInterface.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
@@ -124,7 +124,7 @@ protected:
     {
         RRtcPluginMgr::release();
         m_control.reset();
-        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+        if (RRtcEnginePort *bridge = RRtcEnginePort::installed())
             bridge->release();
         ::unsetenv(Zq::RApp::appDirEnvName());
         std::error_code ec;
@@ -466,7 +466,7 @@ TEST_F(AudioComponentTest, TheLocalTerminalsRecordFollowsItsMicrophones)
         RMessageSubscriberRegistry::instance().removeSubscriber(&notices);
         RRtcPluginMgr::release();
         m_control.reset();
-        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+        if (RRtcEnginePort *bridge = RRtcEnginePort::installed())
             bridge->release();
     }
 }

@@ -4,13 +4,14 @@
 // engine call; whatever the order, the record ends at the state the last
 // event means, and a peer's microphone never changes it.
 #include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermCallback.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ protected:
     void SetUp() override
     {
         RRtcPluginMgr::release();
-        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+        if (RRtcEnginePort *bridge = RRtcEnginePort::installed())
             bridge->release();
         RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
         slothjson::RMessage_t init =
@@ -115,11 +116,11 @@ protected:
             mic.name = "Microphone";
             t.inputDevices.audioDevices.push_back(mic);
         });
-        RRtcRoomEngine::install(&engine);
+        installTestRoomEngine(&engine);
     }
     void TearDown() override
     {
-        RRtcRoomEngine::install(nullptr);
+        installTestRoomEngine(nullptr);
         RRtcPluginMgr::release();
     }
 

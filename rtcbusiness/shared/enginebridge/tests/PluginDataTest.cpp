@@ -1,9 +1,9 @@
 #include "messages/RRazUvodaData_t.h"
 #include "messages/RTerminalInfo_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace {
 TEST(PluginDataTest, ComponentDataReadsRoomAndTermsUnderTheirLocks)
 {
     RRtcPluginMgr::release();
-    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+    if (RRtcEnginePort *bridge = RRtcEnginePort::installed())
         bridge->release();
     RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
     slothjson::RMessage_t init =

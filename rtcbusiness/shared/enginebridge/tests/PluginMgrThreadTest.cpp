@@ -2,9 +2,9 @@
 // cache is written from the REST and engine threads while the facade asks
 // for the component data and others read the cache's entries.
 
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 void releaseAll()
 {
     RRtcPluginMgr::release();
-    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+    if (RRtcEnginePort *bridge = RRtcEnginePort::installed())
         bridge->release();
 }
 

@@ -5,11 +5,11 @@
 #include "rtcbusiness/shared/enginebridge/RRefulMsgSubscriber.h"
 #include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcEngieSignals.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcEngineObserver.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcengine/managers/ZQEngineEventRecords.h"
 
@@ -30,7 +30,7 @@ protected:
     static void releaseAll()
     {
         RRtcPluginMgr::release();
-        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+        if (RRtcEnginePort *bridge = RRtcEnginePort::installed())
             bridge->release();
     }
 
@@ -160,11 +160,11 @@ TEST_F(RRtcPluginMgrTest, GatewayListFollowsTheLatestReplyInOrder)
 
 namespace {
 
-// An engine bridge whose engine refuses to start, in place of the
+// An engine port whose engine refuses to start, in place of the
 // library's for one case.
-struct RefusingBridge : RRtcEngineBridge
+struct RefusingBridge : RRtcEnginePort
 {
-    explicit RefusingBridge(RRtcEngineBridge *real)
+    explicit RefusingBridge(RRtcEnginePort *real)
         : real(real)
     {}
     Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *control) override
@@ -179,7 +179,7 @@ struct RefusingBridge : RRtcEngineBridge
         return -3;
     }
     void release() override { real->release(); }
-    RRtcEngineBridge *real;
+    RRtcEnginePort *real;
     std::string lastAppId;
 };
 
@@ -187,14 +187,14 @@ struct RefusingBridge : RRtcEngineBridge
 
 TEST_F(RRtcPluginMgrTest, AnEngineThatDoesNotStartIsReportedNotHidden)
 {
-    RRtcEngineBridge *real = RRtcEngineBridge::installed();
+    RRtcEnginePort *real = RRtcEnginePort::installed();
     ASSERT_NE(real, nullptr);
     RefusingBridge refusing(real);
-    RRtcEngineBridge::install(&refusing);
+    RRtcEnginePort::install(&refusing);
     RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
     slothjson::RMessage_t init = initRequest(R"({"appid":"0123456789abcdef0123456789abcdef"})");
     const slothjson::RMessageResponse_t r = mgr->InitPluginMgr(&init);
-    RRtcEngineBridge::install(real);
+    RRtcEnginePort::install(real);
     EXPECT_EQ(r.result.code, 106u);
     EXPECT_EQ(r.result.des, "Zentrol initialize fail");
     EXPECT_EQ(r.data, "-3");
@@ -269,7 +269,7 @@ TEST_F(RRtcPluginMgrTest, ComponentObserversJoinTheirHubGroupAndSubscribersTheir
     EXPECT_EQ(mgr->setSdkEngObserver(4, &other), -1);
     EXPECT_EQ(mgr->getSdkEngObserver(eComponetRoom), &room);
     EXPECT_EQ(mgr->getSdkEngObserver(eComponetNetWork), nullptr);
-    RRtcEngineBridge::installed()->engineSignals()->OnRspConfStatus(
+    RRtcEnginePort::installed()->engineSignals()->OnRspConfStatus(
         true, VimoroRtc::ConfStatus(), VimoroRtc::ZQConferenceAbnormal());
     EXPECT_EQ(room.statuses, 1);
     EXPECT_EQ(other.statuses, 0);

@@ -5,13 +5,14 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/shared/conference/RRtcConfStatus.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -110,7 +111,7 @@ protected:
     void SetUp() override
     {
         RRtcPluginMgr::release();
-        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+        if (RRtcEnginePort *bridge = RRtcEnginePort::installed())
             bridge->release();
         RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
         slothjson::RMessage_t init =
@@ -120,11 +121,11 @@ protected:
         ASSERT_NE(room, nullptr);
         ASSERT_NE(mgr->getPublicCache(), nullptr);
         mgr->getPublicCache()->setUserId(std::to_string(kOwn));
-        RRtcRoomEngine::install(&engine);
+        installTestRoomEngine(&engine);
     }
     void TearDown() override
     {
-        RRtcRoomEngine::install(nullptr);
+        installTestRoomEngine(nullptr);
         RRtcPluginMgr::release();
     }
 
@@ -349,11 +350,11 @@ protected:
     {
         RoomShareTest::SetUp();
         RRoomTmrDataProxy::instance()->setMasterControl(&ctrl);
-        RRtcConferenceEngine::install(&control);
+        installTestConferenceEngine(&control);
     }
     void TearDown() override
     {
-        RRtcConferenceEngine::install(nullptr);
+        installTestConferenceEngine(nullptr);
         RRoomTmrDataProxy::instance()->forgetMasterControl(&ctrl);
         RoomShareTest::TearDown();
     }
@@ -389,7 +390,7 @@ TEST_F(RoomControlsTest, ForcedMuteMirrorsWhatTheEngineTook)
         EXPECT_EQ(control.calls, c.calls);
         EXPECT_EQ(status().isforcemute, c.muted);
     }
-    RRtcConferenceEngine::install(nullptr);
+    installTestConferenceEngine(nullptr);
     EXPECT_EQ(room->forceMuteAudio(0, true), 0);
 }
 
@@ -437,7 +438,7 @@ TEST_F(RoomControlsTest, CoHostByTheLowBitsOfTheUser)
     EXPECT_EQ(control.calls, (std::vector<std::string>{"cohosts 1"}));
     control.answer = -1;
     EXPECT_FALSE(room->setUserToCoHost(op, 7).bSuccess);
-    RRtcConferenceEngine::install(nullptr);
+    installTestConferenceEngine(nullptr);
     EXPECT_FALSE(room->setUserToCoHost(op, 7).bSuccess);
 }
 
@@ -551,7 +552,7 @@ TEST_F(RoomShareTest, PlainAudioStartsOnceUntilStopped)
     EXPECT_EQ(engine.audioStarts, 4);
     EXPECT_FALSE(room->audioIsStart());
 
-    RRtcRoomEngine::install(nullptr);
+    installTestRoomEngine(nullptr);
     EXPECT_EQ(room->startAudio(), 0);
     EXPECT_EQ(room->stopAudio(), 0);
     EXPECT_FALSE(room->audioIsStart());

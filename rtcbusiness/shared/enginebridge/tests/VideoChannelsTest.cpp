@@ -14,13 +14,14 @@
 #include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
 #include "rtcbusiness/shared/enginebridge/RRtcControl.h"
 #include "rtcbusiness/shared/enginebridge/RRtcEngieSignals.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
 #include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomCallback.h"
 #include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -199,7 +200,7 @@ protected:
     }
     void TearDown() override
     {
-        RRtcRoomEngine::install(nullptr);
+        installTestRoomEngine(nullptr);
         RVideoDeviceConfig::instance()->setMasterControl(nullptr);
         RRtcPluginMgr::release();
         m_control.reset();
@@ -229,7 +230,7 @@ protected:
     void startOverTheFiles()
     {
         RRtcPluginMgr::release();
-        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+        if (RRtcEnginePort *bridge = RRtcEnginePort::installed())
             bridge->release();
         m_control = std::make_unique<RRtcControl>();
         RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
@@ -241,7 +242,7 @@ protected:
         room = mgr->getRoomComponet();
         ASSERT_TRUE(video && terms && room);
         engine = std::make_unique<ChannelEngine>();
-        RRtcRoomEngine::install(engine.get());
+        installTestRoomEngine(engine.get());
         slothjson::RRoomParam_t param;
         param.token = "t";
         param.roomId = "r";
@@ -290,7 +291,7 @@ protected:
     // The engine's hub, where its events arrive.
     static Zq::RRtcEngieSignals *hub()
     {
-        RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
+        RRtcEnginePort *bridge = RRtcEnginePort::installed();
         return bridge ? bridge->engineSignals() : nullptr;
     }
     slothjson::RMessageResponse_t ask(int action, const std::string &endpoint,
@@ -409,7 +410,7 @@ TEST_F(VideoChannels, EachCameraModelDrivesEveryConfiguredCamera)
         video->clearCacheData();
         EXPECT_TRUE(video->channelDevices().empty());
         EXPECT_EQ(video->getCurrentVideoDeviceId(), "");
-        RRtcRoomEngine::install(nullptr);
+        installTestRoomEngine(nullptr);
         RVideoDeviceConfig::instance()->setMasterControl(nullptr);
         RRtcPluginMgr::release();
         m_control.reset();
@@ -543,7 +544,7 @@ GatedEngine *VideoChannels::startOverAGatedEngine()
     video->setConfigUserDev();
     auto gated = std::make_unique<GatedEngine>();
     GatedEngine *gate = gated.get();
-    RRtcRoomEngine::install(gate);
+    installTestRoomEngine(gate);
     engine = std::move(gated);
     return gate;
 }
@@ -616,7 +617,7 @@ TEST_F(VideoChannels, TheShippedSettingsKeepOneCameraAndAProfile)
         ASSERT_EQ(video->muteVideo(0), 0);
         ASSERT_EQ(video->unmuteVideo(0), 0);
         EXPECT_EQ(engine->calls, c.calls);
-        RRtcRoomEngine::install(nullptr);
+        installTestRoomEngine(nullptr);
         RVideoDeviceConfig::instance()->setMasterControl(nullptr);
         RRtcPluginMgr::release();
         m_control.reset();

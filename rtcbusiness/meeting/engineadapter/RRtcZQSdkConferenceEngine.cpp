@@ -1,4 +1,4 @@
-#include "rtcbusiness/meeting/room/RRtcZQSdkConferenceEngine.h"
+#include "rtcbusiness/meeting/engineadapter/RRtcZQSdkConferenceEngine.h"
 
 #include "rtcbusiness/meeting/room/IZentrolConference.h"
 #include "rtcbusiness/meeting/room/IZentrolConferenceControl.h"
@@ -331,26 +331,16 @@ int RRtcZQSdkConferenceEngine::AddSubtitle(const std::string &text,
     return c->AddSubtitle(request);
 }
 
+int RRtcZQSdkConferenceEngine::AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->AddScreenLabel(label) : kNoEngine;
+}
+
 int RRtcZQSdkConferenceEngine::StopSubtitle()
 {
     ZQ::IZentrolConferenceControl *c = control();
     return c ? c->StopSubtitle(kRequest) : kNoEngine;
 }
-
-void RRtcZQSdkConferenceEngine::install()
-{
-    static RRtcZQSdkConferenceEngine engine;
-    RRtcConferenceEngine::install(&engine);
-}
-
-namespace {
-
-// Loading the meeting library gives the conference its engine.
-struct InstallAtLoad
-{
-    InstallAtLoad() { RRtcZQSdkConferenceEngine::install(); }
-} g_installAtLoad;
-
-} // namespace
 
 } // namespace Zq::RRtc

@@ -1,34 +1,12 @@
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
-
-#include <atomic>
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 
 namespace Zq::RRtc {
 
 namespace {
 constexpr int kNoEngine = -1;
-std::atomic<RRtcConferenceEngine *> g_installed{nullptr};
 } // namespace
 
 RRtcConferenceEngine::~RRtcConferenceEngine() = default;
-
-RRtcConferenceEngine *RRtcConferenceEngine::installed()
-{
-    return g_installed.load();
-}
-
-void RRtcConferenceEngine::install(RRtcConferenceEngine *engine)
-{
-    g_installed.store(engine);
-}
-
-RRtcConferenceEngine *RRtcConferenceEngine::resolve(RRtcConferenceEngine *bound)
-{
-    static RRtcConferenceEngine none;
-    if (bound)
-        return bound;
-    RRtcConferenceEngine *installedEngine = installed();
-    return installedEngine ? installedEngine : &none;
-}
 
 int RRtcConferenceEngine::setMediaControllerInfo(const std::string &)
 {

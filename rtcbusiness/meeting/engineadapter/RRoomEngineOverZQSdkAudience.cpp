@@ -1,7 +1,7 @@
 // What the room component reads back from the engine when the user enters
 // a cascaded conference as an audience member.
 
-#include "rtcbusiness/meeting/facade/RRoomEngineOverZQSdk.h"
+#include "rtcbusiness/meeting/engineadapter/RRoomEngineOverZQSdk.h"
 
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcengine/managers/ZQRoomControlMgr.h"

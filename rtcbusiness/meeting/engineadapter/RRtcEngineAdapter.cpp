@@ -1,4 +1,4 @@
-#include "rtcbusiness/meeting/room/RRtcRoomEngineBridge.h"
+#include "rtcbusiness/meeting/engineadapter/RRtcEngineAdapter.h"
 
 #include "rtcbusiness/meeting/devices/RRazUvodaManagerBusiness.h"
 #include "rtcbusiness/meeting/devices/RRtcAudioManagerBusiness.h"
@@ -13,56 +13,68 @@
 
 namespace Zq::RRtc {
 
-Zq::RRtcEngineObserver *RRtcRoomEngineBridge::createEngineCallback(RRtcControl *control)
+RRtcRoomEngine *RRtcEngineAdapter::room()
+{
+    // Handed out only while the SDK holds an engine: without one the
+    // components skip what they would ask of it, as where there is no port.
+    return rudvane::RRoomEngineOverZQSdk::engineExists() ? &m_room : nullptr;
+}
+
+RRtcConferenceEngine *RRtcEngineAdapter::conference()
+{
+    return &m_conference;
+}
+
+Zq::RRtcEngineObserver *RRtcEngineAdapter::createEngineCallback(RRtcControl *control)
 {
     return new RRtcEngineCallback(control);
 }
 
-Zq::RRtcEngieSignals *RRtcRoomEngineBridge::engineSignals()
+Zq::RRtcEngieSignals *RRtcEngineAdapter::engineSignals()
 {
     return ZQ::ZQSdk::instance()->getRtcEngineSignals();
 }
 
-void RRtcRoomEngineBridge::setNewVerSign(bool sign)
+void RRtcEngineAdapter::setNewVerSign(bool sign)
 {
     ZQ::ZQSdk::instance()->setNewVerSign(sign);
 }
 
-int RRtcRoomEngineBridge::initEngine(bool newRestful, const std::string &appId)
+int RRtcEngineAdapter::initEngine(bool newRestful, const std::string &appId)
 {
     // The wrapper exists before its engine: the adapters emit into it.
     ZQ::ZQSdk::instance();
     return ZQ::ZQSdkUnderline::instance()->initEngine(newRestful, appId);
 }
 
-void RRtcRoomEngineBridge::release()
+void RRtcEngineAdapter::release()
 {
     ZQ::ZQSdk::release();
 }
 
-void RRtcRoomEngineBridge::stopEngine()
+void RRtcEngineAdapter::stopEngine()
 {
     ZQ::ZQSdkUnderline::stopEngine();
 }
 
-RRtcVideoProcessSeam *RRtcRoomEngineBridge::createVideoProcess(RRtcMasterControl *ctrl)
+RRtcVideoProcessSeam *RRtcEngineAdapter::createVideoProcess(RRtcMasterControl *ctrl)
 {
     return new RVideoProcess(ctrl);
 }
 
-RRtcAudioDevices *RRtcRoomEngineBridge::audioDevices()
+RRtcAudioDevices *RRtcEngineAdapter::audioDevices()
 {
     return ZQ::ZQSdk::instance()->sdkAudioDeivce();
 }
 
-int RRtcRoomEngineBridge::setAudioNsStatus(int mode)
+int RRtcEngineAdapter::setAudioNsStatus(int mode)
 {
     VimoroRtc::Zentrol *engine = ZQ::ZQSdkUnderline::instance()->engine();
     VimoroRtc::ZQRoomControlMgr *room = engine ? engine->getRoomControlMgr() : nullptr;
     return room ? room->SetAudioNsStatus(mode) : -1;
 }
 
-int RRtcRoomEngineBridge::networkQuality(int &quality)
+int RRtcEngineAdapter::networkQuality(int &quality)
 {
     ZQ::ZQSdk *sdk = ZQ::ZQSdk::instance();
     if (!sdk || !sdk->systemMessageInfo())
@@ -74,27 +86,27 @@ int RRtcRoomEngineBridge::networkQuality(int &quality)
     return result;
 }
 
-void RRtcRoomEngineBridge::setProbeInfo(const std::string &token, const std::string &domains,
-                                        bool edgeGroup, std::uint64_t userId)
+void RRtcEngineAdapter::setProbeInfo(const std::string &token, const std::string &domains,
+                                     bool edgeGroup, std::uint64_t userId)
 {
     if (VimoroRtc::Zentrol *engine = ZQ::ZQSdkUnderline::instance()->engine())
         engine->setProbeInfo(token.c_str(), domains.c_str(), edgeGroup, userId);
 }
 
 std::unique_ptr<RRtcAudioManagerSeam>
-RRtcRoomEngineBridge::createAudioManager(const RRtcBusinessConfig &config)
+RRtcEngineAdapter::createAudioManager(const RRtcBusinessConfig &config)
 {
     return std::make_unique<RRtcAudioManagerBusiness>(config);
 }
 
 std::unique_ptr<RRtcCameraManagerSeam>
-RRtcRoomEngineBridge::createCameraManager(const RRtcBusinessConfig &config)
+RRtcEngineAdapter::createCameraManager(const RRtcBusinessConfig &config)
 {
     return std::make_unique<RRtcCameraManagerBusiness>(config);
 }
 
 std::unique_ptr<RRtcBusiness>
-RRtcRoomEngineBridge::createVideoDeviceManager(const RRtcBusinessConfig &config)
+RRtcEngineAdapter::createVideoDeviceManager(const RRtcBusinessConfig &config)
 {
     auto manager = std::make_unique<RRazUvodaManagerBusiness>(config);
     manager->init();
@@ -102,18 +114,23 @@ RRtcRoomEngineBridge::createVideoDeviceManager(const RRtcBusinessConfig &config)
     return manager;
 }
 
-void RRtcRoomEngineBridge::install()
+RRtcEngineAdapter &RRtcEngineAdapter::instance()
 {
-    static RRtcRoomEngineBridge bridge;
-    RRtcEngineBridge::install(&bridge);
+    static RRtcEngineAdapter adapter;
+    return adapter;
+}
+
+void RRtcEngineAdapter::install()
+{
+    RRtcEnginePort::install(&instance());
 }
 
 namespace {
 
-// The library brings its engine with it: loading it installs the bridge.
+// The library brings its engine with it: loading it installs the port.
 struct InstallAtLoad
 {
-    InstallAtLoad() { RRtcRoomEngineBridge::install(); }
+    InstallAtLoad() { RRtcEngineAdapter::install(); }
 } g_installAtLoad;
 
 } // namespace

@@ -14,11 +14,12 @@
 namespace Zq {
 namespace RRtc {
 
-// What the room, terminal and video components ask of the engine SDK. The
-// shared library never links the engine: the meeting library installs an
-// implementation over its SDK object when the engine exists and removes it
-// before the engine goes, and every use fetches the current one anew and
-// tests it for null. Results are the SDK's: 0 done, anything else its code.
+// What the room, terminal and video components ask of the engine SDK: the
+// engine port's room facet (RRtcEnginePort::room()). The shared library
+// never links the engine: the meeting library's adapter hands out its form
+// over the SDK object while the engine exists, and every use fetches it
+// anew through the port and tests it for null. Results are the SDK's: 0
+// done, anything else its code.
 class RTCSHARED_EXPORT RRtcRoomEngine
 {
 public:
@@ -26,11 +27,6 @@ public:
     RRtcRoomEngine(const RRtcRoomEngine &) = delete;
     RRtcRoomEngine &operator=(const RRtcRoomEngine &) = delete;
     virtual ~RRtcRoomEngine();
-
-    // The installed engine, or null.
-    static RRtcRoomEngine *current();
-    // Null removes it. The caller keeps the object alive while installed.
-    static void install(RRtcRoomEngine *engine);
 
     // False when the SDK has no room-control manager (pre-information,
     // cascade exit and reconnect controls are then skipped).

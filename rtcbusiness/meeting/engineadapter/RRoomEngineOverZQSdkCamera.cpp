@@ -2,7 +2,7 @@
 // pan-tilt-zoom support over the engine SDK's video-device manager; none,
 // -1 or false while there is none.
 
-#include "rtcbusiness/meeting/facade/RRoomEngineOverZQSdk.h"
+#include "rtcbusiness/meeting/engineadapter/RRoomEngineOverZQSdk.h"
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcenginesdk/ZQCameraController.h"
 #include "rtcenginesdk/ZQVideoDeviceManager.h"

@@ -1,4 +1,4 @@
-#include "rtcbusiness/meeting/facade/RRoomEngineOverZQSdk.h"
+#include "rtcbusiness/meeting/engineadapter/RRoomEngineOverZQSdk.h"
 
 #include "rtcengine/managers/ZQEngineRecords.h"
 #include "rtcengine/managers/ZQRoomControlMgr.h"
@@ -28,7 +28,10 @@ VimoroRtc::ZQRoomControlMgr *roomControl()
 
 bool RRoomEngineOverZQSdk::engineExists()
 {
-    return sdk() != nullptr;
+    // Never makes the wrapper, and answers no while it is being released:
+    // asked from any thread, before the engine and during its teardown.
+    ZQ::ZQSdk *wrapper = ZQ::ZQSdk::live();
+    return wrapper && wrapper->getRtcEngne() != nullptr;
 }
 
 bool RRoomEngineOverZQSdk::hasRoomControl()

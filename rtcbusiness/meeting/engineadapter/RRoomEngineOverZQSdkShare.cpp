@@ -1,4 +1,4 @@
-#include "rtcbusiness/meeting/facade/RRoomEngineOverZQSdk.h"
+#include "rtcbusiness/meeting/engineadapter/RRoomEngineOverZQSdk.h"
 
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcenginesdk/ZQScreenSourceManager.h"

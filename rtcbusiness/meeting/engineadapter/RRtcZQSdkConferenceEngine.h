@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 
 #include <atomic>
 
@@ -18,6 +18,9 @@ namespace Zq::RRtc {
 // engine). The entry steps of the REST join, the key and cascade joins, the
 // command line, the kept video sources and the terminals' text messages have
 // no wrapper operation and stay refused (-1), as the base has it.
+//
+// The conference facet of the meeting library's engine adapter
+// (RRtcEngineAdapter), and built over given wrappers by tests.
 //
 // Threads: any; the wrappers are the engine's and hold no state here.
 class CORVEND_EXPORT RRtcZQSdkConferenceEngine : public RRtcConferenceEngine
@@ -73,7 +76,7 @@ public:
     int StopSendDualVideo() override;
     int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config) override;
     int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token) override;
-    // Marks on a shared screen (RRtcScreenMarks.cpp).
+    // Marks on a shared screen.
     int AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label) override;
     int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text) override;
     int setDeviceState(int kind, int state, const std::string &text) override;
@@ -82,9 +85,6 @@ public:
     int CmdStopSendShareDualVideo(std::uint32_t sharerTermId) override;
     int AddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &style) override;
     int StopSubtitle() override;
-
-    // Installs the library's engine form as the conference's default.
-    static void install();
 
 private:
     ZQ::IZentrolConference *conference() const;

@@ -3,7 +3,7 @@
 // control texts to other terminals. Each answers the engine's code, -1
 // while there is no engine.
 
-#include "rtcbusiness/meeting/facade/RRoomEngineOverZQSdk.h"
+#include "rtcbusiness/meeting/engineadapter/RRoomEngineOverZQSdk.h"
 
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcengine/managers/ZQRoomControlMgr.h"

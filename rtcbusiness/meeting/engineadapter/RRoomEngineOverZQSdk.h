@@ -1,15 +1,17 @@
 #pragma once
 
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 
 namespace rudvane {
 
-// The room components' engine over the meeting library's engine wrapper:
-// every call fetches the SDK object anew and answers -1 while there is none.
+// The room components' engine over the meeting library's engine wrapper,
+// the engine adapter's room facet: every call fetches the SDK object anew
+// and answers -1 while there is none.
 class RRoomEngineOverZQSdk final : public Zq::RRtc::RRtcRoomEngine
 {
 public:
-    // True when the wrapper holds an engine.
+    // True when the wrapper holds an engine (and is not being released);
+    // never makes the wrapper.
     static bool engineExists();
 
     bool hasRoomControl() override;

@@ -14,21 +14,13 @@ namespace Zq::RRtc {
 // The engine's conference and conference-control calls the conference
 // business makes. Each answers 0 when the engine accepted the call; this
 // base answers -1 to everything (no engine bound), which is what a missing
-// engine object turns every operation into. The engine bridge supplies the
-// real form; tests supply scriptable ones.
+// engine object turns every operation into. It is the engine port's
+// conference facet (RRtcEnginePort::conference()): the meeting library's
+// adapter supplies the real form; tests supply scriptable ones.
 class RTCSHARED_EXPORT RRtcConferenceEngine
 {
 public:
     virtual ~RRtcConferenceEngine();
-
-    // The engine's form the meeting library installs when it is loaded
-    // (not owned); null where there is no engine. Businesses with no engine
-    // of their own use it.
-    static RRtcConferenceEngine *installed();
-    static void install(RRtcConferenceEngine *engine);
-    // The engine a business calls, never null: the bound one, else the
-    // installed one, else this base, which refuses every call.
-    static RRtcConferenceEngine *resolve(RRtcConferenceEngine *bound);
 
     // ---- the conference interface ----------------------------------------
     // Entering after the REST join: the media-controller info, then the join

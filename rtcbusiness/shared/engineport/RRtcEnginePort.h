@@ -19,20 +19,57 @@ class RRtcAudioManagerSeam;
 class RRtcCameraManagerSeam;
 class RRtcBusiness;
 class RRtcBusinessConfig;
+class RRtcConferenceEngine;
 class RRtcControl;
 class RRtcMasterControl;
+class RRtcRoomEngine;
 class RRtcVideoProcessSeam;
 
-// The one way the shared business code reaches the RTC engine. The engine
-// and the classes that face it live only in the meeting program's library,
-// which installs its bridge when it is loaded; the application business and
-// the main program never install one, so they never link or load the
-// engine, and everything here answers "no engine" for them.
-class RTCSHARED_EXPORT RRtcEngineBridge
+// The one way the shared business reaches the RTC engine. The engine and
+// the classes that face it live only in the meeting program's library, which
+// installs its adapter of this port once, when it is loaded; the application
+// business and the main program never install one, so they never link or
+// load the engine, and everything here answers "no engine" for them.
+//
+// One object, one install: the engine's life and the device managers made
+// over it are the port's own calls; what the room, terminal and video
+// components ask of the engine and what the conference business asks of it
+// are two facets the port hands out (room(), conference()). Callers fetch
+// the port (or a facet) anew at each use and test it for null.
+class RTCSHARED_EXPORT RRtcEnginePort
 {
 public:
-    virtual ~RRtcEngineBridge();
+    RRtcEnginePort() = default;
+    RRtcEnginePort(const RRtcEnginePort &) = delete;
+    RRtcEnginePort &operator=(const RRtcEnginePort &) = delete;
+    virtual ~RRtcEnginePort();
 
+    // ---- the one install ---------------------------------------------------
+    // The installed port, or null where there is no engine.
+    static RRtcEnginePort *installed();
+    // Installs a port (not owned; the caller keeps it alive while it is
+    // installed); null removes it.
+    static void install(RRtcEnginePort *port);
+
+    // ---- the facets, through the installed port ----------------------------
+    // The room components' engine of the installed port; null without a
+    // port or while the port has no engine.
+    static RRtcRoomEngine *roomEngine();
+    // The conference business's engine of the installed port; null without
+    // a port or where the port has none.
+    static RRtcConferenceEngine *conferenceEngine();
+    // The conference engine a business calls, never null: the one bound to
+    // it, else the installed port's, else a form that refuses every call.
+    static RRtcConferenceEngine *conferenceEngineOr(RRtcConferenceEngine *bound);
+
+    // The room, terminal and video components' engine; null while there is
+    // none (before the engine is created, after it is released).
+    virtual RRtcRoomEngine *room() { return nullptr; }
+    // The conference and conference-control calls; null where there are
+    // none.
+    virtual RRtcConferenceEngine *conference() { return nullptr; }
+
+    // ---- the engine's life -------------------------------------------------
     // The control core's engine observer, registered with the engine
     // wrapper's hub; the caller owns it.
     virtual Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *control) = 0;
@@ -49,10 +86,10 @@ public:
     // until release: what still calls the engine from another thread while
     // it is torn down (the selection thread) finds it stopped, not freed.
     virtual void stopEngine() {}
-    // The engine conference's video and layout calls for the hub; the
-    // caller owns it. Null where the bridge has none.
+
+    // ---- the devices and the video process ---------------------------------
     // The video process of the master control (not owned by it; it outlives
-    // the process made for it).
+    // the process made for it). Null where the port has none.
     virtual RRtcVideoProcessSeam *createVideoProcess(RRtcMasterControl *) { return nullptr; }
     // The engine's microphones and speakers, attached to the engine of the
     // moment on each call; null where there is no engine.
@@ -85,10 +122,6 @@ public:
         (void)edgeGroup;
         (void)userId;
     }
-    // The installed bridge, or null where there is no engine.
-    static RRtcEngineBridge *installed();
-    // Installs a bridge (not owned); null removes it.
-    static void install(RRtcEngineBridge *bridge);
 };
 
 } // namespace Zq::RRtc

@@ -1,6 +1,6 @@
+#include "rtcbusiness/meeting/engineadapter/RRtcZQSdkConferenceEngine.h"
 #include "rtcbusiness/meeting/room/IZentrolConference.h"
 #include "rtcbusiness/meeting/room/IZentrolConferenceControl.h"
-#include "rtcbusiness/meeting/room/RRtcZQSdkConferenceEngine.h"
 
 namespace Zq::RRtc {
 
