@@ -3,7 +3,7 @@
 #include "corvend_export.h"
 #include "messages/RAudioDeviceInfos_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <atomic>

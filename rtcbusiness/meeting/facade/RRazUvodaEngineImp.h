@@ -4,9 +4,9 @@
 #include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
 
 #include "rtcbusiness/meeting/devices/RRtcNetWorkCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermCallback.h"
+#include "rtcbusiness/shared/components/RRazUvodaCallback.h"
+#include "rtcbusiness/shared/components/RRtcRoomCallback.h"
+#include "rtcbusiness/shared/components/RRtcTermCallback.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "rtcbusiness/meeting/room/IZentrolConferenceControl.h"
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 
 #include <climits>

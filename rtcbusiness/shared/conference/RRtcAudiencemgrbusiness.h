@@ -2,7 +2,7 @@
 
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"

@@ -1,6 +1,6 @@
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"

@@ -7,7 +7,7 @@
 #include "messages/RVideosDevInfo_t.h"
 #include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
 #include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 
 #include <functional>

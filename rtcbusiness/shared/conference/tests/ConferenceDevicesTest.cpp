@@ -3,8 +3,8 @@
 // audio-device interface as the engine port hands it out.
 
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"

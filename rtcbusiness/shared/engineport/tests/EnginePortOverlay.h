@@ -6,7 +6,7 @@
 // installed with these stays until it installs another; null installs "no
 // such engine", as the library's port answers while it has none.
 
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
