@@ -30,7 +30,7 @@ public:
     explicit RRtcAudiencemgrbusiness(RRtcBusinessConfig config);
     ~RRtcAudiencemgrbusiness() override;
 
-    // Not owned; null: the installed engine, else every call answers -1.
+    // Not owned; null: the engine port's, else every call answers -1.
     void setEngine(RRtcConferenceEngine *engine);
 
     // One page of the audience list (code 100).

@@ -41,7 +41,7 @@ public:
     ~RRtcGroupMgrBusiness() override;
 
     std::string sign() override;
-    // Not owned; null: the installed engine, else every call answers -1.
+    // Not owned; null: the engine port's, else every call answers -1.
     void setEngine(RRtcConferenceEngine *engine);
 
     virtual std::string groups() { return std::string(); }

@@ -662,8 +662,8 @@ public:
     // unless another was installed first).
     RRtcGroupMgrBusiness *groupMgrBusiness() const { return m_groupMgrBusiness.get(); }
     RRtcAudiencemgrbusiness *audienceMgrBusiness() const { return m_audienceMgrBusiness.get(); }
-    // The engine's conference calls (not owned; the engine port or a test
-    // supplies them), else the one the meeting library installed; null:
+    // The engine's conference calls: the ones bound to this hub (not owned;
+    // a test binds them), else the engine port's conference facet; null:
     // every such call is refused.
     RRtcConferenceEngine *conferenceEngine() const;
     void setConferenceEngine(RRtcConferenceEngine *engine);
