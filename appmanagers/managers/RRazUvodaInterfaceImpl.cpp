@@ -4,7 +4,7 @@
 #include "appmanagers/managers/RRazUvodaInterfaceImpl.h"
 
 #include "appmanagers/managers/RAppMasterControl.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 

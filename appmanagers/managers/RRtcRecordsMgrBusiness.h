@@ -6,7 +6,7 @@
 #include "messages/RRecords_Response_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 
 #include <cstdint>
 #include <string>

@@ -11,8 +11,8 @@
 
 #include "rtcbusiness/meeting/room/ZQStreamCallback.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 #include "rtcbusiness/shared/hub/RDaveVOCallback.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 

@@ -39,7 +39,7 @@
 #include "messages/RRecords_Response_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcErrorTable.h"
+#include "rtcbusiness/shared/components/RRtcErrorTable.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 

@@ -14,7 +14,7 @@
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -8,7 +8,7 @@
 #include "fuzz/support/FuzzScratch.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 
-#include "rtcbusiness/shared/enginebridge/RRtcErrorTable.h"
+#include "rtcbusiness/shared/components/RRtcErrorTable.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -43,11 +43,12 @@
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 #include "rtcbusiness/meeting/room/ZQEngineConferenceControlCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcTermComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
@@ -517,7 +518,7 @@ void cameraControl(Facade &f, const std::string &input)
 {
     if (input.size() < 3)
         return;
-    Zq::RRtc::RRtcRoomEngine *engine = Zq::RRtc::RRtcRoomEngine::current();
+    Zq::RRtc::RRtcRoomEngine *engine = Zq::RRtc::RRtcEnginePort::roomEngine();
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
     Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
     if (!engine || !video || !term)

@@ -9,7 +9,7 @@
 #include "meetingui/meetingcore/RParticipantEvent.h"
 #include "meetingui/meetingcore/RRtcFacadeTypes.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
 
 #include "mivarex_export.h"
 

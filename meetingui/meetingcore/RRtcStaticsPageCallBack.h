@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/shared/enginebridge/RMediaStatsObserver.h"
+#include "rtcbusiness/shared/components/RMediaStatsObserver.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 
 #include <QObject>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "platform/corelib/RError.h"
 #include "platform/corelib/RLog.h"
 #include "programkit/messagetool/RMessageTool.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/main/bridge/RAppBusinessFacade.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 
 #include <string>
 

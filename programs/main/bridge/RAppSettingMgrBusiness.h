@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 
 #include <QObject>
 

@@ -7,7 +7,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "programkit/messagetool/RMessageTool.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAppConfig.h"
+#include "rtcbusiness/shared/components/RRtcAppConfig.h"
 
 #include <QCoreApplication>
 #include <QDebug>

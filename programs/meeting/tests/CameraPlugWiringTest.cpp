@@ -13,9 +13,9 @@
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "programs/meeting/tests/JoinedMeeting.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RVideoDeviceConfig.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "programs/meeting/JolvernProgram.h"
 #include "programs/meeting/tests/ShownMeeting.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QCoreApplication>

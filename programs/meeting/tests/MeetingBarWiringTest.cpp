@@ -34,7 +34,7 @@
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"

@@ -47,8 +47,8 @@
 #include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/meeting/selection/RSelectVideoThread.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "testsupport/LoopbackMeeting.h"
 

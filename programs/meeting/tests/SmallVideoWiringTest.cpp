@@ -21,7 +21,7 @@
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -46,7 +46,7 @@
 #include "rtcbusiness/meeting/facade/LurmontMgr.h"
 #include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/ScreenshotChecks.h"
 #include "testsupport/TraceLines.h"

@@ -14,7 +14,7 @@
 #include "rtcbusiness/meeting/devices/RRtcCameraForQt.h"
 #include "rtcbusiness/meeting/room/IZQVideoDeviceManager.h"
 #include "rtcbusiness/meeting/room/ZQSdk.h"
-#include "rtcbusiness/shared/enginebridge/RCameraFactoryNet.h"
+#include "rtcbusiness/shared/components/RCameraFactoryNet.h"
 #include "rtcbusiness/shared/hub/RNetCameraThread.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 

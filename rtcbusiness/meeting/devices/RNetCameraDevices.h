@@ -2,7 +2,7 @@
 
 #include "corvend_export.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RVideoDeviceRecords.h"
+#include "rtcbusiness/shared/components/RVideoDeviceRecords.h"
 
 #include <map>
 #include <memory>

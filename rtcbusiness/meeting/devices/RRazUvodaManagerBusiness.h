@@ -5,7 +5,7 @@
 #include "messages/RDevices_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RVideoOptions_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <boost/signals2/connection.hpp>

@@ -9,14 +9,14 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioSettings.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcAudioComponent.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
+#include "rtcbusiness/shared/components/RRtcAudioSettings.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPublicCache.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <algorithm>
@@ -126,14 +126,14 @@ RRtcAudioDevices *RRtcAudioManagerBusiness::devices() const
 {
     if (m_devices)
         return m_devices;
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    return bridge ? bridge->audioDevices() : nullptr;
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    return port ? port->audioDevices() : nullptr;
 }
 
 int RRtcAudioManagerBusiness::setEngineDenoise(int mode)
 {
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    return bridge ? bridge->setAudioNsStatus(mode) : -1;
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    return port ? port->setAudioNsStatus(mode) : -1;
 }
 
 std::string RRtcAudioManagerBusiness::unSupportedInputAudioDevice() const

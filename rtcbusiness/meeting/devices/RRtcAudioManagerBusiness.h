@@ -3,7 +3,7 @@
 #include "corvend_export.h"
 #include "messages/RAudioDeviceInfos_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <atomic>
@@ -20,7 +20,7 @@ class RRazUvodaCache;
 // topics: the engine's devices and volumes, the device table of the
 // conference state cache, the audio module of the configuration and the own
 // terminal's audio state kept consistent. Made by the master control
-// (through the meeting library's engine bridge); requests come on the bus
+// (through the meeting library's engine port); requests come on the bus
 // threads, device notices from the engine's: every operation that reads,
 // changes and writes back the table or the terminal state runs under
 // m_serial.
@@ -28,7 +28,7 @@ class CORVEND_EXPORT RRtcAudioManagerBusiness : public RRtcBusiness, public RRtc
 {
 public:
     // `devices`: the engine's devices to use (not owned); null takes the
-    // engine bridge's on every call.
+    // engine port's on every call.
     explicit RRtcAudioManagerBusiness(const RRtcBusinessConfig &config,
                                       RRtcAudioDevices *devices = nullptr);
     ~RRtcAudioManagerBusiness() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "rtcbusiness/shared/enginebridge/RRtcCamera.h"
+#include "rtcbusiness/shared/components/RRtcCamera.h"
 
 #include <functional>
 #include <list>

@@ -9,7 +9,7 @@
 #include "messages/RNetCamera_t.h"
 #include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "rtcbusiness/meeting/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItem.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 namespace Zq {

@@ -14,9 +14,9 @@
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItem.h"
+#include "rtcbusiness/shared/components/RVideoDeviceConfig.h"
 #include "rtcbusiness/shared/conference/RRtcConfigProp.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseTableForDevice.h"
-#include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 

@@ -11,8 +11,8 @@
 #include "rtcbusiness/meeting/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItem.h"
+#include "rtcbusiness/shared/components/RVideoDeviceConfig.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseTableForDevice.h"
-#include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/tables/RDeviceTable.h"
 

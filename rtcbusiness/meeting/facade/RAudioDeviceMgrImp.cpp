@@ -8,8 +8,8 @@
 #include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcAudioComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 

@@ -8,7 +8,7 @@
 #include "rtcbusiness/meeting/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
+#include "rtcbusiness/shared/components/RRtcTermStateHelper.h"
 
 namespace rudvane {
 

@@ -7,7 +7,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/facade/RRScreenShareMgrImp.h"
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 namespace rudvane {

@@ -15,10 +15,9 @@
 #include "rtcbusiness/meeting/facade/RVideoDeviceMgrImp.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgrImp.h"
 #include "rtcbusiness/meeting/room/RRtcRoomRefulMsgSubscriber.h"
-#include "rtcbusiness/shared/enginebridge/RRtcComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
@@ -128,8 +127,6 @@ RRazUvodaEngineImp::~RRazUvodaEngineImp()
     m_roomCallback.disconnect();
     m_termCallback.disconnect();
     m_videoCallback.disconnect();
-    if (m_engineInstalled && Zq::RRtc::RRtcRoomEngine::current() == &m_engine)
-        Zq::RRtc::RRtcRoomEngine::install(nullptr);
     if (RRazUvodasEngineImp::exists()) {
         RRazUvodasEngineImp::instance()->setVideoEngine(nullptr);
         RRazUvodasEngineImp::instance()->setVideoStreamCallBack(nullptr);
@@ -166,15 +163,9 @@ void RRazUvodaEngineImp::createManagers()
     if (Zq::RRtc::RRtcMasterControl *ctrl = hub->masterCtrl())
         ctrl->addSubscriber(m_subscriber.get());
     hub->setVideoEngine(this);
-    // When the library made an engine, the room components reach it and the
-    // room hears its events; an engine installed by the embedder stays.
-    if (Zq::RRtc::RRtcEngineBridge::installed()) {
-        if (!Zq::RRtc::RRtcRoomEngine::current() && RRoomEngineOverZQSdk::engineExists()) {
-            Zq::RRtc::RRtcRoomEngine::install(&m_engine);
-            m_engineInstalled = true;
-        }
-    }
-    // The plug-in manager connects each to its group of the engine's signals.
+    // The room hears the engine's events (the components reach the engine
+    // through the engine port): the plug-in manager connects each to its group of the engine's
+    // signals.
     RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
     mgr->setSdkEngObserver(Zq::RRtc::eComponetRoom, &m_roomCallback);
     mgr->setSdkEngObserver(Zq::RRtc::eComponetTerm, &m_termCallback);

@@ -4,10 +4,9 @@
 #include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
 
 #include "rtcbusiness/meeting/devices/RRtcNetWorkCallback.h"
-#include "rtcbusiness/meeting/facade/RRoomEngineOverZQSdk.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermCallback.h"
+#include "rtcbusiness/shared/components/RRazUvodaCallback.h"
+#include "rtcbusiness/shared/components/RRtcRoomCallback.h"
+#include "rtcbusiness/shared/components/RRtcTermCallback.h"
 
 #include <memory>
 #include <string>
@@ -95,8 +94,6 @@ private:
     Zq::RRtc::RRtcTermCallback m_termCallback;
     Zq::RRtc::RRazUvodaCallback m_videoCallback;
     Zq::RRtc::RRtcNetWorkCallback m_netWorkCallback;
-    RRoomEngineOverZQSdk m_engine;
-    bool m_engineInstalled = false;
 };
 
 } // namespace rudvane

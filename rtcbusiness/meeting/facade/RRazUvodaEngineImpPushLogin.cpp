@@ -11,7 +11,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/facade/RRazUvodaEngineImp.h"
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "messages/RVideoWaterMarkRequest_t.h"
 #include "rtcbusiness/meeting/facade/RRazUvodaEngineImp.h"
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 namespace rudvane {

@@ -7,7 +7,7 @@
 #include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 

@@ -7,7 +7,8 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/facade/RNonsupport.h"
 #include "rtcbusiness/meeting/facade/RRoomControlMgrImp.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 
 namespace rudvane {
 
@@ -15,7 +16,7 @@ RResult RRoomControlMgrImp::setUserToCoHost(eRCoHostCtrlOp op, uint64_t userId)
 {
     rtraceLog(2, "RRoomControlMgrImp::setUserToCoHost op {0} userId {1}", static_cast<int>(op),
               userId);
-    Zq::RRtc::RRtcConferenceEngine *engine = Zq::RRtc::RRtcConferenceEngine::installed();
+    Zq::RRtc::RRtcConferenceEngine *engine = Zq::RRtc::RRtcEnginePort::conferenceEngine();
     if (!engine)
         return nonsupport();
     // The engine names users by their 32-bit id.

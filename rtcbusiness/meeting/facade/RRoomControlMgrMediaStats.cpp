@@ -4,8 +4,8 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/facade/RNonsupport.h"
 #include "rtcbusiness/meeting/facade/RRoomControlMgrImp.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 
 namespace rudvane {
 

@@ -21,8 +21,8 @@
 #include "rtcbusiness/meeting/facade/RRazUvodaEngineImp.h"
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/meeting/facade/RRoomControlMgrImp.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPublicCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 namespace rudvane {

@@ -7,8 +7,8 @@
 #include "rtcbusiness/meeting/facade/RNonsupport.h"
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/meeting/facade/RVideoRequests.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 

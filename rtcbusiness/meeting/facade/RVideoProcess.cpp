@@ -5,8 +5,8 @@
 #include "rtcbusiness/meeting/room/IZentrolConferenceControl.h"
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 
 #include <climits>
 #include <cstdint>
@@ -37,8 +37,8 @@ ZQ::IZentrolConferenceControl *control()
 
 RRtcAudioDevices *audioDevices()
 {
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    return bridge ? bridge->audioDevices() : nullptr;
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    return port ? port->audioDevices() : nullptr;
 }
 
 int64_t chromaSize(int width, int height)

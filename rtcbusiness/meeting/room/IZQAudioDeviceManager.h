@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
 #include "rtcengine/devices/audio/ZQAudioDeviceMgr.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineObserver.h"
+#include "rtcbusiness/shared/components/RRtcEngineObserver.h"
 
 #include <atomic>
 #include <string>

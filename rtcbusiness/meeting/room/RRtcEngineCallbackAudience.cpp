@@ -7,8 +7,8 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 
 namespace Zq::RRtc {
 

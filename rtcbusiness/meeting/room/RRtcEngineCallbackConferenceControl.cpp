@@ -16,7 +16,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallbackBodies.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 
 namespace Zq::RRtc {
 

@@ -8,9 +8,9 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallbackBodies.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 #include "rtcbusiness/shared/conference/RRtcAudiencemgrbusiness.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineMsgTool.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 

@@ -9,8 +9,8 @@
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineMsgTool.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 
 namespace Zq::RRtc {
 

@@ -5,7 +5,7 @@
 #include "messages/RTermDevices_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 
 namespace Zq::RRtc {
 

@@ -8,10 +8,10 @@
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallbackBodies.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineMsgTool.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 
 namespace Zq::RRtc {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
-#include "rtcbusiness/shared/enginebridge/RRefulMsgSubscriber.h"
+#include "rtcbusiness/shared/components/RRefulMsgSubscriber.h"
 
 namespace Zq::RRtc {
 

@@ -1,21 +1,14 @@
-// The engine side of marks on a shared screen: the own terminal's mark
-// operations go to the conference as screen labels, and the label another
-// terminal drew becomes the conference's mark message ("rtcengine" to
-// "razuvoda"), which the conference process passes on to the facade.
+// The engine side of marks on a shared screen: the label another terminal
+// drew becomes the conference's mark message ("rtcengine" to "razuvoda"),
+// which the conference process passes on to the facade. The own terminal's
+// mark operations go to the conference as screen labels through the engine
+// adapter's conference facet (RRtcZQSdkConferenceEngine::AddScreenLabel).
 
 #include "messages/RAnnotation_t.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/meeting/room/IZentrolConference.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
-#include "rtcbusiness/meeting/room/RRtcZQSdkConferenceEngine.h"
 
 namespace Zq::RRtc {
-
-int RRtcZQSdkConferenceEngine::AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label)
-{
-    ZQ::IZentrolConference *c = conference();
-    return c ? c->AddScreenLabel(label) : -1;
-}
 
 void RRtcEngineCallback::OnScreenDrawLabel(const VimoroRtc::ZQScreenLableAttr &label)
 {

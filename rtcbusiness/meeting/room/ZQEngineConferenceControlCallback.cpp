@@ -2,10 +2,10 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/ZQSdk.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcTermComponent.h"
+#include "rtcbusiness/shared/components/RRtcTermStateHelper.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <cstdlib>

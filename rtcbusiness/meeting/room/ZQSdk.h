@@ -3,7 +3,7 @@
 #include "corvend_export.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngieSignals.h"
+#include "rtcbusiness/shared/components/RRtcEngieSignals.h"
 #include "rtcengine/managers/ZQEngineEventRecords.h"
 #include "rtcengine/managers/ZQMediaRecords.h"
 #include "rtcengine/managers/ZQRoomControlRecords.h"

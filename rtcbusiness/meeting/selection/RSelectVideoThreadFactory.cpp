@@ -3,7 +3,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/selection/RSelectVideoThread.h"
 #include "rtcbusiness/meeting/selection/RSelectVideoThreadV4.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusinessConfig.h"
+#include "rtcbusiness/shared/components/RRtcBusinessConfig.h"
 
 namespace Zq::RRtc {
 

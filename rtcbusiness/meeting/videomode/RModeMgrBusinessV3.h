@@ -18,7 +18,7 @@
 #include "rtcbusiness/meeting/videomode/RModeMgrParam.h"
 #include "rtcbusiness/meeting/videomode/RModeStepLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/layout/RAbstractLayoutMode.h"
 #include "rtcbusiness/shared/layout/RRtcRectSelectBean.h"

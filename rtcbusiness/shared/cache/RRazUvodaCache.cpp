@@ -7,9 +7,9 @@
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/shared/cache/RDomainAllowList.h"
 #include "rtcbusiness/shared/cache/RIdCounter.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcTermComponent.h"
 #include "rtcbusiness/shared/conference/RRtcConfigGroup.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/shared/layout/RFixedCalculate.h"
 
 #include <algorithm>

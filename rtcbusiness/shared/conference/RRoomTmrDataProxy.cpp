@@ -2,8 +2,8 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/components/RRtcTermStateHelper.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq::RRtc {

@@ -9,7 +9,8 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/conference/RRtcConfStatus.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 namespace Zq::RRtc {
@@ -34,7 +35,7 @@ void RRtcAudiencemgrbusiness::setEngine(RRtcConferenceEngine *engine)
 
 RRtcConferenceEngine *RRtcAudiencemgrbusiness::engine() const
 {
-    return RRtcConferenceEngine::resolve(m_engine.load());
+    return RRtcEnginePort::conferenceEngineOr(m_engine.load());
 }
 
 slothjson::RMessageResponse_t RRtcAudiencemgrbusiness::getAudients(slothjson::RMessage_t *msg)

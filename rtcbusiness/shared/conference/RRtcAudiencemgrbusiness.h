@@ -2,7 +2,7 @@
 
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"
@@ -30,7 +30,7 @@ public:
     explicit RRtcAudiencemgrbusiness(RRtcBusinessConfig config);
     ~RRtcAudiencemgrbusiness() override;
 
-    // Not owned; null: the installed engine, else every call answers -1.
+    // Not owned; null: the engine port's, else every call answers -1.
     void setEngine(RRtcConferenceEngine *engine);
 
     // One page of the audience list (code 100).

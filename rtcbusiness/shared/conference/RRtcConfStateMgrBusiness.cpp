@@ -21,12 +21,13 @@
 #include "messages/RTermListRsp_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPublicCache.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/shared/conference/RRtcConfStatus.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageProcess.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
@@ -132,7 +133,7 @@ void RRtcConfStateMgrBusiness::setEngine(RRtcConferenceEngine *engine)
 RRtcConferenceEngine *RRtcConfStateMgrBusiness::engine() const
 {
     // Without an engine every call is what a missing engine object gives.
-    return RRtcConferenceEngine::resolve(m_engine.load());
+    return RRtcEnginePort::conferenceEngineOr(m_engine.load());
 }
 
 void RRtcConfStateMgrBusiness::setDefaultSecretKey(const std::string &key)
@@ -614,7 +615,7 @@ int RRtcConfStateMgrBusiness::conference_enter_sdk(const slothjson::RMessageResp
         infos.nickname =
             infos.tername.empty() ? c->selectRestfulLoginRsp().nickname : infos.tername;
     // The parts of the context this business adds; the adapter's filling of
-    // the rest belongs to the engine bridge.
+    // the rest belongs to the engine port.
     const std::string context = textObject(
         {{"nickname", infos.nickname}, {"relayserver", joined(answer.relayserver, "/")}});
     const int media = engine()->setMediaControllerInfo(context);

@@ -7,7 +7,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"
 
@@ -209,7 +209,7 @@ public:
     // this door answers nonsupport (103) for both.
     slothjson::RMessageResponse_t videoDeviceNamesList(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t getvideoDeviceStatus(slothjson::RMessage_t *msg);
-    // The network's quality through the engine bridge (1 good, 0 fair, 2
+    // The network's quality through the engine port (1 good, 0 fair, 2
     // poor), the engine's failure "GetNetWorkStatusNotify" otherwise; the
     // volume reads and the microphone test as the audio devices' manager
     // answers them (103 without one) (RRtcConfStateMgrDevices.cpp).

@@ -1,6 +1,6 @@
 // The conference-state manager's device operations: the local microphones
 // and speakers through the engine's audio-device interface, which the
-// engine bridge hands out, and the network's quality. Names travel as
+// engine port hands out, and the network's quality. Names travel as
 // strings of any length.
 
 #include "messages/RAudioDeviceNames_t.h"
@@ -8,10 +8,10 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RVideos_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -26,8 +26,8 @@ namespace {
 
 RRtcAudioDevices *engineAudio()
 {
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    return bridge ? bridge->audioDevices() : nullptr;
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    return port ? port->audioDevices() : nullptr;
 }
 
 slothjson::RMessageResponse_t engineFailure(const slothjson::RMessage_t &msg, const char *text)
@@ -163,9 +163,9 @@ RRtcConfStateMgrBusiness::changevideoDeviceStatus(slothjson::RMessage_t *msg)
 
 slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::netWorkStatus(slothjson::RMessage_t *msg)
 {
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
+    RRtcEnginePort *port = RRtcEnginePort::installed();
     int quality = 0;
-    if (!bridge || bridge->networkQuality(quality) != 0)
+    if (!port || port->networkQuality(quality) != 0)
         return engineFailure(*msg, "GetNetWorkStatusNotify");
     // The engine's 1 (good), 2 (fair) and 3 (poor) as the window's 1, 0
     // and 2; anything else counts as poor.

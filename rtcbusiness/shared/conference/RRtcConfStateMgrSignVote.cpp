@@ -9,10 +9,10 @@
 #include "messages/RSignDetail_Response_t.h"
 #include "messages/RSignList_Response_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
 
 #include <cstdlib>
 

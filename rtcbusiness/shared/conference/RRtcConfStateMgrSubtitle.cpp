@@ -5,8 +5,8 @@
 #include "messages/RConfStatus_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 namespace Zq::RRtc {

@@ -5,10 +5,10 @@
 #include "messages/RCurrentAudioDevice_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -23,8 +23,8 @@ namespace {
 
 RRtcAudioDevices *audioDevices()
 {
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    return bridge ? bridge->audioDevices() : nullptr;
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    return port ? port->audioDevices() : nullptr;
 }
 
 } // namespace

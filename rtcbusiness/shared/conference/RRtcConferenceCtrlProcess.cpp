@@ -8,10 +8,11 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/shared/conference/RRtcConfStatus.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -68,8 +69,8 @@ void RRtcConferenceCtrlProcess::init_endpoints()
 
 RRtcConferenceEngine *RRtcConferenceCtrlProcess::engine() const
 {
-    return RRtcConferenceEngine::resolve(masterControl() ? masterControl()->conferenceEngine()
-                                                         : nullptr);
+    return RRtcEnginePort::conferenceEngineOr(masterControl() ? masterControl()->conferenceEngine()
+                                                              : nullptr);
 }
 
 bool RRtcConferenceCtrlProcess::chairOrCoHost() const

@@ -6,8 +6,9 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -69,7 +70,7 @@ slothjson::RMessageResponse_t P::mark_info(slothjson::RMessage_t *msg)
         VimoroRtc::ZQScreenLableAttr clear;
         clear.labelterid = static_cast<int>(c->selectConfTermIdByType(Zq::eTerminalType_Own));
         clear.operatetype = 3;
-        const int result = RRtcConferenceEngine::resolve(masterControl()->conferenceEngine())
+        const int result = RRtcEnginePort::conferenceEngineOr(masterControl()->conferenceEngine())
                                ->AddScreenLabel(clear);
         rtraceLog(2, "RRtcConferenceProcess::mark_info:AddScreenLabel clear:result:{0}", result);
     }

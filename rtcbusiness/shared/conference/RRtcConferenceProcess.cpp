@@ -14,17 +14,18 @@
 #include "messages/RTermGroupInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/conference/RBeforeJoiningInfosProcess.h"
 #include "rtcbusiness/shared/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/shared/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/shared/conference/RRtcConfStatus.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceCtrlProcess.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/conference/RRtcGroupMgrBusiness.h"
 #include "rtcbusiness/shared/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/shared/conference/RRtcVTableProcess.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
@@ -1061,7 +1062,7 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
     RRtcModeManagerSeam *modes = ctrl->getModeMgr();
     if (modes)
         modes->setSdkLayoutData(slothjson::RRtcSDKZQLayoutInfo_t());
-    RRtcConferenceEngine *engine = RRtcConferenceEngine::resolve(ctrl->conferenceEngine());
+    RRtcConferenceEngine *engine = RRtcEnginePort::conferenceEngineOr(ctrl->conferenceEngine());
     // The local choice against the conference's filter of terminals
     // without video.
     const auto filterDiffers = [c] {

@@ -2,7 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
-#include "rtcbusiness/shared/enginebridge/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/shared/components/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <cstring>

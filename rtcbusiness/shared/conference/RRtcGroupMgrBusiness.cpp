@@ -13,10 +13,11 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItem.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/conference/RRtcExitReasons.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageProcess.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
@@ -121,7 +122,7 @@ void RRtcGroupMgrBusiness::setEngine(RRtcConferenceEngine *engine)
 
 RRtcConferenceEngine *RRtcGroupMgrBusiness::engine() const
 {
-    return RRtcConferenceEngine::resolve(m_engine.load());
+    return RRtcEnginePort::conferenceEngineOr(m_engine.load());
 }
 
 std::string RRtcGroupMgrBusiness::cutOnCharacter(const std::string &text, std::size_t limit)

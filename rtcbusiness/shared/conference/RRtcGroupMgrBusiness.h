@@ -4,7 +4,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RTermOnlyInfo_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcshared_export.h"
 
@@ -41,7 +41,7 @@ public:
     ~RRtcGroupMgrBusiness() override;
 
     std::string sign() override;
-    // Not owned; null: the installed engine, else every call answers -1.
+    // Not owned; null: the engine port's, else every call answers -1.
     void setEngine(RRtcConferenceEngine *engine);
 
     virtual std::string groups() { return std::string(); }

@@ -12,13 +12,13 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItem.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPublicCache.h"
+#include "rtcbusiness/shared/components/RRtcTermComponent.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 
@@ -124,7 +124,7 @@ void RRtcTerminalMgrBusiness::setConfStateManager(RRtcConfStateMgrBusiness *mgr)
 
 RRtcConferenceEngine *RRtcTerminalMgrBusiness::engine() const
 {
-    return RRtcConferenceEngine::resolve(m_engine.load());
+    return RRtcEnginePort::conferenceEngineOr(m_engine.load());
 }
 
 bool RRtcTerminalMgrBusiness::isCoHost(int suid) const
@@ -209,8 +209,8 @@ bool RRtcTerminalMgrBusiness::recordingDevicesExist()
 {
     // No audio-device interface counts as no microphone.
     std::list<std::string> names;
-    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    if (RRtcAudioDevices *devices = bridge ? bridge->audioDevices() : nullptr)
+    RRtcEnginePort *port = RRtcEnginePort::installed();
+    if (RRtcAudioDevices *devices = port ? port->audioDevices() : nullptr)
         devices->getRecordDevNames(names);
     return !names.empty();
 }

@@ -4,7 +4,7 @@
 #include "messages/RDevices_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcshared_export.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcshared_export.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageBusInterface.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberInterface.h"
 

@@ -1,8 +1,8 @@
 #include "rtcbusiness/shared/hub/RMsgAudioProcess.h"
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcAudioComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq {

@@ -2,8 +2,8 @@
 
 #include "messages/RShareOperate_t.h"
 #include "messages/RSingleValue_int_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq {

@@ -1,6 +1,6 @@
 #include "rtcbusiness/shared/hub/RMsgRtcEnginesProcess.h"
 
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq {

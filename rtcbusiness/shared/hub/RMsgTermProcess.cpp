@@ -2,8 +2,8 @@
 
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RUserOper_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcTermComponent.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq {

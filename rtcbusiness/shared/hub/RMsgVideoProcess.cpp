@@ -1,8 +1,8 @@
 #include "rtcbusiness/shared/hub/RMsgVideoProcess.h"
 
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq {

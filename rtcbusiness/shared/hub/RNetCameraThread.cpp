@@ -3,7 +3,7 @@
 #include "messages/RDevice_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
-#include "rtcbusiness/shared/enginebridge/RVideoDeviceRecords.h"
+#include "rtcbusiness/shared/components/RVideoDeviceRecords.h"
 #include "rtcbusiness/shared/hub/RNetCameraThreadCallBack.h"
 
 #include <cctype>

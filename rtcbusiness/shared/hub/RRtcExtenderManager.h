@@ -5,7 +5,7 @@
 #include "messages/RNetScreen_t.h"
 #include "messages/RUId2ModeIds_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcshared_export.h"
 
 #include <string>

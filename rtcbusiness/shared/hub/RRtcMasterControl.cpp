@@ -1,23 +1,23 @@
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/conference/RRoomTmrDataProxy.h"
 
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 
 #include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/shared/components/RRtcAppConfig.h"
+#include "rtcbusiness/shared/components/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/shared/components/RRtcGuiMgrBusiness.h"
+#include "rtcbusiness/shared/components/RRtcLivesMgrBusiness.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RVideoDeviceConfig.h"
 #include "rtcbusiness/shared/conference/RRtcAudiencemgrbusiness.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/conference/RRtcGroupMgrBusiness.h"
 #include "rtcbusiness/shared/conference/RRtcTerminalMgrBusiness.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAppConfig.h"
-#include "rtcbusiness/shared/enginebridge/RRtcConfigMgrBusiness.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
-#include "rtcbusiness/shared/enginebridge/RRtcGuiMgrBusiness.h"
-#include "rtcbusiness/shared/enginebridge/RRtcLivesMgrBusiness.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RVideoDeviceConfig.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RBusProcessors.h"
 #include "rtcbusiness/shared/hub/RDaveVOCallback.h"
 #include "rtcbusiness/shared/hub/RMessageBus.h"
@@ -44,7 +44,7 @@
 #include "messages/RStateError_t.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RTermSrcId.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusinessConfig.h"
+#include "rtcbusiness/shared/components/RRtcBusinessConfig.h"
 #include "rtcbusiness/shared/layout/LurmontBussiness.h"
 #include "rtcbusiness/shared/layout/RRtcStreamInfo.h"
 
@@ -278,12 +278,12 @@ void RRtcMasterControl::setSelectionThreadFactory(SelectionThreadFactory factory
 
 void RRtcMasterControl::initSubbusiness()
 {
-    // The video process comes from the engine bridge; the selection threads,
+    // The video process comes from the engine port; the selection threads,
     // the mode, terminal, conference state, group, database, login, audience,
     // camera, audio and video managers, the REST business and threads and the layout business
     // are supplied through their setters by the parts that make them.
-    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
-        m_ownVideoProcess.reset(bridge->createVideoProcess(this));
+    if (RRtcEnginePort *port = RRtcEnginePort::installed()) {
+        m_ownVideoProcess.reset(port->createVideoProcess(this));
         RRtcVideoProcessSeam *noVideo = nullptr;
         if (m_ownVideoProcess)
             m_videoProcess.compare_exchange_strong(noVideo, m_ownVideoProcess.get());
@@ -368,11 +368,11 @@ void RRtcMasterControl::initSubbusiness()
     RRtcLayoutBusinessSeam *noLayouts = nullptr;
     m_layoutBusiness.compare_exchange_strong(noLayouts, m_lurmontBusiness.get());
     // The audio devices' manager reaches the engine: the meeting library's
-    // bridge makes it.
-    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
-        m_audioManager = bridge->createAudioManager(config);
-        m_cameraManager = bridge->createCameraManager(config);
-        m_videoDeviceManager = bridge->createVideoDeviceManager(config);
+    // adapter of the engine port makes it.
+    if (RRtcEnginePort *port = RRtcEnginePort::installed()) {
+        m_audioManager = port->createAudioManager(config);
+        m_cameraManager = port->createCameraManager(config);
+        m_videoDeviceManager = port->createVideoDeviceManager(config);
     }
 }
 
@@ -391,7 +391,7 @@ RRtcVideoManagerSeam *RRtcMasterControl::getVideoManager() const
 {
     if (RRtcVideoManagerSeam *mgr = m_videoMgr.load())
         return mgr;
-    // The bridge makes the manager as a business of the hub; it offers the
+    // The port makes the manager as a business of the hub; it offers the
     // camera opening when it is the meeting library's.
     return dynamic_cast<RRtcVideoManagerSeam *>(m_videoDeviceManager.get());
 }
@@ -399,7 +399,7 @@ RRtcVideoManagerSeam *RRtcMasterControl::getVideoManager() const
 RRtcConferenceEngine *RRtcMasterControl::conferenceEngine() const
 {
     RRtcConferenceEngine *engine = m_conferenceEngine.load();
-    return engine ? engine : RRtcConferenceEngine::installed();
+    return engine ? engine : RRtcEnginePort::conferenceEngine();
 }
 
 void RRtcMasterControl::setConferenceEngine(RRtcConferenceEngine *engine)

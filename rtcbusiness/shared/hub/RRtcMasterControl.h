@@ -371,7 +371,7 @@ struct RRtcRawFrame
 
 // The local microphones' and speakers' manager of the main program's
 // "action:device:" topics; the meeting library supplies it (through its
-// engine bridge), elsewhere there is none.
+// engine port), elsewhere there is none.
 class RTCSHARED_EXPORT RRtcAudioManagerSeam
 {
 public:
@@ -388,7 +388,7 @@ public:
 };
 
 // The local cameras' manager; the meeting library supplies it (through its
-// engine bridge), elsewhere there is none.
+// engine port), elsewhere there is none.
 class RTCSHARED_EXPORT RRtcCameraManagerSeam
 {
 public:
@@ -662,8 +662,8 @@ public:
     // unless another was installed first).
     RRtcGroupMgrBusiness *groupMgrBusiness() const { return m_groupMgrBusiness.get(); }
     RRtcAudiencemgrbusiness *audienceMgrBusiness() const { return m_audienceMgrBusiness.get(); }
-    // The engine's conference calls (not owned; the engine bridge or a test
-    // supplies them), else the one the meeting library installed; null:
+    // The engine's conference calls: the ones bound to this hub (not owned;
+    // a test binds them), else the engine port's conference facet; null:
     // every such call is refused.
     RRtcConferenceEngine *conferenceEngine() const;
     void setConferenceEngine(RRtcConferenceEngine *engine);
@@ -678,16 +678,16 @@ public:
     // own parts).
     std::list<RRtcBusiness *> subBusinesses() const { return m_subBusinesses; }
     // The audio devices' manager: the one installed, else the one this hub
-    // had the engine bridge make; null without either.
+    // had the engine port make; null without either.
     RRtcAudioManagerSeam *audiosManagerBusiness() const;
     // Not owned; null goes back to the hub's own.
     void setAudioManager(RRtcAudioManagerSeam *mgr) { m_audioMgr.store(mgr); }
-    // The local cameras' manager the engine bridge made; null without one.
+    // The local cameras' manager the engine port made; null without one.
     RRtcCameraManagerSeam *cameraManagerBusiness() const { return m_cameraManager.get(); }
-    // The video capture-device manager the engine bridge made; null without one.
+    // The video capture-device manager the engine port made; null without one.
     RRtcBusiness *videoDeviceManagerBusiness() const { return m_videoDeviceManager.get(); }
     // Its camera opening and closing: the one installed, else the one the
-    // engine bridge made; null without either.
+    // engine port made; null without either.
     RRtcVideoManagerSeam *getVideoManager() const;
     // Not owned; null goes back to the hub's own.
     void setVideoManager(RRtcVideoManagerSeam *mgr) { m_videoMgr.store(mgr); }
@@ -800,7 +800,7 @@ private:
     // manager may write into it.
     std::shared_ptr<RModeStepLogSink> m_stepLog;
     std::unique_ptr<LurmontBussiness> m_lurmontBusiness;
-    // The engine bridge's video process, made first; the seam holds it
+    // The engine port's video process, made first; the seam holds it
     // unless a test put its own in before.
     std::unique_ptr<RRtcVideoProcessSeam> m_ownVideoProcess;
     std::unique_ptr<RRtcAudioManagerSeam> m_audioManager;

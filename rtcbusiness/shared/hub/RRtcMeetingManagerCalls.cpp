@@ -1,8 +1,8 @@
 #include "rtcbusiness/shared/hub/RRtcMeetingManagerCalls.h"
 
+#include "rtcbusiness/shared/components/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseMgrBusiness.h"
-#include "rtcbusiness/shared/enginebridge/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/login/RRtcLoginMgrBusiness.h"

@@ -12,7 +12,7 @@
 #include "messages/RVideoRspInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
+#include "rtcbusiness/shared/components/RRtcTermStateHelper.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"

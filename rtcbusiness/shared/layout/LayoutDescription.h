@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcbusiness/shared/enginebridge/MagicLayoutConfig.h"
+#include "rtcbusiness/shared/components/MagicLayoutConfig.h"
 #include "rtcbusiness/shared/layout/LayoutItem.h"
 
 #include <list>

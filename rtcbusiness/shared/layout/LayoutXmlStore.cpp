@@ -2,7 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
-#include "rtcbusiness/shared/enginebridge/LayoutConfigXml.h"
+#include "rtcbusiness/shared/components/LayoutConfigXml.h"
 #include "rtcbusiness/shared/layout/LayoutXmlRead.h"
 
 #include <boost/property_tree/ptree.hpp>

@@ -4,7 +4,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/shared/enginebridge/MagicLayoutConfig.h"
+#include "rtcbusiness/shared/components/MagicLayoutConfig.h"
 #include "rtcbusiness/shared/layout/LayoutDescription.h"
 #include "rtcbusiness/shared/layout/LayoutXmlBuiltins.h"
 #include "rtcbusiness/shared/layout/LayoutXmlStyleConfig.h"

@@ -4,7 +4,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/layout/RFixedCalculate.h"
 #include "rtcbusiness/shared/layout/RRtcScreenLayoutBean.h"

@@ -5,7 +5,7 @@
 #include "messages/RSandripDoamins_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcshared_export.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/shared/cache/RDomainAllowList.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <cstdlib>

@@ -26,7 +26,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "platform/curl/CurlHttpClient.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/rest/RSandripTool.h"
 #include "rtcshared_export.h"
 

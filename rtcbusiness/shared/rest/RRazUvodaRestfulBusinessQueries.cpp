@@ -7,8 +7,8 @@
 #include "platform/corelib/RLog.h"
 #include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 
 #include <chrono>

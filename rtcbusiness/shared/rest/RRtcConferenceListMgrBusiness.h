@@ -4,7 +4,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"
 

@@ -13,7 +13,7 @@
 #include "messages/RSearchMembers_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 #include "rtcbusiness/shared/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"
 

@@ -3,7 +3,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
 #include "programkit/messagetool/RMessageTool.h"
-#include "rtcbusiness/shared/enginebridge/RRtcBusiness.h"
+#include "rtcbusiness/shared/components/RRtcBusiness.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,8 @@
 #include "messages/RVideosDevInfo_t.h"
 #include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 
 #include <functional>
 #include <mutex>
@@ -85,7 +86,7 @@ std::vector<unsigned char> renderRecord(bool mirror)
 TEST_F(FacadeTest, MirrorsGoThroughTheVideoComponentToTheEngine)
 {
     CameraEngine cameras;
-    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    Zq::RRtc::installTestRoomEngine(&cameras);
     rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
     ASSERT_NE(devices, nullptr);
     const struct
@@ -118,7 +119,7 @@ TEST_F(FacadeTest, MirrorsGoThroughTheVideoComponentToTheEngine)
     }
     EXPECT_TRUE(devices->getIsSupPTZ("cam-b"));
     EXPECT_FALSE(devices->getIsSupPTZ("cam-a"));
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
 }
 
 // The profile is the first channel's camera's: none chosen yet, none read;
@@ -126,7 +127,7 @@ TEST_F(FacadeTest, MirrorsGoThroughTheVideoComponentToTheEngine)
 TEST_F(FacadeTest, TheProfileIsTheFirstChannelsCamerasOnceOneIsChosen)
 {
     CameraEngine cameras;
-    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    Zq::RRtc::installTestRoomEngine(&cameras);
     rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
     RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet();
     ASSERT_NE(video, nullptr);
@@ -152,7 +153,7 @@ TEST_F(FacadeTest, TheProfileIsTheFirstChannelsCamerasOnceOneIsChosen)
     EXPECT_EQ(profile.reserved2, 0);
     EXPECT_EQ(profile.reserved3, 1);
     EXPECT_EQ(profile.reserved4, 0);
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
 }
 
 // Both camera managers' lists hold the cameras of the last answer once,
@@ -160,7 +161,7 @@ TEST_F(FacadeTest, TheProfileIsTheFirstChannelsCamerasOnceOneIsChosen)
 TEST_F(FacadeTest, ACameraListAskedAgainHoldsEachCameraOnce)
 {
     CameraEngine cameras;
-    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    Zq::RRtc::installTestRoomEngine(&cameras);
     using Ask = std::function<rudvane::RResult(std::list<rudvane::RVideoInfo> &)>;
     const struct
     {
@@ -187,5 +188,5 @@ TEST_F(FacadeTest, ACameraListAskedAgainHoldsEachCameraOnce)
             EXPECT_EQ(ids, (std::vector<std::string>{"cam-a", "cam-b"})) << "round " << round;
         }
     }
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
 }

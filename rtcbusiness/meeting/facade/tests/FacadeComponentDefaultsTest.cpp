@@ -7,7 +7,7 @@
 
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 
 #include <functional>
 #include <string>

@@ -7,12 +7,13 @@
 #include "rtcbusiness/meeting/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermStateHelper.h"
+#include "rtcbusiness/shared/components/RRazUvodaCallback.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRtcAudioComponent.h"
+#include "rtcbusiness/shared/components/RRtcTermCallback.h"
+#include "rtcbusiness/shared/components/RRtcTermComponent.h"
+#include "rtcbusiness/shared/components/RRtcTermStateHelper.h"
+#include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -393,7 +394,7 @@ std::string libraryData()
 TEST_F(FacadeTest, CameraListIsCopiedWhileItIsAskedAgain)
 {
     TwoCamerasEngine cameras;
-    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    Zq::RRtc::installTestRoomEngine(&cameras);
     std::atomic<bool> stop{false};
     std::atomic<int> refreshed{0};
     std::promise<void> firstRefresh;
@@ -418,7 +419,7 @@ TEST_F(FacadeTest, CameraListIsCopiedWhileItIsAskedAgain)
     }
     stop = true;
     refresher.join();
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
     EXPECT_EQ(partial, 0) << "of " << copies << " copies";
     EXPECT_EQ(video()->getDefaultVideoDevice(), "cam-a");
 }
@@ -428,7 +429,7 @@ TEST_F(FacadeTest, CameraListIsCopiedWhileItIsAskedAgain)
 TEST_F(FacadeTest, AnOlderCameraListDoesNotReplaceANewerOne)
 {
     HeldCamerasEngine cameras;
-    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    Zq::RRtc::installTestRoomEngine(&cameras);
     std::thread first([] { video()->getCameraDevices(true); });
     cameras.waitHeld();
     const slothjson::RVideosDevInfo_t later = video()->getCameraDevices(true);
@@ -436,7 +437,7 @@ TEST_F(FacadeTest, AnOlderCameraListDoesNotReplaceANewerOne)
     EXPECT_EQ(later.videsInfo.front().devid, "new-cam");
     cameras.release();
     first.join();
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
     const slothjson::RVideosDevInfo_t kept = video()->getCameraDevices(false);
     ASSERT_EQ(kept.videsInfo.size(), 1u);
     EXPECT_EQ(kept.videsInfo.front().devid, "new-cam");
@@ -451,9 +452,9 @@ TEST_F(FacadeTest, ACameraRefreshIsTracedUpToTheOwnRecord)
     joinConfirmed();
     term()->initLocalTermInfo(7);
     TwoCamerasEngine cameras;
-    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    Zq::RRtc::installTestRoomEngine(&cameras);
     ASSERT_EQ(video()->getCameraDevices(true).videsInfo.size(), 2u);
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
     const std::string log = logText();
     for (const char *line :
          {"******* RRazUvodaComponent::getCameraDevices: call sdk getCameraDevices, "
@@ -503,7 +504,7 @@ private:
 TEST_F(FacadeTest, TheCameraManagerListsAndPreviewsTheEnginesCameras)
 {
     PreviewingEngine cameras;
-    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    Zq::RRtc::installTestRoomEngine(&cameras);
     rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
     ASSERT_NE(devices, nullptr);
     std::list<rudvane::RVideoInfo> listed;
@@ -521,7 +522,7 @@ TEST_F(FacadeTest, TheCameraManagerListsAndPreviewsTheEnginesCameras)
     const std::string profile = std::to_string(int(VimoroRtc::kZQProfile1280x720));
     EXPECT_EQ(cameras.taken(), (std::vector<std::string>{"start cam-b " + profile, "stop cam-b",
                                                          "start cam-a " + profile, "stop cam-a"}));
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
 }
 
 // A camera-control text moves the local camera only from the approved
@@ -703,7 +704,7 @@ TEST_F(FacadeTest, RoomAudioStartsOnceAndStops)
     EXPECT_EQ(component()->stopAudio(&msg).result.code, 100u);
     EXPECT_FALSE(component()->audioIsStart());
     EXPECT_EQ(engine.callCount("stopAudio"), 1);
-    Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    Zq::RRtc::installTestRoomEngine(nullptr);
     EXPECT_EQ(component()->startAudio(&msg).result.code, 103u);
 }
 

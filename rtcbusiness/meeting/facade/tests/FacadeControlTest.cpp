@@ -12,11 +12,12 @@
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/components/RRazUvodaComponent.h"
+#include "rtcbusiness/shared/components/RRtcTermCallback.h"
+#include "rtcbusiness/shared/components/RRtcTermComponent.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
-#include "rtcbusiness/shared/enginebridge/RRazUvodaComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -124,10 +125,10 @@ TEST_F(FacadeTest, OwnMicrophoneMutedAndUnmutedThroughTheFacade)
 
     // Without a room nothing can mute: the own-id branch reports it.
     ASSERT_TRUE(facade->leaveRoom().bSuccess);
-    Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    Zq::RRtc::installTestRoomEngine(nullptr);
     const RResult failed = mgr->muteAudio(kOwnUser);
     EXPECT_FALSE(failed.bSuccess);
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
 }
 
 // Muting someone else: an unknown user fails and mutes nobody (not the own

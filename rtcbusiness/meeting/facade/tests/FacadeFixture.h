@@ -9,11 +9,12 @@
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomCallback.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 #include "rtcengine/managers/ZQEngineTypes.h"
 #include "testsupport/HttpServer.h"
 
@@ -490,7 +491,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_logDir.isValid());
-        Zq::RRtc::RRtcRoomEngine::install(&engine);
+        Zq::RRtc::installTestRoomEngine(&engine);
         facade = createCorvendEngine();
         ASSERT_NE(facade, nullptr);
         const rudvane::RResult init = facade->init(initInfo());
@@ -501,7 +502,7 @@ protected:
     void TearDown() override
     {
         destroyCorvendEngine();
-        Zq::RRtc::RRtcRoomEngine::install(nullptr);
+        Zq::RRtc::installTestRoomEngine(nullptr);
     }
 
     rudvane::RInitInfo initInfo() const

@@ -7,7 +7,7 @@
 // no TLS websocket address and a token the service does not know open
 // nothing and break nothing.
 
-#include "rtcbusiness/shared/enginebridge/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/shared/components/tests/FacadeOnLocalService.h"
 
 #include "platform/service/RPushServer.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberInterface.h"

@@ -3,11 +3,11 @@
 // back into the cache: the company's dial-out capabilities and its data
 // dictionary. Before the login the cache holds neither.
 
-#include "rtcbusiness/shared/enginebridge/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/shared/components/tests/FacadeOnLocalService.h"
 
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPublicCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPublicCache.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 #include "testsupport/GtestWait.h"
 
 #include <QJsonArray>

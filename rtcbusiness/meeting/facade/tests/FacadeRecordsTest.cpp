@@ -11,7 +11,7 @@
 #include "rtcbusiness/meeting/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
 
 #include <gtest/gtest.h>
 

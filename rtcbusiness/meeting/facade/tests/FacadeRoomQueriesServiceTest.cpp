@@ -5,7 +5,7 @@
 // whether device groups are on, the data dictionary and the company's
 // in-meeting display setting.
 
-#include "rtcbusiness/shared/enginebridge/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/shared/components/tests/FacadeOnLocalService.h"
 
 #include "messages/RDialUpInvitedInfoRequest_t.h"
 #include "messages/RDictionaryRequest_t.h"

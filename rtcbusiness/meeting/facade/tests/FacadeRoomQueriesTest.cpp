@@ -11,7 +11,7 @@
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/meeting/room/ZQEngineConferenceControlCallback.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <deque>

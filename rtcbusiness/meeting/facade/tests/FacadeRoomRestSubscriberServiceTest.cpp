@@ -4,13 +4,13 @@
 // answer into the room record; a request it cannot read, or the service's
 // refusal, reaches the facade's room callback as the room's reply.
 
-#include "rtcbusiness/shared/enginebridge/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/shared/components/tests/FacadeOnLocalService.h"
 
 #include "rtcbusiness/meeting/facade/tests/FacadeFixture.h"
 
 #include "messages/RRoomParam_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"

@@ -3,6 +3,7 @@
 #include "messages/RRoomParam_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/facade/RRazUvodaEngineImp.h"
+#include "rtcbusiness/shared/engineport/tests/EnginePortOverlay.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/tables/RRtcRoomCache.h"
 
@@ -154,7 +155,7 @@ TEST_F(FacadeTest, FacadeResultsTable)
 // unsupported and the room stays idle.
 TEST_F(FacadeTest, WithoutAnEngineAJoinIsNotSupported)
 {
-    Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    Zq::RRtc::installTestRoomEngine(nullptr);
     const RResult r = facade->joinRoom("t", "r", config());
     EXPECT_FALSE(r.bSuccess);
     EXPECT_EQ(r.iErrorCode, 103);
@@ -165,7 +166,7 @@ TEST_F(FacadeTest, WithoutAnEngineAJoinIsNotSupported)
 TEST(FacadeLifecycleTest, BeforeInitAndAfterDestroyAndCreate)
 {
     RecordingEngine engine;
-    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    Zq::RRtc::installTestRoomEngine(&engine);
     rudvane::RRazUvodaEngine *first = createCorvendEngine();
     EXPECT_EQ(createCorvendEngine(), first);
     EXPECT_EQ(first->getRoomControlMgr(), nullptr);
@@ -200,7 +201,7 @@ TEST(FacadeLifecycleTest, BeforeInitAndAfterDestroyAndCreate)
     ASSERT_TRUE(again.waitFor("join"));
     EXPECT_TRUE(room.events().empty());
     destroyCorvendEngine();
-    Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    Zq::RRtc::installTestRoomEngine(nullptr);
 }
 
 // Leaving in each room state.

@@ -11,7 +11,7 @@
 #include "rtcbusiness/meeting/facade/RScreenShareCallBack.h"
 #include "rtcbusiness/meeting/facade/RVideoProcess.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 

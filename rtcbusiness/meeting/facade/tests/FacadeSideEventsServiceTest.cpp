@@ -8,7 +8,7 @@
 // (the address books, a group's members, the terminal list), as the facade's
 // hub asks the bus for them.
 
-#include "rtcbusiness/shared/enginebridge/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/shared/components/tests/FacadeOnLocalService.h"
 
 #include "messages/RApp_t.h"
 #include "messages/RCmdLoginData_t.h"

@@ -16,7 +16,7 @@
 #include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
-#include "rtcbusiness/shared/enginebridge/RRoomCallBack.h"
+#include "rtcbusiness/shared/components/RRoomCallBack.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"

@@ -10,7 +10,7 @@
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/meeting/facade/tests/FacadeFixture.h"
-#include "rtcbusiness/shared/enginebridge/RMediaStatsObserver.h"
+#include "rtcbusiness/shared/components/RMediaStatsObserver.h"
 #include "testsupport/HttpServer.h"
 
 #include <QDir>

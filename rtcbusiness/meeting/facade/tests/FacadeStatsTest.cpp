@@ -5,8 +5,8 @@
 #include "rtcbusiness/meeting/facade/tests/FacadeFixture.h"
 
 #include "messages/RTerminalInfo_t.h"
-#include "rtcbusiness/shared/enginebridge/RMediaStatsObserver.h"
-#include "rtcbusiness/shared/enginebridge/RRtcTermComponent.h"
+#include "rtcbusiness/shared/components/RMediaStatsObserver.h"
+#include "rtcbusiness/shared/components/RRtcTermComponent.h"
 
 #include <cmath>
 #include <limits>

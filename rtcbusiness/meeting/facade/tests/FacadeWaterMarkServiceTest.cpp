@@ -3,7 +3,7 @@
 // REST thread stores the service's answer in the cache. Before any answer
 // the watermark is off.
 
-#include "rtcbusiness/shared/enginebridge/tests/FacadeOnLocalService.h"
+#include "rtcbusiness/shared/components/tests/FacadeOnLocalService.h"
 
 #include "rtcbusiness/meeting/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"

@@ -6,7 +6,7 @@
 #include "rtcbusiness/meeting/room/IZQAudioDeviceManager.h"
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcbusiness/meeting/room/ZQSdkUnderline.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,7 @@ TEST_F(AudioDeviceWrapperOverEngine, ChoicesVolumesAndTestsReachTheDevices)
 
 TEST_F(AudioDeviceWrapperOverEngine, TheBridgeHandsOutTheWrapper)
 {
-    Zq::RRtc::RRtcEngineBridge *bridge = Zq::RRtc::RRtcEngineBridge::installed();
+    Zq::RRtc::RRtcEnginePort *bridge = Zq::RRtc::RRtcEnginePort::installed();
     ASSERT_NE(bridge, nullptr);
     EXPECT_EQ(bridge->audioDevices(), audio);
 }

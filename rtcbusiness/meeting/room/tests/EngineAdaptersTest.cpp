@@ -11,7 +11,7 @@
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcbusiness/meeting/room/ZQStreamCallback.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RDaveVOCallback.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 

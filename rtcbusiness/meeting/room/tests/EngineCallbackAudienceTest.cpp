@@ -6,7 +6,7 @@
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/meeting/room/ZQSdk.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // report changes only a processor the table holds.
 
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
 
 #include <gtest/gtest.h>
 

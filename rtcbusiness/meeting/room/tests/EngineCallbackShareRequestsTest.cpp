@@ -6,8 +6,8 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItem.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItemState.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngieSignals.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcEngieSignals.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>

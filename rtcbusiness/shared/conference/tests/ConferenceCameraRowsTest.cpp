@@ -12,7 +12,7 @@
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -89,7 +89,7 @@ private:
     Calls &m_calls;
 };
 
-class Bridge : public RRtcEngineBridge
+class Bridge : public RRtcEnginePort
 {
 public:
     explicit Bridge(Calls &calls)
@@ -203,13 +203,13 @@ private:
 // build on) however the test ends.
 struct Installed
 {
-    explicit Installed(RRtcEngineBridge *bridge)
-        : before(RRtcEngineBridge::installed())
+    explicit Installed(RRtcEnginePort *bridge)
+        : before(RRtcEnginePort::installed())
     {
-        RRtcEngineBridge::install(bridge);
+        RRtcEnginePort::install(bridge);
     }
-    ~Installed() { RRtcEngineBridge::install(before); }
-    RRtcEngineBridge *const before;
+    ~Installed() { RRtcEnginePort::install(before); }
+    RRtcEnginePort *const before;
 };
 
 class CameraRows : public ::testing::Test

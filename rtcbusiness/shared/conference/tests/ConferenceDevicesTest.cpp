@@ -1,11 +1,11 @@
 // The conference-state manager's audio-device operations through the
 // conference process: operation x engine answer x body, over the engine's
-// audio-device interface as the engine bridge hands it out.
+// audio-device interface as the engine port hands it out.
 
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/components/RRtcAudioDevices.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
-#include "rtcbusiness/shared/enginebridge/RRtcEngineBridge.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -75,7 +75,7 @@ public:
     bool isDefaultPlayoutDevice() override { return false; }
 };
 
-class Bridge : public RRtcEngineBridge
+class Bridge : public RRtcEnginePort
 {
 public:
     explicit Bridge(RRtcAudioDevices *devices)
@@ -123,7 +123,7 @@ public:
     std::vector<std::string> asked;
 };
 
-// The conference process of a hub over the test's engine bridge.
+// The conference process of a hub over the test's engine port.
 class ConferenceDevices : public ::testing::Test
 {
 protected:
@@ -131,11 +131,11 @@ protected:
     // after this one in the same process build their control cores over it.
     void SetUp() override
     {
-        m_before = RRtcEngineBridge::installed();
-        RRtcEngineBridge::install(&bridge);
+        m_before = RRtcEnginePort::installed();
+        RRtcEnginePort::install(&bridge);
     }
-    void TearDown() override { RRtcEngineBridge::install(m_before); }
-    RRtcEngineBridge *m_before = nullptr;
+    void TearDown() override { RRtcEnginePort::install(m_before); }
+    RRtcEnginePort *m_before = nullptr;
 
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};

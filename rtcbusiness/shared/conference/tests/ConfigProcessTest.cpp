@@ -7,10 +7,10 @@
 #include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RConfigManager.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
+#include "rtcbusiness/shared/components/RRtcAppConfig.h"
+#include "rtcbusiness/shared/components/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/shared/conference/RRtcConfigGroup.h"
 #include "rtcbusiness/shared/conference/RRtcConfigProcess.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAppConfig.h"
-#include "rtcbusiness/shared/enginebridge/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RRazUvodaMessageRouter.h"
 

@@ -15,7 +15,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
-#include "rtcbusiness/shared/enginebridge/RRtcControl.h"
+#include "rtcbusiness/shared/components/RRtcControl.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"

@@ -1,7 +1,7 @@
 #include "AppConfigFixture.h"
 
+#include "rtcbusiness/shared/components/RRtcAppConfig.h"
 #include "rtcbusiness/shared/conference/RRtcConfigGroup.h"
-#include "rtcbusiness/shared/enginebridge/RRtcAppConfig.h"
 #include "rtcbusiness/shared/layout/RRtcXmlConfig.h"
 
 #include <filesystem>

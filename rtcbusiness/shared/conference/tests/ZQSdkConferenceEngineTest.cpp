@@ -1,9 +1,10 @@
 // The conference's engine calls reach the engine wrapper's operations with
 // the engine's request records; without an engine they are refused.
 
+#include "rtcbusiness/meeting/engineadapter/RRtcZQSdkConferenceEngine.h"
 #include "rtcbusiness/meeting/room/IZentrolConference.h"
 #include "rtcbusiness/meeting/room/IZentrolConferenceControl.h"
-#include "rtcbusiness/meeting/room/RRtcZQSdkConferenceEngine.h"
+#include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,7 @@ TEST(ZQSdkConferenceEngine, CallsReachTheWrappers)
 // ZQSdk without an engine every call is refused.
 TEST(ZQSdkConferenceEngine, InstalledAndRefusedWithoutEngine)
 {
-    RRtcConferenceEngine *installed = RRtcConferenceEngine::installed();
+    RRtcConferenceEngine *installed = RRtcEnginePort::conferenceEngine();
     ASSERT_NE(dynamic_cast<RRtcZQSdkConferenceEngine *>(installed), nullptr);
     EXPECT_EQ(installed->ExitConf("defult"), -1);
     EXPECT_EQ(installed->MasterTransfer(9), -1);

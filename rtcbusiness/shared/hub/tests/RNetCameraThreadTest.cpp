@@ -1,6 +1,6 @@
 #include "rtcbusiness/shared/hub/RNetCameraThread.h"
 #include "messages/RDevice_t.h"
-#include "rtcbusiness/shared/enginebridge/RVideoDeviceRecords.h"
+#include "rtcbusiness/shared/components/RVideoDeviceRecords.h"
 #include "rtcbusiness/shared/hub/RNetCameraThreadCallBack.h"
 
 #include <gtest/gtest.h>

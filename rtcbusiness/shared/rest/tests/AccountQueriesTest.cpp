@@ -144,7 +144,7 @@ TEST_F(AccountQueries, LiveListAndLiveAddress)
 #include "messages/RDictionaryInfo_t.h"
 #include "messages/RRestfulGatWayRsp_t.h"
 #include "messages/RVideoWaterMarkInfo_t.h"
-#include "rtcbusiness/shared/enginebridge/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 
 namespace {
 

@@ -1,7 +1,0 @@
-#include "rtcbusiness/shared/enginebridge/RRtcAudioDevices.h"
-
-namespace Zq::RRtc {
-
-RRtcAudioDevices::~RRtcAudioDevices() = default;
-
-} // namespace Zq::RRtc

@@ -1,9 +1,0 @@
-#include "rtcbusiness/shared/enginebridge/RVideoDeviceRecords.h"
-
-namespace Zq {
-namespace RRtc {
-
-RVideoDeviceRecords::~RVideoDeviceRecords() = default;
-
-} // namespace RRtc
-} // namespace Zq
