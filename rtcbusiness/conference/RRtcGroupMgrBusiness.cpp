@@ -19,6 +19,7 @@
 #include "rtcbusiness/enginebridge/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -248,7 +249,8 @@ void RRtcGroupMgrBusiness::setMySelf(std::uint32_t termId)
     std::string data;
     slothjson::dump_to_string(body, data);
     const slothjson::RMessage_t push = RMessageTool::make_msg(
-        RMessageTool::make_conference_msg_header("conferences:id:index:myself", "rtcengine"), data);
+        RMessageTool::make_conference_msg_header(RTopic::kConferencesIdIndexMyself, "rtcengine"),
+        data);
     push_msg_to_davevo(&push);
 }
 

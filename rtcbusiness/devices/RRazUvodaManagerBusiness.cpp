@@ -6,6 +6,7 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/IZQVideoDeviceManager.h"
@@ -263,7 +264,7 @@ void RRazUvodaManagerBusiness::sendVideoChange(int action)
     if (!ctrl)
         return;
     ctrl->handleRMessage(RMessageTool::make_msg(
-        RMessageTool::make_msg_header("conference", "action:device:cameras:change", "razuvoda",
+        RMessageTool::make_msg_header("conference", RTopic::kActionDeviceCamerasChange, "razuvoda",
                                       "rtcengine", 0, action),
         json(slothjson::RDevice_t())));
 }
@@ -333,7 +334,7 @@ void RRazUvodaManagerBusiness::onVideoDeviceStateChanged(const VimoroRtc::ZQVide
         if (known == cached.devices.end())
             return;
         videoDeviceremove(RMessageTool::make_msg(
-            RMessageTool::make_msg_header("conference", "action:device:cameras:id", "razuvoda",
+            RMessageTool::make_msg_header("conference", RTopic::kActionDeviceCamerasId, "razuvoda",
                                           "rtcengine", 0, 2),
             json(*known)));
     }

@@ -19,6 +19,7 @@
 #include "rtcbusiness/enginebridge/RRtcCamera.h"
 #include "rtcbusiness/enginebridge/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/tables/RDeviceTable.h"
 
 #include <arpa/inet.h>
@@ -210,8 +211,8 @@ void RRtcCameraManagerBusiness::cameraRegisterEnd(int code, const std::string &t
     answer.options.uniname = n.options.uniqename;
     if (RRtcMasterControl *ctrl = masterCtrl())
         ctrl->push_msg(RMessageTool::make_msg(
-            RMessageTool::make_msg_header("box", "action:device:cameras:id:register", "client:pad",
-                                          "razuvoda", 0, 1),
+            RMessageTool::make_msg_header("box", RTopic::kActionDeviceCamerasIdRegister,
+                                          "client:pad", "razuvoda", 0, 1),
             json(answer)));
 }
 

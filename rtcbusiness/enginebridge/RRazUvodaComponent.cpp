@@ -11,6 +11,7 @@
 #include "rtcbusiness/enginebridge/RRtcTermComponent.h"
 #include "rtcbusiness/enginebridge/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <memory>
@@ -151,7 +152,7 @@ void RRazUvodaComponent::clearCacheData()
 slothjson::RMessageResponse_t RRazUvodaComponent::get(slothjson::RMessage_t *request)
 {
     using RMessage::RMessageTool;
-    if (!request || request->header.endpoint != "v2:razuvoda:devices:videos:id")
+    if (!request || request->header.endpoint != RTopic::kVideosId)
         return presetReply(request);
     request->header.traces.push_back(getSignName());
     slothjson::RVideoReqParam_t asked;

@@ -28,6 +28,8 @@
 #include <cstring>
 #include <vector>
 
+namespace RTopic = Zq::RRtc::RTopic;
+
 namespace rudvane {
 
 using Zq::RRtc::RRtcPluginMgr;
@@ -228,7 +230,7 @@ RResult RRazUvodaEngineImp::init(const RInitInfo &info)
 RResult RRazUvodaEngineImp::LogOutPushServer()
 {
     rtraceLog(2, "RRazUvodaEngineImp::LogOutPushServer");
-    RRazUvodasEngineImp::instance()->routeMessageRsp("rrazuvoda:rapp:login:connectwsserver",
+    RRazUvodasEngineImp::instance()->routeMessageRsp(RTopic::kRrazuvodaRappLoginConnectwsserver,
                                                      std::string(), Zq::RMessage::eActionRemove);
     return RResult();
 }

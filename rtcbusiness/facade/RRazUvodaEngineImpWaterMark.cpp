@@ -8,6 +8,9 @@
 #include "rtcbusiness/facade/RRazUvodaEngineImp.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace rudvane {
 
@@ -26,7 +29,7 @@ void RRazUvodaEngineImp::askWaterMark() const
     std::string json;
     slothjson::dump_to_string(request, json);
     // Only queued here: the answer reaches the cache on the REST thread.
-    hub->routeMessageRsp("rrazuvoda:watermark:watermarks", json, Zq::RMessage::eActionUpdate);
+    hub->routeMessageRsp(RTopic::kRrazuvodaWatermarkWatermarks, json, Zq::RMessage::eActionUpdate);
 }
 
 } // namespace rudvane

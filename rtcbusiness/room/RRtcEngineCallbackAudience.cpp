@@ -8,6 +8,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/enginebridge/RRtcControl.h"
 #include "rtcbusiness/enginebridge/RRtcEngineMsgTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 
 namespace Zq::RRtc {
@@ -70,7 +71,7 @@ void RRtcEngineCallback::OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceA
 
     std::string text;
     slothjson::dump_to_string(body, text);
-    post("conference", "conferences:id:audience", 1, text);
+    post("conference", RTopic::kConferencesIdAudience, 1, text);
 }
 
 } // namespace Zq::RRtc

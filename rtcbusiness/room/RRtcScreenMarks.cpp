@@ -5,6 +5,7 @@
 
 #include "messages/RAnnotation_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/RRtcZQSdkConferenceEngine.h"
@@ -39,7 +40,7 @@ void RRtcEngineCallback::OnScreenDrawLabel(const VimoroRtc::ZQScreenLableAttr &l
     body.resolution_y = label.resolution_y;
     std::string text;
     slothjson::dump_to_string(body, text);
-    post("conference", "conferences:id:states:mark", 1, text);
+    post("conference", RTopic::kConferencesIdStatesMark, 1, text);
 }
 
 } // namespace Zq::RRtc
