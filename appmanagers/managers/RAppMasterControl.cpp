@@ -232,33 +232,11 @@ RBrokerSetting RAppMasterControl::setting()
 std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
 {
     using K = RRtc::RRestfulConsumerKind;
-    return {
-        {RTopic::kConferencesMeetlistMeets, -1, false, K::ConferenceList, "updateMeetingList"},
-        {RTopic::kConferencesMeetlistId, 2, false, K::ConferenceList, "removeMeetingList"},
-        {RTopic::kConferencesMeetlistId, 1, false, K::ConferenceList, "updateEditMeetingList"},
-        {RTopic::kConferencesMeetlistId, 0, false, K::ConferenceList, "updateEditMeetingList"},
-        {RTopic::kConferencesMeetlistIdDetial, -1, false, K::ConferenceList, "updateMeetingDetial"},
-        {RTopic::kRrazuvodaRrosters, -1, true, K::Rosters, "updateRosterIds"},
-        {RTopic::kRrazuvodaRrostersBooks, -1, true, K::Rosters, "updateRosters"},
-        {RTopic::kRrazuvodaRrostersAuthority, -1, false, K::Rosters, "updateRosterAuthority"},
+    return RRtc::RRestfulThread::withSharedRouting({
         {RTopic::kRrazuvodaRrostersCount, -1, false, K::Rosters, "updatetRosterCount"},
-        {RTopic::kRrazuvodaRrostersIdGroupsPage, -1, true, K::Rosters, "updateRosterGroups"},
-        {RTopic::kRrazuvodaRrostersIdMembersPage, -1, true, K::Rosters, "updateRosterMembers"},
-        {RTopic::kRrazuvodaRrostersDev, -1, true, K::Rosters, "updateIncreaseRosterV2"},
-        {RTopic::kRrazuvodaRrostersIdGroupsDev, -1, false, K::Rosters, "updateIncreaseGroups"},
-        {RTopic::kRrazuvodaRrostersIdMembersDev, -1, false, K::Rosters, "updateIncreaseMembers"},
-        {RTopic::kRrazuvodaRrostersIdGroupsIdMembersId, -1, false, K::Rosters,
-         "updateMemberDetail"},
         {RTopic::kRrazuvodaDictionaryDictionarys, -1, false, K::Rosters, "updateDictionaryInfo"},
         {RTopic::kRrazuvodaRrostersReload, -1, true, K::Rosters, "reloadRosterStart"},
-        {RTopic::kConferencesSchedulemeetingTerminals, -1, true, K::Rosters, "updateTermitIds"},
-        {RTopic::kConferencesSchedulemeetingTerminalsdev, -1, true, K::Rosters,
-         "updateIncreaseTerminal"},
-        {RTopic::kRrazuvodaRappLoginCheckversion, -1, false, K::Login, "updateVersion"},
-        {RTopic::kRrazuvodaRappLoginUpdateconfig, -1, false, K::Login, "updateConfigFinished"},
-        {RTopic::kRrazuvodaRappLoginCheckcertcode, -1, false, K::Login, "updateCertCode"},
         {RTopic::kRrazuvodaRappLoginGetcheckcode, -1, false, K::Login, "updateCheckCode"},
-        {RTopic::kRrazuvodaRappLoginLoginlogin, -1, false, K::Login, "updateLoginIn"},
         {RTopic::kRrazuvodaRappLoginSmsloginlogin, -1, false, K::Login, "updateSMSLoginIn"},
         {RTopic::kRrazuvodaRappLoginAdloginlogin, -1, false, K::Login, "updateADLoginIn"},
         {RTopic::kRrazuvodaRappConfigCompany, -1, false, K::Login, "updateCompanyConfig"},
@@ -275,7 +253,7 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {RTopic::kRrazuvodaRecordIdCreaterecorder, -1, false, K::Login, "updateRecorderTransfer"},
         {RTopic::kConferencesMeetlistScheduleList, -1, false, K::Login, "pushAnswer"},
         {RTopic::kRrazuvodaDictionaryGet, -1, false, K::Login, "pushAnswer"},
-    };
+    });
 }
 
 void RAppMasterControl::restfulResult(const std::string &call, const RMessageResponse_t &response,

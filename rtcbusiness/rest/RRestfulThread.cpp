@@ -10,6 +10,7 @@
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 
 #include <chrono>
+#include <iterator>
 
 using slothjson::RMessage_t;
 using slothjson::RMessageResponse_t;
@@ -360,11 +361,10 @@ std::set<std::string> RRestfulThread::corvendMergeableEndpoints()
             RTopic::kRrazuvodaConfigCompany};
 }
 
-std::vector<RRestfulRoute> RRestfulThread::corvendRouting()
+std::vector<RRestfulRoute> RRestfulThread::sharedRouting()
 {
     using K = RRestfulConsumerKind;
     return {
-        {RTopic::kRrazuvodaLiveLives, -1, false, K::Lives, "updateLiveList"},
         {RTopic::kConferencesMeetlistMeets, -1, false, K::ConferenceList, "updateMeetingList"},
         {RTopic::kConferencesMeetlistId, 2, false, K::ConferenceList, "removeMeetingList"},
         {RTopic::kConferencesMeetlistId, 1, false, K::ConferenceList, "updateEditMeetingList"},
@@ -387,6 +387,22 @@ std::vector<RRestfulRoute> RRestfulThread::corvendRouting()
         {RTopic::kRrazuvodaRappLoginUpdateconfig, -1, false, K::Login, "updateConfigFinished"},
         {RTopic::kRrazuvodaRappLoginCheckcertcode, -1, false, K::Login, "updateCertCode"},
         {RTopic::kRrazuvodaRappLoginLoginlogin, -1, false, K::Login, "updateLoginIn"},
+    };
+}
+
+std::vector<RRestfulRoute> RRestfulThread::withSharedRouting(std::vector<RRestfulRoute> own)
+{
+    std::vector<RRestfulRoute> routes = sharedRouting();
+    routes.insert(routes.end(), std::make_move_iterator(own.begin()),
+                  std::make_move_iterator(own.end()));
+    return routes;
+}
+
+std::vector<RRestfulRoute> RRestfulThread::corvendRouting()
+{
+    using K = RRestfulConsumerKind;
+    return withSharedRouting({
+        {RTopic::kRrazuvodaLiveLives, -1, false, K::Lives, "updateLiveList"},
         {RTopic::kRestfulsStartmeeting, -1, false, K::ConfState, "updateRestfulStartMeetingEnd"},
         {RTopic::kConferencesInviteCallonline, -1, false, K::ConfState, "updateMeetingCall"},
         {RTopic::kConferencesMeetlistVoteList, -1, false, K::ConfState, "updateVoteListInfo"},
@@ -410,7 +426,7 @@ std::vector<RRestfulRoute> RRestfulThread::corvendRouting()
         {RTopic::kRestfulsJoinmeeting, -1, false, K::ConfState, "updateRestfulJoinMeetingEnd"},
         {RTopic::kConferencesIdStart, -1, false, K::ConfState, "updateRestfulJoinMeetingEnd_V2"},
         {RTopic::kConferencesIdJoin, -1, false, K::ConfState, "updateRestfulJoinMeetingEnd_V2"},
-    };
+    });
 }
 
 } // namespace Zq::RRtc
